@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The module variables shared between the windows: one exercise state, the
+// settings and identity of the installation, and the last error. They live
+// in one place, reached through app().
+
+constexpr int MaxQuestions = 500;
+
+struct ExerciseState
+{
+    int ExerciseMode = 0;   // 0 fixed paper, 2, 5, 6, 8, 9..14, 20 (see the home page)
+    int ExamMode = 2;       // 1 guided with hints, 2 practice, 3 formal exam
+    int QuestionCount = 0;  // at most MaxQuestions; 40 for a paper
+    int CurQuestion = 1;    // 1-based
+    int CurStep = 1;        // 1-based
+    int PaperNo = 0;
+    int SetIndex = 0;
+    int UnitCount = 0;
+    int MinutesLeft = 0;
+    QDateTime ExamStartTime;
+    int BarCloseAllowed = 1;
+    bool YanShiMode = false;
+
+    // Per-question arrays, indexed 1..MaxQuestions (entry 0 unused).
+    std::array<int, MaxQuestions + 1> QuestionCode{};
+    std::array<int, MaxQuestions + 1> QuestionState{};  // +1 visited, +2 marked, +4 completed
+    std::array<int, MaxQuestions + 1> StepProgress{};
+    std::array<int, MaxQuestions + 1> QuestionFirstLine{};
+    std::array<QString, MaxQuestions + 1> DoneFlags{};
+    std::array<std::array<QString, 7>, MaxQuestions + 1> ScreenNames{};
+
+    // The current question set's files and lines.
+    QString StepFileName;
+    QString TaskFileName;
+    QString StepTextFileName;
+    QString CurStepRecord;
+    QString CurTaskLine;
+};
+
+struct Settings
+{
+    QStringList ProInfo = QStringList(41);  // entries 0..40
+    QString ProgramDir;  // folder of the program, no trailing separator
+    QString DataDir;     // ends with a separator
+    QString ModuleNo;
+    QString ModuleName;
+    QString TiKuVersion;
+    QString CandName;
+    bool UseIme = false;
+    QString InputLayout;
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+    QString OsVersion;
+    QString LogFilePath;
+    // Base address of the maker's error service; empty sends nothing.
+    QString ErrorServiceBase;
+};
+
+struct LastError
+{
+    QString ErrSub;
+    qint32 ErrNumber = 0;
+    QString ErrDescription;
+};
+
+struct AppState
+{
+    ExerciseState ex;
+    Settings cfg;
+    LastError err;
+    int MsgBoxAnswer = 0;  // 1 = confirmed in the program's own message box
+    int ReturnButton = 0;  // home-page command to repeat when an exercise returns
+};
+
+AppState &app();
+
+// Puts every variable back to its start value (tests use it between cases).
+void resetAppState();

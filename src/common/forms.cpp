@@ -1,0 +1,36 @@
+#include "forms.h"
+
+SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
+{
+    static std::unordered_map<std::type_index, QPointer<SimForm>> map;
+    return map;
+}
+
+bool Forms::unloadSlot(std::type_index key)
+{
+    auto it = registry().find(key);
+    if (it == registry().end() || it->second.isNull())
+        return true;
+    SimForm *form = it->second.data();
+    if (!form->queryUnload())
+        return false;
+    it->second.clear();
+    form->formUnload();
+    form->hide();
+    form->deleteLater();
+    return true;
+}
+
+void Forms::unloadAll()
+{
+    for (auto &entry : registry()) {
+        if (SimForm *form = entry.second.data()) {
+            entry.second.clear();
+            form->formUnload();
+            form->hide();
+            form->deleteLater();
+        }
+    }
+}

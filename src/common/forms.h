@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <typeindex>
+#include <unordered_map>
+
+// A window of the program. Each window exists once; touching it through
+// Forms::get creates it and runs its load routine on the spot.
+class SimForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SimForm(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The window's load routine; runs once per creation, after the instance
+    // is already reachable through Forms::get (two windows touch each other
+    // while loading).
+    virtual void formLoad() {}
+
+    // Asked before unloading; false keeps the window.
+    virtual bool queryUnload() { return true; }
+
+    // Runs when the window is unloaded, before it is destroyed.
+    virtual void formUnload() {}
+};
+
+class Forms
+{
+public:
+    // The instance of T, created and loaded when it does not exist.
+    template <class T> static T *get()
+    {
+        QPointer<SimForm> &slot = registry()[std::type_index(typeid(T))];
+        if (!slot) {
+            T *form = new T();
+            slot = form;
+            form->formLoad();
+        }
+        return static_cast<T *>(slot.data());
+    }
+
+    // True when T exists; never creates it.
+    template <class T> static bool loaded()
+    {
+        auto it = registry().find(std::type_index(typeid(T)));
+        return it != registry().end() && !it->second.isNull();
+    }
+
+    // The instance when it exists, else nullptr; never creates it.
+    template <class T> static T *peek()
+    {
+        auto it = registry().find(std::type_index(typeid(T)));
+        return it == registry().end() ? nullptr : static_cast<T *>(it->second.data());
+    }
+
+    // Unloads T: asks the window, runs its unload routine, hides it and
+    // deletes it once control is back in the event loop. Returns false when
+    // the window refused. Unloading a window that does not exist is a no-op.
+    template <class T> static bool unload()
+    {
+        return unloadSlot(std::type_index(typeid(T)));
+    }
+
+    // Unloads every window without asking (end of the program, tests).
+    static void unloadAll();
+
+private:
+    static std::unordered_map<std::type_index, QPointer<SimForm>> &registry();
+    static bool unloadSlot(std::type_index key);
+};

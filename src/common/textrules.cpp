@@ -1,0 +1,125 @@
+#include "textrules.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace textrules {
+
+double Val(QStringView field)
+{
+    qsizetype i = 0;
+    const qsizetype n = field.size();
+    while (i < n && (field[i] == u' ' || field[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (field[i] == u'+' || field[i] == u'-')) {
+        negative = field[i] == u'-';
+        ++i;
+    }
+    double value = 0.0;
+    bool anyDigit = false;
+    while (i < n && field[i] >= u'0' && field[i] <= u'9') {
+        value = value * 10.0 + (field[i].unicode() - u'0');
+        anyDigit = true;
+        ++i;
+    }
+    if (i < n && field[i] == u'.') {
+        ++i;
+        double scale = 0.1;
+        while (i < n && field[i] >= u'0' && field[i] <= u'9') {
+            value += (field[i].unicode() - u'0') * scale;
+            scale /= 10.0;
+            anyDigit = true;
+            ++i;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    return negative ? -value : value;
+}
+
+long long roundHalfEven(double value)
+{
+    // The default rounding mode is to nearest, ties to even.
+    const int saved = std::fegetround();
+    if (saved != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    if (saved != FE_TONEAREST)
+        std::fesetround(saved);
+    return static_cast<long long>(r);
+}
+
+int ValInt(QStringView field)
+{
+    return static_cast<int>(roundHalfEven(Val(field)));
+}
+
+QString Trim(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString Mid(const QString &line, int column, int width)
+{
+    if (column < 1 || width <= 0 || column > line.size())
+        return QString();
+    return line.mid(column - 1, width);
+}
+
+QString MidToEnd(const QString &line, int column)
+{
+    if (column < 1 || column > line.size())
+        return QString();
+    return line.mid(column - 1);
+}
+
+QString Left(const QString &text, int count)
+{
+    return count <= 0 ? QString() : text.left(count);
+}
+
+QString Right(const QString &text, int count)
+{
+    return count <= 0 ? QString() : text.right(count);
+}
+
+int countChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'1' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'D')
+        return 10 + (u - u'A');
+    return 0;
+}
+
+int jumpStep(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'0')
+        return 0;
+    if (u >= u'1' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'Z')
+        return 10 + (u - u'A');
+    return 9;
+}
+
+QString twoDigits(int value)
+{
+    return (QStringLiteral("0") + QString::number(value)).right(2);
+}
+
+QString fourDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace textrules

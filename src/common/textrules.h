@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The reading rules shared by every fixed-column data file of the question bank.
+namespace textrules {
+
+// The number a field begins with: leading blanks skipped, an optional sign,
+// digits and an optional decimal point. A field that begins with no digit,
+// or an empty one, is 0.
+double Val(QStringView field);
+
+// Nearest integer, a half to the even neighbour.
+long long roundHalfEven(double value);
+
+// Val rounded to an integer (half to even), as the records use it.
+int ValInt(QStringView field);
+
+// Removes leading and trailing spaces only (not tabs or line breaks).
+QString Trim(const QString &text);
+
+// Columns counted from 1; a column beyond the end reads as empty text.
+QString Mid(const QString &line, int column, int width);
+QString MidToEnd(const QString &line, int column);
+QString Left(const QString &text, int count);
+QString Right(const QString &text, int count);
+
+// One-character counts and tab numbers: "1".."9" -> 1..9, "A".."D" -> 10..13.
+// Anything else gives 0.
+int countChar(QChar c);
+
+// Jump character of a step: "0" means the next step (returns 0), "1".."9"
+// steps 1..9, "A".."Z" steps 10..35, anything else step 9.
+int jumpStep(QChar c);
+
+// The two-digit field of a number used in picture names: the last two
+// characters of "0" + the decimal text (3 -> "03", 12 -> "12").
+QString twoDigits(int value);
+QString fourDigits(int value);
+
+} // namespace textrules

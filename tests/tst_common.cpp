@@ -1,0 +1,284 @@
+#include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/safefile.h"
+#include "common/textrules.h"
+#include "common/twips.h"
+#include "common/vbtimer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace textrules;
+
+class TstCommon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void val_data();
+    void val();
+    void roundHalfEven_data();
+    void roundHalfEven();
+    void trimSpacesOnly();
+    void columns();
+    void countAndJump();
+    void gbkRoundTrip();
+    void splitLines();
+    void safeWriteKeepsOldFileOnFailure();
+    void caseInsensitivePaths();
+    void plainNames();
+    void twipsScale();
+    void formRegistryStoresBeforeLoad();
+    void formRefusesUnload();
+    void timerSwitchOnDoesNotRestart();
+};
+
+void TstCommon::val_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("digits") << "01234" << 1234.0;
+    QTest::newRow("blanks first") << "   42abc" << 42.0;
+    QTest::newRow("sign") << "-015" << -15.0;
+    QTest::newRow("plus") << "+7" << 7.0;
+    QTest::newRow("decimal") << "10.5" << 10.5;
+    QTest::newRow("letter first") << "R1234" << 0.0;
+    QTest::newRow("H descriptor") << "H0102010000" << 0.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("trailing text") << "12 34" << 12.0;
+}
+
+void TstCommon::val()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QCOMPARE(Val(field), value);
+}
+
+void TstCommon::roundHalfEven_data()
+{
+    QTest::addColumn<double>("in");
+    QTest::addColumn<qlonglong>("out");
+    QTest::newRow("2.5") << 2.5 << 2LL;
+    QTest::newRow("3.5") << 3.5 << 4LL;
+    QTest::newRow("-2.5") << -2.5 << -2LL;
+    QTest::newRow("334.5") << 334.5 << 334LL;
+    QTest::newRow("2.6") << 2.6 << 3LL;
+    QTest::newRow("3162.5") << 3162.5 << 3162LL;
+    QTest::newRow("1187.5") << 1187.5 << 1188LL;
+}
+
+void TstCommon::roundHalfEven()
+{
+    QFETCH(double, in);
+    QFETCH(qlonglong, out);
+    QCOMPARE(textrules::roundHalfEven(in), out);
+    QCOMPARE(ValInt(QString::number(in, 'f', 1)), int(out));
+}
+
+void TstCommon::trimSpacesOnly()
+{
+    QCOMPARE(Trim("  a b  "), QStringLiteral("a b"));
+    QCOMPARE(Trim("\r\n x \r\n"), QStringLiteral("\r\n x \r\n"));
+    QCOMPARE(Trim("    "), QString());
+}
+
+void TstCommon::columns()
+{
+    const QString line = QStringLiteral("abcdef");
+    QCOMPARE(Mid(line, 2, 3), QStringLiteral("bcd"));
+    QCOMPARE(Mid(line, 5, 10), QStringLiteral("ef"));
+    QCOMPARE(Mid(line, 7, 2), QString());
+    QCOMPARE(Mid(line, 100, 2), QString());
+    QCOMPARE(MidToEnd(line, 4), QStringLiteral("def"));
+    // Columns count decoded characters, not bytes.
+    QCOMPARE(Mid(QStringLiteral("012中文字"), 4, 2), QStringLiteral("中文"));
+    QCOMPARE(twoDigits(3), QStringLiteral("03"));
+    QCOMPARE(twoDigits(14), QStringLiteral("14"));
+    QCOMPARE(fourDigits(102), QStringLiteral("0102"));
+}
+
+void TstCommon::countAndJump()
+{
+    const struct { char c; int count; int jump; } cases[] = {
+        {'0', 0, 0}, {'1', 1, 1}, {'9', 9, 9}, {'A', 10, 10}, {'D', 13, 13},
+        {'E', 0, 14}, {'Z', 0, 35}, {'a', 0, 9}, {' ', 0, 9}, {'#', 0, 9},
+    };
+    for (const auto &c : cases) {
+        QCOMPARE(countChar(QChar(c.c)), c.count);
+        QCOMPARE(jumpStep(QChar(c.c)), c.jump);
+    }
+}
+
+void TstCommon::gbkRoundTrip()
+{
+    const QString text = QStringLiteral("C:\\考试");
+    const QByteArray bytes = gbk::encode(text);
+    QCOMPARE(bytes.size(), 7);
+    QCOMPARE(gbk::decode(bytes), text);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.mxy");
+    QVERIFY(gbk::writeLines(path, {QStringLiteral("第一行"), QString(), QStringLiteral("abc")}));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    QVERIFY(raw.endsWith("abc\r\n"));
+    QVERIFY(raw.contains("\r\n\r\n"));
+    QCOMPARE(gbk::readLines(path),
+             QStringList({QStringLiteral("第一行"), QString(), QStringLiteral("abc")}));
+    QStringList none;
+    QVERIFY(!gbk::readLines(dir.filePath("missing.mxy"), &none));
+    QVERIFY(none.isEmpty());
+}
+
+void TstCommon::splitLines()
+{
+    QCOMPARE(gbk::splitLines(QString()), QStringList());
+    QCOMPARE(gbk::splitLines("a\r\nb"), QStringList({"a", "b"}));
+    QCOMPARE(gbk::splitLines("a\r\n"), QStringList({"a"}));
+    QCOMPARE(gbk::splitLines("a\n\nb\r"), QStringList({"a", "", "b"}));
+}
+
+void TstCommon::safeWriteKeepsOldFileOnFailure()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("record.mxy");
+    QVERIFY(safefile::write(path, "old"));
+    // A write into a folder that does not exist fails and creates nothing.
+    QVERIFY(!safefile::write(dir.filePath("nofolder/record.mxy"), "new"));
+    // A read-only folder: the temporary file cannot be made, the old file stays.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool wrote = safefile::write(path, "new");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    if (wrote)  // running as root ignores folder permissions
+        QCOMPARE(content, QByteArray("new"));
+    else
+        QCOMPARE(content, QByteArray("old"));
+}
+
+void TstCommon::caseInsensitivePaths()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("ExamData");
+    QFile f(dir.filePath("ExamData/000001.MXY"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString asWritten = dir.path() + "\\examdata\\\\000001.mxy";
+    QCOMPARE(datapath::resolve(asWritten), dir.filePath("ExamData/000001.MXY"));
+    QCOMPARE(datapath::normalize("a\\\\b\\c"), QStringLiteral("a/b/c"));
+    QCOMPARE(datapath::resolve(dir.path() + "/nothing/x.mxy"), dir.path() + "/nothing/x.mxy");
+    QCOMPARE(datapath::resolveForWrite(dir.path() + "\\EXAMDATA\\new.mxy"),
+             dir.filePath("ExamData/new.mxy"));
+}
+
+void TstCommon::plainNames()
+{
+    QVERIFY(datapath::isPlainName("288895.mxy"));
+    QVERIFY(!datapath::isPlainName("../x"));
+    QVERIFY(!datapath::isPlainName(".."));
+    QVERIFY(!datapath::isPlainName("a\\b"));
+    QVERIFY(!datapath::isPlainName(""));
+    QCOMPARE(datapath::joinPlain("/d\\", "f"), QStringLiteral("/d/f"));
+    QCOMPARE(datapath::joinPlain("/d", "../f"), QString());
+}
+
+void TstCommon::twipsScale()
+{
+    resetAppState();
+    QCOMPARE(twips::toPixels({1500, 300, 4500, 150}), QRect(100, 20, 300, 10));
+    app().cfg.ScaleX = 0.8;
+    app().cfg.ScaleY = 0.8;
+    // A design value scaled and shown is still one design pixel per pixel.
+    QCOMPARE(twips::sx(1500), 1200.0);
+    QCOMPARE(twips::toPixelsX(twips::sx(1500)), 100);
+    QCOMPARE(twips::toPixelsY(twips::sy(9000)), 600);
+    resetAppState();
+}
+
+namespace {
+class FormB;
+class FormA : public SimForm
+{
+public:
+    void formLoad() override;
+    int seenFromB = 0;
+};
+class FormB : public SimForm
+{
+public:
+    void formLoad() override;
+    bool keep = false;
+    bool queryUnload() override { return !keep; }
+};
+int loads = 0;
+void FormA::formLoad()
+{
+    ++loads;
+    Forms::get<FormB>();  // B touches A while A is loading
+}
+void FormB::formLoad()
+{
+    ++loads;
+    Forms::get<FormA>()->seenFromB = 1;
+}
+} // namespace
+
+void TstCommon::formRegistryStoresBeforeLoad()
+{
+    loads = 0;
+    FormA *a = Forms::get<FormA>();
+    QCOMPARE(loads, 2);  // no second A while A loads
+    QCOMPARE(a->seenFromB, 1);
+    QVERIFY(Forms::loaded<FormB>());
+    QVERIFY(Forms::unload<FormA>());
+    QVERIFY(!Forms::loaded<FormA>());
+    QPointer<FormA> old(a);
+    QVERIFY(old);  // deleted later, not under the caller's feet
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstCommon::formRefusesUnload()
+{
+    FormB *b = Forms::get<FormB>();
+    b->keep = true;
+    QVERIFY(!Forms::unload<FormB>());
+    QVERIFY(Forms::loaded<FormB>());
+    b->keep = false;
+    QVERIFY(Forms::unload<FormB>());
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstCommon::timerSwitchOnDoesNotRestart()
+{
+    VbTimer t(100);
+    int ticks = 0;
+    QElapsedTimer clock;
+    qint64 at = -1;
+    connect(&t, &VbTimer::tick, [&] {
+        ++ticks;
+        at = clock.elapsed();
+        t.switchOff();
+    });
+    clock.start();
+    t.switchOn();
+    QTest::qWait(60);
+    t.switchOn();  // must not push the first tick back to 160 ms
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);
+    QVERIFY2(at < 150, qPrintable(QString::number(at)));
+    QVERIFY(!t.isEnabled());
+}
+
+QTEST_MAIN(TstCommon)
+#include "tst_common.moc"
