@@ -20,7 +20,7 @@ Rect rectOf(const RecordingRibbonHost &host, int index)
 {
     Rect r;
     for (int p = 0; p < 4; ++p)
-        r[p] = host.LblZHU(index, Props[p]);
+        r[p] = host.lblZHU(index, Props[p]);
     return r;
 }
 
@@ -37,7 +37,7 @@ bool isMainTab(int tab)
 // Lays a tab out with the routine its step record would call.
 void layOut(RecordingRibbonHost &host, int tab)
 {
-    host.ribbonTab = tab;
+    host.RibbonTab = tab;
     if (isMainTab(tab))
         layout::ToolCSH(host);
     else
@@ -100,8 +100,8 @@ void TstRibbonLayout::stripNames()
     // Both routines build the path from the window's folder and extension.
     for (bool contextual : {false, true}) {
         RecordingRibbonHost host;
-        host.toolPicDir = QStringLiteral("D:\\prog\\examdata\\");
-        host.ribbonTab = tab;
+        host.ToolPicDir = QStringLiteral("D:\\prog\\examdata\\");
+        host.RibbonTab = tab;
         if (contextual)
             layout::ToolCSHGeshi(host);
         else
@@ -129,7 +129,7 @@ void TstRibbonLayout::tabWithoutRows()
     QFETCH(bool, contextual);
     RecordingRibbonHost host;
     layOut(host, 1); // a tab with many rows first
-    host.ribbonTab = tab;
+    host.RibbonTab = tab;
     if (contextual)
         layout::ToolCSHGeshi(host);
     else
@@ -147,7 +147,7 @@ void TstRibbonLayout::switchingTabsLeavesNoTrace()
         std::array<std::array<Rect, 61>, 19> fresh{};
         for (int tab : AllTabs) {
             RecordingRibbonHost host;
-            host.scaleX = host.scaleY = scale;
+            host.ScaleX = host.ScaleY = scale;
             layOut(host, tab);
             fresh[tab] = tabHotSpots(host);
             QCOMPARE(rectOf(host, 0), parked(scale, scale));
@@ -155,7 +155,7 @@ void TstRibbonLayout::switchingTabsLeavesNoTrace()
         for (int before : AllTabs) {
             for (int after : AllTabs) {
                 RecordingRibbonHost host;
-                host.scaleX = host.scaleY = scale;
+                host.ScaleX = host.ScaleY = scale;
                 layOut(host, before);
                 layOut(host, after);
                 if (tabHotSpots(host) != fresh[after])
@@ -192,17 +192,17 @@ void TstRibbonLayout::repeatedCallsDoNotAddUp()
     QFETCH(int, tab);
     QFETCH(double, scale);
     RecordingRibbonHost once;
-    once.scaleX = once.scaleY = scale;
+    once.ScaleX = once.ScaleY = scale;
     layOut(once, tab);
     RecordingRibbonHost twice;
-    twice.scaleX = twice.scaleY = scale;
+    twice.ScaleX = twice.ScaleY = scale;
     layOut(twice, tab);
     layOut(twice, tab);
     QCOMPARE(tabHotSpots(twice), tabHotSpots(once));
     QCOMPARE(twice.picMenuPicture, once.picMenuPicture);
 
     RecordingRibbonHost fixedTwice;
-    fixedTwice.scaleX = fixedTwice.scaleY = scale;
+    fixedTwice.ScaleX = fixedTwice.ScaleY = scale;
     layout::ElseToolCSH(fixedTwice);
     const auto first = fixedTwice.propertySets.size();
     layout::ElseToolCSH(fixedTwice);
@@ -216,14 +216,14 @@ void TstRibbonLayout::shiftsReadBackTheLeftJustSet()
     // 24 is set from 12's row and moves with it; the empty rows 17 and 18 keep
     // their zero size but move off the corner.
     RecordingRibbonHost host;
-    host.scaleX = 0.8;
-    host.scaleY = 1.25;
+    host.ScaleX = 0.8;
+    host.ScaleY = 1.25;
     layOut(host, 17);
     QCOMPARE(rectOf(host, 24), rectOf(host, 12));
     QCOMPARE(rectOf(host, 17), (Rect{12, 0, 0, 0}));
     QCOMPARE(rectOf(host, 18), (Rect{12, 0, 0, 0}));
-    QCOMPARE(host.LblZHU(1, HotSpotProp::Left), float(7 * 15 * 0.8 + 15 * 0.8));
-    QCOMPARE(host.LblZHU(19, HotSpotProp::Left), float(788 * 15 * 0.8));
+    QCOMPARE(host.lblZHU(1, HotSpotProp::Left), float(7 * 15 * 0.8 + 15 * 0.8));
+    QCOMPARE(host.lblZHU(19, HotSpotProp::Left), float(788 * 15 * 0.8));
     QCOMPARE(rectOf(host, 23), parked(0.8, 1.25));
 
     // Each shifted Left is written exactly once after its row and only Left moves.
@@ -236,8 +236,8 @@ void TstRibbonLayout::shiftsReadBackTheLeftJustSet()
     // Tab 18 shifts all 41 and nothing else.
     RecordingRibbonHost t18;
     layOut(t18, 18);
-    QCOMPARE(t18.LblZHU(1, HotSpotProp::Left), 120.0f);
-    QCOMPARE(t18.LblZHU(41, HotSpotProp::Left), 926.0f * 15);
+    QCOMPARE(t18.lblZHU(1, HotSpotProp::Left), 120.0f);
+    QCOMPARE(t18.lblZHU(41, HotSpotProp::Left), 926.0f * 15);
     QCOMPARE(rectOf(t18, 42), parked());
 }
 
@@ -266,7 +266,7 @@ void TstRibbonLayout::tabLayoutsTouchOnlyZeroToSixty()
 void TstRibbonLayout::elseToolCSHLeavesSpareLefts()
 {
     RecordingRibbonHost host;
-    host.scaleX = host.scaleY = 0.8;
+    host.ScaleX = host.ScaleY = 0.8;
     layout::ElseToolCSH(host);
     for (const auto &set : host.propertySets)
         QVERIFY(set.index >= 61 && set.index <= 96);
@@ -276,11 +276,11 @@ void TstRibbonLayout::elseToolCSHLeavesSpareLefts()
         for (HotSpotProp p : {HotSpotProp::Top, HotSpotProp::Width, HotSpotProp::Height})
             QVERIFY(host.wasSet(i, p));
     }
-    QCOMPARE(host.LblZHU(69, HotSpotProp::Top), float(-420 * 0.8));
+    QCOMPARE(host.lblZHU(69, HotSpotProp::Top), float(-420 * 0.8));
     // Headers are 48 pixels wide except 65 and 68.
     for (int i = 61; i <= 68; ++i) {
         const int pixels = i == 65 ? 84 : i == 68 ? 60 : 48;
-        QCOMPARE(host.LblZHU(i, HotSpotProp::Width), float(pixels * 15 * 0.8));
+        QCOMPARE(host.lblZHU(i, HotSpotProp::Width), float(pixels * 15 * 0.8));
     }
     // The band beneath everything, at 12 twips per pixel.
     QCOMPARE(rectOf(host, 96), (Rect{0, 288, 12288, 1644}));
@@ -291,11 +291,11 @@ void TstRibbonLayout::scaleAppliesPerAxis()
     // Left and Width follow ScaleX, Top and Height ScaleY; thirds of a pixel
     // keep their fraction until scaled.
     RecordingRibbonHost host;
-    host.scaleX = 2;
-    host.scaleY = 1;
+    host.ScaleX = 2;
+    host.ScaleY = 1;
     layOut(host, 1);
     QCOMPARE(rectOf(host, 48), (Rect{20070, 870, 1260, 1170}));
-    QCOMPARE(host.LblZHU(36, HotSpotProp::Left), 18820.0f);
+    QCOMPARE(host.lblZHU(36, HotSpotProp::Left), 18820.0f);
     QCOMPARE(rectOf(host, 0), (Rect{-30, -15, 30, 15}));
     layOut(host, 14);
     QCOMPARE(rectOf(host, 58), (Rect{3300, 1515, 600, 300}));
@@ -309,8 +309,8 @@ void TstRibbonLayout::missingStripInSimulatedWindow()
     RecordingRibbonHost host;
     layOut(host, 1);
     const QString oldPicture = host.picMenuPicture;
-    host.brokenPictures << host.toolPicDir + "000003.mxy";
-    host.ribbonTab = 3;
+    host.brokenPictures << host.ToolPicDir + "000003.mxy";
+    host.RibbonTab = 3;
     QVERIFY(layout::ToolCSH(host, RibbonWindow::FrmMain));
     QCOMPARE(host.picMenuPicture, oldPicture);
     QCOMPARE(tabHotSpots(host), tabHotSpots(reference));
@@ -325,8 +325,8 @@ void TstRibbonLayout::missingStripInDemonstrationWindow()
     const QString oldPicture = host.picMenuPicture;
     host.pic1JVisible = host.pic2JVisible = true;
     host.picMenuLeft = host.picMenuTop = 300;
-    host.brokenPictures << host.toolPicDir + "000008.mxy";
-    host.ribbonTab = 8;
+    host.brokenPictures << host.ToolPicDir + "000008.mxy";
+    host.RibbonTab = 8;
     QVERIFY(!layout::ToolCSH(host, RibbonWindow::FrmYanShi));
     // The steps before the strip have run, nothing after it.
     QCOMPARE(host.imgMenuClears, 2);
@@ -352,7 +352,7 @@ void TstRibbonLayout::missingContextualStrip()
     RecordingRibbonHost host;
     layOut(host, 12);
     const QString oldPicture = host.picMenuPicture;
-    host.brokenPictures << host.toolPicDir + "000017.mxy";
+    host.brokenPictures << host.ToolPicDir + "000017.mxy";
     layOut(host, 17);
     QCOMPARE(host.picMenuPicture, oldPicture);
     QCOMPARE(tabHotSpots(host), tabHotSpots(reference));

@@ -34,7 +34,7 @@ void RecordingRibbonHost::setLblZHU(int index, HotSpotProp prop, float twips)
     m_set[index][int(prop)] = true;
 }
 
-float RecordingRibbonHost::LblZHU(int index, HotSpotProp prop) const
+float RecordingRibbonHost::lblZHU(int index, HotSpotProp prop) const
 {
     return validIndex(index) ? m_rects[index][int(prop)] : 0.0f;
 }

@@ -25,15 +25,16 @@ public:
     };
 
     // Read by the routines.
-    int ribbonTab = 0;
-    QString toolPicDir = QStringLiteral("C:\\examsim\\examdata\\");
-    QString picExt = QStringLiteral(".mxy");
-    double scaleX = 1.0;
-    double scaleY = 1.0;
+    qint16 RibbonTab = 0;
+    QString ToolPicDir = QStringLiteral("C:\\examsim\\examdata\\");
+    QString PicExt = QStringLiteral(".mxy");
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
     // Paths whose load fails, as a missing or broken file would.
     QSet<QString> brokenPictures;
 
-    // Set by the routines.
+    // Set by the routines. The start values differ from what the routines set,
+    // so that every change shows.
     QString picMenuPicture; // path of the picture PicMenu shows
     int imgMenuClears = 0;
     bool pic1JVisible = true;
@@ -48,11 +49,11 @@ public:
     // Has any call set this property since the start?
     bool wasSet(int index, HotSpotProp prop) const;
 
-    int RibbonTab() const override { return ribbonTab; }
-    QString ToolPicDir() const override { return toolPicDir; }
-    QString PicExt() const override { return picExt; }
-    double ScaleX() const override { return scaleX; }
-    double ScaleY() const override { return scaleY; }
+    int ribbonTab() const override { return RibbonTab; }
+    QString toolPicDir() const override { return ToolPicDir; }
+    QString picExt() const override { return PicExt; }
+    double scaleX() const override { return ScaleX; }
+    double scaleY() const override { return ScaleY; }
 
     void clearImgMenu() override { ++imgMenuClears; }
     void setPic1JVisible(bool visible) override { pic1JVisible = visible; }
@@ -62,7 +63,7 @@ public:
     bool loadPicMenuPicture(const QString &path) override;
 
     void setLblZHU(int index, HotSpotProp prop, float twips) override;
-    float LblZHU(int index, HotSpotProp prop) const override;
+    float lblZHU(int index, HotSpotProp prop) const override;
 
 private:
     static constexpr int PropCount = 4;

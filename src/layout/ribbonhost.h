@@ -13,16 +13,18 @@ enum class HotSpotProp { Left, Top, Width, Height };
 // What the ribbon layout routines read and change on an editor window
 // (FrmMain or FrmYanShi). Geometry is in twips of the real screen, handed
 // over as single-precision numbers like the labels keep them.
+// The getters are camelCase so that a window keeps its own fields under
+// their names (RibbonTab, ToolPicDir, PicExt) and its LblZHU array.
 class RibbonHost
 {
 public:
     virtual ~RibbonHost() = default;
 
-    virtual int RibbonTab() const = 0;
-    virtual QString ToolPicDir() const = 0;
-    virtual QString PicExt() const = 0;
-    virtual double ScaleX() const = 0;
-    virtual double ScaleY() const = 0;
+    virtual int ribbonTab() const = 0;
+    virtual QString toolPicDir() const = 0;
+    virtual QString picExt() const = 0;
+    virtual double scaleX() const = 0;
+    virtual double scaleY() const = 0;
 
     // ImgMenu.Picture = the empty picture.
     virtual void clearImgMenu() = 0;
@@ -37,7 +39,7 @@ public:
 
     // One property of LblZHU(index), index 0..96.
     virtual void setLblZHU(int index, HotSpotProp prop, float twips) = 0;
-    virtual float LblZHU(int index, HotSpotProp prop) const = 0;
+    virtual float lblZHU(int index, HotSpotProp prop) const = 0;
 };
 
 } // namespace layout

@@ -15,7 +15,7 @@ class HotSpotWriter
 {
 public:
     explicit HotSpotWriter(RibbonHost &host)
-        : m_host(host), m_scaleX(host.ScaleX()), m_scaleY(host.ScaleY())
+        : m_host(host), m_scaleX(host.scaleX()), m_scaleY(host.scaleY())
     {
     }
 
@@ -49,7 +49,7 @@ public:
     // earlier in the same call are read, so repeated layouts do not add up.
     void shiftRight(int index)
     {
-        const float left = m_host.LblZHU(index, HotSpotProp::Left);
+        const float left = m_host.lblZHU(index, HotSpotProp::Left);
         m_host.setLblZHU(index, HotSpotProp::Left, float(double(left) + 15 * m_scaleX));
     }
 
@@ -99,7 +99,7 @@ std::span<const HotSpotRow> mainTabRows(int tab)
 
 QString stripPath(const RibbonHost &host)
 {
-    return host.ToolPicDir() + ribbonStripName(host.RibbonTab()) + host.PicExt();
+    return host.toolPicDir() + ribbonStripName(host.ribbonTab()) + host.picExt();
 }
 
 } // namespace
@@ -123,7 +123,7 @@ bool ToolCSH(RibbonHost &host, RibbonWindow window)
 
     HotSpotWriter writer(host);
     writer.parkTabHotSpots();
-    writer.apply(mainTabRows(host.RibbonTab()));
+    writer.apply(mainTabRows(host.ribbonTab()));
     return true;
 }
 
@@ -162,7 +162,7 @@ void ToolCSHGeshi(RibbonHost &host)
 
     HotSpotWriter writer(host);
     writer.parkTabHotSpots();
-    switch (host.RibbonTab()) {
+    switch (host.ribbonTab()) {
     case 11:
         writer.apply(ContextualTab11Rows);
         break;

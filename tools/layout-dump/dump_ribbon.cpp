@@ -16,7 +16,7 @@ QString number(const RecordingRibbonHost &host, int index, HotSpotProp prop)
 {
     if (!host.wasSet(index, prop))
         return QStringLiteral("-");
-    QString text = QString::number(double(host.LblZHU(index, prop)), 'f', 2);
+    QString text = QString::number(double(host.lblZHU(index, prop)), 'f', 2);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -48,13 +48,13 @@ void dumpRibbon(QTextStream &out)
     }
     for (int tab : {1, 2, 3, 4, 5, 6, 7, 8}) {
         RecordingRibbonHost host;
-        host.ribbonTab = tab;
+        host.RibbonTab = tab;
         layout::ToolCSH(host);
         printPlaced(out, tab, host, 0, 60);
     }
     for (int tab : {11, 12, 13, 14, 15, 16, 17, 18}) {
         RecordingRibbonHost host;
-        host.ribbonTab = tab;
+        host.RibbonTab = tab;
         layout::ToolCSHGeshi(host);
         printPlaced(out, tab, host, 0, 60);
     }
