@@ -1,0 +1,16 @@
+// Prints the layout tables as placed rectangles, one line per item.
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+void dumpPanelsL1(QTextStream &out);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    dumpPanelsL1(out);
+    return 0;
+}
