@@ -10,6 +10,10 @@
 // (FrmMain) and the demonstration window (FrmYanShi) implement it; the
 // recording host stands in for both in tests and in the layout dump.
 //
+// The getters to override are camelCase, so that a window can keep its own
+// fields under their names (ToolId, PopupItem, TargetX ...); the set-ups read
+// them through the non-virtual readers of the window names at the end.
+//
 // Item and scroll-zone rectangles are single-precision twips relative to the
 // panel. A setter or getter returns false when the window lacks the control
 // (an item index outside the window's control array, a scroll zone in the
@@ -35,8 +39,8 @@ public:
 
     virtual PanelFlavour flavour() const = 0;
 
-    virtual double ScaleX() const = 0;
-    virtual double ScaleY() const = 0;
+    virtual double scaleX() const = 0;
+    virtual double scaleY() const = 0;
 
     // Lbl1J(index) / Lbl2J(index): Left, Top, Width, Height.
     virtual bool setItem(PanelLevel level, int index, ItemProp prop, float value) = 0;
@@ -64,20 +68,20 @@ public:
     virtual void showMark() = 0;
 
     // Form fields and module variables read by the set-ups.
-    virtual std::int16_t ToolId() const = 0;
-    virtual std::int16_t OpenToolIndex() const = 0;
-    virtual std::int16_t PopupItem() const = 0;
-    virtual std::int16_t PopupItem2() const = 0;
-    virtual QString CurStepRecord() const = 0;
-    virtual QString ToolPicDir() const = 0;
-    virtual QString PicExt() const = 0;
+    virtual std::int16_t toolId() const = 0;
+    virtual std::int16_t openToolIndex() const = 0;
+    virtual std::int16_t popupItem() const = 0;
+    virtual std::int16_t popupItem2() const = 0;
+    virtual QString curStepRecord() const = 0;
+    virtual QString toolPicDir() const = 0;
+    virtual QString picExt() const = 0;
 
     // Demonstration window: the red frame, the drawn pointer and its travel.
     virtual void setShape1(float left, float top, float width, float height) = 0;
-    virtual std::int32_t PointerX() const = 0;
-    virtual std::int32_t PointerY() const = 0;
-    virtual std::int32_t TargetX() const = 0;
-    virtual std::int32_t TargetY() const = 0;
+    virtual std::int32_t pointerX() const = 0;
+    virtual std::int32_t pointerY() const = 0;
+    virtual std::int32_t targetX() const = 0;
+    virtual std::int32_t targetY() const = 0;
     virtual void setTargetX(std::int32_t value) = 0;
     virtual void setTargetY(std::int32_t value) = 0;
     virtual void setStepX(std::int16_t value) = 0;
@@ -85,6 +89,21 @@ public:
     virtual void setStepLen(double value) = 0;
     virtual void enableTimer6() = 0;
     virtual void enableTimer7() = 0;
+
+    // The same values under the window names, for the set-ups.
+    double ScaleX() const { return scaleX(); }
+    double ScaleY() const { return scaleY(); }
+    std::int16_t ToolId() const { return toolId(); }
+    std::int16_t OpenToolIndex() const { return openToolIndex(); }
+    std::int16_t PopupItem() const { return popupItem(); }
+    std::int16_t PopupItem2() const { return popupItem2(); }
+    QString CurStepRecord() const { return curStepRecord(); }
+    QString ToolPicDir() const { return toolPicDir(); }
+    QString PicExt() const { return picExt(); }
+    std::int32_t PointerX() const { return pointerX(); }
+    std::int32_t PointerY() const { return pointerY(); }
+    std::int32_t TargetX() const { return targetX(); }
+    std::int32_t TargetY() const { return targetY(); }
 };
 
 } // namespace panels

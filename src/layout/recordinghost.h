@@ -79,8 +79,8 @@ public:
     ItemRect zoneRect(PanelLevel level, ScrollZone zone) const;
 
     PanelFlavour flavour() const override { return m_flavour; }
-    double ScaleX() const override { return m_scaleX; }
-    double ScaleY() const override { return m_scaleY; }
+    double scaleX() const override { return m_scaleX; }
+    double scaleY() const override { return m_scaleY; }
     bool setItem(PanelLevel level, int index, ItemProp prop, float value) override;
     bool item(PanelLevel level, int index, ItemProp prop, float &value) const override;
     bool setScrollZone(PanelLevel level, ScrollZone zone, ItemProp prop, float value) override;
@@ -94,18 +94,18 @@ public:
     void moveMark(float left, float top) override;
     bool loadMarkPicture(const QString &path) override;
     void showMark() override { m_markVisible = true; }
-    std::int16_t ToolId() const override { return m_toolId; }
-    std::int16_t OpenToolIndex() const override { return m_openToolIndex; }
-    std::int16_t PopupItem() const override { return m_popupItem; }
-    std::int16_t PopupItem2() const override { return m_popupItem2; }
-    QString CurStepRecord() const override { return m_curStepRecord; }
-    QString ToolPicDir() const override { return m_toolPicDir; }
-    QString PicExt() const override { return m_picExt; }
+    std::int16_t toolId() const override { return m_toolId; }
+    std::int16_t openToolIndex() const override { return m_openToolIndex; }
+    std::int16_t popupItem() const override { return m_popupItem; }
+    std::int16_t popupItem2() const override { return m_popupItem2; }
+    QString curStepRecord() const override { return m_curStepRecord; }
+    QString toolPicDir() const override { return m_toolPicDir; }
+    QString picExt() const override { return m_picExt; }
     void setShape1(float left, float top, float width, float height) override;
-    std::int32_t PointerX() const override { return m_pointerX; }
-    std::int32_t PointerY() const override { return m_pointerY; }
-    std::int32_t TargetX() const override { return m_targetX; }
-    std::int32_t TargetY() const override { return m_targetY; }
+    std::int32_t pointerX() const override { return m_pointerX; }
+    std::int32_t pointerY() const override { return m_pointerY; }
+    std::int32_t targetX() const override { return m_targetX; }
+    std::int32_t targetY() const override { return m_targetY; }
     void setTargetX(std::int32_t value) override { m_targetX = value; }
     void setTargetY(std::int32_t value) override { m_targetY = value; }
     void setStepX(std::int16_t value) override { m_stepX = value; }
