@@ -9,7 +9,7 @@
 
 // The layout routines of the drop-down panels, shared by both windows and
 // both levels: the list and grid layouts, the interpreter of the row notation,
-// and the pieces of the set-ups that the two levels have in common. In the
+// and the steps of the set-ups that the two levels have in common. In the
 // simulated window a failing statement is skipped; in the demonstration window
 // the list and grid layouts end at their first failing statement, while the
 // set-up itself always goes on with its next action.
