@@ -59,6 +59,8 @@ private slots:
     void backgroundMark();
     void demonstrationAiming();
     void demonstrationHiddenAndZeroItems();
+    void notationForms();
+    void demonstrationSetUpGoesOnAfterFailingLayout();
 };
 
 void TestPanelsL1::groupCharacters_data()
@@ -548,6 +550,57 @@ void TestPanelsL1::demonstrationHiddenAndZeroItems()
     Tool1JCSH(host);
     QCOMPARE(host.m_targetX, 248);
     QCOMPARE(host.m_timer6Enabled, 3);
+}
+
+namespace {
+
+constexpr int kTops[] = {100, 200, 300};
+constexpr PanelAction kFormsRow[] = {
+    act::spacedGrid(1, 4, 2, 60, 495, 255, 195, 195, 180),
+    act::spacedGridLeftTop(5, 6, 1, 10, 20, 0, 50),
+    act::items(7, 8, -30, -390, 30, 15),
+    act::setRange(9, 11, act::left(30), act::withI(ItemProp::Top, 2745, 375, 10)),
+    act::setRange(12, 13, act::withI(ItemProp::Top, -525, 960, 0), act::height(960)),
+    act::eachValue(14, 16, ItemProp::Top, kTops),
+    act::topAs(17, 14),
+    act::topAs(18, 15, 40),
+    act::topOfPlus(19, 16, -15),
+    act::topRaised(19, 5),
+};
+
+} // namespace
+
+void TestPanelsL1::notationForms()
+{
+    RecordingPanelHost host;
+    host.m_scaleX = 0.5;
+    host.m_scaleY = 0.8;
+    performRow(host, L1, kFormsRow);
+    COMPARE_RECT(host.itemRect(L1, 2), rect(157.5, 396, 97.5, 144));
+    COMPARE_RECT(host.itemRect(L1, 4), rect(157.5, 552, 97.5, 144));
+    COMPARE_RECT(host.itemRect(L1, 6), rect(5, 56, 0, 0)); // size untouched
+    COMPARE_RECT(host.itemRect(L1, 8), rect(-15, -312, 15, 12));
+    QCOMPARE(host.itemRect(L1, 9).top, float((2745 - 375) * 0.8));
+    QCOMPARE(host.itemRect(L1, 11).top, float((2745 + 375) * 0.8));
+    QCOMPARE(host.itemRect(L1, 11).left, 15.f);
+    QCOMPARE(host.itemRect(L1, 13).top, float((960 * 13 - 525) * 0.8));
+    QCOMPARE(host.itemRect(L1, 12).height, float(960 * 0.8));
+    QCOMPARE(host.itemRect(L1, 16).top, 240.f);
+    QCOMPARE(host.itemRect(L1, 17).top, 80.f);
+    QCOMPARE(host.itemRect(L1, 18).top, float(160 + 40 * 0.8));
+    QCOMPARE(host.itemRect(L1, 19).top, float(240 - 15 * 0.8 + 5 * 0.8));
+}
+
+void TestPanelsL1::demonstrationSetUpGoesOnAfterFailingLayout()
+{
+    // The list ends at entry 45 in the demonstration window; the row's next
+    // action still runs.
+    static constexpr PanelAction row[] = {act::list("%%", 10, 20, 30, 0, 0),
+                                          act::item(100, 1, 2, 3, 4)};
+    RecordingPanelHost demo(PanelFlavour::Demonstration);
+    performRow(demo, L1, row);
+    COMPARE_RECT(demo.itemRect(L1, 46), ItemRect{});
+    COMPARE_RECT(demo.itemRect(L1, 100), rect(1, 2, 3, 4));
 }
 
 QTEST_GUILESS_MAIN(TestPanelsL1)
