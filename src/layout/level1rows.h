@@ -1,6 +1,7 @@
 #pragma once
 
-// Generated from the panel layout tables; edit the generator, not this file.
+// The level-1 panel rows: one constexpr array per row, keyed by ToolId; values
+// that share a row point at the same array.
 
 #include "layout/panelrows.h"
 
