@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdio>
-
 void dumpPanelsL1(QTextStream &out);
+void dumpPanelsL2(QTextStream &out);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     dumpPanelsL1(out);
+    dumpPanelsL2(out);
     return 0;
 }
