@@ -47,6 +47,7 @@ private slots:
     void layoutAtScale();
     void eachUseStartsAfresh();
     void dragOnlyWithLeftButton();
+    void closedByWindowSystemIsUnloaded();
 
 private:
     FakeWindowHandling m_window;
@@ -139,6 +140,16 @@ void TstFrmYQMSGBOX::dragOnlyWithLeftButton()
     press(box->lblMove, Qt::LeftButton);
     QCOMPARE(m_window.dragged.size(), 1);
     QCOMPARE(m_window.dragged.first(), box);
+}
+
+void TstFrmYQMSGBOX::closedByWindowSystemIsUnloaded()
+{
+    app().MsgBoxAnswer = 0;
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    QTimer::singleShot(0, box, [box] { box->close(); });
+    box->showModal();
+    QCOMPARE(app().MsgBoxAnswer, 0);
+    QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
 }
 
 QTEST_MAIN(TstFrmYQMSGBOX)

@@ -116,6 +116,8 @@ void TstPlatform::shellTargets_data()
     QTest::addColumn<bool>("allowed");
     QTest::newRow("http") << "http://example.com/a?b=1" << true;
     QTest::newRow("https") << "HTTPS://example.com" << true;
+    QTest::newRow("bare www") << "www.example.com/ppt" << true;
+    QTest::newRow("bare www with space") << "www.exa mple.com" << false;
     QTest::newRow("http without host") << "http://" << false;
     QTest::newRow("ftp") << "ftp://example.com" << false;
     QTest::newRow("javascript") << "javascript:alert(1)" << false;

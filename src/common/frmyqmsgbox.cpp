@@ -7,6 +7,7 @@
 #include "common/vemobutton.h"
 #include "platform/platform.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -133,6 +134,15 @@ void FrmYQMSGBOX::showEvent(QShowEvent *event)
         if (QScreen *s = screen())
             move(s->availableGeometry().center() - rect().center());
     }
+}
+
+void FrmYQMSGBOX::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system (there is no close box of its own): gone
+    // like after the close button, so the next use starts afresh.
+    event->accept();
+    if (Forms::peek<FrmYQMSGBOX>() == this)
+        Forms::unload<FrmYQMSGBOX>();
 }
 
 void FrmYQMSGBOX::paintEvent(QPaintEvent *event)

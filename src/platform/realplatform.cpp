@@ -191,7 +191,10 @@ QUrl shellTarget(const QString &target)
     const QString t = target.trimmed();
     if (t.isEmpty())
         return QUrl();
-    const QUrl url(t, QUrl::StrictMode);
+    // A web address written without its scheme ("www.example.com") is one
+    // the desktop would open in the browser too.
+    const bool bareWeb = t.startsWith(QStringLiteral("www."), Qt::CaseInsensitive);
+    const QUrl url(bareWeb ? QStringLiteral("http://") + t : t, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == u"http" || scheme == u"https"))
         return url.host().isEmpty() ? QUrl() : url;

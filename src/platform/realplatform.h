@@ -17,7 +17,9 @@ namespace platform {
 // separators or ".." can never reach a path or nest a group.
 QString sectionName(const QString &subKey);
 
-// The URL the shell may open for target, or an invalid URL when refused.
+// The URL the shell may open for target: an http/https address with a host
+// ("www." alone stands for http://www.), or an existing local folder given
+// by an absolute path or a file: URL. An invalid URL when refused.
 QUrl shellTarget(const QString &target);
 
 // Values in an INI file, by default "registry.ini" in the user's
