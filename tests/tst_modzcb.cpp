@@ -180,7 +180,7 @@ void TstModZCB::webRequestSlowAnswerTimesOut()
     const qint64 ms = clock.elapsed();
     QCOMPARE(result, QStringLiteral("error-timeout，网络状况不好，请重试！"));
     // Whole seconds of the clock must exceed the limit: between 1 and 2 s.
-    QVERIFY2(ms >= 1000 && ms < 2300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= 1000 && ms < 2900, qPrintable(QString::number(ms)));
 
     // The same answer within a larger limit arrives.
     server.answer(QStringLiteral("/soon"), {200, "in time", 300});

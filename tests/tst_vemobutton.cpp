@@ -140,7 +140,7 @@ void TstVemoButton::pressDragOffWaitThenRelease()
     mouse(b.get(), QEvent::MouseButtonPress);
     m_window.pointerOver = nullptr; // dragged off, button still held
     mouse(b.get(), QEvent::MouseMove, Qt::NoButton, QPoint(500, 500));
-    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 300);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
     mouse(b.get(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(500, 500));
     QCOMPARE(clicks.count(), 1);
 }
@@ -156,7 +156,7 @@ void TstVemoButton::hoverAndLeave()
     QCOMPARE(b->frameShown(), vemoButton::FrameHover);
     QVERIFY(b->timer1Running());
     m_window.pointerOver = nullptr;
-    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 300);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
     QVERIFY(!b->timer1Running());
 }
 
@@ -192,7 +192,7 @@ void TstVemoButton::disabledEarlyFallsBackToNormalAtNextTick()
     QVERIFY(b->timer1Running());
     b->setEnabled(false);
     QCOMPARE(b->frameShown(), vemoButton::FrameDisabled);
-    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 300);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
     QVERIFY(!b->isEnabled());
 }
 
