@@ -33,7 +33,7 @@ QImage buttonStrip(int w, int h, const QString &text)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-    f.setPixelSize(qMax(10, h / 2));
+    f.setPixelSize(w == h ? h * 3 / 4 : qMax(10, h / 2));
     p.setFont(f);
     for (int k = 0; k < 4; ++k) {
         const QRectF r(k * w + 1.5, 1.5, w - 3, h - 3);
