@@ -104,14 +104,9 @@ void TstCommon::columns()
 
 void TstCommon::countAndJump()
 {
-    const struct
-    {
-        char c;
-        int count;
-        int jump;
-    } cases[] = {
-        {'0', 0, 0},  {'1', 1, 1},  {'9', 9, 9}, {'A', 10, 10}, {'D', 13, 13},
-        {'E', 0, 14}, {'Z', 0, 35}, {'a', 0, 9}, {' ', 0, 9},   {'#', 0, 9},
+    const struct { char c; int count; int jump; } cases[] = {
+        {'0', 0, 0}, {'1', 1, 1}, {'9', 9, 9}, {'A', 10, 10}, {'D', 13, 13},
+        {'E', 0, 14}, {'Z', 0, 35}, {'a', 0, 9}, {' ', 0, 9}, {'#', 0, 9},
     };
     for (const auto &c : cases) {
         QCOMPARE(countChar(QChar(c.c)), c.count);
@@ -163,7 +158,7 @@ void TstCommon::safeWriteKeepsOldFileOnFailure()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray content = f.readAll();
-    if (wrote) // running as root ignores folder permissions
+    if (wrote)  // running as root ignores folder permissions
         QCOMPARE(content, QByteArray("new"));
     else
         QCOMPARE(content, QByteArray("old"));
@@ -227,7 +222,7 @@ int loads = 0;
 void FormA::formLoad()
 {
     ++loads;
-    Forms::get<FormB>(); // B touches A while A is loading
+    Forms::get<FormB>();  // B touches A while A is loading
 }
 void FormB::formLoad()
 {
@@ -240,13 +235,13 @@ void TstCommon::formRegistryStoresBeforeLoad()
 {
     loads = 0;
     FormA *a = Forms::get<FormA>();
-    QCOMPARE(loads, 2); // no second A while A loads
+    QCOMPARE(loads, 2);  // no second A while A loads
     QCOMPARE(a->seenFromB, 1);
     QVERIFY(Forms::loaded<FormB>());
     QVERIFY(Forms::unload<FormA>());
     QVERIFY(!Forms::loaded<FormA>());
     QPointer<FormA> old(a);
-    QVERIFY(old); // deleted later, not under the caller's feet
+    QVERIFY(old);  // deleted later, not under the caller's feet
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old);
     Forms::unloadAll();
@@ -279,7 +274,7 @@ void TstCommon::timerSwitchOnDoesNotRestart()
     clock.start();
     t.switchOn();
     QTest::qWait(60);
-    t.switchOn(); // must not push the first tick back to 160 ms
+    t.switchOn();  // must not push the first tick back to 160 ms
     QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);
     QVERIFY2(at < 150, qPrintable(QString::number(at)));
     QVERIFY(!t.isEnabled());
