@@ -146,7 +146,7 @@ void FrmMain::createControls()
     });
     auto makeEdge = [this]() {
         auto *p = new PictureBox(PicMain);
-        p->setBackground(QColor(100, 100, 100));
+        p->setBackground(QColor(127, 157, 185));
         p->hide();
         return p;
     };
@@ -158,9 +158,11 @@ void FrmMain::createControls()
     Shape6 = new FrameShape(PicMain, Qt::black, 1);
     Shape6->setDashed(true);
     Shape6->hide();
-    Shape1 = new FrameShape(PicMain);
-    Shape2 = new FrameShape(PicMain);
-    Shape4 = new FrameShape(PicMain);
+    Shape1 = new FrameShape(PicMain, QColor(255, 0, 0));
+    Shape2 = new FrameShape(PicMain, QColor(255, 255, 0));
+    Shape4 = new FrameShape(PicMain, QColor(0, 255, 0));
+    // Shape2 waits unplaced until a judge gives it a rectangle.
+    m_geo.setRect(Shape2, {0, 0, 0, 0});
     Shape1->hide();
     Shape2->hide();
     Shape4->hide();
@@ -170,12 +172,13 @@ void FrmMain::createControls()
     LHelp->setAutoFillBackground(true);
     {
         QPalette pal = LHelp->palette();
-        pal.setColor(QPalette::Window, QColor(255, 255, 225));
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        pal.setColor(QPalette::Window, QColor(255, 255, 192));
+        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
         LHelp->setPalette(pal);
+        QFont f(QStringLiteral("宋体"));
+        f.setBold(true);
+        LHelp->setFont(f);
     }
-    LHelp->setFrameShape(QFrame::Box);
-    LHelp->setMargin(2);
     LHelp->setAttribute(Qt::WA_TransparentForMouseEvents);
     LHelp->hide();
 
@@ -358,10 +361,7 @@ void FrmMain::setHintCaption(const QString &text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     LHelp->setText(shown);
-    if (text.isEmpty()) {
-        m_geo.resize(LHelp, m_geo.width(LHelp), m_geo.height(LHelp));
-        return;
-    }
+    // The hint line is sized to its caption.
     m_geo.takeSizeFromPixels(LHelp, LHelp->sizeHint());
 }
 
