@@ -8,6 +8,7 @@
 #include "engine/steprecord.h"
 #include "exercise/frmtm.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -428,9 +429,27 @@ void TstEngine::picturesByContent()
     QVERIFY(steps::loadPicture(steps::screenPicturePath(QStringLiteral("999998"))).isNull());
     QCursor cursor;
     QVERIFY(!steps::loadCursorFile(steps::cursorFilePath(QStringLiteral("01")), &cursor));
-    // A picture saved as a cursor name still loads as the pointer image.
-    writePng(m_dir.path() + QStringLiteral("/ico02.CUR"), QSize(32, 32), Qt::black);
+    // A real cursor file: an icon file whose type is 2, hot spot at 5, 7.
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::black);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(icon.save(&buffer, "ICO"));
+    }
+    bytes[2] = 2;
+    bytes[10] = 5;
+    bytes[11] = 0;
+    bytes[12] = 7;
+    bytes[13] = 0;
+    QFile cur(m_dir.path() + QStringLiteral("/ico02.CUR"));
+    QVERIFY(cur.open(QIODevice::WriteOnly));
+    cur.write(bytes);
+    cur.close();
     QVERIFY(steps::loadCursorFile(steps::cursorFilePath(QStringLiteral("02")), &cursor));
+    QCOMPARE(cursor.hotSpot(), QPoint(5, 7));
+    QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
 }
 
 void TstEngine::keyTable_data()
@@ -823,7 +842,8 @@ void TstEngine::keyClickStages()
     f->KeyClick(67, 0);
     f->KeyClick(67, 3);
     QCOMPARE(ex.CurStep, 1);
-    f->KeyClick(67, 2);
+    // A key pressed in the window reaches the judge with its Windows number.
+    QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ex.CurStep, 2);
     f->KeyClick(12, 0);
     QCOMPARE(ex.CurStep, 2);

@@ -1144,8 +1144,12 @@ void FrmMain::KeyClick(int KeyCode, int Shift)
 
 void FrmMain::keyPressEvent(QKeyEvent *event)
 {
-    // Least form of the key routing: every key the window itself receives
-    // goes to the keystroke judge.
+    // Least form of the key routing: keys of the window and its pictures go
+    // to the keystroke judge; the text boxes and the list judge their own
+    // keys, so what they leave unhandled does not come here.
+    QWidget *focus = focusWidget();
+    if (focus == Text1 || focus == Text2 || focus == Text3 || focus == LstLA)
+        return;
     KeyClick(keys::windowsKeyCode(event), keys::shiftState(event));
 }
 
