@@ -215,6 +215,17 @@ void FrmMain::createControls()
     }
     LblSuccess->hide();
 
+    // Nothing takes the mouse before a step or a layout has placed it.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Image1,    Image2,      Image3,         Image4,      Image5,         Image6,
+             ImgElse,   ImgLogo,     ImgMenu,        Img1J,       Img1jBK,        Img2J,
+             Label1,    Label4,      Text1,          Text2,       Text3,          LstLA,
+             PicLeft,   PicRight,    PicTop,         PicBottom,   Shape1,         Shape4,
+             Shape6,    ShapeMenu,   ShapeMenu2,     Shape1J,     PicMenu,        Pic1J,
+             Pic2J,     Lbl1JGunTop, Lbl1JGunBottom, Lbl2jGunTop, Lbl2jGunBottom, lblMove[0],
+             lblMove[1]})
+        m_geo.setRect(w, {0, 0, 0, 0});
+
     restack();
 }
 
