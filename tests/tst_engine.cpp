@@ -85,6 +85,8 @@ private slots:
     void setUpFirstStep();
     void setUpDialogTabs();
     void doubleRows();
+    void setUpVariants();
+    void typedTextWording();
     void advanceAndComplete();
     void goStepBounds();
     void keyClickStages();
@@ -724,6 +726,140 @@ void TstEngine::doubleRows()
     for (int i = 5; i <= 9; ++i)
         QCOMPARE(f->rectOf(f->LblXXK[i]).top, 4300.0);
     QCOMPARE(f->hintCaption(), QStringLiteral("请选择第2个选项卡"));
+}
+
+void TstEngine::setUpVariants()
+{
+    auto &ex = app().ex;
+    ex.ExamMode = 1;
+    const QStringList recs = {
+        // 1: picture drag; targets given sizes all the same shrink.
+        makeRecord({{8, "8003"},
+                    {66, "01000"},
+                    {72, "1000"},
+                    {76, "00500"},
+                    {81, "00500"},
+                    {177, "02000"},
+                    {183, "2000"},
+                    {187, "00600"},
+                    {192, "00600"}}),
+        // 2: no target, a standard pointer; Image6 only on tab 3 while
+        // contextual tab 2 (12) shows.
+        makeRecord({{6, "B2"},
+                    {8, "0001"},
+                    {101, "S0011"},
+                    {197, "00100"},
+                    {203, "0100"},
+                    {207, "200001"},
+                    {213, "W3"}}),
+        // 3: a target of height 0; tab 2 shows Image6; a pop-up pick hides Shape4.
+        makeRecord({{6, "A2"},
+                    {8, "7000"},
+                    {66, "01000"},
+                    {72, "1000"},
+                    {76, "00300"},
+                    {177, "02000"},
+                    {183, "2000"},
+                    {187, "00600"},
+                    {192, "00600"},
+                    {86, "H200101000"},
+                    {197, "00100"},
+                    {203, "0100"},
+                    {207, "888888"},
+                    {213, "W2"}}),
+        // 4: a short record.
+        QStringLiteral("000000001"),
+        makeRecord({{8, "9999"}}),
+    };
+    FrmMain *f = openSet(recs);
+    QCOMPARE(f->rectOf(f->Label1).width, 1.0);
+    QCOMPARE(f->rectOf(f->Label1).height, 1.0);
+    QCOMPARE(f->rectOf(f->Label4).width, 1.0);
+    QVERIFY(f->Shape1->isHidden());
+    QCOMPARE(f->StepCode, 8003);
+
+    f->doNext();
+    QVERIFY(f->Label1->isHidden());
+    QVERIFY(f->Shape1->isHidden());
+    QCOMPARE(f->Label1->mousePointer(), 11);
+    QCOMPARE(f->RibbonTab, 12);
+    QVERIFY(f->Image6->isHidden());
+    QCOMPARE(f->rectOf(f->Label4), (TwipsRect{-1, 2000, 1, 1})); // no second target
+
+    f->doNext();
+    QVERIFY(!f->Label1->isHidden());
+    QCOMPARE(f->rectOf(f->Label1), (TwipsRect{1000, 1000, 1, 1}));
+    QVERIFY(f->Shape1->isHidden());
+    QCOMPARE(f->RibbonTab, 2);
+    QVERIFY(!f->Image6->isHidden());
+    QVERIFY(f->Image6->hasPicture());
+    QVERIFY(f->Shape4->isHidden());
+    QCOMPARE(f->ExpectedHits[2], QStringLiteral("H200101000"));
+
+    // A short record: empty overlay ids count as present, the empty Image6
+    // field hides it, the empty ribbon field hides the ribbon.
+    f->doNext();
+    QCOMPARE(ex.CurStep, 4);
+    QVERIFY(!f->Image1->isHidden());
+    QCOMPARE(f->rectOf(f->Image1).left, 0.0);
+    QVERIFY(f->Image6->isHidden());
+    QVERIFY(f->PicMenu->isHidden());
+    QCOMPARE(f->RibbonTab, 1);
+    QCOMPARE(f->StepCode, 1);
+}
+
+void TstEngine::typedTextWording()
+{
+    auto &ex = app().ex;
+    ex.ExamMode = 1;
+    const QString box = QStringLiteral("0100009100002000000300");
+    auto typed = [&](const char *code, const char *format) {
+        return makeRecord({{8, QLatin1String(code)},
+                           {86, box.left(20)},
+                           {106, "005"},
+                           {112, "01000"},
+                           {117, "01000"},
+                           {122, "005"},
+                           {125, QLatin1String(format)}});
+    };
+    const QStringList recs = {
+        typed("0022", "x080r0000"), typed("0020", "x105m0000"), typed("0021", "x000M0000"),
+        typed("0027", "x000R0700"), typed("0001", "x000L0000"), makeRecord({{8, "9999"}}),
+    };
+    FrmMain *f = openSet(recs);
+    QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并按回车键或点红色方框处"));
+    QVERIFY(f->Shape1->isHidden());               // no target
+    QCOMPARE(f->Text1->font().pointSizeF(), 9.0); // "080" is below 9
+    QVERIFY(f->Text1->alignment() & Qt::AlignRight);
+    QCOMPARE(f->Text1->selectedText(), QString());
+
+    f->doNext();
+    QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙"));
+    QCOMPARE(f->Text1->font().pointSizeF(), 10.5);
+    QVERIFY(f->Text1->alignment() & Qt::AlignHCenter);
+    QCOMPARE(f->Text1->cursorPosition(), 0);
+
+    f->doNext();
+    QVERIFY(f->Text1->isHidden());
+    QVERIFY(!f->Text2->isHidden());
+    QCOMPARE(f->Text2->text(), QStringLiteral("甲"));
+    QCOMPARE(f->rectOf(f->Text2), f->rectOf(f->Text1));
+
+    f->doNext();
+    QVERIFY(f->Text1->isHidden());
+    QVERIFY(f->Text2->isHidden());
+    QVERIFY(!f->Text3->isHidden());
+    QVERIFY(f->Text3->font().bold());    // style 7: bold, italic, underline
+    QVERIFY(!f->Text3->font().italic()); // only bold goes over
+    QVERIFY(!f->Text3->font().underline());
+    QVERIFY(f->Text3->alignment() & Qt::AlignRight);
+
+    // Another code keeps the caption; its "|" becomes a line break.
+    f->doNext();
+    QCOMPARE(f->hintCaption(), QStringLiteral("甲\r\n乙"));
+    QCOMPARE(f->LHelp->text(), QStringLiteral("甲\n乙"));
+    QVERIFY(f->Text3->isHidden());
+    QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
 }
 
 void TstEngine::advanceAndComplete()
