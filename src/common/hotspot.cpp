@@ -1,5 +1,6 @@
 #include "hotspot.h"
 
+#include "mousepointer.h"
 #include "twips.h"
 
 #include <QMouseEvent>
@@ -29,40 +30,7 @@ void HotSpot::setCaptionColor(const QColor &color)
 
 Qt::CursorShape HotSpot::cursorShape(int number)
 {
-    switch (number) {
-    case 1:
-        return Qt::ArrowCursor;
-    case 2:
-        return Qt::CrossCursor;
-    case 3:
-        return Qt::IBeamCursor;
-    case 4:
-        return Qt::ArrowCursor; // the "icon" pointer has no Qt twin
-    case 5:
-        return Qt::SizeAllCursor;
-    case 6:
-        return Qt::SizeBDiagCursor;
-    case 7:
-        return Qt::SizeVerCursor;
-    case 8:
-        return Qt::SizeFDiagCursor;
-    case 9:
-        return Qt::SizeHorCursor;
-    case 10:
-        return Qt::UpArrowCursor;
-    case 11:
-        return Qt::WaitCursor;
-    case 12:
-        return Qt::ForbiddenCursor;
-    case 13:
-        return Qt::BusyCursor;
-    case 14:
-        return Qt::WhatsThisCursor;
-    case 15:
-        return Qt::SizeAllCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
+    return mousepointer::shapeOf(number);
 }
 
 void HotSpot::setMousePointer(int number)
@@ -80,12 +48,7 @@ void HotSpot::setCustomPointer(const QCursor &cursor)
 
 void HotSpot::applyPointer()
 {
-    if (m_pointer == 0)
-        unsetCursor();
-    else if (m_pointer == 99)
-        m_hasCustom ? setCursor(m_custom) : unsetCursor();
-    else
-        setCursor(cursorShape(m_pointer));
+    mousepointer::apply(this, m_pointer, m_hasCustom ? &m_custom : nullptr);
 }
 
 int HotSpot::buttonValue(Qt::MouseButtons buttons)

@@ -10,6 +10,10 @@ class QWidget;
 // hourglass, 14 arrow and question mark, 15 size all, 99 the custom cursor.
 namespace mousepointer {
 
+// The Qt shape of a standard pointer number; 0, 99 and unknown numbers give
+// the arrow.
+Qt::CursorShape shapeOf(int pointer);
+
 // Gives w the pointer of that number (custom is used for 99; without a
 // custom cursor, or for an unknown number, w gets the default pointer).
 void apply(QWidget *w, int pointer, const QCursor *custom = nullptr);
