@@ -94,6 +94,7 @@ private slots:
     void nestedAdvanceFromList();
     void automaticStep();
     void loadCentresAndDocks();
+    void panelsFromTables();
 
 private:
     // Writes a question set of the given records (question 1 only unless
@@ -620,7 +621,10 @@ void TstEngine::setUpFirstStep()
     QVERIFY(f->PicMenu->hasPicture());
     QCOMPARE(f->XXKBack, QStringLiteral("NONO"));
     QCOMPARE(f->ExpectedHits[1], QStringLiteral("x120M01000"));
-    QCOMPARE(f->hotSpotRect(5), FrmMain::parkedRect());
+    // The ribbon tab and the fixed hot spots come from the layout tables.
+    QCOMPARE(f->hotSpotRect(0), FrmMain::parkedRect());
+    QCOMPARE(f->hotSpotRect(5), TwipsRect({750, 1530, 330, 330}));
+    QCOMPARE(f->hotSpotRect(61), TwipsRect({720, 420, 720, 390}));
 
     // Practice mode hides hint and frames; a "888888" image keeps its picture
     // and moves.
@@ -1148,6 +1152,33 @@ void TstEngine::loadCentresAndDocks()
     Forms::get<FrmTm>()->move(75, 75);
     f->lblMove_MouseDown(0, 1, 0, 0, 0); // maximised: nothing at all
     QCOMPARE(Forms::get<FrmTm>()->Left(), 75.0);
+}
+
+// The panel set-ups run on the window's own controls with the real tables.
+void TstEngine::panelsFromTables()
+{
+    FrmMain *f = openSet({makeRecord({{8, "0001"}})});
+    f->ToolId = 102;
+    f->OpenToolIndex = 2;
+    f->Tool1JCSH();
+    QCOMPARE(f->panel1ItemRect(1), TwipsRect({30, 30, 2175, 375}));
+    QCOMPARE(f->panel1ItemRect(2), TwipsRect({30, 405, 2175, 375}));
+    // A tool without a row leaves every item hidden, and the File button's
+    // panel is laid out by its hot spot whatever the tool.
+    f->ToolId = 301;
+    f->OpenToolIndex = 5;
+    f->Tool1JCSH();
+    QVERIFY(f->panel1ItemRect(1).left < 0);
+    f->ToolId = 86;
+    f->OpenToolIndex = 86;
+    f->Tool1JCSH();
+    QCOMPARE(f->panel1ItemRect(1), TwipsRect({90, 270, 1905, 660}));
+
+    f->ToolId = 1125;
+    f->PopupItem = 1;
+    f->Tool2JCSH();
+    QCOMPARE(f->panel2ItemRect(1), TwipsRect({30, 390, 840, 840}));
+    QVERIFY(f->rectOf(f->Lbl2jGunTop).left < 0);
 }
 
 QTEST_MAIN(TstEngine)

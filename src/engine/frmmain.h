@@ -45,12 +45,14 @@ public:
     // Steps the current question has in the step file.
     int questionStepCount() const;
 
-    // --- Ribbon and panels (least forms until the layout tables arrive) -----
+    // --- Ribbon and panels (laid out by the tables of src/layout) -----------
     void ToolCSH();
     void ElseToolCSH();
     void ToolCSHGeshi();
     void Tool1JCSH();
     void Tool2JCSH();
+    // Lays the items of tool 316's panel out for its first or second page.
+    void relayTool316Page(bool secondPage);
 
     // --- Judges reached as services (least forms in src/judge) -------------
     void systemMenu();
@@ -195,7 +197,6 @@ private:
     void loadScreenPicture(PictureBox *box, const QString &id);
     void applyTextFormat(const StepRecord &rec);
     bool visible(const QWidget *w) const;
-    void parkList(std::array<HotSpot *, 174> &items);
 
     TwipsModel m_geo;
     TwipsRect m_formRect;
