@@ -102,6 +102,7 @@ void TstEngineReview::selfAnsweringLastRecordStops()
 
 void TstEngineReview::keyWithoutNumberIsNoKeystroke()
 {
+    // A context-menu step waits for key 0, which no real key is.
     FrmMain *f = openSet({makeRecord({{8, "6000"}}), makeRecord({{8, "9999"}})});
     QTest::keyClick(f, Qt::Key_VolumeUp);
     QCOMPARE(app().ex.CurStep, 1);
@@ -116,6 +117,8 @@ void TstEngineReview::sameInitialTextStillJudged()
                                       {101, "00300"},
                                       {106, "001"},
                                       {109, "001"}});
+    // The box already holds the step's initial text: writing it must still
+    // run the change judges on the new step.
     FrmMain *f = openSet({makeRecord({{8, "9999"}}), typed, makeRecord({{8, "9999"}})});
     int runs = 0;
     connect(f->Text1, &QLineEdit::textChanged, f, [&runs]() { ++runs; });
@@ -128,6 +131,7 @@ void TstEngineReview::sameInitialTextStillJudged()
 
 void TstEngineReview::stepLineBeforeFirst()
 {
+    // The counting reader never meets line 0: it ends on the last line.
     QString rec;
     QVERIFY(gbk::writeLines(app().ex.StepFileName, {"a", "b", "c"}));
     QVERIFY(steps::readStepLine(app().ex.StepFileName, 0, &rec));
