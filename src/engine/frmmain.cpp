@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -54,6 +55,16 @@ QColor styleColor(const QString &entry)
     const QString t = Trim(entry);
     auto part = [&](int c) { return qBound(0, ValInt(Mid(t, c, 3)), 255); };
     return QColor(part(2), part(5), part(8));
+}
+
+// Giving a text box a text raises its change event, as typing would, even
+// when the box already holds that text (QLineEdit signals real changes only).
+void giveText(QLineEdit *box, const QString &text)
+{
+    const bool same = box->text() == text;
+    box->setText(text);
+    if (same)
+        emit box->textChanged(text);
 }
 
 } // namespace
@@ -526,9 +537,20 @@ void FrmMain::setData()
 
     // 2. The record.
     const int q = qBound(1, ex.CurQuestion, MaxQuestions);
+    int line = 0;
     steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + ex.CurStep - 1,
-                        &ex.CurStepRecord);
+                        &ex.CurStepRecord, &line);
     const StepRecord rec(ex.CurStepRecord);
+    // A record laid out again inside its own set-up (the file's last record
+    // read past the end, or the file gone) would answer itself for ever: this
+    // time its text boxes and list are written without running their judges.
+    const bool repeated = m_linesInLayout.contains(line);
+    m_linesInLayout.append(line);
+    const auto popLine = qScopeGuard([this] { m_linesInLayout.removeLast(); });
+    const QSignalBlocker quiet1(repeated ? Text1 : nullptr);
+    const QSignalBlocker quiet2(repeated ? Text2 : nullptr);
+    const QSignalBlocker quiet3(repeated ? Text3 : nullptr);
+    const QSignalBlocker quiet4(repeated ? LstLA : nullptr);
 
     // 3. Dialog tab hot spots parked.
     for (HotSpot *h : LblXXK) {
@@ -736,7 +758,7 @@ void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
         text = MidToEnd(line, 4);
     }
     // Writing the text runs the typed-text judges on the new record.
-    Text1->setText(text);
+    giveText(Text1, text);
     if (gen != m_layoutGen) {
         *aborted = true;
         return;
@@ -910,7 +932,7 @@ void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *ab
 
     // Step 3: substitutes.
     if (code == QLatin1String("0021")) {
-        Text2->setText(Text1->text());
+        giveText(Text2, Text1->text());
         if (gen != m_layoutGen) {
             *aborted = true;
             return;
@@ -923,7 +945,7 @@ void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *ab
     }
     if (code == QLatin1String("0027")) {
         Shape1->hide();
-        Text3->setText(Text1->text());
+        giveText(Text3, Text1->text());
         if (gen != m_layoutGen) {
             *aborted = true;
             return;
@@ -1161,7 +1183,12 @@ void FrmMain::keyPressEvent(QKeyEvent *event)
     QWidget *focus = focusWidget();
     if (focus == Text1 || focus == Text2 || focus == Text3 || focus == LstLA)
         return;
-    KeyClick(keys::windowsKeyCode(event), keys::shiftState(event));
+    // A key without a Windows number never makes a key-down there: it must
+    // not pass for key 0, which a "6000" step would take as its answer.
+    const int code = keys::windowsKeyCode(event);
+    if (code == 0)
+        return;
+    KeyClick(code, keys::shiftState(event));
 }
 
 // ---------------------------------------------------------------------------

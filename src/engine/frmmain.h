@@ -207,4 +207,6 @@ private:
     // text box or the list lays the new step out itself; the outer set-up
     // then stops so that the screen is that of the step now current.
     quint64 m_layoutGen = 0;
+    // Step-file lines whose set-up is under way, outermost first.
+    QList<int> m_linesInLayout;
 };

@@ -301,14 +301,19 @@ CachedLineFile &stepTextCache()
 }
 } // namespace
 
-bool readStepLine(const QString &stepFile, int lineNo, QString *record)
+bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lineRead)
 {
+    if (lineRead)
+        *lineRead = 0;
     // Read afresh on every step: the set's file is rebuilt between exercises.
     QStringList lines;
     if (!gbk::readLines(stepFile, &lines) || lines.isEmpty())
         return false;
-    const int i = qBound(1, lineNo, int(lines.size()));
+    const int count = int(lines.size());
+    const int i = (lineNo < 1 || lineNo > count) ? count : lineNo;
     *record = lines.at(i - 1);
+    if (lineRead)
+        *lineRead = i;
     return true;
 }
 

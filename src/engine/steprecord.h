@@ -148,9 +148,11 @@ private:
 namespace steps {
 
 // The record of step s of question q: line QuestionFirstLine(q) + s - 1 of the
-// step file; a line beyond the end gives the last line. Returns false (and
-// leaves *record alone) when the file is empty or cannot be opened.
-bool readStepLine(const QString &stepFile, int lineNo, QString *record);
+// step file; a line beyond the end (or before the first, which the counting
+// reader never meets) gives the last line. Returns false (and leaves *record
+// alone) when the file is empty or cannot be opened. *lineRead, when given,
+// is the line actually read, 0 when none.
+bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lineRead = nullptr);
 // Lines in the step file (0 when missing).
 int stepFileLineCount(const QString &stepFile);
 
