@@ -152,30 +152,6 @@ void TstJudgeRibbon::pageArrows()
 {
     QCOMPARE(level1PageName(3, 16, true), QStringLiteral("031677"));
     QCOMPARE(level2PageName(1, 56, 75, false), QStringLiteral("01567500"));
-    // Apply the second page in order and look at the final places.
-    QMap<int, ItemPlace> items;
-    for (const ItemPlace &p : tool316Page(true)) {
-        ItemPlace &cur = items[p.item];
-        cur.item = p.item;
-        cur.top = p.top;
-        if (p.width >= 0) {
-            cur.left = p.left;
-            cur.width = p.width;
-            cur.height = p.height;
-        }
-    }
-    QCOMPARE(items[7].top, 390.0);
-    QCOMPARE(items[12].top, 4890.0);
-    QCOMPARE(items[1].top, -990.0);
-    QCOMPARE(items[13].top, 5825.0);
-    QCOMPARE(items[14].top, 0.0);
-    items.clear();
-    for (const ItemPlace &p : tool316Page(false))
-        items[p.item].top = p.top;
-    QCOMPARE(items[1].top, 390.0);
-    QCOMPARE(items[7].top, -990.0);
-    QCOMPARE(items[13].top, 5825.0);
-    QCOMPARE(items[14].top, -420.0);
 }
 
 using Placements = QList<QPair<int, int>>; // (frame, target)

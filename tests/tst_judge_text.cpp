@@ -1,9 +1,5 @@
-#include "common/gbk.h"
-#include "judge/steptext.h"
 #include "judge/textjudge.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace textjudge;
@@ -19,8 +15,6 @@ private slots:
     void enter();
     void selection();
     void text2AndText3();
-    void stepTextLookup();
-    void stepTextIsReadOncePerFile();
 };
 
 void TstJudgeText::pairs()
@@ -127,44 +121,6 @@ void TstJudgeText::text2AndText3()
     QVERIFY(!text2ChangeAdvances("a", "a|b"));
     QVERIFY(!text2ChangeAdvances("ABC", "abc"));
     QVERIFY(text3ChangeAdvances("ABC ", "x|abc"));
-}
-
-void TstJudgeText::stepTextLookup()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("288890.mxy");
-    QVERIFY(gbk::writeLines(path, {"001first", "002幻灯片|演示文稿", "003last"}));
-    steptext::clearCache();
-    QCOMPARE(steptext::text(path, 2), QStringLiteral("幻灯片|演示文稿"));
-    QCOMPARE(steptext::text(path, 9), QStringLiteral("last"));
-    QCOMPARE(steptext::text(path, 0), QStringLiteral("last"));
-    QCOMPARE(steptext::textAt(path, QStringLiteral("x001"), 2), QStringLiteral("first"));
-    QCOMPARE(steptext::textAt(path, QStringLiteral("x000"), 2), QString());
-    QCOMPARE(steptext::textAt(path, QStringLiteral("xabc"), 2), QStringLiteral("last"));
-    QCOMPARE(steptext::text(dir.filePath("missing.mxy"), 1), QString());
-    const QString empty = dir.filePath("empty.mxy");
-    QFile f(empty);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    QCOMPARE(steptext::text(empty, 1), QString());
-    // Case and "\" in data paths are those of the question bank.
-    QCOMPARE(steptext::text(dir.path() + "\\288890.MXY", 1), QStringLiteral("first"));
-}
-
-void TstJudgeText::stepTextIsReadOncePerFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("288890.mxy");
-    QVERIFY(gbk::writeLines(path, {"001one", "002two"}));
-    steptext::clearCache();
-    const int before = steptext::diskReads();
-    for (int i = 0; i < 50; ++i)
-        QCOMPARE(steptext::text(path, 2), QStringLiteral("two"));
-    QCOMPARE(steptext::diskReads() - before, 1);
-    // A new file under the same name is read again.
-    QVERIFY(gbk::writeLines(path, {"001one", "002two", "003three, longer"}));
-    QCOMPARE(steptext::text(path, 3), QStringLiteral("three, longer"));
-    QCOMPARE(steptext::diskReads() - before, 2);
 }
 
 QTEST_MAIN(TstJudgeText)

@@ -4,7 +4,7 @@
 #include "common/textrules.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 using namespace textrules;
 
@@ -179,23 +179,6 @@ QString level2PageName(int ribbonTab, int openToolIndex, int popupItem, bool sec
 {
     return twoDigits(ribbonTab) + twoDigits(openToolIndex) + twoDigits(popupItem) +
            (secondPage ? QStringLiteral("77") : QStringLiteral("00"));
-}
-
-std::vector<ItemPlace> tool316Page(bool secondPage)
-{
-    static constexpr std::array<double, 6> tops = {390, 1290, 2190, 3090, 3990, 4890};
-    std::vector<ItemPlace> out;
-    const int shownFirst = secondPage ? 7 : 1;
-    for (int i = 0; i < 6; ++i)
-        out.push_back({shownFirst + i, 30, tops[i], 3270, 900});
-    // The other page's items go out of sight; only their Top changes.
-    const int hiddenFirst = secondPage ? 1 : 7;
-    const int hiddenLast = secondPage ? 6 : 14;
-    for (int item = hiddenFirst; item <= hiddenLast; ++item)
-        out.push_back({item, -1, -990, -1, -1});
-    out.push_back({13, 30, 5825, 3525, 375});
-    out.push_back({14, 30, secondPage ? 0.0 : -420.0, 3270, 390});
-    return out;
 }
 
 } // namespace judge

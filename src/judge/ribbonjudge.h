@@ -5,8 +5,6 @@
 #include <QPointF>
 #include <QString>
 
-#include <vector>
-
 // The ribbon's hot spots: a click (pressed picture, level-1 panel, tab
 // switch, and the judge of a plain command click), the hover picture, the
 // reset of open drop-downs and the page arrows of two-page panels.
@@ -68,14 +66,4 @@ QString splitButtonPairs(int ribbonTab);
 // Page arrows of the level-1 and level-2 panels.
 QString level1PageName(int ribbonTab, int openToolIndex, bool secondPage);
 QString level2PageName(int ribbonTab, int openToolIndex, int popupItem, bool secondPage);
-// Items of tool 316 after a page change, in design twips, to be applied in
-// order (a later entry for the same item wins). An entry with a negative
-// width moves only the item's Top.
-struct ItemPlace
-{
-    int item;
-    double left, top, width, height;
-};
-std::vector<ItemPlace> tool316Page(bool secondPage);
-
 } // namespace judge
