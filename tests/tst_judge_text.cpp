@@ -15,6 +15,7 @@ private slots:
     void enter();
     void selection();
     void text2AndText3();
+    void keyboardLayoutSetting();
 };
 
 void TstJudgeText::pairs()
@@ -121,6 +122,20 @@ void TstJudgeText::text2AndText3()
     QVERIFY(!text2ChangeAdvances("a", "a|b"));
     QVERIFY(!text2ChangeAdvances("ABC", "abc"));
     QVERIFY(text3ChangeAdvances("ABC ", "x|abc"));
+}
+
+void TstJudgeText::keyboardLayoutSetting()
+{
+    quint32 h = 0;
+    QVERIFY(judge::keyboardLayoutHandle("67699721", &h));
+    QCOMPARE(h, quint32(0x04090409));
+    QVERIFY(judge::keyboardLayoutHandle("-534771708", &h));
+    QCOMPARE(h, quint32(0xE0200804));
+    QVERIFY(judge::keyboardLayoutHandle("E0200804", &h));
+    QCOMPARE(h, quint32(0xE0200804));
+    QVERIFY(!judge::keyboardLayoutHandle("", &h));
+    QVERIFY(!judge::keyboardLayoutHandle("0", &h));
+    QVERIFY(!judge::keyboardLayoutHandle("xyz", &h));
 }
 
 QTEST_MAIN(TstJudgeText)

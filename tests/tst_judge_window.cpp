@@ -9,6 +9,8 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/frmtm.h"
+#include "platform/fakes.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +62,7 @@ private slots:
     void ribbonClickOpensPanelAndPicks();
     void typedAnswerConfirmedWithEnter();
     void inputMethodCommitIsJudged();
+    void answerBoxActivatesTheChosenLayout();
     void keystroke();
     void eachKeyReachesKeyClickOnce();
     void keysTypedInTextBoxStayThere();
@@ -344,6 +347,29 @@ void TstJudgeWindow::inputMethodCommitIsJudged()
     commit.setCommitString(QStringLiteral("幻灯片"));
     QApplication::sendEvent(f->Text1, &commit);
     QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::answerBoxActivatesTheChosenLayout()
+{
+    platform::FakeKeyboardLayouts keyboard;
+    keyboard.layouts.append({0xE0200804, QStringLiteral("中文")});
+    platform::Services fakes;
+    fakes.keyboard = &keyboard;
+    platform::ScopedServices scoped(fakes);
+    app().cfg.UseIme = true;
+    app().cfg.InputLayout = QStringLiteral("-534771708");
+    // A "0027" step types into Text3, which takes the focus on from Text1.
+    FrmMain *f = open({typingStep("0027", "005"), record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QTRY_COMPARE(QApplication::focusWidget(), f->Text3);
+    QVERIFY(keyboard.activated.contains(0xE0200804));
+    QTest::keyClicks(f->Text3, QStringLiteral("xyz"));
+    QCOMPARE(app().ex.CurStep, 1);
+    f->Text3->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("演示文稿"));
+    QApplication::sendEvent(f->Text3, &commit);
+    QCOMPARE(app().ex.CurStep, 2);
 }
 
 void TstJudgeWindow::keystroke()

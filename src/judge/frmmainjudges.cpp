@@ -11,6 +11,7 @@
 #include "judge/paneljudge.h"
 #include "judge/ribbonjudge.h"
 #include "judge/textjudge.h"
+#include "platform/platform.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -307,6 +308,7 @@ void FrmMainJudges::connectControls()
     connect(f->Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
     connect(f->Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     f->Text1->installEventFilter(this);
+    f->Text3->installEventFilter(this);
 
     // One key route: the window's own key handler hands keys to KeyClick;
     // keys typed into a text box or the list stay there, as they reach no
@@ -347,6 +349,8 @@ bool FrmMainJudges::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+    } else if (watched == f->Text3 && event->type() == QEvent::FocusIn) {
+        activateInputLayout();
     }
     return false;
 }
@@ -635,8 +639,22 @@ void FrmMainJudges::Text1_MouseUp()
         doNext();
 }
 
+void FrmMainJudges::activateInputLayout()
+{
+    const Settings &cfg = app().cfg;
+    if (!cfg.UseIme)
+        return;
+    quint32 handle = 0;
+    if (!judge::keyboardLayoutHandle(cfg.InputLayout, &handle))
+        return;
+    // A layout that cannot be activated changes nothing.
+    if (platform::KeyboardLayouts *keyboard = platform::services().keyboard)
+        keyboard->activate(handle);
+}
+
 void FrmMainJudges::Text1_GotFocus()
 {
+    activateInputLayout();
     if (actionCode(record()) == QLatin1String("0027") && !m_form->Text3->isHidden())
         m_form->Text3->setFocus();
 }

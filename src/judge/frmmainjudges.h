@@ -74,6 +74,7 @@ protected:
 
 private:
     void connectControls();
+    void activateInputLayout();
     void setPointer(class HotSpot *spot, const judge::PointerSpec &p);
     void openPanelUnderButton();
     void openRibbonBandMenu(double x, double y);

@@ -87,3 +87,25 @@ bool text3ChangeAdvances(const QString &text, const QString &expected)
 }
 
 } // namespace textjudge
+
+namespace judge {
+
+bool keyboardLayoutHandle(const QString &setting, quint32 *handle)
+{
+    const QString t = setting.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    const qint64 decimal = t.toLongLong(&ok, 10);
+    if (ok && decimal >= -2147483648LL && decimal <= 4294967295LL) {
+        *handle = quint32(decimal);
+    } else {
+        *handle = t.toUInt(&ok, 16);
+        if (!ok)
+            return false;
+    }
+    // 0: no layout has been picked yet.
+    return *handle != 0;
+}
+
+} // namespace judge

@@ -47,3 +47,10 @@ bool text2ChangeAdvances(const QString &text, const QString &expected);
 bool text3ChangeAdvances(const QString &text, const QString &expected);
 
 } // namespace textjudge
+
+namespace judge {
+// The keyboard layout chosen for typing, as the setting keeps it: a decimal
+// number (negative for handles above 2^31) or eight hexadecimal digits.
+// False when the setting names none (empty, 0 or unreadable).
+bool keyboardLayoutHandle(const QString &setting, quint32 *handle);
+} // namespace judge
