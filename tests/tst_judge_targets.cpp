@@ -191,7 +191,7 @@ void TstJudgeTargets::label1Release()
     QFETCH(QString, log);
     auto host = hostWith(makeRecord({{8, code}, {71, jump}, {86, col86}}));
     host.text1Value = text1;
-    host.stepTexts.insert(109, expected);
+    host.expected = expected;
     label1MouseUp(host, button, shift);
     QCOMPARE(host.log.join(u','), log);
 }
@@ -422,7 +422,7 @@ void TstJudgeTargets::label4Panels()
 void TstJudgeTargets::label4TypedTextAndJump()
 {
     auto host = hostWith(makeRecord({{8, "0028"}}));
-    host.stepTexts.insert(109, "abc|de");
+    host.expected = "abc|de";
     host.text1Value = "x";
     Label4Judge j;
     j.mouseDown(host, 1, 0, 0, 0);

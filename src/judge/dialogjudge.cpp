@@ -1,6 +1,7 @@
 #include "dialogjudge.h"
 
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 using namespace textrules;
 
@@ -22,12 +23,6 @@ int dialogBackStep(const QString &xxkBack, int curStep)
     return qMax(step, 1);
 }
 
-int overlayPictureColumn(int image)
-{
-    static constexpr int columns[] = {28, 44, 60, 145, 161};
-    return (image >= 1 && image <= 5) ? columns[image - 1] : 0;
-}
-
 TabClick dialogTabClick(int index, const QString &xxkLine, int xxkCount, int xxkTarget, int xxkKind,
                         const QString &record, const QString &hintText)
 {
@@ -42,7 +37,7 @@ TabClick dialogTabClick(int index, const QString &xxkLine, int xxkCount, int xxk
     QString hint;
     if (c.isTarget) {
         if (c.overlay)
-            c.stepPicture = Mid(record, overlayPictureColumn(c.overlay), 6);
+            c.stepPicture = StepRecord(record).imageId(c.overlay);
         hint = hintText;
     } else {
         hint = QStringLiteral("请选择第") + QString::number(xxkTarget) + QStringLiteral("个选项卡");
@@ -53,7 +48,7 @@ TabClick dialogTabClick(int index, const QString &xxkLine, int xxkCount, int xxk
 
 bool listPickMatches(int selectedIndex, const QString &record)
 {
-    return selectedIndex == ValInt(Mid(record, 109, 3));
+    return selectedIndex == StepRecord(record).expectedTextNumber();
 }
 
 } // namespace judge

@@ -24,9 +24,6 @@ struct TabClick
 TabClick dialogTabClick(int index, const QString &xxkLine, int xxkCount, int xxkTarget, int xxkKind,
                         const QString &record, const QString &hintText);
 
-// Picture-id columns of Image1..Image5 in the record.
-int overlayPictureColumn(int image);
-
 // The list pick: the selected entry (0-based) is the one at columns 109-111.
 bool listPickMatches(int selectedIndex, const QString &record);
 

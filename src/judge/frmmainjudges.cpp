@@ -92,12 +92,16 @@ QString FrmMainJudges::text1() const
     return m_form->Text1->text();
 }
 
-QString FrmMainJudges::stepText(int column) const
+QString FrmMainJudges::stepTextOf(const QString &lineField) const
 {
-    const QString field = Mid(record(), column, 3);
-    if (field == QLatin1String("000"))
+    if (lineField == QLatin1String("000"))
         return QString();
-    return steps::stepText(app().ex.StepTextFileName, ValInt(field));
+    return steps::stepText(app().ex.StepTextFileName, ValInt(lineField));
+}
+
+QString FrmMainJudges::expectedText() const
+{
+    return stepTextOf(StepRecord(record()).expectedTextLine());
 }
 
 int FrmMainJudges::toolId() const
@@ -400,7 +404,7 @@ void FrmMainJudges::LblZHU_MouseUp(int index, int button, int, double x, double 
     }
     case RibbonBranch::TabHeader: {
         f->RibbonTab = index % 60;
-        const QString cond = Mid(record(), 213, 2);
+        const QString cond = StepRecord(record()).ribbonCondition();
         if (cond.startsWith(u'W'))
             f->Image6->setVisible(ValInt(Mid(cond, 2, 1)) == f->RibbonTab);
         f->ToolCSH();
@@ -609,7 +613,7 @@ void FrmMainJudges::Text1_Change()
     const QString code = actionCode(rec);
     if (code != QLatin1String("0020") && code != QLatin1String("0025"))
         return;
-    if (textjudge::text1ChangeAdvances(code, m_form->Text1->text(), stepText(109)))
+    if (textjudge::text1ChangeAdvances(code, m_form->Text1->text(), expectedText()))
         doNext();
 }
 
@@ -618,7 +622,7 @@ void FrmMainJudges::Text1_KeyUp(int keyCode)
     const QString code = actionCode(record());
     if (keyCode != 13)
         return;
-    switch (textjudge::text1KeyUp(code, keyCode, m_form->Text1->text(), stepText(109))) {
+    switch (textjudge::text1KeyUp(code, keyCode, m_form->Text1->text(), expectedText())) {
     case textjudge::EnterVerdict::Right:
         doNext();
         break;
@@ -635,7 +639,8 @@ void FrmMainJudges::Text1_MouseUp()
     const QString code = actionCode(record());
     if (code != QLatin1String("0023"))
         return;
-    if (textjudge::text1SelectionAdvances(code, m_form->Text1->selectedText(), stepText(122)))
+    if (textjudge::text1SelectionAdvances(code, m_form->Text1->selectedText(),
+                                          stepTextOf(StepRecord(record()).hintTextLine())))
         doNext();
 }
 
@@ -661,12 +666,12 @@ void FrmMainJudges::Text1_GotFocus()
 
 void FrmMainJudges::Text2_Change()
 {
-    if (textjudge::text2ChangeAdvances(m_form->Text2->text(), stepText(109)))
+    if (textjudge::text2ChangeAdvances(m_form->Text2->text(), expectedText()))
         doNext();
 }
 
 void FrmMainJudges::Text3_Change()
 {
-    if (textjudge::text3ChangeAdvances(m_form->Text3->text(), stepText(109)))
+    if (textjudge::text3ChangeAdvances(m_form->Text3->text(), expectedText()))
         doNext();
 }

@@ -31,7 +31,7 @@ public:
     void setMenuGroup(int group) override;
     bool showContextMenu() override;
     QString text1() const override;
-    QString stepText(int column) const override;
+    QString expectedText() const override;
     int toolId() const override;
     void setToolId(int id) override;
     int openToolIndex() const override;
@@ -75,6 +75,8 @@ protected:
 private:
     void connectControls();
     void activateInputLayout();
+    // The step text named by a three-character line field ("000": empty).
+    QString stepTextOf(const QString &lineField) const;
     void setPointer(class HotSpot *spot, const judge::PointerSpec &p);
     void openPanelUnderButton();
     void openRibbonBandMenu(double x, double y);

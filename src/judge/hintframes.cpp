@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 using namespace textrules;
 
@@ -10,19 +11,21 @@ namespace judge {
 std::vector<FramePlacement> hintFramePlacements(const QString &record, int ribbonTab, int toolId)
 {
     std::vector<FramePlacement> out;
+    // Descriptor slots 3, 2 and 1 (columns 96, 86, 125), in this order.
     struct Field
     {
-        int column;
+        int slot;
         HintFrame frame;
     };
     static constexpr Field fields[] = {
-        {96, HintFrame::ShapeMenu}, {86, HintFrame::ShapeMenu2}, {125, HintFrame::ShapeMenu}};
+        {3, HintFrame::ShapeMenu}, {2, HintFrame::ShapeMenu2}, {1, HintFrame::ShapeMenu}};
+    const StepRecord rec(record);
     for (const Field &f : fields) {
-        const QString d = Mid(record, f.column, 10);
+        const QString d = rec.descriptor(f.slot);
         const QString kind = d.left(2);
         const bool ribbon =
             kind == QLatin1String("H0") || kind == QLatin1String("H1") ||
-            (f.column != 125 && (kind == QLatin1String("D0") || kind == QLatin1String("D1")));
+            (f.slot != 1 && (kind == QLatin1String("D0") || kind == QLatin1String("D1")));
         if (ribbon) {
             int index = ValInt(Mid(d, 4, 2));
             const QString tool = Mid(d, 2, 4);

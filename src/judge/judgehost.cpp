@@ -1,6 +1,7 @@
 #include "judgehost.h"
 
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 using namespace textrules;
 
@@ -23,25 +24,22 @@ void endStepBy(JudgeHost &host, const QString &jump)
 
 QString actionCode(const QString &record)
 {
-    return Mid(record, 8, 4);
+    return StepRecord(record).actionCode();
 }
 
 int actionNumber(const QString &record)
 {
-    return ValInt(Mid(record, 8, 4));
+    return StepRecord(record).actionNumber();
 }
 
 QString descriptorAt(const QString &record, int slot)
 {
-    static constexpr int columns[] = {125, 86, 96, 167};
-    if (slot < 1 || slot > 4)
-        return QString();
-    return Mid(record, columns[slot - 1], 10);
+    return StepRecord(record).descriptor(slot);
 }
 
 PointerSpec pointerOf(const QString &record)
 {
-    const QString field = Mid(record, 101, 5);
+    const QString field = StepRecord(record).pointerField();
     PointerSpec p;
     if (field.startsWith(u'S')) {
         p.kind = PointerSpec::Standard;

@@ -48,9 +48,10 @@ public:
     // window and the step are still those the menu was opened on.
     virtual bool showContextMenu() = 0;
 
-    // Text of Text1 and the step text named by the record at a column.
+    // Text of Text1, and the step text the record names as the expected
+    // answer (empty for line "000").
     virtual QString text1() const = 0;
-    virtual QString stepText(int column) const = 0;
+    virtual QString expectedText() const = 0;
 
     // Ribbon and panel state.
     virtual int toolId() const = 0;

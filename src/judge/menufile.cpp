@@ -3,6 +3,7 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 using namespace textrules;
 
@@ -10,11 +11,13 @@ namespace menufile {
 
 int menuCode(const QString &record)
 {
-    int code = ValInt(Mid(record, 8, 4));
-    if (Mid(record, 86, 1) == QLatin1String("R"))
-        code = ValInt(Mid(record, 87, 4));
-    if (Mid(record, 86, 2) == QLatin1String("RA"))
-        code = 6000 + ValInt(Mid(record, 88, 3));
+    const StepRecord rec(record);
+    int code = rec.actionNumber();
+    const QString ref = rec.menuRef();
+    if (ref.startsWith(u'R'))
+        code = ValInt(Mid(ref, 2, 4));
+    if (ref.startsWith(QLatin1String("RA")))
+        code = 6000 + ValInt(Mid(ref, 3, 3));
     return code;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 #include <QHash>
 #include <QSet>
@@ -65,7 +66,7 @@ Level1Hover level1Hover(int index, int toolId, int openToolIndex, int ribbonTab,
         h.pictures << QStringLiteral("0136") + overflow;
     if ((index >= 99 || index == 88) && (shares136 || (ribbonTab == 1 && openToolIndex == 36)))
         h.pictures << QStringLiteral("0137") + overflow;
-    const QString d = Mid(record, 96, 10);
+    const QString d = StepRecord(record).descriptor(3);
     if (d.startsWith(u'D') && ValInt(Mid(d, 2, 4)) == toolId && ValInt(Mid(d, 6, 2)) == index)
         h.pictures << QStringLiteral("988") + Mid(d, 8, 3);
     h.hidePanel2 = popupItem != index;

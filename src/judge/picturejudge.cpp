@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 #include <cmath>
 
@@ -9,18 +10,9 @@ using namespace textrules;
 
 namespace judge {
 
-int pictureJumpColumn(int image)
-{
-    static constexpr int columns[] = {23, 39, 55, 140, 156, 202};
-    return (image >= 1 && image <= 6) ? columns[image - 1] : 0;
-}
-
 void pictureClick(JudgeHost &host, int image)
 {
-    const int column = pictureJumpColumn(image);
-    if (column == 0)
-        return;
-    const QString jump = Mid(host.record(), column, 1);
+    const QString jump = StepRecord(host.record()).imageJump(image);
     // GoStep with "0" changes nothing.
     if (!jump.isEmpty() && jump != QLatin1String("0"))
         host.goStep(jump.at(0));

@@ -8,8 +8,6 @@
 // close open drop-downs when the pointer travels over the screen.
 namespace judge {
 
-// Jump column of Image1..Image6 (1-based image number), 0 for another number.
-int pictureJumpColumn(int image);
 // Click on Image1..Image6: jump with the picture's jump character.
 void pictureClick(JudgeHost &host, int image);
 

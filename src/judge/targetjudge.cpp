@@ -5,6 +5,7 @@
 
 #include "common/appstate.h"
 #include "common/textrules.h"
+#include "engine/steprecord.h"
 
 #include <cmath>
 
@@ -16,9 +17,9 @@ namespace {
 
 constexpr double BandSize = 15.0; // twips, not scaled
 
-bool beginsWith(const QString &record, int column, const char *text)
+bool codeBegins(const QString &record, const char *text)
 {
-    return Mid(record, column, int(qstrlen(text))) == QLatin1String(text);
+    return StepRecord(record).actionCode().startsWith(QLatin1String(text));
 }
 
 } // namespace
@@ -27,7 +28,7 @@ void label1DblClick(JudgeHost &host)
 {
     const QString rec = host.record();
     if (actionCode(rec) == QLatin1String("0002"))
-        endStepBy(host, Mid(rec, 71, 1));
+        endStepBy(host, StepRecord(rec).targetJump());
 }
 
 PointerSpec label1PointerFor(const QString &codeBefore, const QString &recordNow)
@@ -50,10 +51,10 @@ void label1MouseUp(JudgeHost &host, int button, int shift)
 {
     const QString first = host.record();
     // One jump character serves the whole release.
-    const QString jump = Mid(first, 71, 1);
+    const QString jump = StepRecord(first).targetJump();
 
     bool menuShown = false;
-    if (Mid(first, 86, 1) == QLatin1String("R")) {
+    if (StepRecord(first).menuRef().startsWith(u'R')) {
         const int code = menufile::menuCode(first);
         host.setStepCode(code);
         if (code >= 3000 && code <= 6999 && button == 2) {
@@ -87,7 +88,7 @@ void label1MouseUp(JudgeHost &host, int button, int shift)
         if (button == 1 && shift == 0)
             endStepBy(host, jump);
     } else if (code == 22 || code == 26 || code == 28) {
-        if (button == 1 && textjudge::expectedTextMatch(host.text1(), host.stepText(109)))
+        if (button == 1 && textjudge::expectedTextMatch(host.text1(), host.expectedText()))
             host.doNext();
     } else if (jump != QLatin1String("0") && code != 2) {
         endStepBy(host, jump);
@@ -96,25 +97,25 @@ void label1MouseUp(JudgeHost &host, int button, int shift)
 
 bool label4PressAdvances(const QString &record, int button)
 {
-    return button == 1 && Mid(record, 4, 2) != QLatin1String("EE") &&
-           Mid(record, 6, 2) != QLatin1String("EE") && Mid(record, 182, 1) == QLatin1String("0") &&
-           actionCode(record) != QLatin1String("0028");
+    const StepRecord rec(record);
+    return button == 1 && !rec.secondTargetMark() && rec.secondJump() == QLatin1String("0") &&
+           rec.actionCode() != QLatin1String("0028");
 }
 
 bool bandCodeMatches(const QString &record, int shift)
 {
-    return beginsWith(record, 8, "004") && ValInt(Mid(record, 11, 1)) == shift;
+    return codeBegins(record, "004") && StepRecord(record).dragShift() == shift;
 }
 
 bool dragCodeMatches(const QString &record, int shift)
 {
-    return (beginsWith(record, 8, "004") || beginsWith(record, 8, "005")) &&
-           ValInt(Mid(record, 11, 1)) == shift;
+    return (codeBegins(record, "004") || codeBegins(record, "005")) &&
+           StepRecord(record).dragShift() == shift;
 }
 
 PointerSpec label4DragPointer(const QString &record)
 {
-    const QString field = Mid(record, 101, 5);
+    const QString field = StepRecord(record).pointerField();
     PointerSpec p;
     if (field.startsWith(u'S')) {
         p.kind = PointerSpec::Standard;
@@ -128,7 +129,7 @@ PointerSpec label4DragPointer(const QString &record)
 
 QString extraPictureId(const QString &record)
 {
-    const QString id = Mid(record, 167, 6);
+    const QString id = StepRecord(record).popupPictureId();
     if (id == QLatin1String("000000") || id.startsWith(u'H'))
         return QString();
     return id;
@@ -228,7 +229,7 @@ void Label4Judge::mouseUp(JudgeHost &host, int button, int shift, double x, doub
     }
 
     const QString rec = host.record();
-    const QString dragJump = Mid(rec, 102, 1);
+    const QString dragJump = StepRecord(rec).dragJump();
 
     if (bandCodeMatches(rec, shift)) {
         TwipsRect band = host.bandRect();
@@ -252,12 +253,12 @@ void Label4Judge::mouseUp(JudgeHost &host, int button, int shift, double x, doub
     host.setLabel4Pointer({});
 
     if (actionCode(rec) == QLatin1String("0028") &&
-        textjudge::expectedTextMatch(host.text1(), host.stepText(109))) {
+        textjudge::expectedTextMatch(host.text1(), host.expectedText())) {
         host.doNext();
         return;
     }
 
-    const QString jump = Mid(rec, 182, 1);
+    const QString jump = StepRecord(rec).secondJump();
     if (jump != QLatin1String("0"))
         endStepBy(host, jump);
 }

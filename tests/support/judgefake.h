@@ -2,7 +2,6 @@
 
 #include "judge/judgehost.h"
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +30,7 @@ public:
     int openIndex = -1;
     int popup = 0;
     QString text1Value;
-    QMap<int, QString> stepTexts; // column -> text
+    QString expected; // the step text named as the expected answer
     TwipsRect label1{1000, 1000, 500, 300};
     TwipsRect label4{3000, 3000, 200, 200};
     bool band = false;
@@ -51,7 +50,7 @@ public:
     void setMenuGroup(int g) override { group = g; }
     bool showContextMenu() override;
     QString text1() const override { return text1Value; }
-    QString stepText(int column) const override { return stepTexts.value(column); }
+    QString expectedText() const override { return expected; }
     int toolId() const override { return tool; }
     void setToolId(int id) override { tool = id; }
     int openToolIndex() const override { return openIndex; }
