@@ -63,6 +63,8 @@ private slots:
     void typedAnswerConfirmedWithEnter();
     void inputMethodCommitIsJudged();
     void answerBoxActivatesTheChosenLayout();
+    void selectionJudgedOnMouseRelease();
+    void dialogTabs();
     void keystroke();
     void eachKeyReachesKeyClickOnce();
     void keysTypedInTextBoxStayThere();
@@ -370,6 +372,88 @@ void TstJudgeWindow::answerBoxActivatesTheChosenLayout()
     commit.setCommitString(QStringLiteral("演示文稿"));
     QApplication::sendEvent(f->Text3, &commit);
     QCOMPARE(app().ex.CurStep, 2);
+}
+
+void TstJudgeWindow::selectionJudgedOnMouseRelease()
+{
+    // "0023": select the hint's text (line 7) in Text1's initial text (line 8).
+    QStringList texts;
+    for (int i = 1; i <= 9; ++i)
+        texts << QStringLiteral("%1x").arg(i, 3, 10, QLatin1Char('0'));
+    texts[6] = QStringLiteral("007Title");
+    texts[7] = QStringLiteral("008Slide Title");
+    QVERIFY(gbk::writeLines(m_data + "288890.mxy", texts));
+    const QString step = record({{8, "0023"},
+                                 {86, "01500"},
+                                 {92, "1500"},
+                                 {96, "06000"},
+                                 {101, "00300"},
+                                 {106, "008"},
+                                 {122, "007"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QCOMPARE(f->Text1->text(), QStringLiteral("Slide Title"));
+    const QPoint end(f->Text1->width() - 4, f->Text1->height() / 2);
+    QTest::mouseClick(f->Text1, Qt::LeftButton, {}, end);
+    QCOMPARE(app().ex.CurStep, 1);
+    // A double-click selects the word under the pointer; its release judges.
+    const int x = f->Text1->fontMetrics().horizontalAdvance(QStringLiteral("Slide Tit"));
+    const QPoint onTitle(x + 2, f->Text1->height() / 2);
+    QTest::mouseDClick(f->Text1, Qt::LeftButton, {}, onTitle);
+    QCOMPARE(f->Text1->selectedText(), QStringLiteral("Title"));
+    QCOMPARE(app().ex.CurStep, 1);
+    QTest::mouseRelease(f->Text1, Qt::LeftButton, {}, onTitle);
+    QCOMPARE(app().ex.CurStep, 2);
+}
+
+void TstJudgeWindow::dialogTabs()
+{
+    // A dialog of three tabs in Image1 at 1500,1500 opens on tab 1 and
+    // expects tab 2; the target lies on tab 2's page.
+    QString line(160, u'0');
+    const auto put = [&line](int column, const QString &text) {
+        line.replace(column - 1, text.size(), text);
+    };
+    put(2, "3");
+    put(3, "0300");
+    put(7, "285");
+    put(10, "200005");
+    put(16, "0100");
+    put(20, "200006");
+    put(26, "0900");
+    put(30, "200007");
+    put(36, "1700");
+    QVERIFY(gbk::writeLines(m_data + "288906.mxy", {line}));
+    writePng(m_data + "200006.mxy", QSize(200, 150), Qt::white);
+    writePng(m_data + "200007.mxy", QSize(200, 150), Qt::gray);
+    Forms::unloadAll(); // the tab table is read when the window loads
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString step = record({{8, "0001"},
+                                 {18, "01500"},
+                                 {24, "1500"},
+                                 {28, "200006"},
+                                 {66, "03000"},
+                                 {72, "3000"},
+                                 {76, "00600"},
+                                 {81, "00300"},
+                                 {130, "XA121"}});
+    FrmMain *f = open({record({{8, "0001"}}), step, End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    ex.CurStep = 2;
+    f->setData();
+    QCOMPARE(f->rectOf(f->Label1).width, 1.0);
+    // Tab 1 at 1500 + 100 across, 1500 + 300 down: still the wrong tab.
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(1700, 1900));
+    QCOMPARE(f->hintCaption(), QStringLiteral("请选择第2个选项卡"));
+    QCOMPARE(f->rectOf(f->Label1).width, 1.0);
+    // Tab 2 brings the target back; a click on it ends the step.
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
+    QCOMPARE(f->rectOf(f->Label1), (TwipsRect{3000, 3000, 600, 300}));
+    QCOMPARE(f->rectOf(f->Shape1), f->rectOf(f->Label1));
+    QCOMPARE(ex.CurStep, 2);
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(3300, 3150));
+    QCOMPARE(ex.CurStep, 3);
 }
 
 void TstJudgeWindow::keystroke()
