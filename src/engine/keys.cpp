@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include "common/hotspot.h"
+
 #include <QKeyEvent>
 
 #include <unordered_map>
@@ -116,14 +118,7 @@ int windowsKeyCode(int qtKey, bool keypad)
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
-    int value = 0;
-    if (modifiers & Qt::ShiftModifier)
-        value += 1;
-    if (modifiers & Qt::ControlModifier)
-        value += 2;
-    if (modifiers & Qt::AltModifier)
-        value += 4;
-    return value;
+    return HotSpot::shiftValue(modifiers);
 }
 
 int windowsKeyCode(const QKeyEvent *event)
