@@ -59,6 +59,7 @@ private slots:
     void rubberBand();
     void pictureDrag();
     void rightClickMenuPick();
+    void windowUnloadedWhileItsMenuIsOpen();
     void ribbonClickOpensPanelAndPicks();
     void typedAnswerConfirmedWithEnter();
     void inputMethodCommitIsJudged();
@@ -255,6 +256,26 @@ void TstJudgeWindow::rightClickMenuPick()
     pickNext(QStringLiteral("复制"));
     QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
     QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::windowUnloadedWhileItsMenuIsOpen()
+{
+    // The exercise ends while the context menu is open (a timer's work):
+    // the release judge must not touch the window afterwards.
+    const QString step = record(
+        {{8, "0003"}, {66, "06000"}, {72, "1500"}, {76, "01500"}, {81, "01500"}, {86, "R3121"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QPointer<FrmMain> form(f);
+    QTimer::singleShot(50, [] {
+        QVERIFY(QApplication::activePopupWidget());
+        Forms::unload<FrmMain>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    QVERIFY(!form);
+    QCOMPARE(app().ex.CurStep, 1);
+    m_form = nullptr;
 }
 
 void TstJudgeWindow::ribbonClickOpensPanelAndPicks()
