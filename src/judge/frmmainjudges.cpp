@@ -319,6 +319,7 @@ void FrmMainJudges::connectControls()
     // picture box. The picture boxes that hand on keys take the focus when
     // clicked, so the candidate can leave a text box by clicking the screen.
     f->installEventFilter(this);
+    f->setMouseTracking(true);
     for (QWidget *w :
          std::initializer_list<QWidget *>{f->PicMain, f->PicMenu, f->Pic1J, f->Pic2J, f->Image6,
                                           f->PicLeft, f->PicRight, f->PicTop, f->PicBottom})
@@ -329,6 +330,9 @@ bool FrmMainJudges::eventFilter(QObject *watched, QEvent *event)
 {
     FrmMain *f = m_form;
     if (watched == f) {
+        // The bare form, where no control covers it.
+        if (event->type() == QEvent::MouseMove)
+            f->frmCsh();
         if (event->type() == QEvent::KeyPress) {
             QWidget *focus = f->focusWidget();
             if (focus == f->Text1 || focus == f->Text2 || focus == f->Text3 || focus == f->LstLA)
