@@ -70,6 +70,7 @@ private slots:
     void eachKeyReachesKeyClickOnce();
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
+    void dropDownReset();
 
 private:
     FrmMain *open(const QStringList &steps);
@@ -543,6 +544,35 @@ void TstJudgeWindow::hintFramesLetTheMouseThrough()
     QVERIFY(f->Shape1->isVisible());
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(6010, 1510));
     QCOMPARE(app().ex.CurStep, 2);
+}
+
+void TstJudgeWindow::dropDownReset()
+{
+    FrmMain *f = open({record({{6, "A1"}, {8, "0001"}}), End});
+    QVERIFY(f);
+    // The drop-downs of hot spots 33 and 34 stay open through a reset; the
+    // level-2 panel and the pictures do not.
+    for (int index : {33, 34, 12}) {
+        f->OpenToolIndex = index;
+        f->PopupItem = 5;
+        f->Pic1J->show();
+        f->Pic2J->show();
+        f->frmCsh();
+        const bool kept = index != 12;
+        QCOMPARE(f->Pic1J->isVisible(), kept);
+        QCOMPARE(f->OpenToolIndex, kept ? index : -1);
+        QVERIFY(f->Pic2J->isHidden());
+        QVERIFY(!f->ImgMenu->hasPicture());
+        QCOMPARE(f->PopupItem, 5);
+    }
+    // A hover over another hot spot closes even those.
+    f->setRectOf(f->PicMenu, {0, 0, 15360, 1800});
+    f->setHotSpotRect(34, {6000, 600, 450, 900});
+    f->OpenToolIndex = 33;
+    f->Pic1J->show();
+    QTest::mouseMove(win(), px(6200, 1000));
+    QVERIFY(f->Pic1J->isHidden());
+    QCOMPARE(f->OpenToolIndex, -1);
 }
 
 QTEST_MAIN(TstJudgeWindow)

@@ -46,12 +46,6 @@ QPointF ribbonBandPanel(double x, double y, double bandTop, double panelWidth);
 void judgeRibbonClick(JudgeHost &host, int toolId);
 bool ribbonSlotMatches(const QString &descriptor, int toolId);
 
-// Drop-down reset: the level-1 panels of hot spots 33 and 34 stay open.
-inline bool resetKeepsLevel1(int openToolIndex)
-{
-    return openToolIndex == 33 || openToolIndex == 34;
-}
-
 // Hover over a ribbon hot spot.
 struct RibbonHover
 {
