@@ -103,7 +103,7 @@ void TstJudgeMenu::buildTree()
     g[11] = "x";
     g[12] = "0";
     g[14] = "0";
-    const ContextMenuSpec m = buildMenu(g);
+    const ContextMenuLayout m = buildMenu(g);
     QVERIFY(m.mains[0].present);
     QCOMPARE(m.mains[0].caption, QStringLiteral("新建"));
     QCOMPARE(m.mains[0].list.entries, QStringList({"幻灯片", "-", "节"}));

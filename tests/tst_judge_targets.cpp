@@ -251,14 +251,14 @@ void TstJudgeTargets::label1Hover()
         {makeRecord({{8, "0030"}, {101, "S0003"}}), makeRecord({{8, "0001"}, {101, "M0012"}})});
     label1MouseMove(host);
     QCOMPARE(host.step, 2);
-    QCOMPARE(host.pointer1.kind, PointerSpec::Custom);
+    QCOMPARE(host.pointer1.kind, PointerChoice::Custom);
     QCOMPARE(host.pointer1.cursorName, QStringLiteral("12"));
     // On the second step the pointer stays custom and nothing advances.
     label1MouseMove(host);
     QCOMPARE(host.step, 2);
 
     QCOMPARE(label1PointerFor("0001", makeRecord({{101, "S0003"}})),
-             (PointerSpec{PointerSpec::Standard, 3, {}}));
+             (PointerChoice{PointerChoice::Standard, 3, {}}));
     QVERIFY(label1PointerFor("0050", makeRecord({{101, "S0003"}})).isDefault());
     QVERIFY(label1PointerFor("0001", makeRecord({{101, "X0003"}})).isDefault());
 }
@@ -369,7 +369,7 @@ void TstJudgeTargets::drag()
     j.mouseDown(host, 1, 1, 0, 0);
     QVERIFY(j.dragActive());
     j.mouseMove(host, 1, 1, 0, 0);
-    QCOMPARE(host.pointer4.kind, PointerSpec::Custom);
+    QCOMPARE(host.pointer4.kind, PointerChoice::Custom);
     QCOMPARE(host.pointer4.cursorName, QStringLiteral("07"));
     j.mouseUp(host, 1, 0, 0, 0);
     QVERIFY(j.dragActive());

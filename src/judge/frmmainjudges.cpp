@@ -154,16 +154,16 @@ void FrmMainJudges::setBandRect(const TwipsRect &r)
     m_form->setRectOf(m_form->Shape6, r);
 }
 
-void FrmMainJudges::setPointer(HotSpot *spot, const PointerSpec &p)
+void FrmMainJudges::setPointer(HotSpot *spot, const PointerChoice &p)
 {
     switch (p.kind) {
-    case PointerSpec::Default:
+    case PointerChoice::Default:
         spot->setMousePointer(0);
         break;
-    case PointerSpec::Standard:
+    case PointerChoice::Standard:
         spot->setMousePointer(p.number);
         break;
-    case PointerSpec::Custom: {
+    case PointerChoice::Custom: {
         // A missing cursor file keeps the custom pointer's old picture.
         QCursor cursor;
         if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
@@ -174,22 +174,22 @@ void FrmMainJudges::setPointer(HotSpot *spot, const PointerSpec &p)
     }
 }
 
-void FrmMainJudges::setLabel1Pointer(const PointerSpec &p)
+void FrmMainJudges::setLabel1Pointer(const PointerChoice &p)
 {
     setPointer(m_form->Label1, p);
 }
 
-PointerSpec FrmMainJudges::label4Pointer() const
+PointerChoice FrmMainJudges::label4Pointer() const
 {
     const int n = m_form->Label4->mousePointer();
     if (n == 0)
         return {};
     if (n == 99)
-        return {PointerSpec::Custom, 99, {}};
-    return {PointerSpec::Standard, n, {}};
+        return {PointerChoice::Custom, 99, {}};
+    return {PointerChoice::Standard, n, {}};
 }
 
-void FrmMainJudges::setLabel4Pointer(const PointerSpec &p)
+void FrmMainJudges::setLabel4Pointer(const PointerChoice &p)
 {
     setPointer(m_form->Label4, p);
 }

@@ -42,9 +42,9 @@ public:
     void setBandVisible(bool visible) override;
     TwipsRect bandRect() const override;
     void setBandRect(const TwipsRect &r) override;
-    void setLabel1Pointer(const judge::PointerSpec &p) override;
-    judge::PointerSpec label4Pointer() const override;
-    void setLabel4Pointer(const judge::PointerSpec &p) override;
+    void setLabel1Pointer(const judge::PointerChoice &p) override;
+    judge::PointerChoice label4Pointer() const override;
+    void setLabel4Pointer(const judge::PointerChoice &p) override;
     void openPopupPanel(const QString &tool4, double left, double top, bool fitInWindow) override;
     void showExtraPicture(const QString &id) override;
     void hideExtraPicture() override;
@@ -77,7 +77,7 @@ private:
     void activateInputLayout();
     // The step text named by a three-character line field ("000": empty).
     QString stepTextOf(const QString &lineField) const;
-    void setPointer(class HotSpot *spot, const judge::PointerSpec &p);
+    void setPointer(class HotSpot *spot, const judge::PointerChoice &p);
     void openPanelUnderButton();
     void openRibbonBandMenu(double x, double y);
     bool loadRibbonPicture(class PictureBox *box, const QString &name);

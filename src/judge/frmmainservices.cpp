@@ -31,7 +31,7 @@ void FrmMain::systemMenu()
     StepCode = code;
     const QStringList group = menufile::readGroup(menufile::menuFilePath(app().cfg.ProgramDir),
                                                   menufile::blockOf(code), MenuGroup);
-    const menufile::ContextMenuSpec spec = menufile::buildMenu(group);
+    const menufile::ContextMenuLayout menu = menufile::buildMenu(group);
 
     const auto fill = [](std::array<QAction *, 11> &items, const menufile::MenuList &list) {
         if (!list.present)
@@ -44,9 +44,9 @@ void FrmMain::systemMenu()
         }
     };
     for (int n = 1; n <= 4; ++n)
-        fill(sVemoInde[n], spec.inde[n - 1]);
+        fill(sVemoInde[n], menu.inde[n - 1]);
     for (int n = 1; n <= 5; ++n) {
-        const menufile::CascadeEntry &main = spec.mains[n - 1];
+        const menufile::CascadeEntry &main = menu.mains[n - 1];
         if (!main.present)
             continue;
         sVemoMain[n]->setTitle(main.caption);

@@ -37,15 +37,15 @@ QString descriptorAt(const QString &record, int slot)
     return StepRecord(record).descriptor(slot);
 }
 
-PointerSpec pointerOf(const QString &record)
+PointerChoice pointerOf(const QString &record)
 {
     const QString field = StepRecord(record).pointerField();
-    PointerSpec p;
+    PointerChoice p;
     if (field.startsWith(u'S')) {
-        p.kind = PointerSpec::Standard;
+        p.kind = PointerChoice::Standard;
         p.number = ValInt(Right(field, 2));
     } else if (field.startsWith(u'M')) {
-        p.kind = PointerSpec::Custom;
+        p.kind = PointerChoice::Custom;
         p.cursorName = Right(field, 2);
     }
     return p;

@@ -12,7 +12,7 @@
 namespace judge {
 
 // A mouse pointer named by a step record's pointer field.
-struct PointerSpec
+struct PointerChoice
 {
     enum Kind { Default, Standard, Custom };
     Kind kind = Default;
@@ -20,7 +20,7 @@ struct PointerSpec
     QString cursorName; // the two characters naming "ico" + name + ".CUR" (Custom)
 
     bool isDefault() const { return kind == Default || (kind == Standard && number == 0); }
-    bool operator==(const PointerSpec &) const = default;
+    bool operator==(const PointerChoice &) const = default;
 };
 
 class JudgeHost
@@ -69,9 +69,9 @@ public:
     virtual TwipsRect bandRect() const = 0;
     virtual void setBandRect(const TwipsRect &r) = 0;
 
-    virtual void setLabel1Pointer(const PointerSpec &p) = 0;
-    virtual PointerSpec label4Pointer() const = 0;
-    virtual void setLabel4Pointer(const PointerSpec &p) = 0;
+    virtual void setLabel1Pointer(const PointerChoice &p) = 0;
+    virtual PointerChoice label4Pointer() const = 0;
+    virtual void setLabel4Pointer(const PointerChoice &p) = 0;
 
     // Opens the level-1 panel of a pop-up tool (four digits) at left/top,
     // lays out its items; with fitInWindow it is kept inside the window as a
@@ -96,6 +96,6 @@ int actionNumber(const QString &record);   // their number ("A123" gives 0)
 QString descriptorAt(const QString &record, int slot);
 // The pointer named by the field at columns 101-105: "S" a standard pointer,
 // "M" a cursor file, anything else the default.
-PointerSpec pointerOf(const QString &record);
+PointerChoice pointerOf(const QString &record);
 
 } // namespace judge

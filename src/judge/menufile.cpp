@@ -75,27 +75,27 @@ MenuList splitItemLine(const QString &line)
     return list;
 }
 
-ContextMenuSpec buildMenu(const QStringList &g)
+ContextMenuLayout buildMenu(const QStringList &g)
 {
-    ContextMenuSpec spec;
+    ContextMenuLayout menu;
     const QString absent = QStringLiteral("0");
     static constexpr int indeLines[4] = {4, 7, 10, 15};
     for (int i = 0; i < 4; ++i) {
         const QString line = groupLine(g, indeLines[i]);
         if (line != absent)
-            spec.inde[i] = splitItemLine(line);
+            menu.inde[i] = splitItemLine(line);
     }
     static constexpr int captionLines[5] = {2, 5, 8, 11, 13};
     for (int i = 0; i < 5; ++i) {
         const QString caption = groupLine(g, captionLines[i]);
         if (caption == absent)
             continue;
-        spec.mains[i].present = true;
-        spec.mains[i].caption = caption;
+        menu.mains[i].present = true;
+        menu.mains[i].caption = caption;
         // The item line of a shown entry is split without the "0" test.
-        spec.mains[i].list = splitItemLine(groupLine(g, captionLines[i] + 1));
+        menu.mains[i].list = splitItemLine(groupLine(g, captionLines[i] + 1));
     }
-    return spec;
+    return menu;
 }
 
 bool pickMatches(int code, int menuGroup, int position, int index)

@@ -70,7 +70,7 @@ struct CascadeEntry
 // The menu tree under the root: sVemoMain1..5 with sVemoSub1..5, and the
 // first-level lists sVemoInde1..4, in the order they are shown:
 // Main1, Inde1, Main2, Inde2, Main3, Inde3, Main4, Main5, Inde4.
-struct ContextMenuSpec
+struct ContextMenuLayout
 {
     std::array<CascadeEntry, 5> mains;
     std::array<MenuList, 4> inde;
@@ -84,7 +84,7 @@ constexpr std::array<int, 4> IndePosition = {2, 4, 6, 9};
 MenuList splitItemLine(const QString &line);
 
 // Builds the menu from a group's 15 lines.
-ContextMenuSpec buildMenu(const QStringList &groupLines);
+ContextMenuLayout buildMenu(const QStringList &groupLines);
 
 // The item judges: a pick of entry `index` of the list with position digit
 // `position` ends the step when it is the entry the code names and the menu

@@ -31,7 +31,7 @@ void label1DblClick(JudgeHost &host)
         endStepBy(host, StepRecord(rec).targetJump());
 }
 
-PointerSpec label1PointerFor(const QString &codeBefore, const QString &recordNow)
+PointerChoice label1PointerFor(const QString &codeBefore, const QString &recordNow)
 {
     const QString three = codeBefore.left(3);
     if (three == QLatin1String("004") || three == QLatin1String("005"))
@@ -113,15 +113,15 @@ bool dragCodeMatches(const QString &record, int shift)
            StepRecord(record).dragShift() == shift;
 }
 
-PointerSpec label4DragPointer(const QString &record)
+PointerChoice label4DragPointer(const QString &record)
 {
     const QString field = StepRecord(record).pointerField();
-    PointerSpec p;
+    PointerChoice p;
     if (field.startsWith(u'S')) {
-        p.kind = PointerSpec::Standard;
+        p.kind = PointerChoice::Standard;
         p.number = ValInt(Right(field, 2));
     } else {
-        p.kind = PointerSpec::Custom;
+        p.kind = PointerChoice::Custom;
         p.cursorName = Right(field, 2);
     }
     return p;

@@ -17,7 +17,7 @@ void label1MouseMove(JudgeHost &host);
 
 // The pointer Label1 gets over a movement: `codeBefore` is the action code
 // read before the hover could advance, `recordNow` the record after it.
-PointerSpec label1PointerFor(const QString &codeBefore, const QString &recordNow);
+PointerChoice label1PointerFor(const QString &codeBefore, const QString &recordNow);
 
 // Label1 release: mouse-button codes, right-clicks, context menus, the click
 // after typing and the general jump of column 71.
@@ -29,7 +29,7 @@ bool bandCodeMatches(const QString &record, int shift);
 bool dragCodeMatches(const QString &record, int shift);
 // The pointer a drag shows on Label4: "S" a standard pointer, any other
 // first character a cursor file.
-PointerSpec label4DragPointer(const QString &record);
+PointerChoice label4DragPointer(const QString &record);
 // The id of the picture shown beside a pop-up panel, empty when none.
 QString extraPictureId(const QString &record);
 // Edges count as inside; sums in single precision.

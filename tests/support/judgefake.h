@@ -35,8 +35,8 @@ public:
     TwipsRect label4{3000, 3000, 200, 200};
     bool band = false;
     TwipsRect bandR{};
-    judge::PointerSpec pointer1;
-    judge::PointerSpec pointer4;
+    judge::PointerChoice pointer1;
+    judge::PointerChoice pointer4;
     // Runs inside showContextMenu, as the picked item's judge would.
     std::function<void(FakeJudgeHost &)> onMenu;
     bool windowGoneAfterMenu = false;
@@ -61,9 +61,9 @@ public:
     void setBandVisible(bool v) override { band = v; }
     TwipsRect bandRect() const override { return bandR; }
     void setBandRect(const TwipsRect &r) override { bandR = r; }
-    void setLabel1Pointer(const judge::PointerSpec &p) override { pointer1 = p; }
-    judge::PointerSpec label4Pointer() const override { return pointer4; }
-    void setLabel4Pointer(const judge::PointerSpec &p) override { pointer4 = p; }
+    void setLabel1Pointer(const judge::PointerChoice &p) override { pointer1 = p; }
+    judge::PointerChoice label4Pointer() const override { return pointer4; }
+    void setLabel4Pointer(const judge::PointerChoice &p) override { pointer4 = p; }
     void openPopupPanel(const QString &tool4, double left, double top, bool fit) override;
     void showExtraPicture(const QString &id) override { log << QStringLiteral("extra:") + id; }
     void hideExtraPicture() override { log << QStringLiteral("noextra"); }
