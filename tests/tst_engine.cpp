@@ -1038,21 +1038,12 @@ void TstEngine::nestedAdvanceFromTextBox()
     writeLines(ex.StepFileName, recs);
     ex.QuestionCount = 1;
     ex.QuestionFirstLine[1] = 1;
-    // Load on the end screen, then attach a judge and lay out step 1.
+    // Load on the end screen, then lay out step 1: the window's typed-text
+    // judge advances while the set-up writes Text1.
     ex.CurStep = 3;
     FrmMain *f = Forms::get<FrmMain>();
-    int calls = 0;
-    connect(f->Text1, &QLineEdit::textChanged, f, [f, &calls](const QString &text) {
-        const StepRecord r = f->record();
-        if (r.actionCode() == QLatin1String("0020") &&
-            text == steps::stepText(app().ex.StepTextFileName, r.expectedTextNumber())) {
-            ++calls;
-            f->doNext();
-        }
-    });
     ex.CurStep = 1;
     f->setData();
-    QCOMPARE(calls, 1);
     QCOMPARE(ex.CurStep, 2);
     QCOMPARE(ex.StepProgress[1], 2);
     QCOMPARE(StepRecord(ex.CurStepRecord).actionCode(), QStringLiteral("0001"));

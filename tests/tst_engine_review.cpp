@@ -83,13 +83,6 @@ void TstEngineReview::selfAnsweringLastRecordStops()
     };
     for (const QString &last : lastSteps) {
         FrmMain *f = openSet({makeRecord({{8, "0001"}}), last});
-        // A least typed-text judge: the expected text ends the step.
-        connect(f->Text1, &QLineEdit::textChanged, f, [f](const QString &text) {
-            const StepRecord r = f->record();
-            if (r.actionCode() == QLatin1String("0020") &&
-                text == steps::stepText(app().ex.StepTextFileName, r.expectedTextNumber()))
-                f->doNext();
-        });
         app().ex.CurStep = 2;
         f->setData();
         QCOMPARE(app().ex.CurStep, 3);

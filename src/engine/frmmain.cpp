@@ -8,6 +8,7 @@
 #include "common/textrules.h"
 #include "engine/keys.h"
 #include "exercise/frmtm.h"
+#include "judge/frmmainjudges.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -76,6 +77,7 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
     TabLines = QStringList(21);
     createControls();
     createMenuItems();
+    m_judges = new FrmMainJudges(this);
     connect(&Timer2, &VbTimer::tick, this, &FrmMain::Timer2_Timer);
     connect(&Timer3, &VbTimer::tick, this, &FrmMain::Timer3_Timer);
     connect(&TimerDisFK, &VbTimer::tick, this, &FrmMain::TimerDisFK_Timer);

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class FrmMainJudges;
 class HotSpot;
 class PictureBox;
 class FrameShape;
@@ -93,6 +94,10 @@ public:
     void setHintCaption(const QString &text);
     QString hintCaption() const { return m_hintCaption; }
     StepRecord record() const;
+    // Counts step layouts; a judge compares it before and after a call that
+    // may advance.
+    quint64 layoutGeneration() const { return m_layoutGen; }
+    FrmMainJudges *judges() const { return m_judges; }
 
     // --- Form fields read by the judges -------------------------------------
     int StepCode = 0;
@@ -209,4 +214,5 @@ private:
     quint64 m_layoutGen = 0;
     // Step-file lines whose set-up is under way, outermost first.
     QList<int> m_linesInLayout;
+    FrmMainJudges *m_judges = nullptr;
 };

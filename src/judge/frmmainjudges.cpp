@@ -1,0 +1,681 @@
+#include "frmmainjudges.h"
+
+#include "common/appstate.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+#include "engine/frmmain.h"
+#include "engine/keys.h"
+#include "engine/steprecord.h"
+#include "judge/dialogjudge.h"
+#include "judge/paneljudge.h"
+#include "judge/ribbonjudge.h"
+#include "judge/textjudge.h"
+#include "platform/platform.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+
+using namespace judge;
+using textrules::Mid;
+using textrules::ValInt;
+using twips::sx;
+using twips::sy;
+
+FrmMainJudges::FrmMainJudges(FrmMain *form) : QObject(form), m_form(form)
+{
+    connectControls();
+}
+
+// ---------------------------------------------------------------------------
+// What the judges read and change on the window
+
+QString FrmMainJudges::record() const
+{
+    return app().ex.CurStepRecord;
+}
+
+QString FrmMainJudges::expectedHit(int slot) const
+{
+    return (slot >= 1 && slot <= 4) ? m_form->ExpectedHits[slot] : QString();
+}
+
+quint64 FrmMainJudges::stepSerial() const
+{
+    return m_form->layoutGeneration();
+}
+
+void FrmMainJudges::doNext()
+{
+    m_form->doNext();
+}
+
+void FrmMainJudges::goStep(QChar jump)
+{
+    m_form->GoStep(QString(jump));
+}
+
+void FrmMainJudges::setStepCode(int code)
+{
+    m_form->StepCode = code;
+}
+
+int FrmMainJudges::menuGroup() const
+{
+    return m_form->MenuGroup;
+}
+
+void FrmMainJudges::setMenuGroup(int group)
+{
+    m_form->MenuGroup = group;
+}
+
+bool FrmMainJudges::showContextMenu()
+{
+    QPointer<FrmMain> form(m_form);
+    const quint64 serial = stepSerial();
+    m_form->systemMenu();
+    // The picked item's judge runs inside; the window may even be unloaded
+    // while the menu is open.
+    m_form->wm100->exec(QCursor::pos());
+    return form && form->layoutGeneration() == serial;
+}
+
+QString FrmMainJudges::text1() const
+{
+    return m_form->Text1->text();
+}
+
+QString FrmMainJudges::stepTextOf(const QString &lineField) const
+{
+    if (lineField == QLatin1String("000"))
+        return QString();
+    return steps::stepText(app().ex.StepTextFileName, ValInt(lineField));
+}
+
+QString FrmMainJudges::expectedText() const
+{
+    return stepTextOf(StepRecord(record()).expectedTextLine());
+}
+
+int FrmMainJudges::toolId() const
+{
+    return m_form->ToolId;
+}
+
+void FrmMainJudges::setToolId(int id)
+{
+    m_form->ToolId = id;
+}
+
+int FrmMainJudges::openToolIndex() const
+{
+    return m_form->OpenToolIndex;
+}
+
+int FrmMainJudges::popupItem() const
+{
+    return m_form->PopupItem;
+}
+
+TwipsRect FrmMainJudges::label1Rect() const
+{
+    return m_form->rectOf(m_form->Label1);
+}
+
+TwipsRect FrmMainJudges::label4Rect() const
+{
+    return m_form->rectOf(m_form->Label4);
+}
+
+bool FrmMainJudges::bandVisible() const
+{
+    return !m_form->Shape6->isHidden();
+}
+
+void FrmMainJudges::setBandVisible(bool visible)
+{
+    m_form->Shape6->setVisible(visible);
+}
+
+TwipsRect FrmMainJudges::bandRect() const
+{
+    return m_form->rectOf(m_form->Shape6);
+}
+
+void FrmMainJudges::setBandRect(const TwipsRect &r)
+{
+    m_form->setRectOf(m_form->Shape6, r);
+}
+
+void FrmMainJudges::setPointer(HotSpot *spot, const PointerChoice &p)
+{
+    switch (p.kind) {
+    case PointerChoice::Default:
+        spot->setMousePointer(0);
+        break;
+    case PointerChoice::Standard:
+        spot->setMousePointer(p.number);
+        break;
+    case PointerChoice::Custom: {
+        // A missing cursor file keeps the custom pointer's old picture.
+        QCursor cursor;
+        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
+            spot->setCustomPointer(cursor);
+        spot->setMousePointer(99);
+        break;
+    }
+    }
+}
+
+void FrmMainJudges::setLabel1Pointer(const PointerChoice &p)
+{
+    setPointer(m_form->Label1, p);
+}
+
+PointerChoice FrmMainJudges::label4Pointer() const
+{
+    const int n = m_form->Label4->mousePointer();
+    if (n == 0)
+        return {};
+    if (n == 99)
+        return {PointerChoice::Custom, 99, {}};
+    return {PointerChoice::Standard, n, {}};
+}
+
+void FrmMainJudges::setLabel4Pointer(const PointerChoice &p)
+{
+    setPointer(m_form->Label4, p);
+}
+
+bool FrmMainJudges::loadRibbonPicture(PictureBox *box, const QString &name)
+{
+    return m_form->loadPictureInto(box, m_form->ToolPicDir + name + m_form->PicExt);
+}
+
+void FrmMainJudges::openPopupPanel(const QString &tool4, double left, double top, bool fitInWindow)
+{
+    PictureBox *panel = m_form->Pic1J;
+    loadRibbonPicture(panel, tool4 + QStringLiteral("00"));
+    TwipsModel &geo = m_form->geometry();
+    if (fitInWindow) {
+        const QPointF at = fitPanelAtPointer(left, top, geo.width(panel), geo.height(panel));
+        left = at.x();
+        top = at.y();
+    }
+    geo.move(panel, left, top);
+    panel->show();
+    m_form->Tool1JCSH();
+}
+
+void FrmMainJudges::showExtraPicture(const QString &id)
+{
+    m_form->loadPictureInto(m_form->ImgElse, steps::screenPicturePath(id));
+    m_form->ImgElse->show();
+}
+
+void FrmMainJudges::hideExtraPicture()
+{
+    m_form->ImgElse->hide();
+}
+
+void FrmMainJudges::startHintFrames()
+{
+    m_form->TimerDisFK.switchOn();
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void FrmMainJudges::connectControls()
+{
+    FrmMain *f = m_form;
+
+    connect(f->Label1, &HotSpot::dblClick, this, [this](int) { label1DblClick(*this); });
+    connect(f->Label1, &HotSpot::mouseMove, this, [this](int) { label1MouseMove(*this); });
+    connect(f->Label1, &HotSpot::mouseUp, this, [this](int, int button, int shift, double, double) {
+        label1MouseUp(*this, button, shift);
+    });
+
+    connect(f->Label4, &HotSpot::mouseDown, this,
+            [this](int, int button, int shift, double x, double y) {
+                m_label4.mouseDown(*this, button, shift, x, y);
+            });
+    connect(f->Label4, &HotSpot::mouseMove, this,
+            [this](int, int button, int shift, double x, double y) {
+                m_label4.mouseMove(*this, button, shift, x, y);
+            });
+    connect(f->Label4, &HotSpot::mouseUp, this,
+            [this](int, int button, int shift, double x, double y) {
+                m_label4.mouseUp(*this, button, shift, x, y);
+            });
+
+    for (int k = 1; k <= 6; ++k)
+        connect(f->Image[k], &HotSpot::click, this, [this, k](int) { pictureClick(*this, k); });
+    connect(f->Image5, &HotSpot::mouseMove, this,
+            [this](int, int button, int, double x, double y) { Image5_MouseMove(button, x, y); });
+    connect(f->Image5, &HotSpot::mouseUp, this,
+            [this](int, int, int, double, double) { Image5_MouseUp(); });
+    connect(f->Image6, &HotSpot::mouseMove, this, [this](int, int, int, double, double) {
+        const TwipsRect r = m_form->rectOf(m_form->Image6);
+        image6MouseMove(*this, r.left, r.top);
+    });
+
+    // Pointer-leave resets: Image3 and Image4 on every move, the screen
+    // picture and Image1/Image2 once the pointer has travelled far enough.
+    for (PictureBox *p : {f->Image3, f->Image4})
+        connect(p, &HotSpot::mouseMove, this,
+                [this](int, int, int, double, double) { m_form->frmCsh(); });
+    for (PictureBox *p : {f->PicMain, f->Image1, f->Image2})
+        connect(p, &HotSpot::mouseMove, this, [this](int, int, int, double x, double y) {
+            if (m_resetPoint.test(x, y))
+                m_form->frmCsh();
+        });
+
+    for (int i = 0; i <= 96; ++i) {
+        connect(f->LblZHU[i], &HotSpot::mouseUp, this, &FrmMainJudges::LblZHU_MouseUp);
+        connect(f->LblZHU[i], &HotSpot::mouseMove, this,
+                [this](int index) { LblZHU_MouseMove(index); });
+    }
+    for (int i = 1; i <= 173; ++i) {
+        connect(f->Lbl1J[i], &HotSpot::click, this, &FrmMainJudges::Lbl1J_Click);
+        connect(f->Lbl1J[i], &HotSpot::mouseMove, this,
+                [this](int index) { Lbl1J_MouseMove(index); });
+        connect(f->Lbl2J[i], &HotSpot::click, this, &FrmMainJudges::Lbl2J_Click);
+        connect(f->Lbl2J[i], &HotSpot::mouseMove, this,
+                [this](int index) { Lbl2J_MouseMove(index); });
+    }
+    connect(f->Lbl1JGunTop, &HotSpot::click, this, [this](int) { Lbl1JGun_Click(false); });
+    connect(f->Lbl1JGunBottom, &HotSpot::click, this, [this](int) { Lbl1JGun_Click(true); });
+    connect(f->Lbl1JGunTop, &HotSpot::mouseMove, this,
+            [this](int) { m_form->Img1J->clearPicture(); });
+    connect(f->Lbl1JGunBottom, &HotSpot::mouseDown, this,
+            [this](int) { m_form->Img1J->clearPicture(); });
+    connect(f->Lbl2jGunTop, &HotSpot::click, this, [this](int) { Lbl2jGun_Click(false); });
+    connect(f->Lbl2jGunBottom, &HotSpot::click, this, [this](int) { Lbl2jGun_Click(true); });
+    connect(f->Lbl2jGunTop, &HotSpot::mouseMove, this,
+            [this](int) { m_form->Img2J->clearPicture(); });
+    connect(f->Lbl2jGunBottom, &HotSpot::mouseDown, this,
+            [this](int) { m_form->Img2J->clearPicture(); });
+
+    for (int i = 0; i <= 13; ++i)
+        connect(f->LblXXK[i], &HotSpot::click, this, &FrmMainJudges::LblXXK_Click);
+
+    // Text boxes: every change is judged, the set-up's own writes included.
+    connect(f->Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(f->Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+    connect(f->Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    f->Text1->installEventFilter(this);
+    f->Text3->installEventFilter(this);
+
+    // One key route: the window's own key handler hands keys to KeyClick;
+    // keys typed into a text box or the list stay there, as they reach no
+    // picture box. The picture boxes that hand on keys take the focus when
+    // clicked, so the candidate can leave a text box by clicking the screen.
+    f->installEventFilter(this);
+    f->setMouseTracking(true);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{f->PicMain, f->PicMenu, f->Pic1J, f->Pic2J, f->Image6,
+                                          f->PicLeft, f->PicRight, f->PicTop, f->PicBottom})
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool FrmMainJudges::eventFilter(QObject *watched, QEvent *event)
+{
+    FrmMain *f = m_form;
+    if (watched == f) {
+        // The bare form, where no control covers it.
+        if (event->type() == QEvent::MouseMove)
+            f->frmCsh();
+        if (event->type() == QEvent::KeyPress) {
+            QWidget *focus = f->focusWidget();
+            if (focus == f->Text1 || focus == f->Text2 || focus == f->Text3 || focus == f->LstLA)
+                return true;
+        }
+        return false;
+    }
+    if (watched == f->Text1) {
+        switch (event->type()) {
+        case QEvent::KeyRelease: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                Text1_KeyUp(keys::windowsKeyCode(key));
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            Text1_MouseUp();
+            break;
+        case QEvent::FocusIn:
+            Text1_GotFocus();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == f->Text3 && event->type() == QEvent::FocusIn) {
+        activateInputLayout();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Ribbon hot spots
+
+void FrmMainJudges::LblZHU_MouseUp(int index, int button, int, double x, double y)
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    f->OpenToolIndex = index;
+    f->ToolId = ribbonToolId(index, f->RibbonTab);
+    if (button != 1) {
+        if (index == 96)
+            openRibbonBandMenu(x, y);
+        return;
+    }
+
+    f->ImgMenu->clearPicture();
+    loadRibbonPicture(f->ImgMenu, pressedPictureName(f->ToolId));
+    f->Pic1J->hide();
+
+    switch (ribbonBranch(f->ToolId, f->RibbonTab)) {
+    case RibbonBranch::Panel:
+        openPanelUnderButton();
+        break;
+    case RibbonBranch::FileButton:
+        geo.move(f->ImgMenu, geo.left(f->LblZHU[86]), geo.top(f->LblZHU[86]));
+        loadRibbonPicture(f->ImgMenu, pressedPictureName(f->ToolId));
+        geo.setLeft(f->Pic1J, 0);
+        loadRibbonPicture(f->Pic1J, level1PanelName(86));
+        geo.setTop(f->Pic1J, sy(390));
+        f->Pic1J->show();
+        f->Tool1JCSH();
+        break;
+    case RibbonBranch::QuickAccess: {
+        geo.move(f->ImgMenu, geo.left(f->LblZHU[91]), geo.top(f->LblZHU[91]));
+        loadRibbonPicture(f->ImgMenu, pressedPictureName(f->ToolId));
+        const TwipsRect menu = geo.rect(f->PicMenu);
+        const TwipsRect img = geo.rect(f->ImgMenu);
+        geo.move(f->Pic1J, menu.left + img.left, menu.top + img.top + img.height);
+        loadRibbonPicture(f->Pic1J, level1PanelName(91));
+        f->Pic1J->show();
+        f->Tool1JCSH();
+        break;
+    }
+    case RibbonBranch::TabHeader: {
+        f->RibbonTab = index % 60;
+        const QString cond = StepRecord(record()).ribbonCondition();
+        if (cond.startsWith(u'W'))
+            f->Image6->setVisible(ValInt(Mid(cond, 2, 1)) == f->RibbonTab);
+        f->ToolCSH();
+        break;
+    }
+    case RibbonBranch::Nothing:
+        break;
+    }
+
+    geo.setLeft(f->Pic1J, fitPanelRight(geo.left(f->Pic1J), geo.width(f->Pic1J)));
+    if (!f->LHelp->isHidden())
+        f->TimerDisFK.switchOn();
+
+    judgeRibbonClick(*this, f->ToolId);
+}
+
+void FrmMainJudges::openPanelUnderButton()
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    loadRibbonPicture(f->Pic1J, level1PanelName(f->ToolId));
+    const TwipsRect menu = geo.rect(f->PicMenu);
+    const TwipsRect img = geo.rect(f->ImgMenu);
+    const QPointF at = panelUnderButton(f->ToolId, menu.left, menu.top, img.left, img.top,
+                                        img.height, geo.height(f->Pic1J));
+    geo.move(f->Pic1J, at.x(), at.y());
+    f->Pic1J->show();
+    f->Tool1JCSH();
+}
+
+void FrmMainJudges::openRibbonBandMenu(double x, double y)
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    loadRibbonPicture(f->Pic1J, level1PanelName(96));
+    const QPointF at = ribbonBandPanel(x, y, geo.top(f->LblZHU[96]), geo.width(f->Pic1J));
+    geo.move(f->Pic1J, at.x(), at.y());
+    f->Pic1J->show();
+    f->Tool1JCSH();
+}
+
+void FrmMainJudges::LblZHU_MouseMove(int index)
+{
+    FrmMain *f = m_form;
+    const RibbonHover h = ribbonHover(index, f->OpenToolIndex, f->RibbonTab);
+    if (h.ignore)
+        return;
+    f->OpenToolIndex = -1;
+    f->Pic1J->hide();
+    f->Pic2J->hide();
+    f->ImgMenu->clearPicture();
+    if (h.placeAt >= 0) {
+        TwipsModel &geo = f->geometry();
+        geo.move(f->ImgMenu, geo.left(f->LblZHU[h.placeAt]), geo.top(f->LblZHU[h.placeAt]));
+    }
+    if (!h.picture.isEmpty())
+        loadRibbonPicture(f->ImgMenu, h.picture);
+}
+
+// ---------------------------------------------------------------------------
+// Drop-down panels
+
+void FrmMainJudges::Lbl1J_MouseMove(int index)
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    const Level1Hover h =
+        level1Hover(index, f->ToolId, f->OpenToolIndex, f->RibbonTab, f->PopupItem, record());
+    geo.move(f->Img1J, geo.left(f->Lbl1J[h.leftOf]), geo.top(f->Lbl1J[h.topOf]));
+    // Each picture that loads replaces the one before it.
+    for (const QString &name : h.pictures)
+        loadRibbonPicture(f->Img1J, name);
+    if (h.hidePanel2)
+        f->Pic2J->hide();
+}
+
+void FrmMainJudges::Lbl1J_Click(int index)
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    f->PopupItem = index;
+    const QString code = itemCode(f->ToolId, index);
+    if (opensSubMenu(code)) {
+        // Without its picture the sub-menu cannot open, and the click ends
+        // there, as a failing statement would end it.
+        if (!loadRibbonPicture(f->Pic2J, code + QStringLiteral("00")))
+            return;
+        const TwipsRect p1 = geo.rect(f->Pic1J);
+        const TwipsRect item = geo.rect(f->Lbl1J[index]);
+        const QPointF at = placeLevel2(code, QRectF(p1.left, p1.top, p1.width, p1.height),
+                                       QRectF(item.left, item.top, item.width, item.height),
+                                       geo.width(f->Pic2J), geo.height(f->Pic2J));
+        geo.move(f->Pic2J, at.x(), at.y());
+        f->Pic2J->show();
+        f->Tool2JCSH();
+    }
+    judgeLevel1Pick(*this, index);
+}
+
+void FrmMainJudges::Lbl2J_MouseMove(int index)
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    geo.move(f->Img2J, geo.left(f->Lbl2J[index]), geo.top(f->Lbl2J[index]));
+    for (const QString &name : level2HoverPictures(f->ToolId, f->PopupItem, index))
+        loadRibbonPicture(f->Img2J, name);
+}
+
+void FrmMainJudges::Lbl2J_Click(int index)
+{
+    judgeLevel2Pick(*this, index);
+}
+
+void FrmMainJudges::Lbl1JGun_Click(bool secondPage)
+{
+    FrmMain *f = m_form;
+    loadRibbonPicture(f->Pic1J, level1PageName(f->RibbonTab, f->OpenToolIndex, secondPage));
+    if (f->ToolId == 316)
+        f->relayTool316Page(secondPage);
+}
+
+void FrmMainJudges::Lbl2jGun_Click(bool secondPage)
+{
+    FrmMain *f = m_form;
+    loadRibbonPicture(f->Pic2J,
+                      level2PageName(f->RibbonTab, f->OpenToolIndex, f->PopupItem, secondPage));
+}
+
+// ---------------------------------------------------------------------------
+// Dialog tabs
+
+void FrmMainJudges::LblXXK_Click(int index)
+{
+    FrmMain *f = m_form;
+    TwipsModel &geo = f->geometry();
+    auto &ex = app().ex;
+    if (index == 0) {
+        ex.CurStep = dialogBackStep(f->XXKBack, ex.CurStep);
+        f->setData();
+        return;
+    }
+    const TabClick c = dialogTabClick(index, f->XXKLine, f->XXKCount, f->XXKTarget, f->XXKKind,
+                                      record(), f->HintText);
+    if (c.overlay)
+        f->loadPictureInto(f->Image[c.overlay], steps::screenPicturePath(c.pagePicture));
+    if (c.rearrange) {
+        f->XXKRows = c.rows;
+        f->DoubleXXK();
+    }
+    if (c.isTarget) {
+        if (c.overlay)
+            f->loadPictureInto(f->Image[c.overlay], steps::screenPicturePath(c.stepPicture));
+        f->Label1->show();
+        f->setHintCaption(c.hint);
+        geo.resize(f->Label1, sx(f->HotWidth), sy(f->HotHeight));
+        geo.setRect(f->Shape1, geo.rect(f->Label1));
+    } else {
+        f->setHintCaption(c.hint);
+        geo.resize(f->Label1, 1, 1);
+        if (f->XXKTarget >= 0 && f->XXKTarget <= 13)
+            geo.setRect(f->Shape1, geo.rect(f->LblXXK[f->XXKTarget]));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The dragged picture
+
+void FrmMainJudges::Image5_MouseMove(int button, double x, double y)
+{
+    FrmMain *f = m_form;
+    DragState s{f->DragLeft, f->DragTop};
+    if (!dragMove(f->StepCode, button, x, y, s))
+        return;
+    f->DragLeft = s.left;
+    f->DragTop = s.top;
+    f->geometry().move(f->Image5, s.left, s.top);
+}
+
+void FrmMainJudges::Image5_MouseUp()
+{
+    FrmMain *f = m_form;
+    const StepRecord rec(record());
+    const double startLeft = sx(rec.imageLeft(5));
+    const double startTop = sy(rec.imageTop(5));
+    const DragRelease r = dragRelease(f->StepCode, DragState{f->DragLeft, f->DragTop},
+                                      sx(f->DragTargetX), sy(f->DragTargetY), startLeft, startTop);
+    if (!r.judged)
+        return;
+    f->geometry().move(f->Image5, r.left, r.top);
+    if (r.reached) {
+        f->doNext();
+        return;
+    }
+    // Back at the start, the next drag starts from there too.
+    f->DragLeft = int(textrules::roundHalfEven(r.left));
+    f->DragTop = int(textrules::roundHalfEven(r.top));
+}
+
+// ---------------------------------------------------------------------------
+// Typed text
+
+void FrmMainJudges::Text1_Change()
+{
+    const QString rec = record();
+    m_form->StepCode = actionNumber(rec);
+    const QString code = actionCode(rec);
+    if (code != QLatin1String("0020") && code != QLatin1String("0025"))
+        return;
+    if (textjudge::text1ChangeAdvances(code, m_form->Text1->text(), expectedText()))
+        doNext();
+}
+
+void FrmMainJudges::Text1_KeyUp(int keyCode)
+{
+    const QString code = actionCode(record());
+    if (keyCode != 13)
+        return;
+    switch (textjudge::text1KeyUp(code, keyCode, m_form->Text1->text(), expectedText())) {
+    case textjudge::EnterVerdict::Right:
+        doNext();
+        break;
+    case textjudge::EnterVerdict::Wrong:
+        m_form->Text1->setText(QString());
+        break;
+    case textjudge::EnterVerdict::NotJudged:
+        break;
+    }
+}
+
+void FrmMainJudges::Text1_MouseUp()
+{
+    const QString code = actionCode(record());
+    if (code != QLatin1String("0023"))
+        return;
+    if (textjudge::text1SelectionAdvances(code, m_form->Text1->selectedText(),
+                                          stepTextOf(StepRecord(record()).hintTextLine())))
+        doNext();
+}
+
+void FrmMainJudges::activateInputLayout()
+{
+    const Settings &cfg = app().cfg;
+    if (!cfg.UseIme)
+        return;
+    quint32 handle = 0;
+    if (!judge::keyboardLayoutHandle(cfg.InputLayout, &handle))
+        return;
+    // A layout that cannot be activated changes nothing.
+    if (platform::KeyboardLayouts *keyboard = platform::services().keyboard)
+        keyboard->activate(handle);
+}
+
+void FrmMainJudges::Text1_GotFocus()
+{
+    activateInputLayout();
+    if (actionCode(record()) == QLatin1String("0027") && !m_form->Text3->isHidden())
+        m_form->Text3->setFocus();
+}
+
+void FrmMainJudges::Text2_Change()
+{
+    if (textjudge::text2ChangeAdvances(m_form->Text2->text(), expectedText()))
+        doNext();
+}
+
+void FrmMainJudges::Text3_Change()
+{
+    if (textjudge::text3ChangeAdvances(m_form->Text3->text(), expectedText()))
+        doNext();
+}

@@ -1,0 +1,54 @@
+#include "judgehost.h"
+
+#include "common/textrules.h"
+#include "engine/steprecord.h"
+
+using namespace textrules;
+
+namespace judge {
+
+QString JudgeHost::expectedHit(int slot) const
+{
+    return descriptorAt(record(), slot);
+}
+
+void endStepBy(JudgeHost &host, const QString &jump)
+{
+    if (jump.isEmpty())
+        return;
+    if (jump == QLatin1String("0"))
+        host.doNext();
+    else
+        host.goStep(jump.at(0));
+}
+
+QString actionCode(const QString &record)
+{
+    return StepRecord(record).actionCode();
+}
+
+int actionNumber(const QString &record)
+{
+    return StepRecord(record).actionNumber();
+}
+
+QString descriptorAt(const QString &record, int slot)
+{
+    return StepRecord(record).descriptor(slot);
+}
+
+PointerChoice pointerOf(const QString &record)
+{
+    const QString field = StepRecord(record).pointerField();
+    PointerChoice p;
+    if (field.startsWith(u'S')) {
+        p.kind = PointerChoice::Standard;
+        p.number = ValInt(Right(field, 2));
+    } else if (field.startsWith(u'M')) {
+        p.kind = PointerChoice::Custom;
+        p.cursorName = Right(field, 2);
+    }
+    return p;
+}
+
+} // namespace judge

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "judgehost.h"
+
+#include <QPointF>
+#include <QString>
+
+// The ribbon's hot spots: a click (pressed picture, level-1 panel, tab
+// switch, and the judge of a plain command click), the hover picture, the
+// reset of open drop-downs and the page arrows of two-page panels.
+namespace judge {
+
+// ToolId of ribbon hot spot `index`: tab x 100 + index for 1..60 (and 0),
+// the index alone above 60.
+int ribbonToolId(int index, int ribbonTab);
+
+// Tools whose click opens their level-1 panel under the button.
+bool toolOpensPanel(int toolId);
+
+enum class RibbonBranch {
+    Panel,       // a tool with a drop-down under its button
+    FileButton,  // 86
+    QuickAccess, // 91
+    TabHeader,   // 61..75 while a main tab is shown
+    Nothing,
+};
+RibbonBranch ribbonBranch(int toolId, int ribbonTab);
+
+// Ribbon picture names (without folder and extension).
+QString hoverPictureName(int index, int ribbonTab); // empty for 96
+QString pressedPictureName(int toolId);
+QString level1PanelName(int toolId);
+
+// Placement of a level-1 panel under the pressed picture (real twips):
+// tool 155 at its fixed place; then kept above the window's bottom.
+QPointF panelUnderButton(int toolId, double picMenuLeft, double picMenuTop, double imgLeft,
+                         double imgTop, double imgHeight, double panelHeight);
+// Right-edge fit of the click handler (any branch): past 15360 the panel's
+// right edge goes to 15300.
+double fitPanelRight(double left, double width);
+// Ribbon-band menu: opens at the pointer, kept left of 15360.
+QPointF ribbonBandPanel(double x, double y, double bandTop, double panelWidth);
+
+// The judge of a click: every slot naming a plain click on the tool ends the
+// step; slots after a match are read from the step then current.
+void judgeRibbonClick(JudgeHost &host, int toolId);
+bool ribbonSlotMatches(const QString &descriptor, int toolId);
+
+// Hover over a ribbon hot spot.
+struct RibbonHover
+{
+    bool ignore = false; // the hot spot whose drop-down is open
+    QString picture;     // hover picture name, empty for the ribbon band
+    int placeAt = -1;    // hot spot whose Left/Top ImgMenu takes; -1 none
+};
+RibbonHover ribbonHover(int index, int openToolIndex, int ribbonTab);
+// The split-button pairs of a tab: "AABB-" groups.
+QString splitButtonPairs(int ribbonTab);
+
+// Page arrows of the level-1 and level-2 panels.
+QString level1PageName(int ribbonTab, int openToolIndex, bool secondPage);
+QString level2PageName(int ribbonTab, int openToolIndex, int popupItem, bool secondPage);
+} // namespace judge

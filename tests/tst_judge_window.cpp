@@ -1,0 +1,579 @@
+// Real mouse and key events through Qt onto the simulated window: each judge
+// advances the step on the expected action and leaves it on a wrong one.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmtm.h"
+#include "platform/fakes.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString record(std::initializer_list<std::pair<int, QString>> fields)
+{
+    QString line(214, u'0');
+    for (const auto &[column, text] : fields)
+        line.replace(column - 1, text.size(), text);
+    return line;
+}
+
+void writePng(const QString &path, QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// Window pixels of a point given in twips (scale 1: 15 twips a pixel).
+QPoint px(double x, double y)
+{
+    return QPoint(qRound(x / 15), qRound(y / 15));
+}
+
+const QString End = record({{8, "9999"}});
+
+} // namespace
+
+class TstJudgeWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rubberBand();
+    void pictureDrag();
+    void rightClickMenuPick();
+    void windowUnloadedWhileItsMenuIsOpen();
+    void ribbonClickOpensPanelAndPicks();
+    void typedAnswerConfirmedWithEnter();
+    void inputMethodCommitIsJudged();
+    void answerBoxActivatesTheChosenLayout();
+    void selectionJudgedOnMouseRelease();
+    void dialogTabs();
+    void keystroke();
+    void eachKeyReachesKeyClickOnce();
+    void keysTypedInTextBoxStayThere();
+    void hintFramesLetTheMouseThrough();
+    void dropDownReset();
+
+private:
+    FrmMain *open(const QStringList &steps);
+    QWindow *win() const { return m_form->windowHandle(); }
+
+    QTemporaryDir m_dir;
+    QString m_data;
+    FrmMain *m_form = nullptr;
+};
+
+void TstJudgeWindow::init()
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    m_data = m_dir.path() + QStringLiteral("/data/");
+    const QString exam = m_dir.path() + QStringLiteral("/examdata/");
+    QDir().mkpath(m_data);
+    QDir().mkpath(exam);
+    app().cfg.DataDir = m_data;
+    app().cfg.ProgramDir = m_dir.path();
+    writePng(m_data + "300000.mxy", QSize(1024, 600), QColor(230, 230, 230));
+    writePng(m_data + "200005.mxy", QSize(60, 40), QColor(255, 200, 200));
+    writePng(exam + "000001.mxy", QSize(1024, 120), QColor(240, 240, 250));
+    writePng(exam + "010799.mxy", QSize(30, 60), QColor(250, 220, 150));
+    writePng(exam + "010700.mxy", QSize(200, 240), QColor(255, 255, 255));
+    QStringList texts;
+    for (int i = 1; i <= 9; ++i)
+        texts << QStringLiteral("%1文本%2").arg(i, 3, 10, QLatin1Char('0')).arg(i);
+    texts[4] = QStringLiteral("005幻灯片|演示文稿");
+    texts[5] = QStringLiteral("006A1");
+    QVERIFY(gbk::writeLines(m_data + "288890.mxy", texts));
+    // Menu file: block 1, group 1 has the first-level list 剪切|复制|粘贴.
+    QStringList menu(540, QStringLiteral("0"));
+    menu[3] = QStringLiteral("剪切|复制|粘贴");
+    QVERIFY(gbk::writeLines(m_dir.path() + "/sMenu.sys", menu));
+    app().ex.StepTextFileName = m_data + "288890.mxy";
+    app().ex.StepFileName = m_data + "288820.mxy";
+}
+
+void TstJudgeWindow::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmMain::setScreenSizeOverride(QSize());
+}
+
+FrmMain *TstJudgeWindow::open(const QStringList &steps)
+{
+    auto &ex = app().ex;
+    if (!gbk::writeLines(ex.StepFileName, steps))
+        return nullptr;
+    ex.QuestionCount = 1;
+    ex.QuestionFirstLine[1] = 1;
+    ex.CurQuestion = 1;
+    ex.CurStep = 1;
+    m_form = Forms::get<FrmMain>();
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form))
+        return nullptr;
+    m_form->activateWindow();
+    (void)QTest::qWaitForWindowActive(m_form); // offscreen may not report it
+    ex.CurStep = 1;
+    m_form->setData();
+    return m_form;
+}
+
+void TstJudgeWindow::rubberBand()
+{
+    // Label4 at 3000,3000 (600 square) starts the band; Label1 at 6000,1500.
+    const QString band = record({{6, "EE"},
+                                 {8, "0040"},
+                                 {66, "06000"},
+                                 {72, "1500"},
+                                 {76, "01500"},
+                                 {81, "01500"},
+                                 {177, "03000"},
+                                 {183, "3000"},
+                                 {187, "00600"},
+                                 {192, "00600"}});
+    FrmMain *f = open({band, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+
+    // Released beside the target: the band goes away and the step stays.
+    QTest::mousePress(win(), Qt::LeftButton, {}, px(3300, 3300));
+    QTest::mouseMove(win(), px(4500, 2500));
+    QVERIFY(f->Shape6->isVisible());
+    QTest::mouseMove(win(), px(5000, 2000));
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, px(5000, 2000));
+    QVERIFY(f->Shape6->isHidden());
+    QCOMPARE(ex.CurStep, 1);
+
+    // With Shift held the band does not start.
+    QTest::mousePress(win(), Qt::LeftButton, Qt::ShiftModifier, px(3300, 3300));
+    QTest::mouseMove(win(), px(6500, 2000));
+    QVERIFY(f->Shape6->isHidden());
+    QTest::mouseRelease(win(), Qt::LeftButton, Qt::ShiftModifier, px(6500, 2000));
+    QCOMPARE(ex.CurStep, 1);
+
+    // Drawn onto the target: the next step.
+    QTest::mousePress(win(), Qt::LeftButton, {}, px(3300, 3300));
+    QTest::mouseMove(win(), px(5000, 2500));
+    QTest::mouseMove(win(), px(6600, 2100));
+    const TwipsRect r = f->rectOf(f->Shape6);
+    QCOMPARE(r.left, 3300.0);
+    QVERIFY(r.width > 3000);
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, px(6600, 2100));
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::pictureDrag()
+{
+    // Image5 starts at 1500,3000 and is dragged right onto X 4500.
+    const QString drag = record({{8, "8002"},
+                                 {151, "01500"},
+                                 {156, "0"},
+                                 {157, "3000"},
+                                 {161, "200005"},
+                                 {167, "04500"},
+                                 {172, "03000"}});
+    FrmMain *f = open({drag, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    QCOMPARE(f->rectOf(f->Image5).left, 1500.0);
+
+    // A short drag: the picture goes back to its start.
+    QPoint at = px(1650, 3150);
+    QTest::mousePress(win(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseMove(win(), px(3000 + 15 * (i % 2), 3150));
+    QVERIFY(f->rectOf(f->Image5).left > 2000);
+    QVERIFY(f->rectOf(f->Image5).left < 4500);
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, px(3000, 3150));
+    QCOMPARE(ex.CurStep, 1);
+    QCOMPARE(f->rectOf(f->Image5).left, 1500.0);
+    QCOMPARE(f->rectOf(f->Image5).top, 3000.0);
+
+    // Far enough to the right: snapped onto the target and the next step.
+    QTest::mousePress(win(), Qt::LeftButton, {}, at);
+    // Each move takes the picture half the way to the pointer.
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseMove(win(), px(6000 + 15 * (i % 2), 3150));
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, px(6000, 3150));
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::rightClickMenuPick()
+{
+    // Menu code 3121: block 1, group 1, first-level list 1, entry 1 (复制).
+    const QString step =
+        record({{8, "3121"}, {66, "06000"}, {72, "1500"}, {76, "01500"}, {81, "01500"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+
+    const auto pickNext = [f](const QString &caption) {
+        QTimer::singleShot(50, f, [f, caption] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *wanted = nullptr;
+            for (QAction *a : menu->actions()) {
+                if (a->isVisible() && a->text() == caption)
+                    wanted = a;
+            }
+            QVERIFY(wanted);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(wanted).center());
+        });
+    };
+
+    // A left click shows no menu and changes nothing.
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(6700, 2200));
+    QCOMPARE(ex.CurStep, 1);
+
+    // The neighbour entry: the menu closes, the step stays.
+    pickNext(QStringLiteral("剪切"));
+    QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    QCOMPARE(ex.CurStep, 1);
+    QCOMPARE(f->MenuGroup, 1);
+    QVERIFY(!f->sVemoMain[1]->menuAction()->isVisible());
+    QCOMPARE(f->sVemoInde[1][2]->text(), QStringLiteral("粘贴"));
+
+    // The expected entry: the next step.
+    pickNext(QStringLiteral("复制"));
+    QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::windowUnloadedWhileItsMenuIsOpen()
+{
+    // The exercise ends while the context menu is open (a timer's work):
+    // the release judge must not touch the window afterwards.
+    const QString step = record(
+        {{8, "0003"}, {66, "06000"}, {72, "1500"}, {76, "01500"}, {81, "01500"}, {86, "R3121"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QPointer<FrmMain> form(f);
+    QTimer::singleShot(50, [] {
+        QVERIFY(QApplication::activePopupWidget());
+        Forms::unload<FrmMain>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    QVERIFY(!form);
+    QCOMPARE(app().ex.CurStep, 1);
+    m_form = nullptr;
+}
+
+void TstJudgeWindow::ribbonClickOpensPanelAndPicks()
+{
+    // Tab 1 shown; the step expects item 3 of tool 107's drop-down.
+    const QString step = record({{6, "A1"}, {8, "7000"}, {125, "H010703000"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    f->setRectOf(f->PicMenu, {0, 0, 15360, 1800});
+    f->setHotSpotRect(7, {3000, 600, 450, 900});
+
+    QTest::mouseMove(win(), px(3200, 1000));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(3200, 1000));
+    QCOMPARE(f->OpenToolIndex, 7);
+    QCOMPARE(f->ToolId, 107);
+    QVERIFY(f->Pic1J->isVisible());
+    // The panel hangs under the pressed picture (60 pixels high).
+    QCOMPARE(f->rectOf(f->Pic1J).left, 3000.0);
+    QCOMPARE(f->rectOf(f->Pic1J).top, 600.0 + 900);
+    QCOMPARE(ex.CurStep, 1);
+
+    f->setPanel1ItemRect(2, {30, 30, 2900, 300});
+    f->setPanel1ItemRect(3, {30, 330, 2900, 300});
+    const TwipsRect panel = f->rectOf(f->Pic1J);
+    // A wrong item: the panel stays open and the step stays.
+    QTest::mouseMove(win(), px(panel.left + 1000, panel.top + 150));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(panel.left + 1000, panel.top + 150));
+    QCOMPARE(f->PopupItem, 2);
+    QVERIFY(f->Pic1J->isVisible());
+    QCOMPARE(ex.CurStep, 1);
+    // The expected item ends the step.
+    QTest::mouseMove(win(), px(panel.left + 1000, panel.top + 450));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(panel.left + 1000, panel.top + 450));
+    QCOMPARE(ex.CurStep, 2);
+    QVERIFY(f->Pic1J->isHidden());
+}
+
+namespace {
+// A text box at 1500,1500, 3000 by 300 twips; expected text line 5.
+QString typingStep(const char *code, const char *expected)
+{
+    return record({{8, QString::fromLatin1(code)},
+                   {86, "01500"},
+                   {92, "1500"},
+                   {96, "03000"},
+                   {101, "00300"},
+                   {109, QString::fromLatin1(expected)}});
+}
+} // namespace
+
+void TstJudgeWindow::typedAnswerConfirmedWithEnter()
+{
+    FrmMain *f = open({typingStep("0024", "006"), typingStep("0024", "005"), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    QVERIFY(f->Text1->isVisible());
+
+    // A wrong answer confirmed with Enter empties the box.
+    QTest::keyClicks(f->Text1, QStringLiteral("b2"));
+    QCOMPARE(ex.CurStep, 1);
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    QCOMPARE(f->Text1->text(), QString());
+    QCOMPARE(ex.CurStep, 1);
+
+    // Typing alone does not answer an Enter step; Enter does, with spaces
+    // and capitals.
+    QTest::keyClicks(f->Text1, QStringLiteral("a 1"));
+    QCOMPARE(ex.CurStep, 1);
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    QCOMPARE(ex.CurStep, 2);
+
+    // Chinese text committed by the input method, then Enter.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("演示文稿"));
+    QApplication::sendEvent(f->Text1, &commit);
+    QCOMPARE(f->Text1->text(), QStringLiteral("演示文稿"));
+    QTest::keyClick(f->Text1, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(ex.CurStep, 3);
+}
+
+void TstJudgeWindow::inputMethodCommitIsJudged()
+{
+    FrmMain *f = open({typingStep("0020", "005"), record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    // Composing shows text that is not yet typed: nothing is judged.
+    QInputMethodEvent compose(QStringLiteral("huandengpian"), {});
+    QApplication::sendEvent(f->Text1, &compose);
+    QCOMPARE(ex.CurStep, 1);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("幻灯片"));
+    QApplication::sendEvent(f->Text1, &commit);
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::answerBoxActivatesTheChosenLayout()
+{
+    platform::FakeKeyboardLayouts keyboard;
+    keyboard.layouts.append({0xE0200804, QStringLiteral("中文")});
+    platform::Services fakes;
+    fakes.keyboard = &keyboard;
+    platform::ScopedServices scoped(fakes);
+    app().cfg.UseIme = true;
+    app().cfg.InputLayout = QStringLiteral("-534771708");
+    // A "0027" step types into Text3, which takes the focus on from Text1.
+    FrmMain *f = open({typingStep("0027", "005"), record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QTRY_COMPARE(QApplication::focusWidget(), f->Text3);
+    QVERIFY(keyboard.activated.contains(0xE0200804));
+    QTest::keyClicks(f->Text3, QStringLiteral("xyz"));
+    QCOMPARE(app().ex.CurStep, 1);
+    f->Text3->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("演示文稿"));
+    QApplication::sendEvent(f->Text3, &commit);
+    QCOMPARE(app().ex.CurStep, 2);
+}
+
+void TstJudgeWindow::selectionJudgedOnMouseRelease()
+{
+    // "0023": select the hint's text (line 7) in Text1's initial text (line 8).
+    QStringList texts;
+    for (int i = 1; i <= 9; ++i)
+        texts << QStringLiteral("%1x").arg(i, 3, 10, QLatin1Char('0'));
+    texts[6] = QStringLiteral("007Title");
+    texts[7] = QStringLiteral("008Slide Title");
+    QVERIFY(gbk::writeLines(m_data + "288890.mxy", texts));
+    const QString step = record({{8, "0023"},
+                                 {86, "01500"},
+                                 {92, "1500"},
+                                 {96, "06000"},
+                                 {101, "00300"},
+                                 {106, "008"},
+                                 {122, "007"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QCOMPARE(f->Text1->text(), QStringLiteral("Slide Title"));
+    const QPoint end(f->Text1->width() - 4, f->Text1->height() / 2);
+    QTest::mouseClick(f->Text1, Qt::LeftButton, {}, end);
+    QCOMPARE(app().ex.CurStep, 1);
+    // A double-click selects the word under the pointer; its release judges.
+    const int x = f->Text1->fontMetrics().horizontalAdvance(QStringLiteral("Slide Tit"));
+    const QPoint onTitle(x + 2, f->Text1->height() / 2);
+    QTest::mouseDClick(f->Text1, Qt::LeftButton, {}, onTitle);
+    QCOMPARE(f->Text1->selectedText(), QStringLiteral("Title"));
+    QCOMPARE(app().ex.CurStep, 1);
+    QTest::mouseRelease(f->Text1, Qt::LeftButton, {}, onTitle);
+    QCOMPARE(app().ex.CurStep, 2);
+}
+
+void TstJudgeWindow::dialogTabs()
+{
+    // A dialog of three tabs in Image1 at 1500,1500 opens on tab 1 and
+    // expects tab 2; the target lies on tab 2's page.
+    QString line(160, u'0');
+    const auto put = [&line](int column, const QString &text) {
+        line.replace(column - 1, text.size(), text);
+    };
+    put(2, "3");
+    put(3, "0300");
+    put(7, "285");
+    put(10, "200005");
+    put(16, "0100");
+    put(20, "200006");
+    put(26, "0900");
+    put(30, "200007");
+    put(36, "1700");
+    QVERIFY(gbk::writeLines(m_data + "288906.mxy", {line}));
+    writePng(m_data + "200006.mxy", QSize(200, 150), Qt::white);
+    writePng(m_data + "200007.mxy", QSize(200, 150), Qt::gray);
+    Forms::unloadAll(); // the tab table is read when the window loads
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString step = record({{8, "0001"},
+                                 {18, "01500"},
+                                 {24, "1500"},
+                                 {28, "200006"},
+                                 {66, "03000"},
+                                 {72, "3000"},
+                                 {76, "00600"},
+                                 {81, "00300"},
+                                 {130, "XA121"}});
+    FrmMain *f = open({record({{8, "0001"}}), step, End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    ex.CurStep = 2;
+    f->setData();
+    QCOMPARE(f->rectOf(f->Label1).width, 1.0);
+    // Tab 1 at 1500 + 100 across, 1500 + 300 down: still the wrong tab.
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(1700, 1900));
+    QCOMPARE(f->hintCaption(), QStringLiteral("请选择第2个选项卡"));
+    QCOMPARE(f->rectOf(f->Label1).width, 1.0);
+    // Tab 2 brings the target back; a click on it ends the step.
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
+    QCOMPARE(f->rectOf(f->Label1), (TwipsRect{3000, 3000, 600, 300}));
+    QCOMPARE(f->rectOf(f->Shape1), f->rectOf(f->Label1));
+    QCOMPARE(ex.CurStep, 2);
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(3300, 3150));
+    QCOMPARE(ex.CurStep, 3);
+}
+
+void TstJudgeWindow::keystroke()
+{
+    // Ctrl+C (6267) is the answer; C alone and Ctrl+Shift+C are not.
+    FrmMain *f = open({record({{8, "6267"}}), record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    QTest::keyClick(win(), Qt::Key_C);
+    QTest::keyClick(win(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ex.CurStep, 1);
+    QTest::keyClick(win(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::eachKeyReachesKeyClickOnce()
+{
+    // Two steps answered by the same key: one press answers one step, also
+    // with the focus on a picture box that hands keys on.
+    FrmMain *f = open({record({{8, "6065"}}), record({{8, "6065"}}), record({{8, "6065"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    QTest::keyClick(win(), Qt::Key_A);
+    QCOMPARE(ex.CurStep, 2);
+    f->PicMain->setFocus();
+    QTest::keyClick(win(), Qt::Key_A);
+    QCOMPARE(ex.CurStep, 3);
+}
+
+void TstJudgeWindow::keysTypedInTextBoxStayThere()
+{
+    // A Ctrl+B step that also shows a text box: while the box has the focus
+    // the key stays there (the box does not use it, yet it is not judged);
+    // after a click on the screen it is judged.
+    const QString step =
+        record({{8, "6266"}, {86, "01500"}, {92, "1500"}, {96, "03000"}, {101, "00300"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    QCOMPARE(f->focusWidget(), f->Text1);
+    QTest::keyClick(win(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(win(), Qt::Key_A);
+    QCOMPARE(ex.CurStep, 1);
+    QCOMPARE(f->Text1->text(), QStringLiteral("a"));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(9000, 6000));
+    QVERIFY(f->focusWidget() != f->Text1);
+    QTest::keyClick(win(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::hintFramesLetTheMouseThrough()
+{
+    // Guided mode: the red frame lies over the target, the click still
+    // reaches the target.
+    app().ex.ExamMode = 1;
+    const QString step = record({{8, "0001"},
+                                 {66, "06000"},
+                                 {72, "1500"},
+                                 {76, "01500"},
+                                 {81, "01500"},
+                                 {112, "01000"},
+                                 {117, "08000"},
+                                 {122, "001"}});
+    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    QVERIFY(f);
+    QVERIFY(f->Shape1->isVisible());
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(6010, 1510));
+    QCOMPARE(app().ex.CurStep, 2);
+}
+
+void TstJudgeWindow::dropDownReset()
+{
+    FrmMain *f = open({record({{6, "A1"}, {8, "0001"}}), End});
+    QVERIFY(f);
+    // The drop-downs of hot spots 33 and 34 stay open through a reset; the
+    // level-2 panel and the pictures do not.
+    for (int index : {33, 34, 12}) {
+        f->OpenToolIndex = index;
+        f->PopupItem = 5;
+        f->Pic1J->show();
+        f->Pic2J->show();
+        f->frmCsh();
+        const bool kept = index != 12;
+        QCOMPARE(f->Pic1J->isVisible(), kept);
+        QCOMPARE(f->OpenToolIndex, kept ? index : -1);
+        QVERIFY(f->Pic2J->isHidden());
+        QVERIFY(!f->ImgMenu->hasPicture());
+        QCOMPARE(f->PopupItem, 5);
+    }
+    // A hover over another hot spot closes even those.
+    f->setRectOf(f->PicMenu, {0, 0, 15360, 1800});
+    f->setHotSpotRect(34, {6000, 600, 450, 900});
+    f->OpenToolIndex = 33;
+    f->Pic1J->show();
+    QTest::mouseMove(win(), px(6200, 1000));
+    QVERIFY(f->Pic1J->isHidden());
+    QCOMPARE(f->OpenToolIndex, -1);
+}
+
+QTEST_MAIN(TstJudgeWindow)
+#include "tst_judge_window.moc"
