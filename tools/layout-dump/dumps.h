@@ -1,0 +1,10 @@
+#pragma once
+
+class QTextStream;
+
+// Ribbon and contextual tabs, and the fixed hot spots (tab 0).
+void dumpRibbon(QTextStream &out);
+// Level-1 panels by ToolId and by OpenToolIndex.
+void dumpPanelsL1(QTextStream &out);
+// Level-2 panels by ToolId * 100 + item.
+void dumpPanelsL2(QTextStream &out);
