@@ -328,9 +328,10 @@ void drawRibbonBody(QPainter &p, int ribbonTab)
     }
 }
 
+// Gallery cells and palettes are about square; menu entries are wide.
 bool isCell(const QRect &twips)
 {
-    return twips.width() < twips.height() * 3;
+    return twips.width() < twips.height() * 2;
 }
 
 QImage panelImage(const QList<layoutsource::HotSpot> &items, QSize minimum = QSize(120, 40))
@@ -362,7 +363,7 @@ void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items,
         if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
             continue;
         const QRectF r = px(h.twips);
-        if (isCell(h.twips)) {
+        if (seed != 86 && isCell(h.twips)) {
             // a cell of a gallery or palette
             const QColor c = QColor::fromHsv((h.index * 37 + seed * 11) % 360,
                                              90 + (h.index * 13) % 150, 150 + (h.index * 7) % 100);
@@ -484,7 +485,12 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
                      std::max(1, int(std::ceil(r.height()))));
     // Draw the strip region under the hot spot, then the state on top, so the
     // picture matches the strip pixel for pixel where the button lies.
-    const QImage strip = ribbonStrip(index <= 60 ? ribbonTab : 1);
+    // strips are drawn once per tab; thousands of hover pictures cut from them
+    static QHash<int, QImage> strips;
+    const int stripTab = index <= 60 ? ribbonTab : 1;
+    if (!strips.contains(stripTab))
+        strips.insert(stripTab, ribbonStrip(stripTab));
+    const QImage strip = strips.value(stripTab);
     QImage image =
         strip.copy(QRect(QPoint(int(std::floor(r.left())), int(std::floor(r.top()))), size));
     QPainter p(&image);
