@@ -28,6 +28,7 @@ private slots:
     void referencedFilesExist();
     void ribbonPicksAreReachable();
     void contextMenuPicksExist();
+    void targetsLieOutsideTheQuestionBar();
     void paperList();
     void everyActionKindIsUsed();
     void picturesDecode();
@@ -230,6 +231,24 @@ void TstSampleBank::contextMenuPicksExist()
                  qPrintable(r));
     }
     QVERIFY(menus >= 4);
+}
+
+void TstSampleBank::targetsLieOutsideTheQuestionBar()
+{
+    // The question bar (4980 x 3630 twips) docks at the window's lower right
+    // corner and stays on top: a hot spot whose middle lies under it cannot
+    // be reached. A target that covers the whole window is fine.
+    const QRect window(0, 0, 15360, 9000);
+    const QRect bar(15360 - 4980, 9000 - 3630, 4980, 3630);
+    for (const QString &line : m_records) {
+        const samplebank::RecordBuilder r = samplebank::RecordBuilder::fromText(line);
+        for (const QRect &t : {r.targetRect(), r.secondTargetRect(), r.textBoxRect()}) {
+            if (t.isEmpty() || t == window)
+                continue;
+            QVERIFY2(window.contains(t), qPrintable(line));
+            QVERIFY2(!bar.contains(t.center()), qPrintable(line));
+        }
+    }
 }
 
 void TstSampleBank::paperList()

@@ -149,6 +149,17 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state)
         p.drawLine(QPointF(r.left() + 8, r.top() + 7), QPointF(r.left() + 11, r.top() + 10));
     } else if (label == QStringLiteral("▾") || r.width() <= 13) {
         drawDownArrow(p, r.center());
+    } else if (toolId >= 1107 && toolId <= 1112) {
+        // a cell of the shape style gallery
+        const QColor c = iconColour(toolId);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(c.darker(140));
+        p.setBrush(c.lighter(state ? 110 : 100));
+        const QRectF cell = r.adjusted(8, 8, -8, -8);
+        p.drawRoundedRect(cell, 3, 3);
+        p.setPen(Qt::white);
+        p.setFont(uiFont(13, true));
+        p.drawText(cell, Qt::AlignCenter, QStringLiteral("Abc"));
     } else if (r.height() >= 60) {
         // large button: icon above, caption below
         const qreal icon = std::min(32.0, r.width() - 8);
@@ -187,7 +198,9 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state)
         drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
     } else if (isGlyphOnly(r)) {
         p.setFont(uiFont(std::min(13.0, r.height() * 0.6), true));
-        p.drawText(r, Qt::AlignCenter, label.left(2));
+        // a narrow button shows one character of a Chinese name
+        const bool chinese = !label.isEmpty() && label[0].unicode() >= 0x2e80;
+        p.drawText(r, Qt::AlignCenter, label.left(chinese ? 1 : 2));
     } else {
         const qreal icon = std::min(16.0, r.height() - 4);
         drawIcon(p, QRectF(r.left() + 3, r.center().y() - icon / 2, icon, icon), label.left(1),

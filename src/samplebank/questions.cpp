@@ -330,7 +330,7 @@ void menuBlock2Paragraph(BankBuilder &b)
         QStringLiteral("段落"), {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")}, 1, {}};
     Scene e = base();
     RecordBuilder last = endStep(b, e);
-    last.image(1, 300 * 15, 170 * 15, b.pictureId(art::dialog(d)));
+    last.image(1, 200 * 15, 150 * 15, b.pictureId(art::dialog(d)));
     b.add(0, QStringLiteral("right-click + context-menu pick (block 2)"),
           QStringLiteral("用快捷菜单打开正文的“段落”对话框。"),
           {step(b, s, QStringLiteral("右键单击正文，选择“段落...”"))
@@ -574,7 +574,7 @@ void fontFromList(BankBuilder &b)
 
 void fontDialogList(BankBuilder &b)
 {
-    const QPoint at(300, 170);
+    const QPoint at(220, 160);
     const QRect listPx(24, 90, 180, 120);
     art::Dialog d{QStringLiteral("字体"),
                   {QStringLiteral("字体"), QStringLiteral("字符间距")},

@@ -220,6 +220,76 @@ RecordBuilder &RecordBuilder::tabCondition(int tab)
     return *this;
 }
 
+RecordBuilder RecordBuilder::fromText(const QString &line)
+{
+    RecordBuilder r;
+    r.m_line = line.leftJustified(Length, u' ', true);
+    return r;
+}
+
+namespace {
+
+int number(const QString &line, int column, int width)
+{
+    return line.mid(column - 1, width).toInt();
+}
+
+} // namespace
+
+QString RecordBuilder::actionCode() const
+{
+    return m_line.mid(7, 4);
+}
+
+QString RecordBuilder::screenId() const
+{
+    return m_line.mid(11, 6);
+}
+
+QString RecordBuilder::ribbonField() const
+{
+    return m_line.mid(5, 2);
+}
+
+QString RecordBuilder::imageId(int k) const
+{
+    return m_line.mid(ImageSlotColumn[k] + 10 - 1, 6);
+}
+
+QPoint RecordBuilder::imagePos(int k) const
+{
+    const int c = ImageSlotColumn[k];
+    return QPoint(number(m_line, c, 5), number(m_line, c + 6, 4));
+}
+
+QRect RecordBuilder::targetRect() const
+{
+    return QRect(number(m_line, 66, 5), number(m_line, 72, 4), number(m_line, 76, 5),
+                 number(m_line, 81, 5));
+}
+
+QRect RecordBuilder::secondTargetRect() const
+{
+    return QRect(number(m_line, 177, 5), number(m_line, 183, 4), number(m_line, 187, 5),
+                 number(m_line, 192, 5));
+}
+
+QRect RecordBuilder::textBoxRect() const
+{
+    // fields that begin with a letter (menu reference, key slots,
+    // descriptors) leave no text box
+    if (!m_line[85].isDigit())
+        return {};
+    return QRect(number(m_line, 86, 5), number(m_line, 92, 4), number(m_line, 96, 5),
+                 number(m_line, 101, 5));
+}
+
+QString RecordBuilder::descriptorAt(int slot) const
+{
+    static constexpr int column[5] = {0, 125, 86, 96, 167};
+    return m_line.mid(column[slot] - 1, 10);
+}
+
 QChar RecordBuilder::countChar(int value)
 {
     Q_ASSERT(value >= 0 && value <= 13);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -69,6 +70,19 @@ public:
     RecordBuilder &tabCondition(int tab);
 
     QString text() const { return m_line; }
+
+    // Reading a record back (the preview and the tests use these, so that
+    // they too leave the columns to this class).
+    static RecordBuilder fromText(const QString &line);
+    QString actionCode() const;
+    QString screenId() const;
+    QString ribbonField() const;          // columns 6-7
+    QString imageId(int k) const;         // k = 1..6
+    QPoint imagePos(int k) const;         // design twips
+    QRect targetRect() const;             // zero when absent
+    QRect secondTargetRect() const;       // zero when absent
+    QRect textBoxRect() const;            // zero when absent
+    QString descriptorAt(int slot) const; // slot 1..4
 
     // The character used in step records for a tab or count 1..13.
     static QChar countChar(int value);

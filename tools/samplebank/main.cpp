@@ -1,8 +1,13 @@
 // Writes the sample installation (data folder, ribbon pictures, menu file,
 // cursor files, program information) into the folder given as argument,
 // normally the build's bin folder beside the program.
+//
+//   samplebank <program folder>
+//   samplebank --preview <program folder> <unit> <item> <step> <out.png>
+//     draws one step of an installed sample question with its hot spots framed
 
 #include "samplebank/bank.h"
+#include "samplebank/preview.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -15,8 +20,18 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
+    if (args.size() == 7 && args[1] == QLatin1String("--preview")) {
+        const QImage image =
+            samplebank::previewStep(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt());
+        if (image.isNull() || !image.save(args[6], "PNG")) {
+            err << "samplebank: no such step, or cannot write " << args[6] << "\n";
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() != 2) {
-        err << "usage: samplebank <program folder>\n";
+        err << "usage: samplebank <program folder>\n"
+               "       samplebank --preview <program folder> <unit> <item> <step> <out.png>\n";
         return 2;
     }
     QString error;
