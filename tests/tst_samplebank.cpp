@@ -181,8 +181,9 @@ void TstSampleBank::ribbonPicksAreReachable()
             const int tool = ValInt(d.mid(1, 4));
             const int item1 = ValInt(d.mid(5, 2));
             const int item2 = ValInt(d.mid(7, 2));
-            // the tool's hot spot exists on the tab the step shows
-            if (tool < 61 || tool > 96) {
+            // the tool's hot spot exists on the tab the step shows (pop-ups
+            // of screen targets, 2000 and above, open from the screen)
+            if (tool < 61 || (tool > 96 && tool < 2000)) {
                 QVERIFY2(tool / 100 == ValInt(tab.mid(1)) + (tab[0] == 'B' ? 10 : 0),
                          qPrintable(d));
                 QVERIFY2(hasItem(tabHotSpots(tool / 100), tool % 100), qPrintable(d));

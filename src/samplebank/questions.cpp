@@ -5,6 +5,8 @@
 
 #include "bank.h"
 
+#include <QPainter>
+
 namespace samplebank {
 
 namespace {
@@ -946,6 +948,52 @@ void pasteOptions(BankBuilder &b)
            endStep(b, e)});
 }
 
+void pictureRightClickPopup(BankBuilder &b)
+{
+    // a right release on the second target opens pop-up panel 2301 at the pointer
+    const QRect photoPx(450, 290, 200, 120);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
+    Scene e = s;
+    e.marks.append(Mark{Mark::Selection, photoPx, {}});
+    e.status = QStringLiteral("大小和位置");
+    b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
+          QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
+          {step(b, s, QStringLiteral("右键单击图片，选择“大小和位置...”"))
+               .noPressAdvance()
+               .action(QStringLiteral("7000"))
+               .secondTarget(tw(photoPx))
+               .descriptor(1, desc(2301, 11)),
+           endStep(b, e)});
+}
+
+void pasteOptionsHoverPopup(BankBuilder &b)
+{
+    // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
+    const QRect tagPx(600, 372, 28, 22);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+              QStringLiteral("明年工作计划")};
+    QImage tag(tagPx.size(), QImage::Format_RGB32);
+    tag.fill(QColor(0xf4, 0xf4, 0xf4));
+    {
+        QPainter p(&tag);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(0, 0, tag.width() - 1, tag.height() - 1);
+        p.setFont(art::uiFont(12));
+        p.drawText(tag.rect(), Qt::AlignCenter, QStringLiteral("粘▾"));
+    }
+    RecordBuilder first = step(b, s, QStringLiteral("指向“粘贴选项”标记，选择“仅文本”"));
+    first.action(QStringLiteral("7000"))
+        .image(6, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag))
+        .descriptor(1, desc(2006, 4));
+    b.add(2, QStringLiteral("screen pop-up panel (hover)"),
+          QStringLiteral(
+              "正文刚刚粘贴完成。指向正文右下方的“粘贴选项”标记，在弹出的面板中选择“仅文本”。"),
+          {first, endStep(b, s)});
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 // The question table: unit order is the order of the table.
@@ -1002,6 +1050,8 @@ const QuestionFn QuestionTable[] = {
     pictureMenuBlock2,
     ctrlDuplicate,
     pasteOptions,
+    pictureRightClickPopup,
+    pasteOptionsHoverPopup,
 };
 
 } // namespace
