@@ -1,15 +1,16 @@
 #include "bank.h"
 
-#include "layoutsource.h"
-#include "skins.h"
-
-#include "common/gbk.h"
-#include "common/infocode.h"
-#include "common/safefile.h"
+#include <algorithm>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+
+#include "common/gbk.h"
+#include "common/infocode.h"
+#include "common/safefile.h"
+#include "layoutsource.h"
+#include "skins.h"
 
 namespace samplebank {
 
@@ -283,6 +284,27 @@ bool writeExamData(Writer &w)
                 return false;
         }
     }
+    // Shared highlight sets: the colour palettes of several tools take the
+    // pictures of tool 101 (which has no panel of its own), and the big shape
+    // gallery shows items 88 and 99 up from the set of tool 137.
+    for (int item = 1; item <= 99; ++item) {
+        for (int tool : {125, 152, 156}) {
+            const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+            const auto it =
+                std::find_if(items.begin(), items.end(),
+                             [item](const layoutsource::HotSpot &h) { return h.index == item; });
+            if (it == items.end() || it->twips.width() <= 0)
+                continue;
+            if (!w.picture(dir + QStringLiteral("0101") + twoDigits(item) + QStringLiteral(".mxy"),
+                           art::itemHighlight(it->twips)))
+                return false;
+            break;
+        }
+    }
+    for (int suffix = 0; suffix <= 99; ++suffix)
+        if (!w.picture(dir + QStringLiteral("0137") + twoDigits(suffix) + QStringLiteral(".mxy"),
+                       art::itemHighlight(QRect(0, 0, 300, 300))))
+            return false;
     for (int key : layoutsource::level2Keys()) {
         const QList<layoutsource::HotSpot> items = layoutsource::level2Items(key);
         const QString code = QStringLiteral("%1").arg(key, 6, 10, QChar(u'0'));
