@@ -766,6 +766,34 @@ QImage screen(const Scene &s)
         p.setBrush(Qt::NoBrush);
         p.drawRect(t.adjusted(-1, -1, 1, 1));
     }
+    if (s.sorterView) {
+        // slide sorter: every slide as a numbered miniature on the canvas
+        p.fillRect(QRect(187, 161, 837, 417), QColor(0xe3, 0xe3, 0xe3));
+        for (int i = 1; i <= s.slideCount; ++i) {
+            const QRect t(212 + ((i - 1) % 3) * 200, 190 + ((i - 1) / 3) * 150, 176, 99);
+            Scene mini = s;
+            mini.titleSelected = mini.bodySelected = false;
+            if (i > 1) {
+                mini.title = QStringLiteral("第%1部分").arg(i - 1);
+                mini.body = {QStringLiteral("要点一"), QStringLiteral("要点二")};
+            }
+            drawSlideContent(p, t, mini, t.width() / 480.0, false);
+            p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(t.adjusted(-1, -1, 1, 1));
+            p.setPen(TextColour);
+            p.setFont(uiFont(11));
+            p.drawText(QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
+                       QString::number(i));
+        }
+        p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
+        p.setPen(TextColour);
+        p.drawText(QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("幻灯片浏览"));
+        for (const Mark &m : s.marks)
+            drawMark(p, m);
+        return image;
+    }
     // canvas, slide, notes
     drawSlideContent(p, geo::slide(), s, 1.0, true);
     p.setPen(Frame);

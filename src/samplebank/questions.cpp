@@ -43,9 +43,9 @@ Scene emptySlide()
     return s;
 }
 
-// Every step shows its hint just above the notes pane in guided mode.
+// Every step shows its hint in the notes pane in guided mode, below any dialog.
 constexpr int HintLeft = 196 * 15;
-constexpr int HintTop = 470 * 15;
+constexpr int HintTop = 548 * 15;
 
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
 {
@@ -293,8 +293,7 @@ void sorterViewTwoWays(BankBuilder &b)
     Scene viewTab = base();
     viewTab.ribbonTab = 8;
     Scene e = base();
-    e.status = QStringLiteral("幻灯片浏览");
-    e.showBody = false;
+    e.sorterView = true;
     b.add(0, QStringLiteral("jumps (target and second target)"),
           QStringLiteral("切换到“幻灯片浏览”视图：单击状态栏中的“浏览”按钮，或在“视图”选项卡中单击“"
                          "幻灯片浏览”。"),

@@ -40,7 +40,8 @@ struct Scene
     bool showTitle = true;
     bool showBody = true;
     QString notes;
-    bool slideShow = false; // the whole window shows the slide only
+    bool slideShow = false;  // the whole window shows the slide only
+    bool sorterView = false; // the canvas shows all slides side by side
     QList<Mark> marks;
     QString status; // extra status-bar text
 };
