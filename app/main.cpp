@@ -1,9 +1,91 @@
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmtm.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
+
+namespace {
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariable(name).toInt(&ok);
+    return ok ? v : fallback;
+}
+
+// For manual checks: opens the simulated window on a question set folder
+// named by EXAMSIM_DATA (its step file "2888" + EXAMSIM_SET, default 20).
+// Questions are told apart by their "9999" records. With EXAMSIM_GRAB the
+// window is drawn into that picture file and the program ends.
+int openQuestionSet(const QString &dataDir)
+{
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    const QString data = QDir(dataDir).absolutePath();
+    cfg.DataDir = data + QLatin1Char('/');
+    cfg.ProgramDir = qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
+                         ? qEnvironmentVariable("EXAMSIM_PROGRAM")
+                         : QFileInfo(data).absolutePath();
+    const QString set = qEnvironmentVariable("EXAMSIM_SET", QStringLiteral("20"));
+    ex.StepFileName = cfg.DataDir + QStringLiteral("2888") + set + QStringLiteral(".mxy");
+    ex.StepTextFileName = cfg.DataDir + QStringLiteral("288890.mxy");
+    const QStringList lines = gbk::readLines(ex.StepFileName);
+    if (lines.isEmpty()) {
+        qWarning("No step file at %s", qPrintable(ex.StepFileName));
+        return 1;
+    }
+    int q = 1;
+    ex.QuestionFirstLine[1] = 1;
+    for (int i = 0; i < lines.size() && q < MaxQuestions; ++i) {
+        if (StepRecord(lines[i]).actionCode() == QLatin1String("9999") && i + 1 < lines.size())
+            ex.QuestionFirstLine[++q] = i + 2;
+    }
+    ex.QuestionCount = q;
+    ex.ExamMode = envInt("EXAMSIM_MODE", 2);
+    ex.CurQuestion = qBound(1, envInt("EXAMSIM_QUESTION", 1), q);
+    ex.CurStep = qMax(1, envInt("EXAMSIM_STEP", 1));
+
+    // EXAMSIM_SCREEN=WIDTHxHEIGHT stands in for the screen size.
+    const QStringList screen = qEnvironmentVariable("EXAMSIM_SCREEN").split(u'x');
+    if (screen.size() == 2)
+        FrmMain::setScreenSizeOverride(QSize(screen[0].toInt(), screen[1].toInt()));
+
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(ex.CurQuestion));
+    FrmMain *form = Forms::get<FrmMain>();
+    form->show();
+    bar->show();
+    bar->raiseTopmost();
+
+    const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
+    if (!grab.isEmpty()) {
+        QTimer::singleShot(300, form, [form, grab]() {
+            const bool ok = form->grab().save(grab);
+            QCoreApplication::exit(ok ? 0 : 1);
+        });
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    const QString data = qEnvironmentVariable("EXAMSIM_DATA");
+    if (!data.isEmpty()) {
+        const int rc = openQuestionSet(data);
+        if (rc >= 0)
+            return rc;
+        return a.exec();
+    }
     QLabel label(QStringLiteral("考试练习系统"));
     label.resize(400, 120);
     label.show();

@@ -11,19 +11,6 @@
 
 namespace {
 
-// Design twips with at most two decimals and no trailing zeros.
-QString twipsText(float value)
-{
-    QString s = QString::number(double(value), 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
 // Runs the simulated window's set-up at scale 1 and prints every item that
 // the rows wrote to, wherever it ended (also off the panel).
 void dumpKey(QTextStream &out, int key, std::int16_t toolId, std::int16_t openToolIndex)

@@ -9,23 +9,6 @@
 
 #include <map>
 
-namespace {
-
-// Design twips with at most two decimals and no trailing zeros.
-QString twipsText(float value)
-{
-    QString s = QString::number(double(value), 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
-} // namespace
-
 // Runs the simulated window's sub-menu set-up at scale 1 for every selector
 // value with a row and prints each item the row wrote to, where it ended.
 void dumpPanelsL2(QTextStream &out)

@@ -16,14 +16,7 @@ QString number(const RecordingRibbonHost &host, int index, HotSpotProp prop)
 {
     if (!host.wasSet(index, prop))
         return QStringLiteral("-");
-    QString text = QString::number(double(host.lblZHU(index, prop)), 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
+    return twipsText(host.lblZHU(index, prop));
 }
 
 void printPlaced(QTextStream &out, int tab, const RecordingRibbonHost &host, int first, int last)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 class QTextStream;
+
+// Design twips with at most two decimals, trailing zeros trimmed.
+QString twipsText(double value);
 
 // Ribbon and contextual tabs, and the fixed hot spots (tab 0).
 void dumpRibbon(QTextStream &out);

@@ -3,6 +3,18 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+QString twipsText(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
 // Prints the rectangle of every hot spot and panel item that a layout places,
 // one line per item, in design twips at scale 1.
 int main(int argc, char **argv)

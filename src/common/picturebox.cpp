@@ -1,0 +1,67 @@
+#include "picturebox.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent, int index) : HotSpot(parent, index) {}
+
+void PictureBox::setPicture(const QImage &image)
+{
+    m_pixmap = QPixmap::fromImage(image);
+    update();
+}
+
+void PictureBox::clearPicture()
+{
+    m_pixmap = QPixmap();
+    update();
+}
+
+void PictureBox::setBackground(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    if (m_background.isValid())
+        p.fillRect(rect(), m_background);
+    if (!m_pixmap.isNull())
+        p.drawPixmap(0, 0, m_pixmap);
+    p.end();
+    HotSpot::paintEvent(event);
+}
+
+FrameShape::FrameShape(QWidget *parent, const QColor &color, int thickness)
+    : QWidget(parent), m_color(color), m_thickness(thickness)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void FrameShape::setBorderColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void FrameShape::setDashed(bool dashed)
+{
+    m_dashed = dashed;
+    update();
+}
+
+void FrameShape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QPen pen(m_color, m_thickness);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (m_dashed)
+        pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const int half = m_thickness / 2;
+    p.drawRect(rect().adjusted(half, half, -half - (m_thickness % 2 ? 1 : 0),
+                               -half - (m_thickness % 2 ? 1 : 0)));
+}

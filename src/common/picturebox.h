@@ -1,0 +1,50 @@
+#pragma once
+
+#include "hotspot.h"
+
+#include <QImage>
+#include <QPixmap>
+
+// An image or picture box of a simulated window: shows its picture at its
+// natural size from the top-left corner and reports the mouse like a hot spot.
+class PictureBox : public HotSpot
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr, int index = 0);
+
+    void setPicture(const QImage &image);
+    void clearPicture();
+    bool hasPicture() const { return !m_pixmap.isNull(); }
+    QSize pictureSize() const { return m_pixmap.size(); }
+    // Fills the area the picture does not cover (invalid: left see-through).
+    void setBackground(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_pixmap;
+    QColor m_background;
+};
+
+// A frame drawn on top of a window (the red hint frames, the rubber band):
+// it never takes the mouse.
+class FrameShape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrameShape(QWidget *parent = nullptr, const QColor &color = QColor(255, 0, 0),
+                        int thickness = 2);
+    void setBorderColor(const QColor &color);
+    QColor borderColor() const { return m_color; }
+    void setDashed(bool dashed);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+    int m_thickness;
+    bool m_dashed = false;
+};

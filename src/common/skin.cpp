@@ -1,0 +1,56 @@
+#include "common/skin.h"
+
+#include "common/appstate.h"
+#include "common/datapath.h"
+
+#include <QImageReader>
+#include <QPixmap>
+
+namespace skin {
+
+QImage loadPicture(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(datapath::resolve(path));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QString skinPath(const QString &name)
+{
+    return app().cfg.DataDir + name + QStringLiteral(".mxy");
+}
+
+QImage skinPicture(const QString &name)
+{
+    return loadPicture(skinPath(name));
+}
+
+} // namespace skin
+
+SkinImage::SkinImage(QWidget *parent) : QLabel(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void SkinImage::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    if (picture.isNull()) {
+        clear();
+        resize(0, 0);
+    } else {
+        setPixmap(QPixmap::fromImage(picture));
+        resize(picture.size());
+    }
+}
+
+bool SkinImage::loadPicture(const QString &path)
+{
+    const QImage picture = skin::loadPicture(path);
+    if (picture.isNull())
+        return false;
+    setPicture(picture);
+    return true;
+}

@@ -1,0 +1,1179 @@
+#include "frmmain.h"
+
+#include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/gbk.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+#include "engine/keys.h"
+#include "exercise/frmtm.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+#include <optional>
+
+using textrules::countChar;
+using textrules::Mid;
+using textrules::MidToEnd;
+using textrules::roundHalfEven;
+using textrules::Trim;
+using textrules::Val;
+using textrules::ValInt;
+using twips::sx;
+using twips::sy;
+
+namespace {
+
+std::optional<QSize> &screenOverride()
+{
+    static std::optional<QSize> size;
+    return size;
+}
+
+QSize screenPixels()
+{
+    if (screenOverride())
+        return *screenOverride();
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        return s->size();
+    return QSize(1024, 768);
+}
+
+const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+QColor styleColor(const QString &entry)
+{
+    const QString t = Trim(entry);
+    auto part = [&](int c) { return qBound(0, ValInt(Mid(t, c, 3)), 255); };
+    return QColor(part(2), part(5), part(8));
+}
+
+} // namespace
+
+FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("模拟考试窗口"));
+    StyleLines = QStringList(41);
+    TabLines = QStringList(21);
+    createControls();
+    createMenuItems();
+    connect(&Timer2, &VbTimer::tick, this, &FrmMain::Timer2_Timer);
+    connect(&Timer3, &VbTimer::tick, this, &FrmMain::Timer3_Timer);
+    connect(&TimerDisFK, &VbTimer::tick, this, &FrmMain::TimerDisFK_Timer);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::setScreenSizeOverride(QSize pixels)
+{
+    screenOverride() = pixels.isValid() ? std::optional<QSize>(pixels) : std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void FrmMain::createControls()
+{
+    PicMain = new PictureBox(this);
+    PicMain->setBackground(Qt::white);
+
+    for (int k = 1; k <= 6; ++k) {
+        Image[k] = new PictureBox(PicMain, k);
+        Image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
+        Image[k]->hide();
+    }
+    Image1 = Image[1];
+    Image2 = Image[2];
+    Image3 = Image[3];
+    Image4 = Image[4];
+    Image5 = Image[5];
+    Image6 = Image[6];
+    ImgElse = new PictureBox(PicMain);
+    ImgElse->hide();
+    ImgLogo = new PictureBox(PicMain);
+
+    PicMenu = new PictureBox(PicMain);
+    PicMenu->hide();
+    ImgMenu = new PictureBox(PicMenu);
+    for (int i = 0; i <= 96; ++i) {
+        LblZHU[i] = new HotSpot(PicMenu, i);
+        m_geo.setRect(LblZHU[i], parkedRect());
+    }
+    ShapeMenu = new FrameShape(PicMenu);
+    ShapeMenu2 = new FrameShape(PicMenu);
+    ShapeMenu->hide();
+    ShapeMenu2->hide();
+
+    for (int i = 0; i < 2; ++i) {
+        lblMove[i] = new HotSpot(PicMain, i);
+        connect(lblMove[i], &HotSpot::mouseDown, this, &FrmMain::lblMove_MouseDown);
+    }
+
+    Label4 = new HotSpot(PicMain);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label1 = new HotSpot(PicMain);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    for (int i = 0; i <= 13; ++i) {
+        LblXXK[i] = new HotSpot(PicMain, i);
+        m_geo.setRect(LblXXK[i], {-1, -1, 1, 1});
+    }
+
+    auto makeEdit = [this](const char *name) {
+        auto *e = new QLineEdit(PicMain);
+        e->setObjectName(QLatin1String(name));
+        e->setFrame(false);
+        e->hide();
+        return e;
+    };
+    Text1 = makeEdit("Text1");
+    Text2 = makeEdit("Text2");
+    Text3 = makeEdit("Text3");
+
+    LstLA = new QListWidget(PicMain);
+    LstLA->setFrameShape(QFrame::NoFrame);
+    LstLA->hide();
+    connect(LstLA, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            LstLA_Click();
+    });
+    auto makeEdge = [this]() {
+        auto *p = new PictureBox(PicMain);
+        p->setBackground(QColor(127, 157, 185));
+        p->hide();
+        return p;
+    };
+    PicLeft = makeEdge();
+    PicRight = makeEdge();
+    PicTop = makeEdge();
+    PicBottom = makeEdge();
+
+    Shape6 = new FrameShape(PicMain, Qt::black, 1);
+    Shape6->setDashed(true);
+    Shape6->hide();
+    Shape1 = new FrameShape(PicMain, QColor(255, 0, 0));
+    Shape2 = new FrameShape(PicMain, QColor(255, 255, 0));
+    Shape4 = new FrameShape(PicMain, QColor(0, 255, 0));
+    // Shape2 waits unplaced until a judge gives it a rectangle.
+    m_geo.setRect(Shape2, {0, 0, 0, 0});
+    Shape1->hide();
+    Shape2->hide();
+    Shape4->hide();
+
+    LHelp = new QLabel(PicMain);
+    LHelp->setTextFormat(Qt::PlainText);
+    LHelp->setAutoFillBackground(true);
+    {
+        QPalette pal = LHelp->palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 192));
+        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        LHelp->setPalette(pal);
+        QFont f(QStringLiteral("宋体"));
+        f.setBold(true);
+        LHelp->setFont(f);
+    }
+    LHelp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LHelp->hide();
+
+    Pic1J = new PictureBox(PicMain);
+    Pic1J->hide();
+    Img1jBK = new PictureBox(Pic1J);
+    Img1J = new PictureBox(Pic1J);
+    for (int i = 1; i <= 173; ++i) {
+        Lbl1J[i] = new HotSpot(Pic1J, i);
+        m_geo.setRect(Lbl1J[i], parkedRect());
+    }
+    Lbl1JGunTop = new HotSpot(Pic1J);
+    Lbl1JGunBottom = new HotSpot(Pic1J);
+    Shape1J = new FrameShape(Pic1J);
+    Shape1J->hide();
+
+    Pic2J = new PictureBox(PicMain);
+    Pic2J->hide();
+    Img2J = new PictureBox(Pic2J);
+    for (int i = 1; i <= 173; ++i) {
+        Lbl2J[i] = new HotSpot(Pic2J, i);
+        m_geo.setRect(Lbl2J[i], parkedRect());
+    }
+    Lbl2jGunTop = new HotSpot(Pic2J);
+    Lbl2jGunBottom = new HotSpot(Pic2J);
+
+    LblSuccess = new QLabel(QStringLiteral("操作成功！"), PicMain);
+    LblSuccess->setTextFormat(Qt::PlainText);
+    LblSuccess->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        QPalette pal = LblSuccess->palette();
+        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        LblSuccess->setPalette(pal);
+    }
+    LblSuccess->hide();
+
+    // Nothing takes the mouse before a step or a layout has placed it.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Image1,    Image2,      Image3,         Image4,      Image5,         Image6,
+             ImgElse,   ImgLogo,     ImgMenu,        Img1J,       Img1jBK,        Img2J,
+             Label1,    Label4,      Text1,          Text2,       Text3,          LstLA,
+             PicLeft,   PicRight,    PicTop,         PicBottom,   Shape1,         Shape4,
+             Shape6,    ShapeMenu,   ShapeMenu2,     Shape1J,     PicMenu,        Pic1J,
+             Pic2J,     Lbl1JGunTop, Lbl1JGunBottom, Lbl2jGunTop, Lbl2jGunBottom, lblMove[0],
+             lblMove[1]})
+        m_geo.setRect(w, {0, 0, 0, 0});
+
+    restack();
+}
+
+// Bottom to top: pictures, the ribbon, the drag strips, the targets, the
+// dialog tabs, the typing controls, the frames, the hint line, the panels and
+// the banner. Inside the ribbon the band hot spot 96 lies beneath the others.
+void FrmMain::restack()
+{
+    for (int k = 1; k <= 6; ++k)
+        Image[k]->raise();
+    Image5->raise(); // the dragged picture passes over the other overlays
+    ImgElse->raise();
+    ImgLogo->raise();
+    PicMenu->raise();
+    lblMove[0]->raise();
+    lblMove[1]->raise();
+    Label4->raise();
+    Label1->raise();
+    for (HotSpot *h : LblXXK)
+        h->raise();
+    Text1->raise();
+    Text2->raise();
+    Text3->raise();
+    LstLA->raise();
+    PicLeft->raise();
+    PicRight->raise();
+    PicTop->raise();
+    PicBottom->raise();
+    Shape6->raise();
+    Shape1->raise();
+    Shape2->raise();
+    Shape4->raise();
+    LHelp->raise();
+    Pic1J->raise();
+    Pic2J->raise();
+    LblSuccess->raise();
+
+    ImgMenu->raise();
+    LblZHU[96]->raise();
+    for (int i = 0; i <= 95; ++i)
+        LblZHU[i]->raise();
+    ShapeMenu->raise();
+    ShapeMenu2->raise();
+
+    Img1jBK->raise();
+    Img1J->raise();
+    for (int i = 1; i <= 173; ++i)
+        Lbl1J[i]->raise();
+    Lbl1JGunTop->raise();
+    Lbl1JGunBottom->raise();
+    Shape1J->raise();
+
+    Img2J->raise();
+    for (int i = 1; i <= 173; ++i)
+        Lbl2J[i]->raise();
+    Lbl2jGunTop->raise();
+    Lbl2jGunBottom->raise();
+}
+
+void FrmMain::createMenuItems()
+{
+    // Least form of the context-menu tree (root, five sub-menus, four
+    // groups of plain items); the menu file set-up fills their captions.
+    wm100 = new QMenu(this);
+    auto addItems = [this](QMenu *menu, std::array<QAction *, 11> &items, bool sub, int n) {
+        for (int i = 0; i <= 10; ++i) {
+            items[i] = menu->addAction(QString());
+            items[i]->setVisible(false);
+            connect(items[i], &QAction::triggered, this,
+                    [this, sub, n, i]() { sub ? sVemoSub_Click(n, i) : sVemoInde_Click(n, i); });
+        }
+    };
+    // Menu positions 1..9: Sub1, Inde1, Sub2, Inde2, Sub3, Inde3, Sub4, Sub5, Inde4.
+    const int order[9][2] = {{1, 1}, {0, 1}, {1, 2}, {0, 2}, {1, 3},
+                             {0, 3}, {1, 4}, {1, 5}, {0, 4}};
+    for (const auto &o : order) {
+        if (o[0]) {
+            sVemoMain[o[1]] = wm100->addMenu(QString());
+            sVemoMain[o[1]]->menuAction()->setVisible(false);
+            addItems(sVemoMain[o[1]], sVemoSub[o[1]], true, o[1]);
+        } else {
+            addItems(wm100, sVemoInde[o[1]], false, o[1]);
+        }
+    }
+}
+
+TwipsRect FrmMain::parkedRect()
+{
+    return {sx(-15), sy(-15), sx(15), sy(15)};
+}
+
+void FrmMain::setHotSpotRect(int index, const TwipsRect &r)
+{
+    if (index >= 0 && index <= 96)
+        m_geo.setRect(LblZHU[index], r);
+}
+
+TwipsRect FrmMain::hotSpotRect(int index) const
+{
+    return (index >= 0 && index <= 96) ? m_geo.rect(LblZHU[index]) : TwipsRect{};
+}
+
+void FrmMain::setPanel1ItemRect(int index, const TwipsRect &r)
+{
+    if (index >= 1 && index <= 173)
+        m_geo.setRect(Lbl1J[index], r);
+}
+
+TwipsRect FrmMain::panel1ItemRect(int index) const
+{
+    return (index >= 1 && index <= 173) ? m_geo.rect(Lbl1J[index]) : TwipsRect{};
+}
+
+void FrmMain::setPanel2ItemRect(int index, const TwipsRect &r)
+{
+    if (index >= 1 && index <= 173)
+        m_geo.setRect(Lbl2J[index], r);
+}
+
+TwipsRect FrmMain::panel2ItemRect(int index) const
+{
+    return (index >= 1 && index <= 173) ? m_geo.rect(Lbl2J[index]) : TwipsRect{};
+}
+
+bool FrmMain::loadPictureInto(PictureBox *box, const QString &path, bool autoSize)
+{
+    const QImage image = steps::loadPicture(path);
+    if (image.isNull())
+        return false;
+    box->setPicture(image);
+    if (autoSize)
+        m_geo.takeSizeFromPixels(box, image.size());
+    return true;
+}
+
+void FrmMain::loadScreenPicture(PictureBox *box, const QString &id)
+{
+    loadPictureInto(box, steps::screenPicturePath(id), box != PicMain);
+}
+
+void FrmMain::setHintCaption(const QString &text)
+{
+    m_hintCaption = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    LHelp->setText(shown);
+    // The hint line is sized to its caption.
+    m_geo.takeSizeFromPixels(LHelp, LHelp->sizeHint());
+}
+
+StepRecord FrmMain::record() const
+{
+    return StepRecord(app().ex.CurStepRecord);
+}
+
+bool FrmMain::visible(const QWidget *w) const
+{
+    return !w->isHidden();
+}
+
+// ---------------------------------------------------------------------------
+// Load
+
+void FrmMain::formLoad()
+{
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    const QString iconPath = cfg.DataDir + QStringLiteral("l62011.mxy");
+    const QImage icon = steps::loadPicture(iconPath);
+    if (!icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+
+    const QSize screen = screenPixels();
+    const double screenW = twips::fromPixelsX(screen.width());
+    const double screenH = twips::fromPixelsY(screen.height());
+    m_maximised = true;
+    m_formRect = {0, 0, screenW, screenH};
+    if (screenH / 15.0 > 650.0 * cfg.ScaleY) {
+        m_maximised = false;
+        const double w = sx(15360);
+        const double h = sy(9000);
+        m_formRect = {(screenW - w) / 2, (screenH - h) / 2, w, h};
+        setWindowState(Qt::WindowNoState);
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
+    twips::place(this, m_formRect);
+    m_geo.setRect(PicMain, {0, 0, m_formRect.width, m_formRect.height});
+    m_geo.move(PicMenu, 0, 0);
+
+    m_loaded = true;
+    dockQuestionBar();
+
+    m_geo.setRect(ImgLogo, {sx(13320), sy(8235), sx(1740), sy(345)});
+    loadPictureInto(ImgLogo, cfg.DataDir + QStringLiteral("l62009.mxy"), false);
+    PicExt = QStringLiteral(".mxy");
+
+    // Tables stop at the end of their file and at their size.
+    StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), 41);
+    TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), 21);
+
+    for (int i = 1; i <= 40; ++i)
+        ex.StepProgress[i] = 1;
+
+    QFont f = LHelp->font();
+    f.setPointSizeF(11 * cfg.ScaleX);
+    LHelp->setFont(f);
+    f = LstLA->font();
+    f.setPointSizeF(9 * cfg.ScaleX);
+    LstLA->setFont(f);
+    f = LblXXK[0]->font();
+    f.setPointSizeF(9 * cfg.ScaleX);
+    LblXXK[0]->setFont(f);
+
+    ToolPicDir = cfg.ProgramDir + QStringLiteral("\\examdata\\");
+
+    m_geo.setRect(lblMove[0], {sx(2520), 0, sx(11655), sy(390)});
+    m_geo.setRect(lblMove[1], {sx(2520), 0, sx(11655), sy(390)});
+
+    f = LblSuccess->font();
+    f.setPointSizeF(72 * cfg.ScaleX);
+    LblSuccess->setFont(f);
+    m_geo.move(LblSuccess, sx(4110), sy(4920));
+    m_geo.takeSizeFromPixels(LblSuccess, LblSuccess->sizeHint());
+    LblSuccess->hide();
+
+    ElseToolCSH();
+    setData();
+}
+
+void FrmMain::dockQuestionBar()
+{
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->move(Left() + Width() - bar->Width(), Top() + Height() - bar->Height());
+}
+
+void FrmMain::lblMove_MouseDown(int, int Button, int, double, double)
+{
+    if (m_maximised)
+        return;
+    if (Button == 1) {
+        if (QWindow *w = windowHandle())
+            w->startSystemMove();
+    }
+    dockQuestionBar();
+}
+
+void FrmMain::moveEvent(QMoveEvent *event)
+{
+    SimForm::moveEvent(event);
+    if (!m_loaded || m_maximised || !isVisible())
+        return;
+    // The window moves only when dragged by a title strip: keep the bar docked.
+    const double left = twips::fromPixelsX(pos().x());
+    const double top = twips::fromPixelsY(pos().y());
+    if (twips::toPixelsX(left) != twips::toPixelsX(m_formRect.left) ||
+        twips::toPixelsY(top) != twips::toPixelsY(m_formRect.top)) {
+        m_formRect.left = left;
+        m_formRect.top = top;
+        dockQuestionBar();
+    }
+}
+
+void FrmMain::raiseWindows()
+{
+    Forms::get<FrmTm>()->raiseTopmost();
+    if (isVisible())
+        raise();
+}
+
+// ---------------------------------------------------------------------------
+// Step set-up
+
+void FrmMain::setData()
+{
+    auto &ex = app().ex;
+    auto &cfg = app().cfg;
+    const quint64 gen = ++m_layoutGen;
+    bool aborted = false;
+
+    // 1. Resets.
+    LblSuccess->hide();
+    ShapeMenu->hide();
+    ShapeMenu2->hide();
+    raiseWindows();
+    m_geo.move(Pic1J, sx(30000), sy(30000));
+    Shape6->hide();
+    for (QLineEdit *e : {Text1, Text2}) {
+        QFont f = e->font();
+        f.setPointSizeF(9 * cfg.ScaleX);
+        e->setFont(f);
+    }
+    if (ex.CurStep == 1) {
+        PicMenu->hide();
+        RibbonTab = 1;
+    }
+    Label4->setMousePointer(0);
+
+    // 2. The record.
+    const int q = qBound(1, ex.CurQuestion, MaxQuestions);
+    steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + ex.CurStep - 1,
+                        &ex.CurStepRecord);
+    const StepRecord rec(ex.CurStepRecord);
+
+    // 3. Dialog tab hot spots parked.
+    for (HotSpot *h : LblXXK) {
+        m_geo.setRect(h, {sx(-1), sy(-1), 1, 1});
+        h->setCaption(QString());
+    }
+
+    // 4. A question starts clean.
+    if (ex.CurStep == 1) {
+        for (int k = 1; k <= 6; ++k)
+            Image[k]->clearPicture();
+    }
+
+    // 5. Progress.
+    ex.StepProgress[q] = ex.CurStep;
+
+    // 6. Screen picture.
+    const QString screen = rec.screenId();
+    if (screen == QLatin1String("888888")) {
+        if (ex.CurStep == 1) {
+            loadScreenPicture(PicMain, QStringLiteral("300000"));
+            ex.ScreenNames[q][0] = QStringLiteral("300000");
+        }
+    } else {
+        loadScreenPicture(PicMain, screen);
+        ex.ScreenNames[q][0] = screen;
+    }
+
+    // 7. Overlay pictures.
+    for (int k = 1; k <= 6; ++k) {
+        PictureBox *img = Image[k];
+        const QString id = rec.imageId(k);
+        const bool hidden = k <= 5 ? id == QLatin1String("000000") : ValInt(id) == 0;
+        if (hidden) {
+            img->hide();
+            continue;
+        }
+        const double left = sx(rec.imageLeft(k));
+        const double top = sy(rec.imageTop(k));
+        m_geo.move(img, left, top);
+        if (id != QLatin1String("888888")) {
+            ex.ScreenNames[q][k] = id;
+            loadScreenPicture(img, id);
+        }
+        img->show();
+        if (k == 5) {
+            DragLeft = int(roundHalfEven(left));
+            DragTop = int(roundHalfEven(top));
+        }
+    }
+
+    // 8. Drag target.
+    DragTargetX = rec.dragTargetX();
+    DragTargetY = rec.dragTargetY();
+
+    // 9, 10. Text box and hint line.
+    setTextBox(rec, gen, &aborted);
+    if (aborted)
+        return;
+    setHintLine(rec);
+
+    // 11. Guided mode.
+    const bool guided = ex.ExamMode == 1;
+    for (QWidget *w : std::initializer_list<QWidget *>{LHelp, Shape1, Shape2, Shape4})
+        w->setVisible(guided);
+
+    // 12. Target hot spot.
+    m_geo.resize(Label1, 1, 1);
+    if (!rec.hasTarget()) {
+        Label1->hide();
+        Shape1->hide();
+    } else {
+        Label1->show();
+        HotWidth = rec.targetWidth();
+        HotHeight = rec.targetHeight();
+        m_geo.setRect(Label1, {sx(rec.targetLeft()), sy(rec.targetTop()), sx(HotWidth),
+                               HotHeight == 0 ? 1.0 : sy(HotHeight)});
+        if (HotHeight == 0) {
+            m_geo.resize(Label1, 1, 1);
+            Shape1->hide();
+        }
+        m_geo.setRect(Shape1, m_geo.rect(Label1));
+    }
+
+    // 13, 14. Dialog tabs and back field.
+    setDialogTabs(rec);
+    setBackField(rec);
+
+    // 15. Second target.
+    if (rec.hasSecondTarget()) {
+        Label4->show();
+        m_geo.setRect(Label4, {sx(rec.secondLeft()), sy(rec.secondTop()), sx(rec.secondWidth()),
+                               sy(rec.secondHeight())});
+    } else {
+        m_geo.setRect(Label4, {-1, m_geo.top(Label4), 1, 1});
+    }
+    m_geo.setRect(Shape4, m_geo.rect(Label4));
+
+    // 16. Action code and the automatic step.
+    const QString code = rec.actionCode();
+    StepCode = rec.actionNumber();
+    Timer3.setEnabled(StepCode == 8888);
+
+    // 17. Picture drags take the targets out of reach.
+    if (code.startsWith(QLatin1String("80"))) {
+        m_geo.resize(Label1, 1, 1);
+        m_geo.resize(Label4, 1, 1);
+    }
+
+    // 18. Completion or red frame.
+    if (code == QLatin1String("9999")) {
+        markCompleted();
+    } else {
+        Shape1->setVisible(visible(LHelp));
+    }
+
+    // 19. Substitutes, hint wording and the list.
+    setSubstitutesAndList(rec, gen, &aborted);
+    if (aborted)
+        return;
+
+    // 20. Red frames.
+    if (m_geo.height(Label1) <= 10 || !visible(Label1))
+        Shape1->hide();
+    Shape2->setVisible(visible(LHelp));
+
+    // 21. Pointer of the target.
+    Label1->setMousePointer(0);
+    const QString pointer = rec.pointerField();
+    if (pointer.startsWith(u'S')) {
+        Label1->setMousePointer(ValInt(textrules::Right(pointer, 2)));
+    } else if (pointer.startsWith(u'M')) {
+        QCursor cursor;
+        if (steps::loadCursorFile(steps::cursorFilePath(textrules::Right(pointer, 2)), &cursor))
+            Label1->setCustomPointer(cursor);
+        Label1->setMousePointer(99);
+    }
+
+    // 22. Ribbon tab.
+    RibbonTab = 1;
+    const QString tab = rec.ribbonField();
+    if (tab.startsWith(u'A')) {
+        RibbonTab = ValInt(Mid(tab, 2, 1));
+        ToolCSH();
+        PicMenu->show();
+    } else if (tab.startsWith(u'B')) {
+        RibbonTab = ValInt(Mid(tab, 2, 1)) + 10;
+        ToolCSHGeshi();
+        PicMenu->show();
+    } else {
+        PicMenu->hide();
+    }
+
+    // 23. Image6 only on its ribbon tab.
+    const QString cond = rec.ribbonCondition();
+    if (cond.startsWith(u'W'))
+        Image6->setVisible(ValInt(Mid(cond, 2, 1)) == RibbonTab);
+
+    // 24. The pop-up's side picture waits hidden at the second target.
+    m_geo.setRect(ImgElse, m_geo.rect(Label4));
+    ImgElse->hide();
+
+    // 25. Ribbon picks.
+    for (int i = 1; i <= 4; ++i)
+        ExpectedHits[i] = rec.descriptor(i);
+
+    // 26. Line breaks of the hint.
+    if (m_hintCaption.contains(u'|')) {
+        QString c = m_hintCaption;
+        c.replace(u'|', QStringLiteral("\r\n"));
+        setHintCaption(c);
+    }
+
+    // 27. A pop-up pick at the second target needs no frame there.
+    for (int i = 1; i <= 4; ++i) {
+        if (ExpectedHits[i].startsWith(QLatin1String("H20")))
+            Shape4->hide();
+    }
+
+    // 28 to 30.
+    raiseWindows();
+    frmCsh();
+    if (visible(LHelp))
+        TimerDisFK.switchOn();
+}
+
+void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
+{
+    auto &cfg = app().cfg;
+    if (!rec.hasTextBox()) {
+        Text1->hide();
+        Text2->hide();
+        return;
+    }
+    Text1->show();
+    m_geo.setRect(
+        Text1, {sx(rec.textLeft()), sy(rec.textTop()), sx(rec.textWidth()), sy(rec.textHeight())});
+    QString text;
+    const QString t = rec.initialTextLine();
+    if (t != QLatin1String("000")) {
+        QString line = steps::stepTextLine(app().ex.StepTextFileName, ValInt(t));
+        const qsizetype bar = line.indexOf(u'|');
+        if (bar >= 0)
+            line = line.left(bar);
+        text = MidToEnd(line, 4);
+    }
+    // Writing the text runs the typed-text judges on the new record.
+    Text1->setText(text);
+    if (gen != m_layoutGen) {
+        *aborted = true;
+        return;
+    }
+    if (isVisible())
+        Text1->setFocus();
+    Text1->setSelection(0, int(Text1->text().size()));
+    QFont f = Text1->font();
+    f.setPointSizeF(9 * cfg.ScaleX);
+    Text1->setFont(f);
+    applyTextFormat(rec);
+}
+
+void FrmMain::applyTextFormat(const StepRecord &rec)
+{
+    auto &cfg = app().cfg;
+    Qt::Alignment align = Qt::AlignLeft;
+    const QString a = rec.alignmentChar();
+    if (a == QLatin1String("R") || a == QLatin1String("r"))
+        align = Qt::AlignRight;
+    else if (a == QLatin1String("M") || a == QLatin1String("m"))
+        align = Qt::AlignHCenter;
+    Text1->setAlignment(align | Qt::AlignVCenter);
+
+    QFont f = Text1->font();
+    double size = rec.fontSizeTenths() / 10.0;
+    if (size < 9)
+        size = 9;
+    f.setPointSizeF(cfg.ScaleX * size);
+    const int style = rec.styleDigit();
+    if (style >= 0 && style <= 7) {
+        f.setBold(style & 1);
+        f.setItalic(style & 2);
+        f.setUnderline(style & 4);
+    }
+    const int d = rec.fontDigit();
+    if (d >= 0 && d <= 9) {
+        const QString name = MidToEnd(Trim(StyleLines.value(d)), 2);
+        if (!name.isEmpty())
+            f.setFamily(name);
+    }
+    Text1->setFont(f);
+    QPalette pal = Text1->palette();
+    pal.setColor(QPalette::Text, styleColor(StyleLines.value(10 + rec.colorDigit())));
+    pal.setColor(QPalette::Base, styleColor(StyleLines.value(20 + rec.backDigit())));
+    Text1->setPalette(pal);
+}
+
+void FrmMain::setHintLine(const StepRecord &rec)
+{
+    if (!rec.hasHintPos())
+        return;
+    m_geo.move(LHelp, sx(rec.hintLeft()), sy(rec.hintTop()));
+    const QString t = rec.hintTextLine();
+    if (t == QLatin1String("000")) {
+        setHintCaption(QString());
+        return;
+    }
+    HintText = steps::stepText(app().ex.StepTextFileName, ValInt(t));
+    setHintCaption(HintText);
+}
+
+void FrmMain::setDialogTabs(const StepRecord &rec)
+{
+    if (!rec.hasDialogTabs()) {
+        m_geo.setRect(Shape1, m_geo.rect(Label1));
+        return;
+    }
+    const QString letter = rec.tabTableLetter();
+    const int shown = rec.shownTab();
+    XXKTarget = rec.expectedTab();
+    XXKKind = rec.dialogImage();
+    setHintCaption(QStringLiteral("请选择第") + QString::number(XXKTarget) +
+                   QStringLiteral("个选项卡"));
+    const int entry = letter.isEmpty() ? -1 : int(kAlphabet.indexOf(letter));
+    if (entry >= 0 && entry < TabLines.size())
+        XXKLine = TabLines.at(entry);
+    const QString picture = Mid(XXKLine, 10 * shown, 6);
+    if (XXKKind >= 1 && XXKKind <= 5) {
+        PictureBox *img = Image[XXKKind];
+        XXKLeft = int(roundHalfEven(m_geo.left(img)));
+        XXKTop = int(roundHalfEven(m_geo.top(img)));
+        if (shown != XXKTarget)
+            loadScreenPicture(img, picture);
+    }
+    const QString countField = Mid(XXKLine, 2, 1);
+    XXKCount = countField.isEmpty() ? 0 : countChar(countField[0]);
+    const double rowTop = sy(Val(Mid(XXKLine, 3, 4))) + XXKTop;
+    const double tabHeight = sy(Val(Mid(XXKLine, 7, 3)));
+    for (int i = 0; i <= XXKCount && i <= 13; ++i) {
+        m_geo.setRect(LblXXK[i], {sx(-1), rowTop, 1, tabHeight});
+        LblXXK[i]->setCaption(QString());
+    }
+    for (int i = 1; i <= XXKCount && i <= 13; ++i) {
+        const double x = Val(Mid(XXKLine, 10 * i + 6, 4));
+        double w = Val(Mid(XXKLine, 10 * i + 16, 4)) - x;
+        if (w < 0)
+            w = 990;
+        m_geo.setLeft(LblXXK[i], sx(x) + XXKLeft);
+        m_geo.setWidth(LblXXK[i], sx(w));
+    }
+    if (XXKCount >= 8) {
+        m_geo.setWidth(LblXXK[12], sx(1050));
+        m_geo.setWidth(LblXXK[6], sx(1050));
+        XXKRows = shown > 4 ? 2 : 1;
+        DoubleXXK();
+    }
+    m_geo.setRect(LblXXK[0],
+                  {sx(Val(Mid(XXKLine, 140, 4))) + XXKLeft, sy(Val(Mid(XXKLine, 144, 4))) + XXKTop,
+                   sx(Val(Mid(XXKLine, 148, 4))), sy(Val(Mid(XXKLine, 142, 4)))});
+    if (shown == XXKTarget) {
+        m_geo.resize(Label1, sx(HotWidth), sy(HotHeight));
+        setHintCaption(HintText);
+        m_geo.setRect(Shape1, m_geo.rect(Label1));
+    } else {
+        m_geo.resize(Label1, 1, 1);
+        if (XXKTarget >= 0 && XXKTarget <= 13)
+            m_geo.setRect(Shape1, m_geo.rect(LblXXK[XXKTarget]));
+    }
+}
+
+void FrmMain::setBackField(const StepRecord &rec)
+{
+    if (rec.hasBackField()) {
+        XXKBack = rec.backField();
+        m_geo.setRect(LblXXK[0], {sx(rec.backLeft()), sy(rec.backTop()), sx(1095), sy(285)});
+        LblXXK[0]->setCaption(QString());
+    } else {
+        XXKBack = QStringLiteral("NONO");
+    }
+}
+
+void FrmMain::DoubleXXK()
+{
+    const double row = Val(Mid(XXKLine, 3, 4));
+    const int count = qMin(XXKCount, 13);
+    for (int i = 1; i <= count; ++i)
+        m_geo.setTop(LblXXK[i], sy(row) + XXKTop);
+    const int from = XXKRows == 2 ? 5 : 1;
+    const int to = XXKRows == 2 ? count : qMin(4, count);
+    for (int i = from; i <= to; ++i)
+        m_geo.setTop(LblXXK[i], sy(row + 300) + XXKTop);
+}
+
+void FrmMain::markCompleted()
+{
+    auto &ex = app().ex;
+    const int q = qBound(1, ex.CurQuestion, MaxQuestions);
+    if (ex.QuestionState[q] < 4)
+        ex.QuestionState[q] += 4;
+    Shape1->hide();
+    if (ex.ExamMode != 3) {
+        LblSuccess->show();
+        LHelp->hide();
+    }
+    FrmTm *bar = Forms::get<FrmTm>();
+    QString unit = QStringLiteral("未完成的题目");
+    for (int i = 1; i <= qMin(ex.QuestionCount, MaxQuestions); ++i) {
+        if (ex.QuestionState[i] < 4)
+            unit += u' ' + QString::number(i);
+    }
+    bar->LblUnit->setText(unit);
+    QString biao = bar->LblBiao->text();
+    biao.replace(QStringLiteral("(未完成)"), QStringLiteral("(已完成)"));
+    bar->LblBiao->setText(biao);
+}
+
+void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted)
+{
+    const QString code = rec.actionCode();
+
+    // Step 3: substitutes.
+    if (code == QLatin1String("0021")) {
+        Text2->setText(Text1->text());
+        if (gen != m_layoutGen) {
+            *aborted = true;
+            return;
+        }
+        m_geo.setRect(Text2, m_geo.rect(Text1));
+        Text2->show();
+        Text1->hide();
+    } else {
+        Text2->hide();
+    }
+    if (code == QLatin1String("0027")) {
+        Shape1->hide();
+        Text3->setText(Text1->text());
+        if (gen != m_layoutGen) {
+            *aborted = true;
+            return;
+        }
+        m_geo.setRect(Text3, m_geo.rect(Text1));
+        QFont f = Text3->font();
+        const QFont src = Text1->font();
+        f.setPointSizeF(src.pointSizeF());
+        f.setFamily(src.family());
+        f.setBold(src.bold());
+        Text3->setFont(f);
+        QPalette pal = Text3->palette();
+        pal.setColor(QPalette::Text, Text1->palette().color(QPalette::Text));
+        pal.setColor(QPalette::Base, Text1->palette().color(QPalette::Base));
+        Text3->setPalette(pal);
+        Text3->setAlignment(Text1->alignment());
+        Text3->show();
+        Text1->hide();
+    } else {
+        Text3->hide();
+    }
+
+    // Step 4: hint wording.
+    auto noSelection = [this]() {
+        Text1->deselect();
+        Text1->setCursorPosition(0);
+    };
+    if (code.startsWith(QLatin1String("002"))) {
+        Shape1->hide();
+        QString c = m_hintCaption;
+        c.replace(u'|', QStringLiteral("或  "));
+        setHintCaption(c);
+    }
+    if (code == QLatin1String("0020") || code == QLatin1String("0021") ||
+        code == QLatin1String("0025") || code == QLatin1String("0027")) {
+        noSelection();
+        Shape1->hide();
+        setHintCaption(QStringLiteral("输入 ") + m_hintCaption);
+    } else if (code == QLatin1String("0022")) {
+        noSelection();
+        Shape1->setVisible(visible(LHelp));
+        setHintCaption(QStringLiteral("输入 ") + m_hintCaption +
+                       QStringLiteral(" 并按回车键或点红色方框处"));
+    } else if (code == QLatin1String("0024")) {
+        noSelection();
+        Shape1->hide();
+        setHintCaption(QStringLiteral("输入 ") + m_hintCaption + QStringLiteral(" 并按回车键"));
+    } else if (code == QLatin1String("0023")) {
+        noSelection();
+        Shape1->hide();
+        setHintCaption(QStringLiteral("请选中 ") + m_hintCaption);
+    } else if (code == QLatin1String("0026")) {
+        noSelection();
+        Shape1->setVisible(visible(LHelp));
+        setHintCaption(QStringLiteral("输入 ") + m_hintCaption +
+                       QStringLiteral(" 并点击红色方框处"));
+    }
+
+    // Step 5: the list.
+    if (!code.startsWith(u'L')) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{LstLA, PicLeft, PicRight, PicTop, PicBottom})
+            w->hide();
+        LblXXK[0]->setCaption(QString());
+        return;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{LstLA, PicLeft, PicRight, PicTop, PicBottom})
+        w->show();
+    const TwipsRect r = m_geo.rect(Text1);
+    m_geo.setRect(LstLA, r);
+    Text1->hide();
+    const double tx = sx(15);
+    const double ty = sy(15);
+    m_geo.setRect(PicLeft, {r.left, r.top, tx, r.height});
+    m_geo.setRect(PicRight, {r.left + r.width - tx, r.top, tx, r.height});
+    m_geo.setRect(PicTop, {r.left, r.top, r.width, ty});
+    m_geo.setRect(PicBottom, {r.left, r.top + r.height - ty, r.width, ty});
+    const QString text =
+        steps::stepText(app().ex.StepTextFileName, ValInt(textrules::Right(code, 3)));
+    {
+        const QSignalBlocker block(LstLA);
+        LstLA->clear();
+        LstLA->addItems(text.split(u'|'));
+    }
+    // Selecting the first entry runs the list judge on the new record.
+    LstLA->setCurrentRow(ValInt(rec.initialTextLine()));
+    if (gen != m_layoutGen) {
+        *aborted = true;
+        return;
+    }
+    const QListWidgetItem *item = LstLA->currentItem();
+    LblXXK[0]->setCaption(item ? item->text() : QString());
+    m_geo.setWidth(LblXXK[0], r.width);
+}
+
+// ---------------------------------------------------------------------------
+// Advance
+
+int FrmMain::questionStepCount() const
+{
+    const auto &ex = app().ex;
+    const int q = qBound(1, ex.CurQuestion, MaxQuestions);
+    const int first = ex.QuestionFirstLine[q];
+    if (q < ex.QuestionCount && q < MaxQuestions && ex.QuestionFirstLine[q + 1] > first)
+        return ex.QuestionFirstLine[q + 1] - first;
+    return steps::stepFileLineCount(ex.StepFileName) - first + 1;
+}
+
+void FrmMain::doNext()
+{
+    auto &ex = app().ex;
+    frmCsh();
+    OpenToolIndex = -1;
+    PopupItem = 0;
+    if (record().actionCode() != QLatin1String("9999")) {
+        ex.CurStep += 1;
+        setData();
+    } else {
+        const int q = qBound(1, ex.CurQuestion, MaxQuestions);
+        if (ex.QuestionState[q] <= 3)
+            ex.QuestionState[q] += 4;
+    }
+    raiseWindows();
+}
+
+void FrmMain::GoStep(const QString &cStep)
+{
+    if (cStep == QLatin1String("0"))
+        return;
+    int n = ValInt(cStep);
+    if (n == 0)
+        n = int(kAlphabet.indexOf(cStep)) + 1 + 9;
+    // A jump outside the question's own steps would lay out another
+    // question's record: ignore it.
+    if (n < 1 || n > questionStepCount())
+        return;
+    app().ex.CurStep = n;
+    setData();
+}
+
+void FrmMain::Timer2_Timer()
+{
+    setData();
+    Timer2.switchOff();
+}
+
+void FrmMain::Timer3_Timer()
+{
+    if (StepCode == 8888)
+        doNext();
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+namespace {
+
+struct Shortcut
+{
+    const char *command;
+    int keyCode;
+    int shift;
+};
+
+constexpr Shortcut kShortcuts[] = {
+    {"008601", 78, 2},  {"008602", 79, 2},  {"008603", 83, 2}, {"008605", 80, 2},
+    {"008800", 90, 2},  {"008900", 89, 2},  {"010300", 88, 2}, {"010400", 67, 2},
+    {"010100", 86, 2},  {"021000", 75, 2},  {"015401", 65, 2}, {"015800", 70, 2},
+    {"015901", 72, 2},  {"016000", 72, 2},  {"011900", 46, 0}, {"050100", 116, 0},
+    {"050200", 116, 1}, {"009500", 112, 0},
+};
+
+} // namespace
+
+void FrmMain::KeyClick(int KeyCode, int Shift)
+{
+    const StepRecord entry = record();
+    StepCode = entry.actionNumber();
+    int slotCode[4] = {0, 0, 0, 0};
+    bool slotCounts[4] = {false, false, false, false};
+    for (int i = 1; i <= 3; ++i) {
+        const QString slot = entry.keySlot(i);
+        slotCode[i] = ValInt(Mid(slot, 2, 4));
+        slotCounts[i] = slot.startsWith(u'P') && slotCode[i] >= 6000 && slotCode[i] <= 6999;
+    }
+
+    // Stage 1: a keystroke step.
+    if (StepCode / 1000 == 6) {
+        const int s = (StepCode % 1000) / 100;
+        const int kk = StepCode % 100;
+        const int key = kk == 12 ? 112 : kk;
+        if (KeyCode == key && Shift == s)
+            doNext();
+    }
+
+    // Stage 2: key slots at columns 86, 91, 96.
+    for (int i = 1; i <= 3; ++i) {
+        if (!slotCounts[i])
+            continue;
+        StepCode = slotCode[i];
+        const int s = (StepCode % 1000) / 100;
+        const int kk = StepCode % 100;
+        const int key = (i != 2 && kk <= 20) ? 100 + kk : kk;
+        if (KeyCode == key && Shift == s)
+            doNext();
+    }
+
+    // Stage 3: shortcuts of the (possibly new) step's ribbon commands.
+    const StepRecord now = record();
+    for (int i = 1; i <= 3; ++i) {
+        const QString d = now.descriptor(i);
+        if (!d.startsWith(u'H'))
+            continue;
+        const QString command = Mid(d, 2, 6);
+        for (const Shortcut &sc : kShortcuts) {
+            if (command != QLatin1String(sc.command))
+                continue;
+            if (KeyCode == sc.keyCode && Shift == sc.shift) {
+                const QString jump = Mid(d, 10, 1);
+                if (jump == QLatin1String("0"))
+                    doNext();
+                else
+                    GoStep(jump);
+                return;
+            }
+        }
+    }
+}
+
+void FrmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Least form of the key routing: keys of the window and its pictures go
+    // to the keystroke judge; the text boxes and the list judge their own
+    // keys, so what they leave unhandled does not come here.
+    QWidget *focus = focusWidget();
+    if (focus == Text1 || focus == Text2 || focus == Text3 || focus == LstLA)
+        return;
+    KeyClick(keys::windowsKeyCode(event), keys::shiftState(event));
+}
+
+// ---------------------------------------------------------------------------
+// Panels and ribbon
+
+void FrmMain::frmCsh()
+{
+    if (OpenToolIndex != 33 && OpenToolIndex != 34) {
+        Pic1J->hide();
+        OpenToolIndex = -1;
+    }
+    Pic2J->hide();
+    ImgMenu->clearPicture();
+    ImgElse->clearPicture();
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "common/forms.h"
+#include "common/twipsmodel.h"
+#include "common/vbtimer.h"
+#include "engine/steprecord.h"
+
+#include <QStringList>
+
+#include <array>
+
+class HotSpot;
+class PictureBox;
+class FrameShape;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+
+// The simulated editor window in which the candidate answers. It lays out
+// one step at a time from the step record (setData), advances and jumps
+// between steps, and judges keystrokes; the other judges work on the
+// controls it places.
+class FrmMain : public SimForm
+{
+    Q_OBJECT
+public:
+    FrmMain();
+    ~FrmMain() override;
+
+    void formLoad() override;
+
+    // --- Step engine -------------------------------------------------------
+    void setData();
+    void doNext();
+    // Jump to the step named by a jump character; "0" does nothing, a step
+    // beyond the question's own steps is ignored.
+    void GoStep(const QString &cStep);
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void KeyClick(int KeyCode, int Shift);
+    void DoubleXXK();
+    void frmCsh();
+    // Steps the current question has in the step file.
+    int questionStepCount() const;
+
+    // --- Ribbon and panels (laid out by the tables of src/layout) -----------
+    void ToolCSH();
+    void ElseToolCSH();
+    void ToolCSHGeshi();
+    void Tool1JCSH();
+    void Tool2JCSH();
+    // Lays the items of tool 316's panel out for its first or second page.
+    void relayTool316Page(bool secondPage);
+
+    // --- Judges reached as services (least forms in src/judge) -------------
+    void systemMenu();
+    void LstLA_Click();
+    void TimerDisFK_Timer();
+    void sVemoSub_Click(int menu, int Index);
+    void sVemoInde_Click(int menu, int Index);
+
+    // --- Window shell -------------------------------------------------------
+    void lblMove_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    // Puts the question bar's lower right corner on this window's.
+    void dockQuestionBar();
+    bool isMaximisedLayout() const { return m_maximised; }
+    double Left() const { return m_formRect.left; }
+    double Top() const { return m_formRect.top; }
+    double Width() const { return m_formRect.width; }
+    double Height() const { return m_formRect.height; }
+    // Screen size in pixels used by the load routine (tests fake it).
+    static void setScreenSizeOverride(QSize pixels);
+
+    // --- Geometry in twips (relative to the control's parent) --------------
+    TwipsRect rectOf(const QWidget *w) const { return m_geo.rect(w); }
+    void setRectOf(QWidget *w, const TwipsRect &r) { m_geo.setRect(w, r); }
+    TwipsModel &geometry() { return m_geo; }
+    // Hot spots of the ribbon (0..96) and of the two panel levels (1..173).
+    void setHotSpotRect(int index, const TwipsRect &r);
+    TwipsRect hotSpotRect(int index) const;
+    void setPanel1ItemRect(int index, const TwipsRect &r);
+    TwipsRect panel1ItemRect(int index) const;
+    void setPanel2ItemRect(int index, const TwipsRect &r);
+    TwipsRect panel2ItemRect(int index) const;
+    // The parked rectangle of an unused hot spot.
+    static TwipsRect parkedRect();
+    // Loads a picture file into a picture control; an auto-sized control
+    // takes the picture's size. False (picture unchanged) when it fails.
+    bool loadPictureInto(PictureBox *box, const QString &path, bool autoSize = true);
+    // A hint line caption, shown as plain text; line breaks are "\r\n".
+    void setHintCaption(const QString &text);
+    QString hintCaption() const { return m_hintCaption; }
+    StepRecord record() const;
+
+    // --- Form fields read by the judges -------------------------------------
+    int StepCode = 0;
+    std::array<QString, 5> ExpectedHits; // entries 1..4
+    int RibbonTab = 1;
+    int HotWidth = 0;
+    int HotHeight = 0;
+    int DragLeft = 0;
+    int DragTop = 0;
+    int DragTargetX = 0;
+    int DragTargetY = 0;
+    QString HintText;
+    QString XXKBack;
+    QString XXKLine;
+    int XXKTarget = 0;
+    int XXKKind = 0;
+    int XXKCount = 0;
+    int XXKRows = 0;
+    int XXKLeft = 0;
+    int XXKTop = 0;
+    int OpenToolIndex = -1;
+    int PopupItem = 0;
+    int ToolId = 0;
+    int MenuGroup = 0;
+    QStringList StyleLines; // entries 0..40
+    QStringList TabLines;   // entries 0..20
+    QString PicExt;
+    QString ToolPicDir;
+
+    // --- Controls -----------------------------------------------------------
+    PictureBox *PicMain = nullptr;
+    std::array<PictureBox *, 7> Image{}; // Image[1]..Image[6]
+    PictureBox *Image1 = nullptr;
+    PictureBox *Image2 = nullptr;
+    PictureBox *Image3 = nullptr;
+    PictureBox *Image4 = nullptr;
+    PictureBox *Image5 = nullptr;
+    PictureBox *Image6 = nullptr;
+    PictureBox *ImgElse = nullptr;
+    PictureBox *ImgLogo = nullptr;
+    HotSpot *Label1 = nullptr;
+    HotSpot *Label4 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QListWidget *LstLA = nullptr;
+    PictureBox *PicLeft = nullptr;
+    PictureBox *PicRight = nullptr;
+    PictureBox *PicTop = nullptr;
+    PictureBox *PicBottom = nullptr;
+    QLabel *LHelp = nullptr;
+    QLabel *LblSuccess = nullptr;
+    std::array<HotSpot *, 14> LblXXK{};
+    FrameShape *Shape1 = nullptr;
+    FrameShape *Shape2 = nullptr;
+    FrameShape *Shape4 = nullptr;
+    FrameShape *Shape6 = nullptr;
+    FrameShape *ShapeMenu = nullptr;
+    FrameShape *ShapeMenu2 = nullptr;
+    FrameShape *Shape1J = nullptr;
+    PictureBox *PicMenu = nullptr;
+    PictureBox *ImgMenu = nullptr;
+    std::array<HotSpot *, 97> LblZHU{};
+    PictureBox *Pic1J = nullptr;
+    std::array<HotSpot *, 174> Lbl1J{}; // 1..173
+    HotSpot *Lbl1JGunTop = nullptr;
+    HotSpot *Lbl1JGunBottom = nullptr;
+    PictureBox *Img1J = nullptr;
+    PictureBox *Img1jBK = nullptr;
+    PictureBox *Pic2J = nullptr;
+    std::array<HotSpot *, 174> Lbl2J{}; // 1..173
+    HotSpot *Lbl2jGunTop = nullptr;
+    HotSpot *Lbl2jGunBottom = nullptr;
+    PictureBox *Img2J = nullptr;
+    std::array<HotSpot *, 2> lblMove{};
+    // Context menus: the root, the five sub-menus and the item arrays
+    // (items 0..10 each; sVemoSub n lives in sVemoMain n).
+    QMenu *wm100 = nullptr;
+    std::array<QMenu *, 6> sVemoMain{};                   // 1..5
+    std::array<std::array<QAction *, 11>, 6> sVemoSub{};  // 1..5
+    std::array<std::array<QAction *, 11>, 5> sVemoInde{}; // 1..4
+
+    VbTimer Timer2{100};
+    VbTimer Timer3{1000};
+    VbTimer TimerDisFK{100};
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void createControls();
+    void restack();
+    void createMenuItems();
+    void raiseWindows();
+    void setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
+    void setHintLine(const StepRecord &rec);
+    void setDialogTabs(const StepRecord &rec);
+    void setBackField(const StepRecord &rec);
+    void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
+    void markCompleted();
+    void loadScreenPicture(PictureBox *box, const QString &id);
+    void applyTextFormat(const StepRecord &rec);
+    bool visible(const QWidget *w) const;
+
+    TwipsModel m_geo;
+    TwipsRect m_formRect;
+    bool m_maximised = false;
+    bool m_loaded = false;
+    QString m_hintCaption;
+    // Counts step layouts: a judge that advances while the set-up writes a
+    // text box or the list lays the new step out itself; the outer set-up
+    // then stops so that the screen is that of the step now current.
+    quint64 m_layoutGen = 0;
+};

@@ -1,0 +1,118 @@
+#include "platform/fakes.h"
+
+#include "common/safefile.h"
+#include "platform/realplatform.h"
+
+namespace platform {
+
+int FakeRegistry::setValue(const QString &section, const QString &name, const QVariant &value)
+{
+    if (failWith != StoreOk)
+        return failWith;
+    sections[section].insert(name, value);
+    return StoreOk;
+}
+
+namespace {
+
+class FakeReply : public HttpReply
+{
+public:
+    explicit FakeReply(const FakeHttpAnswer &answer) : m_answer(answer) { m_clock.start(); }
+
+    State state() const override
+    {
+        if (m_answer.never || m_clock.elapsed() < m_answer.delayMs)
+            return Pending;
+        return m_answer.fail ? Failed : Done;
+    }
+
+    int httpStatus() const override { return state() == Done ? m_answer.status : 0; }
+
+    bool readBody(QByteArray *body) override
+    {
+        if (state() != Done || m_answer.unreadable)
+            return false;
+        *body = m_answer.body;
+        return true;
+    }
+
+private:
+    FakeHttpAnswer m_answer;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+std::unique_ptr<HttpReply> FakeHttp::get(const QString &url, int *errorNumber, QString *errorText)
+{
+    requested.append(url);
+    if (refuseNumber != 0) {
+        if (errorNumber)
+            *errorNumber = refuseNumber;
+        if (errorText)
+            *errorText = refuseText;
+        return nullptr;
+    }
+    return std::make_unique<FakeReply>(answers.value(url, fallback));
+}
+
+int FakeDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs)
+{
+    Q_UNUSED(timeoutMs);
+    requested.append(url);
+    auto it = files.constFind(url);
+    if (it == files.constEnd())
+        return 2;
+    return safefile::write(path, *it) ? 0 : 4;
+}
+
+bool FakeShell::open(const QString &target)
+{
+    const bool ok = shellTarget(target).isValid();
+    (ok ? opened : refused).append(target);
+    return ok;
+}
+
+bool FakeKeyboardLayouts::activate(quint32 handle)
+{
+    for (const KeyboardLayout &l : layouts) {
+        if (l.handle == handle) {
+            activated.append(handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FakeWindowHandling::makeTopmost(QWidget *window)
+{
+    topmost.append(window);
+}
+
+void FakeWindowHandling::clearTopmost(QWidget *window)
+{
+    topmost.removeAll(window);
+}
+
+void FakeWindowHandling::startDrag(QWidget *window, QWidget *handle, const QPoint &globalPos)
+{
+    Q_UNUSED(handle);
+    Q_UNUSED(globalPos);
+    dragged.append(window);
+}
+
+bool FakePrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    Q_UNUSED(parent);
+    questions.append(title + u'|' + text);
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text)
+{
+    Q_UNUSED(parent);
+    questions.append(title + u'|' + text);
+}
+
+} // namespace platform

@@ -1,0 +1,416 @@
+#include "platform/realplatform.h"
+
+#include "common/datapath.h"
+#include "common/safefile.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputMethod>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+
+namespace platform {
+
+void waitForEvents(int maxWaitMs)
+{
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(qMax(0, maxWaitMs));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// ---------------------------------------------------------------- settings
+
+QString sectionName(const QString &subKey)
+{
+    QString out;
+    out.reserve(subKey.size());
+    for (QChar c : subKey) {
+        const bool keep = c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.';
+        out.append(keep ? c : QChar(u'_'));
+    }
+    // Dots alone would still read like "." or ".." to a careless reader.
+    if (out.isEmpty() || out.count(u'.') == out.size())
+        out = QStringLiteral("default") + out;
+    return out;
+}
+
+IniRegistryStore::IniRegistryStore(const QString &iniPath) : m_path(iniPath) {}
+
+int IniRegistryStore::setValue(const QString &section, const QString &name, const QVariant &value)
+{
+    if (m_path.isEmpty()) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        if (dir.isEmpty())
+            return StoreAccessDenied;
+        m_path = dir + QStringLiteral("/registry.ini");
+    }
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return StoreAccessDenied;
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(sectionName(section));
+    settings.setValue(sectionName(name), value);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError ? StoreOk : StoreAccessDenied;
+}
+
+// ---------------------------------------------------------------- HTTP
+
+namespace {
+
+class NetworkReply : public HttpReply
+{
+public:
+    explicit NetworkReply(QNetworkReply *reply) : m_reply(reply) {}
+    ~NetworkReply() override
+    {
+        if (m_reply) {
+            m_reply->disconnect();
+            if (!m_reply->isFinished())
+                m_reply->abort();
+            m_reply->deleteLater();
+        }
+    }
+
+    State state() const override
+    {
+        if (!m_reply)
+            return Failed;
+        if (!m_reply->isFinished())
+            return Pending;
+        return httpStatus() > 0 ? Done : Failed;
+    }
+
+    int httpStatus() const override
+    {
+        if (!m_reply)
+            return 0;
+        return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+
+    bool readBody(QByteArray *body) override
+    {
+        if (!m_reply || !m_reply->isFinished())
+            return false;
+        if (!m_bodyRead) {
+            m_body = m_reply->readAll();
+            m_bodyRead = true;
+        }
+        *body = m_body;
+        return true;
+    }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    bool m_bodyRead = false;
+};
+
+} // namespace
+
+NetworkHttp::NetworkHttp() = default;
+
+NetworkHttp::~NetworkHttp() = default;
+
+QNetworkAccessManager *NetworkHttp::manager()
+{
+    // Owned by the application object, so it goes before the event
+    // dispatcher does.
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return m_manager;
+}
+
+std::unique_ptr<HttpReply> NetworkHttp::get(const QString &url, int *errorNumber,
+                                            QString *errorText)
+{
+    const QUrl u(url, QUrl::TolerantMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || (scheme != u"http" && scheme != u"https") || u.host().isEmpty()) {
+        if (errorNumber)
+            *errorNumber = 12006;
+        if (errorText)
+            *errorText = QStringLiteral("无法识别的网络地址：") + url;
+        return nullptr;
+    }
+    QNetworkRequest request(u);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = manager()->get(request);
+    if (!reply) {
+        if (errorNumber)
+            *errorNumber = 12029;
+        if (errorText)
+            *errorText = QStringLiteral("无法发出网络请求");
+        return nullptr;
+    }
+    return std::make_unique<NetworkReply>(reply);
+}
+
+// ---------------------------------------------------------------- download
+
+int NetworkDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs)
+{
+    int number = 0;
+    QString text;
+    std::unique_ptr<HttpReply> reply = m_http->get(url, &number, &text);
+    if (!reply)
+        return number ? number : 1;
+    QDeadlineTimer deadline(qMax(0, timeoutMs));
+    while (reply->state() == HttpReply::Pending && !deadline.hasExpired())
+        waitForEvents(int(qMin<qint64>(deadline.remainingTime(), 50)));
+    if (reply->state() != HttpReply::Done)
+        return 2;
+    const int status = reply->httpStatus();
+    if (status < 200 || status > 299)
+        return status;
+    QByteArray body;
+    if (!reply->readBody(&body))
+        return 3;
+    if (path.isEmpty() || !safefile::write(datapath::resolveForWrite(path), body))
+        return 4;
+    return 0;
+}
+
+// ---------------------------------------------------------------- shell
+
+QUrl shellTarget(const QString &target)
+{
+    const QString t = target.trimmed();
+    if (t.isEmpty())
+        return QUrl();
+    // A web address written without its scheme ("www.example.com") is one
+    // the desktop would open in the browser too.
+    const bool bareWeb = t.startsWith(QStringLiteral("www."), Qt::CaseInsensitive);
+    const QUrl url(bareWeb ? QStringLiteral("http://") + t : t, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == u"http" || scheme == u"https"))
+        return url.host().isEmpty() ? QUrl() : url;
+    QString local;
+    if (url.isValid() && scheme == u"file")
+        local = url.toLocalFile();
+    else if (t.startsWith(u'/') || t.startsWith(u'\\'))
+        local = t;
+    else
+        return QUrl();
+    const QFileInfo info(datapath::resolve(local));
+    if (!info.isAbsolute() || !info.isDir())
+        return QUrl();
+    return QUrl::fromLocalFile(info.absoluteFilePath());
+}
+
+bool DesktopShell::open(const QString &target)
+{
+    const QUrl url = shellTarget(target);
+    if (!url.isValid())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------- one instance
+
+LockFileInstance::LockFileInstance(const QString &lockPath) : m_path(lockPath) {}
+
+bool LockFileInstance::claim()
+{
+    if (!m_lock) {
+        if (m_path.isEmpty()) {
+            QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            if (dir.isEmpty())
+                dir = QDir::tempPath();
+            m_path = dir + QStringLiteral("/examsim.lock");
+        }
+        m_lock = std::make_unique<QLockFile>(m_path);
+        // Only a lock whose process is gone is stale, however old it is.
+        m_lock->setStaleLockTime(0);
+    }
+    if (m_lock->isLocked())
+        return true;
+    return m_lock->tryLock(0);
+}
+
+void LockFileInstance::release()
+{
+    if (m_lock)
+        m_lock->unlock();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+QList<KeyboardLayout> DesktopKeyboardLayouts::list()
+{
+    QList<KeyboardLayout> layouts{{EnglishUs, QString()}};
+    // Read only: the session's input method is asked for its language and
+    // left as it is.
+    if (QInputMethod *im = QGuiApplication::inputMethod()) {
+        if (im->locale().language() == QLocale::Chinese)
+            layouts.append({ChineseIme, QStringLiteral("中文(简体) - 系统输入法")});
+    }
+    return layouts;
+}
+
+bool DesktopKeyboardLayouts::activate(quint32 handle)
+{
+    // The desktop switches input methods per window on its own; changing
+    // its settings from here would outlive the program.
+    const QList<KeyboardLayout> layouts = list();
+    for (const KeyboardLayout &l : layouts) {
+        if (l.handle == handle)
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- windows
+
+static void setTopmostFlag(QWidget *window, bool on)
+{
+    if (!window)
+        return;
+    QWidget *w = window->window();
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
+        // Changing a window flag hides the window; show it again as it was.
+        const bool visible = w->isVisible();
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (visible)
+            w->show();
+    }
+    if (on && w->isVisible())
+        w->raise();
+}
+
+void QtWindowHandling::makeTopmost(QWidget *window)
+{
+    setTopmostFlag(window, true);
+}
+
+void QtWindowHandling::clearTopmost(QWidget *window)
+{
+    setTopmostFlag(window, false);
+}
+
+void QtWindowHandling::startDrag(QWidget *window, QWidget *handle, const QPoint &globalPos)
+{
+    if (!window)
+        return;
+    QWidget *top = window->window();
+    if (QWindow *h = top->windowHandle()) {
+        if (h->startSystemMove())
+            return;
+    }
+    if (handle)
+        new ManualDrag(top, handle, globalPos);
+}
+
+bool QtWindowHandling::isPointerOver(const QWidget *w)
+{
+    return w && QApplication::widgetAt(QCursor::pos()) == w;
+}
+
+ManualDrag::ManualDrag(QWidget *window, QWidget *handle, const QPoint &globalPos)
+    : QObject(handle), m_window(window), m_pressGlobal(globalPos), m_startPos(window->pos())
+{
+    handle->installEventFilter(this);
+}
+
+bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched);
+    if (event->type() == QEvent::MouseMove) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (m_window)
+            m_window->move(m_startPos + (me->globalPosition().toPoint() - m_pressGlobal));
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        deleteLater();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- prompts
+
+bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+}
+
+// ---------------------------------------------------------------- services
+
+Services realServices()
+{
+    static IniRegistryStore registry;
+    static NetworkHttp http;
+    static NetworkDownloader downloader(&http);
+    static DesktopShell shell;
+    static LockFileInstance instance;
+    static DesktopKeyboardLayouts keyboard;
+    static QtWindowHandling window;
+    static MessageBoxPrompt prompt;
+    Services s;
+    s.registry = &registry;
+    s.http = &http;
+    s.downloader = &downloader;
+    s.shell = &shell;
+    s.instance = &instance;
+    s.keyboard = &keyboard;
+    s.window = &window;
+    s.prompt = &prompt;
+    return s;
+}
+
+Services &services()
+{
+    static Services current = realServices();
+    return current;
+}
+
+ScopedServices::ScopedServices(const Services &r) : m_saved(services())
+{
+    Services &s = services();
+    if (r.registry)
+        s.registry = r.registry;
+    if (r.http)
+        s.http = r.http;
+    if (r.downloader)
+        s.downloader = r.downloader;
+    if (r.shell)
+        s.shell = r.shell;
+    if (r.instance)
+        s.instance = r.instance;
+    if (r.keyboard)
+        s.keyboard = r.keyboard;
+    if (r.window)
+        s.window = r.window;
+    if (r.prompt)
+        s.prompt = r.prompt;
+}
+
+ScopedServices::~ScopedServices()
+{
+    services() = m_saved;
+}
+
+} // namespace platform

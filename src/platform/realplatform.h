@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+// The implementations used when the program runs for real.
+namespace platform {
+
+// The sub-key of the program information, made into one flat section name:
+// letters, digits and "-_." stay, every other character becomes "_", so that
+// separators or ".." can never reach a path or nest a group.
+QString sectionName(const QString &subKey);
+
+// The URL the shell may open for target: an http/https address with a host
+// ("www." alone stands for http://www.), or an existing local folder given
+// by an absolute path or a file: URL. An invalid URL when refused.
+QUrl shellTarget(const QString &target);
+
+// Values in an INI file, by default "registry.ini" in the user's
+// configuration folder of this program.
+class IniRegistryStore : public RegistryStore
+{
+public:
+    explicit IniRegistryStore(const QString &iniPath = QString());
+    int setValue(const QString &section, const QString &name, const QVariant &value) override;
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+class NetworkHttp : public Http
+{
+public:
+    NetworkHttp();
+    ~NetworkHttp() override;
+    std::unique_ptr<HttpReply> get(const QString &url, int *errorNumber,
+                                   QString *errorText) override;
+
+private:
+    QNetworkAccessManager *manager();
+    QPointer<QNetworkAccessManager> m_manager;
+};
+
+class NetworkDownloader : public Downloader
+{
+public:
+    explicit NetworkDownloader(Http *http) : m_http(http) {}
+    int downloadToFile(const QString &url, const QString &path, int timeoutMs) override;
+
+private:
+    Http *m_http;
+};
+
+class DesktopShell : public Shell
+{
+public:
+    bool open(const QString &target) override;
+};
+
+// A lock file in the user's runtime folder; a lock left by a crashed run is
+// taken over.
+class LockFileInstance : public SingleInstance
+{
+public:
+    explicit LockFileInstance(const QString &lockPath = QString());
+    bool claim() override;
+    void release() override;
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// On this desktop the input method belongs to the session: the list names
+// an English layout (and the session's Chinese input method when its locale
+// is Chinese), and activation leaves the desktop's settings alone.
+class DesktopKeyboardLayouts : public KeyboardLayouts
+{
+public:
+    static constexpr quint32 EnglishUs = 0x04090409;
+    static constexpr quint32 ChineseIme = 0xE0080804;
+    QList<KeyboardLayout> list() override;
+    bool activate(quint32 handle) override;
+};
+
+class QtWindowHandling : public WindowHandling
+{
+public:
+    void makeTopmost(QWidget *window) override;
+    void clearTopmost(QWidget *window) override;
+    void startDrag(QWidget *window, QWidget *handle, const QPoint &globalPos) override;
+    bool isPointerOver(const QWidget *w) override;
+};
+
+class MessageBoxPrompt : public Prompt
+{
+public:
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    void inform(QWidget *parent, const QString &title, const QString &text) override;
+};
+
+// Moves window with the pointer while a button pressed on handle is held;
+// used where the window system cannot move the window itself. Deletes
+// itself on release.
+class ManualDrag : public QObject
+{
+    Q_OBJECT
+public:
+    ManualDrag(QWidget *window, QWidget *handle, const QPoint &globalPos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QWidget> m_window;
+    QPoint m_pressGlobal;
+    QPoint m_startPos;
+};
+
+} // namespace platform

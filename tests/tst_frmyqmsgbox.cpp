@@ -1,0 +1,156 @@
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/frmyqmsgbox.h"
+#include "common/skin.h"
+#include "common/vemobutton.h"
+#include "platform/fakes.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+void press(QWidget *w, Qt::MouseButton button, QEvent::Type type = QEvent::MouseButtonPress)
+{
+    const QPoint pos(3, 3);
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button,
+                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Clicks LblClick(index) of the box once it is up.
+void clickLater(QObject *context, int index)
+{
+    QTimer::singleShot(0, context, [index] {
+        FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>();
+        QVERIFY(box && box->isVisible());
+        press(box->LblClick[index], Qt::LeftButton);
+        press(box->LblClick[index], Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+}
+
+} // namespace
+
+class TstFrmYQMSGBOX : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void onlyConfirmAnswersOne_data();
+    void onlyConfirmAnswersOne();
+    void answerIsOnlyEverWrittenAsOne();
+    void layoutAtScale();
+    void eachUseStartsAfresh();
+    void dragOnlyWithLeftButton();
+    void closedByWindowSystemIsUnloaded();
+
+private:
+    FakeWindowHandling m_window;
+    std::unique_ptr<ScopedServices> m_scope;
+};
+
+void TstFrmYQMSGBOX::init()
+{
+    resetAppState();
+    m_scope = std::make_unique<ScopedServices>(Services{.window = &m_window});
+    m_window.topmost.clear();
+    m_window.dragged.clear();
+}
+
+void TstFrmYQMSGBOX::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_scope.reset();
+}
+
+void TstFrmYQMSGBOX::onlyConfirmAnswersOne_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancel") << 0 << 0;
+    QTest::newRow("confirm") << 1 << 1;
+    QTest::newRow("close") << 3 << 0;
+}
+
+void TstFrmYQMSGBOX::onlyConfirmAnswersOne()
+{
+    QFETCH(int, index);
+    QFETCH(int, answer);
+    // No skin pictures here: the buttons draw plain frames and still answer.
+    clickLater(this, index);
+    QCOMPARE(FrmYQMSGBOX::ask(QStringLiteral("退出系统"), QStringLiteral("l20071"),
+                              QStringLiteral("确定要退出吗？")),
+             answer);
+    QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
+}
+
+void TstFrmYQMSGBOX::answerIsOnlyEverWrittenAsOne()
+{
+    // A caller that skips setting 0 first reads an earlier confirmation.
+    app().MsgBoxAnswer = 1;
+    clickLater(this, 0);
+    Forms::get<FrmYQMSGBOX>()->showModal();
+    QCOMPARE(app().MsgBoxAnswer, 1);
+}
+
+void TstFrmYQMSGBOX::layoutAtScale()
+{
+    app().cfg.ScaleX = 1.2;
+    app().cfg.ScaleY = 1.2;
+    app().cfg.ProInfo[0] = QStringLiteral("品牌");
+    app().cfg.ProInfo[9] = QStringLiteral("考试练习系统");
+    app().cfg.ModuleName = QStringLiteral("演示文稿");
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    QCOMPARE(box->windowTitle(), QStringLiteral("品牌考试练习系统——演示文稿模块"));
+    QVERIFY(qFuzzyCompare(box->LblClick[3]->twipsRect().left, 6156.0));
+    QVERIFY(qFuzzyCompare(box->LblClick[1]->twipsRect().left, 2460 * 1.2));
+    QCOMPARE(box->LblTitle->font().pointSizeF(), 12.0);
+    QCOMPARE(box->LblPrompt->font().pointSizeF(), 12.0);
+    QVERIFY(box->LblClick[2]->isHidden());
+    QVERIFY(!box->LblClick[3]->isHidden());
+    QCOMPARE(box->size(), QSize(370, 250));
+    QVERIFY(m_window.topmost.contains(box));
+    QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void TstFrmYQMSGBOX::eachUseStartsAfresh()
+{
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    box->LblTitle->setText(QStringLiteral("升级提示"));
+    box->LblPrompt->setText(QStringLiteral("x"));
+    clickLater(this, 3);
+    box->showModal();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmYQMSGBOX *again = Forms::get<FrmYQMSGBOX>();
+    QVERIFY(again->LblTitle->text().isEmpty());
+    QVERIFY(again->LblPrompt->text().isEmpty());
+}
+
+void TstFrmYQMSGBOX::dragOnlyWithLeftButton()
+{
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    press(box->lblMove, Qt::RightButton);
+    QVERIFY(m_window.dragged.isEmpty());
+    press(box->lblMove, Qt::LeftButton);
+    QCOMPARE(m_window.dragged.size(), 1);
+    QCOMPARE(m_window.dragged.first(), box);
+}
+
+void TstFrmYQMSGBOX::closedByWindowSystemIsUnloaded()
+{
+    app().MsgBoxAnswer = 0;
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    QTimer::singleShot(0, box, [box] { box->close(); });
+    box->showModal();
+    QCOMPARE(app().MsgBoxAnswer, 0);
+    QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
+}
+
+QTEST_MAIN(TstFrmYQMSGBOX)
+#include "tst_frmyqmsgbox.moc"

@@ -1,0 +1,276 @@
+#include "platform/fakes.h"
+#include "platform/realplatform.h"
+
+#include "localhttpserver.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace platform;
+
+class TstPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sectionNames_data();
+    void sectionNames();
+    void iniStoreKeepsSubKeyFlat();
+    void iniStoreFailureIsReported();
+    void shellTargets_data();
+    void shellTargets();
+    void singleInstance();
+    void keyboardLayouts();
+    void topmostSetOnceAndKeepsWindowShown();
+    void dragFollowsPointerUntilRelease();
+    void downloadReplacesFileOnlyWhenComplete();
+    void yesNoPrompt();
+    void scopedServicesRestore();
+};
+
+void TstPlatform::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TstPlatform::sectionNames_data()
+{
+    QTest::addColumn<QString>("subKey");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("plain") << "YQITPK"
+                           << "YQITPK";
+    QTest::newRow("backslash") << "YQ\\PPT2010"
+                               << "YQ_PPT2010";
+    QTest::newRow("slash and dots") << "../../etc/passwd"
+                                    << ".._.._etc_passwd";
+    QTest::newRow("Chinese kept") << "考试/系统"
+                                  << "考试_系统";
+    QTest::newRow("empty") << ""
+                           << "default";
+    QTest::newRow("dots only") << ".."
+                               << "default..";
+    QTest::newRow("control and space") << "a b\tc"
+                                       << "a_b_c";
+}
+
+void TstPlatform::sectionNames()
+{
+    QFETCH(QString, subKey);
+    QFETCH(QString, section);
+    QCOMPARE(sectionName(subKey), section);
+}
+
+void TstPlatform::iniStoreKeepsSubKeyFlat()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("conf/registry.ini"));
+    IniRegistryStore store(ini);
+    QCOMPARE(store.setValue(QStringLiteral("..\\..\\YQ/PPT"), QStringLiteral("01ProPath"),
+                            QStringLiteral("/opt/考试****")),
+             0);
+    QCOMPARE(store.setValue(QStringLiteral("..\\..\\YQ/PPT"), QStringLiteral("01Size"), 258), 0);
+    QSettings s(ini, QSettings::IniFormat);
+    QCOMPARE(s.childGroups(), QStringList{QStringLiteral(".._.._YQ_PPT")});
+    QCOMPARE(s.value(QStringLiteral(".._.._YQ_PPT/01ProPath")).toString(),
+             QStringLiteral("/opt/考试****"));
+    QCOMPARE(s.value(QStringLiteral(".._.._YQ_PPT/01Size")).toInt(), 258);
+    // Nothing but the one file was written.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("conf")});
+
+    // By default the file lives in the user's configuration folder.
+    IniRegistryStore byDefault;
+    QCOMPARE(byDefault.setValue(QStringLiteral("k"), QStringLiteral("v"), 1), 0);
+    QVERIFY(byDefault.path().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    QVERIFY(QFile::remove(byDefault.path()));
+}
+
+void TstPlatform::iniStoreFailureIsReported()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniRegistryStore store(dir.filePath(QStringLiteral("file/registry.ini")));
+    QCOMPARE(store.setValue(QStringLiteral("k"), QStringLiteral("v"), 1), int(StoreAccessDenied));
+}
+
+void TstPlatform::shellTargets_data()
+{
+    static QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Sub"));
+    QFile f(dir.filePath(QStringLiteral("file.txt")));
+    f.open(QIODevice::WriteOnly);
+    f.close();
+
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("http") << "http://example.com/a?b=1" << true;
+    QTest::newRow("https") << "HTTPS://example.com" << true;
+    QTest::newRow("bare www") << "www.example.com/ppt" << true;
+    QTest::newRow("bare www with space") << "www.exa mple.com" << false;
+    QTest::newRow("http without host") << "http://" << false;
+    QTest::newRow("ftp") << "ftp://example.com" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("mailto") << "mailto:a@b.c" << false;
+    QTest::newRow("folder") << dir.path() << true;
+    QTest::newRow("folder, other case") << dir.path() + "/sub" << true;
+    QTest::newRow("folder as file URL") << QUrl::fromLocalFile(dir.path()).toString() << true;
+    QTest::newRow("file") << dir.filePath("file.txt") << false;
+    QTest::newRow("file as URL") << QUrl::fromLocalFile(dir.filePath("file.txt")).toString()
+                                 << false;
+    QTest::newRow("missing folder") << dir.filePath("nothing") << false;
+    QTest::newRow("relative folder") << "." << false;
+    QTest::newRow("Windows drive") << "C:\\Windows" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstPlatform::shellTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, allowed);
+    QCOMPARE(shellTarget(target).isValid(), allowed);
+}
+
+void TstPlatform::singleInstance()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("examsim.lock"));
+    LockFileInstance first(path);
+    LockFileInstance second(path);
+    QVERIFY(first.claim());
+    QVERIFY(first.claim()); // asking again keeps the claim
+    QVERIFY(!second.claim());
+    first.release();
+    QVERIFY(second.claim());
+}
+
+void TstPlatform::keyboardLayouts()
+{
+    DesktopKeyboardLayouts kb;
+    const QList<KeyboardLayout> layouts = kb.list();
+    QVERIFY(!layouts.isEmpty());
+    QCOMPARE(layouts.first().handle, DesktopKeyboardLayouts::EnglishUs);
+    QVERIFY(layouts.first().description.isEmpty());
+    const QLocale before = QGuiApplication::inputMethod()->locale();
+    QVERIFY(kb.activate(DesktopKeyboardLayouts::EnglishUs));
+    QVERIFY(!kb.activate(0x12345678));
+    QCOMPARE(QGuiApplication::inputMethod()->locale(), before);
+}
+
+void TstPlatform::topmostSetOnceAndKeepsWindowShown()
+{
+    QWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QtWindowHandling wh;
+    wh.makeTopmost(&w);
+    QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(w.isVisible());
+    const WId id = w.winId();
+    wh.makeTopmost(&w); // already topmost: the window is not recreated
+    QCOMPARE(w.winId(), id);
+    wh.clearTopmost(&w);
+    QVERIFY(!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(w.isVisible());
+}
+
+void TstPlatform::dragFollowsPointerUntilRelease()
+{
+    QWidget w;
+    QWidget *handle = new QWidget(&w);
+    handle->setGeometry(0, 0, 100, 20);
+    w.setGeometry(100, 100, 300, 200);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint start = w.pos();
+    const QPoint press = handle->mapToGlobal(QPoint(5, 5));
+    QtWindowHandling().startDrag(&w, handle, press);
+    auto send = [handle](QEvent::Type type, const QPoint &global) {
+        QMouseEvent e(type, handle->mapFromGlobal(global), global,
+                      type == QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::NoButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &e);
+    };
+    send(QEvent::MouseMove, press + QPoint(30, 20));
+    QCOMPARE(w.pos(), start + QPoint(30, 20));
+    send(QEvent::MouseButtonRelease, press + QPoint(40, 25));
+    QCoreApplication::processEvents();
+    const QPoint after = w.pos();
+    send(QEvent::MouseMove, press + QPoint(90, 90));
+    QCOMPARE(w.pos(), after);
+}
+
+void TstPlatform::downloadReplacesFileOnlyWhenComplete()
+{
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/list.rar"), {200, QByteArray("new content\r\n"), 0});
+    server.answer(QStringLiteral("/slow.rar"), {200, QByteArray("late"), 3000});
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("288895.mxy"));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    auto content = [&target] {
+        QFile r(target);
+        r.open(QIODevice::ReadOnly);
+        return r.readAll();
+    };
+
+    NetworkHttp http;
+    NetworkDownloader dl(&http);
+    QVERIFY(dl.downloadToFile(server.base() + "/missing.rar", target, 2000) != 0);
+    QCOMPARE(content(), QByteArray("old"));
+    QVERIFY(dl.downloadToFile(server.base() + "/slow.rar", target, 300) != 0);
+    QCOMPARE(content(), QByteArray("old"));
+    QVERIFY(dl.downloadToFile(QStringLiteral("file:///etc/passwd"), target, 300) != 0);
+    QCOMPARE(content(), QByteArray("old"));
+    QCOMPARE(dl.downloadToFile(server.base() + "/list.rar", target, 2000), 0);
+    QCOMPARE(content(), QByteArray("new content\r\n"));
+    // A folder that does not exist: failure, nothing created.
+    QVERIFY(dl.downloadToFile(server.base() + "/list.rar", dir.filePath("no/x.mxy"), 2000) != 0);
+}
+
+void TstPlatform::yesNoPrompt()
+{
+    MessageBoxPrompt prompt;
+    for (const bool yes : {true, false}) {
+        QString seenYes;
+        QTimer::singleShot(0, this, [yes, &seenYes] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenYes = box->button(QMessageBox::Yes)->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QCOMPARE(prompt.askYesNo(nullptr, QStringLiteral("系统提示"), QStringLiteral("退出？")),
+                 yes);
+        QCOMPARE(seenYes, QStringLiteral("是(&Y)"));
+    }
+}
+
+void TstPlatform::scopedServicesRestore()
+{
+    Http *real = services().http;
+    FakeHttp fake;
+    FakePrompt prompt;
+    {
+        ScopedServices scope({.http = &fake, .prompt = &prompt});
+        QCOMPARE(services().http, static_cast<Http *>(&fake));
+        QVERIFY(services().registry != nullptr);
+    }
+    QCOMPARE(services().http, real);
+}
+
+QTEST_MAIN(TstPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,87 @@
+#include "common/p_cls_tick.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+class TstTick : public QObject
+{
+    Q_OBJECT
+private slots:
+    void runLifecycleAndEventOrder();
+    void doTickEventsPaces();
+    void pauseWaitEndsOnStopOrResume();
+    void waitSlices();
+};
+
+void TstTick::runLifecycleAndEventOrder()
+{
+    P_Cls_Tick t;
+    QStringList seen;
+    connect(&t, &P_Cls_Tick::Busy, this,
+            [&seen](bool b) { seen << QStringLiteral("Busy%1").arg(b); });
+    connect(&t, &P_Cls_Tick::HavePause, this,
+            [&seen](bool b) { seen << QStringLiteral("HavePause%1").arg(b); });
+    connect(&t, &P_Cls_Tick::HaveStop, this,
+            [&seen](bool b) { seen << QStringLiteral("HaveStop%1").arg(b); });
+    t.setOPause(true);
+    t.setOPause(true); // raised on every write
+    t.setOStop(true);
+    QVERIFY(t.InitTick(true));
+    QCOMPARE(seen, (QStringList{"HavePause1", "HavePause1", "HaveStop1", "HavePause0", "Busy1"}));
+    QVERIFY(!t.oPause());
+    QVERIFY(!t.oStop()); // cleared without an event
+    QVERIFY(t.isBusy());
+    seen.clear();
+    QVERIFY(!t.InitTick(true)); // refused while running, nothing raised
+    QVERIFY(seen.isEmpty());
+    t.OverTick();
+    QCOMPARE(seen, QStringList{"Busy0"});
+    QVERIFY(!t.isBusy());
+    QVERIFY(t.InitTick(false));
+}
+
+void TstTick::doTickEventsPaces()
+{
+    P_Cls_Tick t;
+    int ticks = 0;
+    connect(&t, &P_Cls_Tick::TickOk, this, [&ticks] { ++ticks; });
+    QVERIFY(t.DoTickEvents(0, false, 0));
+    QVERIFY(t.DoTickEvents(0, false, 0));
+    QCOMPARE(ticks, 2);
+    QVERIFY(!t.DoTickEvents(100000, false, 0));
+    QCOMPARE(ticks, 2);
+    QTest::qWait(30);
+    QVERIFY(t.DoTickEvents(20, false, 0));
+    QVERIFY(t.CrossedTick() >= 30);
+    QCOMPARE(t.CrossedTicks(), t.CrossedTick());
+}
+
+void TstTick::pauseWaitEndsOnStopOrResume()
+{
+    P_Cls_Tick t;
+    // Paused and stopped: no wait at all.
+    t.setOPause(true);
+    t.setOStop(true);
+    QElapsedTimer clock;
+    clock.start();
+    t.WaitPauseOrStop(1000);
+    QVERIFY(clock.elapsed() < 100);
+
+    // Paused: events keep running during the wait, and a resume ends it.
+    t.setOStop(false);
+    QTimer::singleShot(60, &t, [&t] { t.setOPause(false); });
+    clock.restart();
+    QVERIFY(t.DoTickEvents(0, true, 5));
+    QVERIFY(clock.elapsed() >= 55);
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+void TstTick::waitSlices()
+{
+    QCOMPARE(P_Cls_Tick::waitSlice(5), 5);
+    QCOMPARE(P_Cls_Tick::waitSlice(250), 10);
+}
+
+QTEST_MAIN(TstTick)
+#include "tst_tick.moc"

@@ -1,0 +1,263 @@
+#include "common/appstate.h"
+#include "common/vemobutton.h"
+#include "platform/fakes.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton,
+           QPoint pos = QPoint(5, 5))
+{
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                            : type == QEvent::MouseMove        ? Qt::NoButton
+                                                               : Qt::MouseButtons(button);
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), b, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TstVemoButton : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void centreOffset_data();
+    void centreOffset();
+    void pressShowsPressedFrameAndShiftedCaption();
+    void releaseOfAnyButtonClicks_data();
+    void releaseOfAnyButtonClicks();
+    void pressDragOffWaitThenRelease();
+    void hoverAndLeave();
+    void afterClickNormalUntilNextMove();
+    void clickHandlerDisablingKeepsDisabledFrame();
+    void disabledEarlyFallsBackToNormalAtNextTick();
+    void enablingAlwaysShowsNormal();
+    void resizeDoesNotMoveTheStrip();
+    void disabledButtonIgnoresMouse();
+    void storedProperties();
+
+private:
+    FakeWindowHandling m_window;
+    std::unique_ptr<ScopedServices> m_scope;
+    std::unique_ptr<vemoButton> makeButton(double widthTwips = 1350, double heightTwips = 450);
+};
+
+void TstVemoButton::init()
+{
+    resetAppState();
+    m_window.pointerOver = nullptr;
+    m_scope = std::make_unique<ScopedServices>(Services{.window = &m_window});
+}
+
+void TstVemoButton::cleanup()
+{
+    m_scope.reset();
+}
+
+std::unique_ptr<vemoButton> TstVemoButton::makeButton(double widthTwips, double heightTwips)
+{
+    auto b = std::make_unique<vemoButton>();
+    b->place({0, 0, widthTwips, heightTwips});
+    QImage strip(int(widthTwips / 15) * 4, int(heightTwips / 15), QImage::Format_RGB32);
+    strip.fill(Qt::gray);
+    b->setPicture(strip);
+    return b;
+}
+
+void TstVemoButton::centreOffset_data()
+{
+    QTest::addColumn<double>("control");
+    QTest::addColumn<double>("caption");
+    QTest::addColumn<double>("offset");
+    QTest::newRow("334.5 -> 334 -> 330") << 1000.0 << 331.0 << 330.0;
+    QTest::newRow("335.5 -> 336 -> 330") << 1000.0 << 329.0 << 330.0;
+    QTest::newRow("wider caption toward zero") << 1000.0 << 1044.0 << -15.0;
+    QTest::newRow("exact step") << 1350.0 << 0.0 << 675.0;
+    QTest::newRow("just under a step") << 1000.0 << 972.0 << 0.0;
+}
+
+void TstVemoButton::centreOffset()
+{
+    QFETCH(double, control);
+    QFETCH(double, caption);
+    QFETCH(double, offset);
+    QCOMPARE(vemoButton::centreOffset(control, caption), offset);
+}
+
+void TstVemoButton::pressShowsPressedFrameAndShiftedCaption()
+{
+    app().cfg.ScaleX = 1.2;
+    app().cfg.ScaleY = 1.5;
+    auto b = makeButton(1620, 675);
+    b->setCaption(QStringLiteral("开始练习"));
+    const QPointF rest = b->captionPos();
+    QCOMPARE(std::fmod(rest.x(), 15.0), 0.0);
+    QCOMPARE(std::fmod(rest.y(), 15.0), 0.0);
+    mouse(b.get(), QEvent::MouseButtonPress);
+    QCOMPARE(b->frameShown(), vemoButton::FramePressed);
+    QCOMPARE(b->imgBackLeft(), -2 * 1620.0);
+    QCOMPARE(b->captionPos(), rest + QPointF(18, 22.5));
+    QVERIFY(b->timer1Running());
+    // A move while pressed keeps the pressed frame.
+    mouse(b.get(), QEvent::MouseMove);
+    QCOMPARE(b->frameShown(), vemoButton::FramePressed);
+}
+
+void TstVemoButton::releaseOfAnyButtonClicks_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TstVemoButton::releaseOfAnyButtonClicks()
+{
+    QFETCH(int, button);
+    auto b = makeButton();
+    QSignalSpy clicks(b.get(), &vemoButton::Click);
+    mouse(b.get(), QEvent::MouseButtonPress, Qt::MouseButton(button));
+    QCOMPARE(clicks.count(), 0);
+    mouse(b.get(), QEvent::MouseButtonRelease, Qt::MouseButton(button));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(b->frameShown(), vemoButton::FrameNormal);
+    QVERIFY(!b->timer1Running());
+}
+
+void TstVemoButton::pressDragOffWaitThenRelease()
+{
+    auto b = makeButton();
+    QSignalSpy clicks(b.get(), &vemoButton::Click);
+    m_window.pointerOver = b.get();
+    mouse(b.get(), QEvent::MouseButtonPress);
+    m_window.pointerOver = nullptr; // dragged off, button still held
+    mouse(b.get(), QEvent::MouseMove, Qt::NoButton, QPoint(500, 500));
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
+    mouse(b.get(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(500, 500));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TstVemoButton::hoverAndLeave()
+{
+    auto b = makeButton();
+    m_window.pointerOver = b.get();
+    mouse(b.get(), QEvent::MouseMove);
+    QCOMPARE(b->frameShown(), vemoButton::FrameHover);
+    QCOMPARE(b->imgBackLeft(), -1350.0);
+    QTest::qWait(250); // the pointer stays: hover frame and the watch stay
+    QCOMPARE(b->frameShown(), vemoButton::FrameHover);
+    QVERIFY(b->timer1Running());
+    m_window.pointerOver = nullptr;
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
+    QVERIFY(!b->timer1Running());
+}
+
+void TstVemoButton::afterClickNormalUntilNextMove()
+{
+    auto b = makeButton();
+    m_window.pointerOver = b.get();
+    mouse(b.get(), QEvent::MouseButtonPress);
+    mouse(b.get(), QEvent::MouseButtonRelease);
+    QTest::qWait(150);
+    QCOMPARE(b->frameShown(), vemoButton::FrameNormal);
+    mouse(b.get(), QEvent::MouseMove);
+    QCOMPARE(b->frameShown(), vemoButton::FrameHover);
+}
+
+void TstVemoButton::clickHandlerDisablingKeepsDisabledFrame()
+{
+    auto b = makeButton();
+    vemoButton *raw = b.get();
+    connect(raw, &vemoButton::Click, raw, [raw] { raw->setEnabled(false); });
+    mouse(raw, QEvent::MouseButtonPress);
+    mouse(raw, QEvent::MouseButtonRelease);
+    QCOMPARE(raw->frameShown(), vemoButton::FrameDisabled);
+    QTest::qWait(250);
+    QCOMPARE(raw->frameShown(), vemoButton::FrameDisabled);
+}
+
+void TstVemoButton::disabledEarlyFallsBackToNormalAtNextTick()
+{
+    // Disabled within 100 ms of creation: the creation's watch still runs
+    // and its tick restores the normal frame.
+    auto b = makeButton();
+    QVERIFY(b->timer1Running());
+    b->setEnabled(false);
+    QCOMPARE(b->frameShown(), vemoButton::FrameDisabled);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
+    QVERIFY(!b->isEnabled());
+}
+
+void TstVemoButton::enablingAlwaysShowsNormal()
+{
+    auto b = makeButton();
+    m_window.pointerOver = b.get();
+    mouse(b.get(), QEvent::MouseMove);
+    QCOMPARE(b->frameShown(), vemoButton::FrameHover);
+    b->setEnabled(true);
+    QCOMPARE(b->frameShown(), vemoButton::FrameNormal);
+}
+
+void TstVemoButton::resizeDoesNotMoveTheStrip()
+{
+    auto b = makeButton();
+    m_window.pointerOver = b.get();
+    mouse(b.get(), QEvent::MouseMove);
+    b->place({0, 0, 1500, 450});
+    QCOMPARE(b->imgBackLeft(), -1350.0);
+    QCOMPARE(b->frameShown(), vemoButton::FrameOther);
+    mouse(b.get(), QEvent::MouseButtonPress);
+    QCOMPARE(b->imgBackLeft(), -3000.0);
+}
+
+void TstVemoButton::disabledButtonIgnoresMouse()
+{
+    auto b = makeButton();
+    b->setEnabled(false);
+    QSignalSpy clicks(b.get(), &vemoButton::Click);
+    mouse(b.get(), QEvent::MouseButtonPress);
+    mouse(b.get(), QEvent::MouseButtonRelease);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(b->frameShown(), vemoButton::FrameDisabled);
+}
+
+void TstVemoButton::storedProperties()
+{
+    vemoButton b;
+    // The program's buttons start white on 9-point 宋体, normal frame.
+    QCOMPARE(b.ForeColor(), QColor(Qt::white));
+    QCOMPARE(b.FontSize(), 9.0);
+    QCOMPARE(b.frameShown(), vemoButton::FrameNormal);
+
+    QFont boldFont(QStringLiteral("Sans"));
+    boldFont.setBold(true);
+    boldFont.setUnderline(true);
+    b.ReadProperties({{QStringLiteral("FONT"), boldFont},
+                      {QStringLiteral("caption"), QStringLiteral("确定")},
+                      {QStringLiteral("Enabled"), false},
+                      {QStringLiteral("fontsize"), 12.0}});
+    // Absent FontBold and FontUnderline switch the stored font's flags off.
+    QVERIFY(!b.FontBold());
+    QVERIFY(!b.FontUnderline());
+    QCOMPARE(b.FontSize(), 12.0);
+    QCOMPARE(b.Caption(), QStringLiteral("确定"));
+    QCOMPARE(b.frameShown(), vemoButton::FrameDisabled);
+
+    const QVariantMap saved = b.WriteProperties();
+    QCOMPARE(saved.value(QStringLiteral("Caption")).toString(), QStringLiteral("确定"));
+    QCOMPARE(saved.value(QStringLiteral("Enabled")), QVariant(false));
+    QVERIFY(!saved.contains(QStringLiteral("FontBold")));
+    QVERIFY(!saved.contains(QStringLiteral("MousePointer")));
+    QVERIFY(!saved.contains(QStringLiteral("Picture")));
+}
+
+QTEST_MAIN(TstVemoButton)
+#include "tst_vemobutton.moc"
