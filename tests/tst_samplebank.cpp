@@ -4,12 +4,20 @@
 #include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/textrules.h"
+#include "common/appstate.h"
+#include "common/hotspot.h"
+#include "common/forms.h"
+#include "common/twips.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmtm.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +42,7 @@ private slots:
     void picturesDecode();
     void infoCodeRoundTrip();
     void rewriteKeepsRecords();
+    void engineLaysOutEveryStep();
 
 private:
     QString data(const QString &name) const { return m_dir.path() + "/tkdata/" + name + ".mxy"; }
@@ -157,9 +166,10 @@ void TstSampleBank::referencedFilesExist()
 void TstSampleBank::ribbonPicksAreReachable()
 {
     using namespace samplebank::layoutsource;
+    using LayoutSpot = samplebank::layoutsource::HotSpot;
     const QString examdata = m_dir.path() + "/examdata/";
-    auto hasItem = [](const QList<HotSpot> &items, int n) {
-        for (const HotSpot &h : items)
+    auto hasItem = [](const QList<LayoutSpot> &items, int n) {
+        for (const LayoutSpot &h : items)
             if (h.index == n && h.twips.width() > 0 && h.twips.left() >= 0)
                 return true;
         return false;
@@ -361,6 +371,58 @@ void TstSampleBank::rewriteKeepsRecords()
     QVERIFY(gbk::writeLines(record, {"TTF"}));
     QVERIFY(samplebank::writeSampleBank(m_dir.path()));
     QCOMPARE(lines(record), QStringList{"TTF"});
+}
+
+void TstSampleBank::engineLaysOutEveryStep()
+{
+    // Every step of every question laid out by the simulated window on the
+    // unit's own set: no step may end itself while it is laid out (an
+    // initial text or list entry that already answers it), and a plain
+    // target lands where the record puts it.
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        resetAppState();
+        steps::dropStepTextCache();
+        auto &ex = app().ex;
+        app().cfg.ProgramDir = m_dir.path();
+        app().cfg.DataDir = m_dir.path() + "/tkdata/";
+        ex.StepFileName = data(QString::number(288820 + u));
+        ex.StepTextFileName = data("288890");
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList records = lines(ex.StepFileName);
+        ex.QuestionCount = int(tasks.size());
+        int first = 1;
+        for (int i = 0; i < tasks.size(); ++i) {
+            ex.QuestionFirstLine[i + 1] = first;
+            first += ValInt(Mid(tasks[i], 5, 2));
+        }
+        Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
+        FrmMain *f = Forms::get<FrmMain>();
+        for (int q = 1; q <= tasks.size(); ++q) {
+            ex.CurQuestion = q;
+            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                ex.CurStep = s;
+                f->setData();
+                const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
+                QVERIFY2(ex.CurStep == s, qPrintable(where));
+                const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
+                QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
+                const StepRecord r(line);
+                const QString a = r.actionCode();
+                const bool plain = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
+                                   a.startsWith('9') || a.startsWith('3') || a.startsWith('4');
+                if (plain && r.hasTarget() && !r.hasDialogTabs() && r.targetHeight() > 0) {
+                    const TwipsRect got = f->rectOf(f->Label1);
+                    QCOMPARE(got, (TwipsRect{r.targetLeft(), r.targetTop(), double(r.targetWidth()),
+                                             double(r.targetHeight())}));
+                }
+            }
+        }
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FrmMain::setScreenSizeOverride(QSize());
 }
 
 QTEST_MAIN(TstSampleBank)
