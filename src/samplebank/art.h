@@ -1,0 +1,54 @@
+#pragma once
+
+#include "layoutsource.h"
+#include "scene.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// Pictures of the simulated editor, drawn with QPainter. The editor is our
+// own design: a title bar, a ribbon with tab headers and button groups, slide
+// thumbnails, a slide canvas, a notes pane and a status bar.
+namespace samplebank::art {
+
+QFont uiFont(qreal pixelSize, bool bold = false);
+
+// Names shown on the ribbon.
+QString tabName(int ribbonTab);
+QString toolLabel(int toolId);
+QString level1ItemText(int toolId, int item);
+QString level2ItemText(int key, int item);
+
+// The ribbon strip of a tab: the whole top of the window, 1024 x 161.
+QImage ribbonStrip(int ribbonTab);
+// Hover or pressed look of one hot spot (its own size). Index 1..60 of the
+// tab, or 61..95 for the headers and fixed buttons (tab then unused).
+QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
+
+// Drop-down panels sized around their items, and the item highlight.
+QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items);
+QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items);
+QImage itemHighlight(const QRect &twips);
+
+// A whole screen of the editor, 1024 x 600.
+QImage screen(const Scene &scene);
+
+// A dialog box with a tab strip (tab `front` in front, 1-based; 0: no strip).
+struct Dialog
+{
+    QString title;
+    QStringList tabs;
+    int front = 0;
+    QList<Mark> marks; // relative to the dialog
+    QSize size{420, 300};
+};
+QImage dialog(const Dialog &d);
+// The rectangle of tab i (1-based) of a dialog, relative to the dialog.
+QRect dialogTab(const Dialog &d, int i);
+QRect dialogButton(const Dialog &d, int i); // 0 OK, 1 Cancel
+
+// A photo-like picture for slides and drags.
+QImage photo(QSize size, int variant);
+
+} // namespace samplebank::art

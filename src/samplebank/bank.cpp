@@ -1,0 +1,472 @@
+#include "bank.h"
+
+#include <algorithm>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include "common/gbk.h"
+#include "common/infocode.h"
+#include "common/safefile.h"
+#include "layoutsource.h"
+#include "skins.h"
+
+namespace samplebank {
+
+namespace {
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0'));
+}
+
+QString fourDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 4, 10, QChar(u'0'));
+}
+
+// Tab table geometry of our dialogs, twips relative to the dialog picture.
+constexpr int TabRowTop = 34 * 15;
+constexpr int TabHeight = 22 * 15;
+constexpr int TabLeft = 12 * 15;
+constexpr int TabPitch = 76 * 15;
+
+} // namespace
+
+BankBuilder::BankBuilder()
+{
+    m_tabLines.reserve(21);
+}
+
+int BankBuilder::text(const QString &t)
+{
+    const int found = m_texts.indexOf(t);
+    if (found >= 0)
+        return found + 1;
+    m_texts.append(t);
+    Q_ASSERT(m_texts.size() <= 999);
+    return m_texts.size();
+}
+
+QString BankBuilder::store(const QImage &image, int &counter)
+{
+    const QByteArray bytes = png(image);
+    const auto it = m_byContent.constFind(bytes);
+    if (it != m_byContent.constEnd())
+        return it.value();
+    const QString id = QString::number(counter++);
+    m_byContent.insert(bytes, id);
+    m_pictures.insert(id, bytes);
+    return id;
+}
+
+QString BankBuilder::screenId(const Scene &scene)
+{
+    return store(art::screen(scene), m_nextScreen);
+}
+
+QString BankBuilder::pictureId(const QImage &image)
+{
+    return store(image, m_nextPicture);
+}
+
+QChar BankBuilder::dialogTable(const std::function<art::Dialog(int)> &page, int tabCount)
+{
+    Q_ASSERT(tabCount >= 1 && tabCount <= 12);
+    // character 1 not read, 2 the count, 3-6 row top, 7-9 tab height
+    QString line = QStringLiteral("T") + RecordBuilder::countChar(tabCount) +
+                   fourDigits(TabRowTop) + QStringLiteral("%1").arg(TabHeight, 3, 10, QChar(u'0'));
+    for (int i = 1; i <= 13; ++i) {
+        // tab i: picture id at 10i, Left at 10i+6; the slot after the last
+        // tab gives the last tab its width
+        const QString id =
+            i <= tabCount ? pictureId(art::dialog(page(i))) : QStringLiteral("000000");
+        const int left = i <= tabCount + 1 ? TabLeft + (i - 1) * TabPitch : 0;
+        line += id + fourDigits(left);
+    }
+    // back hot spot: Left 140-143, Top 144-147, Width 148-151; its Height is
+    // read from characters 142-145, so Left ends in "04" and Top begins with
+    // "50" to give 450 twips over the dialog's Cancel button.
+    const art::Dialog first = page(1);
+    const QRect cancel = art::dialogButton(first, 1);
+    const int backLeft = (cancel.left() * 15 / 100) * 100 + 4;
+    const int backTop = 5010;
+    Q_ASSERT(cancel.top() * 15 == backTop);
+    line += fourDigits(backLeft) + fourDigits(backTop) + fourDigits(cancel.width() * 15);
+    const int found = m_tabLines.indexOf(line);
+    if (found >= 0)
+        return QChar(char16_t(u'A' + found));
+    Q_ASSERT(m_tabLines.size() < 21);
+    m_tabLines.append(line);
+    return QChar(char16_t(u'A' + m_tabLines.size() - 1));
+}
+
+void BankBuilder::add(int unit, const QString &family, const QString &task,
+                      QList<RecordBuilder> steps)
+{
+    BankQuestion q;
+    q.unit = unit;
+    q.family = family;
+    q.task = task;
+    for (int i = 0; i < steps.size(); ++i)
+        q.records.append(steps[i].stepNumber(i + 1).text());
+    m_questions.append(q);
+}
+
+QStringList menuFileLines()
+{
+    // Four blocks of nine groups of fifteen lines. Line 1 of a group is not
+    // read; then per cascading entry its caption and sub-menu list, and the
+    // first-level lists between them. "0" means absent.
+    auto group = [](const QString &inde1, const QString &main2, const QString &sub2,
+                    const QString &inde2) {
+        return QStringList{
+            QStringLiteral("#"), // not read
+            QStringLiteral("0"), // cascading entry 1
+            QStringLiteral("0"), // its sub-menu
+            inde1,               // first-level list 1
+            main2,               // cascading entry 2
+            sub2,                // its sub-menu
+            inde2,               // first-level list 2
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"), // entry 3, list 3
+            QStringLiteral("0"),
+            QStringLiteral("0"), // entry 4
+            QStringLiteral("0"),
+            QStringLiteral("0"), // entry 5
+            QStringLiteral("0"), // list 4
+        };
+    };
+    const QStringList empty =
+        group(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+    QList<QStringList> blocks[4];
+    for (auto &b : blocks)
+        for (int g = 0; g < 9; ++g)
+            b.append(empty);
+    // block 1 (codes 3xyz): group 1 the slide thumbnail menu
+    blocks[0][0] = group(QStringLiteral("剪切|复制|粘贴|-|新建幻灯片|复制幻灯片|删除幻灯片"),
+                         QStringLiteral("版式"),
+                         QStringLiteral("标题幻灯片|标题和内容|节标题|两栏内容|仅标题|空白"),
+                         QStringLiteral("重设幻灯片|设置背景格式...|-|隐藏幻灯片"));
+    // block 2 (codes 4xyz): group 1 text box, group 2 picture
+    blocks[1][0] = group(QStringLiteral("剪切|复制|粘贴|-|字体...|段落...|项目符号|编号"),
+                         QStringLiteral("超链接"), QStringLiteral("编辑超链接|取消超链接"),
+                         QStringLiteral("设置形状格式..."));
+    blocks[1][1] = group(QStringLiteral("剪切|复制|粘贴|-|更改图片...|组合|置于顶层|置于底层"),
+                         QStringLiteral("0"), QStringLiteral("0"),
+                         QStringLiteral("大小和位置...|设置图片格式..."));
+    // block 3 (codes 5xyz): group 1 the canvas
+    blocks[2][0] = group(QStringLiteral("粘贴|-|网格和参考线...|设置背景格式..."),
+                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+    // block 4 (menu references "RA"): group 1 the notes pane
+    blocks[3][0] = group(QStringLiteral("剪切|复制|粘贴|-|全选"), QStringLiteral("0"),
+                         QStringLiteral("0"), QStringLiteral("字体...|段落..."));
+    QStringList lines;
+    for (auto &b : blocks)
+        for (const QStringList &g : b)
+            lines += g;
+    return lines;
+}
+
+namespace {
+
+class Writer
+{
+public:
+    explicit Writer(const QString &root) : m_root(root) {}
+
+    bool bytes(const QString &relative, const QByteArray &content)
+    {
+        const QString path = m_root + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString error;
+        if (!safefile::write(path, content, &error)) {
+            m_error = QStringLiteral("%1: %2").arg(path, error);
+            return false;
+        }
+        return true;
+    }
+
+    bool lines(const QString &relative, const QStringList &lines)
+    {
+        QByteArray content;
+        for (const QString &l : lines)
+            content += gbk::encode(l) + "\r\n";
+        return bytes(relative, content);
+    }
+
+    bool infoLines(const QString &relative, const QStringList &lines)
+    {
+        QByteArray content;
+        for (const QString &l : lines)
+            content += infocode::encodeLine(l) + "\r\n";
+        return bytes(relative, content);
+    }
+
+    bool picture(const QString &relative, const QImage &image)
+    {
+        return bytes(relative, png(image));
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    QString m_root;
+    QString m_error;
+};
+
+QStringList unitTitles()
+{
+    return {QStringLiteral("幻灯片与视图"), QStringLiteral("文本的输入与格式"),
+            QStringLiteral("图形、图片与放映")};
+}
+
+// Removes the generated files of a folder (it holds nothing else).
+void clearFolder(const QString &path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        return;
+    for (const QString &name : dir.entryList(QDir::Files))
+        dir.remove(name);
+}
+
+bool writeExamData(Writer &w)
+{
+    const QString dir = QStringLiteral("examdata/");
+    QList<int> tabs = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18};
+    for (int tab : tabs) {
+        const QString tt = twoDigits(tab);
+        if (!w.picture(dir + QStringLiteral("0000") + tt + QStringLiteral(".mxy"),
+                       art::ribbonStrip(tab)))
+            return false;
+        for (const auto &h : layoutsource::tabHotSpots(tab)) {
+            if (h.twips.width() <= 0 || h.twips.height() <= 0)
+                continue;
+            const QString id = tt + twoDigits(h.index);
+            if (!w.picture(dir + id + QStringLiteral("88.mxy"),
+                           art::hotSpotPicture(tab, h.index, false)) ||
+                !w.picture(dir + id + QStringLiteral("99.mxy"),
+                           art::hotSpotPicture(tab, h.index, true)))
+                return false;
+        }
+    }
+    for (const auto &h : layoutsource::fixedHotSpots()) {
+        if (h.index == 96)
+            continue; // the band has no hover picture
+        const QString id = QStringLiteral("00") + twoDigits(h.index);
+        if (!w.picture(dir + id + QStringLiteral("88.mxy"),
+                       art::hotSpotPicture(1, h.index, false)) ||
+            !w.picture(dir + id + QStringLiteral("99.mxy"), art::hotSpotPicture(1, h.index, true)))
+            return false;
+    }
+    for (int key : layoutsource::level1Keys()) {
+        const QList<layoutsource::HotSpot> items = layoutsource::level1Items(key);
+        const QString id = fourDigits(key);
+        if (!w.picture(dir + id + QStringLiteral("00.mxy"), art::level1Panel(key, items)))
+            return false;
+        for (const auto &h : items) {
+            if (h.index > 99 || h.twips.width() <= 0)
+                continue;
+            if (!w.picture(dir + id + twoDigits(h.index) + QStringLiteral(".mxy"),
+                           art::itemHighlight(h.twips)))
+                return false;
+        }
+    }
+    // Shared highlight sets: the colour palettes of several tools take the
+    // pictures of tool 101 (which has no panel of its own), and the big shape
+    // gallery shows items 88 and 99 up from the set of tool 137.
+    for (int item = 1; item <= 99; ++item) {
+        for (int tool : {125, 152, 156}) {
+            const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+            const auto it =
+                std::find_if(items.begin(), items.end(),
+                             [item](const layoutsource::HotSpot &h) { return h.index == item; });
+            if (it == items.end() || it->twips.width() <= 0)
+                continue;
+            if (!w.picture(dir + QStringLiteral("0101") + twoDigits(item) + QStringLiteral(".mxy"),
+                           art::itemHighlight(it->twips)))
+                return false;
+            break;
+        }
+    }
+    for (int suffix = 0; suffix <= 99; ++suffix)
+        if (!w.picture(dir + QStringLiteral("0137") + twoDigits(suffix) + QStringLiteral(".mxy"),
+                       art::itemHighlight(QRect(0, 0, 300, 300))))
+            return false;
+    for (int key : layoutsource::level2Keys()) {
+        const QList<layoutsource::HotSpot> items = layoutsource::level2Items(key);
+        const QString code = QStringLiteral("%1").arg(key, 6, 10, QChar(u'0'));
+        if (!w.picture(dir + code + QStringLiteral("00.mxy"), art::level2Panel(key, items)))
+            return false;
+        for (const auto &h : items) {
+            if (h.index > 99 || h.twips.width() <= 0)
+                continue;
+            if (!w.picture(dir + code + twoDigits(h.index) + QStringLiteral(".mxy"),
+                           art::itemHighlight(h.twips)))
+                return false;
+        }
+    }
+    return true;
+}
+
+QStringList textStyles()
+{
+    QStringList lines;
+    const QStringList fonts = {QStringLiteral("宋体"),
+                               QStringLiteral("黑体"),
+                               QStringLiteral("楷体"),
+                               QStringLiteral("仿宋"),
+                               QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("Arial"),
+                               QStringLiteral("Times New Roman"),
+                               QStringLiteral("宋体"),
+                               QStringLiteral("宋体"),
+                               QStringLiteral("宋体")};
+    for (const QString &f : fonts)
+        lines.append(QStringLiteral("F") + f);
+    const int colours[10][3] = {{0, 0, 0},       {192, 0, 0},    {31, 73, 125}, {0, 112, 192},
+                                {0, 176, 80},    {112, 48, 160}, {255, 192, 0}, {127, 127, 127},
+                                {255, 255, 255}, {0, 0, 0}};
+    auto rgb = [](const int *c) {
+        return QStringLiteral("C%1%2%3")
+            .arg(c[0], 3, 10, QChar(u'0'))
+            .arg(c[1], 3, 10, QChar(u'0'))
+            .arg(c[2], 3, 10, QChar(u'0'));
+    };
+    for (const auto &c : colours)
+        lines.append(rgb(c));
+    const int backgrounds[10][3] = {
+        {255, 255, 255}, {255, 255, 204}, {221, 235, 247}, {242, 242, 242}, {0, 0, 0},
+        {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}};
+    for (const auto &c : backgrounds)
+        lines.append(rgb(c));
+    while (lines.size() < 41)
+        lines.append(QStringLiteral("0"));
+    return lines;
+}
+
+} // namespace
+
+bool writeSampleBank(const QString &programDir, QString *error)
+{
+    BankBuilder b;
+    // the default first screen of a question
+    Scene start;
+    start.title = QStringLiteral("年度工作汇报");
+    const QByteArray startScreen = png(art::screen(start));
+    addSampleQuestions(b);
+
+    Writer w(programDir);
+    const QString data = QString::fromLatin1(DataFolderName) + u'/';
+    clearFolder(programDir + QStringLiteral("/examdata"));
+    clearFolder(programDir + u'/' + QString::fromLatin1(DataFolderName));
+    QDir(programDir).mkpath(QStringLiteral("ksdata"));
+
+    bool ok = true;
+    // program information: module name, short name, data folder, module number, unit titles
+    QStringList info = {QStringLiteral("演示文稿"), QStringLiteral("演示文稿模块练习"),
+                        QString::fromLatin1(DataFolderName), twoDigits(ModuleNumber)};
+    info += unitTitles();
+    while (info.size() < 25)
+        info.append(QString());
+    ok = ok && w.infoLines(QStringLiteral("ver.txt"), info);
+    ok = ok && w.lines(QStringLiteral("sMenu.sys"), menuFileLines());
+    for (int i = 1; i <= 5; ++i)
+        ok = ok && w.bytes(QStringLiteral("ico%1.CUR").arg(twoDigits(i)),
+                           skins::cursorFile(i == 1   ? 1
+                                             : i == 2 ? 2
+                                             : i == 3 ? 0
+                                                      : 3));
+    ok = ok && writeExamData(w);
+
+    // module information: entries 0.. of the product texts and links
+    const QStringList moduleInfo = {
+        QStringLiteral("Quenvard"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("示例题库编写组"),
+        QStringLiteral("Vantor1"),
+        QStringLiteral("Nordevik练习系统"),
+        QStringLiteral("000-00000000"),
+        QStringLiteral("00000000"),
+        QStringLiteral("vemo"),
+        QString(),
+        QString(),
+        QStringLiteral("vemo"),
+        QStringLiteral("example.invalid"),
+    };
+    ok = ok && w.infoLines(data + QStringLiteral("288901.mxy"), moduleInfo);
+    ok = ok && w.lines(data + QStringLiteral("288899.mxy"), {twoDigits(ModuleNumber)});
+    ok = ok && w.lines(data + QStringLiteral("288895.mxy"), {QStringLiteral("202612120000")});
+    ok = ok && w.lines(data + QStringLiteral("288892.mxy"), {QStringLiteral("0")});
+    ok = ok && w.lines(data + QStringLiteral("288905.mxy"), textStyles());
+    QStringList tabLines = b.tabLines();
+    while (tabLines.size() < 21)
+        tabLines.append(QStringLiteral("0"));
+    ok = ok && w.lines(data + QStringLiteral("288906.mxy"), tabLines);
+    QStringList texts;
+    for (int i = 0; i < b.stepTexts().size(); ++i)
+        texts.append(QStringLiteral("%1").arg(i + 1, 3, 10, QChar(u'0')) + b.stepTexts()[i]);
+    ok = ok && w.lines(data + QStringLiteral("288890.mxy"), texts);
+
+    // per-unit files and the paper list
+    QList<QStringList> unitTasks(UnitCount);
+    QList<QStringList> unitSteps(UnitCount);
+    QStringList codes;
+    for (const BankQuestion &q : b.questions()) {
+        const int item = unitTasks[q.unit].size() + 1;
+        const QString code = twoDigits(q.unit) + twoDigits(item);
+        codes.append(code);
+        unitTasks[q.unit].append(code + twoDigits(q.records.size()) + q.task);
+        unitSteps[q.unit] += q.records;
+    }
+    QString counts;
+    for (int u = 0; u < UnitCount; ++u) {
+        ok = ok && w.lines(data + QStringLiteral("%1.mxy").arg(288820 + u), unitSteps[u]);
+        ok = ok && w.lines(data + QStringLiteral("%1.mxy").arg(288870 + u), unitTasks[u]);
+        counts += twoDigits(unitTasks[u].size());
+    }
+    constexpr int PaperCount = 4;
+    QStringList papers = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
+    for (int p = 0; p < PaperCount; ++p) {
+        QString paper;
+        for (int k = 0; k < 40; ++k)
+            paper += codes[(p * 3 + k) % codes.size()];
+        papers.append(paper);
+    }
+    ok = ok && w.lines(data + QStringLiteral("288891.mxy"), papers);
+
+    // pictures
+    ok = ok && w.bytes(data + QStringLiteral("300000.mxy"), startScreen);
+    for (auto it = b.pictures().constBegin(); ok && it != b.pictures().constEnd(); ++it)
+        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), it.value());
+    const QMap<QString, QImage> skinPictures = skins::pictures();
+    for (auto it = skinPictures.constBegin(); ok && it != skinPictures.constEnd(); ++it)
+        ok = w.picture(data + it.key() + QStringLiteral(".mxy"), it.value());
+    ok = ok && w.bytes(data + QStringLiteral("9l0015.mxy"), skins::cursorFile(0));
+    const QMap<QString, QByteArray> help = skins::helpPages();
+    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it)
+        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), it.value());
+
+    if (!ok && error)
+        *error = w.error();
+    return ok;
+}
+
+} // namespace samplebank

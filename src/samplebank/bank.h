@@ -1,0 +1,82 @@
+#pragma once
+
+#include "art.h"
+#include "recordbuilder.h"
+#include "scene.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The sample question bank: its questions and every file of a complete
+// installation beside the program.
+namespace samplebank {
+
+// Names of the installation (what ver.txt points to).
+inline constexpr char DataFolderName[] = "tkdata";
+inline constexpr int ModuleNumber = 5;
+inline constexpr int UnitCount = 3;
+
+struct BankQuestion
+{
+    int unit = 0;        // from 0
+    QString family;      // the kind of action the question practises
+    QString task;        // task text, "|" a line break
+    QStringList records; // its step records
+};
+
+// Collects questions, step texts and pictures while the question table is
+// built; pictures are deduplicated by content and given six-digit ids.
+class BankBuilder
+{
+public:
+    BankBuilder();
+
+    // Step text line number of text (the same text gets the same line).
+    int text(const QString &t);
+    QString screenId(const Scene &scene);
+    QString pictureId(const QImage &image);
+
+    // The dialog used by the dialog-tab questions: tab-table letter and the
+    // picture of each tab in front.
+    // The tab table line of a dialog whose page with tab i in front is
+    // page(i); returns its letter (the same dialog gets the same letter).
+    QChar dialogTable(const std::function<art::Dialog(int)> &page, int tabCount);
+
+    void add(int unit, const QString &family, const QString &task, QList<RecordBuilder> steps);
+
+    const QList<BankQuestion> &questions() const { return m_questions; }
+    const QStringList &stepTexts() const { return m_texts; }
+    const QMap<QString, QByteArray> &pictures() const { return m_pictures; }
+    const QStringList &tabLines() const { return m_tabLines; }
+
+private:
+    QString store(const QImage &image, int &counter);
+
+    QList<BankQuestion> m_questions;
+    QStringList m_texts;
+    QMap<QString, QByteArray> m_pictures;  // id -> PNG bytes
+    QMap<QByteArray, QString> m_byContent; // PNG bytes -> id
+    QStringList m_tabLines;
+    int m_nextScreen = 300001;
+    int m_nextPicture = 500001;
+};
+
+// Fills the builder with the sample questions (the question table).
+void addSampleQuestions(BankBuilder &b);
+
+// Writes a complete installation into programDir: ver.txt, the menu file,
+// cursor files, examdata/, the data folder and an empty record folder (an
+// existing record folder is left as it is). Returns false with a message
+// when a file cannot be written.
+bool writeSampleBank(const QString &programDir, QString *error = nullptr);
+
+// The texts of the menu file (540 lines).
+QStringList menuFileLines();
+
+} // namespace samplebank

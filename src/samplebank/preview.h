@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace samplebank {
+
+// A picture of one step of a sample question as the simulated window lays it
+// out: the screen, the ribbon strip when the step shows one, the overlay
+// pictures (kept ones from earlier steps included), and coloured frames where
+// the target (red), the second target (blue) and the text box (green) lie.
+// Reads the installation in programDir. An empty image when the question or
+// step does not exist.
+QImage previewStep(const QString &programDir, int unit, int item, int step);
+
+} // namespace samplebank

@@ -1,0 +1,1064 @@
+// The question table of the sample bank. Each question is a short function
+// that builds its step records; the table at the end says which unit it
+// belongs to and which kind of action it practises. Units: 0 slides and
+// views, 1 text, 2 shapes, pictures, dialogs and slide shows.
+
+#include "bank.h"
+
+#include <QPainter>
+
+namespace samplebank {
+
+namespace {
+
+QRect tw(const QRect &px)
+{
+    return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
+}
+
+QRect ribbonPx(int tab, int index)
+{
+    const QList<layoutsource::HotSpot> rows =
+        index <= 60 ? layoutsource::tabHotSpots(tab) : layoutsource::fixedHotSpots();
+    for (const auto &h : rows)
+        if (h.index == index)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15);
+    return {};
+}
+
+Scene base()
+{
+    Scene s;
+    s.title = QStringLiteral("年度工作汇报");
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+              QStringLiteral("明年工作计划")};
+    return s;
+}
+
+Scene emptySlide()
+{
+    Scene s;
+    s.currentSlide = 2;
+    return s;
+}
+
+// Every step shows its hint in the notes pane in guided mode, below any dialog.
+constexpr int HintLeft = 196 * 15;
+constexpr int HintTop = 548 * 15;
+
+RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
+{
+    RecordBuilder r;
+    r.screen(b.screenId(scene)).hint(HintLeft, HintTop, b.text(hintText));
+    return r;
+}
+
+RecordBuilder endStep(BankBuilder &b, const Scene &scene)
+{
+    RecordBuilder r;
+    r.screen(b.screenId(scene)).action(QStringLiteral("9999"));
+    return r;
+}
+
+QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0')
+{
+    return QStringLiteral("H%1%2%3%4")
+        .arg(toolId, 4, 10, QChar(u'0'))
+        .arg(item1, 2, 10, QChar(u'0'))
+        .arg(item2, 2, 10, QChar(u'0'))
+        .arg(jump);
+}
+
+Mark shapeMark(const QString &name, const QRect &px)
+{
+    return Mark{Mark::Shape, px, name};
+}
+
+const QRect Shape1Px(262, 300, 90, 60);
+const QRect Shape2Px(382, 296, 70, 70);
+const QRect Shape3Px(482, 292, 80, 76);
+
+Scene shapesSlide()
+{
+    Scene s = base();
+    s.showBody = false;
+    s.title = QStringLiteral("流程示意");
+    s.marks = {shapeMark(QStringLiteral("矩形"), Shape1Px),
+               shapeMark(QStringLiteral("圆形"), Shape2Px),
+               shapeMark(QStringLiteral("星形"), Shape3Px)};
+    return s;
+}
+
+Scene withMark(Scene s, Mark m)
+{
+    s.marks.append(m);
+    return s;
+}
+
+// ---- unit 0: slides and views ------------------------------------------
+
+void clickThumbnail(BankBuilder &b)
+{
+    Scene s = base();
+    b.add(0, QStringLiteral("click"),
+          QStringLiteral("单击第3张幻灯片的缩略图，切换到第3张幻灯片。"),
+          {step(b, s, QStringLiteral("单击第3张幻灯片缩略图"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::thumbnail(3))),
+           endStep(b, [] {
+               Scene e = base();
+               e.currentSlide = 3;
+               e.title = QStringLiteral("第2部分");
+               e.body = {QStringLiteral("要点一"), QStringLiteral("要点二")};
+               return e;
+           }())});
+}
+
+void doubleClickTitle(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.titleSelected = true;
+    b.add(0, QStringLiteral("double-click"),
+          QStringLiteral("双击幻灯片标题“年度工作汇报”，进入标题的编辑状态。"),
+          {step(b, s, QStringLiteral("双击标题文字"))
+               .action(QStringLiteral("0002"))
+               .target(tw(geo::titleBox()))
+               .pointer(u'S', 3),
+           endStep(b, e)});
+}
+
+void contextMenuDelete(BankBuilder &b)
+{
+    // menu block 1, group 1 (thumbnail menu), first-level list 1, item 6
+    Scene s = base();
+    Scene e = base();
+    e.slideCount = 3;
+    b.add(0, QStringLiteral("right-click + context-menu pick"),
+          QStringLiteral("用快捷菜单删除第2张幻灯片。"),
+          {step(b, s, QStringLiteral("右键单击第2张缩略图，选择“删除幻灯片”"))
+               .action(QStringLiteral("3126"))
+               .target(tw(geo::thumbnail(2))),
+           endStep(b, e)});
+}
+
+void contextSubMenuLayout(BankBuilder &b)
+{
+    // menu block 1, group 1, sub-menu of cascading entry 2 ("版式"), item 5
+    Scene s = base();
+    Scene e = base();
+    e.showBody = false;
+    e.showTitle = false;
+    b.add(0, QStringLiteral("context sub-menu pick"),
+          QStringLiteral("用快捷菜单将第1张幻灯片的版式改为“空白”。"),
+          {step(b, s, QStringLiteral("右键单击第1张缩略图，选择“版式”→“空白”"))
+               .action(QStringLiteral("3135"))
+               .target(tw(geo::thumbnail(1))),
+           endStep(b, e)});
+}
+
+void rightClickDrawnMenu(BankBuilder &b)
+{
+    const QRect area(710, 180, 290, 160);
+    const QRect menu(760, 200, 180, 3 * 24 + 6);
+    const QRect item(760, 203 + 2 * 24, 180, 24);
+    Scene s = base();
+    Scene m = withMark(
+        base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|网格和参考线...|设置背景格式...")});
+    Scene e =
+        withMark(base(), Mark{Mark::Tooltip, QRect(720, 180, 280, 60),
+                              QStringLiteral("设置背景格式：纯色填充、渐变填充、图片或纹理填充")});
+    b.add(0, QStringLiteral("right-click (plain) + click"),
+          QStringLiteral("右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设置背景格式...”。"),
+          {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处"))
+               .action(QStringLiteral("0003"))
+               .target(tw(area)),
+           step(b, m, QStringLiteral("单击“设置背景格式...”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(item)),
+           endStep(b, e)});
+}
+
+void deleteKey(BankBuilder &b)
+{
+    Scene s = base();
+    s.currentSlide = 2;
+    s.title = QStringLiteral("第1部分");
+    Scene e = base();
+    e.slideCount = 3;
+    e.currentSlide = 2;
+    e.title = QStringLiteral("第2部分");
+    b.add(0, QStringLiteral("keystroke without modifier"),
+          QStringLiteral("第2张幻灯片已选中，按Delete键将其删除。"),
+          {step(b, s, QStringLiteral("按Delete键")).action(QStringLiteral("6046")), endStep(b, e)});
+}
+
+void newSlideCtrlM(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = emptySlide();
+    e.slideCount = 5;
+    b.add(0, QStringLiteral("keystroke with modifier"),
+          QStringLiteral("使用快捷键Ctrl+M在第1张幻灯片之后新建一张幻灯片。"),
+          {step(b, s, QStringLiteral("按Ctrl+M")).action(QStringLiteral("6277")), endStep(b, e)});
+}
+
+void slideShowKeySlots(BankBuilder &b)
+{
+    // F5 or Shift+F5 from key slots, or a click on the slide-show view button;
+    // the slide show then runs on by itself.
+    Scene s = base();
+    Scene show = base();
+    show.slideShow = true;
+    b.add(0, QStringLiteral("key slots + automatic step"),
+          QStringLiteral("按F5键（或单击状态栏中的“放映”按钮）放映演示文稿，观看第1张幻灯片。"),
+          {step(b, s, QStringLiteral("按F5键或单击“放映”按钮"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::viewButton(3)))
+               .keySlot(1, 6016)
+               .keySlot(2, 6013)
+               .keySlot(3, 6116),
+           step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
+           endStep(b, show)});
+}
+
+void shiftClickThumbnails(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.alsoSelected = {2, 3};
+    b.add(0, QStringLiteral("mouse-button code (Shift + left)"),
+          QStringLiteral(
+              "第1张幻灯片已选中，按住Shift键单击第3张幻灯片的缩略图，选中第1至3张幻灯片。"),
+          {step(b, s, QStringLiteral("按住Shift键单击第3张缩略图"))
+               .action(QStringLiteral("9101"))
+               .target(tw(geo::thumbnail(3))),
+           endStep(b, e)});
+}
+
+void ctrlClickThumbnail(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.alsoSelected = {4};
+    b.add(0, QStringLiteral("mouse-button code (Ctrl + left)"),
+          QStringLiteral("按住Ctrl键单击第4张幻灯片的缩略图，同时选中第1张和第4张幻灯片。"),
+          {step(b, s, QStringLiteral("按住Ctrl键单击第4张缩略图"))
+               .action(QStringLiteral("9201"))
+               .target(tw(geo::thumbnail(4))),
+           endStep(b, e)});
+}
+
+void dragThumbnail(BankBuilder &b)
+{
+    const QRect gap(26, 258, 144, 18);
+    Scene s = withMark(base(), Mark{Mark::Dashed, gap, {}});
+    Scene e = base();
+    e.currentSlide = 2;
+    e.title = QStringLiteral("第2部分");
+    b.add(
+        0, QStringLiteral("drag between targets"),
+        QStringLiteral("将第3张幻灯片的缩略图拖到第1张幻灯片之后（虚线处），使它成为第2张幻灯片。"),
+        {step(b, s, QStringLiteral("将第3张缩略图拖到虚线处"))
+             .noPressAdvance()
+             .action(QStringLiteral("0050"))
+             .target(tw(gap))
+             .secondTarget(tw(geo::thumbnail(3)))
+             .pointer(u'M', 1),
+         endStep(b, e)});
+}
+
+void hoverNewSlide(BankBuilder &b)
+{
+    const QRect button = ribbonPx(1, 12);
+    Scene s = base();
+    Scene tip = withMark(
+        base(),
+        Mark{Mark::Tooltip, QRect(button.x() + 10, 162, 230, 56),
+             QStringLiteral("新建幻灯片 (Ctrl+M)|在演示文稿中添加幻灯片").replace(u'|', u'\n')});
+    b.add(0, QStringLiteral("hover"),
+          QStringLiteral("将鼠标指针指向“开始”选项卡中的“新建幻灯片”按钮，查看它的提示。"),
+          {step(b, s, QStringLiteral("指向“新建幻灯片”按钮"))
+               .action(QStringLiteral("0030"))
+               .target(tw(button)),
+           endStep(b, tip)});
+}
+
+void sorterViewTwoWays(BankBuilder &b)
+{
+    // Two ways: the status-bar button jumps straight to the end (step 3); the
+    // "视图" tab header leads through step 2, the ribbon button.
+    Scene s = base();
+    Scene viewTab = base();
+    viewTab.ribbonTab = 8;
+    Scene e = base();
+    e.sorterView = true;
+    b.add(0, QStringLiteral("jumps (target and second target)"),
+          QStringLiteral("切换到“幻灯片浏览”视图：单击状态栏中的“浏览”按钮，或在“视图”选项卡中单击“"
+                         "幻灯片浏览”。"),
+          {step(b, s, QStringLiteral("单击“浏览”按钮或“视图”选项卡"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::viewButton(1)), u'3')
+               .secondTarget(tw(ribbonPx(1, 68)), u'2'),
+           step(b, viewTab, QStringLiteral("单击“幻灯片浏览”"))
+               .mainTab(8)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(801)),
+           endStep(b, e)});
+}
+
+void clickPictureJump(BankBuilder &b)
+{
+    const QRect photoPx(470, 300, 180, 110);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    Scene e = withMark(s, Mark{Mark::Selection, photoPx, {}});
+    RecordBuilder first = step(b, s, QStringLiteral("单击幻灯片中的图片"));
+    first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)),
+                u'2');
+    RecordBuilder last = endStep(b, e);
+    last.image(1, photoPx.x() * 15, photoPx.y() * 15, QStringLiteral("888888"));
+    b.add(0, QStringLiteral("picture click (jump)"),
+          QStringLiteral("单击第1张幻灯片中的图片，将其选中。"), {first, last});
+}
+
+void menuBlock2Paragraph(BankBuilder &b)
+{
+    Scene s = base();
+    s.bodySelected = true;
+    art::Dialog d{
+        QStringLiteral("段落"), {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")}, 1, {}};
+    Scene e = base();
+    RecordBuilder last = endStep(b, e);
+    last.image(1, 200 * 15, 150 * 15, b.pictureId(art::dialog(d)));
+    b.add(0, QStringLiteral("right-click + context-menu pick (block 2)"),
+          QStringLiteral("用快捷菜单打开正文的“段落”对话框。"),
+          {step(b, s, QStringLiteral("右键单击正文，选择“段落...”"))
+               .action(QStringLiteral("4125"))
+               .target(tw(geo::bodyBox())),
+           last});
+}
+
+// ---- unit 1: text ------------------------------------------------------------
+
+QRect titleEdit()
+{
+    return geo::titleBox().adjusted(20, 10, -20, -10);
+}
+
+void typeChineseTitle(BankBuilder &b)
+{
+    Scene s = emptySlide();
+    Scene e = emptySlide();
+    e.title = QStringLiteral("市场分析报告");
+    b.add(1, QStringLiteral("typed text (Chinese)"),
+          QStringLiteral("在第2张幻灯片的标题占位符中输入“市场分析报告”。"),
+          {step(b, s, QStringLiteral("市场分析报告"))
+               .action(QStringLiteral("0020"))
+               .textBox(tw(titleEdit()))
+               .expectedText(b.text(QStringLiteral("市场分析报告"))),
+           endStep(b, e)});
+}
+
+void typeCaseInsensitive(BankBuilder &b)
+{
+    Scene s = emptySlide();
+    Scene e = emptySlide();
+    e.title = QStringLiteral("Annual Report");
+    b.add(1, QStringLiteral("typed text (case-insensitive)"),
+          QStringLiteral("在标题占位符中输入英文标题“Annual Report”。"),
+          {step(b, s, QStringLiteral("Annual Report"))
+               .action(QStringLiteral("0020"))
+               .textBox(tw(titleEdit()))
+               .expectedText(b.text(QStringLiteral("Annual Report|Annual report"))),
+           endStep(b, e)});
+}
+
+void typeCaseSensitive(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.notes = QStringLiteral("PPT2024");
+    b.add(1, QStringLiteral("typed text (case must match)"),
+          QStringLiteral("在备注窗格中输入“PPT2024”（注意大小写）。"),
+          {step(b, s, QStringLiteral("PPT2024"))
+               .action(QStringLiteral("0025"))
+               .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
+               .expectedText(b.text(QStringLiteral("PPT2024"))),
+           endStep(b, e)});
+}
+
+void fontSizeEnter(BankBuilder &b)
+{
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = base();
+    e.titleSelected = true;
+    b.add(1, QStringLiteral("typed text + Enter"),
+          QStringLiteral("在“开始”选项卡的“字号”框中输入28并按回车键。"),
+          {step(b, s, QStringLiteral("28"))
+               .action(QStringLiteral("0024"))
+               .textBox(tw(ribbonPx(1, 8).adjusted(1, 2, -12, -3)))
+               .initialText(b.text(QStringLiteral("18")))
+               .expectedText(b.text(QStringLiteral("28"))),
+           endStep(b, e)});
+}
+
+art::Dialog findDialog()
+{
+    return art::Dialog{QStringLiteral("查找"),
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
+                        Mark{Mark::Box, QRect(94, 40, 200, 24), {}},
+                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")}},
+                       QSize(420, 150)};
+}
+
+void findEnterOrClick(BankBuilder &b)
+{
+    const QPoint at(300, 190);
+    const art::Dialog d = findDialog();
+    Scene s = base();
+    Scene e = base();
+    e.bodySelected = true;
+    RecordBuilder first = step(b, s, QStringLiteral("市场部"));
+    first.action(QStringLiteral("0022"))
+        .image(1, at.x() * 15, at.y() * 15, b.pictureId(art::dialog(d)))
+        .textBox(tw(QRect(at + QPoint(95, 41), QSize(198, 22))))
+        .target(tw(QRect(at + QPoint(310, 40), QSize(96, 24))))
+        .expectedText(b.text(QStringLiteral("市场部")));
+    b.add(1, QStringLiteral("typed text + Enter or click"),
+          QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
+          {first, endStep(b, e)});
+}
+
+void notesText2(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.notes = QStringLiteral("第一季度 Q1");
+    b.add(1, QStringLiteral("typed text (second box, exact)"),
+          QStringLiteral("在备注窗格中输入“第一季度 Q1”。"),
+          {step(b, s, QStringLiteral("第一季度 Q1"))
+               .action(QStringLiteral("0021"))
+               .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
+               .expectedText(b.text(QStringLiteral("第一季度 Q1"))),
+           endStep(b, e)});
+}
+
+void footerClickFrame(BankBuilder &b)
+{
+    const QPoint at(260, 200);
+    art::Dialog d{QStringLiteral("页眉和页脚"),
+                  {QStringLiteral("幻灯片"), QStringLiteral("备注和讲义")},
+                  1,
+                  {Mark{Mark::Label, QRect(24, 70, 200, 24), QStringLiteral("☑ 页脚")},
+                   Mark{Mark::Box, QRect(44, 96, 240, 24), {}},
+                   Mark{Mark::Button, QRect(300, 96, 96, 24), QStringLiteral("全部应用")}},
+                  QSize(420, 260)};
+    Scene s = base();
+    Scene e =
+        withMark(base(), Mark{Mark::Label, QRect(230, 428, 200, 16), QStringLiteral("第一事业部")});
+    RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
+    first.action(QStringLiteral("0026"))
+        .image(1, at.x() * 15, at.y() * 15, b.pictureId(art::dialog(d)))
+        .textBox(tw(QRect(at + QPoint(45, 97), QSize(238, 22))))
+        .target(tw(QRect(at + QPoint(300, 96), QSize(96, 24))))
+        .expectedText(b.text(QStringLiteral("第一事业部")));
+    b.add(1, QStringLiteral("typed text + click"),
+          QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”。"),
+          {first, endStep(b, e)});
+}
+
+void formattedTitleText3(BankBuilder &b)
+{
+    Scene s = emptySlide();
+    Scene e = emptySlide();
+    e.title = QStringLiteral("工作总结");
+    b.add(1, QStringLiteral("typed text (formatted box)"),
+          QStringLiteral("在标题占位符中输入“工作总结”。"),
+          {step(b, s, QStringLiteral("工作总结"))
+               .action(QStringLiteral("0027"))
+               .textBox(tw(titleEdit()))
+               .expectedText(b.text(QStringLiteral("工作总结")))
+               .textFormat(260, u'M', 1, 1, 1, 0),
+           endStep(b, e)});
+}
+
+void zoomEnterOrSecondTarget(BankBuilder &b)
+{
+    const QPoint at(280, 200);
+    art::Dialog d{QStringLiteral("显示比例"),
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(20, 50, 90, 24), QStringLiteral("百分比：")},
+                   Mark{Mark::Box, QRect(110, 50, 100, 24), {}}},
+                  QSize(300, 150)};
+    Scene s = base();
+    Scene e = base();
+    e.status = QStringLiteral("显示比例 80%");
+    RecordBuilder first = step(b, s, QStringLiteral("80"));
+    first.action(QStringLiteral("0028"))
+        .image(1, at.x() * 15, at.y() * 15, b.pictureId(art::dialog(d)))
+        .textBox(tw(QRect(at + QPoint(111, 51), QSize(98, 22))))
+        .initialText(b.text(QStringLiteral("100")))
+        .expectedText(b.text(QStringLiteral("80|80%")))
+        .secondTarget(
+            tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
+    b.add(1, QStringLiteral("typed text + Enter or second target"),
+          QStringLiteral("在“显示比例”对话框中输入80，然后按回车键或单击“确定”。"),
+          {first, endStep(b, e)});
+}
+
+void selectText(BankBuilder &b)
+{
+    Scene s = base();
+    s.title.clear();
+    s.showTitle = false;
+    Scene e = base();
+    e.titleSelected = true;
+    b.add(1, QStringLiteral("text selection"),
+          QStringLiteral("用鼠标选中标题中的“工作汇报”四个字。"),
+          {step(b, s, QStringLiteral("工作汇报"))
+               .action(QStringLiteral("0023"))
+               .textBox(tw(titleEdit()))
+               .initialText(b.text(QStringLiteral("年度工作汇报")))
+               .textFormat(260, u'M', 1, 0, 0, 0)
+               .hint(HintLeft, HintTop, b.text(QStringLiteral("工作汇报"))),
+           endStep(b, e)});
+}
+
+void notesMenuBlock4(BankBuilder &b)
+{
+    // action "A121" names menu 6121 (block 4) only through the "RA" reference
+    Scene s = base();
+    s.notes = QStringLiteral("汇报时长约十分钟");
+    Scene e = s;
+    e.status = QStringLiteral("已复制");
+    b.add(1, QStringLiteral("context-menu pick (block 4, RA reference)"),
+          QStringLiteral("右键单击备注窗格中的文字，在快捷菜单中选择“复制”。"),
+          {step(b, s, QStringLiteral("右键单击备注，选择“复制”"))
+               .action(QStringLiteral("A121"))
+               .menuRef(QStringLiteral("RA121"))
+               .target(tw(geo::notesBox())),
+           endStep(b, e)});
+}
+
+void copyWithShortcut(BankBuilder &b)
+{
+    Scene s = base();
+    s.bodySelected = true;
+    Scene e = s;
+    e.status = QStringLiteral("已复制");
+    b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
+          QStringLiteral("正文已选中，单击“开始”选项卡中的“复制”按钮（或按Ctrl+C）复制正文。"),
+          {step(b, s, QStringLiteral("单击“复制”或按Ctrl+C"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(104)),
+           endStep(b, e)});
+}
+
+void fontFromList(BankBuilder &b)
+{
+    Scene s = base();
+    s.titleSelected = true;
+    b.add(1, QStringLiteral("ribbon level-1 pick"), QStringLiteral("将标题的字体设置为“黑体”。"),
+          {step(b, s, QStringLiteral("单击“字体”框，选择“黑体”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(107, 6)),
+           endStep(b, s)});
+}
+
+void fontDialogList(BankBuilder &b)
+{
+    const QPoint at(220, 160);
+    const QRect listPx(24, 90, 180, 120);
+    art::Dialog d{QStringLiteral("字体"),
+                  {QStringLiteral("字体"), QStringLiteral("字符间距")},
+                  1,
+                  {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
+                   Mark{Mark::Box, listPx, {}},
+                   Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
+                   Mark{Mark::Box, QRect(230, 90, 80, 24), QStringLiteral("18")}},
+                  QSize(420, 300)};
+    const QString dialogId = b.pictureId(art::dialog(d));
+    Scene s = base();
+    s.titleSelected = true;
+    RecordBuilder open = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
+    open.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
+    RecordBuilder pick = step(b, s, QStringLiteral("在列表中选择“楷体”"));
+    pick.action(QStringLiteral("L") +
+                QStringLiteral("%1").arg(b.text(QStringLiteral("宋体|黑体|楷体|仿宋|隶书")), 3, 10,
+                                         QChar(u'0')))
+        .image(1, at.x() * 15, at.y() * 15, dialogId)
+        .textBox(tw(QRect(at + listPx.topLeft(), listPx.size())))
+        .initialText(0)
+        .expectedText(2);
+    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
+    ok.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, QStringLiteral("888888"))
+        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
+    b.add(1, QStringLiteral("list pick"),
+          QStringLiteral("打开“字体”对话框，将中文字体设为“楷体”，然后单击“确定”。"),
+          {open, pick, ok, endStep(b, s)});
+}
+
+void boldCtrlB(BankBuilder &b)
+{
+    Scene s = base();
+    s.titleSelected = true;
+    b.add(1, QStringLiteral("keystroke with modifier"),
+          QStringLiteral("标题已选中，按Ctrl+B将其加粗。"),
+          {step(b, s, QStringLiteral("按Ctrl+B")).action(QStringLiteral("6266")), endStep(b, s)});
+}
+
+void selectAll(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.titleSelected = e.bodySelected = true;
+    b.add(1, QStringLiteral("ribbon level-1 pick + keyboard shortcut"),
+          QStringLiteral(
+              "用“开始”选项卡“编辑”组中的“选择”→“全选”（或Ctrl+A）选中幻灯片中的全部对象。"),
+          {step(b, s, QStringLiteral("单击“选择”，选择“全选”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(154, 1)),
+           endStep(b, e)});
+}
+
+void undoQuickAccess(BankBuilder &b)
+{
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    Scene e = base();
+    b.add(1, QStringLiteral("fixed ribbon button + keyboard shortcut"),
+          QStringLiteral("单击快速访问工具栏中的“撤消”按钮（或按Ctrl+Z），恢复刚删除的正文。"),
+          {step(b, s, QStringLiteral("单击“撤消”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(88)),
+           endStep(b, e)});
+}
+
+void saveFromFileMenu(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.status = QStringLiteral("已保存");
+    b.add(1, QStringLiteral("File menu pick + keyboard shortcut"),
+          QStringLiteral("单击“文件”按钮，选择“保存”（或按Ctrl+S）保存演示文稿。"),
+          {step(b, s, QStringLiteral("单击“文件”，选择“保存”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(86, 3)),
+           endStep(b, e)});
+}
+
+void replaceShortcut(BankBuilder &b)
+{
+    Scene s = base();
+    art::Dialog d{QStringLiteral("替换"),
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
+                   Mark{Mark::Box, QRect(94, 40, 200, 24), {}},
+                   Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
+                   Mark{Mark::Box, QRect(94, 72, 200, 24), {}}},
+                  QSize(420, 160)};
+    RecordBuilder last = endStep(b, s);
+    last.image(1, 300 * 15, 190 * 15, b.pictureId(art::dialog(d)));
+    b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
+          QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
+          {step(b, s, QStringLiteral("单击“替换”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(160)),
+           last});
+}
+
+void changeCaseMenu(BankBuilder &b)
+{
+    Scene s = base();
+    s.title = QStringLiteral("annual report");
+    s.titleSelected = true;
+    Scene e = s;
+    e.title = QStringLiteral("ANNUAL REPORT");
+    b.add(1, QStringLiteral("ribbon level-1 pick"),
+          QStringLiteral("用“更改大小写”按钮将标题改为“全部大写”。"),
+          {step(b, s, QStringLiteral("单击“Aa”，选择“全部大写”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(121, 3)),
+           endStep(b, e)});
+}
+
+// ---- unit 2: shapes, pictures, dialogs, slide shows ---------------------------
+
+void rubberBand(BankBuilder &b)
+{
+    const QRect start(236, 284, 14, 14);
+    const QRect end(570, 374, 60, 40);
+    Scene s = shapesSlide();
+    Scene e = shapesSlide();
+    for (const QRect &r : {Shape1Px, Shape2Px, Shape3Px})
+        e.marks.append(Mark{Mark::Selection, r, {}});
+    b.add(2, QStringLiteral("rubber-band selection"),
+          QStringLiteral("从矩形左上方的空白处向右下方拖动鼠标，框选幻灯片上的三个形状。"),
+          {step(b, s, QStringLiteral("从左上方拖到右下方，框住三个形状"))
+               .noPressAdvance()
+               .action(QStringLiteral("0040"))
+               .target(tw(end))
+               .secondTarget(tw(start)),
+           endStep(b, e)});
+}
+
+QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint from, QPoint to)
+{
+    const QSize size(150, 90);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    s.marks.append(Mark{Mark::Dashed, QRect(to, size), QStringLiteral("拖到此处")});
+    Scene e = base();
+    e.body = s.body;
+    e.marks.append(Mark{Mark::Photo, QRect(to, size), QStringLiteral("2")});
+    RecordBuilder first = step(b, s, QStringLiteral("将图片拖到虚线框处"));
+    first.action(code)
+        .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
+        .dragTarget(to.x() * 15, to.y() * 15);
+    return {first, endStep(b, e)};
+}
+
+void dragPictureRight(BankBuilder &b)
+{
+    b.add(2, QStringLiteral("picture drag (right)"),
+          QStringLiteral("将幻灯片上的图片向右拖到虚线框的位置。"),
+          pictureDrag(b, QStringLiteral("8002"), QPoint(250, 330), QPoint(500, 330)));
+}
+
+void dragPictureDownRight(BankBuilder &b)
+{
+    b.add(2, QStringLiteral("picture drag (down-right)"),
+          QStringLiteral("将图片向右下方拖到虚线框的位置。"),
+          pictureDrag(b, QStringLiteral("8007"), QPoint(250, 270), QPoint(480, 340)));
+}
+
+void dragPictureUp(BankBuilder &b)
+{
+    b.add(2, QStringLiteral("picture drag (up)"), QStringLiteral("将图片向上拖到虚线框的位置。"),
+          pictureDrag(b, QStringLiteral("8003"), QPoint(480, 340), QPoint(480, 250)));
+}
+
+void outlineContextTab(BankBuilder &b)
+{
+    Scene s = shapesSlide();
+    Scene sel = withMark(shapesSlide(), Mark{Mark::Selection, Shape1Px, {}});
+    sel.ribbonTab = 11;
+    b.add(
+        2, QStringLiteral("contextual tab level-1 pick"),
+        QStringLiteral("选中矩形，然后在“格式”选项卡中将其形状轮廓设为“红色”。"),
+        {step(b, s, QStringLiteral("单击矩形")).action(QStringLiteral("0001")).target(tw(Shape1Px)),
+         step(b, sel, QStringLiteral("单击“形状轮廓”，选择“红色”"))
+             .contextTab(1)
+             .action(QStringLiteral("7000"))
+             .descriptor(1, desc(1120, 3)),
+         endStep(b, sel)});
+}
+
+void softEdgesLevel2(BankBuilder &b)
+{
+    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape2Px, {}});
+    b.add(2, QStringLiteral("ribbon level-2 pick"),
+          QStringLiteral("为选中的圆形设置“形状效果”→“柔化边缘”→“2.5 磅”。"),
+          {step(b, s, QStringLiteral("单击“形状效果”→“柔化边缘”→“2.5 磅”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(153, 5, 3)),
+           endStep(b, s)});
+}
+
+void insertTable(BankBuilder &b)
+{
+    Scene s = emptySlide();
+    Scene e = emptySlide();
+    e.showBody = false;
+    e.marks.append(Mark{Mark::Box, QRect(260, 290, 390, 80), QStringLiteral("3 列 × 2 行 表格")});
+    b.add(2, QStringLiteral("tab header + ribbon level-1 pick"),
+          QStringLiteral("切换到“插入”选项卡，用“表格”按钮插入一个3列2行的表格。"),
+          {step(b, s, QStringLiteral("单击“插入”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(62)),
+           step(b, s, QStringLiteral("单击“表格”，选择3×2"))
+               .mainTab(2)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(204, 13)),
+           endStep(b, e)});
+}
+
+art::Dialog formatDialog(int front)
+{
+    art::Dialog d{QStringLiteral("设置形状格式"),
+                  {QStringLiteral("填充"), QStringLiteral("线条"), QStringLiteral("阴影"),
+                   QStringLiteral("大小")},
+                  front,
+                  {},
+                  QSize(420, 370)};
+    const QStringList pages[] = {
+        {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
+        {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},
+        {QStringLiteral("□ 显示阴影"), QStringLiteral("颜色：黑色"), QStringLiteral("透明度：60%")},
+        {QStringLiteral("高度：4 厘米"), QStringLiteral("宽度：6 厘米"),
+         QStringLiteral("□ 锁定纵横比")},
+    };
+    for (int i = 0; i < 3; ++i)
+        d.marks.append(Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26), pages[front - 1][i]});
+    return d;
+}
+
+// Left of the question bar, which docks at the window's lower right.
+constexpr QPoint DialogAt(200, 150);
+
+// Tab table line "A": the four-tab shape format dialog.
+QChar formatTable(BankBuilder &b)
+{
+    return b.dialogTable(formatDialog, 4);
+}
+
+void dialogWrongAndRightTab(BankBuilder &b)
+{
+    const QChar table = formatTable(b);
+    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape1Px, {}});
+    const QRect option(DialogAt + QPoint(30, 72), QSize(120, 26));
+    b.add(2, QStringLiteral("dialog tabs (wrong tab, right tab, back)"),
+          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中勾选“显示阴影”。"),
+          {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(157)),
+           step(b, s, QStringLiteral("勾选“显示阴影”"))
+               .action(QStringLiteral("0001"))
+               .image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                      b.pictureId(art::dialog(formatDialog(3))))
+               .target(tw(option))
+               .dialogTabs(table, 1, 3, 1),
+           endStep(b, withMark(s, Mark{Mark::Label, QRect(262, 362, 90, 16),
+                                       QStringLiteral("已添加阴影")}))});
+}
+
+void dialogBackField(BankBuilder &b)
+{
+    const QChar table = formatTable(b);
+    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape3Px, {}});
+    const QRect option(DialogAt + QPoint(30, 140), QSize(120, 26));
+    const QRect cancel(DialogAt + art::dialogButton(formatDialog(4), 1).topLeft(), QSize(73, 19));
+    b.add(2, QStringLiteral("dialog tabs + back field"),
+          QStringLiteral("打开“设置形状格式”对话框，在“大小”选项卡中勾选“锁定纵横比”。"),
+          {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(157)),
+           step(b, s, QStringLiteral("勾选“锁定纵横比”"))
+               .action(QStringLiteral("0001"))
+               .image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                      b.pictureId(art::dialog(formatDialog(4))))
+               .target(tw(option))
+               .backField(1)
+               .dialogTabs(table, 4, 4, 1)
+               .backHotSpot(cancel.x() * 15, cancel.y() * 15),
+           endStep(b, s)});
+}
+
+void slideShowRibbon(BankBuilder &b)
+{
+    // "从头开始" goes on to step 2; "从当前幻灯片开始" jumps to step 3.
+    Scene s = base();
+    s.ribbonTab = 5;
+    Scene show = base();
+    show.slideShow = true;
+    Scene second = emptySlide();
+    second.title = QStringLiteral("第1部分");
+    second.slideShow = true;
+    b.add(2, QStringLiteral("ribbon command + shortcut + descriptor jump + automatic step"),
+          QStringLiteral("在“幻灯片放映”选项卡中单击“从头开始”（或按F5键）放映演示文稿，再单击鼠标"
+                         "切换到下一张幻灯片。"),
+          {step(b, s, QStringLiteral("单击“从头开始”"))
+               .mainTab(5)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(501))
+               .descriptor(2, desc(502, 0, 0, u'3')),
+           step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
+           step(b, show, QStringLiteral("单击鼠标"))
+               .action(QStringLiteral("0001"))
+               .target(tw(QRect(0, 0, 1024, 600))),
+           endStep(b, second)});
+}
+
+void clickShape(BankBuilder &b)
+{
+    Scene s = shapesSlide();
+    b.add(
+        2, QStringLiteral("click"), QStringLiteral("单击幻灯片上的星形，将其选中。"),
+        {step(b, s, QStringLiteral("单击星形")).action(QStringLiteral("0001")).target(tw(Shape3Px)),
+         endStep(b, withMark(shapesSlide(), Mark{Mark::Selection, Shape3Px, {}}))});
+}
+
+void pictureMenuBlock2(BankBuilder &b)
+{
+    const QRect photoPx(450, 290, 200, 120);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
+    Scene e = s;
+    e.marks.append(Mark{Mark::Selection, photoPx, {}});
+    e.status = QStringLiteral("已置于顶层");
+    b.add(2, QStringLiteral("right-click + context-menu pick (block 2)"),
+          QStringLiteral("用快捷菜单将图片“置于顶层”。"),
+          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”"))
+               .action(QStringLiteral("4226"))
+               .target(tw(photoPx)),
+           endStep(b, e)});
+}
+
+void ctrlDuplicate(BankBuilder &b)
+{
+    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape2Px, {}});
+    Scene e = withMark(s, shapeMark(QStringLiteral("圆形"), Shape2Px.translated(16, 16)));
+    b.add(2, QStringLiteral("keystroke with modifier"),
+          QStringLiteral("圆形已选中，按Ctrl+D复制一个圆形。"),
+          {step(b, s, QStringLiteral("按Ctrl+D")).action(QStringLiteral("6268")), endStep(b, e)});
+}
+
+void pasteOptions(BankBuilder &b)
+{
+    Scene s = emptySlide();
+    Scene e = emptySlide();
+    e.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
+    b.add(2, QStringLiteral("ribbon level-1 pick"),
+          QStringLiteral("单击“粘贴”按钮的下半部分，选择“保留源格式”粘贴。"),
+          {step(b, s, QStringLiteral("单击“粘贴”下半部分，选择“保留源格式”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(102, 2)),
+           endStep(b, e)});
+}
+
+void pictureRightClickPopup(BankBuilder &b)
+{
+    // a right release on the second target opens pop-up panel 2301 at the pointer
+    const QRect photoPx(450, 290, 200, 120);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
+    Scene e = s;
+    e.marks.append(Mark{Mark::Selection, photoPx, {}});
+    e.status = QStringLiteral("大小和位置");
+    b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
+          QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
+          {step(b, s, QStringLiteral("右键单击图片，选择“大小和位置...”"))
+               .noPressAdvance()
+               .action(QStringLiteral("7000"))
+               .secondTarget(tw(photoPx))
+               .descriptor(1, desc(2301, 11)),
+           endStep(b, e)});
+}
+
+void pasteOptionsHoverPopup(BankBuilder &b)
+{
+    // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
+    const QRect tagPx(600, 372, 28, 22);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+              QStringLiteral("明年工作计划")};
+    QImage tag(tagPx.size(), QImage::Format_RGB32);
+    tag.fill(QColor(0xf4, 0xf4, 0xf4));
+    {
+        QPainter p(&tag);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(0, 0, tag.width() - 1, tag.height() - 1);
+        p.setFont(art::uiFont(12));
+        p.drawText(tag.rect(), Qt::AlignCenter, QStringLiteral("粘▾"));
+    }
+    RecordBuilder first = step(b, s, QStringLiteral("指向“粘贴选项”标记，选择“仅文本”"));
+    first.action(QStringLiteral("7000"))
+        .image(6, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag))
+        .descriptor(1, desc(2006, 4));
+    b.add(2, QStringLiteral("screen pop-up panel (hover)"),
+          QStringLiteral(
+              "正文刚刚粘贴完成。指向正文右下方的“粘贴选项”标记，在弹出的面板中选择“仅文本”。"),
+          {first, endStep(b, s)});
+}
+
+using QuestionFn = void (*)(BankBuilder &);
+
+// The question table: unit order is the order of the table.
+const QuestionFn QuestionTable[] = {
+    // unit 0
+    clickThumbnail,
+    doubleClickTitle,
+    contextMenuDelete,
+    contextSubMenuLayout,
+    rightClickDrawnMenu,
+    deleteKey,
+    newSlideCtrlM,
+    slideShowKeySlots,
+    shiftClickThumbnails,
+    ctrlClickThumbnail,
+    dragThumbnail,
+    hoverNewSlide,
+    sorterViewTwoWays,
+    clickPictureJump,
+    menuBlock2Paragraph,
+    // unit 1
+    typeChineseTitle,
+    typeCaseInsensitive,
+    typeCaseSensitive,
+    fontSizeEnter,
+    findEnterOrClick,
+    notesText2,
+    footerClickFrame,
+    formattedTitleText3,
+    zoomEnterOrSecondTarget,
+    selectText,
+    notesMenuBlock4,
+    copyWithShortcut,
+    fontFromList,
+    fontDialogList,
+    boldCtrlB,
+    selectAll,
+    undoQuickAccess,
+    saveFromFileMenu,
+    replaceShortcut,
+    changeCaseMenu,
+    // unit 2
+    rubberBand,
+    dragPictureRight,
+    dragPictureDownRight,
+    dragPictureUp,
+    outlineContextTab,
+    softEdgesLevel2,
+    insertTable,
+    dialogWrongAndRightTab,
+    dialogBackField,
+    slideShowRibbon,
+    clickShape,
+    pictureMenuBlock2,
+    ctrlDuplicate,
+    pasteOptions,
+    pictureRightClickPopup,
+    pasteOptionsHoverPopup,
+};
+
+} // namespace
+
+void addSampleQuestions(BankBuilder &b)
+{
+    for (QuestionFn fn : QuestionTable)
+        fn(b);
+}
+
+} // namespace samplebank

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// One screen of the simulated editor as the sample bank draws it. All
+// rectangles are in design pixels of the 1024 x 600 window.
+namespace samplebank {
+
+struct Mark
+{
+    enum Kind {
+        Button,    // a raised button with a caption
+        Box,       // a framed field or box with text
+        Label,     // plain text
+        Menu,      // a drawn pop-up menu; text lines separated by "|"
+        Tooltip,   // a pale tooltip
+        Dashed,    // a dashed outline (drop position)
+        Selection, // a selection frame with handles
+        Shape,     // a coloured shape
+        Photo,     // a picture placed on the slide
+    };
+    Kind kind = Label;
+    QRect px;
+    QString text;
+};
+
+struct Scene
+{
+    int ribbonTab = 1; // strip drawn at the top (1..8, 11..18)
+    int slideCount = 4;
+    int currentSlide = 1;    // 1-based; its thumbnail is framed
+    QList<int> alsoSelected; // further framed thumbnails
+    QString title;           // empty: the placeholder text is shown
+    QStringList body;        // empty: the placeholder text is shown
+    bool titleSelected = false;
+    bool bodySelected = false;
+    bool showTitle = true;
+    bool showBody = true;
+    QString notes;
+    bool slideShow = false;  // the whole window shows the slide only
+    bool sorterView = false; // the canvas shows all slides side by side
+    QList<Mark> marks;
+    QString status; // extra status-bar text
+};
+
+// Fixed places of the editor's elements, design pixels.
+namespace geo {
+QRect thumbnail(int slide); // 1..4
+QRect slide();              // the slide on the canvas
+QRect titleBox();
+QRect bodyBox();
+QRect notesBox();
+QRect viewButton(int i); // status-bar view buttons 0..3
+} // namespace geo
+
+} // namespace samplebank

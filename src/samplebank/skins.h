@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+// Skin pictures of the data folder (buttons as four-frame strips, window
+// backgrounds, icons and logos), the help pages, and cursor files.
+namespace samplebank::skins {
+
+QMap<QString, QImage> pictures();      // name without ".mxy" -> picture
+QMap<QString, QByteArray> helpPages(); // "l3818" + digit -> HTML bytes (GBK)
+
+// A Windows cursor file (32 x 32, 32 bits) of one of our pointer shapes:
+// 0 hand, 1 drag (arrow with a box), 2 cross, others an arrow.
+QByteArray cursorFile(int shape);
+
+} // namespace samplebank::skins

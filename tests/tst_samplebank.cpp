@@ -1,0 +1,429 @@
+// The sample installation: written into a temporary folder, then read back
+// the way the program reads it.
+
+#include "common/gbk.h"
+#include "common/infocode.h"
+#include "common/textrules.h"
+#include "common/appstate.h"
+#include "common/hotspot.h"
+#include "common/forms.h"
+#include "common/twips.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmtm.h"
+#include "samplebank/bank.h"
+#include "samplebank/layoutsource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using textrules::Mid;
+using textrules::ValInt;
+
+class TstSampleBank : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programInformation();
+    void unitFilesMatchTheirSteps();
+    void referencedFilesExist();
+    void ribbonPicksAreReachable();
+    void contextMenuPicksExist();
+    void targetsLieOutsideTheQuestionBar();
+    void paperList();
+    void everyActionKindIsUsed();
+    void picturesDecode();
+    void infoCodeRoundTrip();
+    void rewriteKeepsRecords();
+    void engineLaysOutEveryStep();
+
+private:
+    QString data(const QString &name) const { return m_dir.path() + "/tkdata/" + name + ".mxy"; }
+    QStringList lines(const QString &path) const
+    {
+        QStringList l;
+        if (!gbk::readLines(path, &l))
+            qWarning("cannot read %s", qPrintable(path));
+        return l;
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_records; // every step record of every unit
+    QStringList m_stepTexts;
+};
+
+void TstSampleBank::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    for (int u = 0; u < samplebank::UnitCount; ++u)
+        m_records += lines(data(QString::number(288820 + u)));
+    m_stepTexts = lines(data("288890"));
+}
+
+void TstSampleBank::programInformation()
+{
+    QFile f(m_dir.path() + "/ver.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> raw = f.readAll().split('\n');
+    QVERIFY(raw.size() >= 25);
+    QStringList entries;
+    for (QByteArray line : raw)
+        entries.append(infocode::decodeLine(line.trimmed()));
+    QCOMPARE(entries[2], QString::fromLatin1(samplebank::DataFolderName));
+    QCOMPARE(ValInt(entries[3]), samplebank::ModuleNumber);
+    QVERIFY(!entries[4].isEmpty()); // title of unit 0
+    // the module-number file holds the number the program information names
+    QCOMPARE(ValInt(lines(data("288899")).value(0)), samplebank::ModuleNumber);
+    QCOMPARE(lines(data("288892")).value(0), QString("0"));
+    QVERIFY(QFileInfo(m_dir.path() + "/ksdata").isDir());
+    QCOMPARE(lines(m_dir.path() + "/sMenu.sys").size(), 540);
+    QCOMPARE(lines(data("288905")).size(), 41);
+    QCOMPARE(lines(data("288906")).size(), 21);
+}
+
+void TstSampleBank::unitFilesMatchTheirSteps()
+{
+    int questions = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        QVERIFY2(tasks.size() >= 10,
+                 qPrintable(QString("unit %1 has %2 questions").arg(u).arg(tasks.size())));
+        int first = 0;
+        for (int k = 0; k < tasks.size(); ++k) {
+            const QString &t = tasks[k];
+            QCOMPARE(Mid(t, 1, 4),
+                     QString("%1%2").arg(u, 2, 10, QChar('0')).arg(k + 1, 2, 10, QChar('0')));
+            const int count = ValInt(Mid(t, 5, 2));
+            QVERIFY(count >= 2);
+            QVERIFY(!textrules::MidToEnd(t, 7).isEmpty());
+            for (int s = 0; s < count; ++s) {
+                const QString &r = steps.value(first + s);
+                QCOMPARE(r.size(), samplebank::RecordBuilder::Length);
+                QCOMPARE(ValInt(Mid(r, 1, 3)), s + 1);
+                // only the last record ends the question
+                QCOMPARE(Mid(r, 8, 4) == "9999", s == count - 1);
+            }
+            first += count;
+        }
+        QCOMPARE(first, steps.size());
+        questions += tasks.size();
+    }
+    QVERIFY(questions >= 40);
+}
+
+void TstSampleBank::referencedFilesExist()
+{
+    auto picture = [this](const QString &id) {
+        return id == "000000" || id == "888888" || QFile::exists(data(id));
+    };
+    const int columns[] = {28, 44, 60, 145, 161};
+    for (const QString &r : m_records) {
+        QVERIFY2(picture(Mid(r, 12, 6)), qPrintable(r));
+        for (int c : columns)
+            QVERIFY2(picture(Mid(r, c, 6)), qPrintable(r));
+        if (ValInt(Mid(r, 207, 6)) != 0)
+            QVERIFY(picture(Mid(r, 207, 6)));
+        // text lines: initial, expected, hint; list entries of "L" codes
+        const bool list = r[7] == 'L';
+        for (int c : {106, 109, 122}) {
+            if (list && c != 122)
+                continue; // entry numbers, not lines
+            QVERIFY2(ValInt(Mid(r, c, 3)) <= m_stepTexts.size(), qPrintable(r));
+        }
+        if (list) {
+            const int line = ValInt(Mid(r, 9, 3));
+            QVERIFY(line >= 1 && line <= m_stepTexts.size());
+            const int entries = m_stepTexts[line - 1].count('|') + 1;
+            QVERIFY(ValInt(Mid(r, 109, 3)) < entries);
+        }
+        // dialog tab strips name a table line whose pages exist
+        if (Mid(r, 130, 1) == "X") {
+            const QStringList tabLines = lines(data("288906"));
+            const QString line = tabLines.value(Mid(r, 131, 1)[0].unicode() - 'A');
+            const int count = textrules::countChar(line[1]);
+            QVERIFY(count >= textrules::countChar(r[132]) && count >= textrules::countChar(r[131]));
+            for (int i = 1; i <= count; ++i)
+                QVERIFY(picture(Mid(line, 10 * i, 6)));
+        }
+        const QString pointer = Mid(r, 101, 5);
+        if (pointer.startsWith('M'))
+            QVERIFY(QFile::exists(m_dir.path() + "/ico" + pointer.right(2) + ".CUR"));
+    }
+    for (int i = 0; i < m_stepTexts.size(); ++i)
+        QCOMPARE(ValInt(Mid(m_stepTexts[i], 1, 3)), i + 1);
+}
+
+void TstSampleBank::ribbonPicksAreReachable()
+{
+    using namespace samplebank::layoutsource;
+    using LayoutSpot = samplebank::layoutsource::HotSpot;
+    const QString examdata = m_dir.path() + "/examdata/";
+    auto hasItem = [](const QList<LayoutSpot> &items, int n) {
+        for (const LayoutSpot &h : items)
+            if (h.index == n && h.twips.width() > 0 && h.twips.left() >= 0)
+                return true;
+        return false;
+    };
+    int picks = 0;
+    for (const QString &r : m_records) {
+        const QString tab = Mid(r, 6, 2);
+        if (tab[0] == 'A' || tab[0] == 'B') {
+            const int t = ValInt(tab.mid(1)) + (tab[0] == 'B' ? 10 : 0);
+            QVERIFY(QFile::exists(examdata + QString("0000%1.mxy").arg(t, 2, 10, QChar('0'))));
+        }
+        if (Mid(r, 8, 4) != "7000")
+            continue;
+        for (int column : {125, 86, 96, 167}) {
+            const QString d = Mid(r, column, 10);
+            if (!d.startsWith('H'))
+                continue;
+            ++picks;
+            const int tool = ValInt(d.mid(1, 4));
+            const int item1 = ValInt(d.mid(5, 2));
+            const int item2 = ValInt(d.mid(7, 2));
+            // the tool's hot spot exists on the tab the step shows (pop-ups
+            // of screen targets, 2000 and above, open from the screen)
+            if (tool < 61 || (tool > 96 && tool < 2000)) {
+                QVERIFY2(tool / 100 == ValInt(tab.mid(1)) + (tab[0] == 'B' ? 10 : 0),
+                         qPrintable(d));
+                QVERIFY2(hasItem(tabHotSpots(tool / 100), tool % 100), qPrintable(d));
+            }
+            if (item1 > 0) {
+                QVERIFY2(
+                    QFile::exists(examdata + QString("%1").arg(tool, 4, 10, QChar('0')) + "00.mxy"),
+                    qPrintable(d));
+                QVERIFY2(hasItem(level1Items(tool), item1), qPrintable(d));
+            }
+            if (item2 > 0) {
+                const int key = tool * 100 + item1;
+                QVERIFY(
+                    QFile::exists(examdata + QString("%1").arg(key, 6, 10, QChar('0')) + "00.mxy"));
+                QVERIFY2(hasItem(level2Items(key), item2), qPrintable(d));
+            }
+        }
+    }
+    QVERIFY(picks > 0);
+}
+
+void TstSampleBank::contextMenuPicksExist()
+{
+    const QStringList menu = lines(m_dir.path() + "/sMenu.sys");
+    // group line of each position digit's list
+    const int listLine[10] = {0, 3, 4, 6, 7, 9, 10, 12, 14, 15};
+    const int captionLine[10] = {0, 2, 0, 5, 0, 8, 0, 11, 13, 0};
+    int menus = 0;
+    for (const QString &r : m_records) {
+        int code = ValInt(Mid(r, 8, 4));
+        if (r[85] == 'R')
+            code = Mid(r, 86, 2) == "RA" ? 6000 + ValInt(Mid(r, 88, 3)) : ValInt(Mid(r, 87, 4));
+        if (code < 3000 || code > 6999 || (code > 6000 && r[85] != 'R'))
+            continue;
+        ++menus;
+        const int block = code / 1000 - 3;
+        const int group = (code / 100) % 10;
+        const int position = (code / 10) % 10;
+        const int item = code % 10;
+        const int base = block * 135 + (group - 1) * 15;
+        QVERIFY(position >= 1 && position <= 9);
+        if (captionLine[position])
+            QVERIFY(menu[base + captionLine[position] - 1] != "0");
+        const QStringList pieces = menu[base + listLine[position] - 1].split('|');
+        QVERIFY2(item < pieces.size() && pieces[item] != "-" && !pieces[item].isEmpty(),
+                 qPrintable(r));
+    }
+    QVERIFY(menus >= 4);
+}
+
+void TstSampleBank::targetsLieOutsideTheQuestionBar()
+{
+    // The question bar (4980 x 3630 twips) docks at the window's lower right
+    // corner and stays on top: a hot spot whose middle lies under it cannot
+    // be reached. A target that covers the whole window is fine.
+    const QRect window(0, 0, 15360, 9000);
+    const QRect bar(15360 - 4980, 9000 - 3630, 4980, 3630);
+    for (const QString &line : m_records) {
+        const samplebank::RecordBuilder r = samplebank::RecordBuilder::fromText(line);
+        for (const QRect &t : {r.targetRect(), r.secondTargetRect(), r.textBoxRect()}) {
+            if (t.isEmpty() || t == window)
+                continue;
+            QVERIFY2(window.contains(t), qPrintable(line));
+            QVERIFY2(!bar.contains(t.center()), qPrintable(line));
+        }
+    }
+}
+
+void TstSampleBank::paperList()
+{
+    const QStringList list = lines(data("288891"));
+    QVERIFY(list.size() >= 3);
+    const int papers = ValInt(Mid(list[0].trimmed(), 1, 2));
+    QCOMPARE(ValInt(Mid(list[0].trimmed(), 3, 2)), samplebank::UnitCount);
+    QCOMPARE(list.size(), 2 + papers);
+    QSet<QString> known;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        QCOMPARE(ValInt(Mid(list[1], 2 * u + 1, 2)), tasks.size());
+        for (const QString &t : tasks)
+            known.insert(t.left(4));
+    }
+    for (int p = 0; p < papers; ++p) {
+        const QString paper = list[2 + p];
+        QCOMPARE(paper.size(), 160);
+        QSet<QString> codes;
+        for (int k = 0; k < 40; ++k) {
+            const QString code = paper.mid(4 * k, 4);
+            QVERIFY2(known.contains(code), qPrintable(code));
+            codes.insert(code);
+        }
+        QCOMPARE(codes.size(), 40);
+    }
+}
+
+void TstSampleBank::everyActionKindIsUsed()
+{
+    QSet<QString> kinds;
+    for (const QString &r : m_records) {
+        const QString a = Mid(r, 8, 4);
+        const int n = ValInt(a);
+        if (a == "0001" || a == "0002" || a == "0003" || a == "0030" || a == "8888" ||
+            a == "9999" || a == "7000" || a.startsWith("002"))
+            kinds.insert(a);
+        else if (a.startsWith("004") || a.startsWith("005"))
+            kinds.insert(a.left(3));
+        else if (a.startsWith('L') || a.startsWith('A'))
+            kinds.insert(a.left(1));
+        else if (n >= 3000 && n <= 5999)
+            kinds.insert("menu");
+        else if (n > 6000 && n < 7000)
+            kinds.insert(n / 100 % 10 ? "key+mod" : "key");
+        else if (n >= 8001 && n <= 8009)
+            kinds.insert("drag");
+        else if (n >= 9000)
+            kinds.insert("button");
+        if (r.mid(85, 1) == "P" || r.mid(90, 1) == "P" || r.mid(95, 1) == "P")
+            kinds.insert("slot");
+        if (r[129] == 'X')
+            kinds.insert("tabs");
+        if (r[124] == 'Q')
+            kinds.insert("back");
+        if (r[5] == 'B')
+            kinds.insert("context tab");
+        for (int c : {23, 39, 55, 71, 140, 156, 182, 202})
+            if (r[c - 1] != '0')
+                kinds.insert("jump");
+    }
+    const QStringList wanted = {
+        "0001", "0002", "0003", "0020",   "0021", "0022", "0023", "0024",        "0025",    "0026",
+        "0027", "0028", "0030", "004",    "005",  "menu", "A",    "key",         "key+mod", "slot",
+        "7000", "drag", "8888", "button", "L",    "tabs", "back", "context tab", "jump"};
+    for (const QString &w : wanted)
+        QVERIFY2(kinds.contains(w), qPrintable(w));
+}
+
+void TstSampleBank::picturesDecode()
+{
+    for (const QString &folder : {QString("/tkdata"), QString("/examdata")}) {
+        QDir dir(m_dir.path() + folder);
+        for (const QString &name : dir.entryList(QDir::Files)) {
+            if (name.startsWith("288") || name.startsWith("l3818"))
+                continue; // text files
+            QImageReader reader(dir.filePath(name));
+            reader.setDecideFormatFromContent(true);
+            QVERIFY2(!reader.read().isNull(), qPrintable(name));
+        }
+    }
+    // screens are drawn for the design screen
+    QImageReader screen(data("300000"));
+    screen.setDecideFormatFromContent(true);
+    QCOMPARE(screen.read().size(), QSize(1024, 600));
+    // the cursor files are Windows cursors with a hot spot
+    QFile cur(m_dir.path() + "/ico01.CUR");
+    QVERIFY(cur.open(QIODevice::ReadOnly));
+    const QByteArray c = cur.readAll();
+    QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
+}
+
+void TstSampleBank::infoCodeRoundTrip()
+{
+    const QString text = QStringLiteral("演示文稿 Module 05");
+    const QByteArray stored = infocode::encodeLine(text);
+    for (char ch : stored)
+        QVERIFY(isxdigit(static_cast<unsigned char>(ch)));
+    QCOMPARE(infocode::decodeLine(stored), text);
+    // a plain line (hand-written file) still reads
+    QCOMPARE(infocode::decodeLine(gbk::encode(QStringLiteral("tkdata"))), QStringLiteral("tkdata"));
+}
+
+void TstSampleBank::rewriteKeepsRecords()
+{
+    // a rebuild writes the installation again but leaves the candidate's records
+    const QString record = m_dir.path() + "/ksdata/288893.mxy";
+    QVERIFY(gbk::writeLines(record, {"TTF"}));
+    QVERIFY(samplebank::writeSampleBank(m_dir.path()));
+    QCOMPARE(lines(record), QStringList{"TTF"});
+}
+
+void TstSampleBank::engineLaysOutEveryStep()
+{
+    // Every step of every question laid out by the simulated window on the
+    // unit's own set: no step may end itself while it is laid out (an
+    // initial text or list entry that already answers it), and a plain
+    // target lands where the record puts it.
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        resetAppState();
+        steps::dropStepTextCache();
+        auto &ex = app().ex;
+        app().cfg.ProgramDir = m_dir.path();
+        app().cfg.DataDir = m_dir.path() + "/tkdata/";
+        ex.StepFileName = data(QString::number(288820 + u));
+        ex.StepTextFileName = data("288890");
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList records = lines(ex.StepFileName);
+        ex.QuestionCount = int(tasks.size());
+        int first = 1;
+        for (int i = 0; i < tasks.size(); ++i) {
+            ex.QuestionFirstLine[i + 1] = first;
+            first += ValInt(Mid(tasks[i], 5, 2));
+        }
+        Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
+        FrmMain *f = Forms::get<FrmMain>();
+        for (int q = 1; q <= tasks.size(); ++q) {
+            ex.CurQuestion = q;
+            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                ex.CurStep = s;
+                f->setData();
+                const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
+                QVERIFY2(ex.CurStep == s, qPrintable(where));
+                const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
+                QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
+                const StepRecord r(line);
+                const QString a = r.actionCode();
+                const bool plain = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
+                                   a.startsWith('9') || a.startsWith('3') || a.startsWith('4');
+                if (plain && r.hasTarget() && !r.hasDialogTabs() && r.targetHeight() > 0) {
+                    const TwipsRect got = f->rectOf(f->Label1);
+                    QCOMPARE(got, (TwipsRect{r.targetLeft(), r.targetTop(), double(r.targetWidth()),
+                                             double(r.targetHeight())}));
+                }
+            }
+        }
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FrmMain::setScreenSizeOverride(QSize());
+}
+
+QTEST_MAIN(TstSampleBank)
+#include "tst_samplebank.moc"
