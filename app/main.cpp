@@ -1,12 +1,16 @@
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/infocode.h"
+#include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/frmtm.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -86,8 +90,28 @@ int main(int argc, char *argv[])
             return rc;
         return a.exec();
     }
-    QLabel label(QStringLiteral("考试练习系统"));
-    label.resize(400, 120);
-    label.show();
-    return a.exec();
+    // Until the start-up form and the home page exist, the program opens the
+    // first unit of the installation beside it: the data folder is named by
+    // line 3 of the program information file.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QFile info(programDir + QStringLiteral("/ver.txt"));
+    QString folder;
+    if (info.open(QIODevice::ReadOnly)) {
+        for (int n = 1; n <= 3 && !info.atEnd(); ++n) {
+            QByteArray line = info.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (n == 3)
+                folder = textrules::Trim(infocode::decodeLine(line));
+        }
+    }
+    if (folder.isEmpty() || !datapath::isPlainName(folder)) {
+        QLabel label(QStringLiteral("没有找到题库（ver.txt）。"));
+        label.resize(400, 120);
+        label.show();
+        return a.exec();
+    }
+    qputenv("EXAMSIM_PROGRAM", programDir.toLocal8Bit());
+    const int rc = openQuestionSet(programDir + u'/' + folder);
+    return rc >= 0 ? rc : a.exec();
 }

@@ -100,13 +100,13 @@ void TstModZCB::setKeyValue()
     FakeRegistry reg;
     ScopedServices scope({.registry = &reg});
     qint32 length = lengthIn;
-    QCOMPARE(ModZCB::SetKeyValue(ModZCB::HKEY_CURRENT_USER, QStringLiteral("YQ\\PPT"),
+    QCOMPARE(ModZCB::SetKeyValue(ModZCB::HKEY_CURRENT_USER, QStringLiteral("Demo\\Slides"),
                                  QStringLiteral("01ProPath"), kind, value, length),
              0);
     QCOMPARE(length, lengthOut);
     QCOMPARE(value, valueOut);
     if (stored.isValid()) {
-        QCOMPARE(reg.sections.value(QStringLiteral("YQ\\PPT")).value(QStringLiteral("01ProPath")),
+        QCOMPARE(reg.sections.value(QStringLiteral("Demo\\Slides")).value(QStringLiteral("01ProPath")),
                  stored);
     } else {
         QVERIFY(reg.sections.isEmpty());

@@ -47,8 +47,8 @@ void TstPlatform::sectionNames_data()
     QTest::addColumn<QString>("section");
     QTest::newRow("plain") << "YQITPK"
                            << "YQITPK";
-    QTest::newRow("backslash") << "YQ\\PPT2010"
-                               << "YQ_PPT2010";
+    QTest::newRow("backslash") << "Demo\\Slides2010"
+                               << "Demo_Slides2010";
     QTest::newRow("slash and dots") << "../../etc/passwd"
                                     << ".._.._etc_passwd";
     QTest::newRow("Chinese kept") << "考试/系统"
@@ -73,15 +73,15 @@ void TstPlatform::iniStoreKeepsSubKeyFlat()
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("conf/registry.ini"));
     IniRegistryStore store(ini);
-    QCOMPARE(store.setValue(QStringLiteral("..\\..\\YQ/PPT"), QStringLiteral("01ProPath"),
+    QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01ProPath"),
                             QStringLiteral("/opt/考试****")),
              0);
-    QCOMPARE(store.setValue(QStringLiteral("..\\..\\YQ/PPT"), QStringLiteral("01Size"), 258), 0);
+    QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01Size"), 258), 0);
     QSettings s(ini, QSettings::IniFormat);
-    QCOMPARE(s.childGroups(), QStringList{QStringLiteral(".._.._YQ_PPT")});
-    QCOMPARE(s.value(QStringLiteral(".._.._YQ_PPT/01ProPath")).toString(),
+    QCOMPARE(s.childGroups(), QStringList{QStringLiteral(".._.._Demo_Slides")});
+    QCOMPARE(s.value(QStringLiteral(".._.._Demo_Slides/01ProPath")).toString(),
              QStringLiteral("/opt/考试****"));
-    QCOMPARE(s.value(QStringLiteral(".._.._YQ_PPT/01Size")).toInt(), 258);
+    QCOMPARE(s.value(QStringLiteral(".._.._Demo_Slides/01Size")).toInt(), 258);
     // Nothing but the one file was written.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("conf")});
@@ -116,7 +116,7 @@ void TstPlatform::shellTargets_data()
     QTest::addColumn<bool>("allowed");
     QTest::newRow("http") << "http://example.com/a?b=1" << true;
     QTest::newRow("https") << "HTTPS://example.com" << true;
-    QTest::newRow("bare www") << "www.example.com/ppt" << true;
+    QTest::newRow("bare www") << "www.example.com/slides" << true;
     QTest::newRow("bare www with space") << "www.exa mple.com" << false;
     QTest::newRow("http without host") << "http://" << false;
     QTest::newRow("ftp") << "ftp://example.com" << false;

@@ -236,7 +236,7 @@ void drawWindowTop(QPainter &p, int ribbonTab)
     p.setPen(Qt::white);
     p.setFont(uiFont(12));
     p.drawText(QRect(300, 0, 424, 24), Qt::AlignCenter,
-               QStringLiteral("年度工作汇报.pptx - 演示文稿编辑器"));
+               QStringLiteral("年度工作汇报 - 演示文稿编辑器"));
     // File button
     p.save();
     p.setBrush(Accent.darker(115));

@@ -379,13 +379,13 @@ void typeCaseSensitive(BankBuilder &b)
 {
     Scene s = base();
     Scene e = base();
-    e.notes = QStringLiteral("PPT2024");
+    e.notes = QStringLiteral("Demo2024");
     b.add(1, QStringLiteral("typed text (case must match)"),
-          QStringLiteral("在备注窗格中输入“PPT2024”（注意大小写）。"),
-          {step(b, s, QStringLiteral("PPT2024"))
+          QStringLiteral("在备注窗格中输入“Demo2024”（注意大小写）。"),
+          {step(b, s, QStringLiteral("Demo2024"))
                .action(QStringLiteral("0025"))
                .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
-               .expectedText(b.text(QStringLiteral("PPT2024"))),
+               .expectedText(b.text(QStringLiteral("Demo2024"))),
            endStep(b, e)});
 }
 
