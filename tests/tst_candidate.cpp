@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
@@ -264,7 +265,25 @@ private:
     QTemporaryDir m_dir;
     QList<BankQuestionRef> m_questions;
     FrmMain *m_form = nullptr;
+    QString m_shotName;
 };
+
+namespace {
+// With EXAMSIM_SHOT_DIR set, the window is saved there at the moments worth
+// a look (panels and menus open): for checking the bank's pictures by eye.
+void saveShot(QWidget *window, const QString &name, QWidget *popup = nullptr)
+{
+    const QString dir = qEnvironmentVariable("EXAMSIM_SHOT_DIR");
+    if (dir.isEmpty() || name.isEmpty())
+        return;
+    QImage image = window->grab().toImage();
+    if (popup) {
+        QPainter p(&image);
+        p.drawPixmap(popup->pos() - window->pos(), popup->grab());
+    }
+    image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
 
 namespace {
 QtMessageHandler g_previousHandler = nullptr;
@@ -440,7 +459,8 @@ void TstCandidate::pickFromContextMenu(int code, bool wrong)
     }
     QVERIFY(items);
     const auto *list = items;
-    const auto pick = [list, item, wrong] {
+    const QString shotName = m_shotName;
+    const auto pick = [list, item, wrong, shotName, form = m_form] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -455,6 +475,8 @@ void TstCandidate::pickFromContextMenu(int code, bool wrong)
             }
         }
         QAction *a = (*list)[wanted];
+        if (!wrong)
+            saveShot(form, shotName + QStringLiteral("-menu"), menu);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     };
     QTimer::singleShot(10, f, [cascade, pick] {
@@ -670,6 +692,7 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
             *why = QStringLiteral("level-1 item %1 of %2 is not on the panel").arg(item1).arg(d);
             return false;
         }
+        saveShot(f, m_shotName + QStringLiteral("-panel1"));
         clickOn(i1);
         if (f->layoutGeneration() != gen || item2 == 0)
             return true;
@@ -682,6 +705,7 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
             *why = QStringLiteral("level-2 item %1 of %2 is not on the panel").arg(item2).arg(d);
             return false;
         }
+        saveShot(f, m_shotName + QStringLiteral("-panel2"));
         clickOn(i2);
         return true;
     }
@@ -880,6 +904,12 @@ void TstCandidate::answerEveryQuestion()
         if (rec.actionCode() == QLatin1String("9999"))
             break;
         const QString where = QStringLiteral("step %1 (%2)").arg(step).arg(rec.actionCode());
+        m_shotName = variant ? QString()
+                             : QStringLiteral("u%1q%2s%3")
+                                   .arg(q.unit)
+                                   .arg(q.question, 2, 10, QChar(u'0'))
+                                   .arg(step);
+        saveShot(m_form, m_shotName);
         if (!triedWrong.contains(step)) {
             triedWrong.insert(step);
             tryWrong(rec);
