@@ -266,6 +266,7 @@ private:
     QList<BankQuestionRef> m_questions;
     FrmMain *m_form = nullptr;
     QString m_shotName;
+    int m_variant = 0;
 };
 
 namespace {
@@ -733,6 +734,13 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
             *why = QStringLiteral("Timer3 is off");
             return false;
         }
+        if (m_variant == 0) {
+            // The timer itself, once per question.
+            const quint64 gen = f->layoutGeneration();
+            if (!QTest::qWaitFor([&] { return f->layoutGeneration() != gen; }, 1500))
+                *why = QStringLiteral("Timer3 did not tick on within 1.5 s");
+            return why->isEmpty();
+        }
         // Its tick, without waiting out the second.
         emit f->Timer3.tick();
         return true;
@@ -884,6 +892,7 @@ void TstCandidate::answerEveryQuestion()
 {
     QFETCH(int, index);
     QFETCH(int, variant);
+    m_variant = variant;
     const BankQuestionRef &q = m_questions[index];
     openUnit(q.unit);
     auto &ex = app().ex;
