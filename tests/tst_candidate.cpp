@@ -267,6 +267,7 @@ private:
     FrmMain *m_form = nullptr;
     QString m_shotName;
     int m_variant = 0;
+    QTimer m_menuCloser;
 };
 
 namespace {
@@ -300,6 +301,11 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 void TstCandidate::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(quietHandler);
+    m_menuCloser.setSingleShot(true);
+    connect(&m_menuCloser, &QTimer::timeout, this, [] {
+        while (QWidget *p = QApplication::activePopupWidget())
+            p->close();
+    });
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
@@ -493,11 +499,9 @@ void TstCandidate::pickFromContextMenu(int code, bool wrong)
         QTest::keyClick(menu, Qt::Key_Right);
         QTimer::singleShot(10, pick);
     });
-    // Should the pick miss, the menu must not stay open for ever.
-    QTimer::singleShot(1500, [] {
-        while (QWidget *p = QApplication::activePopupWidget())
-            p->close();
-    });
+    // Should the pick miss, the menu must not stay open for ever; the
+    // right-click that opens it stops this again once the menu has closed.
+    m_menuCloser.start(1500);
 }
 
 void TstCandidate::dragFromTo(QPoint from, QPoint to, Qt::KeyboardModifiers mods, int moves)
@@ -564,6 +568,7 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
     case Route::ContextMenu:
         pickFromContextMenu(menufile::menuCode(rec.line()), false);
         clickOn(f->Label1, Qt::RightButton);
+        m_menuCloser.stop();
         return true;
     case Route::ClickSecond:
         clickOn(f->Label4);
@@ -849,6 +854,7 @@ void TstCandidate::tryWrong(const StepRecord &rec)
     case Route::ContextMenu:
         pickFromContextMenu(menufile::menuCode(rec.line()), true);
         clickOn(f->Label1, Qt::RightButton);
+        m_menuCloser.stop();
         unchanged();
         return;
     case Route::ListPick: {
