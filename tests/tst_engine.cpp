@@ -90,6 +90,7 @@ private slots:
     void advanceAndComplete();
     void goStepBounds();
     void keyClickStages();
+    void slotKeyLeadsToAutomaticStep();
     void nestedAdvanceFromTextBox();
     void nestedAdvanceFromList();
     void automaticStep();
@@ -1013,6 +1014,21 @@ void TstEngine::keyClickStages()
     f->KeyClick(48, 0);
     f->KeyClick(0, 6);
     QCOMPARE(ex.CurStep, 8);
+}
+
+void TstEngine::slotKeyLeadsToAutomaticStep()
+{
+    // F5 from the first slot answers step 1; the automatic step it leads to
+    // must still tick on although a later slot was read after the advance.
+    auto &ex = app().ex;
+    FrmMain *f = openSet({makeRecord({{8, "0001"}, {86, "P6016"}, {91, "P6013"}}),
+                          makeRecord({{8, "8888"}}), makeRecord({{8, "9999"}})});
+    f->KeyClick(116, 0);
+    QCOMPARE(ex.CurStep, 2);
+    QCOMPARE(f->StepCode, 8888);
+    QVERIFY(f->Timer3.isEnabled());
+    f->Timer3_Timer();
+    QCOMPARE(ex.CurStep, 3);
 }
 
 void TstEngine::nestedAdvanceFromTextBox()

@@ -1124,6 +1124,7 @@ constexpr Shortcut kShortcuts[] = {
 
 void FrmMain::KeyClick(int KeyCode, int Shift)
 {
+    const quint64 genAtEntry = m_layoutGen;
     const StepRecord entry = record();
     StepCode = entry.actionNumber();
     int slotCode[4] = {0, 0, 0, 0};
@@ -1154,6 +1155,11 @@ void FrmMain::KeyClick(int KeyCode, int Shift)
         if (KeyCode == key && Shift == s)
             doNext();
     }
+    // The slots belong to the step the key was pressed on: once it has
+    // advanced, the new step keeps the code its set-up gave it, or an
+    // automatic step reached by a slot key would never tick on.
+    if (m_layoutGen != genAtEntry)
+        StepCode = record().actionNumber();
 
     // Stage 3: shortcuts of the (possibly new) step's ribbon commands.
     const StepRecord now = record();

@@ -376,7 +376,17 @@ void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items,
         if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
             continue;
         const QRectF r = px(h.twips);
-        if (seed != 86 && isCell(h.twips)) {
+        if (seed == 204 && isCell(h.twips)) {
+            // the table grid: blank cells, as columns by rows are picked
+            p.setPen(QColor(0xa8, 0xa8, 0xa8));
+            p.setBrush(Qt::white);
+            p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+        } else if (text(h.index).startsWith(u'▸')) {
+            // the arrow that opens an entry's sub-list
+            p.setPen(TextColour);
+            p.setFont(uiFont(12));
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("▸"));
+        } else if (seed != 86 && isCell(h.twips)) {
             // a cell of a gallery or palette
             const QColor c = QColor::fromHsv((h.index * 37 + seed * 11) % 360,
                                              90 + (h.index * 13) % 150, 150 + (h.index * 7) % 100);
@@ -390,13 +400,19 @@ void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items,
             }
         } else {
             const qreal icon = std::min(18.0, r.height() - 6);
-            if (r.height() >= 30)
+            const bool withIcon = r.height() >= 30;
+            if (withIcon)
                 drawIcon(p, QRectF(r.left() + 4, r.center().y() - icon / 2, icon, icon),
                          text(h.index).left(1), h.index + seed);
+            const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, -4, 0);
+            // A caption wider than its entry is set smaller, never cut off.
+            qreal size = 12;
+            while (size > 8 &&
+                   QFontMetricsF(uiFont(size)).horizontalAdvance(text(h.index)) > textRect.width())
+                size -= 1;
             p.setPen(TextColour);
-            p.setFont(uiFont(12));
-            p.drawText(r.adjusted(icon + 10, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       text(h.index));
+            p.setFont(uiFont(size));
+            p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text(h.index));
         }
     }
 }
@@ -524,6 +540,56 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
     return image;
 }
 
+namespace {
+
+// Section captions of a drop-down, drawn in the gaps the layout leaves
+// above groups of entries.
+QStringList sectionHeaders(int key)
+{
+    switch (key) {
+    case 107:
+        return {QStringLiteral("主题字体"), QStringLiteral("所有字体")};
+    case 204:
+        return {QStringLiteral("插入表格")};
+    case 102:
+    case 2006:
+        return {QStringLiteral("粘贴选项：")};
+    default:
+        return {};
+    }
+}
+
+void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items, int key)
+{
+    const QStringList headers = sectionHeaders(key);
+    if (headers.isEmpty())
+        return;
+    // Rows in top order: a gap of a row's height or more above one holds a caption.
+    QList<QRectF> rows;
+    for (const auto &h : items) {
+        if (h.twips.width() > 0 && h.twips.left() >= 0 && h.twips.top() >= 0)
+            rows.append(px(h.twips));
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    QPainter p(&image);
+    p.setFont(uiFont(12, true));
+    qreal above = 0;
+    int next = 0;
+    for (const QRectF &r : rows) {
+        if (next < headers.size() && r.top() - above >= std::min(r.height(), 18.0)) {
+            const QRectF band(1, above + 1, image.width() - 2, r.top() - above - 1);
+            p.fillRect(band, QColor(0xee, 0xee, 0xee));
+            p.setPen(TextColour);
+            p.drawText(band.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       headers[next++]);
+        }
+        above = std::max(above, r.bottom());
+    }
+}
+
+} // namespace
+
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items)
 {
     QImage image = panelImage(items);
@@ -534,6 +600,7 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items)
     }
     drawPanelItems(
         image, items, [key](int i) { return level1ItemText(key, i); }, key);
+    drawSectionHeaders(image, items, key);
     return image;
 }
 
@@ -680,7 +747,7 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
     p.fillRect(QRectF(0, 262, 480, 8), QColor(0x2b, 0x57, 0x9a));
     const QRectF title(30, 22, 420, 60);
     const QRectF body(30, 94, 420, 150);
-    if (s.showTitle) {
+    if (s.showTitle && !(editing && s.titleInAnswerBox)) {
         if (s.title.isEmpty()) {
             if (editing) {
                 p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));

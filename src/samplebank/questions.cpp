@@ -515,8 +515,7 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
 void selectText(BankBuilder &b)
 {
     Scene s = base();
-    s.title.clear();
-    s.showTitle = false;
+    s.titleInAnswerBox = true;
     Scene e = base();
     e.titleSelected = true;
     b.add(1, QStringLiteral("text selection"),
@@ -525,7 +524,7 @@ void selectText(BankBuilder &b)
                .action(QStringLiteral("0023"))
                .textBox(tw(titleEdit()))
                .initialText(b.text(QStringLiteral("年度工作汇报")))
-               .textFormat(260, u'M', 1, 0, 0, 0)
+               .textFormat(260, u'M', 1, 4, 2, 0)
                .hint(HintLeft, HintTop, b.text(QStringLiteral("工作汇报"))),
            endStep(b, e)});
 }

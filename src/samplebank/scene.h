@@ -38,6 +38,9 @@ struct Scene
     bool titleSelected = false;
     bool bodySelected = false;
     bool showTitle = true;
+    // The canvas leaves the title out for the answer box laid over it; the
+    // thumbnail still shows it.
+    bool titleInAnswerBox = false;
     bool showBody = true;
     QString notes;
     bool slideShow = false;  // the whole window shows the slide only

@@ -1,0 +1,189 @@
+// Measures how fast the simulated window follows an answer: the step
+// transition (the advance a judge calls, until the next step is laid out)
+// over every step of the sample bank, beside the time to decode that step's
+// pictures alone and the start time of the window. Run by hand:
+//
+//   QT_QPA_PLATFORM=offscreen stepbench [program folder] [rounds]
+//
+// Without a folder the sample bank is written into a temporary one.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/textrules.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmtm.h"
+#include "samplebank/bank.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+using textrules::Mid;
+using textrules::ValInt;
+
+namespace {
+
+struct Sample
+{
+    QList<double> ms;
+    void add(qint64 ns) { ms.append(double(ns) / 1e6); }
+    double quantile(double q)
+    {
+        if (ms.isEmpty())
+            return 0;
+        std::sort(ms.begin(), ms.end());
+        const int i = qBound(0, int(q * (ms.size() - 1) + 0.5), int(ms.size()) - 1);
+        return ms[i];
+    }
+    double max() { return ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+// Opens unit u's question set the way an exercise does.
+QStringList openUnit(const QString &programDir, int unit)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    auto &ex = app().ex;
+    auto &cfg = app().cfg;
+    cfg.ProgramDir = programDir;
+    cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+    ex.StepFileName = cfg.DataDir + QString::number(288820 + unit) + QStringLiteral(".mxy");
+    ex.StepTextFileName = cfg.DataDir + QStringLiteral("288890.mxy");
+    ex.ExamMode = 2;
+    const QStringList tasks =
+        gbk::readLines(cfg.DataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"));
+    ex.QuestionCount = int(tasks.size());
+    int first = 1;
+    for (int i = 0; i < tasks.size(); ++i) {
+        ex.QuestionFirstLine[i + 1] = first;
+        first += ValInt(Mid(tasks[i], 5, 2));
+    }
+    return tasks;
+}
+
+// The pictures a step's set-up loads: its screen and the overlays it changes.
+QStringList picturesOf(const StepRecord &rec)
+{
+    QStringList ids;
+    if (rec.screenId() != QLatin1String("888888"))
+        ids << rec.screenId();
+    for (int k = 1; k <= 6; ++k) {
+        const QString id = rec.imageId(k);
+        const bool hidden = k <= 5 ? id == QLatin1String("000000") : ValInt(id) == 0;
+        if (!hidden && id != QLatin1String("888888"))
+            ids << id;
+    }
+    return ids;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = application.arguments();
+
+    QTemporaryDir temp;
+    QString programDir = args.value(1);
+    if (programDir.isEmpty()) {
+        QString error;
+        if (!temp.isValid() || !samplebank::writeSampleBank(temp.path(), &error)) {
+            out << "stepbench: cannot write the sample bank: " << error << "\n";
+            return 1;
+        }
+        programDir = temp.path();
+    }
+    const int rounds = qMax(1, args.value(2, QStringLiteral("5")).toInt());
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+
+    Sample transition;
+    Sample painted;
+    Sample decode;
+    Sample start;
+    int stepCount = 0;
+    QElapsedTimer t;
+
+    for (int round = 0; round < rounds; ++round) {
+        for (int u = 0; u < samplebank::UnitCount; ++u) {
+            const QStringList tasks = openUnit(programDir, u);
+            auto &ex = app().ex;
+            if (tasks.isEmpty()) {
+                out << "stepbench: no sample bank in " << programDir << "\n";
+                return 1;
+            }
+            // Start: the window loads and lays out its first step.
+            ex.CurQuestion = 1;
+            ex.CurStep = 1;
+            Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
+            t.start();
+            FrmMain *f = Forms::get<FrmMain>();
+            f->show();
+            f->setData();
+            start.add(t.nsecsElapsed());
+            QCoreApplication::processEvents();
+
+            for (int q = 1; q <= tasks.size(); ++q) {
+                ex.CurQuestion = q;
+                const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+                for (int s = 1; s < count; ++s) {
+                    ex.CurStep = s;
+                    f->setData();
+                    QCoreApplication::processEvents();
+                    // The judge's advance: doNext lays the next step out.
+                    t.start();
+                    f->doNext();
+                    transition.add(t.nsecsElapsed());
+                    // The same with the window painted once more.
+                    ex.CurStep = s;
+                    f->setData();
+                    QCoreApplication::processEvents();
+                    t.start();
+                    f->doNext();
+                    f->repaint();
+                    painted.add(t.nsecsElapsed());
+                    // The next step's pictures decoded alone.
+                    const StepRecord next(ex.CurStepRecord);
+                    t.start();
+                    for (const QString &id : picturesOf(next))
+                        (void)steps::loadPicture(steps::screenPicturePath(id));
+                    decode.add(t.nsecsElapsed());
+                    if (round == 0)
+                        ++stepCount;
+                }
+            }
+            Forms::unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    out << "Step transitions of the sample bank: " << stepCount << " steps x " << rounds
+        << " rounds, offscreen, times in ms\n\n";
+    out << QStringLiteral("%1 %2 %3 %4\n")
+               .arg(QStringLiteral("measure"), -44)
+               .arg(QStringLiteral("median"), 8)
+               .arg(QStringLiteral("p90"), 8)
+               .arg(QStringLiteral("max"), 8);
+    const auto row = [&out](const QString &name, Sample &s) {
+        out << QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(name, -44)
+                   .arg(s.quantile(0.5), 8, 'f', 2)
+                   .arg(s.quantile(0.9), 8, 'f', 2)
+                   .arg(s.max(), 8, 'f', 2);
+    };
+    row(QStringLiteral("transition (doNext until laid out)"), transition);
+    row(QStringLiteral("transition + window painted"), painted);
+    row(QStringLiteral("decode the next step's pictures alone"), decode);
+    row(QStringLiteral("window start (load to first step laid out)"), start);
+    out << "\none frame at 60 Hz: 16.67 ms\n";
+    return 0;
+}
