@@ -1,12 +1,11 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/datapath.h"
-#include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
-#include "engine/steprecord.h"
 #include "exercise/frmtm.h"
+#include "exercise/questionset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +24,7 @@ int envInt(const char *name, int fallback)
 }
 
 // For manual checks: opens the simulated window on a question set folder
-// named by EXAMSIM_DATA (its step file "2888" + EXAMSIM_SET, default 20).
-// Questions are told apart by their "9999" records. With EXAMSIM_GRAB the
+// named by EXAMSIM_DATA (set EXAMSIM_SET, default 20: the first unit). With EXAMSIM_GRAB the
 // window is drawn into that picture file and the program ends.
 int openQuestionSet(const QString &dataDir)
 {
@@ -37,21 +35,12 @@ int openQuestionSet(const QString &dataDir)
     cfg.ProgramDir = qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
                          ? qEnvironmentVariable("EXAMSIM_PROGRAM")
                          : QFileInfo(data).absolutePath();
-    const QString set = qEnvironmentVariable("EXAMSIM_SET", QStringLiteral("20"));
-    ex.StepFileName = cfg.DataDir + QStringLiteral("2888") + set + QStringLiteral(".mxy");
-    ex.StepTextFileName = cfg.DataDir + QStringLiteral("288890.mxy");
-    const QStringList lines = gbk::readLines(ex.StepFileName);
-    if (lines.isEmpty()) {
-        qWarning("No step file at %s", qPrintable(ex.StepFileName));
+    const int set = envInt("EXAMSIM_SET", 20);
+    const int q = questionset::openSet(cfg.DataDir, set);
+    if (q == 0) {
+        qWarning("No task file at %s", qPrintable(ex.TaskFileName));
         return 1;
     }
-    int q = 1;
-    ex.QuestionFirstLine[1] = 1;
-    for (int i = 0; i < lines.size() && q < MaxQuestions; ++i) {
-        if (StepRecord(lines[i]).actionCode() == QLatin1String("9999") && i + 1 < lines.size())
-            ex.QuestionFirstLine[++q] = i + 2;
-    }
-    ex.QuestionCount = q;
     ex.ExamMode = envInt("EXAMSIM_MODE", 2);
     ex.CurQuestion = qBound(1, envInt("EXAMSIM_QUESTION", 1), q);
     ex.CurStep = qMax(1, envInt("EXAMSIM_STEP", 1));

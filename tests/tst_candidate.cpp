@@ -9,6 +9,7 @@
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
+#include "exercise/questionset.h"
 #include "engine/keys.h"
 #include "engine/steprecord.h"
 #include "exercise/frmtm.h"
@@ -334,21 +335,10 @@ void TstCandidate::openUnit(int unit)
 {
     resetAppState();
     steps::dropStepTextCache();
-    auto &ex = app().ex;
-    auto &cfg = app().cfg;
-    cfg.ProgramDir = m_dir.path();
-    cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
-    ex.StepFileName = cfg.DataDir + QString::number(288820 + unit) + QStringLiteral(".mxy");
-    ex.StepTextFileName = cfg.DataDir + QStringLiteral("288890.mxy");
-    ex.ExamMode = 2;
-    const QStringList tasks =
-        gbk::readLines(cfg.DataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"));
-    ex.QuestionCount = int(tasks.size());
-    int first = 1;
-    for (int i = 0; i < tasks.size(); ++i) {
-        ex.QuestionFirstLine[i + 1] = first;
-        first += ValInt(Mid(tasks[i], 5, 2));
-    }
+    app().cfg.ProgramDir = m_dir.path();
+    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
+    app().ex.ExamMode = 2;
+    QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
 }
 
 void TstCandidate::answerEveryQuestion_data()

@@ -14,6 +14,7 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/frmtm.h"
+#include "exercise/questionset.h"
 #include "samplebank/bank.h"
 
 #include <QApplication>
@@ -46,26 +47,17 @@ struct Sample
 };
 
 // Opens unit u's question set the way an exercise does.
+// Opens a unit's own question set; returns its task lines.
 QStringList openUnit(const QString &programDir, int unit)
 {
     resetAppState();
     steps::dropStepTextCache();
-    auto &ex = app().ex;
-    auto &cfg = app().cfg;
-    cfg.ProgramDir = programDir;
-    cfg.DataDir = programDir + QStringLiteral("/tkdata/");
-    ex.StepFileName = cfg.DataDir + QString::number(288820 + unit) + QStringLiteral(".mxy");
-    ex.StepTextFileName = cfg.DataDir + QStringLiteral("288890.mxy");
-    ex.ExamMode = 2;
-    const QStringList tasks =
-        gbk::readLines(cfg.DataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"));
-    ex.QuestionCount = int(tasks.size());
-    int first = 1;
-    for (int i = 0; i < tasks.size(); ++i) {
-        ex.QuestionFirstLine[i + 1] = first;
-        first += ValInt(Mid(tasks[i], 5, 2));
-    }
-    return tasks;
+    app().cfg.ProgramDir = programDir;
+    app().cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+    app().ex.ExamMode = 2;
+    if (questionset::openUnit(app().cfg.DataDir, unit) == 0)
+        return {};
+    return gbk::readLines(app().ex.TaskFileName);
 }
 
 // The pictures a step's set-up loads: its screen and the overlays it changes.
@@ -134,7 +126,7 @@ int main(int argc, char *argv[])
 
             for (int q = 1; q <= tasks.size(); ++q) {
                 ex.CurQuestion = q;
-                const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+                const int count = questionset::stepCount(tasks[q - 1]);
                 for (int s = 1; s < count; ++s) {
                     ex.CurStep = s;
                     f->setData();
