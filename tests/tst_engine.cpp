@@ -18,25 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testrecords.h"
+
 #include <functional>
 
 namespace {
-
-// A 214-column record of "0", with fields written over it at their columns.
-QString makeRecord(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QString line(214, u'0');
-    for (const auto &[column, text] : fields)
-        line.replace(column - 1, text.size(), text);
-    return line;
-}
-
-void writePng(const QString &path, QSize size, QColor color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QVERIFY(image.save(path, "PNG"));
-}
 
 void writeLines(const QString &path, const QStringList &lines)
 {
@@ -116,13 +102,18 @@ void TstEngine::init()
     QDir().mkpath(m_dir.path() + QStringLiteral("/examdata"));
     app().cfg.DataDir = m_data;
     app().cfg.ProgramDir = m_dir.path();
-    writePng(m_data + QStringLiteral("300000.mxy"), QSize(1024, 600), QColor(230, 230, 230));
-    writePng(m_data + QStringLiteral("100001.mxy"), QSize(1024, 600), QColor(200, 220, 255));
-    writePng(m_data + QStringLiteral("200001.mxy"), QSize(200, 100), QColor(255, 200, 200));
-    writePng(m_data + QStringLiteral("200002.mxy"), QSize(300, 150), QColor(200, 255, 200));
-    writePng(m_data + QStringLiteral("200003.mxy"), QSize(300, 150), QColor(200, 200, 255));
-    writePng(m_dir.path() + QStringLiteral("/examdata/000001.mxy"), QSize(1024, 90),
-             QColor(240, 240, 250));
+    QVERIFY(
+        writePng(m_data + QStringLiteral("300000.mxy"), QSize(1024, 600), QColor(230, 230, 230)));
+    QVERIFY(
+        writePng(m_data + QStringLiteral("100001.mxy"), QSize(1024, 600), QColor(200, 220, 255)));
+    QVERIFY(
+        writePng(m_data + QStringLiteral("200001.mxy"), QSize(200, 100), QColor(255, 200, 200)));
+    QVERIFY(
+        writePng(m_data + QStringLiteral("200002.mxy"), QSize(300, 150), QColor(200, 255, 200)));
+    QVERIFY(
+        writePng(m_data + QStringLiteral("200003.mxy"), QSize(300, 150), QColor(200, 200, 255)));
+    QVERIFY(writePng(m_dir.path() + QStringLiteral("/examdata/000001.mxy"), QSize(1024, 90),
+                     QColor(240, 240, 250)));
     QStringList texts;
     for (int i = 1; i <= 12; ++i)
         texts << QStringLiteral("%1文本%2").arg(i, 3, 10, QLatin1Char('0')).arg(i);

@@ -10,16 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "testrecords.h"
 
-// A 214-column record of "0", with fields written over it at their columns.
-QString makeRecord(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QString line(214, u'0');
-    for (const auto &[column, text] : fields)
-        line.replace(column - 1, text.size(), text);
-    return line;
-}
+namespace {
 
 } // namespace
 

@@ -23,22 +23,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "testrecords.h"
+
 namespace {
-
-QString record(std::initializer_list<std::pair<int, QString>> fields)
-{
-    QString line(214, u'0');
-    for (const auto &[column, text] : fields)
-        line.replace(column - 1, text.size(), text);
-    return line;
-}
-
-void writePng(const QString &path, QSize size, QColor color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QVERIFY(image.save(path, "PNG"));
-}
 
 // Window pixels of a point given in twips (scale 1: 15 twips a pixel).
 QPoint px(double x, double y)
@@ -46,7 +33,7 @@ QPoint px(double x, double y)
     return QPoint(qRound(x / 15), qRound(y / 15));
 }
 
-const QString End = record({{8, "9999"}});
+const QString End = makeRecord({{8, "9999"}});
 
 } // namespace
 
@@ -92,11 +79,11 @@ void TstJudgeWindow::init()
     QDir().mkpath(exam);
     app().cfg.DataDir = m_data;
     app().cfg.ProgramDir = m_dir.path();
-    writePng(m_data + "300000.mxy", QSize(1024, 600), QColor(230, 230, 230));
-    writePng(m_data + "200005.mxy", QSize(60, 40), QColor(255, 200, 200));
-    writePng(exam + "000001.mxy", QSize(1024, 120), QColor(240, 240, 250));
-    writePng(exam + "010799.mxy", QSize(30, 60), QColor(250, 220, 150));
-    writePng(exam + "010700.mxy", QSize(200, 240), QColor(255, 255, 255));
+    QVERIFY(writePng(m_data + "300000.mxy", QSize(1024, 600), QColor(230, 230, 230)));
+    QVERIFY(writePng(m_data + "200005.mxy", QSize(60, 40), QColor(255, 200, 200)));
+    QVERIFY(writePng(exam + "000001.mxy", QSize(1024, 120), QColor(240, 240, 250)));
+    QVERIFY(writePng(exam + "010799.mxy", QSize(30, 60), QColor(250, 220, 150)));
+    QVERIFY(writePng(exam + "010700.mxy", QSize(200, 240), QColor(255, 255, 255)));
     QStringList texts;
     for (int i = 1; i <= 9; ++i)
         texts << QStringLiteral("%1文本%2").arg(i, 3, 10, QLatin1Char('0')).arg(i);
@@ -141,17 +128,17 @@ FrmMain *TstJudgeWindow::open(const QStringList &steps)
 void TstJudgeWindow::rubberBand()
 {
     // Label4 at 3000,3000 (600 square) starts the band; Label1 at 6000,1500.
-    const QString band = record({{6, "EE"},
-                                 {8, "0040"},
-                                 {66, "06000"},
-                                 {72, "1500"},
-                                 {76, "01500"},
-                                 {81, "01500"},
-                                 {177, "03000"},
-                                 {183, "3000"},
-                                 {187, "00600"},
-                                 {192, "00600"}});
-    FrmMain *f = open({band, record({{8, "0001"}}), End});
+    const QString band = makeRecord({{6, "EE"},
+                                     {8, "0040"},
+                                     {66, "06000"},
+                                     {72, "1500"},
+                                     {76, "01500"},
+                                     {81, "01500"},
+                                     {177, "03000"},
+                                     {183, "3000"},
+                                     {187, "00600"},
+                                     {192, "00600"}});
+    FrmMain *f = open({band, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
 
@@ -185,14 +172,14 @@ void TstJudgeWindow::rubberBand()
 void TstJudgeWindow::pictureDrag()
 {
     // Image5 starts at 1500,3000 and is dragged right onto X 4500.
-    const QString drag = record({{8, "8002"},
-                                 {151, "01500"},
-                                 {156, "0"},
-                                 {157, "3000"},
-                                 {161, "200005"},
-                                 {167, "04500"},
-                                 {172, "03000"}});
-    FrmMain *f = open({drag, record({{8, "0001"}}), End});
+    const QString drag = makeRecord({{8, "8002"},
+                                     {151, "01500"},
+                                     {156, "0"},
+                                     {157, "3000"},
+                                     {161, "200005"},
+                                     {167, "04500"},
+                                     {172, "03000"}});
+    FrmMain *f = open({drag, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
     QCOMPARE(f->rectOf(f->Image5).left, 1500.0);
@@ -222,8 +209,8 @@ void TstJudgeWindow::rightClickMenuPick()
 {
     // Menu code 3121: block 1, group 1, first-level list 1, entry 1 (复制).
     const QString step =
-        record({{8, "3121"}, {66, "06000"}, {72, "1500"}, {76, "01500"}, {81, "01500"}});
-    FrmMain *f = open({step, record({{8, "0001"}}), End});
+        makeRecord({{8, "3121"}, {66, "06000"}, {72, "1500"}, {76, "01500"}, {81, "01500"}});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
 
@@ -263,9 +250,9 @@ void TstJudgeWindow::windowUnloadedWhileItsMenuIsOpen()
 {
     // The exercise ends while the context menu is open (a timer's work):
     // the release judge must not touch the window afterwards.
-    const QString step = record(
+    const QString step = makeRecord(
         {{8, "0003"}, {66, "06000"}, {72, "1500"}, {76, "01500"}, {81, "01500"}, {86, "R3121"}});
-    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     QPointer<FrmMain> form(f);
     QTimer::singleShot(50, [] {
@@ -282,8 +269,8 @@ void TstJudgeWindow::windowUnloadedWhileItsMenuIsOpen()
 void TstJudgeWindow::ribbonClickOpensPanelAndPicks()
 {
     // Tab 1 shown; the step expects item 3 of tool 107's drop-down.
-    const QString step = record({{6, "A1"}, {8, "7000"}, {125, "H010703000"}});
-    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    const QString step = makeRecord({{6, "A1"}, {8, "7000"}, {125, "H010703000"}});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
     f->setRectOf(f->PicMenu, {0, 0, 15360, 1800});
@@ -319,12 +306,12 @@ namespace {
 // A text box at 1500,1500, 3000 by 300 twips; expected text line 5.
 QString typingStep(const char *code, const char *expected)
 {
-    return record({{8, QString::fromLatin1(code)},
-                   {86, "01500"},
-                   {92, "1500"},
-                   {96, "03000"},
-                   {101, "00300"},
-                   {109, QString::fromLatin1(expected)}});
+    return makeRecord({{8, QString::fromLatin1(code)},
+                       {86, "01500"},
+                       {92, "1500"},
+                       {96, "03000"},
+                       {101, "00300"},
+                       {109, QString::fromLatin1(expected)}});
 }
 } // namespace
 
@@ -360,7 +347,7 @@ void TstJudgeWindow::typedAnswerConfirmedWithEnter()
 
 void TstJudgeWindow::inputMethodCommitIsJudged()
 {
-    FrmMain *f = open({typingStep("0020", "005"), record({{8, "0001"}}), End});
+    FrmMain *f = open({typingStep("0020", "005"), makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
     // Composing shows text that is not yet typed: nothing is judged.
@@ -383,7 +370,7 @@ void TstJudgeWindow::answerBoxActivatesTheChosenLayout()
     app().cfg.UseIme = true;
     app().cfg.InputLayout = QStringLiteral("-534771708");
     // A "0027" step types into Text3, which takes the focus on from Text1.
-    FrmMain *f = open({typingStep("0027", "005"), record({{8, "0001"}}), End});
+    FrmMain *f = open({typingStep("0027", "005"), makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     QTRY_COMPARE(QApplication::focusWidget(), f->Text3);
     QVERIFY(keyboard.activated.contains(0xE0200804));
@@ -405,14 +392,14 @@ void TstJudgeWindow::selectionJudgedOnMouseRelease()
     texts[6] = QStringLiteral("007Title");
     texts[7] = QStringLiteral("008Slide Title");
     QVERIFY(gbk::writeLines(m_data + "288890.mxy", texts));
-    const QString step = record({{8, "0023"},
-                                 {86, "01500"},
-                                 {92, "1500"},
-                                 {96, "06000"},
-                                 {101, "00300"},
-                                 {106, "008"},
-                                 {122, "007"}});
-    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    const QString step = makeRecord({{8, "0023"},
+                                     {86, "01500"},
+                                     {92, "1500"},
+                                     {96, "06000"},
+                                     {101, "00300"},
+                                     {106, "008"},
+                                     {122, "007"}});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     QCOMPARE(f->Text1->text(), QStringLiteral("Slide Title"));
     const QPoint end(f->Text1->width() - 4, f->Text1->height() / 2);
@@ -446,20 +433,20 @@ void TstJudgeWindow::dialogTabs()
     put(30, "200007");
     put(36, "1700");
     QVERIFY(gbk::writeLines(m_data + "288906.mxy", {line}));
-    writePng(m_data + "200006.mxy", QSize(200, 150), Qt::white);
-    writePng(m_data + "200007.mxy", QSize(200, 150), Qt::gray);
+    QVERIFY(writePng(m_data + "200006.mxy", QSize(200, 150), Qt::white));
+    QVERIFY(writePng(m_data + "200007.mxy", QSize(200, 150), Qt::gray));
     Forms::unloadAll(); // the tab table is read when the window loads
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QString step = record({{8, "0001"},
-                                 {18, "01500"},
-                                 {24, "1500"},
-                                 {28, "200006"},
-                                 {66, "03000"},
-                                 {72, "3000"},
-                                 {76, "00600"},
-                                 {81, "00300"},
-                                 {130, "XA121"}});
-    FrmMain *f = open({record({{8, "0001"}}), step, End});
+    const QString step = makeRecord({{8, "0001"},
+                                     {18, "01500"},
+                                     {24, "1500"},
+                                     {28, "200006"},
+                                     {66, "03000"},
+                                     {72, "3000"},
+                                     {76, "00600"},
+                                     {81, "00300"},
+                                     {130, "XA121"}});
+    FrmMain *f = open({makeRecord({{8, "0001"}}), step, End});
     QVERIFY(f);
     auto &ex = app().ex;
     ex.CurStep = 2;
@@ -481,7 +468,7 @@ void TstJudgeWindow::dialogTabs()
 void TstJudgeWindow::keystroke()
 {
     // Ctrl+C (6267) is the answer; C alone and Ctrl+Shift+C are not.
-    FrmMain *f = open({record({{8, "6267"}}), record({{8, "0001"}}), End});
+    FrmMain *f = open({makeRecord({{8, "6267"}}), makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
     QTest::keyClick(win(), Qt::Key_C);
@@ -495,7 +482,8 @@ void TstJudgeWindow::eachKeyReachesKeyClickOnce()
 {
     // Two steps answered by the same key: one press answers one step, also
     // with the focus on a picture box that hands keys on.
-    FrmMain *f = open({record({{8, "6065"}}), record({{8, "6065"}}), record({{8, "6065"}}), End});
+    FrmMain *f = open(
+        {makeRecord({{8, "6065"}}), makeRecord({{8, "6065"}}), makeRecord({{8, "6065"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
     QTest::keyClick(win(), Qt::Key_A);
@@ -511,8 +499,8 @@ void TstJudgeWindow::keysTypedInTextBoxStayThere()
     // the key stays there (the box does not use it, yet it is not judged);
     // after a click on the screen it is judged.
     const QString step =
-        record({{8, "6266"}, {86, "01500"}, {92, "1500"}, {96, "03000"}, {101, "00300"}});
-    FrmMain *f = open({step, record({{8, "0001"}}), End});
+        makeRecord({{8, "6266"}, {86, "01500"}, {92, "1500"}, {96, "03000"}, {101, "00300"}});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     auto &ex = app().ex;
     QCOMPARE(f->focusWidget(), f->Text1);
@@ -531,15 +519,15 @@ void TstJudgeWindow::hintFramesLetTheMouseThrough()
     // Guided mode: the red frame lies over the target, the click still
     // reaches the target.
     app().ex.ExamMode = 1;
-    const QString step = record({{8, "0001"},
-                                 {66, "06000"},
-                                 {72, "1500"},
-                                 {76, "01500"},
-                                 {81, "01500"},
-                                 {112, "01000"},
-                                 {117, "08000"},
-                                 {122, "001"}});
-    FrmMain *f = open({step, record({{8, "0001"}}), End});
+    const QString step = makeRecord({{8, "0001"},
+                                     {66, "06000"},
+                                     {72, "1500"},
+                                     {76, "01500"},
+                                     {81, "01500"},
+                                     {112, "01000"},
+                                     {117, "08000"},
+                                     {122, "001"}});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     QVERIFY(f->Shape1->isVisible());
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(6010, 1510));
@@ -548,7 +536,7 @@ void TstJudgeWindow::hintFramesLetTheMouseThrough()
 
 void TstJudgeWindow::dropDownReset()
 {
-    FrmMain *f = open({record({{6, "A1"}, {8, "0001"}}), End});
+    FrmMain *f = open({makeRecord({{6, "A1"}, {8, "0001"}}), End});
     QVERIFY(f);
     // The drop-downs of hot spots 33 and 34 stay open through a reset; the
     // level-2 panel and the pictures do not.
