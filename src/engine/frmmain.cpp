@@ -120,8 +120,10 @@ void FrmMain::createControls()
         LblZHU[i] = new HotSpot(PicMenu, i);
         m_geo.setRect(LblZHU[i], parkedRect());
     }
+    // The frame of the second expected ribbon pick is magenta, the
+    // others red.
     ShapeMenu = new FrameShape(PicMenu);
-    ShapeMenu2 = new FrameShape(PicMenu);
+    ShapeMenu2 = new FrameShape(PicMenu, QColor(255, 0, 255));
     ShapeMenu->hide();
     ShapeMenu2->hide();
 
@@ -205,7 +207,7 @@ void FrmMain::createControls()
     }
     Lbl1JGunTop = new HotSpot(Pic1J);
     Lbl1JGunBottom = new HotSpot(Pic1J);
-    Shape1J = new FrameShape(Pic1J);
+    Shape1J = new FrameShape(Pic1J, QColor(255, 0, 255));
     Shape1J->hide();
 
     Pic2J = new PictureBox(PicMain);
