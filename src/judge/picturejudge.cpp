@@ -82,7 +82,7 @@ DragRelease dragRelease(int stepCode, const DragState &state, double tx, double 
     return r;
 }
 
-void image6MouseMove(JudgeHost &host, double image6Left, double image6Top)
+void openHoverPopups(JudgeHost &host, double left, double top)
 {
     for (int slot = 1; slot <= 4; ++slot) {
         const QString d = host.expectedHit(slot);
@@ -90,9 +90,14 @@ void image6MouseMove(JudgeHost &host, double image6Left, double image6Top)
             continue;
         host.hideExtraPicture();
         host.setToolId(ValInt(Mid(d, 2, 4)));
-        host.openPopupPanel(Mid(d, 2, 4), image6Left, image6Top, false);
+        host.openPopupPanel(Mid(d, 2, 4), left, top, false);
         host.startHintFrames();
     }
+}
+
+void image6MouseMove(JudgeHost &host, double image6Left, double image6Top)
+{
+    openHoverPopups(host, image6Left, image6Top);
 }
 
 bool ResetPoint::test(double x, double y)

@@ -36,7 +36,11 @@ struct DragRelease
 DragRelease dragRelease(int stepCode, const DragState &state, double tx, double ty,
                         double startLeft, double startTop);
 
-// Image6 movement: every "H20" descriptor opens its pop-up panel at Image6.
+// Pointing at Image6 or Label4: every "H20" descriptor of the step opens its
+// pop-up panel with its top-left corner at (left, top); the last one stays.
+void openHoverPopups(JudgeHost &host, double left, double top);
+
+// Image6 movement: the hover pop-ups open at Image6.
 void image6MouseMove(JudgeHost &host, double image6Left, double image6Top);
 
 // The distance test of the screen picture and Image1/Image2: a reset happens

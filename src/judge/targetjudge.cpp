@@ -1,6 +1,7 @@
 #include "targetjudge.h"
 
 #include "menufile.h"
+#include "picturejudge.h"
 #include "textjudge.h"
 
 #include "common/appstate.h"
@@ -189,15 +190,7 @@ void Label4Judge::mouseMove(JudgeHost &host, int /*button*/, int shift, double x
     }
     if (dragCodeMatches(rec, shift) && m_dragActive)
         host.setLabel4Pointer(label4DragPointer(rec));
-    for (int slot = 1; slot <= 4; ++slot) {
-        const QString d = host.expectedHit(slot);
-        if (!d.startsWith(QLatin1String("H20")))
-            continue;
-        host.hideExtraPicture();
-        host.setToolId(ValInt(Mid(d, 2, 4)));
-        host.openPopupPanel(Mid(d, 2, 4), l4.left, l4.top, false);
-        host.startHintFrames();
-    }
+    openHoverPopups(host, l4.left, l4.top);
 }
 
 void Label4Judge::mouseUp(JudgeHost &host, int button, int shift, double x, double y)
