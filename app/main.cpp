@@ -1,6 +1,7 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/datapath.h"
+#include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -52,6 +54,9 @@ int openQuestionSet(const QString &dataDir)
 
     FrmTm *bar = Forms::get<FrmTm>();
     bar->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(ex.CurQuestion));
+    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    if (ex.CurQuestion <= tasks.size())
+        bar->RtbTM->setPlainText(questionset::taskText(tasks[ex.CurQuestion - 1]));
     FrmMain *form = Forms::get<FrmMain>();
     form->show();
     bar->show();

@@ -506,9 +506,12 @@ void FrmMain::moveEvent(QMoveEvent *event)
 
 void FrmMain::raiseWindows()
 {
-    Forms::get<FrmTm>()->raiseTopmost();
+    // The bar is topmost and this window only comes to the top of the
+    // others; where the window system does not keep the bar above by its
+    // flag, raising the bar last keeps it there all the same.
     if (isVisible())
         raise();
+    Forms::get<FrmTm>()->raiseTopmost();
 }
 
 // ---------------------------------------------------------------------------

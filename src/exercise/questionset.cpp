@@ -11,6 +11,15 @@ int stepCount(const QString &taskLine)
     return textrules::ValInt(textrules::Mid(taskLine, 5, 2));
 }
 
+QString taskText(const QString &taskLine)
+{
+    if (textrules::Mid(taskLine, 7, 7) == QLatin1String("picture"))
+        return textrules::MidToEnd(taskLine, 20);
+    QString text = textrules::MidToEnd(taskLine, 7);
+    text.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
+    return text;
+}
+
 int buildFirstLines(const QStringList &taskLines)
 {
     auto &ex = app().ex;

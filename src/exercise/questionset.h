@@ -9,6 +9,11 @@ namespace questionset {
 // Steps of a question: the number in characters 5-6 of its task line.
 int stepCount(const QString &taskLine);
 
+// The task text of a task line as the question bar shows it: from
+// character 7, each "|" a line break; in the picture variant ("picture" in
+// characters 7-13) the text from character 20 as stored.
+QString taskText(const QString &taskLine);
+
 // QuestionFirstLine from the task lines: entry 1 is 1, each next entry adds
 // the previous question's step count; the scan stops at the end or at a line
 // that is empty after trimming spaces. Sets QuestionCount to the questions
