@@ -76,7 +76,8 @@ void TstPlatform::iniStoreKeepsSubKeyFlat()
     QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01ProPath"),
                             QStringLiteral("/opt/考试****")),
              0);
-    QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01Size"), 258), 0);
+    QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01Size"), 258),
+             0);
     QSettings s(ini, QSettings::IniFormat);
     QCOMPARE(s.childGroups(), QStringList{QStringLiteral(".._.._Demo_Slides")});
     QCOMPARE(s.value(QStringLiteral(".._.._Demo_Slides/01ProPath")).toString(),
@@ -216,6 +217,7 @@ void TstPlatform::downloadReplacesFileOnlyWhenComplete()
     LocalHttpServer server;
     server.answer(QStringLiteral("/list.rar"), {200, QByteArray("new content\r\n"), 0});
     server.answer(QStringLiteral("/slow.rar"), {200, QByteArray("late"), 3000});
+    server.answer(QStringLiteral("/cut.rar"), {200, QByteArray("first half"), 0, 100});
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("288895.mxy"));
     QFile f(target);
@@ -235,6 +237,9 @@ void TstPlatform::downloadReplacesFileOnlyWhenComplete()
     QVERIFY(dl.downloadToFile(server.base() + "/slow.rar", target, 300) != 0);
     QCOMPARE(content(), QByteArray("old"));
     QVERIFY(dl.downloadToFile(QStringLiteral("file:///etc/passwd"), target, 300) != 0);
+    QCOMPARE(content(), QByteArray("old"));
+    // The connection closes before the announced length has arrived.
+    QVERIFY(dl.downloadToFile(server.base() + "/cut.rar", target, 2000) != 0);
     QCOMPARE(content(), QByteArray("old"));
     QCOMPARE(dl.downloadToFile(server.base() + "/list.rar", target, 2000), 0);
     QCOMPARE(content(), QByteArray("new content\r\n"));
