@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -153,6 +155,21 @@ void TstPlatform::singleInstance()
     QVERIFY(!second.claim());
     first.release();
     QVERIFY(second.claim());
+    second.release();
+
+    // A lock left behind by a run that crashed is taken over.
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile stale(path);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(pid) + "\nexamsim\n" + QSysInfo::machineHostName().toUtf8() +
+                "\n");
+    stale.close();
+    LockFileInstance third(path);
+    QVERIFY(third.claim());
 }
 
 void TstPlatform::keyboardLayouts()
