@@ -106,8 +106,9 @@ void TstModZCB::setKeyValue()
     QCOMPARE(length, lengthOut);
     QCOMPARE(value, valueOut);
     if (stored.isValid()) {
-        QCOMPARE(reg.sections.value(QStringLiteral("Demo\\Slides")).value(QStringLiteral("01ProPath")),
-                 stored);
+        QCOMPARE(
+            reg.sections.value(QStringLiteral("Demo\\Slides")).value(QStringLiteral("01ProPath")),
+            stored);
     } else {
         QVERIFY(reg.sections.isEmpty());
     }
@@ -227,6 +228,15 @@ void TstModZCB::webRequestRefusedIsReportedAndTimesOut()
 
 void TstModZCB::webRequestUnreadableBody()
 {
+    {
+        // A body cut short by the connection is no body: empty, reported.
+        LocalHttpServer server;
+        server.answer(QStringLiteral("/cut"), {200, "half a list", 0, 100});
+        app().err = {};
+        QCOMPARE(ModZCB::getHtmlStr(server.base() + QStringLiteral("/cut"), 2), QString());
+        QCOMPARE(app().err.ErrSub, QStringLiteral("getHtmlStr"));
+    }
+
     QTemporaryDir dir;
     app().cfg.LogFilePath = dir.filePath(QStringLiteral("run.txt"));
     FakeHttp http;

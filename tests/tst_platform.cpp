@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,7 +78,8 @@ void TstPlatform::iniStoreKeepsSubKeyFlat()
     QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01ProPath"),
                             QStringLiteral("/opt/考试****")),
              0);
-    QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01Size"), 258), 0);
+    QCOMPARE(store.setValue(QStringLiteral("..\\..\\Demo/Slides"), QStringLiteral("01Size"), 258),
+             0);
     QSettings s(ini, QSettings::IniFormat);
     QCOMPARE(s.childGroups(), QStringList{QStringLiteral(".._.._Demo_Slides")});
     QCOMPARE(s.value(QStringLiteral(".._.._Demo_Slides/01ProPath")).toString(),
@@ -152,6 +155,21 @@ void TstPlatform::singleInstance()
     QVERIFY(!second.claim());
     first.release();
     QVERIFY(second.claim());
+    second.release();
+
+    // A lock left behind by a run that crashed is taken over.
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile stale(path);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(pid) + "\nexamsim\n" + QSysInfo::machineHostName().toUtf8() +
+                "\n");
+    stale.close();
+    LockFileInstance third(path);
+    QVERIFY(third.claim());
 }
 
 void TstPlatform::keyboardLayouts()
@@ -216,6 +234,7 @@ void TstPlatform::downloadReplacesFileOnlyWhenComplete()
     LocalHttpServer server;
     server.answer(QStringLiteral("/list.rar"), {200, QByteArray("new content\r\n"), 0});
     server.answer(QStringLiteral("/slow.rar"), {200, QByteArray("late"), 3000});
+    server.answer(QStringLiteral("/cut.rar"), {200, QByteArray("first half"), 0, 100});
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("288895.mxy"));
     QFile f(target);
@@ -235,6 +254,9 @@ void TstPlatform::downloadReplacesFileOnlyWhenComplete()
     QVERIFY(dl.downloadToFile(server.base() + "/slow.rar", target, 300) != 0);
     QCOMPARE(content(), QByteArray("old"));
     QVERIFY(dl.downloadToFile(QStringLiteral("file:///etc/passwd"), target, 300) != 0);
+    QCOMPARE(content(), QByteArray("old"));
+    // The connection closes before the announced length has arrived.
+    QVERIFY(dl.downloadToFile(server.base() + "/cut.rar", target, 2000) != 0);
     QCOMPARE(content(), QByteArray("old"));
     QCOMPARE(dl.downloadToFile(server.base() + "/list.rar", target, 2000), 0);
     QCOMPARE(content(), QByteArray("new content\r\n"));

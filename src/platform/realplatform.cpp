@@ -70,6 +70,29 @@ int IniRegistryStore::setValue(const QString &section, const QString &name, cons
 
 namespace {
 
+// Whether a finished reply holds its whole body. Errors that only restate
+// the HTTP status (or a redirect not followed) come with the body the
+// server sent; any other error may have cut the body short.
+bool bodyComplete(const QNetworkReply *reply)
+{
+    const QNetworkReply::NetworkError e = reply->error();
+    switch (e) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return true;
+    default:
+        break;
+    }
+    const int code = int(e);
+    return (code >= QNetworkReply::ContentAccessDenied &&
+            code <= QNetworkReply::UnknownContentError) ||
+           (code >= QNetworkReply::InternalServerError &&
+            code <= QNetworkReply::UnknownServerError);
+}
+
 class NetworkReply : public HttpReply
 {
 public:
@@ -102,7 +125,7 @@ public:
 
     bool readBody(QByteArray *body) override
     {
-        if (!m_reply || !m_reply->isFinished())
+        if (!m_reply || !m_reply->isFinished() || !bodyComplete(m_reply))
             return false;
         if (!m_bodyRead) {
             m_body = m_reply->readAll();

@@ -38,7 +38,8 @@ void LocalHttpServer::onConnection()
                     return;
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\n";
                 out += "Content-Type: text/html\r\nContent-Length: " +
-                       QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+                       QByteArray::number(a.declaredLength < 0 ? a.body.size() : a.declaredLength) +
+                       "\r\nConnection: close\r\n\r\n";
                 out += a.body;
                 guard->write(out);
                 guard->disconnectFromHost();

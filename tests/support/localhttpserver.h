@@ -17,6 +17,9 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0;
+        // The length announced in the header; -1 announces the body's own.
+        // A larger one makes the server close the connection mid-body.
+        qint64 declaredLength = -1;
     };
 
     LocalHttpServer();
