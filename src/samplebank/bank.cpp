@@ -375,6 +375,18 @@ bool writeSampleBank(const QString &programDir, QString *error)
     QDir(programDir).mkpath(QStringLiteral("ksdata"));
 
     bool ok = true;
+    // The record folder starts with no saved random paper and no exam taken:
+    // the page build and the paper commands read both files and never create
+    // them. Files already there are the candidate's and stay.
+    const QString records = QStringLiteral("ksdata/");
+    if (!QFile::exists(programDir + u'/' + records + QStringLiteral("288891.mxy")))
+        ok = ok && w.bytes(records + QStringLiteral("288891.mxy"), QByteArray());
+    if (!QFile::exists(programDir + u'/' + records + QStringLiteral("288892.mxy"))) {
+        QStringList results;
+        for (int slot = 0; slot < 30; ++slot)
+            results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
+        ok = ok && w.lines(records + QStringLiteral("288892.mxy"), results);
+    }
     // program information: module name, short name, data folder, module number, unit titles
     QStringList info = {QStringLiteral("演示文稿"), QStringLiteral("演示文稿模块练习"),
                         QString::fromLatin1(DataFolderName), twoDigits(ModuleNumber)};

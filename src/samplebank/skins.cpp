@@ -127,6 +127,12 @@ QSize tw(int w, int h)
 
 } // namespace
 
+QStringList helpTitles()
+{
+    return {QStringLiteral("软件介绍"), QStringLiteral("备考指南"), QStringLiteral("考试大纲"),
+            QStringLiteral("答题技巧"), QStringLiteral("常见问题")};
+}
+
 QMap<QString, QImage> pictures()
 {
     QMap<QString, QImage> m;
@@ -170,11 +176,10 @@ QMap<QString, QImage> pictures()
                                QStringLiteral("随机组卷"), QStringLiteral("随机试卷")};
     for (int i = 0; i < 4; ++i)
         m[QStringLiteral("l200%1").arg(28 + i)] = strip(tw(2700, 750), kinds[i], BrandDark);
-    const QStringList help = {QStringLiteral("软件介绍"), QStringLiteral("单元练习"),
-                              QStringLiteral("模拟考试"), QStringLiteral("操作技巧"),
-                              QStringLiteral("常见问题")};
+    // the help panel's page buttons stand 750 apart, one per help page
+    const QStringList help = helpTitles();
     for (int i = 0; i < 5; ++i)
-        m[QStringLiteral("l200%1").arg(32 + i)] = strip(tw(2700, 525), help[i], BrandDark);
+        m[QStringLiteral("l200%1").arg(32 + i)] = strip(tw(2700, 750), help[i], BrandDark);
     const QStringList filters = {QStringLiteral("全部"), QStringLiteral("已学"),
                                  QStringLiteral("未学")};
     for (int i = 0; i < 3; ++i) {
@@ -257,16 +262,16 @@ QMap<QString, QImage> pictures()
 
 QMap<QString, QByteArray> helpPages()
 {
-    const QStringList titles = {QStringLiteral("软件介绍"), QStringLiteral("单元练习"),
-                                QStringLiteral("模拟考试"), QStringLiteral("操作技巧"),
-                                QStringLiteral("常见问题")};
+    const QStringList titles = helpTitles();
     const QStringList texts = {
         QStringLiteral("本软件用模拟的演示文稿编辑器练习操作题。每道题由若干步骤组成，按题目要求完"
                        "成每一步即可。"),
-        QStringLiteral(
-            "在首页选择“单元练习”，选择单元和题目范围（全部、已学、未学）后单击“开始练习”。"),
-        QStringLiteral("模拟考试每套40题，限时50分钟，每题2.5分。交卷后可以复习未完成的题目。"),
-        QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。"),
+        QStringLiteral("先在“单元练习”中逐个单元练习（可选全部、已学、未学），再做“模拟考试”中的"
+                       "冲刺试卷、模拟试卷和随机试卷，最后复习收藏题和错题。"),
+        QStringLiteral("考试内容：幻灯片与视图的操作，文本的输入与格式，图形、图片与放映。模拟考试"
+                       "每套40题，限时50分钟，每题2.5分。"),
+        QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。交卷后可以"
+                       "复习未完成的题目。"),
         QStringLiteral(
             "操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"),
     };
