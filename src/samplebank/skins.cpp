@@ -203,7 +203,9 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20051")] = background(tw(12000, 9000), QStringLiteral("演示文稿模块练习"));
     m[QStringLiteral("l20052")] = background(tw(12000, 1650), QStringLiteral("演示文稿模块练习"));
     m[QStringLiteral("l20053")] = background(tw(12000, 6900), {}, QColor(0xdd, 0xe6, 0xf2));
-    m[QStringLiteral("l20054")] = background(QSize(186, 440), {}, BrandDark);
+    // the left column stands 30 twips above the panel's foot; this height
+    // makes it reach the panel's top, behind the overview row
+    m[QStringLiteral("l20054")] = background(tw(2730, 6870), {}, BrandDark);
     m[QStringLiteral("l20055")] = background(QSize(400, 240), {}, QColor(0xdd, 0xe6, 0xf2));
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
