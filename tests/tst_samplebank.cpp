@@ -38,7 +38,7 @@ private slots:
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
     void paperList();
-    void recordFolderStartsEmpty();
+    void recordFolderOfANewCandidate();
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
     void everyActionKindIsUsed();
@@ -292,7 +292,7 @@ void TstSampleBank::paperList()
     }
 }
 
-void TstSampleBank::recordFolderStartsEmpty()
+void TstSampleBank::recordFolderOfANewCandidate()
 {
     // the page build and the paper commands read both files without creating them
     QFile random(m_dir.path() + "/ksdata/288891.mxy");
@@ -305,6 +305,17 @@ void TstSampleBank::recordFolderStartsEmpty()
         QCOMPARE(results[i + 1], QString("0"));
         QCOMPARE(results[i + 2], QString("E"));
     }
+    QCOMPARE(lines(m_dir.path() + "/ksdata/288890.mxy"), QStringList{"0"}); // no input method
+    // nothing learned: one "F" per question of each unit, 25 unit lines and
+    // the empty line the home page writes after them
+    const QStringList progress = lines(m_dir.path() + "/ksdata/288893.mxy");
+    QCOMPARE(progress.size(), 26);
+    for (int u = 0; u < 25; ++u) {
+        const int count =
+            u < samplebank::UnitCount ? int(lines(data(QString::number(288870 + u))).size()) : 0;
+        QCOMPARE(progress[u], QString(count, 'F'));
+    }
+    QVERIFY(progress[25].isEmpty());
 }
 
 void TstSampleBank::homePagePictureSizes()

@@ -375,18 +375,6 @@ bool writeSampleBank(const QString &programDir, QString *error)
     QDir(programDir).mkpath(QStringLiteral("ksdata"));
 
     bool ok = true;
-    // The record folder starts with no saved random paper and no exam taken:
-    // the page build and the paper commands read both files and never create
-    // them. Files already there are the candidate's and stay.
-    const QString records = QStringLiteral("ksdata/");
-    if (!QFile::exists(programDir + u'/' + records + QStringLiteral("288891.mxy")))
-        ok = ok && w.bytes(records + QStringLiteral("288891.mxy"), QByteArray());
-    if (!QFile::exists(programDir + u'/' + records + QStringLiteral("288892.mxy"))) {
-        QStringList results;
-        for (int slot = 0; slot < 30; ++slot)
-            results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
-        ok = ok && w.lines(records + QStringLiteral("288892.mxy"), results);
-    }
     // program information: module name, short name, data folder, module number, unit titles
     QStringList info = {QStringLiteral("演示文稿"), QStringLiteral("演示文稿模块练习"),
                         QString::fromLatin1(DataFolderName), twoDigits(ModuleNumber)};
@@ -454,6 +442,35 @@ bool writeSampleBank(const QString &programDir, QString *error)
         ok = ok && w.lines(data + QStringLiteral("%1.mxy").arg(288870 + u), unitTasks[u]);
         counts += twoDigits(unitTasks[u].size());
     }
+    // The record folder starts as a candidate who has done nothing yet: no
+    // saved random paper, no exam taken, no input method, nothing learned.
+    // The home page reads these files at every build (a missing one is an
+    // error there) and creates only the progress file. Files already there
+    // are the candidate's and stay.
+    const QString records = QStringLiteral("ksdata/");
+    auto missing = [&](const QString &name) {
+        return !QFile::exists(programDir + u'/' + records + name + QStringLiteral(".mxy"));
+    };
+    if (missing(QStringLiteral("288891")))
+        ok = ok && w.bytes(records + QStringLiteral("288891.mxy"), QByteArray());
+    if (missing(QStringLiteral("288892"))) {
+        QStringList results;
+        for (int slot = 0; slot < 30; ++slot)
+            results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
+        ok = ok && w.lines(records + QStringLiteral("288892.mxy"), results);
+    }
+    if (missing(QStringLiteral("288890")))
+        ok = ok && w.lines(records + QStringLiteral("288890.mxy"), {QStringLiteral("0")});
+    if (missing(QStringLiteral("288893"))) {
+        // the home page's own layout: 25 unit lines and one empty line
+        QStringList progress;
+        for (int u = 0; u < 25; ++u)
+            progress.append(
+                QString(u < UnitCount ? std::min<int>(unitTasks[u].size(), 42) : 0, u'F'));
+        progress.append(QString());
+        ok = ok && w.lines(records + QStringLiteral("288893.mxy"), progress);
+    }
+
     constexpr int PaperCount = 4;
     QStringList papers = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
     for (int p = 0; p < PaperCount; ++p) {
