@@ -224,13 +224,12 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20072")] = roundIcon(48, QStringLiteral("i"), green);
     m[QStringLiteral("l62009")] = logo(tw(1740, 345));
     m[QStringLiteral("l62011")] = roundIcon(32, QStringLiteral("N"), orange);
-    // question bar
+    // question bar: function button i of the bar
     const QStringList bar = {
-        QStringLiteral("上一题"), QStringLiteral("下一题"), QStringLiteral("重做"),
-        QStringLiteral("标记"),   QStringLiteral("演示"),   QStringLiteral("引导"),
-        QStringLiteral("选题"),   QStringLiteral("输入法"), QStringLiteral("提示"),
-        QStringLiteral("交卷"),   QStringLiteral("结束"),   QStringLiteral("取消标记"),
-        QStringLiteral("帮助")};
+        QStringLiteral("上一题"), QStringLiteral("下一题"),   QStringLiteral("重做"),
+        QStringLiteral("标记"),   QStringLiteral("选题"),     QStringLiteral("结束"),
+        QStringLiteral("引导"),   QStringLiteral("演示"),     QStringLiteral("交卷"),
+        QStringLiteral("考生"),   QStringLiteral("操作提示"), QStringLiteral("取消标记")};
     for (int i = 0; i < bar.size(); ++i)
         m[QStringLiteral("l010%1").arg(i, 2, 10, QChar(u'0'))] =
             strip(tw(i == 0 || i == 1 || i == 4 ? 720 : 870, 330), bar[i]);
@@ -240,9 +239,10 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01033")] = strip(tw(450, 450), QStringLiteral("✓"), green);
     m[QStringLiteral("l01034")] =
         strip(tw(450, 450), QStringLiteral("✗"), QColor(0xc0, 0x39, 0x2b));
-    m[QStringLiteral("l01035")] = strip(tw(1800, 450), QStringLiteral("复习未完成题"), green);
-    m[QStringLiteral("l01036")] = strip(tw(1800, 450), QStringLiteral("返回首页"), grey);
-    m[QStringLiteral("l01037")] = strip(tw(1800, 450), QStringLiteral("复习全部题"), Brand);
+    // score report: review of all questions, of the not completed ones, home
+    m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("复习全部题"), Brand);
+    m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("复习未完成题"), green);
+    m[QStringLiteral("l01037")] = strip(tw(870, 450), QStringLiteral("返回首页"), grey);
     m[QStringLiteral("l01038")] = strip(tw(1800, 450), QStringLiteral("关闭"), grey);
     m[QStringLiteral("l01039")] = strip(tw(1800, 450), QStringLiteral("马上看答案"), orange);
     m[QStringLiteral("l01041")] = strip(tw(1500, 450), QStringLiteral("确定交卷"), orange);
