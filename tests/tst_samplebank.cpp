@@ -295,9 +295,13 @@ void TstSampleBank::paperList()
 void TstSampleBank::recordFolderOfANewCandidate()
 {
     // the page build and the paper commands read both files without creating them
-    QFile random(m_dir.path() + "/ksdata/288891.mxy");
-    QVERIFY(random.open(QIODevice::ReadOnly));
-    QCOMPARE(random.size(), 0); // no saved random paper
+    // no saved random paper, no bookmark, no wrong question (a missing file
+    // would be reported at every exercise start)
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873"}) {
+        QFile f(m_dir.path() + "/ksdata/" + name + ".mxy");
+        QVERIFY2(f.open(QIODevice::ReadOnly), name);
+        QCOMPARE(f.size(), 0);
+    }
     const QStringList results = lines(m_dir.path() + "/ksdata/288892.mxy");
     QCOMPARE(results.size(), 90); // three lines for each of the 30 slots
     for (int i = 0; i < results.size(); i += 3) {

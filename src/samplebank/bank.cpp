@@ -443,16 +443,20 @@ bool writeSampleBank(const QString &programDir, QString *error)
         counts += twoDigits(unitTasks[u].size());
     }
     // The record folder starts as a candidate who has done nothing yet: no
-    // saved random paper, no exam taken, no input method, nothing learned.
-    // The home page reads these files at every build (a missing one is an
-    // error there) and creates only the progress file. Files already there
-    // are the candidate's and stay.
+    // saved random paper, no bookmark, no exam taken, no input method,
+    // nothing learned. The home page and the exercise start read these files
+    // and report each failed read of a missing one; only the progress file is
+    // created by the home page. Files already there are the candidate's and
+    // stay.
     const QString records = QStringLiteral("ksdata/");
     auto missing = [&](const QString &name) {
         return !QFile::exists(programDir + u'/' + records + name + QStringLiteral(".mxy"));
     };
-    if (missing(QStringLiteral("288891")))
-        ok = ok && w.bytes(records + QStringLiteral("288891.mxy"), QByteArray());
+    // saved random papers; bookmarks and wrong questions with their flags
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873"})
+        if (missing(QLatin1String(name)))
+            ok =
+                ok && w.bytes(records + QLatin1String(name) + QStringLiteral(".mxy"), QByteArray());
     if (missing(QStringLiteral("288892"))) {
         QStringList results;
         for (int slot = 0; slot < 30; ++slot)
