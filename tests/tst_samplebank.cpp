@@ -38,6 +38,9 @@ private slots:
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
     void paperList();
+    void recordFolderOfANewCandidate();
+    void homePagePictureSizes();
+    void helpPagesMatchTheirTitles();
     void everyActionKindIsUsed();
     void picturesDecode();
     void infoCodeRoundTrip();
@@ -289,6 +292,112 @@ void TstSampleBank::paperList()
     }
 }
 
+void TstSampleBank::recordFolderOfANewCandidate()
+{
+    // the page build and the paper commands read both files without creating them
+    // no saved random paper, no bookmark, no wrong question (a missing file
+    // would be reported at every exercise start)
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873"}) {
+        QFile f(m_dir.path() + "/ksdata/" + name + ".mxy");
+        QVERIFY2(f.open(QIODevice::ReadOnly), name);
+        QCOMPARE(f.size(), 0);
+    }
+    const QStringList results = lines(m_dir.path() + "/ksdata/288892.mxy");
+    QCOMPARE(results.size(), 90); // three lines for each of the 30 slots
+    for (int i = 0; i < results.size(); i += 3) {
+        QCOMPARE(results[i], QStringLiteral("您还未考试！"));
+        QCOMPARE(results[i + 1], QString("0"));
+        QCOMPARE(results[i + 2], QString("E"));
+    }
+    QCOMPARE(lines(m_dir.path() + "/ksdata/288890.mxy"), QStringList{"0"}); // no input method
+    // nothing learned: one "F" per question of each unit, 25 unit lines and
+    // the empty line the home page writes after them
+    const QStringList progress = lines(m_dir.path() + "/ksdata/288893.mxy");
+    QCOMPARE(progress.size(), 26);
+    for (int u = 0; u < 25; ++u) {
+        const int count =
+            u < samplebank::UnitCount ? int(lines(data(QString::number(288870 + u))).size()) : 0;
+        QCOMPARE(progress[u], QString(count, 'F'));
+    }
+    QVERIFY(progress[25].isEmpty());
+}
+
+void TstSampleBank::homePagePictureSizes()
+{
+    // Button strips hold four frames of the button's design size (twips);
+    // window pictures are drawn at the size of their window.
+    struct Picture
+    {
+        const char *name;
+        int width;
+        int height;
+        bool strip;
+    };
+    const Picture pictures[] = {
+        {"l20000", 1350, 450, true}, // message box cancel and confirm
+        {"l20001", 1350, 450, true},
+        {"l20002", 330, 330, true},
+        {"l20003", 330, 330, true},
+        {"l20004", 2250, 2250, true}, // two-tile start page
+        {"l20008", 540, 825, true},
+        {"l20015", 1230, 1200, true},
+        {"l20020", 1800, 600, true},
+        {"l20021", 1800, 600, true},
+        {"l20023", 1200, 375, true},
+        {"l20028", 2700, 750, true},
+        {"l20031", 2700, 750, true},
+        {"l20032", 2700, 750, true},
+        {"l20036", 2700, 750, true},
+        {"l20037", 900, 375, true},
+        {"l20087", 900, 375, true},
+        {"l20040", 1200, 450, true},
+        {"l20090", 1200, 450, true},
+        {"l20044", 2700, 870, true},
+        {"l20045", 2700, 525, true},
+        {"l20046", 1185, 555, true},
+        {"l20086", 1185, 555, true},
+        {"l20047", 1275, 450, true},
+        {"l20048", 1275, 450, true},
+        {"l20065", 4410, 1200, false},
+        {"l20054", 2730, 6870, false},
+        {"l20069", 5550, 3750, false},
+        {"l20059", 6000, 3000, false},
+        {"l20060", 12000, 9000, false},
+        {"l62009", 1740, 345, false},
+        // question bar function buttons, score report buttons
+        {"l01004", 720, 330, true},
+        {"l01010", 870, 330, true},
+        {"l01035", 1920, 450, true},
+        {"l01036", 1920, 450, true},
+        {"l01037", 870, 450, true},
+    };
+    for (const Picture &p : pictures) {
+        QImageReader reader(data(p.name));
+        reader.setDecideFormatFromContent(true);
+        const QSize size = reader.size();
+        const QSize wanted((p.strip ? 4 : 1) * p.width / 15, p.height / 15);
+        QVERIFY2(size == wanted, p.name);
+    }
+    // pictures that the message box and the windows load by name
+    for (const char *name : {"l20067", "l20071", "l20072", "l62011", "l20051", "l20052", "l20053",
+                             "l20055", "l20057", "l20058", "l20064", "l20066", "9l0015"})
+        QVERIFY2(QFile::exists(data(name)), name);
+}
+
+void TstSampleBank::helpPagesMatchTheirTitles()
+{
+    // help page N is shown under the title of button 32 + N
+    const QStringList titles = {QStringLiteral("软件介绍"), QStringLiteral("备考指南"),
+                                QStringLiteral("考试大纲"), QStringLiteral("答题技巧"),
+                                QStringLiteral("常见问题")};
+    for (int n = 0; n < titles.size(); ++n) {
+        QFile f(data(QString("l3818%1").arg(n)));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString html = gbk::decode(f.readAll());
+        QVERIFY2(html.contains("<title>" + titles[n] + "</title>"), qPrintable(f.fileName()));
+    }
+}
+
 void TstSampleBank::everyActionKindIsUsed()
 {
     QSet<QString> kinds;
@@ -368,9 +477,17 @@ void TstSampleBank::rewriteKeepsRecords()
 {
     // a rebuild writes the installation again but leaves the candidate's records
     const QString record = m_dir.path() + "/ksdata/288893.mxy";
+    const QString results = m_dir.path() + "/ksdata/288892.mxy";
+    const QString random = m_dir.path() + "/ksdata/288891.mxy";
+    const QStringList paper = {QString("0101").repeated(40)};
+    const QStringList taken = {"2026-12-12 10:00:00", "85", "E"};
     QVERIFY(gbk::writeLines(record, {"TTF"}));
+    QVERIFY(gbk::writeLines(results, taken));
+    QVERIFY(gbk::writeLines(random, paper));
     QVERIFY(samplebank::writeSampleBank(m_dir.path()));
     QCOMPARE(lines(record), QStringList{"TTF"});
+    QCOMPARE(lines(results), taken);
+    QCOMPARE(lines(random), paper);
 }
 
 void TstSampleBank::engineLaysOutEveryStep()

@@ -442,6 +442,39 @@ bool writeSampleBank(const QString &programDir, QString *error)
         ok = ok && w.lines(data + QStringLiteral("%1.mxy").arg(288870 + u), unitTasks[u]);
         counts += twoDigits(unitTasks[u].size());
     }
+    // The record folder starts as a candidate who has done nothing yet: no
+    // saved random paper, no bookmark, no exam taken, no input method,
+    // nothing learned. The home page and the exercise start read these files
+    // and report each failed read of a missing one; only the progress file is
+    // created by the home page. Files already there are the candidate's and
+    // stay.
+    const QString records = QStringLiteral("ksdata/");
+    auto missing = [&](const QString &name) {
+        return !QFile::exists(programDir + u'/' + records + name + QStringLiteral(".mxy"));
+    };
+    // saved random papers; bookmarks and wrong questions with their flags
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873"})
+        if (missing(QLatin1String(name)))
+            ok =
+                ok && w.bytes(records + QLatin1String(name) + QStringLiteral(".mxy"), QByteArray());
+    if (missing(QStringLiteral("288892"))) {
+        QStringList results;
+        for (int slot = 0; slot < 30; ++slot)
+            results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
+        ok = ok && w.lines(records + QStringLiteral("288892.mxy"), results);
+    }
+    if (missing(QStringLiteral("288890")))
+        ok = ok && w.lines(records + QStringLiteral("288890.mxy"), {QStringLiteral("0")});
+    if (missing(QStringLiteral("288893"))) {
+        // the home page's own layout: 25 unit lines and one empty line
+        QStringList progress;
+        for (int u = 0; u < 25; ++u)
+            progress.append(
+                QString(u < UnitCount ? std::min<int>(unitTasks[u].size(), 42) : 0, u'F'));
+        progress.append(QString());
+        ok = ok && w.lines(records + QStringLiteral("288893.mxy"), progress);
+    }
+
     constexpr int PaperCount = 4;
     QStringList papers = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
     for (int p = 0; p < PaperCount; ++p) {

@@ -71,9 +71,9 @@ private:
 void addSampleQuestions(BankBuilder &b);
 
 // Writes a complete installation into programDir: ver.txt, the menu file,
-// cursor files, examdata/, the data folder and an empty record folder (an
-// existing record folder is left as it is). Returns false with a message
-// when a file cannot be written.
+// cursor files, examdata/, the data folder and the record folder of a
+// candidate who has done nothing yet (record files that exist are left as
+// they are). Returns false with a message when a file cannot be written.
 bool writeSampleBank(const QString &programDir, QString *error = nullptr);
 
 // The texts of the menu file (540 lines).

@@ -127,6 +127,12 @@ QSize tw(int w, int h)
 
 } // namespace
 
+QStringList helpTitles()
+{
+    return {QStringLiteral("软件介绍"), QStringLiteral("备考指南"), QStringLiteral("考试大纲"),
+            QStringLiteral("答题技巧"), QStringLiteral("常见问题")};
+}
+
 QMap<QString, QImage> pictures()
 {
     QMap<QString, QImage> m;
@@ -170,11 +176,10 @@ QMap<QString, QImage> pictures()
                                QStringLiteral("随机组卷"), QStringLiteral("随机试卷")};
     for (int i = 0; i < 4; ++i)
         m[QStringLiteral("l200%1").arg(28 + i)] = strip(tw(2700, 750), kinds[i], BrandDark);
-    const QStringList help = {QStringLiteral("软件介绍"), QStringLiteral("单元练习"),
-                              QStringLiteral("模拟考试"), QStringLiteral("操作技巧"),
-                              QStringLiteral("常见问题")};
+    // the help panel's page buttons stand 750 apart, one per help page
+    const QStringList help = helpTitles();
     for (int i = 0; i < 5; ++i)
-        m[QStringLiteral("l200%1").arg(32 + i)] = strip(tw(2700, 525), help[i], BrandDark);
+        m[QStringLiteral("l200%1").arg(32 + i)] = strip(tw(2700, 750), help[i], BrandDark);
     const QStringList filters = {QStringLiteral("全部"), QStringLiteral("已学"),
                                  QStringLiteral("未学")};
     for (int i = 0; i < 3; ++i) {
@@ -198,7 +203,9 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20051")] = background(tw(12000, 9000), QStringLiteral("演示文稿模块练习"));
     m[QStringLiteral("l20052")] = background(tw(12000, 1650), QStringLiteral("演示文稿模块练习"));
     m[QStringLiteral("l20053")] = background(tw(12000, 6900), {}, QColor(0xdd, 0xe6, 0xf2));
-    m[QStringLiteral("l20054")] = background(QSize(186, 440), {}, BrandDark);
+    // the left column stands 30 twips above the panel's foot; this height
+    // makes it reach the panel's top, behind the overview row
+    m[QStringLiteral("l20054")] = background(tw(2730, 6870), {}, BrandDark);
     m[QStringLiteral("l20055")] = background(QSize(400, 240), {}, QColor(0xdd, 0xe6, 0xf2));
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
@@ -217,13 +224,12 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20072")] = roundIcon(48, QStringLiteral("i"), green);
     m[QStringLiteral("l62009")] = logo(tw(1740, 345));
     m[QStringLiteral("l62011")] = roundIcon(32, QStringLiteral("N"), orange);
-    // question bar
+    // question bar: function button i of the bar
     const QStringList bar = {
-        QStringLiteral("上一题"), QStringLiteral("下一题"), QStringLiteral("重做"),
-        QStringLiteral("标记"),   QStringLiteral("演示"),   QStringLiteral("引导"),
-        QStringLiteral("选题"),   QStringLiteral("输入法"), QStringLiteral("提示"),
-        QStringLiteral("交卷"),   QStringLiteral("结束"),   QStringLiteral("取消标记"),
-        QStringLiteral("帮助")};
+        QStringLiteral("上一题"), QStringLiteral("下一题"),   QStringLiteral("重做"),
+        QStringLiteral("标记"),   QStringLiteral("选题"),     QStringLiteral("结束"),
+        QStringLiteral("引导"),   QStringLiteral("演示"),     QStringLiteral("交卷"),
+        QStringLiteral("考生"),   QStringLiteral("操作提示"), QStringLiteral("取消标记")};
     for (int i = 0; i < bar.size(); ++i)
         m[QStringLiteral("l010%1").arg(i, 2, 10, QChar(u'0'))] =
             strip(tw(i == 0 || i == 1 || i == 4 ? 720 : 870, 330), bar[i]);
@@ -233,9 +239,10 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01033")] = strip(tw(450, 450), QStringLiteral("✓"), green);
     m[QStringLiteral("l01034")] =
         strip(tw(450, 450), QStringLiteral("✗"), QColor(0xc0, 0x39, 0x2b));
-    m[QStringLiteral("l01035")] = strip(tw(1800, 450), QStringLiteral("复习未完成题"), green);
-    m[QStringLiteral("l01036")] = strip(tw(1800, 450), QStringLiteral("返回首页"), grey);
-    m[QStringLiteral("l01037")] = strip(tw(1800, 450), QStringLiteral("复习全部题"), Brand);
+    // score report: review of all questions, of the not completed ones, home
+    m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("复习全部题"), Brand);
+    m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("复习未完成题"), green);
+    m[QStringLiteral("l01037")] = strip(tw(870, 450), QStringLiteral("返回首页"), grey);
     m[QStringLiteral("l01038")] = strip(tw(1800, 450), QStringLiteral("关闭"), grey);
     m[QStringLiteral("l01039")] = strip(tw(1800, 450), QStringLiteral("马上看答案"), orange);
     m[QStringLiteral("l01041")] = strip(tw(1500, 450), QStringLiteral("确定交卷"), orange);
@@ -257,16 +264,16 @@ QMap<QString, QImage> pictures()
 
 QMap<QString, QByteArray> helpPages()
 {
-    const QStringList titles = {QStringLiteral("软件介绍"), QStringLiteral("单元练习"),
-                                QStringLiteral("模拟考试"), QStringLiteral("操作技巧"),
-                                QStringLiteral("常见问题")};
+    const QStringList titles = helpTitles();
     const QStringList texts = {
         QStringLiteral("本软件用模拟的演示文稿编辑器练习操作题。每道题由若干步骤组成，按题目要求完"
                        "成每一步即可。"),
-        QStringLiteral(
-            "在首页选择“单元练习”，选择单元和题目范围（全部、已学、未学）后单击“开始练习”。"),
-        QStringLiteral("模拟考试每套40题，限时50分钟，每题2.5分。交卷后可以复习未完成的题目。"),
-        QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。"),
+        QStringLiteral("先在“单元练习”中逐个单元练习（可选全部、已学、未学），再做“模拟考试”中的"
+                       "冲刺试卷、模拟试卷和随机试卷，最后复习收藏题和错题。"),
+        QStringLiteral("考试内容：幻灯片与视图的操作，文本的输入与格式，图形、图片与放映。模拟考试"
+                       "每套40题，限时50分钟，每题2.5分。"),
+        QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。交卷后可以"
+                       "复习未完成的题目。"),
         QStringLiteral(
             "操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"),
     };

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Skin pictures of the data folder (buttons as four-frame strips, window
 // backgrounds, icons and logos), the help pages, and cursor files.
@@ -11,6 +12,8 @@ namespace samplebank::skins {
 
 QMap<QString, QImage> pictures();      // name without ".mxy" -> picture
 QMap<QString, QByteArray> helpPages(); // "l3818" + digit -> HTML bytes (GBK)
+// Titles of help pages 0 to 4, as the help panel names them.
+QStringList helpTitles();
 
 // A Windows cursor file (32 x 32, 32 bits) of one of our pointer shapes:
 // 0 hand, 1 drag (arrow with a box), 2 cross, others an arrow.
