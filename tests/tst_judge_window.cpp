@@ -57,6 +57,7 @@ private slots:
     void eachKeyReachesKeyClickOnce();
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
+    void hintFrameColours();
     void dropDownReset();
 
 private:
@@ -561,6 +562,17 @@ void TstJudgeWindow::dropDownReset()
     QTest::mouseMove(win(), px(6200, 1000));
     QVERIFY(f->Pic1J->isHidden());
     QCOMPARE(f->OpenToolIndex, -1);
+}
+
+void TstJudgeWindow::hintFrameColours()
+{
+    // The frame of the column-86 pick and the frame in a pop-up panel are
+    // magenta, so that they can be told from the red frame of the others.
+    FrmMain *f = open({End});
+    QVERIFY(f);
+    QCOMPARE(f->ShapeMenu->borderColor(), QColor(255, 0, 0));
+    QCOMPARE(f->ShapeMenu2->borderColor(), QColor(255, 0, 255));
+    QCOMPARE(f->Shape1J->borderColor(), QColor(255, 0, 255));
 }
 
 QTEST_MAIN(TstJudgeWindow)
