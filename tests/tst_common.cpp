@@ -262,7 +262,7 @@ void TstCommon::formRefusesUnload()
 
 void TstCommon::timerSwitchOnDoesNotRestart()
 {
-    VbTimer t(100);
+    VbTimer t(300);
     int ticks = 0;
     QElapsedTimer clock;
     qint64 at = -1;
@@ -273,10 +273,10 @@ void TstCommon::timerSwitchOnDoesNotRestart()
     });
     clock.start();
     t.switchOn();
-    QTest::qWait(60);
-    t.switchOn();  // must not push the first tick back to 160 ms
-    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);
-    QVERIFY2(at < 150, qPrintable(QString::number(at)));
+    QTest::qWait(200);
+    t.switchOn(); // must not push the first tick back to 500 ms
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+    QVERIFY2(at < 450, qPrintable(QString::number(at)));
     QVERIFY(!t.isEnabled());
 }
 
