@@ -58,6 +58,7 @@ private slots:
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
     void hintFrameColours();
+    void targetClickLeavesFocusInTextBox();
     void dropDownReset();
 
 private:
@@ -573,6 +574,28 @@ void TstJudgeWindow::hintFrameColours()
     QCOMPARE(f->ShapeMenu->borderColor(), QColor(255, 0, 0));
     QCOMPARE(f->ShapeMenu2->borderColor(), QColor(255, 0, 255));
     QCOMPARE(f->Shape1J->borderColor(), QColor(255, 0, 255));
+}
+
+void TstJudgeWindow::targetClickLeavesFocusInTextBox()
+{
+    // Type, then Enter or a click on the red frame: a click on the frame
+    // with a wrong text keeps the typing in the box; a click on the bare
+    // screen takes the keys back to the window.
+    QString step = typingStep("0022", "006");
+    step.replace(65, 20,
+                 QStringLiteral("06000") + u'0' + QStringLiteral("1500") + QStringLiteral("01500") +
+                     QStringLiteral("00600"));
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
+    QVERIFY(f);
+    QTRY_VERIFY(f->Text1->hasFocus());
+    QTest::keyClicks(f->Text1, QStringLiteral("b"));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(6750, 1800));
+    QCOMPARE(app().ex.CurStep, 1);
+    QVERIFY(f->Text1->hasFocus());
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(12000, 7500));
+    QVERIFY(!f->Text1->hasFocus());
+    QTest::keyClick(win(), Qt::Key_Delete);
+    QCOMPARE(f->Text1->text(), QStringLiteral("b"));
 }
 
 QTEST_MAIN(TstJudgeWindow)

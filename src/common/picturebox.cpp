@@ -4,6 +4,13 @@
 
 PictureBox::PictureBox(QWidget *parent, int index) : HotSpot(parent, index) {}
 
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (m_takesFocus)
+        setFocus(Qt::MouseFocusReason);
+    HotSpot::mousePressEvent(event);
+}
+
 void PictureBox::setPicture(const QImage &image)
 {
     m_pixmap = QPixmap::fromImage(image);

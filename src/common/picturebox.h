@@ -19,13 +19,19 @@ public:
     QSize pictureSize() const { return m_pixmap.size(); }
     // Fills the area the picture does not cover (invalid: left see-through).
     void setBackground(const QColor &color);
+    // A picture box (not an image) takes the keyboard focus when it is
+    // pressed itself; a press on a label lying over it leaves the focus
+    // where it was, since labels never hold the focus.
+    void setTakesFocusOnPress(bool on) { m_takesFocus = on; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QPixmap m_pixmap;
     QColor m_background;
+    bool m_takesFocus = false;
 };
 
 // A frame drawn on top of a window (the red hint frames, the rubber band):

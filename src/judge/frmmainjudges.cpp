@@ -317,13 +317,14 @@ void FrmMainJudges::connectControls()
     // One key route: the window's own key handler hands keys to KeyClick;
     // keys typed into a text box or the list stay there, as they reach no
     // picture box. The picture boxes that hand on keys take the focus when
-    // clicked, so the candidate can leave a text box by clicking the screen.
+    // they are pressed themselves, so the candidate can leave a text box by
+    // clicking the screen; a label over them (a target, a hot spot) takes
+    // no focus and leaves it in the text box.
     f->installEventFilter(this);
     f->setMouseTracking(true);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{f->PicMain, f->PicMenu, f->Pic1J, f->Pic2J, f->Image6,
-                                          f->PicLeft, f->PicRight, f->PicTop, f->PicBottom})
-        w->setFocusPolicy(Qt::ClickFocus);
+    for (PictureBox *w : {f->PicMain, f->PicMenu, f->Pic1J, f->Pic2J, f->Image6, f->PicLeft,
+                          f->PicRight, f->PicTop, f->PicBottom})
+        w->setTakesFocusOnPress(true);
 }
 
 bool FrmMainJudges::eventFilter(QObject *watched, QEvent *event)
