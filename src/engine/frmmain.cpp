@@ -381,6 +381,25 @@ void FrmMain::loadScreenPicture(PictureBox *box, const QString &id)
     loadPictureInto(box, steps::screenPicturePath(id), box != PicMain);
 }
 
+void FrmMain::applyPointer(HotSpot *spot, const PointerChoice &p)
+{
+    switch (p.kind) {
+    case PointerChoice::Default:
+        spot->setMousePointer(0);
+        break;
+    case PointerChoice::Standard:
+        spot->setMousePointer(p.number);
+        break;
+    case PointerChoice::Custom: {
+        QCursor cursor;
+        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
+            spot->setCustomPointer(cursor);
+        spot->setMousePointer(99);
+        break;
+    }
+    }
+}
+
 void FrmMain::setHintCaption(const QString &text)
 {
     m_hintCaption = text;
@@ -685,16 +704,7 @@ void FrmMain::setData()
     Shape2->setVisible(visible(LHelp));
 
     // 21. Pointer of the target.
-    Label1->setMousePointer(0);
-    const QString pointer = rec.pointerField();
-    if (pointer.startsWith(u'S')) {
-        Label1->setMousePointer(ValInt(textrules::Right(pointer, 2)));
-    } else if (pointer.startsWith(u'M')) {
-        QCursor cursor;
-        if (steps::loadCursorFile(steps::cursorFilePath(textrules::Right(pointer, 2)), &cursor))
-            Label1->setCustomPointer(cursor);
-        Label1->setMousePointer(99);
-    }
+    applyPointer(Label1, rec.pointer());
 
     // 22. Ribbon tab.
     RibbonTab = 1;

@@ -90,6 +90,9 @@ public:
     // Loads a picture file into a picture control; an auto-sized control
     // takes the picture's size. False (picture unchanged) when it fails.
     bool loadPictureInto(PictureBox *box, const QString &path, bool autoSize = true);
+    // Gives a hot spot the pointer a record names (cursor files from the
+    // program folder; a missing file keeps the custom pointer's old picture).
+    void applyPointer(HotSpot *spot, const PointerChoice &p);
     // A hint line caption, shown as plain text; line breaks are "\r\n".
     void setHintCaption(const QString &text);
     QString hintCaption() const { return m_hintCaption; }

@@ -21,6 +21,20 @@ namespace {
 constexpr int RecordWidth = 214;
 }
 
+PointerChoice StepRecord::pointer() const
+{
+    const QString f = pointerField();
+    PointerChoice p;
+    if (f.startsWith(u'S')) {
+        p.kind = PointerChoice::Standard;
+        p.number = textrules::ValInt(textrules::Right(f, 2));
+    } else if (f.startsWith(u'M')) {
+        p.kind = PointerChoice::Custom;
+        p.cursorName = textrules::Right(f, 2);
+    }
+    return p;
+}
+
 QString StepRecord::field(int column, int width) const
 {
     if (column > RecordWidth)

@@ -5,6 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+// A mouse pointer named by a step record's pointer field.
+struct PointerChoice
+{
+    enum Kind { Default, Standard, Custom };
+    Kind kind = Default;
+    int number = 0;     // standard pointer number (Standard)
+    QString cursorName; // the two characters naming "ico" + name + ".CUR" (Custom)
+
+    bool isDefault() const { return kind == Default || (kind == Standard && number == 0); }
+    bool operator==(const PointerChoice &) const = default;
+};
+
 // One line of a step file: the fixed-column description of one step of a
 // question. Every field has its accessor here, so no other code counts
 // columns. Columns beyond a short line read as empty text; nothing beyond
@@ -62,6 +74,9 @@ public:
     QString keySlot(int i) const;
     // 101-105: "S" standard pointer, "M" cursor file; 104-105 the number.
     QString pointerField() const { return field(101, 5); }
+    // The pointer the field names: "S" a standard pointer, "M" a cursor
+    // file, anything else the default.
+    PointerChoice pointer() const;
     // 102: jump character of a completed drag onto the target.
     QString dragJump() const { return field(102, 1); }
     // 106-108 / 109-111: text lines (list entry in a list step).

@@ -154,29 +154,9 @@ void FrmMainJudges::setBandRect(const TwipsRect &r)
     m_form->setRectOf(m_form->Shape6, r);
 }
 
-void FrmMainJudges::setPointer(HotSpot *spot, const PointerChoice &p)
-{
-    switch (p.kind) {
-    case PointerChoice::Default:
-        spot->setMousePointer(0);
-        break;
-    case PointerChoice::Standard:
-        spot->setMousePointer(p.number);
-        break;
-    case PointerChoice::Custom: {
-        // A missing cursor file keeps the custom pointer's old picture.
-        QCursor cursor;
-        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
-            spot->setCustomPointer(cursor);
-        spot->setMousePointer(99);
-        break;
-    }
-    }
-}
-
 void FrmMainJudges::setLabel1Pointer(const PointerChoice &p)
 {
-    setPointer(m_form->Label1, p);
+    m_form->applyPointer(m_form->Label1, p);
 }
 
 PointerChoice FrmMainJudges::label4Pointer() const
@@ -191,7 +171,7 @@ PointerChoice FrmMainJudges::label4Pointer() const
 
 void FrmMainJudges::setLabel4Pointer(const PointerChoice &p)
 {
-    setPointer(m_form->Label4, p);
+    m_form->applyPointer(m_form->Label4, p);
 }
 
 bool FrmMainJudges::loadRibbonPicture(PictureBox *box, const QString &name)

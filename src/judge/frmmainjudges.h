@@ -77,7 +77,6 @@ private:
     void activateInputLayout();
     // The step text named by a three-character line field ("000": empty).
     QString stepTextOf(const QString &lineField) const;
-    void setPointer(class HotSpot *spot, const judge::PointerChoice &p);
     void openPanelUnderButton();
     void openRibbonBandMenu(double x, double y);
     bool loadRibbonPicture(class PictureBox *box, const QString &name);

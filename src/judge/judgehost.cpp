@@ -37,18 +37,4 @@ QString descriptorAt(const QString &record, int slot)
     return StepRecord(record).descriptor(slot);
 }
 
-PointerChoice pointerOf(const QString &record)
-{
-    const QString field = StepRecord(record).pointerField();
-    PointerChoice p;
-    if (field.startsWith(u'S')) {
-        p.kind = PointerChoice::Standard;
-        p.number = ValInt(Right(field, 2));
-    } else if (field.startsWith(u'M')) {
-        p.kind = PointerChoice::Custom;
-        p.cursorName = Right(field, 2);
-    }
-    return p;
-}
-
 } // namespace judge

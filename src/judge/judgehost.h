@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/twips.h"
+#include "engine/steprecord.h"
 
 #include <QChar>
 #include <QString>
@@ -11,17 +12,7 @@
 // real controls.
 namespace judge {
 
-// A mouse pointer named by a step record's pointer field.
-struct PointerChoice
-{
-    enum Kind { Default, Standard, Custom };
-    Kind kind = Default;
-    int number = 0;     // standard pointer number (Standard)
-    QString cursorName; // the two characters naming "ico" + name + ".CUR" (Custom)
-
-    bool isDefault() const { return kind == Default || (kind == Standard && number == 0); }
-    bool operator==(const PointerChoice &) const = default;
-};
+using ::PointerChoice;
 
 class JudgeHost
 {
@@ -94,8 +85,5 @@ QString actionCode(const QString &record); // columns 8-11 as text
 int actionNumber(const QString &record);   // their number ("A123" gives 0)
 // Descriptor slot 1..4 of a record: columns 125, 86, 96, 167.
 QString descriptorAt(const QString &record, int slot);
-// The pointer named by the field at columns 101-105: "S" a standard pointer,
-// "M" a cursor file, anything else the default.
-PointerChoice pointerOf(const QString &record);
 
 } // namespace judge

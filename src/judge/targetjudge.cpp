@@ -37,7 +37,7 @@ PointerChoice label1PointerFor(const QString &codeBefore, const QString &recordN
     const QString three = codeBefore.left(3);
     if (three == QLatin1String("004") || three == QLatin1String("005"))
         return {};
-    return pointerOf(recordNow);
+    return StepRecord(recordNow).pointer();
 }
 
 void label1MouseMove(JudgeHost &host)
@@ -116,14 +116,11 @@ bool dragCodeMatches(const QString &record, int shift)
 
 PointerChoice label4DragPointer(const QString &record)
 {
-    const QString field = StepRecord(record).pointerField();
-    PointerChoice p;
-    if (field.startsWith(u'S')) {
-        p.kind = PointerChoice::Standard;
-        p.number = ValInt(Right(field, 2));
-    } else {
+    // While dragging, a field that names no standard pointer is a cursor file.
+    PointerChoice p = StepRecord(record).pointer();
+    if (p.kind != PointerChoice::Standard) {
         p.kind = PointerChoice::Custom;
-        p.cursorName = Right(field, 2);
+        p.cursorName = Right(StepRecord(record).pointerField(), 2);
     }
     return p;
 }
