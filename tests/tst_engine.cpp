@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "testrecords.h"
@@ -82,6 +83,7 @@ private slots:
     void automaticStep();
     void loadCentresAndDocks();
     void panelsFromTables();
+    void pictureReloadedOnlyWhenChanged();
 
 private:
     // Writes a question set of the given records (question 1 only unless
@@ -1177,6 +1179,34 @@ void TstEngine::panelsFromTables()
     f->Tool2JCSH();
     QCOMPARE(f->panel2ItemRect(1), TwipsRect({30, 390, 840, 840}));
     QVERIFY(f->rectOf(f->Lbl2jGunTop).left < 0);
+}
+
+// A control that already shows a file keeps it without decoding it again;
+// a file changed on disk, or a broken one, is handled as on a first load.
+void TstEngine::pictureReloadedOnlyWhenChanged()
+{
+    FrmMain *f = openSet({makeRecord({{8, "0001"}})});
+    const QString path = m_data + QStringLiteral("400001.mxy");
+    QVERIFY(writePng(path, QSize(40, 20), QColor(255, 0, 0)));
+    QVERIFY(f->loadPictureInto(f->ImgElse, path));
+    QVERIFY(f->ImgElse->showsFile(path, QFileInfo(path).lastModified()));
+    QVERIFY(f->loadPictureInto(f->ImgElse, path));
+    QCOMPARE(f->ImgElse->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
+
+    QVERIFY(writePng(path, QSize(60, 30), QColor(0, 0, 255)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(f->loadPictureInto(f->ImgElse, path));
+    QCOMPARE(f->ImgElse->pictureSize(), QSize(60, 30));
+    QCOMPARE(f->rectOf(f->ImgElse).width, 900.0);
+    QCOMPARE(f->ImgElse->grab().toImage().pixelColor(1, 1), QColor(0, 0, 255));
+
+    // A missing file fails and leaves the picture shown.
+    QVERIFY(!f->loadPictureInto(f->ImgElse, m_data + QStringLiteral("400002.mxy")));
+    QCOMPARE(f->ImgElse->pictureSize(), QSize(60, 30));
 }
 
 QTEST_MAIN(TstEngine)

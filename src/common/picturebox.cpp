@@ -11,15 +11,24 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     HotSpot::mousePressEvent(event);
 }
 
-void PictureBox::setPicture(const QImage &image)
+void PictureBox::setPicture(const QImage &image, const QString &source, const QDateTime &sourceTime)
 {
     m_pixmap = QPixmap::fromImage(image);
+    m_source = source;
+    m_sourceTime = sourceTime;
     update();
+}
+
+bool PictureBox::showsFile(const QString &source, const QDateTime &sourceTime) const
+{
+    return !m_pixmap.isNull() && !source.isEmpty() && source == m_source &&
+           sourceTime == m_sourceTime;
 }
 
 void PictureBox::clearPicture()
 {
     m_pixmap = QPixmap();
+    m_source.clear();
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "hotspot.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPixmap>
 
@@ -13,8 +14,13 @@ class PictureBox : public HotSpot
 public:
     explicit PictureBox(QWidget *parent = nullptr, int index = 0);
 
-    void setPicture(const QImage &image);
+    // source names the file the picture came from (with its time), so that
+    // loading the same unchanged file again can be skipped; empty for a
+    // picture made in memory.
+    void setPicture(const QImage &image, const QString &source = QString(),
+                    const QDateTime &sourceTime = QDateTime());
     void clearPicture();
+    bool showsFile(const QString &source, const QDateTime &sourceTime) const;
     bool hasPicture() const { return !m_pixmap.isNull(); }
     QSize pictureSize() const { return m_pixmap.size(); }
     // Fills the area the picture does not cover (invalid: left see-through).
@@ -30,6 +36,8 @@ protected:
 
 private:
     QPixmap m_pixmap;
+    QString m_source;
+    QDateTime m_sourceTime;
     QColor m_background;
     bool m_takesFocus = false;
 };

@@ -11,6 +11,7 @@
 #include "judge/frmmainjudges.h"
 
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,12 +368,18 @@ TwipsRect FrmMain::panel2ItemRect(int index) const
 
 bool FrmMain::loadPictureInto(PictureBox *box, const QString &path, bool autoSize)
 {
-    const QImage image = steps::loadPicture(path);
-    if (image.isNull())
-        return false;
-    box->setPicture(image);
+    // Most steps show the same screen and ribbon again: an unchanged file
+    // that the control already shows is not decoded a second time.
+    const QString resolved = datapath::resolve(path);
+    const QDateTime time = QFileInfo(resolved).lastModified();
+    if (!box->showsFile(resolved, time)) {
+        const QImage image = steps::loadPicture(resolved);
+        if (image.isNull())
+            return false;
+        box->setPicture(image, resolved, time);
+    }
     if (autoSize)
-        m_geo.takeSizeFromPixels(box, image.size());
+        m_geo.takeSizeFromPixels(box, box->pictureSize());
     return true;
 }
 
