@@ -412,23 +412,20 @@ Services &services()
 
 ScopedServices::ScopedServices(const Services &r) : m_saved(services())
 {
+    // Only the services the replacement names change; the others stay.
     Services &s = services();
-    if (r.registry)
-        s.registry = r.registry;
-    if (r.http)
-        s.http = r.http;
-    if (r.downloader)
-        s.downloader = r.downloader;
-    if (r.shell)
-        s.shell = r.shell;
-    if (r.instance)
-        s.instance = r.instance;
-    if (r.keyboard)
-        s.keyboard = r.keyboard;
-    if (r.window)
-        s.window = r.window;
-    if (r.prompt)
-        s.prompt = r.prompt;
+    const auto take = [](auto *&current, auto *replacement) {
+        if (replacement)
+            current = replacement;
+    };
+    take(s.registry, r.registry);
+    take(s.http, r.http);
+    take(s.downloader, r.downloader);
+    take(s.shell, r.shell);
+    take(s.instance, r.instance);
+    take(s.keyboard, r.keyboard);
+    take(s.window, r.window);
+    take(s.prompt, r.prompt);
 }
 
 ScopedServices::~ScopedServices()

@@ -179,16 +179,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state)
             p.drawText(r.adjusted(0, 2, 0, -10), Qt::AlignHCenter | Qt::AlignTop, label);
             drawDownArrow(p, QPointF(r.center().x(), r.bottom() - 6));
         }
-    } else if (toolId % 100 == 7 && toolId < 200) {
-        // font name box
-        p.setBrush(Qt::white);
-        p.setPen(Frame);
-        p.drawRect(r.adjusted(1, 2, -1, -3));
-        p.setPen(TextColour);
-        p.setFont(uiFont(11));
-        p.drawText(r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
-        drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
-    } else if (toolId % 100 == 8 && toolId < 200) {
+    } else if ((toolId % 100 == 7 || toolId % 100 == 8) && toolId < 200) {
+        // font name and font size boxes
         p.setBrush(Qt::white);
         p.setPen(Frame);
         p.drawRect(r.adjusted(1, 2, -1, -3));
