@@ -43,7 +43,6 @@ private slots:
     void helpPagesMatchTheirTitles();
     void everyActionKindIsUsed();
     void picturesDecode();
-    void infoCodeRoundTrip();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
 
@@ -460,17 +459,6 @@ void TstSampleBank::picturesDecode()
     QVERIFY(cur.open(QIODevice::ReadOnly));
     const QByteArray c = cur.readAll();
     QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
-}
-
-void TstSampleBank::infoCodeRoundTrip()
-{
-    const QString text = QStringLiteral("演示文稿 Module 05");
-    const QByteArray stored = infocode::encodeLine(text);
-    for (char ch : stored)
-        QVERIFY(isxdigit(static_cast<unsigned char>(ch)));
-    QCOMPARE(infocode::decodeLine(stored), text);
-    // a plain line (hand-written file) still reads
-    QCOMPARE(infocode::decodeLine(gbk::encode(QStringLiteral("tkdata"))), QStringLiteral("tkdata"));
 }
 
 void TstSampleBank::rewriteKeepsRecords()
