@@ -97,7 +97,6 @@ void TstRecordsCrash::killedWriterLeavesWholeFiles()
     rewriteAll(model.path(), 0); // the best score is already the higher one in the loop
     rewriteAll(model.path(), 1);
     rewriteAll(model.path(), 0);
-    // A kill lands anywhere in the first two or three rewrites after start.
     const qint64 rewriteUs = std::max<qint64>(timer.nsecsElapsed() / 4000, 1000);
     qInfo("one rewrite of the files takes %lld us", rewriteUs);
     const auto contentA = snapshot(model.path());
@@ -117,18 +116,24 @@ void TstRecordsCrash::killedWriterLeavesWholeFiles()
     qInfo("random seed %u", seed);
     QRandomGenerator random(seed);
     constexpr int Kills = 220;
-    int killsAfterARewrite = 0;
     for (int n = 0; n < Kills; ++n) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {LoopArg, dir.path()});
         QVERIFY(child.waitForStarted(10000));
-        QVERIFY(child.waitForReadyRead(10000));
-        QThread::usleep(random.bounded(rewriteUs * 3));
+        // Every moment after "ready" lies inside the rewriting loop: wait for
+        // it, sometimes also for a first whole rewrite (so both directions,
+        // old to new and new to old, are cut), then a random part of one
+        // rewrite's time.
+        const int rewritesFirst = int(random.bounded(2));
+        QByteArray out;
+        while (out.count('\n') < 1 + rewritesFirst) {
+            QVERIFY(child.waitForReadyRead(10000));
+            out += child.readAllStandardOutput();
+        }
+        QThread::usleep(random.bounded(rewriteUs));
         child.kill();
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        if (child.readAllStandardOutput().count('\n') > 1)
-            ++killsAfterARewrite;
 
         const auto now = snapshot(dir.path());
         for (const QString &name : fileNames()) {
@@ -140,9 +145,6 @@ void TstRecordsCrash::killedWriterLeavesWholeFiles()
                                     .arg(content.size())));
         }
     }
-    // Most kills must have hit the loop after it had rewritten the files at
-    // least once, or the test proves little.
-    QVERIFY2(killsAfterARewrite > Kills / 2, qPrintable(QString::number(killsAfterARewrite)));
 }
 
 int main(int argc, char **argv)
