@@ -50,6 +50,7 @@ struct Settings
     QString DataDir;     // ends with a separator
     QString ModuleNo;
     QString ModuleName;
+    QString ShortName;   // the module's short name, taken at start-up
     QString TiKuVersion;
     QString CandName;
     bool UseIme = false;
