@@ -993,8 +993,8 @@ void TstEngine::keyClickStages()
     f->KeyClick(112, 0);
     QCOMPARE(ex.CurStep, 3);
     f->KeyClick(99, 0);
-    QCOMPARE(f->StepCode, 6013); // the last counting slot read
-    f->KeyClick(116, 0);         // column 86: F5
+    QCOMPARE(f->StepCode, 1); // a stray key leaves the step its own code
+    f->KeyClick(116, 0);      // column 86: F5
     QCOMPARE(ex.CurStep, 4);
     ex.CurStep = 3;
     f->setData();
