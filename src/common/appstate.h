@@ -50,8 +50,8 @@ struct Settings
     QString DataDir;     // ends with a separator
     QString ModuleNo;
     QString ModuleName;
-    QString ShortName;  // the short product name of the program information
-    QString AppTitle;   // brand + program title + "——" + module name + "模块"
+    QString ShortName;   // the module's short name, taken at start-up
+    QString AppTitle;    // brand + program title + "——" + module name + "模块"
     QString TiKuVersion;
     QString CandName;
     bool UseIme = false;
