@@ -69,9 +69,13 @@ FrmMain *TstBadInput::openSteps(const QStringList &records)
 // box has the focus must not run them on a window half destroyed.
 void TstBadInput::windowClosedWithTextBoxFocused()
 {
-    const QString typed = makeRecord(
-        {{8, "0020"}, {12, "300000"}, {86, "04500"}, {92, "4500"}, {96, "03000"}, {101, "00300"},
-         {109, "001"}});
+    const QString typed = makeRecord({{8, "0020"},
+                                      {12, "300000"},
+                                      {86, "04500"},
+                                      {92, "4500"},
+                                      {96, "03000"},
+                                      {101, "00300"},
+                                      {109, "001"}});
     FrmMain *f = openSteps({typed, makeRecord({{8, "9999"}})});
     QVERIFY(f);
     f->show();
