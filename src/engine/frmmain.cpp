@@ -84,7 +84,15 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
     connect(&TimerDisFK, &VbTimer::tick, this, &FrmMain::TimerDisFK_Timer);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The judges watch this window and its text boxes through an event
+    // filter. Once this destructor has run, the widgets deleting their
+    // children still send events, and the filter would read the controls of
+    // a window that is no longer a FrmMain: the judges go first.
+    delete m_judges;
+    m_judges = nullptr;
+}
 
 void FrmMain::setScreenSizeOverride(QSize pixels)
 {
