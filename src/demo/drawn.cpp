@@ -133,6 +133,43 @@ void DemoLabel::setOpaque(const QColor &background)
     setPalette(pal);
 }
 
+void DemoLabel::setLinePitch(double pixels)
+{
+    m_pitch = pixels;
+    update();
+}
+
+void DemoLabel::paintEvent(QPaintEvent *event)
+{
+    if (m_pitch <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF fm(font());
+    const QString t = text();
+    double y = 0;
+    qsizetype start = 0;
+    while (start < t.size() && y < height()) {
+        // As many characters as fit the width, at least one.
+        qsizetype end = start;
+        double w = 0;
+        while (end < t.size() && t.at(end) != u'\n') {
+            const double cw = fm.horizontalAdvance(t.at(end));
+            if (end > start && w + cw > width())
+                break;
+            w += cw;
+            ++end;
+        }
+        p.drawText(QPointF(0, y + (m_pitch + fm.ascent() - fm.descent()) / 2),
+                   t.mid(start, end - start));
+        start = (end < t.size() && t.at(end) == u'\n') ? end + 1 : end;
+        y += m_pitch;
+    }
+}
+
 void DemoLabel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

@@ -69,10 +69,17 @@ public:
     // The caption with its access key underlined, as rich text.
     static QString menuCaptionHtml(const QString &caption);
 
+    // Wraps a plain caption at the label's width with lines this many
+    // pixels apart (the design's line of the window font), whatever the
+    // font's own line spacing; 0 paints as a plain label.
+    void setLinePitch(double pixels);
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QString m_caption;
+    double m_pitch = 0;
 };

@@ -450,6 +450,7 @@ void FrmYanShi::formLoad()
         f.setPointSizeF(9 * cfg.ScaleX);
         ImgLogo->setFont(f);
         ImgLogo->setText(task);
+        ImgLogo->setLinePitch(12);
         const int lines = int(task.size()) / 14 + 1;
         m_geo.setRect(ImgLogo, {sx(12780), sy(7620), sx(2535), (180.0 * lines + 15) * cfg.ScaleY});
         ImgLogo->show();

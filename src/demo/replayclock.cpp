@@ -4,6 +4,9 @@ ReplayTimer::ReplayTimer(int intervalMs, ManualClock *clock, QObject *parent)
     : QObject(parent), m_interval(intervalMs), m_clock(clock)
 {
     m_timer.setInterval(intervalMs);
+    // The pointer moves every interval: a coarse timer would let its steps
+    // drift by up to a twentieth of the interval.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ReplayTimer::tick);
     if (m_clock)
         m_clock->attach(this);
