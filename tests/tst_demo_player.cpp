@@ -118,14 +118,14 @@ void TstDemoPlayer::initTestCase()
     g_previousHandler = qInstallMessageHandler(quietHandler);
     QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
     // Screens of our own colours, and a dialog tab page.
     const QString data = m_dir.path() + QStringLiteral("/tkdata/");
-    QVERIFY(writePng(data + QStringLiteral("300000.mxy"), QSize(1024, 600), QColor(200, 0, 0)));
-    QVERIFY(writePng(data + QStringLiteral("300777.mxy"), QSize(1024, 600), QColor(0, 0, 200)));
-    QVERIFY(writePng(data + QStringLiteral("500777.mxy"), QSize(300, 200), QColor(0, 200, 0)));
-    QVERIFY(writePng(data + QStringLiteral("500778.mxy"), QSize(300, 200), QColor(0, 100, 0)));
-    QVERIFY(writePng(data + QStringLiteral("500779.mxy"), QSize(120, 90), QColor(0, 0, 100)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("300000.mxy")), QSize(1024, 600), QColor(200, 0, 0)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("300777.mxy")), QSize(1024, 600), QColor(0, 0, 200)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("500777.mxy")), QSize(300, 200), QColor(0, 200, 0)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("500778.mxy")), QSize(300, 200), QColor(0, 100, 0)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("500779.mxy")), QSize(120, 90), QColor(0, 0, 100)));
     // The standard pointer's cursor file.
     QVERIFY(QFile::copy(m_dir.path() + QStringLiteral("/ico01.CUR"),
                         m_dir.path() + QStringLiteral("/ico00.CUR")));
@@ -279,7 +279,7 @@ void TstDemoPlayer::dialogTabsOfTheDemonstration()
     original.close();
     for (int count : {10, 9}) {
         const QString data = m_dir.path() + QStringLiteral("/tkdata/");
-        QVERIFY(gbk::writeLines(data + QStringLiteral("288906.mxy"), {tabLine(count)}));
+        QVERIFY(gbk::writeLines(replaceable(data + QStringLiteral("288906.mxy")), {tabLine(count)}));
         RecordBuilder tabs = withCode(QStringLiteral("0001"), QRect(3000, 3000, 600, 300));
         tabs.image(1, 1500, 1500, QStringLiteral("500777")).dialogTabs(u'A', 8, 8, 1);
         FrmYanShi *w = start({tabs, endStep()});
@@ -298,9 +298,10 @@ void TstDemoPlayer::dialogTabsOfTheDemonstration()
         cleanup();
     }
     // Leave the bank's own tab table for the other cases.
-    QVERIFY(original.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    original.write(bankTable);
-    original.close();
+    QFile restored(replaceable(tableFile));
+    QVERIFY(restored.open(QIODevice::WriteOnly));
+    restored.write(bankTable);
+    restored.close();
 }
 
 void TstDemoPlayer::ribbonDescriptorOfAStep()

@@ -15,6 +15,7 @@
 #include "layout/recordingribbonhost.h"
 #include "layout/ribbonlayout.h"
 #include "samplebank/bank.h"
+#include "demofixture.h"
 
 #include <QtTest>
 
@@ -82,7 +83,7 @@ void TstDemoSamples::initTestCase()
     g_previousHandler = qInstallMessageHandler(quietHandler);
     QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
     samplebank::BankBuilder b;
     samplebank::addSampleQuestions(b);
     QList<int> perUnit(samplebank::UnitCount, 0);

@@ -205,7 +205,8 @@ void TstDemoTravel::replayTables()
     QVERIFY(replaytables::opensSubMenu(QStringLiteral("008607")));
     QVERIFY(replaytables::opensSubMenu(QStringLiteral("141281")));
     QVERIFY(!replaytables::opensSubMenu(QStringLiteral("013601")));
-    QVERIFY(!replaytables::opensSubMenu(QStringLiteral("231408")));
+    QVERIFY(replaytables::opensSubMenu(QStringLiteral("231408")));
+    QVERIFY(!replaytables::opensSubMenu(QStringLiteral("231410")));
     using P = replaytables::SubMenuPlacement;
     QCOMPARE(replaytables::subMenuPlacement(QStringLiteral("008607")), P::FileMenu);
     QCOMPARE(replaytables::subMenuPlacement(QStringLiteral("230219")), P::BelowItem);

@@ -8,10 +8,56 @@
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
 
+#include "samplebank/bank.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 
 using samplebank::RecordBuilder;
+
+bool prepareSampleProgramDir(const QString &dir, QString *error)
+{
+    const QString bin = qEnvironmentVariable("EXAMSIM_BIN_DIR");
+    const QDir source(bin);
+    if (bin.isEmpty() || !source.exists(QStringLiteral("ver.txt")) ||
+        !source.exists(QStringLiteral("examdata")) || !source.exists(QStringLiteral("tkdata")))
+        return samplebank::writeSampleBank(dir, error);
+    QDir target(dir);
+    // Small files are copied; the data and picture folders are linked file
+    // by file, so that a test can replace one of them without touching the
+    // build's bank.
+    for (const QFileInfo &f : source.entryInfoList(QDir::Files)) {
+        if (!QFile::copy(f.absoluteFilePath(), target.filePath(f.fileName()))) {
+            if (error)
+                *error = QStringLiteral("cannot copy ") + f.fileName();
+            return false;
+        }
+    }
+    for (const QString &folder : {QStringLiteral("examdata"), QStringLiteral("tkdata"),
+                                  QStringLiteral("ksdata")}) {
+        if (!source.exists(folder))
+            continue;
+        target.mkpath(folder);
+        const QDir from(source.filePath(folder));
+        for (const QFileInfo &f : from.entryInfoList(QDir::Files)) {
+            if (!QFile::link(f.absoluteFilePath(), target.filePath(folder + u'/' + f.fileName()))) {
+                if (error)
+                    *error = QStringLiteral("cannot link ") + f.fileName();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QString replaceable(const QString &path)
+{
+    QFile::remove(path);
+    return path;
+}
 
 namespace demosteps {
 
@@ -69,11 +115,13 @@ FrmYanShi *DemoFixture::start(const QList<RecordBuilder> &steps, const QStringLi
         QStringLiteral("0001%1task").arg(steps.size(), 2, 10, QChar(u'0')),
         QStringLiteral("000202next")};
     const bool written =
-        gbk::writeLines(cfg.DataDir + QStringLiteral("288890.mxy"), textLines) &&
-        gbk::writeLines(cfg.DataDir + QString::number(288800 + SetNo) + QStringLiteral(".mxy"),
-                        records) &&
-        gbk::writeLines(cfg.DataDir + QString::number(288850 + SetNo) + QStringLiteral(".mxy"),
-                        taskLines);
+        gbk::writeLines(replaceable(cfg.DataDir + QStringLiteral("288890.mxy")), textLines) &&
+        gbk::writeLines(
+            replaceable(cfg.DataDir + QString::number(288800 + SetNo) + QStringLiteral(".mxy")),
+            records) &&
+        gbk::writeLines(
+            replaceable(cfg.DataDir + QString::number(288850 + SetNo) + QStringLiteral(".mxy")),
+            taskLines);
     if (!written)
         return nullptr;
     questionset::openSet(cfg.DataDir, SetNo);
