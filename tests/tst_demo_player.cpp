@@ -27,10 +27,10 @@
 
 #include <memory>
 
-using samplebank::RecordBuilder;
 using demosteps::click;
 using demosteps::endStep;
 using demosteps::withCode;
+using samplebank::RecordBuilder;
 
 namespace {
 
@@ -121,11 +121,16 @@ void TstDemoPlayer::initTestCase()
     QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
     // Screens of our own colours, and a dialog tab page.
     const QString data = m_dir.path() + QStringLiteral("/tkdata/");
-    QVERIFY(writePng(replaceable(data + QStringLiteral("300000.mxy")), QSize(1024, 600), QColor(200, 0, 0)));
-    QVERIFY(writePng(replaceable(data + QStringLiteral("300777.mxy")), QSize(1024, 600), QColor(0, 0, 200)));
-    QVERIFY(writePng(replaceable(data + QStringLiteral("500777.mxy")), QSize(300, 200), QColor(0, 200, 0)));
-    QVERIFY(writePng(replaceable(data + QStringLiteral("500778.mxy")), QSize(300, 200), QColor(0, 100, 0)));
-    QVERIFY(writePng(replaceable(data + QStringLiteral("500779.mxy")), QSize(120, 90), QColor(0, 0, 100)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("300000.mxy")), QSize(1024, 600),
+                     QColor(200, 0, 0)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("300777.mxy")), QSize(1024, 600),
+                     QColor(0, 0, 200)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("500777.mxy")), QSize(300, 200),
+                     QColor(0, 200, 0)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("500778.mxy")), QSize(300, 200),
+                     QColor(0, 100, 0)));
+    QVERIFY(writePng(replaceable(data + QStringLiteral("500779.mxy")), QSize(120, 90),
+                     QColor(0, 0, 100)));
     // The standard pointer's cursor file.
     QVERIFY(QFile::copy(m_dir.path() + QStringLiteral("/ico01.CUR"),
                         m_dir.path() + QStringLiteral("/ico00.CUR")));
@@ -146,11 +151,12 @@ void TstDemoPlayer::loadPlacesTheWindowAndTaskText_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<double>("height");
     QTest::newRow("13 characters") << QStringLiteral("一二三四五六七八九十一二三") << 1.0 << 195.0;
-    QTest::newRow("14 characters") << QStringLiteral("一二三四五六七八九十一二三四") << 1.0 << 375.0;
+    QTest::newRow("14 characters")
+        << QStringLiteral("一二三四五六七八九十一二三四") << 1.0 << 375.0;
     QTest::newRow("empty") << QString() << 1.0 << 195.0;
     QTest::newRow("spaces trimmed") << QStringLiteral("   ab   ") << 1.0 << 195.0;
-    QTest::newRow("14 characters at 1.25") << QStringLiteral("一二三四五六七八九十一二三四") << 1.25
-                                           << 375.0 * 1.25;
+    QTest::newRow("14 characters at 1.25")
+        << QStringLiteral("一二三四五六七八九十一二三四") << 1.25 << 375.0 * 1.25;
 }
 
 void TstDemoPlayer::loadPlacesTheWindowAndTaskText()
@@ -263,13 +269,15 @@ void TstDemoPlayer::dialogTabsOfTheDemonstration()
     // Through the set-up: a dialog of 10 tabs showing tab 8 puts 7..10 in
     // front and widens tabs 13 and 7; one of 9 tabs stays in one row.
     auto tabLine = [](int count) {
-        QString line = QStringLiteral("X") + QString(QChar(count <= 9 ? u'0' + count : u'A' + count - 10)) +
+        QString line = QStringLiteral("X") +
+                       QString(QChar(count <= 9 ? u'0' + count : u'A' + count - 10)) +
                        QStringLiteral("0300300");
         line = line.leftJustified(160, u'0');
         for (int i = 1; i <= count + 1; ++i)
             line.replace(10 * i + 5, 4, QStringLiteral("%1").arg(i * 900, 4, 10, QChar(u'0')));
         for (int i = 1; i <= count; ++i)
-            line.replace(10 * i - 1, 6, i == 8 ? QStringLiteral("500778") : QStringLiteral("500777"));
+            line.replace(10 * i - 1, 6,
+                         i == 8 ? QStringLiteral("500778") : QStringLiteral("500777"));
         return line;
     };
     const QString tableFile = m_dir.path() + QStringLiteral("/tkdata/288906.mxy");
@@ -279,7 +287,8 @@ void TstDemoPlayer::dialogTabsOfTheDemonstration()
     original.close();
     for (int count : {10, 9}) {
         const QString data = m_dir.path() + QStringLiteral("/tkdata/");
-        QVERIFY(gbk::writeLines(replaceable(data + QStringLiteral("288906.mxy")), {tabLine(count)}));
+        QVERIFY(
+            gbk::writeLines(replaceable(data + QStringLiteral("288906.mxy")), {tabLine(count)}));
         RecordBuilder tabs = withCode(QStringLiteral("0001"), QRect(3000, 3000, 600, 300));
         tabs.image(1, 1500, 1500, QStringLiteral("500777")).dialogTabs(u'A', 8, 8, 1);
         FrmYanShi *w = start({tabs, endStep()});
@@ -344,7 +353,8 @@ void TstDemoPlayer::typingStepsWithTextBoxes()
     // initial text of Text1.
     RecordBuilder s2 = withCode(QStringLiteral("0021"));
     s2.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(3);
-    w = start({s2, endStep()}, {QStringLiteral("hint"), QStringLiteral("ab|x"), QStringLiteral("abc")});
+    w = start({s2, endStep()},
+              {QStringLiteral("hint"), QStringLiteral("ab|x"), QStringLiteral("abc")});
     QVERIFY(w->Text1->isHidden());
     QVERIFY(!w->Text2->isHidden());
     QCOMPARE(w->Text2->text(), QStringLiteral("ab"));
@@ -456,9 +466,7 @@ void TstDemoPlayer::stopKeysEndAtOnce()
                          {QStringLiteral("hint"), QStringLiteral("abcdefgh")});
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(runUntil([&] {
-        return typing ? w->Text1->text().size() == 2 : w->PointerX != 7680;
-    }));
+    QVERIFY(runUntil([&] { return typing ? w->Text1->text().size() == 2 : w->PointerX != 7680; }));
     // The key goes where the keyboard focus is: the text box while typing.
     QWidget *target = typing ? static_cast<QWidget *>(w->Text1) : w;
     if (typing)
@@ -501,7 +509,8 @@ void TstDemoPlayer::otherKeysAndPressesDoNotStop()
 void TstDemoPlayer::doubleClicksThatStopAndThatDoNot()
 {
     RecordBuilder s1 = click(QRect(9000, 6000, 600, 300));
-    s1.image(1, 1500, 1500, QStringLiteral("500777")).image(6, 6000, 1500, QStringLiteral("500779"));
+    s1.image(1, 1500, 1500, QStringLiteral("500777"))
+        .image(6, 6000, 1500, QStringLiteral("500779"));
     const QList<RecordBuilder> steps = {s1, endStep()};
 
     auto dbl = [](QWidget *widget) {
@@ -552,8 +561,8 @@ void TstDemoPlayer::guardWhileNotRunning()
 
 void TstDemoPlayer::secondDemonstrationStartsAgain()
 {
-    FrmYanShi *w = start({click(QRect(9000, 6000, 600, 300)), click(QRect(300, 300, 600, 300)),
-                          endStep()});
+    FrmYanShi *w =
+        start({click(QRect(9000, 6000, 600, 300)), click(QRect(300, 300, 600, 300)), endStep()});
     QVERIFY(runToStep(w, 2));
     w->requestStop();
     QVERIFY(m_fx->ended);
@@ -644,8 +653,8 @@ void TstDemoPlayer::ribbonAimAtAnotherTabsHeader()
     QCOMPARE(w->rectOf(w->Shape1), w->hotSpotRect(63));
     QVERIFY(!w->Shape1->isHidden());
     QCOMPARE(float(w->rectOf(w->Shape4).left), -300.0f);
-    QCOMPARE(w->TargetX, std::int32_t(std::nearbyint(w->hotSpotRect(63).left +
-                                                     w->hotSpotRect(63).width / 2)));
+    QCOMPARE(w->TargetX,
+             std::int32_t(std::nearbyint(w->hotSpotRect(63).left + w->hotSpotRect(63).width / 2)));
     cleanup();
     // Tool 2000: the frame the step's layout gave.
     RecordBuilder pop = withCode(QStringLiteral("7000"), QRect(3000, 3000, 600, 300));
@@ -795,8 +804,8 @@ void TstDemoPlayer::typingContinuesOrStartsOver()
     r.textBox(QRect(3000, 3000, 1500, 300)).expectedText(2);
     if (!initial.isEmpty())
         r.initialText(3);
-    FrmYanShi *w = start({r, endStep()},
-                         {QStringLiteral("hint"), QStringLiteral("abc|xyz"), initial});
+    FrmYanShi *w =
+        start({r, endStep()}, {QStringLiteral("hint"), QStringLiteral("abc|xyz"), initial});
     QCOMPARE(w->Text1->text(), initial);
     QStringList seen;
     connect(w->Text1, &QLineEdit::textChanged, this, [&](const QString &t) { seen << t; });
@@ -871,8 +880,8 @@ void TstDemoPlayer::pauseAndFlashCountApart()
 {
     // A click jumping to a keystroke step: the flash of the click runs on
     // over the pause, and the pause still lasts one second.
-    FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300), u'2'), withCode(QStringLiteral("6046")),
-                          endStep()});
+    FrmYanShi *w = start(
+        {click(QRect(3000, 3000, 600, 300), u'2'), withCode(QStringLiteral("6046")), endStep()});
     QVERIFY(runToStep(w, 2));
     const qint64 from = m_fx->clock().now();
     QVERIFY(w->Timer5.isEnabled());
@@ -889,8 +898,8 @@ void TstDemoPlayer::pauseAndFlashCountApart()
 
 void TstDemoPlayer::plainClickShowsNoFlash()
 {
-    FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300)), click(QRect(300, 300, 600, 300)),
-                          endStep()});
+    FrmYanShi *w =
+        start({click(QRect(3000, 3000, 600, 300)), click(QRect(300, 300, 600, 300)), endStep()});
     QVERIFY(runToStep(w, 2));
     QVERIFY(!w->Timer5.isEnabled());
     QVERIFY(!w->Shape5->isVisible());

@@ -344,6 +344,19 @@ void TstDemoRibbonMenu::subMenuBelowItsItem()
     QCOMPARE(w->rectOf(w->Pic2J).left, item.left);
     QCOMPARE(w->rectOf(w->Pic2J).top, item.top + item.height);
     QVERIFY(w->Timer7.isEnabled());
+    cleanup();
+
+    // Tool 148, item 8: beside the level-1 panel, overlapping it by 15
+    // twips.
+    w = start({ribbon(1, desc(148, 8, 1)), endStep()});
+    QVERIFY(runToArrival(w, QStringLiteral("Timer6")));
+    const TwipsRect panel1 = w->rectOf(w->Pic1J);
+    QVERIFY(shows(w->Pic2J, QStringLiteral("01480800")));
+    const TwipsRect panel2 = w->rectOf(w->Pic2J);
+    QCOMPARE(panel2.left, panel1.left + panel1.width - 15);
+    // Too tall to hang from the item: raised to end at 8940.
+    QVERIFY(w->rectOf(w->Lbl1J[8]).top + panel2.height > 8940);
+    QCOMPARE(panel2.top, 8940 - panel2.height);
 }
 
 void TstDemoRibbonMenu::highlightAndPreview()
@@ -362,7 +375,8 @@ void TstDemoRibbonMenu::highlightAndPreview()
 
     // A "D" descriptor at column 86 naming the tool's hot spot and the item
     // shows its live preview in place of the highlight.
-    QVERIFY(writePng(replaceable(examdata(QStringLiteral("777700"))), QSize(30, 30), QColor(1, 2, 3)));
+    QVERIFY(
+        writePng(replaceable(examdata(QStringLiteral("777700"))), QSize(30, 30), QColor(1, 2, 3)));
     RecordBuilder r = ribbon(1, desc(153, 5, 3));
     r.descriptor(2, QStringLiteral("D530507777"));
     w = start({r, endStep()});
@@ -371,6 +385,18 @@ void TstDemoRibbonMenu::highlightAndPreview()
     QVERIFY(shows(w->Img1J, QStringLiteral("777700")));
     QVERIFY(!w->Pic2J->isHidden());
     QVERIFY(shows(w->Pic2J, QStringLiteral("01530500")));
+    // Beside the level-1 panel, overlapping it by 15 twips, level with the
+    // item; kept above 8940 and inside the window's right edge.
+    const TwipsRect panel1 = w->rectOf(w->Pic1J);
+    const TwipsRect panel2 = w->rectOf(w->Pic2J);
+    double left = panel1.left + panel1.width - 15;
+    double top = w->rectOf(w->Lbl1J[5]).top;
+    if (top + panel2.height > 8940)
+        top = 8940 - panel2.height;
+    if (left + panel2.width > 15360)
+        left = panel1.left - panel2.width + 15;
+    QCOMPARE(panel2.left, left);
+    QCOMPARE(panel2.top, top);
     QVERIFY(runToArrival(w, QStringLiteral("Timer7")));
     QCOMPARE(w->DemoStep, 2);
 }
@@ -447,12 +473,22 @@ void TstDemoRibbonMenu::contextMenuGroupChoice_data()
     QTest::addColumn<QString>("reference");
     QTest::addColumn<QString>("caption");
     // A "3" action code keeps block 1 whatever block its reference names.
-    QTest::newRow("3121 with R5123") << "3121" << "R5123" << "B1G1";
-    QTest::newRow("5121 with R5323") << "5121" << "R5323" << "B3G3";
-    QTest::newRow("5121 with RA123") << "5121" << "RA123" << "B4G1";
-    QTest::newRow("4221 without reference") << "4221" << "" << "B2G2";
+    QTest::newRow("3121 with R5123") << "3121"
+                                     << "R5123"
+                                     << "B1G1";
+    QTest::newRow("5121 with R5323") << "5121"
+                                     << "R5323"
+                                     << "B3G3";
+    QTest::newRow("5121 with RA123") << "5121"
+                                     << "RA123"
+                                     << "B4G1";
+    QTest::newRow("4221 without reference") << "4221"
+                                            << ""
+                                            << "B2G2";
     // Group 0 of block 2 reads the fifteen lines before the block.
-    QTest::newRow("4021, group 0") << "4021" << "" << "B1G9";
+    QTest::newRow("4021, group 0") << "4021"
+                                   << ""
+                                   << "B1G9";
 }
 
 void TstDemoRibbonMenu::contextMenuGroupChoice()
@@ -481,7 +517,8 @@ void TstDemoRibbonMenu::contextMenuKeptOnTheWindow()
     writeMenu({{1, 2, 3, QStringLiteral("一|二|三|四|五|六|七|八|九|十|十一|十二")}});
     // Near the right edge: the menu opens to the left, its right edge at the
     // pointer.
-    FrmYanShi *w = start({withCode(QStringLiteral("3221"), QRect(13800, 1500, 300, 300)), endStep()});
+    FrmYanShi *w =
+        start({withCode(QStringLiteral("3221"), QRect(13800, 1500, 300, 300)), endStep()});
     QVERIFY(runUntil([&] { return w->TimerRM.isEnabled(); }));
     TwipsRect menu = w->rectOf(w->LRightMMenu);
     QCOMPARE(menu.left + menu.width, double(w->PointerX));

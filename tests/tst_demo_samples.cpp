@@ -105,10 +105,8 @@ void TstDemoSamples::everySampleQuestionPlaysToItsEnd_data()
     QTest::addColumn<int>("index");
     for (int i = 0; i < m_questions.size(); ++i) {
         const SampleQuestion &q = m_questions[i];
-        const QString name = QStringLiteral("u%1q%2 %3")
-                                 .arg(q.unit)
-                                 .arg(q.number, 2, 10, QChar(u'0'))
-                                 .arg(q.family);
+        const QString name =
+            QStringLiteral("u%1q%2 %3").arg(q.unit).arg(q.number, 2, 10, QChar(u'0')).arg(q.family);
         QTest::newRow(qPrintable(name)) << i;
     }
 }
@@ -225,8 +223,8 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
             block = 1;
         if (code.startsWith(u'4'))
             block = 2;
-        const QStringList g = menufile::readGroup(
-            menufile::menuFilePath(app().cfg.ProgramDir), block, menufile::groupDigit(codeNo));
+        const QStringList g = menufile::readGroup(menufile::menuFilePath(app().cfg.ProgramDir),
+                                                  block, menufile::groupDigit(codeNo));
         const menufile::ContextMenuLayout menu = menufile::buildMenu(g);
         const int position = ValInt(Mid(code, 3, 1));
         const int item = ValInt(Mid(code, 4, 1));
@@ -237,7 +235,7 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
                 continue;
             label = what == QLatin1String("TimerRM") ? w->LRMJL[position] : w->LRS[item];
             caption = what == QLatin1String("TimerRM") ? menu.mains[i].caption
-                                                        : menu.mains[i].list.entries.value(item);
+                                                       : menu.mains[i].list.entries.value(item);
         }
         for (int i = 0; i < 4; ++i) {
             if (menufile::IndePosition[i] == position) {
@@ -246,7 +244,8 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
             }
         }
         if (!label) {
-            failures->append(QStringLiteral("step %1: no menu entry for %2").arg(w->DemoStep).arg(code));
+            failures->append(
+                QStringLiteral("step %1: no menu entry for %2").arg(w->DemoStep).arg(code));
             return;
         }
         if (label->isHidden() || label->caption() != caption)
@@ -321,8 +320,8 @@ void TstDemoSamples::everySampleQuestionPlaysToItsEnd()
     QVERIFY2(done, qPrintable(QStringLiteral("still running after %1 ms at %2")
                                   .arg(clock.now())
                                   .arg(steps.join(u' '))));
-    QVERIFY2(reachedEnd, qPrintable(QStringLiteral("ended before its last step: %1")
-                                        .arg(steps.join(u' '))));
+    QVERIFY2(reachedEnd,
+             qPrintable(QStringLiteral("ended before its last step: %1").arg(steps.join(u' '))));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     if (qEnvironmentVariableIsSet("DEMO_TRACE"))
         qInfo("%s | %s | %lld ms", qPrintable(steps.join(u' ')), qPrintable(arrivals.join(u' ')),

@@ -37,8 +37,7 @@ void TstDemoTravel::aiming_data()
     // A tie goes to the vertical branch.
     QTest::newRow("diagonal up-right") << 1000 << -1000 << std::sqrt(2e6) / 15 << 94 << -94;
     QTest::newRow("20 right") << 20 << 0 << 20.0 / 15 << 1 << 0;
-    QTest::newRow("left and down") << -3000 << 1500 << std::sqrt(9e6 + 2.25e6) / 15 << -224
-                                   << 112;
+    QTest::newRow("left and down") << -3000 << 1500 << std::sqrt(9e6 + 2.25e6) / 15 << -224 << 112;
     // 3:4 triangles: StepX = N(dx * StepLen / dy) lands on halves.
     QTest::newRow("half to even, 2.5 -> 2") << 30 << 40 << 50.0 / 15 << 2 << 3;
     QTest::newRow("half to even, 3.5 -> 4") << 42 << 56 << 70.0 / 15 << 4 << 5;
@@ -66,7 +65,8 @@ void TstDemoTravel::travelStraightRight()
     std::int32_t x = 0;
     for (int tick = 1; tick <= 14; ++tick) {
         x = travel::moved(x, *a.stepX);
-        QVERIFY2(!travel::arrived(x, 0, 3100, 0, a.stepLen, 1.0), qPrintable(QString::number(tick)));
+        QVERIFY2(!travel::arrived(x, 0, 3100, 0, a.stepLen, 1.0),
+                 qPrintable(QString::number(tick)));
     }
     QCOMPARE(3100 - x, 202);
     x = travel::moved(x, *a.stepX);
@@ -146,7 +146,8 @@ void TstDemoTravel::manualClockRunsTicksInTimeOrder()
             slow.switchOn(); // already on: keeps its own schedule
         }
     });
-    connect(&slow, &ReplayTimer::tick, this, [&] { log << QStringLiteral("s%1").arg(clock.now()); });
+    connect(&slow, &ReplayTimer::tick, this,
+            [&] { log << QStringLiteral("s%1").arg(clock.now()); });
     fast.switchOn();
     slow.switchOn();
     clock.advance(99);
@@ -189,7 +190,8 @@ void TstDemoTravel::replayTables()
 {
     QCOMPARE(replaytables::belowButtonToolCount(), 127);
     QCOMPARE(replaytables::subMenuCodeCount(), 125);
-    for (int tool : {102, 152, 153, 154, 155, 156, 159, 314, 318, 1323, 1434, 1434, 1707, 1724, 1832})
+    for (int tool :
+         {102, 152, 153, 154, 155, 156, 159, 314, 318, 1323, 1434, 1434, 1707, 1724, 1832})
         QVERIFY2(replaytables::opensBelowButton(tool), qPrintable(QString::number(tool)));
     for (int tool : {101, 157, 313, 319, 801, 1601, 1725, 86, 2001})
         QVERIFY2(!replaytables::opensBelowButton(tool), qPrintable(QString::number(tool)));

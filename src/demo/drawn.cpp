@@ -116,7 +116,8 @@ QString DemoLabel::menuCaptionHtml(const QString &caption)
             if (next == u'&')
                 out += QStringLiteral("&amp;");
             else
-                out += QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
+                out +=
+                    QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
             continue;
         }
         out += QString(c).toHtmlEscaped();

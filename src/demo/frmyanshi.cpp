@@ -279,10 +279,10 @@ void FrmYanShi::createControls()
 
     // Nothing shows before the load or a step has placed it.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             Image1, Image2, Image3, Image4, Image5, Image6, ImgElse, PicElse, ImgMenu, Img1J,
-             Label1, Label4, Text1, Text2, Text4, LstLA, PicLeft, PicRight, PicTop, PicBottom, Shape1,
-             Shape2, Shape4, PicMenu, Pic1J, Pic2J, ImgLogo, LRightMMenu, LRightSub, ShapeRMain,
-             ShapeRSUB})
+             Image1,  Image2,   Image3,  Image4,      Image5,    Image6,     ImgElse,  PicElse,
+             ImgMenu, Img1J,    Label1,  Label4,      Text1,     Text2,      Text4,    LstLA,
+             PicLeft, PicRight, PicTop,  PicBottom,   Shape1,    Shape2,     Shape4,   PicMenu,
+             Pic1J,   Pic2J,    ImgLogo, LRightMMenu, LRightSub, ShapeRMain, ShapeRSUB})
         m_geo.setRect(w, {0, 0, 0, 0});
     // The playback's own elements wait below the window.
     m_geo.setRect(Shape5, {-500, -500, 375, 375});
@@ -542,8 +542,8 @@ void FrmYanShi::setData()
     } else {
         loadScreenPicture(Screen, screen);
     }
-    stepscreen::placeOverlays(m_screen, rec,
-                              [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
+    stepscreen::placeOverlays(
+        m_screen, rec, [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
     DragTargetX = rec.dragTargetX();
     DragTargetY = rec.dragTargetY();
 
@@ -561,8 +561,9 @@ void FrmYanShi::setData()
     stepscreen::setHintLine(m_screen, *this, rec);
     stepscreen::showGuides(m_screen, ex.ExamMode == 1);
     stepscreen::placeTarget(m_screen, *this, rec);
-    stepscreen::setDialogTabs(m_screen, *this, rec, stepscreen::Window::Demonstration,
-                              [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
+    stepscreen::setDialogTabs(
+        m_screen, *this, rec, stepscreen::Window::Demonstration,
+        [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
     stepscreen::placeBackField(m_screen, rec);
     stepscreen::placeSecondTarget(m_screen, rec);
 

@@ -51,13 +51,13 @@ QStringList FrmYanShi::readMenuGroup(int block)
     QStringList fileLines;
     if (!gbk::readLines(menufile::menuFilePath(app().cfg.ProgramDir), &fileLines))
         fileLines.clear();
-    const int first = (MenuGroup - 1) * menufile::GroupLines + (block - 1) * menufile::BlockLines + 1;
+    const int first =
+        (MenuGroup - 1) * menufile::GroupLines + (block - 1) * menufile::BlockLines + 1;
     return menufile::linesFrom(fileLines, first);
 }
 
-void FrmYanShi::drawEntries(const QString &list, DemoLabel *const *labels,
-                            LineShape *const *lines, int lineCount, double left, int *nextTop,
-                            int *widest, int *separators)
+void FrmYanShi::drawEntries(const QString &list, DemoLabel *const *labels, LineShape *const *lines,
+                            int lineCount, double left, int *nextTop, int *widest, int *separators)
 {
     const menufile::MenuList entries = menufile::splitItemLine(list);
     for (int i = 0; i < int(entries.entries.size()); ++i) {

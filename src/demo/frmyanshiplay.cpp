@@ -27,10 +27,10 @@ struct Offsets
 };
 
 // The arrow in design twips from the pointer point.
-constexpr Offsets kOutline[7] = {{60, 0, 60, 240},    {60, 240, 120, 180}, {120, 180, 180, 300},
+constexpr Offsets kOutline[7] = {{60, 0, 60, 240},     {60, 240, 120, 180},  {120, 180, 180, 300},
                                  {150, 150, 225, 285}, {165, 150, 240, 150}, {60, -15, 240, 165},
                                  {195, 300, 225, 270}};
-constexpr Offsets kFill[6] = {{75, 15, 75, 210},   {105, 45, 105, 180}, {135, 75, 135, 150},
+constexpr Offsets kFill[6] = {{75, 15, 75, 210},    {105, 45, 105, 180},  {135, 75, 135, 150},
                               {165, 105, 165, 135}, {195, 120, 195, 135}, {135, 165, 210, 300}};
 
 QLineF arrowLine(const Offsets &o, double px, double py)
@@ -223,8 +223,8 @@ void FrmYanShi::placeShape1ForRibbon()
     } else if (ToolId > 2000) {
         m_geo.setRect(Shape1, m_geo.rect(Label4));
     } else if (ToolId < 2000) {
-        const bool otherMainTab = rec.field(6, 1) == QLatin1String("A") &&
-                                  ValInt(rec.field(7, 1)) != ToolId / 100;
+        const bool otherMainTab =
+            rec.field(6, 1) == QLatin1String("A") && ValInt(rec.field(7, 1)) != ToolId / 100;
         if (otherMainTab) {
             // First to the header of the tool's tab.
             m_geo.setRect(Shape1, hotSpotRect(ToolId / 100 + 60));

@@ -239,8 +239,8 @@ void FrmYanShi::LblZHUClick(int tool)
     loadPressed();
     Pic1J->hide();
 
-    const QString longName = ToolPicDir + textrules::fourDigits(tool % 10000) +
-                             QStringLiteral("00") + PicExt;
+    const QString longName =
+        ToolPicDir + textrules::fourDigits(tool % 10000) + QStringLiteral("00") + PicExt;
     const QString shortName = ToolPicDir + QString::number(tool) + QStringLiteral("00") + PicExt;
     const TwipsRect shape1 = m_geo.rect(Shape1);
     const TwipsRect pressed = m_geo.rect(ImgMenu);

@@ -108,9 +108,8 @@ constexpr const char *kFileMenuCodes[] = {"008612", "008613", "008606", "008607"
 constexpr const char *kBelowItemCodes[] = {"230215", "230216", "230219",
                                            "230220", "230227", "230230"};
 
-constexpr std::pair<int, int> kSharedHighlights[] = {{1, 25},  {1, 46},  {3, 16},
-                                                     {11, 16}, {11, 21}, {13, 17},
-                                                     {14, 1},  {14, 2},  {20, 99}};
+constexpr std::pair<int, int> kSharedHighlights[] = {{1, 25},  {1, 46}, {3, 16}, {11, 16}, {11, 21},
+                                                     {13, 17}, {14, 1}, {14, 2}, {20, 99}};
 
 const QSet<int> &belowButtonTools()
 {
@@ -205,8 +204,9 @@ SubMenuPlacement subMenuPlacement(const QString &commandCode)
 
 bool sharesHighlight(int ribbonTab, int openToolIndex)
 {
-    return std::any_of(std::begin(kSharedHighlights), std::end(kSharedHighlights),
-                       [&](const auto &p) { return p.first == ribbonTab && p.second == openToolIndex; });
+    return std::any_of(
+        std::begin(kSharedHighlights), std::end(kSharedHighlights),
+        [&](const auto &p) { return p.first == ribbonTab && p.second == openToolIndex; });
 }
 
 } // namespace replaytables

@@ -634,8 +634,9 @@ void FrmMain::setData()
     stepscreen::placeTarget(m_screen, *this, rec);
 
     // 13, 14. Dialog tabs and back field.
-    stepscreen::setDialogTabs(m_screen, *this, rec, stepscreen::Window::Simulated,
-                              [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
+    stepscreen::setDialogTabs(
+        m_screen, *this, rec, stepscreen::Window::Simulated,
+        [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
     stepscreen::placeBackField(m_screen, rec);
     XXKBack = rec.hasBackField() ? rec.backField() : QStringLiteral("NONO");
 

@@ -59,7 +59,8 @@ bool arrived(std::int32_t pointerX, std::int32_t pointerY, std::int32_t targetX,
 std::int32_t moved(std::int32_t coordinate, std::int16_t step)
 {
     const long long v = static_cast<long long>(coordinate) + step;
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         return coordinate;
     return std::int32_t(v);
 }

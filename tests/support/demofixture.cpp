@@ -36,8 +36,8 @@ bool prepareSampleProgramDir(const QString &dir, QString *error)
             return false;
         }
     }
-    for (const QString &folder : {QStringLiteral("examdata"), QStringLiteral("tkdata"),
-                                  QStringLiteral("ksdata")}) {
+    for (const QString &folder :
+         {QStringLiteral("examdata"), QStringLiteral("tkdata"), QStringLiteral("ksdata")}) {
         if (!source.exists(folder))
             continue;
         target.mkpath(folder);

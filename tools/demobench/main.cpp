@@ -125,9 +125,9 @@ int main(int argc, char *argv[])
             loop.quit();
         });
         QHash<ReplayTimer *, qint64> last;
-        for (ReplayTimer *t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4, &w->Timer5,
-                               &w->Timer6, &w->Timer7, &w->TimerRM, &w->TimerRS, &w->TimEnd,
-                               &w->TimerDqMenu}) {
+        for (ReplayTimer *t :
+             {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4, &w->Timer5, &w->Timer6, &w->Timer7,
+              &w->TimerRM, &w->TimerRS, &w->TimEnd, &w->TimerDqMenu}) {
             QObject::connect(t, &ReplayTimer::tick, &loop, [&, t] {
                 const qint64 now = clock.nsecsElapsed();
                 if (last.contains(t)) {
@@ -146,10 +146,8 @@ int main(int argc, char *argv[])
         auto shoot = [&](const QString &why) {
             if (shots.isEmpty() || done)
                 return;
-            w->grab().save(QStringLiteral("%1/%2-%3-%4.png")
-                               .arg(shots, name)
-                               .arg(++shotCount)
-                               .arg(why));
+            w->grab().save(
+                QStringLiteral("%1/%2-%3-%4.png").arg(shots, name).arg(++shotCount).arg(why));
         };
         if (!shots.isEmpty()) {
             QTimer::singleShot(700, &loop, [&] { shoot(QStringLiteral("travel")); });
@@ -181,9 +179,8 @@ int main(int argc, char *argv[])
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    out << "Demonstrations of the sample bank with the real timers: " << questions
-        << " questions, " << ended << " ended, " << QString::number(wall, 'f', 1)
-        << " s replayed\n\n";
+    out << "Demonstrations of the sample bank with the real timers: " << questions << " questions, "
+        << ended << " ended, " << QString::number(wall, 'f', 1) << " s replayed\n\n";
     out << QStringLiteral("%1 %2 %3 %4\n")
                .arg(QStringLiteral("measure (ms)"), -44)
                .arg(QStringLiteral("median"), 8)
