@@ -783,6 +783,14 @@ void FrmYanShi::keyPressEvent(QKeyEvent *event)
 
 bool FrmYanShi::eventFilter(QObject *watched, QEvent *event)
 {
+    // A box hidden while it holds the focus gives it back to the window, so
+    // that the stop keys still reach it.
+    if (event->type() == QEvent::Hide) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->hasFocus() || focusWidget() == w)
+            setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     // The text boxes and the list belong to the replay: the candidate's keys
     // do not type into them, and a stop key stops the demonstration there too.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
