@@ -12,7 +12,6 @@
 #include "exercise/questionset.h"
 #include "engine/keys.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 #include "judge/menufile.h"
 #include "samplebank/bank.h"
 
@@ -894,7 +893,6 @@ void TstCandidate::answerEveryQuestion()
     auto &ex = app().ex;
     ex.CurQuestion = q.question;
     ex.CurStep = 1;
-    Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(q.question));
     m_form = Forms::get<FrmMain>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
