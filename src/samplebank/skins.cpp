@@ -250,7 +250,7 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01043")] = strip(tw(240, 270), QStringLiteral("EN"), grey);
     m[QStringLiteral("l01044")] = strip(tw(870, 330), {}, QColor(0xe8, 0xee, 0xf6));
     m[QStringLiteral("l01045")] = strip(tw(825, 330), QStringLiteral("返回"), grey);
-    m[QStringLiteral("l01046")] = background(tw(4980, 3630), QStringLiteral("题目"));
+    m[QStringLiteral("l01046")] = background(tw(4980, 3630), {}); // the bar writes its own caption
     m[QStringLiteral("l01047")] = strip(tw(825, 330), QStringLiteral("上一页"), grey);
     m[QStringLiteral("l01048")] = strip(tw(825, 330), QStringLiteral("下一页"), grey);
     m[QStringLiteral("l01053")] = strip(tw(870, 330), QStringLiteral("标记"), orange);
