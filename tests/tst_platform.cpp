@@ -34,6 +34,7 @@ private slots:
     void topmostSetOnceAndKeepsWindowShown();
     void dragFollowsPointerUntilRelease();
     void downloadReplacesFileOnlyWhenComplete();
+    void downloadRefusesBodyOverLimit();
     void yesNoPrompt();
     void scopedServicesRestore();
 };
@@ -262,6 +263,44 @@ void TstPlatform::downloadReplacesFileOnlyWhenComplete()
     QCOMPARE(content(), QByteArray("new content\r\n"));
     // A folder that does not exist: failure, nothing created.
     QVERIFY(dl.downloadToFile(server.base() + "/list.rar", dir.filePath("no/x.mxy"), 2000) != 0);
+}
+
+void TstPlatform::downloadRefusesBodyOverLimit()
+{
+    // 3 MiB, announced or only ended by the closing connection.
+    const QByteArray big(3 * 1024 * 1024, 'x');
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/announced.rar"), {200, big});
+    LocalHttpServer::Answer streamed{200, big};
+    streamed.omitLength = true;
+    server.answer(QStringLiteral("/streamed.rar"), streamed);
+    server.answer(QStringLiteral("/small.rar"), {200, QByteArray("tiny")});
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("l20069.mxy"));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    auto content = [&target] {
+        QFile r(target);
+        r.open(QIODevice::ReadOnly);
+        return r.readAll();
+    };
+
+    NetworkHttp http;
+    NetworkDownloader dl(&http);
+    const qint64 cap = 1024 * 1024;
+    QCOMPARE(dl.downloadToFile(server.base() + "/announced.rar", target, 5000, cap),
+             DownloadTooLarge);
+    QCOMPARE(content(), QByteArray("old"));
+    QCOMPARE(dl.downloadToFile(server.base() + "/streamed.rar", target, 5000, cap),
+             DownloadTooLarge);
+    QCOMPARE(content(), QByteArray("old"));
+    // A body of exactly the limit, and any body without one, are taken.
+    QCOMPARE(dl.downloadToFile(server.base() + "/small.rar", target, 5000, 4), 0);
+    QCOMPARE(content(), QByteArray("tiny"));
+    QCOMPARE(dl.downloadToFile(server.base() + "/streamed.rar", target, 5000), 0);
+    QCOMPARE(content().size(), big.size());
 }
 
 void TstPlatform::yesNoPrompt()

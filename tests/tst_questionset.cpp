@@ -1,7 +1,9 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
+#include "common/textrules.h"
 #include "exercise/questionset.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,6 +13,23 @@ class TstQuestionSet : public QObject
 private slots:
     void firstLinesFromStepCounts();
     void openSetNamesItsFiles();
+    void numericValueOfText_data();
+    void numericValueOfText();
+    void lineAtTakesOneLine();
+    void composeSet_data();
+    void composeSet();
+    void composeCopiesBytesAndReadsItsSetBack();
+    void composeLogsEverySkippedCode();
+    void composeTakesAtMost500();
+    void composeReplacesTheOldSet();
+    void composeRefusesABadSetNumber();
+
+private:
+    // Unit 0: three questions of 2, 3 and 1 steps; unit 1: one question of
+    // 2 steps (GBK text); unit 3: a step file cut short after its first
+    // question; unit 2 has no files.
+    void writeUnits(const QString &dir);
+    static QByteArray bytesOf(const QString &path);
 };
 
 void TstQuestionSet::firstLinesFromStepCounts()
@@ -38,6 +57,198 @@ void TstQuestionSet::openSetNamesItsFiles()
     QCOMPARE(app().ex.QuestionFirstLine[2], 3);
     // A missing task file gives no questions.
     QCOMPARE(questionset::openSet(dir.path(), 5), 0);
+}
+
+void TstQuestionSet::numericValueOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digits") << "2012" << 2012.0;
+    QTest::newRow("blanks inside are ignored") << " 2 0\t1\n2 " << 2012.0;
+    QTest::newRow("stops at a letter") << "12ab3" << 12.0;
+    QTest::newRow("sign and point") << "-3.5x" << -3.5;
+    QTest::newRow("hexadecimal colour") << "&H666666" << double(0x666666);
+    QTest::newRow("hexadecimal lower case") << "&hff" << 255.0;
+    QTest::newRow("eight hex digits are signed") << "&HFFFFFFFF" << -1.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("bare &H") << "&H" << 0.0;
+}
+
+void TstQuestionSet::numericValueOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(textrules::numericValue(text), value);
+}
+
+void TstQuestionSet::lineAtTakesOneLine()
+{
+    const QByteArray bytes = gbk::encode(QStringLiteral("一\r\n二\r三\n\r\n五"));
+    QString line;
+    int taken = 0;
+    QVERIFY(gbk::lineAt(bytes, 1, &line, &taken));
+    QCOMPARE(line, QStringLiteral("一"));
+    QCOMPARE(taken, 1);
+    QVERIFY(gbk::lineAt(bytes, 3, &line, &taken));
+    QCOMPARE(line, QStringLiteral("三"));
+    QVERIFY(gbk::lineAt(bytes, 4, &line, &taken));
+    QCOMPARE(line, QString());
+    // Past the end and below 1: the last line.
+    QVERIFY(gbk::lineAt(bytes, 9, &line, &taken));
+    QCOMPARE(line, QStringLiteral("五"));
+    QCOMPARE(taken, 5);
+    QVERIFY(gbk::lineAt(bytes, 0, &line, &taken));
+    QCOMPARE(taken, 5);
+    QVERIFY(!gbk::lineAt(QByteArray(), 1, &line, &taken));
+    // The same lines as the whole-file split.
+    const QStringList all = gbk::splitLines(gbk::decode(bytes));
+    for (int n = 1; n <= all.size(); ++n) {
+        QVERIFY(gbk::lineAt(bytes, n, &line));
+        QCOMPARE(line, all[n - 1]);
+    }
+}
+
+void TstQuestionSet::writeUnits(const QString &dir)
+{
+    QVERIFY(gbk::writeLines(dir + "/288870.mxy", {"0001 2甲", "0002 3乙", "0003 1丙"}));
+    QVERIFY(gbk::writeLines(dir + "/288820.mxy", {"a1", "a2", "b1", "b2", "b3", "c1"}));
+    QVERIFY(gbk::writeLines(dir + "/288871.mxy", {"0101 2文本 题"}));
+    QVERIFY(gbk::writeLines(dir + "/288821.mxy", {"d1 ", "d2"}));
+    QVERIFY(gbk::writeLines(dir + "/288873.mxy", {"0301 1戊", "0302 4己"}));
+    QVERIFY(gbk::writeLines(dir + "/288823.mxy", {"e1", "f1", "f2"}));
+}
+
+QByteArray TstQuestionSet::bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void TstQuestionSet::composeSet_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QList<int>>("questions");
+    QTest::addColumn<QStringList>("tasks");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("in list order")
+        << "00030001" << QList<int>{3, 1} << QStringList{"0003 1丙", "0001 2甲"}
+        << QStringList{"c1", "a1", "a2"};
+    QTest::newRow("middle block of a unit")
+        << "0002" << QList<int>{2} << QStringList{"0002 3乙"} << QStringList{"b1", "b2", "b3"};
+    QTest::newRow("empty list") << "" << QList<int>{} << QStringList{} << QStringList{};
+    QTest::newRow("same code twice")
+        << "01010101" << QList<int>{101, 101} << QStringList{"0101 2文本 题", "0101 2文本 题"}
+        << QStringList{"d1 ", "d2", "d1 ", "d2"};
+    // Missing unit files, item 0, an item past the last and a block the
+    // step file cuts short are left out, never filled with stale lines.
+    QTest::newRow("missing unit skipped")
+        << "020100010203" << QList<int>{1} << QStringList{"0001 2甲"} << QStringList{"a1", "a2"};
+    QTest::newRow("item 0 and item past the end skipped")
+        << "000000040002" << QList<int>{2} << QStringList{"0002 3乙"}
+        << QStringList{"b1", "b2", "b3"};
+    QTest::newRow("cut step block skipped")
+        << "03020301" << QList<int>{301} << QStringList{"0301 1戊"} << QStringList{"e1"};
+    // 6 characters are two groups (1.5 rounds to 2): the short one is 3.
+    QTest::newRow("short last group read as far as it goes")
+        << "000103" << QList<int>{1, 3} << QStringList{"0001 2甲", "0003 1丙"}
+        << QStringList{"a1", "a2", "c1"};
+    // 10 characters are two groups (2.5 rounds to 2): the rest is dropped.
+    QTest::newRow("half group dropped")
+        << "0001000203" << QList<int>{1, 2} << QStringList{"0001 2甲", "0002 3乙"}
+        << QStringList{"a1", "a2", "b1", "b2", "b3"};
+}
+
+void TstQuestionSet::composeSet()
+{
+    QFETCH(QString, codes);
+    QFETCH(QList<int>, questions);
+    QFETCH(QStringList, tasks);
+    QFETCH(QStringList, steps);
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    QCOMPARE(questionset::composeSet(dir.path(), codes, 19), int(questions.size()));
+    QCOMPARE(app().ex.QuestionCount, int(questions.size()));
+    for (int i = 0; i < questions.size(); ++i)
+        QCOMPARE(app().ex.QuestionCode[i + 1], questions[i]);
+    QStringList gotTasks;
+    QStringList gotSteps;
+    QVERIFY(gbk::readLines(dir.filePath("288869.mxy"), &gotTasks));
+    QVERIFY(gbk::readLines(dir.filePath("288819.mxy"), &gotSteps));
+    QCOMPARE(gotTasks, tasks);
+    QCOMPARE(gotSteps, steps);
+    if (questions.isEmpty()) {
+        QCOMPARE(bytesOf(dir.filePath("288869.mxy")), QByteArray());
+        QCOMPARE(bytesOf(dir.filePath("288819.mxy")), QByteArray());
+    }
+}
+
+void TstQuestionSet::composeCopiesBytesAndReadsItsSetBack()
+{
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    // A line in the unit file that does not decode cleanly is copied as it is.
+    QFile odd(dir.filePath("288821.mxy"));
+    QVERIFY(odd.open(QIODevice::WriteOnly));
+    odd.write("d1 \xff\x81 \r\nd2\r\n");
+    odd.close();
+    QCOMPARE(questionset::composeSet(dir.path(), "01010002", 5), 2);
+    QCOMPARE(bytesOf(dir.filePath("288805.mxy")),
+             QByteArray("d1 \xff\x81 \r\nd2\r\nb1\r\nb2\r\nb3\r\n"));
+    QCOMPARE(bytesOf(dir.filePath("288855.mxy")),
+             gbk::encode(QStringLiteral("0101 2文本 题\r\n0002 3乙\r\n")));
+    // The exercise start reads the composed set: the first lines follow the
+    // blocks.
+    QCOMPARE(questionset::openSet(dir.path(), 5), 2);
+    QCOMPARE(app().ex.QuestionFirstLine[1], 1);
+    QCOMPARE(app().ex.QuestionFirstLine[2], 3);
+}
+
+void TstQuestionSet::composeLogsEverySkippedCode()
+{
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    app().cfg.LogFilePath = dir.filePath("run.txt");
+    QCOMPARE(questionset::composeSet(dir.path(), "0201000900010302", 19), 1);
+    const QString log = gbk::decode(bytesOf(app().cfg.LogFilePath));
+    QCOMPARE(log.count(QStringLiteral("initshiti")), 3);
+    QVERIFY(log.contains(QStringLiteral("0201")));
+    QVERIFY(log.contains(QStringLiteral("0009")));
+    QVERIFY(log.contains(QStringLiteral("0302")));
+}
+
+void TstQuestionSet::composeTakesAtMost500()
+{
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    QCOMPARE(questionset::composeSet(dir.path(), QString("0003").repeated(600), 19), MaxQuestions);
+    QCOMPARE(gbk::readLines(dir.filePath("288869.mxy")).size(), MaxQuestions);
+    QCOMPARE(gbk::readLines(dir.filePath("288819.mxy")).size(), MaxQuestions);
+}
+
+void TstQuestionSet::composeReplacesTheOldSet()
+{
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    QCOMPARE(questionset::composeSet(dir.path(), "000100020003", 19), 3);
+    QCOMPARE(questionset::composeSet(dir.path(), "0003", 19), 1);
+    QCOMPARE(gbk::readLines(dir.filePath("288869.mxy")), QStringList{"0003 1丙"});
+    QCOMPARE(gbk::readLines(dir.filePath("288819.mxy")), QStringList{"c1"});
+}
+
+void TstQuestionSet::composeRefusesABadSetNumber()
+{
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    QCOMPARE(questionset::composeSet(dir.path(), "0001", 50), 0);
+    QCOMPARE(questionset::composeSet(dir.path(), "0001", -1), 0);
+    QCOMPARE(QDir(dir.path()).entryList({"28880*", "28885*", "2887*", "28890*"}, QDir::Files).size(), 0);
 }
 
 QTEST_MAIN(TstQuestionSet)

@@ -57,6 +57,8 @@ struct Settings
     QString DataDir;     // ends with a separator
     QString ModuleNo;
     QString ModuleName;
+    QString ShortName;   // the module's short name, taken at start-up
+    QString AppTitle;    // brand + program title + "——" + module name + "模块"
     QString TiKuVersion;
     QString CandName;
     bool UseIme = false;
@@ -67,6 +69,12 @@ struct Settings
     QString LogFilePath;
     // Base address of the maker's error service; empty sends nothing.
     QString ErrorServiceBase;
+    // Base address of the update service (the update list and the files it
+    // names); empty: no update check is ever made.
+    QString UpdateServiceBase;
+    // Base address the home page's advertisement is fetched from; empty:
+    // nothing is fetched and the advertisement on disk stays as it is.
+    QString AdServiceBase;
 };
 
 struct LastError
@@ -83,6 +91,7 @@ struct AppState
     LastError err;
     int MsgBoxAnswer = 0;  // 1 = confirmed in the program's own message box
     int ReturnButton = 0;  // home-page command to repeat when an exercise returns
+    int ShowUpdate = 0;    // 1 when the candidate opened the update dialog, 0 from start-up
 };
 
 AppState &app();

@@ -48,6 +48,76 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QList<QByteArray> splitByteLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    const char *data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            lines.append(QByteArray(data + start, i - start));
+            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
+            ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines.append(QByteArray(data + start, n - start));
+    return lines;
+}
+
+bool readByteLines(const QString &path, QList<QByteArray> *lines)
+{
+    lines->clear();
+    QFile file(datapath::resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *lines = splitByteLines(file.readAll());
+    return true;
+}
+
+bool lineAt(const QByteArray &bytes, int n, QString *line, int *lineTaken)
+{
+    if (lineTaken)
+        *lineTaken = 0;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return false;
+    // Walk line by line; keep the bounds of the last line seen, so that a
+    // line number past the end gives the last line.
+    qsizetype start = 0;
+    qsizetype lastStart = 0;
+    qsizetype lastEnd = 0;
+    int count = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        ++count;
+        lastStart = start;
+        lastEnd = end;
+        if (count == n)
+            break;
+        qsizetype next = end;
+        if (next < size && data[next] == '\r' && next + 1 < size && data[next + 1] == '\n')
+            ++next;
+        start = next + 1;
+        if (n < 1 && start >= size)
+            break;
+    }
+    *line = decode(QByteArray(data + lastStart, lastEnd - lastStart));
+    if (lineTaken)
+        *lineTaken = count;
+    return true;
+}
+
 bool readLines(const QString &path, QStringList *lines)
 {
     lines->clear();

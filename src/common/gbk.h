@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,17 @@ QByteArray encode(const QString &text);
 // lone CR or a lone LF ends a line; a final line without an end still counts;
 // an empty file has no lines.
 QStringList splitLines(const QString &text);
+
+// The same split on the undecoded bytes (a GBK trail byte is never a CR or
+// LF, so the lines are the same): for copying lines byte for byte.
+QList<QByteArray> splitByteLines(const QByteArray &bytes);
+bool readByteLines(const QString &path, QList<QByteArray> *lines);
+
+// Line n (from 1) of the bytes, decoded, without splitting the rest: a
+// line number beyond the last line gives the last line, below 1 too.
+// Returns false when there is no line at all; *lineNo is set to the line
+// actually taken.
+bool lineAt(const QByteArray &bytes, int n, QString *line, int *lineTaken = nullptr);
 
 // Reads a whole file as lines. Returns false (and no lines) when the file
 // cannot be opened. The path goes through the data-path resolver.

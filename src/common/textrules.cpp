@@ -55,6 +55,47 @@ int ValInt(QStringView field)
     return static_cast<int>(roundHalfEven(Val(field)));
 }
 
+double numericValue(QStringView text)
+{
+    QString packed;
+    packed.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            packed.append(c);
+    if (packed.size() >= 2 && packed[0] == u'&' && (packed[1] == u'H' || packed[1] == u'h')) {
+        quint32 value = 0;
+        bool any = false;
+        for (qsizetype i = 2; i < packed.size() && i < 10; ++i) {
+            const char16_t c = packed[i].unicode();
+            int d = -1;
+            if (c >= u'0' && c <= u'9')
+                d = c - u'0';
+            else if (c >= u'a' && c <= u'f')
+                d = 10 + (c - u'a');
+            else if (c >= u'A' && c <= u'F')
+                d = 10 + (c - u'A');
+            if (d < 0)
+                break;
+            value = value * 16 + quint32(d);
+            any = true;
+        }
+        // Eight hexadecimal digits are a signed 32-bit number, as the files'
+        // colour values are written.
+        return any ? double(qint32(value)) : 0.0;
+    }
+    return Val(packed);
+}
+
+qint32 numericInt(QStringView text)
+{
+    const double v = numericValue(text);
+    if (v >= 2147483647.0)
+        return 2147483647;
+    if (v <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<qint32>(roundHalfEven(v));
+}
+
 QString Trim(const QString &text)
 {
     qsizetype begin = 0;

@@ -17,6 +17,15 @@ long long roundHalfEven(double value);
 // Val rounded to an integer (half to even), as the records use it.
 int ValInt(QStringView field);
 
+// The numeric value of a text as the home page and the question sets read
+// their files: blanks, tabs and line breaks anywhere are ignored, then a
+// decimal number (optional sign and decimal point) or "&H" and hexadecimal
+// digits is read up to the first character that cannot continue it. A text
+// without such a number, and an empty one, is 0.
+double numericValue(QStringView text);
+// numericValue rounded half to even and cut to 32 bits (a colour, a count).
+qint32 numericInt(QStringView text);
+
 // Removes leading and trailing spaces only (not tabs or line breaks).
 QString Trim(const QString &text);
 

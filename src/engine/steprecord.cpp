@@ -320,20 +320,23 @@ bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lin
     if (lineRead)
         *lineRead = 0;
     // Read afresh on every step: the set's file is rebuilt between exercises.
-    QStringList lines;
-    if (!gbk::readLines(stepFile, &lines) || lines.isEmpty())
+    // Only the wanted line is decoded, so a step of a 500-question set costs
+    // no more than one of a small set.
+    QFile file(datapath::resolve(stepFile));
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const int count = int(lines.size());
-    const int i = (lineNo < 1 || lineNo > count) ? count : lineNo;
-    *record = lines.at(i - 1);
-    if (lineRead)
-        *lineRead = i;
-    return true;
+    return gbk::lineAt(file.readAll(), lineNo, record, lineRead);
 }
 
 int stepFileLineCount(const QString &stepFile)
 {
-    return int(gbk::readLines(stepFile).size());
+    QFile file(datapath::resolve(stepFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QString last;
+    int count = 0;
+    gbk::lineAt(file.readAll(), 0, &last, &count);
+    return count;
 }
 
 QString stepTextLine(const QString &path, int n)

@@ -1,8 +1,13 @@
 #include "questionset.h"
 
 #include "common/appstate.h"
+#include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/modzcb.h"
+#include "common/safefile.h"
 #include "common/textrules.h"
+
+#include <QHash>
 
 namespace questionset {
 
@@ -53,6 +58,139 @@ int openSet(const QString &dataDir, int setNo)
 int openUnit(const QString &dataDir, int unit)
 {
     return openSet(dataDir, 20 + unit);
+}
+
+namespace {
+
+QString withSeparator(const QString &dir)
+{
+    if (dir.endsWith(u'/') || dir.endsWith(u'\\'))
+        return dir;
+    return dir + u'/';
+}
+
+// A unit's two files, read once per composition: the task lines and the step
+// lines as bytes, and where each item's block begins.
+struct UnitFiles
+{
+    bool ok = false;
+    QList<QByteArray> tasks;
+    QList<QByteArray> steps;
+    QList<int> firstLine; // item k (from 1) at index k - 1: its first step line
+    QList<int> stepCount;
+};
+
+// Characters 5 and 6 of a task line. The code in front is plain digits, so
+// the bytes are the characters; a line with other bytes there is decoded.
+int taskStepCount(const QByteArray &line)
+{
+    const QByteArray head = line.left(6);
+    for (char c : head)
+        if (uchar(c) >= 0x80)
+            return textrules::numericInt(textrules::Mid(gbk::decode(line), 5, 2));
+    return textrules::numericInt(QString::fromLatin1(head.mid(4, 2)));
+}
+
+UnitFiles readUnit(const QString &dir, int unit)
+{
+    UnitFiles u;
+    if (!gbk::readByteLines(dir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                            &u.tasks) ||
+        !gbk::readByteLines(dir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
+                            &u.steps))
+        return u;
+    u.ok = true;
+    int first = 1;
+    for (const QByteArray &line : u.tasks) {
+        const int count = taskStepCount(line);
+        u.firstLine.append(first);
+        u.stepCount.append(count);
+        first += qMax(0, count);
+    }
+    return u;
+}
+
+void reportSkipped(qint32 number, const QString &why)
+{
+    ModZCB::ReportError(QStringLiteral("initshiti"), number, why, QString());
+}
+
+} // namespace
+
+int composeSet(const QString &dataDir, const QString &codes, int setNo)
+{
+    auto &ex = app().ex;
+    ex.QuestionCount = 0;
+    if (setNo < 0 || setNo > 49) {
+        reportSkipped(9, QStringLiteral("题组编号超出范围：%1").arg(setNo));
+        return 0;
+    }
+    const QString dir = withSeparator(dataDir);
+
+    // Whole codes of four characters; a short last group is read as far as
+    // it goes when the list's length gives it a place (6 characters are two
+    // codes, 10 are two: the count is rounded half to even).
+    const int groups = int(textrules::roundHalfEven(double(codes.size()) / 4.0));
+    QHash<int, UnitFiles> units;
+    QByteArray taskOut;
+    QByteArray stepOut;
+    int count = 0;
+    for (int i = 1; i <= groups; ++i) {
+        const QString group = codes.mid(4 * (i - 1), 4);
+        const int code = textrules::numericInt(group);
+        if (count >= MaxQuestions) {
+            reportSkipped(
+                9, QStringLiteral("题目超过%1道，其余略去：%2").arg(MaxQuestions).arg(group));
+            break;
+        }
+        const int unit = code / 100;
+        const int item = code % 100;
+        if (code < 0 || unit > 99) {
+            reportSkipped(9, QStringLiteral("题号无效：%1").arg(group));
+            continue;
+        }
+        auto it = units.find(unit);
+        if (it == units.end())
+            it = units.insert(unit, readUnit(dir, unit));
+        const UnitFiles &u = it.value();
+        if (!u.ok) {
+            reportSkipped(53, QStringLiteral("单元%1的题目文件不存在：%2").arg(unit).arg(group));
+            continue;
+        }
+        // A blank task line ends a set when it is read, so it is no question.
+        if (item < 1 || item > u.tasks.size() || u.tasks[item - 1].trimmed().isEmpty()) {
+            reportSkipped(9, QStringLiteral("单元%1没有第%2题：%3").arg(unit).arg(item).arg(group));
+            continue;
+        }
+        const int first = u.firstLine[item - 1];
+        const int steps = qMax(0, u.stepCount[item - 1]);
+        if (first - 1 + steps > u.steps.size()) {
+            reportSkipped(
+                62, QStringLiteral("单元%1第%2题的步骤不全：%3").arg(unit).arg(item).arg(group));
+            continue;
+        }
+        taskOut += u.tasks[item - 1];
+        taskOut += "\r\n";
+        for (int k = 0; k < steps; ++k) {
+            stepOut += u.steps[first - 1 + k];
+            stepOut += "\r\n";
+        }
+        ++count;
+        ex.QuestionCode[count] = code;
+    }
+
+    // A set that cannot be written whole is no set: the old files would hold
+    // other questions than QuestionCode names, so nothing is started on it.
+    QString error;
+    const QString stepPath = dir + QString::number(288800 + setNo) + QStringLiteral(".mxy");
+    const QString taskPath = dir + QString::number(288850 + setNo) + QStringLiteral(".mxy");
+    if (!safefile::write(datapath::resolveForWrite(stepPath), stepOut, &error) ||
+        !safefile::write(datapath::resolveForWrite(taskPath), taskOut, &error)) {
+        reportSkipped(75, QStringLiteral("无法写入题组文件：%1").arg(error));
+        count = 0;
+    }
+    ex.QuestionCount = count;
+    return count;
 }
 
 } // namespace questionset

@@ -37,8 +37,15 @@ public:
         return true;
     }
 
+    void limitBody(qint64 maxBytes) override { m_limit = maxBytes; }
+    bool overLimit() const override
+    {
+        return m_limit >= 0 && state() == Done && m_answer.body.size() > m_limit;
+    }
+
 private:
     FakeHttpAnswer m_answer;
+    qint64 m_limit = -1;
     QElapsedTimer m_clock;
 };
 
@@ -57,13 +64,16 @@ std::unique_ptr<HttpReply> FakeHttp::get(const QString &url, int *errorNumber, Q
     return std::make_unique<FakeReply>(answers.value(url, fallback));
 }
 
-int FakeDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs)
+int FakeDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs,
+                                   qint64 maxBytes)
 {
     Q_UNUSED(timeoutMs);
     requested.append(url);
     auto it = files.constFind(url);
     if (it == files.constEnd())
         return 2;
+    if (maxBytes >= 0 && it->size() > maxBytes)
+        return DownloadTooLarge;
     return safefile::write(path, *it) ? 0 : 4;
 }
 

@@ -43,7 +43,8 @@ public:
 class FakeDownloader : public Downloader
 {
 public:
-    int downloadToFile(const QString &url, const QString &path, int timeoutMs) override;
+    int downloadToFile(const QString &url, const QString &path, int timeoutMs = 60000,
+                       qint64 maxBytes = -1) override;
     QMap<QString, QByteArray> files; // url -> content; other urls fail
     QStringList requested;
 };

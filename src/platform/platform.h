@@ -48,6 +48,11 @@ public:
     virtual int httpStatus() const = 0; // 0 when there is no answer
     // The body as it arrived; false when it cannot be read.
     virtual bool readBody(QByteArray *body) = 0;
+    // Takes no more than maxBytes of the body (-1: any size). Once more has
+    // arrived, or a larger length is announced, overLimit() is true and the
+    // body is of no use; the rest is not buffered.
+    virtual void limitBody(qint64 maxBytes) { Q_UNUSED(maxBytes); }
+    virtual bool overLimit() const { return false; }
 };
 
 class Http
@@ -61,14 +66,20 @@ public:
                                            QString *errorText) = 0;
 };
 
+// Result of a download whose body is larger than the caller allows.
+constexpr int DownloadTooLarge = 5;
+
 class Downloader
 {
 public:
     virtual ~Downloader() = default;
     // Fetches url into the file at path, waiting at most timeoutMs while
     // events keep running. The file is replaced whole, and only by a
-    // complete, successful answer. Returns 0 on success, else a non-zero code.
-    virtual int downloadToFile(const QString &url, const QString &path, int timeoutMs = 60000) = 0;
+    // complete, successful answer of at most maxBytes (-1: any size).
+    // Returns 0 on success, DownloadTooLarge for a larger body, else another
+    // non-zero code.
+    virtual int downloadToFile(const QString &url, const QString &path, int timeoutMs = 60000,
+                               qint64 maxBytes = -1) = 0;
 };
 
 class Shell

@@ -135,8 +135,30 @@ public:
         return true;
     }
 
+    void limitBody(qint64 maxBytes) override
+    {
+        m_limit = maxBytes;
+        // The reply stops reading from the connection when its buffer is
+        // full, so a huge answer never fills the memory. It takes whole
+        // chunks only and stalls once the next one does not fit: the room
+        // beyond the limit lets it get past the limit first.
+        if (m_reply && maxBytes >= 0)
+            m_reply->setReadBufferSize(2 * maxBytes + 1024 * 1024);
+    }
+
+    bool overLimit() const override
+    {
+        if (!m_reply || m_limit < 0)
+            return false;
+        const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > m_limit)
+            return true;
+        return m_reply->bytesAvailable() > m_limit;
+    }
+
 private:
     QPointer<QNetworkReply> m_reply;
+    qint64 m_limit = -1;
     QByteArray m_body;
     bool m_bodyRead = false;
 };
@@ -184,24 +206,33 @@ std::unique_ptr<HttpReply> NetworkHttp::get(const QString &url, int *errorNumber
 
 // ---------------------------------------------------------------- download
 
-int NetworkDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs)
+int NetworkDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs,
+                                      qint64 maxBytes)
 {
     int number = 0;
     QString text;
     std::unique_ptr<HttpReply> reply = m_http->get(url, &number, &text);
     if (!reply)
         return number ? number : 1;
+    reply->limitBody(maxBytes);
     QDeadlineTimer deadline(qMax(0, timeoutMs));
-    while (reply->state() == HttpReply::Pending && !deadline.hasExpired())
+    while (reply->state() == HttpReply::Pending && !deadline.hasExpired()) {
+        if (reply->overLimit())
+            return DownloadTooLarge;
         waitForEvents(int(qMin<qint64>(deadline.remainingTime(), 50)));
+    }
     if (reply->state() != HttpReply::Done)
         return 2;
     const int status = reply->httpStatus();
     if (status < 200 || status > 299)
         return status;
+    if (reply->overLimit())
+        return DownloadTooLarge;
     QByteArray body;
     if (!reply->readBody(&body))
         return 3;
+    if (maxBytes >= 0 && body.size() > maxBytes)
+        return DownloadTooLarge;
     if (path.isEmpty() || !safefile::write(datapath::resolveForWrite(path), body))
         return 4;
     return 0;

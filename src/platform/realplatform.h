@@ -52,7 +52,8 @@ class NetworkDownloader : public Downloader
 {
 public:
     explicit NetworkDownloader(Http *http) : m_http(http) {}
-    int downloadToFile(const QString &url, const QString &path, int timeoutMs) override;
+    int downloadToFile(const QString &url, const QString &path, int timeoutMs = 60000,
+                       qint64 maxBytes = -1) override;
 
 private:
     Http *m_http;

@@ -37,9 +37,13 @@ void LocalHttpServer::onConnection()
                 if (!guard)
                     return;
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\n";
-                out += "Content-Type: text/html\r\nContent-Length: " +
-                       QByteArray::number(a.declaredLength < 0 ? a.body.size() : a.declaredLength) +
-                       "\r\nConnection: close\r\n\r\n";
+                out += "Content-Type: text/html\r\n";
+                if (!a.omitLength)
+                    out += "Content-Length: " +
+                           QByteArray::number(a.declaredLength < 0 ? a.body.size()
+                                                                   : a.declaredLength) +
+                           "\r\n";
+                out += "Connection: close\r\n\r\n";
                 out += a.body;
                 guard->write(out);
                 guard->disconnectFromHost();

@@ -20,6 +20,8 @@ public:
         // The length announced in the header; -1 announces the body's own.
         // A larger one makes the server close the connection mid-body.
         qint64 declaredLength = -1;
+        // No length in the header: the body ends when the connection closes.
+        bool omitLength = false;
     };
 
     LocalHttpServer();

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct ExerciseState;
+
+// The candidate's record files in the record folder: bookmarks and their
+// review flags, the wrong-question list and its flags, the questions left
+// not completed in the latest exam of each paper, the paper results and the
+// learning progress of each unit. Every file is GBK text with CR LF line
+// ends, read whole immediately before it is changed and written back whole
+// through a safe write, so an interrupted write leaves the old file.
+//
+// A code list is one line of four-digit question codes back to back; a
+// flags line holds one "T"/"F" per code of its list, in the same order.
+namespace records {
+
+// The record folder: the program folder + "/ksdata/".
+QString folder();
+
+// Paths of the files inside a record folder (dir ends with a separator or
+// not; both work).
+QString bookmarkPath(const QString &dir);      // 288862
+QString bookmarkFlagsPath(const QString &dir); // 288872
+QString wrongListPath(const QString &dir);     // 288863
+QString wrongFlagsPath(const QString &dir);    // 288873
+QString resultsPath(const QString &dir);       // 288892
+QString progressPath(const QString &dir);      // 288893
+QString randomPaperPath(const QString &dir);   // 288891 (the home page's saved random papers)
+// "1824" + the paper slot as two digits; empty for a slot outside 0..99.
+QString paperWrongPath(const QString &dir, int slot);
+
+// ---- text rules -------------------------------------------------------
+
+// A question code as four digits: the last four characters of "0000" +
+// the code's decimal text (5 -> "0005", 1203 -> "1203").
+QString codeText(int code);
+
+// The codes of a list: its length / 4 four-character pieces.
+QStringList splitCodes(const QString &list);
+
+// "_" + code for every code of the list ("0102" "0305" -> "_0102_0305"):
+// a four-digit code found in it can only be a whole entry.
+QString searchString(const QString &list);
+
+// The flags line brought to exactly count characters: a longer one is cut,
+// a shorter one padded with "F".
+QString fitFlags(const QString &flags, int count);
+
+// Position i (1-based) of a flags or progress line set to "T". A line too
+// short for the position is first padded with "F", so the "T" lands on the
+// entry it belongs to.
+QString setT(const QString &line, int i);
+
+// The score of an exam, 2.5 points per completed question, as its shortest
+// decimal text ("0", "37.5", "100").
+QString scoreText(int completed);
+
+// ---- reading and writing ----------------------------------------------
+
+// The first line of a single-line file with leading and trailing spaces
+// trimmed; a missing or empty file reads as "".
+QString readFirstLine(const QString &path);
+
+// Writes a single-line file: the line and CR LF. False (old file kept)
+// when it cannot be written.
+bool writeLine(const QString &path, const QString &line);
+
+// ---- the writers of an exercise's end and of the score report ---------
+// Each takes the exercise state it reads (QuestionCount, QuestionCode,
+// QuestionState, ExerciseMode, PaperNo, SetIndex) and a record folder.
+
+// Appends to the bookmarks every question of the set that carries the
+// mark bit and is not bookmarked yet (each code once, in question order),
+// then fits the bookmark flags to the list.
+void addBookmarks(const QString &dir, const ExerciseState &ex);
+
+// Removes from the bookmarks every question of the set that does not carry
+// the mark bit, each together with its flag.
+void dropBookmarks(const QString &dir, const ExerciseState &ex);
+
+// Review flags after a bookmark or wrong-question practice (modes 9, 10,
+// 12, 13): completed questions of the set become "T". Modes 9/12 hold the
+// whole list in order (question i is code i); modes 10/13 hold the codes
+// whose flag is not "T", in order. Other modes change nothing.
+void markReviewed(const QString &dir, const ExerciseState &ex);
+
+// Learning progress after a unit practice: mode 20 rebuilds the line of
+// unit PaperNo from the set's completion, mode 6 sets "T" at the item of
+// every completed question on the line of unit SetIndex. Writes as many
+// unit lines as the larger of unitCount and the lines the file holds (up
+// to its last non-empty line), then an empty line. Other modes change
+// nothing.
+void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount);
+
+// Mode 2 (wrong questions of one paper), after the candidate agreed: the
+// paper's wrong-question file of slot SetIndex keeps code n only when
+// question n of the set is not completed.
+void keepUncompletedWrong(const QString &dir, const ExerciseState &ex);
+
+// The score of an exam: questions 1..40 of the state, the not-completed
+// ones taken from the paper's code line (40 codes).
+struct ExamOutcome
+{
+    int completed = 0;
+    QString paperWrongLine; // codes of the not-completed questions, in paper order
+    QList<bool> done;       // entry i-1 for question i, 40 entries
+};
+ExamOutcome scoreExam(const ExerciseState &ex, const QString &paperLine);
+
+// The paper's code line: for mode 8 line SetIndex - 19 of the saved random
+// papers in the record folder, otherwise line PaperNo + 3 of the data
+// folder's paper list. A missing file or line gives "".
+QString paperLine(const QString &dir, const QString &dataDir, const ExerciseState &ex);
+
+// Appends the codes of wrongLine that the wrong list does not hold yet,
+// then fits the wrong-question flags to the list.
+void addWrongQuestions(const QString &dir, const QString &wrongLine);
+
+// The results file read as 100 entries: the defaults by line number
+// ("您还未考试！", "0", "E" for lines 3k+1, 3k+2, 3k+3), then the file's
+// lines over them from the top; lines after the 100th are not read.
+QStringList readResults(const QString &dir);
+
+// Writes entries of slots 0..30 (lines 1..93), then an empty line.
+bool writeResults(const QString &dir, const QStringList &entries);
+
+// Records an attempt at paper slot: its time line takes startTime, and the
+// best score takes score when it is higher than the stored one. An attempt
+// that is not to be scored (scored false) takes the time now and leaves the
+// best score. Slots outside 0..30 are not recorded.
+void recordResult(const QString &dir, int slot, bool scored, const QString &startTime,
+                  int completed, const QString &now);
+
+// ---- the whole of each writer --------------------------------------------
+
+// The records the end of an exercise writes, by ExerciseMode: progress
+// (20, 6), review flags (9, 10, 12, 13) and, for mode 2 when
+// askDropCompleted() agrees, the paper's wrong questions, all only when
+// some question of the set is completed; then the bookmarks in every mode
+// (added unless the set is itself bookmarks, 9..11; dropped always).
+void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCount,
+                        const std::function<bool()> &askDropCompleted);
+
+// The records of a submitted exam: new bookmarks, the wrong list and its
+// flags, the paper's wrong-question file of slot SetIndex and the paper's
+// result. scored false (the candidate looked at an answer) leaves the best
+// score and records the time now instead of the start time.
+ExamOutcome writeExamRecords(const QString &dir, const QString &dataDir, const ExerciseState &ex,
+                             bool scored, const QString &startTime, const QString &now);
+
+// Time text of the results file: "yyyy-MM-dd hh:mm:ss".
+QString timeText(const QDateTime &t);
+
+} // namespace records

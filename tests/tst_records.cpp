@@ -1,0 +1,421 @@
+#include "common/appstate.h"
+#include "exercise/records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Record files are compared byte for byte: the expected bytes are written
+// out here from the file rules (GBK, CR LF after every line).
+using Files = QMap<QString, QByteArray>;
+Q_DECLARE_METATYPE(Files)
+
+namespace {
+
+const QByteArray Missing = "<missing>";
+// "您还未考试！" in GBK.
+const QByteArray NeverTaken = QByteArray::fromHex("c4fabbb9ceb4bfbccad4a3a1");
+
+QByteArray crlf(const QList<QByteArray> &lines)
+{
+    QByteArray out;
+    for (const QByteArray &l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+QByteArray line(const QByteArray &l)
+{
+    return l + "\r\n";
+}
+
+void writeFiles(const QString &dir, const Files &files)
+{
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile f(dir + u'/' + it.key() + QStringLiteral(".mxy"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+}
+
+QByteArray readFile(const QString &dir, const QString &name)
+{
+    QFile f(dir + u'/' + name + QStringLiteral(".mxy"));
+    if (!f.open(QIODevice::ReadOnly))
+        return Missing;
+    return f.readAll();
+}
+
+// A set of questions given as "code:state" pairs, e.g. "0102:3 0305:1".
+std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions)
+{
+    auto ex = std::make_unique<ExerciseState>();
+    ex->ExerciseMode = mode;
+    int i = 0;
+    for (const QString &q : questions.split(u' ', Qt::SkipEmptyParts)) {
+        ++i;
+        ex->QuestionCode[i] = q.section(u':', 0, 0).toInt();
+        ex->QuestionState[i] = q.section(u':', 1, 1).toInt();
+    }
+    ex->QuestionCount = i;
+    return ex;
+}
+
+QByteArray repeat(const QByteArray &piece, int n)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += piece;
+    return out;
+}
+
+// The results file as the rule writes it: slots 0..30 with their three
+// lines, then an empty line; overrides by line number (1-based).
+QByteArray resultsFile(const QMap<int, QByteArray> &overrides, int slotCount = 31)
+{
+    QList<QByteArray> lines;
+    for (int n = 1; n <= slotCount * 3; ++n) {
+        QByteArray l = n % 3 == 1 ? NeverTaken : n % 3 == 2 ? QByteArray("0") : QByteArray("E");
+        lines.append(overrides.value(n, l));
+    }
+    lines.append(QByteArray());
+    return crlf(lines);
+}
+
+// A paper line of 40 codes: unit 1, items 1..40 (0101..0140).
+QString paperOf40()
+{
+    QString s;
+    for (int i = 1; i <= 40; ++i)
+        s += records::codeText(100 + i);
+    return s;
+}
+
+} // namespace
+
+class TstRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textRules();
+    void endOfExercise_data();
+    void endOfExercise();
+    void examRecords_data();
+    void examRecords();
+    void examResultLinesBeyondTheFile();
+};
+
+void TstRecords::textRules()
+{
+    QCOMPARE(records::codeText(5), QStringLiteral("0005"));
+    QCOMPARE(records::codeText(1203), QStringLiteral("1203"));
+    QCOMPARE(records::codeText(0), QStringLiteral("0000"));
+    QCOMPARE(records::searchString("01020305"), QStringLiteral("_0102_0305"));
+    // A trailing piece shorter than a code is no code.
+    QCOMPARE(records::splitCodes("0102030"), QStringList({"0102"}));
+    // A code inside the search string matches only a whole entry.
+    QVERIFY(!records::searchString("01020305").contains("0203"));
+
+    // Flags: cut when longer, padded with "F" to exactly one per code.
+    QCOMPARE(records::fitFlags("TFT", 2), QStringLiteral("TF"));
+    QCOMPARE(records::fitFlags("T", 3), QStringLiteral("TFF"));
+    QCOMPARE(records::fitFlags("", 45), QString(45, u'F'));
+    QCOMPARE(records::fitFlags("TT", 0), QString());
+
+    // Setting a position; a short line is padded so the "T" lands on its entry.
+    QCOMPARE(records::setT("FFF", 2), QStringLiteral("FTF"));
+    QCOMPARE(records::setT("TF", 3), QStringLiteral("TFT"));
+    QCOMPARE(records::setT("T", 4), QStringLiteral("TFFT"));
+    QCOMPARE(records::setT("", 1), QStringLiteral("T"));
+
+    QCOMPARE(records::scoreText(0), QStringLiteral("0"));
+    QCOMPARE(records::scoreText(1), QStringLiteral("2.5"));
+    QCOMPARE(records::scoreText(15), QStringLiteral("37.5"));
+    QCOMPARE(records::scoreText(32), QStringLiteral("80"));
+    QCOMPARE(records::scoreText(40), QStringLiteral("100"));
+
+    QCOMPARE(records::paperWrongPath("/r", 2), QStringLiteral("/r/182402.mxy"));
+    QCOMPARE(records::paperWrongPath("/r/", 23), QStringLiteral("/r/182423.mxy"));
+    QVERIFY(records::paperWrongPath("/r", 100).isEmpty());
+    QVERIFY(records::paperWrongPath("/r", -1).isEmpty());
+}
+
+void TstRecords::endOfExercise_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("unit"); // PaperNo for 20, SetIndex for 6 and 2
+    QTest::addColumn<int>("unitCount");
+    QTest::addColumn<QString>("set"); // code:state of questions 1, 2, ...
+    QTest::addColumn<Files>("before");
+    QTest::addColumn<bool>("answer"); // the candidate's answer to the mode-2 question
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<Files>("after");
+
+    // ---- bookmarks --------------------------------------------------------
+    QTest::newRow("missing files, questions 3 and 5 marked")
+        << 20 << 0 << 1 << "0001:1 0002:0 0003:3 0004:0 0005:2" << Files{} << false << false
+        << Files{{"288862", line("00030005")}, {"288872", line("FF")}};
+    QTest::newRow("bookmarked code marked again is not added twice")
+        << 5 << 0 << 1 << "0102:2 0305:3" << Files{{"288862", line("0305")}, {"288872", line("T")}}
+        << false << false << Files{{"288862", line("03050102")}, {"288872", line("TF")}};
+    QTest::newRow("unmarked code leaves with its flag")
+        << 20 << 1 << 4 << "0102:1 0103:0"
+        << Files{{"288862", line("01020305")}, {"288872", line("TF")}} << false << false
+        << Files{{"288862", line("0305")}, {"288872", line("F")}};
+    QTest::newRow("unmarked code leaves the flag of its own position")
+        << 20 << 1 << 4 << "0305:0"
+        << Files{{"288862", line("010203050407")}, {"288872", line("TFT")}} << false << false
+        << Files{{"288862", line("01020407")}, {"288872", line("TT")}};
+    QTest::newRow("short flags line padded before a code leaves")
+        << 20 << 1 << 4 << "0102:0"
+        << Files{{"288862", line("010203050407")}, {"288872", line("T")}} << false << false
+        << Files{{"288862", line("03050407")}, {"288872", line("FF")}};
+    QTest::newRow("list growing by more than 40 gets one flag per code")
+        << 0 << 0 << 1 <<
+        [] {
+            QString s;
+            for (int i = 1; i <= 45; ++i)
+                s += records::codeText(200 + i) + ":2 ";
+            return s;
+        }()
+        << Files{{"288862", line("0001")}, {"288872", line("T")}} << false << false << [] {
+               QByteArray list = "0001";
+               for (int i = 1; i <= 45; ++i)
+                   list += records::codeText(200 + i).toLatin1();
+               return Files{{"288862", line(list)}, {"288872", line("T" + repeat("F", 45))}};
+           }();
+    QTest::newRow("same code twice in the set is bookmarked once")
+        << 0 << 0 << 1 << "0104:2 0104:3" << Files{} << false << false
+        << Files{{"288862", line("0104")}, {"288872", line("F")}};
+    QTest::newRow("bookmark practice adds nothing but drops unmarked")
+        << 9 << 0 << 1 << "0102:0 0305:2 0407:6"
+        << Files{{"288862", line("01020305")}, {"288872", line("FF")}} << false << false
+        << Files{{"288862", line("0305")}, {"288872", line("F")}};
+    QTest::newRow("spaces around a list are trimmed")
+        << 20 << 0 << 1 << "0001:2" << Files{{"288862", line("  0102  ")}, {"288872", line(" T")}}
+        << false << false << Files{{"288862", line("01020001")}, {"288872", line("TF")}};
+
+    // ---- learning progress ------------------------------------------------
+    QTest::newRow("unit practice rebuilds its unit's line")
+        << 20 << 1 << 2 << "0101:5 0102:1 0103:4" << Files{{"288893", crlf({"TTF", "FFF"})}}
+        << false << false << Files{{"288893", crlf({"TTF", "TFT", ""})}};
+    QTest::newRow("unit practice without a completed question changes no progress")
+        << 20 << 1 << 2 << "0101:1 0102:3 0103:0" << Files{{"288893", crlf({"TTF", "FFF"})}}
+        << false << false
+        << Files{{"288893", crlf({"TTF", "FFF"})}, {"288862", line("0102")}, {"288872", line("F")}};
+    QTest::newRow("home page's layout: units then empty lines")
+        << 20 << 0 << 3 << "0001:5 0002:1"
+        << Files{{"288893", crlf({"FF", "FFF", "FFFF", "", "", "", ""})}} << false << false
+        << Files{{"288893", crlf({"TF", "FFF", "FFFF", ""})}};
+    QTest::newRow("lines of units beyond the unit count are kept")
+        << 20 << 0 << 2 << "0001:4" << Files{{"288893", crlf({"F", "FF", "TTT", "FTF", ""})}}
+        << false << false << Files{{"288893", crlf({"T", "FF", "TTT", "FTF", ""})}};
+    QTest::newRow("missing progress file") << 20 << 0 << 1 << "0001:4 0002:0" << Files{} << false
+                                           << false << Files{{"288893", crlf({"TF", ""})}};
+    QTest::newRow("not yet learned: completed items set on the unit's line")
+        << 6 << 0 << 2 << "0002:4 0003:1 0004:5" << Files{{"288893", crlf({"TFFF", "FF", ""})}}
+        << false << false << Files{{"288893", crlf({"TTFT", "FF", ""})}};
+    QTest::newRow("not yet learned: short line padded to the item")
+        << 6 << 1 << 2 << "0104:4" << Files{{"288893", crlf({"TFFF", "T", ""})}} << false << false
+        << Files{{"288893", crlf({"TFFF", "TFFT", ""})}};
+    QTest::newRow("learned questions write no progress")
+        << 5 << 0 << 1 << "0001:4" << Files{{"288893", crlf({"TF"})}} << false << false
+        << Files{{"288893", crlf({"TF"})}};
+
+    // ---- review flags -----------------------------------------------------
+    QTest::newRow("bookmarks not reviewed: question 2 is bookmark 4")
+        << 10 << 0 << 1 << "0305:3 0407:7"
+        << Files{{"288862", line("0102030502010407")}, {"288872", line("TFTF")}} << false << false
+        << Files{{"288862", line("0102030502010407")}, {"288872", line("TFTT")}};
+    QTest::newRow("bookmarks not reviewed: question 1 is bookmark 2")
+        << 10 << 0 << 1 << "0305:7 0407:3"
+        << Files{{"288862", line("0102030502010407")}, {"288872", line("TFTF")}} << false << false
+        << Files{{"288862", line("0102030502010407")}, {"288872", line("TTTF")}};
+    QTest::newRow("all bookmarks: completed position set, others kept")
+        << 9 << 0 << 1 << "0102:3 0305:7 0201:2"
+        << Files{{"288862", line("010203050201")}, {"288872", line("TFF")}} << false << false
+        << Files{{"288862", line("010203050201")}, {"288872", line("TTF")}};
+    QTest::newRow("all wrong questions: flags set, list and bookmarks untouched")
+        << 12 << 0 << 1 << "0102:1 0305:5"
+        << Files{{"288863", line("01020305")}, {"288873", line("FF")}} << false << false
+        << Files{{"288863", line("01020305")},
+                 {"288873", line("FT")},
+                 {"288862", line("")},
+                 {"288872", line("")}};
+    QTest::newRow("wrong questions not reviewed, short flags line")
+        << 13 << 0 << 1 << "0305:5 0407:1"
+        << Files{{"288863", line("010203050407")}, {"288873", line("T")}} << false << false
+        << Files{{"288873", line("TTF")}};
+    QTest::newRow("reviewed wrong questions change no flags")
+        << 14 << 0 << 1 << "0102:5" << Files{{"288863", line("0102")}, {"288873", line("T")}}
+        << false << false << Files{{"288873", line("T")}};
+    QTest::newRow("nothing completed: flags unchanged")
+        << 12 << 0 << 1 << "0102:1" << Files{{"288863", line("0102")}, {"288873", line(" F ")}}
+        << false << false << Files{{"288873", line(" F ")}};
+
+    // ---- a paper's wrong questions ------------------------------------------
+    QTest::newRow("paper review, yes: completed codes leave")
+        << 2 << 3 << 1 << "0102:5 0103:1 0104:4 0105:0"
+        << Files{{"182403", line("0102010301040105")}} << true << true
+        << Files{{"182403", line("01030105")}};
+    QTest::newRow("paper review, no: file unchanged")
+        << 2 << 3 << 1 << "0102:5 0103:1" << Files{{"182403", line("01020103")}} << false << true
+        << Files{{"182403", line("01020103")}};
+    QTest::newRow("paper review, nothing completed: no question")
+        << 2 << 3 << 1 << "0102:1 0103:3" << Files{{"182403", line("01020103")}} << true << false
+        << Files{{"182403", line("01020103")}};
+    QTest::newRow("paper review, yes, file missing: an empty line")
+        << 2 << 21 << 1 << "0102:5" << Files{} << true << true << Files{{"182421", line("")}};
+}
+
+void TstRecords::endOfExercise()
+{
+    QFETCH(int, mode);
+    QFETCH(int, unit);
+    QFETCH(int, unitCount);
+    QFETCH(QString, set);
+    QFETCH(Files, before);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(Files, after);
+
+    QTemporaryDir dir;
+    writeFiles(dir.path(), before);
+    auto ex = makeSet(mode, set);
+    ex->PaperNo = mode == 20 ? unit : 19 - mode;
+    ex->SetIndex = unit;
+    bool wasAsked = false;
+    records::writeEndOfExercise(dir.path(), *ex, unitCount, [&] {
+        wasAsked = true;
+        return answer;
+    });
+    QCOMPARE(wasAsked, asked);
+    for (auto it = after.begin(); it != after.end(); ++it)
+        QCOMPARE(readFile(dir.path(), it.key()), it.value());
+}
+
+void TstRecords::examRecords_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("completedFrom"); // questions completedFrom..40 are completed
+    QTest::addColumn<bool>("scored");
+    QTest::addColumn<Files>("before");
+    QTest::addColumn<Files>("after");
+
+    const QString paper = paperOf40();
+    const QByteArray paperBytes = paper.toLatin1();
+    const QByteArray start = "2024-03-05 09:07:02";
+    const QByteArray now = "2024-03-05 10:00:00";
+    // The data folder's paper list: two header lines, then paper 0 and 1.
+    const QByteArray paperList =
+        crlf({"0203", "4040", repeat("0001", 40), paperBytes, repeat("0002", 40)});
+
+    QTest::newRow("results missing, slot 1, 32 completed")
+        << 0 << 1 << 9 << true << Files{{"d/288891", paperList}}
+        << Files{{"288892", resultsFile({{4, start}, {5, "80"}})},
+                 {"182401", line(paperBytes.left(32))},
+                 {"288863", line(paperBytes.left(32))},
+                 {"288873", line(repeat("F", 8))}};
+    QTest::newRow("all 40 completed: empty paper line, wrong list kept")
+        << 0 << 1 << 1 << true
+        << Files{{"d/288891", paperList}, {"288863", line("0901")}, {"288873", line("T")}}
+        << Files{{"288892", resultsFile({{4, start}, {5, "100"}})},
+                 {"182401", line("")},
+                 {"288863", line("0901")},
+                 {"288873", line("T")}};
+    QTest::newRow("none completed: all 40 in paper order, known code not added again")
+        << 0 << 1 << 41 << true
+        << Files{{"d/288891", paperList}, {"288863", line("01050901")}, {"288873", line("TF")}}
+        << Files{{"288892", resultsFile({{4, start}})},
+                 {"182401", line(paperBytes)},
+                 {"288863", line("01050901" + paperBytes.left(16) + paperBytes.mid(20))},
+                 {"288873", line("TF" + repeat("F", 39))}};
+    QTest::newRow("lower score than the best keeps the best, takes the time")
+        << 0 << 1 << 9 << true
+        << Files{{"d/288891", paperList}, {"288892", resultsFile({{5, "85"}})}}
+        << Files{{"288892", resultsFile({{4, start}, {5, "85"}})}};
+    QTest::newRow("equal score keeps the stored text")
+        << 0 << 1 << 7 << true
+        << Files{{"d/288891", paperList}, {"288892", resultsFile({{5, "85.0"}})}}
+        << Files{{"288892", resultsFile({{4, start}, {5, "85.0"}})}};
+    QTest::newRow("higher score replaces the best")
+        << 0 << 1 << 6 << true
+        << Files{{"d/288891", paperList}, {"288892", resultsFile({{4, "old"}, {5, "85"}})}}
+        << Files{{"288892", resultsFile({{4, start}, {5, "87.5"}})}};
+    QTest::newRow("looked at an answer: time of the report, best kept")
+        << 0 << 1 << 1 << false
+        << Files{{"d/288891", paperList}, {"288892", resultsFile({{5, "85"}})}}
+        << Files{{"288892", resultsFile({{4, now}, {5, "85"}})}, {"182401", line("")}};
+    QTest::newRow("short results file: defaults fill the rest, E line kept as read")
+        << 0 << 0 << 21 << true
+        << Files{{"d/288891", paperList}, {"288892", crlf({"t", "12.5", "X", "t2", "5"})}}
+        << Files{{"288892", resultsFile({{1, start}, {2, "50"}, {3, "X"}, {4, "t2"}, {5, "5"}})},
+                 {"182400", line(repeat("0001", 20))}};
+    QTest::newRow("random paper: codes from the saved random papers")
+        << 8 << 21 << 40 << true
+        << Files{{"288891", crlf({repeat("0201", 40), repeat("0301", 39) + "0302"})}}
+        << Files{{"288892", resultsFile({{64, start}, {65, "2.5"}})},
+                 {"182421", line(repeat("0301", 39))},
+                 {"288863", line("0301")},
+                 {"288873", line("F")}};
+    QTest::newRow("paper line missing: no codes")
+        << 0 << 5 << 41 << true << Files{{"d/288891", paperList}}
+        << Files{{"182405", line("")}, {"288863", line("")}, {"288873", line("")}};
+}
+
+void TstRecords::examRecords()
+{
+    QFETCH(int, mode);
+    QFETCH(int, slot);
+    QFETCH(int, completedFrom);
+    QFETCH(bool, scored);
+    QFETCH(Files, before);
+    QFETCH(Files, after);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("d"));
+    writeFiles(dir.path(), before);
+    auto ex = std::make_unique<ExerciseState>();
+    ex->ExerciseMode = mode;
+    ex->QuestionCount = 40;
+    ex->SetIndex = slot;
+    ex->PaperNo = mode == 8 ? 11 : slot;
+    for (int i = 1; i <= 40; ++i) {
+        ex->QuestionCode[i] = 100 + i;
+        ex->QuestionState[i] = i >= completedFrom ? 5 : 1;
+    }
+    const records::ExamOutcome out = records::writeExamRecords(
+        dir.path(), dir.filePath("d"), *ex, scored, "2024-03-05 09:07:02", "2024-03-05 10:00:00");
+    QCOMPARE(out.completed, std::max(0, 41 - completedFrom));
+    QCOMPARE(out.done.size(), 40);
+    for (auto it = after.begin(); it != after.end(); ++it)
+        QCOMPARE(readFile(dir.path(), it.key()), it.value());
+}
+
+void TstRecords::examResultLinesBeyondTheFile()
+{
+    // Only the first 100 lines are read and the rewrite ends after line 93.
+    QTemporaryDir dir;
+    QList<QByteArray> lines;
+    for (int n = 1; n <= 120; ++n)
+        lines.append(QByteArray::number(n));
+    writeFiles(dir.path(), {{"288892", crlf(lines)}});
+    records::recordResult(dir.path(), 30, true, "T", 40, "N");
+    QList<QByteArray> expected = lines.mid(0, 93);
+    expected[90] = "T";
+    expected[91] = "100";
+    expected.append(QByteArray());
+    QCOMPARE(readFile(dir.path(), "288892"), crlf(expected));
+
+    // A slot the file cannot hold is not recorded (and nothing breaks).
+    records::recordResult(dir.path(), 31, true, "T", 40, "N");
+    records::recordResult(dir.path(), -1, true, "T", 40, "N");
+    QCOMPARE(readFile(dir.path(), "288892"), crlf(expected));
+}
+
+QTEST_MAIN(TstRecords)
+#include "tst_records.moc"
