@@ -8,7 +8,7 @@
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
 
-#include "samplebank/bank.h"
+#include "exercisefixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,34 +20,26 @@ using samplebank::RecordBuilder;
 
 bool prepareSampleProgramDir(const QString &dir, QString *error)
 {
-    const QString bin = qEnvironmentVariable("EXAMSIM_BIN_DIR");
-    const QDir source(bin);
-    if (bin.isEmpty() || !source.exists(QStringLiteral("ver.txt")) ||
-        !source.exists(QStringLiteral("examdata")) || !source.exists(QStringLiteral("tkdata")))
-        return samplebank::writeSampleBank(dir, error);
-    QDir target(dir);
-    // Small files are copied; the data and picture folders are linked file
-    // by file, so that a test can replace one of them without touching the
-    // build's bank.
-    for (const QFileInfo &f : source.entryInfoList(QDir::Files)) {
-        if (!QFile::copy(f.absoluteFilePath(), target.filePath(f.fileName()))) {
-            if (error)
-                *error = QStringLiteral("cannot copy ") + f.fileName();
-            return false;
-        }
+    if (!exercisefixture::installSampleBank(dir, error))
+        return false;
+    // The picture folder may be a link to the build's: made a folder of
+    // links, file by file, so that a test can replace one picture without
+    // touching the build's bank.
+    const QString examdata = dir + QStringLiteral("/examdata");
+    const QFileInfo info(examdata);
+    if (!info.isSymLink())
+        return true;
+    const QDir source(info.symLinkTarget());
+    if (!QFile::remove(examdata) || !QDir(dir).mkpath(QStringLiteral("examdata"))) {
+        if (error)
+            *error = QStringLiteral("cannot make the picture folder");
+        return false;
     }
-    for (const QString &folder :
-         {QStringLiteral("examdata"), QStringLiteral("tkdata"), QStringLiteral("ksdata")}) {
-        if (!source.exists(folder))
-            continue;
-        target.mkpath(folder);
-        const QDir from(source.filePath(folder));
-        for (const QFileInfo &f : from.entryInfoList(QDir::Files)) {
-            if (!QFile::link(f.absoluteFilePath(), target.filePath(folder + u'/' + f.fileName()))) {
-                if (error)
-                    *error = QStringLiteral("cannot link ") + f.fileName();
-                return false;
-            }
+    for (const QFileInfo &f : source.entryInfoList(QDir::Files)) {
+        if (!QFile::link(f.absoluteFilePath(), examdata + u'/' + f.fileName())) {
+            if (error)
+                *error = QStringLiteral("cannot link ") + f.fileName();
+            return false;
         }
     }
     return true;

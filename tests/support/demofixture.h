@@ -12,10 +12,10 @@
 
 class FrmYanShi;
 
-// A program folder holding the sample bank. With the build's bank at hand
-// (EXAMSIM_BIN_DIR) its data and picture files are linked, not written again;
-// otherwise the bank is written. A test that changes one of its files must
-// call replaceable(path) first, so that the build's bank stays as it is.
+// A program folder holding the sample bank (exercisefixture::installSampleBank)
+// whose pictures are linked file by file where they come from the build's
+// bank. A test that changes one of its files calls replaceable(path) first,
+// so that the build's bank stays as it is.
 bool prepareSampleProgramDir(const QString &dir, QString *error = nullptr);
 // Removes the file or link at path so that it can be written anew.
 QString replaceable(const QString &path);
