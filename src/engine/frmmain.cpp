@@ -84,7 +84,16 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
     connect(&TimerDisFK, &VbTimer::tick, this, &FrmMain::TimerDisFK_Timer);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The controls are deleted after this body, by the widget base: events
+    // they raise then (focus and hiding) must not reach the judges or the
+    // window's own filter, which read members already gone.
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, LstLA})
+        w->removeEventFilter(this);
+    delete m_judges;
+    m_judges = nullptr;
+}
 
 void FrmMain::setScreenSizeOverride(QSize pixels)
 {
