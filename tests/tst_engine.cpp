@@ -6,9 +6,10 @@
 #include "engine/frmmain.h"
 #include "engine/keys.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
+#include "engine/questionbarlink.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -52,6 +53,23 @@ QString tabLine(int count, int row, int height, const QList<std::pair<QString, i
     return line;
 }
 
+// Stands in for the question bar: records what the window tells it.
+class RecordingBar : public QuestionBarLink
+{
+public:
+    void dockTo(const TwipsRect &window) override
+    {
+        docked = window;
+        ++docks;
+    }
+    void raiseTopmost() override { ++raises; }
+    void questionCompleted() override { ++completions; }
+    TwipsRect docked;
+    int docks = 0;
+    int raises = 0;
+    int completions = 0;
+};
+
 } // namespace
 
 class TstEngine : public QObject
@@ -84,6 +102,7 @@ private slots:
     void loadCentresAndDocks();
     void panelsFromTables();
     void pictureReloadedOnlyWhenChanged();
+    void hintFramesComeAfterTheirDelay();
 
 private:
     // Writes a question set of the given records (question 1 only unless
@@ -91,11 +110,14 @@ private:
     FrmMain *openSet(const QStringList &records, QList<int> firstLines = {1});
     QTemporaryDir m_dir;
     QString m_data;
+    RecordingBar m_bar;
 };
 
 void TstEngine::init()
 {
     resetAppState();
+    m_bar = RecordingBar();
+    engine::setQuestionBar(&m_bar);
     steps::dropStepTextCache();
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     QVERIFY(m_dir.isValid());
@@ -149,6 +171,7 @@ void TstEngine::init()
 
 void TstEngine::cleanup()
 {
+    engine::releaseQuestionBar(&m_bar);
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmMain::setScreenSizeOverride(QSize());
@@ -161,7 +184,6 @@ FrmMain *TstEngine::openSet(const QStringList &records, QList<int> firstLines)
     ex.QuestionCount = int(firstLines.size());
     for (int i = 0; i < firstLines.size(); ++i)
         ex.QuestionFirstLine[i + 1] = firstLines[i];
-    Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
     return Forms::get<FrmMain>();
 }
 
@@ -340,8 +362,10 @@ void TstEngine::recordFields()
     };
     for (const Case &c : cases) {
         const StepRecord rec(makeRecord(c.fields));
-        QCOMPARE(c.get(rec).toString(), c.expected.toString());
-        Q_UNUSED(c.name);
+        const QString got = c.get(rec).toString();
+        QVERIFY2(got == c.expected.toString(),
+                 qPrintable(QStringLiteral("%1: read \"%2\", expected \"%3\"")
+                                .arg(QLatin1String(c.name), got, c.expected.toString())));
     }
 }
 
@@ -631,7 +655,12 @@ void TstEngine::setUpFirstStep()
     f->setData();
     QVERIFY(f->LHelp->isHidden());
     QVERIFY(f->Shape1->isHidden());
-    QVERIFY(!f->TimerDisFK.isEnabled() || true);
+    // The pass that step 1 asked for still comes, once, and with the hint
+    // hidden it shows no frame.
+    QTRY_VERIFY(!f->TimerDisFK.isEnabled());
+    QVERIFY(f->ShapeMenu->isHidden());
+    QVERIFY(f->ShapeMenu2->isHidden());
+    QVERIFY(f->Shape1J->isHidden());
     QCOMPARE(f->rectOf(f->Image1).left, 700.0);
     QVERIFY(f->Image1->hasPicture());
     QCOMPARE(app().ex.StepProgress[1], 2);
@@ -886,9 +915,8 @@ void TstEngine::advanceAndComplete()
     QCOMPARE(ex.QuestionState[1], 5);
     QCOMPARE(ex.ScreenNames[1][0], QStringLiteral("100001"));
     QVERIFY(!f->LblSuccess->isHidden());
-    FrmTm *bar = Forms::get<FrmTm>();
-    QCOMPARE(bar->LblUnit->text(), QStringLiteral("未完成的题目 2"));
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("第1题(已完成)"));
+    // The bar is told once, by the set-up of the last step.
+    QCOMPARE(m_bar.completions, 1);
     // doNext on the end screen lays nothing out; laying it out again adds nothing.
     f->doNext();
     QCOMPARE(ex.CurStep, 2);
@@ -907,7 +935,8 @@ void TstEngine::advanceAndComplete()
     f->setData();
     QVERIFY(f->LblSuccess->isHidden());
     QCOMPARE(ex.QuestionState[2], 4);
-    QCOMPARE(bar->LblUnit->text(), QStringLiteral("未完成的题目"));
+    // Every set-up of a last step tells the bar (it rewrites its list).
+    QCOMPARE(m_bar.completions, 3);
 }
 
 void TstEngine::goStepBounds()
@@ -1129,9 +1158,11 @@ void TstEngine::loadCentresAndDocks()
     QCOMPARE(f->Height(), 9000.0);
     QCOMPARE(f->Left(), 0.0);
     QCOMPARE(f->Top(), (768 * 15 - 9000) / 2.0);
-    FrmTm *bar = Forms::get<FrmTm>();
-    QCOMPARE(bar->Left() + bar->Width(), f->Left() + f->Width());
-    QCOMPARE(bar->Top() + bar->Height(), f->Top() + f->Height());
+    // The load docks the bar at the window's rectangle; the step's set-up
+    // raises it.
+    QCOMPARE(m_bar.docks, 1);
+    QVERIFY(m_bar.raises > 0);
+    QCOMPARE(m_bar.docked, (TwipsRect{f->Left(), f->Top(), f->Width(), f->Height()}));
     QCOMPARE(f->PicExt, QStringLiteral(".mxy"));
     QCOMPARE(f->ToolPicDir, app().cfg.ProgramDir + QStringLiteral("\\examdata\\"));
     QCOMPARE(f->StyleLines.size(), 41);
@@ -1140,18 +1171,18 @@ void TstEngine::loadCentresAndDocks()
     QVERIFY(f->sVemoSub[5][10] != nullptr);
     QVERIFY(f->sVemoInde[4][0] != nullptr);
     // The right button on a title strip docks the bar without moving anything.
-    bar->move(0, 0);
     f->lblMove_MouseDown(0, 2, 0, 0, 0);
-    QCOMPARE(bar->Left() + bar->Width(), f->Left() + f->Width());
+    QCOMPARE(m_bar.docks, 2);
+    QCOMPARE(m_bar.docked, (TwipsRect{f->Left(), f->Top(), f->Width(), f->Height()}));
 
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmMain::setScreenSizeOverride(QSize(1024, 600));
     f = openSet({makeRecord({{8, "9999"}})});
     QVERIFY(f->isMaximisedLayout());
-    Forms::get<FrmTm>()->move(75, 75);
+    const int docks = m_bar.docks;
     f->lblMove_MouseDown(0, 1, 0, 0, 0); // maximised: nothing at all
-    QCOMPARE(Forms::get<FrmTm>()->Left(), 75.0);
+    QCOMPARE(m_bar.docks, docks);
 }
 
 // The panel set-ups run on the window's own controls with the real tables.
@@ -1189,7 +1220,18 @@ void TstEngine::pictureReloadedOnlyWhenChanged()
     const QString path = m_data + QStringLiteral("400001.mxy");
     QVERIFY(writePng(path, QSize(40, 20), QColor(255, 0, 0)));
     QVERIFY(f->loadPictureInto(f->ImgElse, path));
-    QVERIFY(f->ImgElse->showsFile(path, QFileInfo(path).lastModified()));
+    QCOMPARE(f->ImgElse->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
+
+    // The same file, same size and time, but other pixels underneath: a
+    // second load that decoded the file again would show green.
+    const QDateTime shown = QFileInfo(path).lastModified();
+    QVERIFY(writePng(path, QSize(40, 20), QColor(0, 255, 0)));
+    {
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.setFileTime(shown, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(QFileInfo(path).lastModified(), shown);
     QVERIFY(f->loadPictureInto(f->ImgElse, path));
     QCOMPARE(f->ImgElse->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
 
@@ -1207,6 +1249,36 @@ void TstEngine::pictureReloadedOnlyWhenChanged()
     // A missing file fails and leaves the picture shown.
     QVERIFY(!f->loadPictureInto(f->ImgElse, m_data + QStringLiteral("400002.mxy")));
     QCOMPARE(f->ImgElse->pictureSize(), QSize(60, 30));
+}
+
+void TstEngine::hintFramesComeAfterTheirDelay()
+{
+    // Guided mode, a ribbon step on tab 1 expecting hot spot 3: the red
+    // frame is placed a tenth of a second after the step is laid out, not
+    // with it and not seconds later.
+    app().ex.ExamMode = 1;
+    const QString step = makeRecord({{6, "A1"},
+                                     {8, "7000"},
+                                     {112, "01000"},
+                                     {117, "08000"},
+                                     {122, "001"},
+                                     {125, "H010300000"}});
+    QElapsedTimer clock;
+    clock.start();
+    FrmMain *f = openSet({step, makeRecord({{8, "9999"}})});
+    QVERIFY(!f->LHelp->isHidden());
+    QVERIFY(f->ShapeMenu->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->ShapeMenu->isHidden(), 1500);
+    const qint64 after = clock.elapsed();
+    QVERIFY2(after >= 90, qPrintable(QStringLiteral("shown after %1 ms").arg(after)));
+    const TwipsRect frame = f->rectOf(f->ShapeMenu);
+    const TwipsRect spot = f->hotSpotRect(3);
+    // It lies on the expected hot spot (below the hot spot's top strip).
+    QCOMPARE(frame.left, spot.left);
+    QCOMPARE(frame.width, spot.width);
+    QVERIFY(frame.top > spot.top);
+    QCOMPARE(frame.top + frame.height, spot.top + spot.height);
+    QVERIFY(!f->TimerDisFK.isEnabled());
 }
 
 QTEST_MAIN(TstEngine)

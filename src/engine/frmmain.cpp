@@ -7,7 +7,7 @@
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/keys.h"
-#include "exercise/frmtm.h"
+#include "engine/questionbarlink.h"
 #include "judge/frmmainjudges.h"
 #include "platform/platform.h"
 
@@ -86,9 +86,11 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
 
 FrmMain::~FrmMain()
 {
-    // The controls are deleted after this body, by the widget base: events
-    // they raise then (focus and hiding) must not reach the judges or the
-    // window's own filter, which read members already gone.
+    // The judges watch this window and its text boxes through event
+    // filters, and so does the window itself. Once this destructor has run,
+    // the widgets deleting their children still send events (focus, hiding),
+    // and a filter would read the controls of a window that is no longer a
+    // FrmMain: the filters go first.
     for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, LstLA})
         w->removeEventFilter(this);
     delete m_judges;
@@ -523,8 +525,8 @@ void FrmMain::formLoad()
 
 void FrmMain::dockQuestionBar()
 {
-    FrmTm *bar = Forms::get<FrmTm>();
-    bar->move(Left() + Width() - bar->Width(), Top() + Height() - bar->Height());
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->dockTo(m_formRect);
 }
 
 void FrmMain::lblMove_MouseDown(int Index, int Button, int, double X, double Y)
@@ -565,7 +567,8 @@ void FrmMain::raiseWindows()
     // flag, raising the bar last keeps it there all the same.
     if (isVisible())
         raise();
-    Forms::get<FrmTm>()->raiseTopmost();
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->raiseTopmost();
 }
 
 // ---------------------------------------------------------------------------
@@ -966,16 +969,9 @@ void FrmMain::markCompleted()
         LblSuccess->show();
         LHelp->hide();
     }
-    FrmTm *bar = Forms::get<FrmTm>();
-    QString unit = QStringLiteral("未完成的题目");
-    for (int i = 1; i <= qMin(ex.QuestionCount, MaxQuestions); ++i) {
-        if (ex.QuestionState[i] < 4)
-            unit += u' ' + QString::number(i);
-    }
-    bar->LblUnit->setText(unit);
-    QString biao = bar->LblBiao->text();
-    biao.replace(QStringLiteral("(未完成)"), QStringLiteral("(已完成)"));
-    bar->LblBiao->setText(biao);
+    // The bar rewrites its list of unfinished questions and its caption.
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->questionCompleted();
 }
 
 void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted)
