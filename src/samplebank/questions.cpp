@@ -1,8 +1,8 @@
 // The question table of the sample bank. Each question is a short function
 // that builds its step records; the table at the end says which unit it
-// belongs to and which kind of action it practises. Units: 0 slides, views
-// and design, 1 text and review, 2 shapes, pictures, dialogs, transitions,
-// animations and slide shows.
+// belongs to and which kind of action it practises. Units: 0 slides and
+// views, 1 text and review, 2 shapes, pictures, dialogs, design themes,
+// transitions, animations and slide shows.
 
 #include "bank.h"
 
@@ -1040,7 +1040,7 @@ void pasteOptionsHoverPopup(BankBuilder &b)
           {first, endStep(b, e)});
 }
 
-// ---- design, transitions, animations and review ---------------------------
+// ---- design, transitions, animations (unit 2) and review (unit 1) --------------
 
 // A live-preview entry of drop-down `tool`: item `item` carries the
 // background mark 977nnn while the drop-down is open and shows the preview
@@ -1064,7 +1064,7 @@ void designThemeFromStrip(BankBuilder &b)
     design.ribbonTab = 3;
     Scene e = design;
     e.theme = 3; // "离子", the fourth theme of the strip
-    b.add(0, QStringLiteral("tab header + ribbon gallery click"),
+    b.add(2, QStringLiteral("tab header + ribbon gallery click"),
           QStringLiteral("切换到“设计”选项卡，为演示文稿应用“离子”主题。"),
           {step(b, s, QStringLiteral("单击“设计”选项卡"))
                .mainTab(1)
@@ -1084,7 +1084,7 @@ void designThemeGallery(BankBuilder &b)
     s.ribbonTab = 3;
     Scene e = s;
     e.theme = 11;
-    b.add(0, QStringLiteral("ribbon gallery pick with live preview"),
+    b.add(2, QStringLiteral("ribbon gallery pick with live preview"),
           QStringLiteral("展开“设计”选项卡中的主题库，指向“视差”主题预览效果，然后应用该主题。"),
           {step(b, s, QStringLiteral("单击主题库右下角的按钮，选择“视差”"))
                .mainTab(3)
@@ -1101,7 +1101,7 @@ void designBackgroundStyle(BankBuilder &b)
     design.ribbonTab = 3;
     Scene e = design;
     e.background = 6;
-    b.add(0, QStringLiteral("tab header + ribbon gallery pick with live preview"),
+    b.add(2, QStringLiteral("tab header + ribbon gallery pick with live preview"),
           QStringLiteral("在“设计”选项卡中单击“背景样式”，将幻灯片背景设为“样式 6”。"),
           {step(b, s, QStringLiteral("单击“设计”选项卡"))
                .mainTab(1)
@@ -1315,9 +1315,6 @@ const QuestionFn QuestionTable[] = {
     sorterViewTwoWays,
     clickPictureJump,
     menuBlock2Paragraph,
-    designThemeFromStrip,
-    designThemeGallery,
-    designBackgroundStyle,
     // unit 1
     typeChineseTitle,
     typeCaseInsensitive,
@@ -1358,6 +1355,9 @@ const QuestionFn QuestionTable[] = {
     pasteOptions,
     pictureRightClickPopup,
     pasteOptionsHoverPopup,
+    designThemeFromStrip,
+    designThemeGallery,
+    designBackgroundStyle,
     transitionPushFromLeft,
     transitionGalleryToAll,
     animationFlyIn,
