@@ -611,7 +611,7 @@ void TstHomePage::commandsWithoutButtonChangeNothing()
     };
     const QStringList before = snapshot();
     const QStringList filesBefore = QDir(m_fx.programDir + "/ksdata").entryList(QDir::Files);
-    for (int i : {0, 1, 8, 9, 10, 26, 27, 44, 45, 46, -1, 100, 32767})
+    for (int i : {0, 1, 9, 10, 26, 27, 44, 45, 46, -1, 100, 32767})
         page->ClickBotn_Click(i);
     QCOMPARE(snapshot(), before);
     QCOMPARE(QDir(m_fx.programDir + "/ksdata").entryList(QDir::Files), filesBefore);

@@ -430,16 +430,24 @@ void FrmFengmian::formLoad()
         p->hide();
     }
 
+    QCursor hand;
+    if (steps::loadCursorFile(skin::skinPath(QStringLiteral("9l0015")), &hand))
+        m_hand = hand;
+    LblAD->setCursor(m_hand);
+    readAdvert();
+    PicAd->hide();
+
+    FengMainCsh();
+}
+
+void FrmFengmian::readAdvert()
+{
     // The advertisement: text, colour and link, each line read only when the
     // file has it; a missing file reads as empty.
     const QStringList ad = gbk::readLines(home::recordFile(QStringLiteral("170100")));
     AdvertLink = ad.value(2);
     geo.setRect(PicAd, {sx(3000), sy(8100), 0, 0});
-    QCursor hand;
-    if (steps::loadCursorFile(skin::skinPath(QStringLiteral("9l0015")), &hand))
-        m_hand = hand;
-    LblAD->setCursor(m_hand);
-    setFontSize(LblAD, 10 * cfg.ScaleX);
+    setFontSize(LblAD, 10 * app().cfg.ScaleX);
     QString caption = Trim(ad.value(0));
     caption.replace(QStringLiteral("◎"), QStringLiteral("\n"));
     setTextColour(LblAD, windowsColour(numericInt(ad.value(1))));
@@ -448,9 +456,6 @@ void FrmFengmian::formLoad()
     geo.setRect(LblAD,
                 {0, 0, twips::fromPixelsX(LblAD->width()), twips::fromPixelsY(LblAD->height())});
     geo.resize(PicAd, geo.width(LblAD), geo.height(LblAD));
-    PicAd->hide();
-
-    FengMainCsh();
 }
 
 // ------------------------------------------------------------------ the build
@@ -506,8 +511,8 @@ bool FrmFengmian::buildHeader()
         b->setMouseIcon(m_hand);
         b->setMousePointer(99);
     }
-    // H10: the update command waits for the update dialog.
-    ClickBotn[8]->hide();
+    // H10: the update command.
+    ClickBotn[8]->show();
     // H11, H12 the information line.
     const QColor colour = windowsColour(numericInt(cfg.ProInfo[29]));
     for (int i = 0; i <= 3; ++i) {
