@@ -7,6 +7,11 @@
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
+#include "home/frmfengmian.h"
+#include "home/frmstart.h"
+#include "home/homestate.h"
+#include "platform/platform.h"
+#include "platform/realplatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +77,22 @@ int openQuestionSet(const QString &dataDir)
     return -1;
 }
 
+// With EXAMSIM_GRAB and no EXAMSIM_DATA, the home page is drawn into that
+// picture file once it shows, and the program ends.
+void grabHomePage(const QString &grab)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, grab]() {
+        FrmFengmian *page = Forms::peek<FrmFengmian>();
+        if (!page || !page->isVisible() || Forms::loaded<FrmStart>())
+            return;
+        poll->stop();
+        QTimer::singleShot(
+            300, page, [page, grab]() { QCoreApplication::exit(page->grab().save(grab) ? 0 : 1); });
+    });
+    poll->start(50);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,28 +105,22 @@ int main(int argc, char *argv[])
             return rc;
         return a.exec();
     }
-    // Until the start-up form and the home page exist, the program opens the
-    // first unit of the installation beside it: the data folder is named by
-    // line 3 of the program information file.
+    // The installation is the program's own folder: ver.txt names the data
+    // folder beside it, ksdata/ holds the candidate's records and the lock
+    // that keeps a second start of this installation out.
     const QString programDir = QCoreApplication::applicationDirPath();
-    QFile info(programDir + QStringLiteral("/ver.txt"));
-    QString folder;
-    if (info.open(QIODevice::ReadOnly)) {
-        for (int n = 1; n <= 3 && !info.atEnd(); ++n) {
-            QByteArray line = info.readLine();
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (n == 3)
-                folder = textrules::Trim(infocode::decodeLine(line));
-        }
-    }
-    if (folder.isEmpty() || !datapath::isPlainName(folder)) {
-        QLabel label(QStringLiteral("没有找到题库（ver.txt）。"));
-        label.resize(400, 120);
-        label.show();
-        return a.exec();
-    }
-    qputenv("EXAMSIM_PROGRAM", programDir.toLocal8Bit());
-    const int rc = openQuestionSet(programDir + u'/' + folder);
-    return rc >= 0 ? rc : a.exec();
+    app().cfg.ProgramDir = programDir;
+    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
+    platform::services().instance = &lock;
+
+    FrmStart *start = Forms::get<FrmStart>();
+    if (home::ending())
+        return home::endCode();
+    start->show();
+    const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
+    if (!grab.isEmpty())
+        grabHomePage(grab);
+    const int rc = a.exec();
+    return home::ending() ? home::endCode() : rc;
 }

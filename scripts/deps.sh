@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
+# With "sanitize" also clang, its sanitizer and libFuzzer runtimes and the
+# symbolizer for the sanitizer build (scripts/sanitize.sh).
 # Does nothing when they are all present already.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wqy-microhei xvfb xauth)
+if [ "${1:-}" = sanitize ]; then
+    packages+=(clang libclang-rt-dev llvm)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -187,8 +187,10 @@ QList<Route> routesOf(const StepRecord &rec)
     else if (n > 6000 && n <= 6999)
         r << Route::Key;
     else if (a == "7000") {
+        // A "D" descriptor marks and previews an item; the click on it is
+        // answered by an "H" one.
         for (int i = 1; i <= 4; ++i) {
-            if (rec.descriptor(i).startsWith(u'H') || rec.descriptor(i).startsWith(u'D'))
+            if (rec.descriptor(i).startsWith(u'H'))
                 r << Route(int(Route::Ribbon1) + i - 1);
         }
         for (int i = 1; i <= 3; ++i) {
@@ -216,6 +218,60 @@ QList<Route> routesOf(const StepRecord &rec)
     return r;
 }
 
+// The overlay picture with a jump that a candidate clicks (0 when none).
+int jumpPicture(const StepRecord &rec, const FrmMain *f)
+{
+    for (int k = 1; k <= 6; ++k) {
+        if (rec.imageJump(k) != "0" && f->Image[k]->isVisible())
+            return k;
+    }
+    return 0;
+}
+
+// The step a jump character names: "0" the next step, "1".."9" and "A".."Z"
+// steps 1 to 35.
+int stepOfJump(const QString &jump, int step)
+{
+    if (jump.isEmpty() || jump == QLatin1String("0"))
+        return step + 1;
+    const char16_t c = jump.at(0).unicode();
+    if (c >= u'1' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'Z')
+        return 10 + (c - u'A');
+    return -1;
+}
+
+// The step an answer by route lands on, read from the record's jump fields.
+int landingOf(Route route, const StepRecord &rec, int step, const FrmMain *f)
+{
+    switch (route) {
+    case Route::ClickTarget:
+    case Route::DoubleClick:
+    case Route::RightClick:
+        return stepOfJump(rec.targetJump(), step);
+    case Route::ClickSecond:
+        return stepOfJump(rec.secondJump(), step);
+    case Route::ClickPicture:
+        return stepOfJump(rec.imageJump(jumpPicture(rec, f)), step);
+    case Route::Drag:
+        return stepOfJump(rec.dragJump(), step);
+    case Route::Ribbon1:
+    case Route::Ribbon2:
+    case Route::Ribbon3:
+    case Route::Ribbon4:
+        return stepOfJump(rec.descriptor(int(route) - int(Route::Ribbon1) + 1).right(1), step);
+    case Route::Shortcut:
+        for (int i = 1; i <= 3; ++i) {
+            if (shortcutOf(rec.descriptor(i)))
+                return stepOfJump(rec.descriptor(i).right(1), step);
+        }
+        return -1;
+    default:
+        return step + 1;
+    }
+}
+
 struct BankQuestionRef
 {
     int unit = 0;
@@ -241,6 +297,16 @@ private:
     QWindow *win() const { return m_form->windowHandle(); }
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form, w->rect().center()); }
     QPoint harmlessPoint() const;
+    // What the always-on-top question bar covers of the window, in window
+    // pixels: the full bar docked at the lower right corner and the mini bar
+    // at the lower left.
+    QList<QRect> barAreas() const;
+    // Fails when a point the candidate aims at lies under the bar: a real
+    // click there would hit the bar.
+    void checkReachable(QPoint p) const;
+    void hoverAt(QPoint p);
+    void pressAt(QPoint p, Qt::KeyboardModifiers mods = {});
+    void releaseAt(QPoint p, Qt::KeyboardModifiers mods = {});
     // Whether w's centre lies on the picture panel.
     bool onWidget(const QWidget *panel, const QWidget *w) const
     {
@@ -250,6 +316,9 @@ private:
                  Qt::KeyboardModifiers mods = {});
     void clickOn(const QWidget *w, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers mods = {});
+    // Before a key: a text box or the list keeps the keys it has the focus
+    // for, so a candidate clicks the bare screen first, but only while such
+    // a box is shown; a hidden one never holds the focus.
     void leaveTextBoxes();
     QLineEdit *answerBox(const StepRecord &rec) const;
     void typeText(QLineEdit *box, const QString &text);
@@ -257,6 +326,9 @@ private:
     QString expectedText(const StepRecord &rec) const;
     void pickFromContextMenu(int code, bool wrong);
     void openRibbonPick(const QString &descriptor, int *item1, int *item2);
+    // With a live-preview descriptor for the open drop-down: its item wears
+    // the background mark, and pointing at it shows the preview picture.
+    void checkLivePreview(const StepRecord &rec);
     void dragFromTo(QPoint from, QPoint to, Qt::KeyboardModifiers mods, int moves = 3);
     // Performs one route; false (with *why) when an event could not be given.
     bool perform(Route route, const StepRecord &rec, QString *why);
@@ -364,19 +436,65 @@ void TstCandidate::answerEveryQuestion_data()
 
 QPoint TstCandidate::harmlessPoint() const
 {
-    // A point of the bare screen picture, away from every hot spot.
+    // A point of the bare screen picture, away from every hot spot and from
+    // the question bar.
+    const QList<QRect> bar = barAreas();
     for (int y = m_form->height() - 8; y > 40; y -= 16) {
         for (int x = 8; x < m_form->width() - 8; x += 16) {
-            if (m_form->childAt(QPoint(x, y)) == m_form->PicMain)
-                return QPoint(x, y);
+            const QPoint p(x, y);
+            if (m_form->childAt(p) == m_form->PicMain &&
+                std::none_of(bar.begin(), bar.end(), [p](const QRect &r) { return r.contains(p); }))
+                return p;
         }
     }
     return QPoint(-1, -1);
 }
 
+QList<QRect> TstCandidate::barAreas() const
+{
+    // The bar is 4980 by 3630 design twips, docked with its lower right corner
+    // on the window's; minimised it is 810 by 870 at the lower left corner.
+    const double w = m_form->Width();
+    const double h = m_form->Height();
+    const TwipsRect full{w - twips::sx(4980), h - twips::sy(3630), twips::sx(4980),
+                         twips::sy(3630)};
+    const TwipsRect mini{0, h - twips::sy(870), twips::sx(810), twips::sy(870)};
+    // And wherever the bar docked stands now, whatever its size.
+    const FrmTm *bar = Forms::get<FrmTm>();
+    const QRect now(bar->pos() - m_form->pos(), bar->size());
+    return {twips::toPixels(full), twips::toPixels(mini), now};
+}
+
+void TstCandidate::checkReachable(QPoint p) const
+{
+    for (const QRect &r : barAreas()) {
+        QVERIFY2(!r.contains(p),
+                 qPrintable(
+                     QStringLiteral("(%1, %2) lies under the question bar").arg(p.x()).arg(p.y())));
+    }
+}
+
+void TstCandidate::hoverAt(QPoint p)
+{
+    checkReachable(p);
+    QTest::mouseMove(win(), p);
+}
+
+void TstCandidate::pressAt(QPoint p, Qt::KeyboardModifiers mods)
+{
+    checkReachable(p);
+    QTest::mousePress(win(), Qt::LeftButton, mods, p);
+}
+
+void TstCandidate::releaseAt(QPoint p, Qt::KeyboardModifiers mods)
+{
+    checkReachable(p);
+    QTest::mouseRelease(win(), Qt::LeftButton, mods, p);
+}
+
 void TstCandidate::clickAt(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-    QTest::mouseMove(win(), p);
+    hoverAt(p);
     QTest::mouseClick(win(), button, mods, p);
 }
 
@@ -387,7 +505,9 @@ void TstCandidate::clickOn(const QWidget *w, Qt::MouseButton button, Qt::Keyboar
 
 void TstCandidate::leaveTextBoxes()
 {
-    QWidget *focus = m_form->focusWidget();
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->isHidden())
+        QFAIL(qPrintable(QStringLiteral("the hidden %1 holds the focus").arg(focus->objectName())));
     if (focus == m_form->Text1 || focus == m_form->Text2 || focus == m_form->Text3 ||
         focus == m_form->LstLA)
         clickAt(harmlessPoint());
@@ -494,13 +614,36 @@ void TstCandidate::pickFromContextMenu(int code, bool wrong)
     m_menuCloser.start(1500);
 }
 
+void TstCandidate::checkLivePreview(const StepRecord &rec)
+{
+    FrmMain *f = m_form;
+    const QString d = rec.descriptor(3);
+    if (!d.startsWith(u'D') || ValInt(Mid(d, 2, 4)) != f->ToolId)
+        return;
+    HotSpot *item = f->Lbl1J[ValInt(Mid(d, 6, 2))];
+    const QImage mark =
+        steps::loadPicture(f->ToolPicDir + QStringLiteral("977") + d.right(3) + f->PicExt);
+    const QImage preview =
+        steps::loadPicture(f->ToolPicDir + QStringLiteral("988") + Mid(d, 8, 3) + f->PicExt);
+    QVERIFY(!mark.isNull() && !preview.isNull());
+    QVERIFY(f->Img1jBK->isVisible());
+    QCOMPARE(f->Img1jBK->size(), mark.size());
+    QCOMPARE(f->Img1jBK->pos(), item->pos());
+    hoverAt(centreOf(item));
+    QVERIFY(f->Img1J->isVisible());
+    QCOMPARE(f->Img1J->pos(), item->pos());
+    QCOMPARE(f->Img1J->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             preview.convertToFormat(QImage::Format_RGB32));
+    saveShot(f, m_shotName + QStringLiteral("-preview"));
+}
+
 void TstCandidate::dragFromTo(QPoint from, QPoint to, Qt::KeyboardModifiers mods, int moves)
 {
-    QTest::mouseMove(win(), from);
-    QTest::mousePress(win(), Qt::LeftButton, mods, from);
+    hoverAt(from);
+    pressAt(from, mods);
     for (int i = 1; i <= moves; ++i)
         QTest::mouseMove(win(), from + (to - from) * i / moves);
-    QTest::mouseRelease(win(), Qt::LeftButton, mods, to);
+    releaseAt(to, mods);
 }
 
 void TstCandidate::openRibbonPick(const QString &d, int *item1, int *item2)
@@ -514,11 +657,9 @@ void TstCandidate::openRibbonPick(const QString &d, int *item1, int *item2)
         // Pop-up panels of screen targets: Image6 or the second target.
         const int kind = tool / 100;
         if (kind == 20) {
-            QTest::mouseMove(win(), centreOf(f->Image6->isVisible() ? f->Image6 : f->Label4));
+            hoverAt(centreOf(f->Image6->isVisible() ? f->Image6 : f->Label4));
         } else {
-            const QPoint at = centreOf(f->Label4);
-            QTest::mouseMove(win(), at);
-            QTest::mouseClick(win(), kind == 23 ? Qt::RightButton : Qt::LeftButton, {}, at);
+            clickAt(centreOf(f->Label4), kind == 23 ? Qt::RightButton : Qt::LeftButton);
         }
         return;
     }
@@ -549,7 +690,7 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
         return true;
     }
     case Route::DoubleClick:
-        QTest::mouseMove(win(), centreOf(f->Label1));
+        hoverAt(centreOf(f->Label1));
         QTest::mouseDClick(win(), Qt::LeftButton, {}, centreOf(f->Label1));
         return true;
     case Route::RightClick:
@@ -564,11 +705,9 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
         clickOn(f->Label4);
         return true;
     case Route::ClickPicture:
-        for (int k = 1; k <= 6; ++k) {
-            if (rec.imageJump(k) != "0" && f->Image[k]->isVisible()) {
-                clickOn(f->Image[k]);
-                return true;
-            }
+        if (const int k = jumpPicture(rec, f)) {
+            clickOn(f->Image[k]);
+            return true;
         }
         *why = QStringLiteral("no picture with a jump is shown");
         return false;
@@ -621,7 +760,7 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
         return true;
     }
     case Route::Hover:
-        QTest::mouseMove(win(), centreOf(f->Label1));
+        hoverAt(centreOf(f->Label1));
         return true;
     case Route::Band:
     case Route::Drag:
@@ -635,11 +774,11 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
         // the pointer goes a little beyond the place of the corner.
         const QPoint beyond((by.x() > 0) - (by.x() < 0), (by.y() > 0) - (by.y() < 0));
         const QPoint aim = f->Image5->mapTo(f, QPoint(0, 0)) + by + beyond * 4;
-        QTest::mouseMove(win(), start);
-        QTest::mousePress(win(), Qt::LeftButton, {}, start);
+        hoverAt(start);
+        pressAt(start);
         for (int i = 0; i < 12; ++i)
             QTest::mouseMove(win(), aim + QPoint(i % 2, i % 2));
-        QTest::mouseRelease(win(), Qt::LeftButton, {}, aim);
+        releaseAt(aim);
         return true;
     }
     case Route::Key: {
@@ -688,6 +827,9 @@ bool TstCandidate::perform(Route route, const StepRecord &rec, QString *why)
             *why = QStringLiteral("level-1 item %1 of %2 is not on the panel").arg(item1).arg(d);
             return false;
         }
+        checkLivePreview(rec);
+        if (QTest::currentTestFailed())
+            return true;
         saveShot(f, m_shotName + QStringLiteral("-panel1"));
         clickOn(i1);
         if (f->layoutGeneration() != gen || item2 == 0)
@@ -868,7 +1010,7 @@ void TstCandidate::tryWrong(const StepRecord &rec)
         return;
     }
     case Route::Hover:
-        QTest::mouseMove(win(), harmlessPoint());
+        hoverAt(harmlessPoint());
         unchanged();
         return;
     default:
@@ -926,6 +1068,7 @@ void TstCandidate::answerEveryQuestion()
         const QList<Route> routes = routesOf(rec);
         QVERIFY2(!routes.isEmpty(), qPrintable(where + ": no way to answer"));
         const Route route = routes[qMin(variant, int(routes.size()) - 1)];
+        const int landing = landingOf(route, rec, step, m_form);
         const quint64 gen = m_form->layoutGeneration();
         QString why;
         const bool done = perform(route, rec, &why);
@@ -935,6 +1078,11 @@ void TstCandidate::answerEveryQuestion()
         QVERIFY2(m_form->layoutGeneration() != gen,
                  qPrintable(where +
                             QStringLiteral(": the answer was not taken (way %1)").arg(int(route))));
+        QVERIFY2(ex.CurStep == landing,
+                 qPrintable(where + QStringLiteral(": way %1 landed on step %2, its jump names %3")
+                                        .arg(int(route))
+                                        .arg(ex.CurStep)
+                                        .arg(landing)));
     }
     QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
     QVERIFY(ex.QuestionState[q.question] & 4);

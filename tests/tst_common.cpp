@@ -2,6 +2,7 @@
 #include "common/datapath.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/infocode.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "common/twips.h"
@@ -11,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace textrules;
 
@@ -28,6 +33,8 @@ private slots:
     void gbkRoundTrip();
     void splitLines();
     void safeWriteKeepsOldFileOnFailure();
+    void infoCodeLines_data();
+    void infoCodeLines();
     void caseInsensitivePaths();
     void plainNames();
     void twipsScale();
@@ -104,9 +111,14 @@ void TstCommon::columns()
 
 void TstCommon::countAndJump()
 {
-    const struct { char c; int count; int jump; } cases[] = {
-        {'0', 0, 0}, {'1', 1, 1}, {'9', 9, 9}, {'A', 10, 10}, {'D', 13, 13},
-        {'E', 0, 14}, {'Z', 0, 35}, {'a', 0, 9}, {' ', 0, 9}, {'#', 0, 9},
+    const struct
+    {
+        char c;
+        int count;
+        int jump;
+    } cases[] = {
+        {'0', 0, 0},  {'1', 1, 1},  {'9', 9, 9}, {'A', 10, 10}, {'D', 13, 13},
+        {'E', 0, 14}, {'Z', 0, 35}, {'a', 0, 9}, {' ', 0, 9},   {'#', 0, 9},
     };
     for (const auto &c : cases) {
         QCOMPARE(countChar(QChar(c.c)), c.count);
@@ -148,20 +160,88 @@ void TstCommon::safeWriteKeepsOldFileOnFailure()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("record.mxy");
+    const auto contentOf = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    };
     QVERIFY(safefile::write(path, "old"));
+    QCOMPARE(contentOf(path), QByteArray("old"));
+
     // A write into a folder that does not exist fails and creates nothing.
     QVERIFY(!safefile::write(dir.filePath("nofolder/record.mxy"), "new"));
-    // A read-only folder: the temporary file cannot be made, the old file stays.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool wrote = safefile::write(path, "new");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray content = f.readAll();
-    if (wrote)  // running as root ignores folder permissions
-        QCOMPARE(content, QByteArray("new"));
-    else
-        QCOMPARE(content, QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("nofolder")));
+
+    // A successful write replaces the file as a whole: a second name for the
+    // old file still reads the old content (writing over it in place would
+    // change both).
+    const QString oldName = dir.filePath("record-before.mxy");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()),
+             0);
+    QVERIFY(safefile::write(path, "new"));
+    QCOMPARE(contentOf(path), QByteArray("new"));
+    QCOMPARE(contentOf(oldName), QByteArray("old"));
+    QVERIFY(QFile::remove(oldName));
+
+    // The disk takes no more than 4 KB of any file (a full disk, the same for
+    // root): the write of a larger record fails, says so, and the old file is
+    // kept whole with no half-written file left beside it. 10 KB fail when
+    // the written file is closed, 64 KB while it is written.
+    for (const int size : {10 * 1024, 64 * 1024}) {
+        bool wrote = true;
+        QString error;
+        {
+            struct rlimit saved;
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            struct rlimit small = saved;
+            small.rlim_cur = 4096;
+            const sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            wrote = safefile::write(path, QByteArray(size, 'x'), &error);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            signal(SIGXFSZ, oldHandler);
+        }
+        QVERIFY2(!wrote, qPrintable(QString::number(size)));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contentOf(path), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"record.mxy"});
+    }
+
+    // A folder standing where the file should be: reported, left alone.
+    const QString folder = dir.filePath("taken.mxy");
+    QVERIFY(QDir().mkpath(folder + "/inside"));
+    QVERIFY(!safefile::write(folder, "new"));
+    QVERIFY(QFileInfo(folder + "/inside").isDir());
+}
+
+void TstCommon::infoCodeLines_data()
+{
+    // Stored lines of the program information files: coded lines are hex
+    // pairs of the GBK bytes mixed with the key; a plain line, written by
+    // hand, is GBK text as it stands.
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("coded") << infocode::encodeLine(QStringLiteral("演示文稿 Module 05"))
+                           << QStringLiteral("演示文稿 Module 05");
+    QTest::newRow("coded empty") << QByteArray() << QString();
+    QTest::newRow("plain ASCII") << QByteArray("tkdata") << QStringLiteral("tkdata");
+    QTest::newRow("plain Chinese, even bytes")
+        << gbk::encode(QStringLiteral("演示文稿")) << QStringLiteral("演示文稿");
+    QTest::newRow("plain Chinese, odd bytes")
+        << gbk::encode(QStringLiteral("第5单元")) << QStringLiteral("第5单元");
+    QTest::newRow("plain, hex digits first")
+        << gbk::encode(QStringLiteral("AB题库")) << QStringLiteral("AB题库");
+}
+
+void TstCommon::infoCodeLines()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QCOMPARE(infocode::decodeLine(stored), text);
+    // Every text also survives its own coding, which is hex digits only.
+    const QByteArray coded = infocode::encodeLine(text);
+    for (char ch : coded)
+        QVERIFY(isxdigit(static_cast<unsigned char>(ch)));
+    QCOMPARE(infocode::decodeLine(coded), text);
 }
 
 void TstCommon::caseInsensitivePaths()
@@ -222,7 +302,7 @@ int loads = 0;
 void FormA::formLoad()
 {
     ++loads;
-    Forms::get<FormB>();  // B touches A while A is loading
+    Forms::get<FormB>(); // B touches A while A is loading
 }
 void FormB::formLoad()
 {
@@ -235,13 +315,13 @@ void TstCommon::formRegistryStoresBeforeLoad()
 {
     loads = 0;
     FormA *a = Forms::get<FormA>();
-    QCOMPARE(loads, 2);  // no second A while A loads
+    QCOMPARE(loads, 2); // no second A while A loads
     QCOMPARE(a->seenFromB, 1);
     QVERIFY(Forms::loaded<FormB>());
     QVERIFY(Forms::unload<FormA>());
     QVERIFY(!Forms::loaded<FormA>());
     QPointer<FormA> old(a);
-    QVERIFY(old);  // deleted later, not under the caller's feet
+    QVERIFY(old); // deleted later, not under the caller's feet
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old);
     Forms::unloadAll();

@@ -9,6 +9,7 @@
 #include "exercise/frmtm.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -84,6 +85,7 @@ private slots:
     void loadCentresAndDocks();
     void panelsFromTables();
     void pictureReloadedOnlyWhenChanged();
+    void hintFramesComeAfterTheirDelay();
 
 private:
     // Writes a question set of the given records (question 1 only unless
@@ -340,8 +342,10 @@ void TstEngine::recordFields()
     };
     for (const Case &c : cases) {
         const StepRecord rec(makeRecord(c.fields));
-        QCOMPARE(c.get(rec).toString(), c.expected.toString());
-        Q_UNUSED(c.name);
+        const QString got = c.get(rec).toString();
+        QVERIFY2(got == c.expected.toString(),
+                 qPrintable(QStringLiteral("%1: read \"%2\", expected \"%3\"")
+                                .arg(QLatin1String(c.name), got, c.expected.toString())));
     }
 }
 
@@ -631,7 +635,12 @@ void TstEngine::setUpFirstStep()
     f->setData();
     QVERIFY(f->LHelp->isHidden());
     QVERIFY(f->Shape1->isHidden());
-    QVERIFY(!f->TimerDisFK.isEnabled() || true);
+    // The pass that step 1 asked for still comes, once, and with the hint
+    // hidden it shows no frame.
+    QTRY_VERIFY(!f->TimerDisFK.isEnabled());
+    QVERIFY(f->ShapeMenu->isHidden());
+    QVERIFY(f->ShapeMenu2->isHidden());
+    QVERIFY(f->Shape1J->isHidden());
     QCOMPARE(f->rectOf(f->Image1).left, 700.0);
     QVERIFY(f->Image1->hasPicture());
     QCOMPARE(app().ex.StepProgress[1], 2);
@@ -984,8 +993,8 @@ void TstEngine::keyClickStages()
     f->KeyClick(112, 0);
     QCOMPARE(ex.CurStep, 3);
     f->KeyClick(99, 0);
-    QCOMPARE(f->StepCode, 6013); // the last counting slot read
-    f->KeyClick(116, 0);         // column 86: F5
+    QCOMPARE(f->StepCode, 1); // a stray key leaves the step its own code
+    f->KeyClick(116, 0);      // column 86: F5
     QCOMPARE(ex.CurStep, 4);
     ex.CurStep = 3;
     f->setData();
@@ -1189,7 +1198,18 @@ void TstEngine::pictureReloadedOnlyWhenChanged()
     const QString path = m_data + QStringLiteral("400001.mxy");
     QVERIFY(writePng(path, QSize(40, 20), QColor(255, 0, 0)));
     QVERIFY(f->loadPictureInto(f->ImgElse, path));
-    QVERIFY(f->ImgElse->showsFile(path, QFileInfo(path).lastModified()));
+    QCOMPARE(f->ImgElse->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
+
+    // The same file, same size and time, but other pixels underneath: a
+    // second load that decoded the file again would show green.
+    const QDateTime shown = QFileInfo(path).lastModified();
+    QVERIFY(writePng(path, QSize(40, 20), QColor(0, 255, 0)));
+    {
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.setFileTime(shown, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(QFileInfo(path).lastModified(), shown);
     QVERIFY(f->loadPictureInto(f->ImgElse, path));
     QCOMPARE(f->ImgElse->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
 
@@ -1207,6 +1227,36 @@ void TstEngine::pictureReloadedOnlyWhenChanged()
     // A missing file fails and leaves the picture shown.
     QVERIFY(!f->loadPictureInto(f->ImgElse, m_data + QStringLiteral("400002.mxy")));
     QCOMPARE(f->ImgElse->pictureSize(), QSize(60, 30));
+}
+
+void TstEngine::hintFramesComeAfterTheirDelay()
+{
+    // Guided mode, a ribbon step on tab 1 expecting hot spot 3: the red
+    // frame is placed a tenth of a second after the step is laid out, not
+    // with it and not seconds later.
+    app().ex.ExamMode = 1;
+    const QString step = makeRecord({{6, "A1"},
+                                     {8, "7000"},
+                                     {112, "01000"},
+                                     {117, "08000"},
+                                     {122, "001"},
+                                     {125, "H010300000"}});
+    QElapsedTimer clock;
+    clock.start();
+    FrmMain *f = openSet({step, makeRecord({{8, "9999"}})});
+    QVERIFY(!f->LHelp->isHidden());
+    QVERIFY(f->ShapeMenu->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->ShapeMenu->isHidden(), 1500);
+    const qint64 after = clock.elapsed();
+    QVERIFY2(after >= 90, qPrintable(QStringLiteral("shown after %1 ms").arg(after)));
+    const TwipsRect frame = f->rectOf(f->ShapeMenu);
+    const TwipsRect spot = f->hotSpotRect(3);
+    // It lies on the expected hot spot (below the hot spot's top strip).
+    QCOMPARE(frame.left, spot.left);
+    QCOMPARE(frame.width, spot.width);
+    QVERIFY(frame.top > spot.top);
+    QCOMPARE(frame.top + frame.height, spot.top + spot.height);
+    QVERIFY(!f->TimerDisFK.isEnabled());
 }
 
 QTEST_MAIN(TstEngine)

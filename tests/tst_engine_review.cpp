@@ -106,13 +106,12 @@ void TstEngineReview::sameInitialTextStillJudged()
     // The box already holds the step's initial text: writing it must still
     // run the change judges on the new step.
     FrmMain *f = openSet({makeRecord({{8, "9999"}}), typed, makeRecord({{8, "9999"}})});
-    int runs = 0;
-    connect(f->Text1, &QLineEdit::textChanged, f, [&runs]() { ++runs; });
     f->Text1->setText(QStringLiteral("甲"));
-    runs = 0;
     app().ex.CurStep = 2;
     f->setData();
-    QCOMPARE(runs, 1);
+    // Its initial text is its answer: the step is judged and done.
+    QCOMPARE(app().ex.CurStep, 3);
+    QCOMPARE(app().ex.StepProgress[1], 3);
 }
 
 void TstEngineReview::stepLineBeforeFirst()

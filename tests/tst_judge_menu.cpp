@@ -130,7 +130,11 @@ void TstJudgeMenu::readFromFile()
     const QString path = menuFilePath(dir.path());
     const QStringList g = readGroup(path, menufile::blockOf(6123), menufile::groupDigit(6123));
     QCOMPARE(groupLine(g, 1), QStringLiteral("行406")); // 3 x 135 + 1
-    QCOMPARE(g.at(0), groupLine(g, 1));                 // the same reader, counted from 0
+    QCOMPARE(groupLine(g, 15), QStringLiteral("行420"));
+    // The demonstration counts the same group's lines from 0.
+    QCOMPARE(g.size(), 15);
+    QCOMPARE(g.at(0), QStringLiteral("行406"));
+    QCOMPARE(g.at(14), QStringLiteral("行420"));
     QCOMPARE(readGroup(dir.filePath("none.sys"), 1, 1), QStringList(15));
 }
 

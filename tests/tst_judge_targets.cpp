@@ -102,6 +102,11 @@ void TstJudgeTargets::label1Release_data()
                                      << "00000" << 2 << 4 << ""
                                      << ""
                                      << "next";
+    QTest::newRow("right-click jumps by 71") << "0003"
+                                             << "6"
+                                             << "00000" << 2 << 0 << ""
+                                             << ""
+                                             << "go:6";
     QTest::newRow("right-click left") << "0003"
                                       << "0"
                                       << "00000" << 1 << 0 << ""
@@ -167,6 +172,11 @@ void TstJudgeTargets::label1Release_data()
                                                         << "R3121" << 2 << 0 << ""
                                                         << ""
                                                         << "menu:1,next";
+    QTest::newRow("R ref, dismissed, right-click step jumps") << "0003"
+                                                              << "B"
+                                                              << "R3121" << 2 << 0 << ""
+                                                              << ""
+                                                              << "menu:1,go:B";
     QTest::newRow("R ref and same code: one menu") << "3121"
                                                    << "0"
                                                    << "R3121" << 2 << 0 << ""
@@ -462,10 +472,22 @@ void TstJudgeTargets::pictureDrag_data()
     QTest::addColumn<double>("endLeft");
     QTest::addColumn<double>("endTop");
     // Start 5000,4000; target 3000,6000.
-    QTest::newRow("8001 reached") << 8001 << 3000 << 4000 << true << 3000.0 << 4000.0;
+    // Arriving exactly on the target counts: a row per code at the boundary,
+    // each axis of a diagonal drag on its own.
+    QTest::newRow("8001 exact") << 8001 << 3000 << 4000 << true << 3000.0 << 4000.0;
+    QTest::newRow("8002 exact") << 8002 << 3000 << 4000 << true << 3000.0 << 4000.0;
+    QTest::newRow("8003 exact") << 8003 << 5000 << 6000 << true << 5000.0 << 6000.0;
+    QTest::newRow("8004 exact") << 8004 << 5000 << 6000 << true << 5000.0 << 6000.0;
+    QTest::newRow("8006 exact X") << 8006 << 3000 << 6100 << true << 3000.0 << 6000.0;
+    QTest::newRow("8006 exact Y") << 8006 << 2900 << 6000 << true << 3000.0 << 6000.0;
+    QTest::newRow("8007 exact X") << 8007 << 3000 << 6100 << true << 3000.0 << 6000.0;
+    QTest::newRow("8007 exact Y") << 8007 << 3100 << 6000 << true << 3000.0 << 6000.0;
+    QTest::newRow("8008 exact X") << 8008 << 3000 << 5900 << true << 3000.0 << 6000.0;
+    QTest::newRow("8008 exact Y") << 8008 << 2900 << 6000 << true << 3000.0 << 6000.0;
+    QTest::newRow("8009 exact X") << 8009 << 3000 << 5900 << true << 3000.0 << 6000.0;
+    QTest::newRow("8009 exact Y") << 8009 << 3100 << 6000 << true << 3000.0 << 6000.0;
     QTest::newRow("8001 short") << 8001 << 3001 << 4000 << false << 5000.0 << 4000.0;
     QTest::newRow("8002 short") << 8002 << 2999 << 4000 << false << 5000.0 << 4000.0;
-    QTest::newRow("8004 reached") << 8004 << 5000 << 6000 << true << 5000.0 << 6000.0;
     QTest::newRow("8003 short") << 8003 << 5000 << 6001 << false << 5000.0 << 4000.0;
     QTest::newRow("8006 both exact") << 8006 << 3000 << 6000 << true << 3000.0 << 6000.0;
     QTest::newRow("8006 one axis short") << 8006 << 2000 << 5999 << false << 5000.0 << 4000.0;

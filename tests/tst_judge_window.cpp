@@ -27,11 +27,54 @@
 
 namespace {
 
-// Window pixels of a point given in twips (scale 1: 15 twips a pixel).
+// The window is 15360 x 9000 twips (1024 x 600 pixels on the 1280 x 800
+// screen the tests set, scale 1). In the running program the question bar,
+// 4980 x 3630 twips, docks at its lower right corner and stays on top: the
+// candidate cannot point at anything there.
+constexpr double WindowWidth = 15360;
+constexpr double WindowHeight = 9000;
+constexpr double BarWidth = 4980;
+constexpr double BarHeight = 3630;
+
+// Window pixels of a point given in twips (scale 1: 15 twips a pixel); a
+// point under the question bar fails the test.
 QPoint px(double x, double y)
 {
+    if (x >= WindowWidth - BarWidth && y >= WindowHeight - BarHeight) {
+        QTest::qFail(qPrintable(QStringLiteral("%1, %2 lies under the question bar").arg(x).arg(y)),
+                     __FILE__, __LINE__);
+    }
     return QPoint(qRound(x / 15), qRound(y / 15));
 }
+
+// Picks the entry with the caption from the context menu that the next
+// click opens, as the candidate would; picked() tells that it happened.
+// The pick belongs to the test that asks for it: it is dropped with this
+// object, never left to fire in a later test.
+class MenuPick : public QObject
+{
+public:
+    explicit MenuPick(const QString &caption)
+    {
+        QTimer::singleShot(50, this, [this, caption] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                if (a->isVisible() && a->text() == caption) {
+                    m_picked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            }
+            menu->close();
+        });
+    }
+    bool picked() const { return m_picked; }
+
+private:
+    bool m_picked = false;
+};
 
 const QString End = makeRecord({{8, "9999"}});
 
@@ -54,6 +97,8 @@ private slots:
     void selectionJudgedOnMouseRelease();
     void dialogTabs();
     void keystroke();
+    void everyRecordKeyAnswersItsStep_data();
+    void everyRecordKeyAnswersItsStep();
     void eachKeyReachesKeyClickOnce();
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
@@ -124,6 +169,8 @@ FrmMain *TstJudgeWindow::open(const QStringList &steps)
     (void)QTest::qWaitForWindowActive(m_form); // offscreen may not report it
     ex.CurStep = 1;
     m_form->setData();
+    if (m_form->Width() != WindowWidth || m_form->Height() != WindowHeight)
+        return nullptr; // the question bar would stand elsewhere
     return m_form;
 }
 
@@ -216,35 +263,27 @@ void TstJudgeWindow::rightClickMenuPick()
     QVERIFY(f);
     auto &ex = app().ex;
 
-    const auto pickNext = [f](const QString &caption) {
-        QTimer::singleShot(50, f, [f, caption] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QAction *wanted = nullptr;
-            for (QAction *a : menu->actions()) {
-                if (a->isVisible() && a->text() == caption)
-                    wanted = a;
-            }
-            QVERIFY(wanted);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(wanted).center());
-        });
-    };
-
     // A left click shows no menu and changes nothing.
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(6700, 2200));
     QCOMPARE(ex.CurStep, 1);
 
     // The neighbour entry: the menu closes, the step stays.
-    pickNext(QStringLiteral("剪切"));
-    QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    {
+        MenuPick pick(QStringLiteral("剪切"));
+        QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+        QVERIFY(pick.picked());
+    }
     QCOMPARE(ex.CurStep, 1);
     QCOMPARE(f->MenuGroup, 1);
     QVERIFY(!f->sVemoMain[1]->menuAction()->isVisible());
     QCOMPARE(f->sVemoInde[1][2]->text(), QStringLiteral("粘贴"));
 
     // The expected entry: the next step.
-    pickNext(QStringLiteral("复制"));
-    QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    {
+        MenuPick pick(QStringLiteral("复制"));
+        QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+        QVERIFY(pick.picked());
+    }
     QCOMPARE(ex.CurStep, 2);
 }
 
@@ -257,12 +296,15 @@ void TstJudgeWindow::windowUnloadedWhileItsMenuIsOpen()
     FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
     QPointer<FrmMain> form(f);
-    QTimer::singleShot(50, [] {
-        QVERIFY(QApplication::activePopupWidget());
+    bool menuWasOpen = false;
+    QObject context; // the timer goes with this test
+    QTimer::singleShot(50, &context, [&menuWasOpen] {
+        menuWasOpen = QApplication::activePopupWidget() != nullptr;
         Forms::unload<FrmMain>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     QTest::mouseClick(win(), Qt::RightButton, {}, px(6700, 2200));
+    QVERIFY(menuWasOpen);
     QVERIFY(!form);
     QCOMPARE(app().ex.CurStep, 1);
     m_form = nullptr;
@@ -480,6 +522,93 @@ void TstJudgeWindow::keystroke()
     QCOMPARE(ex.CurStep, 2);
 }
 
+void TstJudgeWindow::everyRecordKeyAnswersItsStep_data()
+{
+    // Every key a step record can name (a keystroke code 6SKK in the action
+    // code, or a key slot "P6SKK"; KK 12 in the action code is F1, and slots
+    // at column 86 or 96 add 100 to KK 00 to 20), pressed as the keyboard
+    // delivers it. Keys the desktop keeps for itself (Windows key, Print,
+    // Caps Lock) and the modifier keys alone are left out.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("column"); // 8: action code; 86, 91, 96: key slot
+    QTest::addColumn<QString>("code");
+    const Qt::KeyboardModifiers none;
+    const auto row = [](const char *name, int key, Qt::KeyboardModifiers modifiers, int column,
+                        const char *code) {
+        QTest::newRow(name) << key << modifiers << column << QString::fromLatin1(code);
+    };
+    for (int i = 0; i < 26; ++i) {
+        const QByteArray name = QByteArray("letter ") + char('A' + i);
+        QTest::newRow(name.constData())
+            << int(Qt::Key_A + i) << none << 8 << QStringLiteral("60%1").arg(65 + i);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray name = QByteArray("digit ") + char('0' + i);
+        QTest::newRow(name.constData())
+            << int(Qt::Key_0 + i) << none << 8 << QStringLiteral("60%1").arg(48 + i);
+    }
+    row("Backspace", Qt::Key_Backspace, none, 8, "6008");
+    row("Tab", Qt::Key_Tab, none, 8, "6009");
+    row("Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 8, "6109");
+    row("Enter", Qt::Key_Return, none, 8, "6013");
+    row("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 8, "6013");
+    row("Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, 8, "6213");
+    row("Pause", Qt::Key_Pause, none, 8, "6019");
+    row("Escape", Qt::Key_Escape, none, 8, "6027");
+    row("Space", Qt::Key_Space, none, 8, "6032");
+    row("Page Up", Qt::Key_PageUp, none, 8, "6033");
+    row("Page Down", Qt::Key_PageDown, none, 8, "6034");
+    row("End", Qt::Key_End, none, 8, "6035");
+    row("Home", Qt::Key_Home, none, 8, "6036");
+    row("Left", Qt::Key_Left, none, 8, "6037");
+    row("Up", Qt::Key_Up, none, 8, "6038");
+    row("Right", Qt::Key_Right, none, 8, "6039");
+    row("Down", Qt::Key_Down, none, 8, "6040");
+    row("Shift+Down", Qt::Key_Down, Qt::ShiftModifier, 8, "6140");
+    row("Insert", Qt::Key_Insert, none, 8, "6045");
+    row("Delete", Qt::Key_Delete, none, 8, "6046");
+    row("Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 8, "6149");
+    row("Shift+A", Qt::Key_A, Qt::ShiftModifier, 8, "6165");
+    row("Ctrl+C", Qt::Key_C, Qt::ControlModifier, 8, "6267");
+    row("Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, 8, "6378");
+    row("Alt+F", Qt::Key_F, Qt::AltModifier, 8, "6470");
+    row("Menu key", Qt::Key_Menu, none, 8, "6093");
+    row("keypad 0", Qt::Key_0, Qt::KeypadModifier, 8, "6096");
+    row("keypad 3", Qt::Key_3, Qt::KeypadModifier, 8, "6099");
+    row("F1 in the action code", Qt::Key_F1, none, 8, "6012");
+    row("Shift+F5", Qt::Key_F5, Qt::ShiftModifier, 86, "6116");
+    row("Clear in the middle slot", Qt::Key_Clear, Qt::KeypadModifier, 91, "6012");
+    row("Enter in the middle slot", Qt::Key_Return, none, 91, "6013");
+    row("keypad 4", Qt::Key_4, Qt::KeypadModifier, 86, "6000");
+    row("keypad 9", Qt::Key_9, Qt::KeypadModifier, 96, "6005");
+    row("keypad *", Qt::Key_Asterisk, Qt::KeypadModifier, 86, "6006");
+    row("keypad +", Qt::Key_Plus, Qt::KeypadModifier, 86, "6007");
+    row("keypad -", Qt::Key_Minus, Qt::KeypadModifier, 96, "6009");
+    row("keypad .", Qt::Key_Period, Qt::KeypadModifier, 86, "6010");
+    row("keypad /", Qt::Key_Slash, Qt::KeypadModifier, 96, "6011");
+    static const char *const fkeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9"};
+    for (int i = 0; i < 9; ++i) {
+        QTest::newRow(fkeys[i]) << int(Qt::Key_F1 + i) << none << (i % 2 ? 96 : 86)
+                                << QStringLiteral("60%1").arg(12 + i);
+    }
+    row("Ctrl+F4", Qt::Key_F4, Qt::ControlModifier, 86, "6215");
+}
+
+void TstJudgeWindow::everyRecordKeyAnswersItsStep()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, column);
+    QFETCH(QString, code);
+    const QString step =
+        column == 8 ? makeRecord({{8, code}}) : makeRecord({{8, "0001"}, {column, u'P' + code}});
+    FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
+    QVERIFY(f);
+    QTest::keyClick(win(), Qt::Key(key), modifiers);
+    QCOMPARE(app().ex.CurStep, 2);
+}
+
 void TstJudgeWindow::eachKeyReachesKeyClickOnce()
 {
     // Two steps answered by the same key: one press answers one step, also
@@ -592,7 +721,7 @@ void TstJudgeWindow::targetClickLeavesFocusInTextBox()
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(6750, 1800));
     QCOMPARE(app().ex.CurStep, 1);
     QVERIFY(f->Text1->hasFocus());
-    QTest::mouseClick(win(), Qt::LeftButton, {}, px(12000, 7500));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(9000, 4500));
     QVERIFY(!f->Text1->hasFocus());
     QTest::keyClick(win(), Qt::Key_Delete);
     QCOMPARE(f->Text1->text(), QStringLiteral("b"));

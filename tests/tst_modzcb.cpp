@@ -317,9 +317,14 @@ void TstModZCB::reportKeepsItsErrorWhenTripleChangesDuringWait()
         err = {QStringLiteral("other"), 2, QStringLiteral("two")};
     });
     ModZCB::ReportError(err.ErrSub, err.ErrNumber, err.ErrDescription, QString());
+    // The other error came while the report waited for the service...
+    QCOMPARE(err.ErrSub, QStringLiteral("other"));
+    QCOMPARE(http.requested.size(), 1);
+    // ...and the entry still holds the error that was reported.
     const QString log = readLog(app().cfg.LogFilePath);
     QVERIFY2(log.contains(QStringLiteral("firstone")) && log.contains(QStringLiteral(",1\r\n")),
              qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("other")), qPrintable(log));
 }
 
 void TstModZCB::failingReportDoesNotNest()

@@ -1,7 +1,11 @@
 #include "layout/recordingribbonhost.h"
 #include "layout/ribbonlayout.h"
 
+#include <QPoint>
+#include <QRectF>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <array>
 
@@ -75,6 +79,10 @@ private slots:
     void missingStripInSimulatedWindow();
     void missingStripInDemonstrationWindow();
     void missingContextualStrip();
+    void statedPositions_data();
+    void statedPositions();
+    void overlapsAreTheKnownOnes_data();
+    void overlapsAreTheKnownOnes();
 };
 
 void TstRibbonLayout::stripNames_data()
@@ -356,6 +364,170 @@ void TstRibbonLayout::missingContextualStrip()
     layOut(host, 17);
     QCOMPARE(host.picMenuPicture, oldPicture);
     QCOMPARE(tabHotSpots(host), tabHotSpots(reference));
+}
+
+void TstRibbonLayout::statedPositions_data()
+{
+    // A few hot spots of every tab, in twips at scale 1 (design pixels times
+    // 15), as the tab's own table gives them: the first and last rows, rows
+    // with a fraction of a pixel, rows that touch a neighbour, the grid of
+    // tab 14, the shifted rows of tabs 17 and 18, and spots a tab leaves
+    // parked or empty.
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRectF>("twips"); // Left, Top, Width, Height
+    const QRectF parked(-15, -15, 15, 15);
+    struct Row
+    {
+        int tab;
+        int index;
+        QRectF twips;
+    };
+    const Row rows[] = {
+        {1, 1, {120, 870, 630, 570}},
+        {1, 3, {750, 870, 330, 330}},
+        {1, 36, {9410, 870, 630, 1080}},
+        {1, 37, parked},
+        {1, 48, {10035, 870, 630, 1170}},
+        {1, 60, {12900, 1200, 750, 330}},
+        {2, 1, {2175, 1440, 630, 570}},
+        {2, 9, {4270, 870, 630, 1170}},
+        {2, 24, parked},
+        {2, 35, {12495, 1530, 900, 330}},
+        {3, 1, {120, 870, 795, 1170}},
+        {3, 12, {11475, 915, 225, 315}},
+        {3, 13, {11475, 1215, 225, 285}},
+        {3, 20, {14115, 2055, 225, 210}},
+        {3, 21, parked},
+        {4, 1, {120, 870, 630, 1170}},
+        {4, 4, {3345, 945, 840, 840}},
+        {4, 5, {4185, 945, 840, 840}},
+        {4, 20, {14820, 1845, 255, 180}},
+        {5, 1, {120, 870, 795, 1170}},
+        {5, 3, {2015, 870, 1110, 1170}},
+        {5, 8, {4935, 1590, 1380, 195}},
+        {5, 11, {6600, 1590, 1545, 195}},
+        {5, 12, parked},
+        {6, 5, {3130, 870, 630, 1170}},
+        {6, 12, {7710, 1455, 630, 570}},
+        {6, 16, {7710, 870, 630, 570}},
+        {7, 1, {120, 870, 795, 1170}},
+        {7, 10, {5355, 930, 645, 195}},
+        {7, 17, {10080, 910, 1110, 330}},
+        {7, 21, {12270, 870, 630, 1170}},
+        {8, 1, {120, 870, 1110, 330}},
+        {8, 2, parked},
+        {11, 1, {165, 930, 915, 195}},
+        {11, 14, {8910, 1230, 225, 315}},
+        {11, 32, {10965, 2055, 225, 210}},
+        {12, 1, {120, 870, 630, 1170}},
+        {12, 3, parked},
+        {12, 46, {14460, 870, 450, 330}},
+        {13, 1, {120, 870, 900, 330}},
+        {13, 23, {11550, 870, 900, 330}},
+        {13, 35, {15045, 2055, 225, 210}},
+        {14, 1, {5715, 870, 1275, 330}},
+        {14, 40, {1965, 1515, 225, 285}},
+        {14, 41, {150, 915, 300, 300}},
+        {14, 46, {1650, 915, 300, 300}},
+        {14, 47, {150, 1215, 300, 300}},
+        {14, 58, {1650, 1515, 300, 300}},
+        {14, 59, parked},
+        {15, 1, {120, 870, 795, 585}},
+        {15, 11, {5970, 945, 1080, 840}},
+        {15, 22, {14175, 870, 795, 1170}},
+        {16, 1, {120, 870, 795, 1170}},
+        {16, 6, {0, 0, 0, 0}},
+        {16, 17, {13755, 1515, 225, 285}},
+        {17, 1, {120, 870, 1980, 390}},
+        {17, 16, {9585, 870, 630, 1170}},
+        {17, 17, {15, 0, 0, 0}},
+        {17, 19, {11820, 870, 630, 1170}},
+        {17, 23, parked},
+        {17, 24, {6570, 870, 795, 1170}},
+        {17, 27, {10215, 1530, 1110, 330}},
+        {18, 1, {120, 870, 1980, 390}},
+        {18, 20, {9570, 870, 315, 330}},
+        {18, 41, {13890, 2055, 225, 210}},
+        {18, 42, parked},
+    };
+    for (const Row &r : rows)
+        QTest::addRow("tab %d hot spot %d", r.tab, r.index) << r.tab << r.index << r.twips;
+}
+
+void TstRibbonLayout::statedPositions()
+{
+    QFETCH(int, tab);
+    QFETCH(int, index);
+    QFETCH(QRectF, twips);
+    RecordingRibbonHost host;
+    layOut(host, tab);
+    const Rect r = rectOf(host, index);
+    QCOMPARE(QRectF(r[0], r[1], r[2], r[3]), twips);
+}
+
+void TstRibbonLayout::overlapsAreTheKnownOnes_data()
+{
+    // Hot spots of one tab that share some area (more than an edge), each
+    // pair as its tab's table has them: a wrong Left or Top in a table
+    // shows as a pair that appears or goes away.
+    QTest::addColumn<QList<QPoint>>("pairs");
+    QTest::addColumn<int>("tab");
+    using P = QList<QPoint>;
+    QTest::newRow("tab 1") << P{{9, 10},  {12, 17}, {20, 23}, {29, 30},
+                                {30, 31}, {31, 32}, {36, 48}, {59, 60}}
+                           << 1;
+    QTest::newRow("tab 2") << P{{8, 9}} << 2;
+    QTest::newRow("tab 3") << P{{12, 13}} << 3;
+    QTest::newRow("tab 4") << P{{10, 11}} << 4;
+    QTest::newRow("tab 5") << P{} << 5;
+    QTest::newRow("tab 6") << P{{4, 5}} << 6;
+    QTest::newRow("tab 7") << P{{8, 10}} << 7;
+    QTest::newRow("tab 8") << P{} << 8;
+    QTest::newRow("tab 11") << P{{14, 15}} << 11;
+    QTest::newRow("tab 12") << P{{15, 16}, {15, 17}, {18, 19}, {18, 20}, {23, 24},
+                                 {25, 32}, {26, 27}, {28, 32}, {34, 35}, {34, 36},
+                                 {37, 38}, {37, 39}, {42, 46}}
+                            << 12;
+    QTest::newRow("tab 13") << P{{23, 33}, {24, 34}} << 13;
+    QTest::newRow("tab 14") << P{{20, 29}, {21, 30}} << 14;
+    QTest::newRow("tab 15") << P{} << 15;
+    QTest::newRow("tab 16") << P{} << 16;
+    QTest::newRow("tab 17") << P{{1, 2}, {6, 8}, {12, 24}} << 17;
+    QTest::newRow("tab 18") << P{{1, 2},   {9, 10},  {18, 19}, {26, 30}, {28, 31},
+                                 {33, 34}, {33, 35}, {36, 37}, {36, 38}}
+                            << 18;
+}
+
+void TstRibbonLayout::overlapsAreTheKnownOnes()
+{
+    QFETCH(QList<QPoint>, pairs);
+    QFETCH(int, tab);
+    RecordingRibbonHost host;
+    layOut(host, tab);
+    const auto hot = tabHotSpots(host);
+    QList<QPoint> found;
+    for (int a = 1; a <= 60; ++a) {
+        for (int b = a + 1; b <= 60; ++b) {
+            const Rect &p = hot[a];
+            const Rect &q = hot[b];
+            if (p == parked() || q == parked())
+                continue;
+            const bool across = std::min(p[0] + p[2], q[0] + q[2]) > std::max(p[0], q[0]);
+            const bool down = std::min(p[1] + p[3], q[1] + q[3]) > std::max(p[1], q[1]);
+            if (across && down)
+                found.append({a, b});
+        }
+    }
+    const auto text = [](const QList<QPoint> &list) {
+        QStringList out;
+        for (const QPoint &p : list)
+            out << QStringLiteral("%1/%2").arg(p.x()).arg(p.y());
+        return out.join(u' ');
+    };
+    QVERIFY2(
+        found == pairs,
+        qPrintable(QStringLiteral("overlapping: %1; known: %2").arg(text(found), text(pairs))));
 }
 
 QTEST_GUILESS_MAIN(TstRibbonLayout)

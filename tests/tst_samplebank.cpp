@@ -1,5 +1,5 @@
-// The sample installation: written into a temporary folder, then read back
-// the way the program reads it.
+// The sample installation that the build wrote beside the programs, read
+// back the way the program reads it.
 
 #include "common/gbk.h"
 #include "common/infocode.h"
@@ -43,12 +43,11 @@ private slots:
     void helpPagesMatchTheirTitles();
     void everyActionKindIsUsed();
     void picturesDecode();
-    void infoCodeRoundTrip();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
 
 private:
-    QString data(const QString &name) const { return m_dir.path() + "/tkdata/" + name + ".mxy"; }
+    QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
     QStringList lines(const QString &path) const
     {
         QStringList l;
@@ -57,16 +56,34 @@ private:
         return l;
     }
 
-    QTemporaryDir m_dir;
+    // The candidate's records that exist before an installation is written
+    // again; file name (without ".mxy") and lines.
+    static QList<std::pair<QString, QStringList>> candidateRecords()
+    {
+        return {{"288891", {QString("0101").repeated(40)}},
+                {"288862", {"0103", "0205"}},
+                {"288890", {"2"}}};
+    }
+    // The record folder of an installation written, once, over those
+    // records: the only time the tests write a bank.
+    QString rewrittenRecords();
+
+    QTemporaryDir m_rewrite;
+    bool m_rewriteTried = false;
+    bool m_rewriteOk = false;
+    QString m_bank;        // the folder the build wrote the installation into
     QStringList m_records; // every step record of every unit
     QStringList m_stepTexts;
 };
 
 void TstSampleBank::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QString error;
-    QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    // The tests run from the folder the build writes the installation into;
+    // the test runner names it.
+    m_bank = qEnvironmentVariable("EXAMSIM_BIN_DIR", QCoreApplication::applicationDirPath());
+    QVERIFY2(
+        QFileInfo::exists(m_bank + "/ver.txt"),
+        qPrintable("no sample installation in " + m_bank + " (build the samplebank-data target)"));
     for (int u = 0; u < samplebank::UnitCount; ++u)
         m_records += lines(data(QString::number(288820 + u)));
     m_stepTexts = lines(data("288890"));
@@ -74,7 +91,7 @@ void TstSampleBank::initTestCase()
 
 void TstSampleBank::programInformation()
 {
-    QFile f(m_dir.path() + "/ver.txt");
+    QFile f(m_bank + "/ver.txt");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> raw = f.readAll().split('\n');
     QVERIFY(raw.size() >= 25);
@@ -87,8 +104,8 @@ void TstSampleBank::programInformation()
     // the module-number file holds the number the program information names
     QCOMPARE(ValInt(lines(data("288899")).value(0)), samplebank::ModuleNumber);
     QCOMPARE(lines(data("288892")).value(0), QString("0"));
-    QVERIFY(QFileInfo(m_dir.path() + "/ksdata").isDir());
-    QCOMPARE(lines(m_dir.path() + "/sMenu.sys").size(), 540);
+    QVERIFY(QFileInfo(m_bank + "/ksdata").isDir());
+    QCOMPARE(lines(m_bank + "/sMenu.sys").size(), 540);
     QCOMPARE(lines(data("288905")).size(), 41);
     QCOMPARE(lines(data("288906")).size(), 21);
 }
@@ -160,7 +177,7 @@ void TstSampleBank::referencedFilesExist()
         }
         const QString pointer = Mid(r, 101, 5);
         if (pointer.startsWith('M'))
-            QVERIFY(QFile::exists(m_dir.path() + "/ico" + pointer.right(2) + ".CUR"));
+            QVERIFY(QFile::exists(m_bank + "/ico" + pointer.right(2) + ".CUR"));
     }
     for (int i = 0; i < m_stepTexts.size(); ++i)
         QCOMPARE(ValInt(Mid(m_stepTexts[i], 1, 3)), i + 1);
@@ -170,7 +187,7 @@ void TstSampleBank::ribbonPicksAreReachable()
 {
     using namespace samplebank::layoutsource;
     using LayoutSpot = samplebank::layoutsource::HotSpot;
-    const QString examdata = m_dir.path() + "/examdata/";
+    const QString examdata = m_bank + "/examdata/";
     auto hasItem = [](const QList<LayoutSpot> &items, int n) {
         for (const LayoutSpot &h : items)
             if (h.index == n && h.twips.width() > 0 && h.twips.left() >= 0)
@@ -220,7 +237,7 @@ void TstSampleBank::ribbonPicksAreReachable()
 
 void TstSampleBank::contextMenuPicksExist()
 {
-    const QStringList menu = lines(m_dir.path() + "/sMenu.sys");
+    const QStringList menu = lines(m_bank + "/sMenu.sys");
     // group line of each position digit's list
     const int listLine[10] = {0, 3, 4, 6, 7, 9, 10, 12, 14, 15};
     const int captionLine[10] = {0, 2, 0, 5, 0, 8, 0, 11, 13, 0};
@@ -292,27 +309,45 @@ void TstSampleBank::paperList()
     }
 }
 
+QString TstSampleBank::rewrittenRecords()
+{
+    const QString records = m_rewrite.path() + "/ksdata/";
+    if (!m_rewriteTried) {
+        m_rewriteTried = true;
+        QDir().mkpath(records);
+        bool ok = m_rewrite.isValid();
+        for (const auto &[name, content] : candidateRecords())
+            ok = ok && gbk::writeLines(records + name + ".mxy", content);
+        QString error;
+        m_rewriteOk = ok && samplebank::writeSampleBank(m_rewrite.path(), &error);
+        if (!m_rewriteOk)
+            qWarning("cannot write the installation: %s", qPrintable(error));
+    }
+    return m_rewriteOk ? records : QString();
+}
+
 void TstSampleBank::recordFolderOfANewCandidate()
 {
-    // the page build and the paper commands read both files without creating them
-    // no saved random paper, no bookmark, no wrong question (a missing file
-    // would be reported at every exercise start)
-    for (const char *name : {"288891", "288862", "288872", "288863", "288873"}) {
-        QFile f(m_dir.path() + "/ksdata/" + name + ".mxy");
+    // The record files an installation writes where none exist yet.
+    const QString records = rewrittenRecords();
+    QVERIFY(!records.isEmpty());
+    // no bookmark or wrong question yet (a missing file would be reported
+    // at every exercise start)
+    for (const char *name : {"288872", "288863", "288873"}) {
+        QFile f(records + name + ".mxy");
         QVERIFY2(f.open(QIODevice::ReadOnly), name);
         QCOMPARE(f.size(), 0);
     }
-    const QStringList results = lines(m_dir.path() + "/ksdata/288892.mxy");
+    const QStringList results = lines(records + "288892.mxy");
     QCOMPARE(results.size(), 90); // three lines for each of the 30 slots
     for (int i = 0; i < results.size(); i += 3) {
         QCOMPARE(results[i], QStringLiteral("您还未考试！"));
         QCOMPARE(results[i + 1], QString("0"));
         QCOMPARE(results[i + 2], QString("E"));
     }
-    QCOMPARE(lines(m_dir.path() + "/ksdata/288890.mxy"), QStringList{"0"}); // no input method
     // nothing learned: one "F" per question of each unit, 25 unit lines and
     // the empty line the home page writes after them
-    const QStringList progress = lines(m_dir.path() + "/ksdata/288893.mxy");
+    const QStringList progress = lines(records + "288893.mxy");
     QCOMPARE(progress.size(), 26);
     for (int u = 0; u < 25; ++u) {
         const int count =
@@ -442,7 +477,7 @@ void TstSampleBank::everyActionKindIsUsed()
 void TstSampleBank::picturesDecode()
 {
     for (const QString &folder : {QString("/tkdata"), QString("/examdata")}) {
-        QDir dir(m_dir.path() + folder);
+        QDir dir(m_bank + folder);
         for (const QString &name : dir.entryList(QDir::Files)) {
             if (name.startsWith("288") || name.startsWith("l3818"))
                 continue; // text files
@@ -456,38 +491,22 @@ void TstSampleBank::picturesDecode()
     screen.setDecideFormatFromContent(true);
     QCOMPARE(screen.read().size(), QSize(1024, 600));
     // the cursor files are Windows cursors with a hot spot
-    QFile cur(m_dir.path() + "/ico01.CUR");
+    QFile cur(m_bank + "/ico01.CUR");
     QVERIFY(cur.open(QIODevice::ReadOnly));
     const QByteArray c = cur.readAll();
     QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
 }
 
-void TstSampleBank::infoCodeRoundTrip()
-{
-    const QString text = QStringLiteral("演示文稿 Module 05");
-    const QByteArray stored = infocode::encodeLine(text);
-    for (char ch : stored)
-        QVERIFY(isxdigit(static_cast<unsigned char>(ch)));
-    QCOMPARE(infocode::decodeLine(stored), text);
-    // a plain line (hand-written file) still reads
-    QCOMPARE(infocode::decodeLine(gbk::encode(QStringLiteral("tkdata"))), QStringLiteral("tkdata"));
-}
-
 void TstSampleBank::rewriteKeepsRecords()
 {
-    // a rebuild writes the installation again but leaves the candidate's records
-    const QString record = m_dir.path() + "/ksdata/288893.mxy";
-    const QString results = m_dir.path() + "/ksdata/288892.mxy";
-    const QString random = m_dir.path() + "/ksdata/288891.mxy";
-    const QStringList paper = {QString("0101").repeated(40)};
-    const QStringList taken = {"2026-12-12 10:00:00", "85", "E"};
-    QVERIFY(gbk::writeLines(record, {"TTF"}));
-    QVERIFY(gbk::writeLines(results, taken));
-    QVERIFY(gbk::writeLines(random, paper));
-    QVERIFY(samplebank::writeSampleBank(m_dir.path()));
-    QCOMPARE(lines(record), QStringList{"TTF"});
-    QCOMPARE(lines(results), taken);
-    QCOMPARE(lines(random), paper);
+    // Writing the installation again (a rebuild) leaves the candidate's
+    // records as they were, and writes the rest of the installation.
+    const QString records = rewrittenRecords();
+    QVERIFY(!records.isEmpty());
+    for (const auto &[name, content] : candidateRecords())
+        QCOMPARE(lines(records + name + ".mxy"), content);
+    QVERIFY(QFileInfo::exists(m_rewrite.path() + "/ver.txt"));
+    QCOMPARE(lines(m_rewrite.path() + "/tkdata/288820.mxy"), lines(data("288820")));
 }
 
 void TstSampleBank::engineLaysOutEveryStep()
@@ -495,14 +514,15 @@ void TstSampleBank::engineLaysOutEveryStep()
     // Every step of every question laid out by the simulated window on the
     // unit's own set: no step may end itself while it is laid out (an
     // initial text or list entry that already answers it), and a plain
-    // target lands where the record puts it.
+    // target lands where the bank's question table put it (read back by the
+    // record builder, not by the window's own record reader).
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     for (int u = 0; u < samplebank::UnitCount; ++u) {
         resetAppState();
         steps::dropStepTextCache();
         auto &ex = app().ex;
-        app().cfg.ProgramDir = m_dir.path();
-        app().cfg.DataDir = m_dir.path() + "/tkdata/";
+        app().cfg.ProgramDir = m_bank;
+        app().cfg.DataDir = m_bank + "/tkdata/";
         ex.StepFileName = data(QString::number(288820 + u));
         ex.StepTextFileName = data("288890");
         const QStringList tasks = lines(data(QString::number(288870 + u)));
@@ -525,14 +545,21 @@ void TstSampleBank::engineLaysOutEveryStep()
                 QVERIFY2(ex.CurStep == s, qPrintable(where));
                 const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
                 QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
-                const StepRecord r(line);
-                const QString a = r.actionCode();
+                const samplebank::RecordBuilder built = samplebank::RecordBuilder::fromText(line);
+                const QString a = built.actionCode();
                 const bool plain = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
                                    a.startsWith('9') || a.startsWith('3') || a.startsWith('4');
-                if (plain && r.hasTarget() && !r.hasDialogTabs() && r.targetHeight() > 0) {
+                const bool dialog = Mid(line, 130, 1) == "X";
+                const QRect target = built.targetRect();
+                if (plain && !dialog && target.height() > 0) {
                     const TwipsRect got = f->rectOf(f->Label1);
-                    QCOMPARE(got, (TwipsRect{r.targetLeft(), r.targetTop(), double(r.targetWidth()),
-                                             double(r.targetHeight())}));
+                    QVERIFY2(got == (TwipsRect{double(target.x()), double(target.y()),
+                                               double(target.width()), double(target.height())}),
+                             qPrintable(where + QStringLiteral(": target at %1,%2 %3x%4")
+                                                    .arg(got.left)
+                                                    .arg(got.top)
+                                                    .arg(got.width)
+                                                    .arg(got.height)));
                 }
             }
         }

@@ -139,6 +139,7 @@ void TstSkinShots::init()
     writeSkins(m_data.path());
     app().cfg.DataDir = m_data.path() + u'\\';
     app().cfg.ModuleName = QStringLiteral("演示文稿");
+    m_window.pointerOver = nullptr; // the pointer is over no button yet
     m_scope = std::make_unique<ScopedServices>(Services{.window = &m_window});
 }
 
@@ -189,7 +190,9 @@ void TstSkinShots::buttonRow()
         QVERIFY(b[i]->loadPicture(skin::skinPath(QStringLiteral("l30001"))));
         b[i]->setCaption(QStringLiteral("开始练习"));
     }
-    QTest::qWait(150); // the creation watch has run out
+    // The creation watches tick once and stop, the pointer being elsewhere.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(b, b + 4, [](vemoButton *x) { return x->timer1Running(); }), 2000);
     m_window.pointerOver = b[1];
     mouse(b[1], QEvent::MouseMove);
     mouse(b[2], QEvent::MouseButtonPress);
@@ -221,7 +224,8 @@ void TstSkinShots::buttonRowWithoutSkin()
         QVERIFY(!b[i]->loadPicture(skin::skinPath(QStringLiteral("l30001"))));
         b[i]->setFallbackText(QStringLiteral("确定"));
     }
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(b, b + 4, [](vemoButton *x) { return x->timer1Running(); }), 2000);
     m_window.pointerOver = b[1];
     mouse(b[1], QEvent::MouseMove);
     mouse(b[2], QEvent::MouseButtonPress);
@@ -243,8 +247,31 @@ void TstSkinShots::buttonRowWithoutSkin()
     FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
     box->LblTitle->setText(QStringLiteral("升级提示"));
     box->LblPrompt->setText(QStringLiteral("题库已是最新版本。\r\n\r\n"));
-    saveShot(box->grab().toImage(), QStringLiteral("msgbox-plain.png"));
-    QCOMPARE(box->grab().toImage().pixelColor(200, 10), QColor(0x2f, 0x5f, 0x9e));
+    const QImage plain = box->grab().toImage();
+    saveShot(plain, QStringLiteral("msgbox-plain.png"));
+    QCOMPARE(plain.pixelColor(200, 10), QColor(0x2f, 0x5f, 0x9e));
+    // Each of the three shown buttons draws its text: without the text its
+    // place looks different, and the two wide buttons' texts differ.
+    QImage drawn[4];
+    for (int i : {0, 1, 3}) {
+        vemoButton *button = box->LblClick[i];
+        QVERIFY(!button->isHidden());
+        drawn[i] = plain.copy(button->geometry());
+        const QString text = i == 0   ? QStringLiteral("取消")
+                             : i == 1 ? QStringLiteral("确定")
+                                      : QStringLiteral("×");
+        button->setFallbackText(QString());
+        const QImage bare = box->grab().toImage().copy(button->geometry());
+        button->setFallbackText(text);
+        QCOMPARE(box->grab().toImage().copy(button->geometry()), drawn[i]);
+        int differing = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x)
+                differing += bare.pixel(x, y) != drawn[i].pixel(x, y);
+        QVERIFY2(differing >= 10,
+                 qPrintable(QStringLiteral("button %1: %2 pixels of text").arg(i).arg(differing)));
+    }
+    QVERIFY(drawn[0] != drawn[1]);
 }
 
 QTEST_MAIN(TstSkinShots)

@@ -10,6 +10,7 @@ class TstTick : public QObject
 private slots:
     void runLifecycleAndEventOrder();
     void doTickEventsPaces();
+    void crossedTicksCountFromTheStart();
     void pauseWaitEndsOnStopOrResume();
     void waitSlices();
 };
@@ -54,7 +55,27 @@ void TstTick::doTickEventsPaces()
     QTest::qWait(30);
     QVERIFY(t.DoTickEvents(20, false, 0));
     QVERIFY(t.CrossedTick() >= 30);
-    QCOMPARE(t.CrossedTicks(), t.CrossedTick());
+}
+
+void TstTick::crossedTicksCountFromTheStart()
+{
+    // Both readings are the milliseconds since the run began, measured here
+    // by a clock of our own around the start and around the reading.
+    P_Cls_Tick t;
+    QElapsedTimer beforeStart;
+    beforeStart.start();
+    QVERIFY(t.InitTick(true));
+    QElapsedTimer afterStart;
+    afterStart.start();
+    QTest::qWait(40);
+    for (int reading = 0; reading < 2; ++reading) {
+        const qint64 least = afterStart.elapsed();
+        const qint32 value = reading == 0 ? t.CrossedTick() : t.CrossedTicks();
+        const qint64 most = beforeStart.elapsed();
+        // The tick count has whole milliseconds: one either side.
+        QVERIFY2(value >= least - 1 && value <= most + 1,
+                 qPrintable(QStringLiteral("%1 not in %2..%3").arg(value).arg(least).arg(most)));
+    }
 }
 
 void TstTick::pauseWaitEndsOnStopOrResume()

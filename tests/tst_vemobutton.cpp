@@ -1,4 +1,5 @@
 #include "common/appstate.h"
+#include "common/vbtimer.h"
 #include "common/vemobutton.h"
 #include "platform/fakes.h"
 
@@ -19,6 +20,12 @@ void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button = Qt::LeftButto
     const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : button;
     QMouseEvent e(type, pos, w->mapToGlobal(pos), b, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// The button's hover watch (its only timer), to see its ticks.
+VbTimer *watchOf(vemoButton *b)
+{
+    return b->findChild<VbTimer *>();
 }
 
 } // namespace
@@ -152,7 +159,10 @@ void TstVemoButton::hoverAndLeave()
     mouse(b.get(), QEvent::MouseMove);
     QCOMPARE(b->frameShown(), vemoButton::FrameHover);
     QCOMPARE(b->imgBackLeft(), -1350.0);
-    QTest::qWait(250); // the pointer stays: hover frame and the watch stay
+    // The pointer stays: over two ticks of the watch the hover frame and
+    // the watch stay.
+    QSignalSpy ticks(watchOf(b.get()), &VbTimer::tick);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 2000);
     QCOMPARE(b->frameShown(), vemoButton::FrameHover);
     QVERIFY(b->timer1Running());
     m_window.pointerOver = nullptr;
@@ -164,9 +174,13 @@ void TstVemoButton::afterClickNormalUntilNextMove()
 {
     auto b = makeButton();
     m_window.pointerOver = b.get();
+    // A button made at the same moment shows when the creation watch ticks.
+    auto witness = makeButton();
+    QSignalSpy witnessTicks(watchOf(witness.get()), &VbTimer::tick);
     mouse(b.get(), QEvent::MouseButtonPress);
     mouse(b.get(), QEvent::MouseButtonRelease);
-    QTest::qWait(150);
+    QVERIFY(!b->timer1Running());
+    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.count() >= 1, 2000);
     QCOMPARE(b->frameShown(), vemoButton::FrameNormal);
     mouse(b.get(), QEvent::MouseMove);
     QCOMPARE(b->frameShown(), vemoButton::FrameHover);
@@ -177,10 +191,13 @@ void TstVemoButton::clickHandlerDisablingKeepsDisabledFrame()
     auto b = makeButton();
     vemoButton *raw = b.get();
     connect(raw, &vemoButton::Click, raw, [raw] { raw->setEnabled(false); });
+    auto witness = makeButton();
+    QSignalSpy witnessTicks(watchOf(witness.get()), &VbTimer::tick);
     mouse(raw, QEvent::MouseButtonPress);
     mouse(raw, QEvent::MouseButtonRelease);
     QCOMPARE(raw->frameShown(), vemoButton::FrameDisabled);
-    QTest::qWait(250);
+    // The creation watch would have ticked by now (the witness's has).
+    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.count() >= 1, 2000);
     QCOMPARE(raw->frameShown(), vemoButton::FrameDisabled);
 }
 

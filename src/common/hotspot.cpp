@@ -116,9 +116,14 @@ void HotSpot::mouseReleaseEvent(QMouseEvent *event)
 
 void HotSpot::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double-click is reported as the double-click
-    // alone; its release follows as a plain mouse-up.
-    Q_UNUSED(event);
+    // The second press of a double-click comes only as this event. Only the
+    // left button double-clicks: another button's second press is a press
+    // like its first. A left double-click's second press is reported as the
+    // double-click alone; its release follows as a plain mouse-up.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     m_afterDouble = true;
     emit dblClick(m_index);
 }

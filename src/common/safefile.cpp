@@ -8,7 +8,10 @@ namespace safefile {
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write the disk takes only in part then shows as a short
+    // write here. Through the buffer it would be flushed at commit, where a
+    // short write goes unreported and the cut file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;

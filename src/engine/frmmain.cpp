@@ -9,6 +9,7 @@
 #include "engine/keys.h"
 #include "exercise/frmtm.h"
 #include "judge/frmmainjudges.h"
+#include "platform/platform.h"
 
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QWindow>
 
 #include <optional>
 
@@ -84,7 +84,15 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
     connect(&TimerDisFK, &VbTimer::tick, this, &FrmMain::TimerDisFK_Timer);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The judges watch this window and its text boxes through an event
+    // filter. Once this destructor has run, the widgets deleting their
+    // children still send events, and the filter would read the controls of
+    // a window that is no longer a FrmMain: the judges go first.
+    delete m_judges;
+    m_judges = nullptr;
+}
 
 void FrmMain::setScreenSizeOverride(QSize pixels)
 {
@@ -242,7 +250,22 @@ void FrmMain::createControls()
              lblMove[1]})
         m_geo.setRect(w, {0, 0, 0, 0});
 
+    // A text box or the list hidden while it holds the focus gives it back
+    // to the window, so that the next keys reach the keystroke judge.
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, LstLA})
+        w->installEventFilter(this);
+
     restack();
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->hasFocus() || focusWidget() == w)
+            setFocus(Qt::OtherFocusReason);
+    }
+    return SimForm::eventFilter(watched, event);
 }
 
 // Bottom to top: pictures, the ribbon, the drag strips, the targets, the
@@ -503,13 +526,17 @@ void FrmMain::dockQuestionBar()
     bar->move(Left() + Width() - bar->Width(), Top() + Height() - bar->Height());
 }
 
-void FrmMain::lblMove_MouseDown(int, int Button, int, double, double)
+void FrmMain::lblMove_MouseDown(int Index, int Button, int, double X, double Y)
 {
     if (m_maximised)
         return;
-    if (Button == 1) {
-        if (QWindow *w = windowHandle())
-            w->startSystemMove();
+    if (Button == 1 && Index >= 0 && Index <= 1) {
+        // The system move where the window system offers one, else the
+        // platform layer's own drag that follows the pointer.
+        HotSpot *strip = lblMove[Index];
+        const QPoint at = strip->mapToGlobal(QPoint(twips::toPixelsX(X), twips::toPixelsY(Y)));
+        if (platform::WindowHandling *wh = platform::services().window)
+            wh->startDrag(this, strip, at);
     }
     dockQuestionBar();
 }
@@ -1146,7 +1173,6 @@ constexpr Shortcut kShortcuts[] = {
 
 void FrmMain::KeyClick(int KeyCode, int Shift)
 {
-    const quint64 genAtEntry = m_layoutGen;
     const StepRecord entry = record();
     StepCode = entry.actionNumber();
     int slotCode[4] = {0, 0, 0, 0};
@@ -1177,11 +1203,11 @@ void FrmMain::KeyClick(int KeyCode, int Shift)
         if (KeyCode == key && Shift == s)
             doNext();
     }
-    // The slots belong to the step the key was pressed on: once it has
-    // advanced, the new step keeps the code its set-up gave it, or an
-    // automatic step reached by a slot key would never tick on.
-    if (m_layoutGen != genAtEntry)
-        StepCode = record().actionNumber();
+    // The slots' codes are the judge's working values only: afterwards the
+    // step (the same, or the one a key advanced to) keeps its own code, or an
+    // automatic step would never tick on after a stray key or a slot answer,
+    // and a picture drag would no longer follow the mouse.
+    StepCode = record().actionNumber();
 
     // Stage 3: shortcuts of the (possibly new) step's ribbon commands.
     const StepRecord now = record();

@@ -188,6 +188,7 @@ public:
     VbTimer TimerDisFK{100};
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 

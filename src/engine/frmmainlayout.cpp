@@ -138,8 +138,9 @@ public:
     void moveMark(float left, float top) override { m_w.geometry().move(m_w.Img1jBK, left, top); }
     bool loadMarkPicture(const QString &path) override
     {
-        // The mark keeps the size the window gave it.
-        return m_w.loadPictureInto(m_w.Img1jBK, path, false);
+        // The mark takes the size of its picture: an image without a size
+        // shows nothing.
+        return m_w.loadPictureInto(m_w.Img1jBK, path);
     }
     void showMark() override { m_w.Img1jBK->show(); }
 

@@ -38,8 +38,10 @@ void FrmMain::systemMenu()
             return;
         for (int i = 0; i < list.entries.size() && i < menufile::MaxEntries; ++i) {
             const QString &entry = list.entries.at(i);
-            items[i]->setSeparator(menufile::MenuList::isSeparator(entry));
-            items[i]->setText(entry);
+            // A separator draws its text too: it keeps none.
+            const bool separator = menufile::MenuList::isSeparator(entry);
+            items[i]->setSeparator(separator);
+            items[i]->setText(separator ? QString() : entry);
             items[i]->setVisible(true);
         }
     };

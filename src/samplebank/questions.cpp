@@ -772,11 +772,11 @@ void softEdgesLevel2(BankBuilder &b)
 {
     Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape2Px, {}});
     b.add(2, QStringLiteral("ribbon level-2 pick"),
-          QStringLiteral("为选中的圆形设置“形状效果”→“柔化边缘”→“2.5 磅”。"),
-          {step(b, s, QStringLiteral("单击“形状效果”→“柔化边缘”→“2.5 磅”"))
+          QStringLiteral("为选中的圆形设置“形状效果”→“柔化边缘”→“1 磅”。"),
+          {step(b, s, QStringLiteral("单击“形状效果”→“柔化边缘”→“1 磅”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(153, 5, 3)),
+               .descriptor(1, desc(153, 5, 2)),
            endStep(b, s)});
 }
 
@@ -949,7 +949,7 @@ void pasteOptions(BankBuilder &b)
 void pictureRightClickPopup(BankBuilder &b)
 {
     // a right release on the second target opens pop-up panel 2301 at the pointer
-    const QRect photoPx(450, 290, 200, 120);
+    const QRect photoPx(330, 300, 200, 120);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
@@ -969,7 +969,7 @@ void pictureRightClickPopup(BankBuilder &b)
 void pasteOptionsHoverPopup(BankBuilder &b)
 {
     // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
-    const QRect tagPx(600, 372, 28, 22);
+    const QRect tagPx(404, 330, 28, 22);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
               QStringLiteral("明年工作计划")};

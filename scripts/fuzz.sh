@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of the sanitizer build (build-san/fuzz) for the
+# given number of seconds (default 20), starting from its checked-in seed
+# inputs in fuzz/seeds/<target>. A crash, a sanitizer report, a hang (an
+# input taking over 10 s) or a leak fails the run; the input that did it is
+# kept in build-san/fuzz-findings/<target>/. New inputs found on the way go to
+# build-san/fuzz-corpus/<target> (kept between runs), never into the seeds.
+#   scripts/fuzz.sh 600            ten minutes each
+#   scripts/fuzz.sh 600 fuzz_gbk   one target
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+shift || true
+bin=build-san/fuzz
+[ -d "$bin" ] || { echo "no fuzz targets: run scripts/sanitize.sh first" >&2; exit 1; }
+if [ $# -gt 0 ]; then
+    targets=("$@")
+else
+    mapfile -t targets < <(cd "$bin" && ls fuzz_* 2>/dev/null | sort)
+fi
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $bin"; exit 0; }
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+run_one() {
+    local t=$1 seconds=$2
+    local corpus=build-san/fuzz-corpus/$t findings=build-san/fuzz-findings/$t
+    mkdir -p "$corpus" "$findings"
+    local seeds=fuzz/seeds/$t
+    [ -d "$seeds" ] || seeds=""
+    if build-san/fuzz/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" $seeds \
+        >"build-san/fuzz-$t.log" 2>&1; then
+        echo "fuzz $t: ok ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' \
+            "build-san/fuzz-$t.log" | grep -o '[0-9]*$') inputs)"
+    else
+        echo "fuzz $t: FAILED"
+        tail -60 "build-san/fuzz-$t.log"
+        return 1
+    fi
+}
+export -f run_one
+printf '%s\n' "${targets[@]}" |
+    xargs -P "$(nproc)" -I{} bash -c 'run_one "$1" "$2"' _ {} "$seconds"

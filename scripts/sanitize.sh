@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The sanitizer build: the library, the tools and every test built by clang
+# with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-san, the
+# whole test suite run there (any sanitizer report fails its test), then
+# every fuzz target run briefly on its seed inputs (scripts/fuzz.sh).
+# Installs clang and its runtimes when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh sanitize
+CXX=clang++ CC=clang cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DEXAMSIM_SANITIZE=ON -DEXAMSIM_FUZZ=ON >/dev/null
+cmake --build build-san -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-san --output-on-failure -j"$(nproc)" --timeout 900
+scripts/fuzz.sh "${EXAMSIM_FUZZ_SECONDS:-20}"
