@@ -459,10 +459,11 @@ QList<QRect> TstCandidate::barAreas() const
     const TwipsRect full{w - twips::sx(4980), h - twips::sy(3630), twips::sx(4980),
                          twips::sy(3630)};
     const TwipsRect mini{0, h - twips::sy(870), twips::sx(810), twips::sy(870)};
-    // And wherever the bar docked stands now, whatever its size.
-    const FrmTm *bar = Forms::get<FrmTm>();
-    const QRect now(bar->pos() - m_form->pos(), bar->size());
-    return {twips::toPixels(full), twips::toPixels(mini), now};
+    // And wherever the bar stands now, whatever its size, when there is one.
+    QList<QRect> areas = {twips::toPixels(full), twips::toPixels(mini)};
+    if (const FrmTm *bar = Forms::peek<FrmTm>())
+        areas.append(QRect(bar->pos() - m_form->pos(), bar->size()));
+    return areas;
 }
 
 void TstCandidate::checkReachable(QPoint p) const
@@ -1036,7 +1037,6 @@ void TstCandidate::answerEveryQuestion()
     auto &ex = app().ex;
     ex.CurQuestion = q.question;
     ex.CurStep = 1;
-    Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(q.question));
     m_form = Forms::get<FrmMain>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));

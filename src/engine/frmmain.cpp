@@ -7,7 +7,7 @@
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/keys.h"
-#include "exercise/frmtm.h"
+#include "engine/questionbarlink.h"
 #include "judge/frmmainjudges.h"
 #include "platform/platform.h"
 
@@ -522,8 +522,8 @@ void FrmMain::formLoad()
 
 void FrmMain::dockQuestionBar()
 {
-    FrmTm *bar = Forms::get<FrmTm>();
-    bar->move(Left() + Width() - bar->Width(), Top() + Height() - bar->Height());
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->dockTo(m_formRect);
 }
 
 void FrmMain::lblMove_MouseDown(int Index, int Button, int, double X, double Y)
@@ -564,7 +564,8 @@ void FrmMain::raiseWindows()
     // flag, raising the bar last keeps it there all the same.
     if (isVisible())
         raise();
-    Forms::get<FrmTm>()->raiseTopmost();
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->raiseTopmost();
 }
 
 // ---------------------------------------------------------------------------
@@ -965,16 +966,9 @@ void FrmMain::markCompleted()
         LblSuccess->show();
         LHelp->hide();
     }
-    FrmTm *bar = Forms::get<FrmTm>();
-    QString unit = QStringLiteral("未完成的题目");
-    for (int i = 1; i <= qMin(ex.QuestionCount, MaxQuestions); ++i) {
-        if (ex.QuestionState[i] < 4)
-            unit += u' ' + QString::number(i);
-    }
-    bar->LblUnit->setText(unit);
-    QString biao = bar->LblBiao->text();
-    biao.replace(QStringLiteral("(未完成)"), QStringLiteral("(已完成)"));
-    bar->LblBiao->setText(biao);
+    // The bar rewrites its list of unfinished questions and its caption.
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->questionCompleted();
 }
 
 void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted)

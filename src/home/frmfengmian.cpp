@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QTimer>
 
 using textrules::numericInt;
 using textrules::Trim;
@@ -160,7 +161,6 @@ FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Wind
         LblShiJuanSSSS[s] = newLabel(PicKaCH);
         LblShiJuanSSSS[s]->setText(QStringLiteral("最好成绩：    分"));
         LblShiJuanScore[s] = newLabel(PicKaCH);
-        LblShiJuanScore[s]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         LblShiJuanCCC[s] = new home::ClickLabel(PicKaCH);
         LblShiJuanCCC[s]->setAttribute(Qt::WA_TranslucentBackground);
         LblShiJuanCCC[s]->setText(QStringLiteral("错题复习"));
@@ -451,6 +451,15 @@ void FrmFengmian::formLoad()
     PicAd->hide();
 
     FengMainCsh();
+    // The buttons' hover watch runs for their first 100 ms and then shows the
+    // normal frame of a button the build has just disabled; the chosen row,
+    // tab and page must keep their chosen look, so it is shown again once
+    // that first watch is over.
+    QTimer::singleShot(150, this, [this] {
+        for (vemoButton *b : ClickBotn)
+            if (!b->isEnabled())
+                b->setEnabled(false);
+    });
 }
 
 // ------------------------------------------------------------------ the build
@@ -499,6 +508,7 @@ bool FrmFengmian::buildHeader()
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     geo.setRect(LblCaption, {sx(240), sy(120), 0, 0});
     setFontSize(LblCaption, 10 * cfg.ScaleX);
+    setTextColour(LblCaption, Qt::white);
     setLabelText(LblInfo[0], QStringLiteral("题库版本：V") + versionLine);
     setLabelText(LblCaption, cfg.ShortName);
     // H9 the buttons' hand pointer.
@@ -506,8 +516,8 @@ bool FrmFengmian::buildHeader()
         b->setMouseIcon(m_hand);
         b->setMousePointer(99);
     }
-    // H10: the update command waits for the update dialog.
-    ClickBotn[8]->hide();
+    // H10 the update button.
+    ClickBotn[8]->show();
     // H11, H12 the information line.
     const QColor colour = windowsColour(numericInt(cfg.ProInfo[29]));
     for (int i = 0; i <= 3; ++i) {
@@ -725,6 +735,14 @@ void FrmFengmian::buildPaperPanel()
         placeLabel(LblShiJuanBiao[s], left + sx(120), top + sy(210), 10);
         const double titleLeft = geo.left(LblShiJuanBiao[s]);
         placeLabel(LblShiJuanTime[s], titleLeft, top + sy(555), 9);
+        // The score stands in the blank of its frame, whose blanks are half a
+        // Chinese character wide in the frame's font.
+        for (QLabel *l : {LblShiJuanSSSS[s], LblShiJuanScore[s]}) {
+            QFont f = l->font();
+            f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                           QStringLiteral("WenQuanYi Micro Hei Mono")});
+            l->setFont(f);
+        }
         placeLabel(LblShiJuanSSSS[s], titleLeft, top + sy(870), 9);
         LblShiJuanScore[s]->setText(QString());
         placeLabel(LblShiJuanScore[s], left + sx(1140), top + sy(870), 9);

@@ -16,6 +16,7 @@
 #include "exercise/questionset.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
+#include "home/frmupdata.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
 
@@ -84,6 +85,10 @@ void FrmFengmian::ClickBotn_Click(int index)
     case 19:
         showPanel(index);
         break;
+    case 8:
+        app().ShowUpdate = 1;
+        Forms::get<FrmUpdata>()->show();
+        break;
     case 12:
         home::openWebLink(app().cfg.ProInfo[2]);
         break;
@@ -134,8 +139,8 @@ void FrmFengmian::ClickBotn_Click(int index)
             unitRow(index);
         else if (index >= 70 && index <= 99)
             paperStart(index);
-        // 0, 1, 8 (until the update dialog exists), 9, 10, 26, 27, 44..46
-        // and anything outside 0..99 have no command.
+        // 0, 1, 9, 10, 26, 27, 44..46 and anything outside 0..99 have no
+        // command.
         break;
     }
     m_errTag = saved;

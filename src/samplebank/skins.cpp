@@ -38,7 +38,7 @@ QImage strip(QSize button, const QString &caption, QColor base = Brand)
     return image;
 }
 
-QImage background(QSize size, const QString &title, QColor top = Brand)
+QImage background(QSize size, const QString &title, QColor top = Brand, int band = -1)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
@@ -46,7 +46,8 @@ QImage background(QSize size, const QString &title, QColor top = Brand)
     g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
     g.setColorAt(1, QColor(0xe2, 0xea, 0xf4));
     p.fillRect(image.rect(), g);
-    const int band = std::min(30, size.height() / 6);
+    if (band < 0)
+        band = std::min(30, size.height() / 6);
     p.fillRect(QRect(0, 0, size.width(), band), top);
     p.setPen(QColor(0x9a, 0xa8, 0xbb));
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
@@ -202,12 +203,15 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20048")] = strip(tw(1275, 450), QStringLiteral("开始考试"), green);
     // backgrounds
     m[QStringLiteral("l20051")] = background(tw(12000, 9000), QStringLiteral("演示文稿模块练习"));
-    m[QStringLiteral("l20052")] = background(tw(12000, 1650), QStringLiteral("演示文稿模块练习"));
+    // The top bar's title is the home page's own caption label.
+    m[QStringLiteral("l20052")] = background(tw(12000, 1650), {}, Brand, 30);
     m[QStringLiteral("l20053")] = background(tw(12000, 6900), {}, QColor(0xdd, 0xe6, 0xf2));
     // the left column stands 30 twips above the panel's foot; this height
     // makes it reach the panel's top, behind the overview row
     m[QStringLiteral("l20054")] = background(tw(2730, 6870), {}, BrandDark);
-    m[QStringLiteral("l20055")] = background(QSize(400, 240), {}, QColor(0xdd, 0xe6, 0xf2));
+    // The grid behind the progress bars: from its place down to the bars'
+    // base line, across both bars.
+    m[QStringLiteral("l20055")] = background(tw(6480, 3870), {}, QColor(0xdd, 0xe6, 0xf2));
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
         background(tw(12000, 6900), QStringLiteral("错题复习"), QColor(0x8e, 0x44, 0xad));
@@ -251,7 +255,7 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01043")] = strip(tw(240, 270), QStringLiteral("EN"), grey);
     m[QStringLiteral("l01044")] = strip(tw(870, 330), {}, QColor(0xe8, 0xee, 0xf6));
     m[QStringLiteral("l01045")] = strip(tw(825, 330), QStringLiteral("返回"), grey);
-    m[QStringLiteral("l01046")] = background(tw(4980, 3630), QStringLiteral("题目"));
+    m[QStringLiteral("l01046")] = background(tw(4980, 3630), {}); // the bar writes its own caption
     m[QStringLiteral("l01047")] = strip(tw(825, 330), QStringLiteral("上一页"), grey);
     m[QStringLiteral("l01048")] = strip(tw(825, 330), QStringLiteral("下一页"), grey);
     m[QStringLiteral("l01053")] = strip(tw(870, 330), QStringLiteral("标记"), orange);
@@ -292,8 +296,8 @@ QMap<QString, QByteArray> helpPages()
                        "每套40题，限时50分钟，每题2.5分。"),
         QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。交卷后可以"
                        "复习未完成的题目。"),
-        QStringLiteral(
-            "操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"),
+        QStringLiteral("操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"
+                       "更多问题请看<a href=\"https://www.example.com/faq\">网上的常见问题</a>。"),
     };
     QMap<QString, QByteArray> pages;
     for (int i = 0; i < titles.size(); ++i) {
