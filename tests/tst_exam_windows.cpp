@@ -566,6 +566,14 @@ void TstExamWindows::reviewSetOfNotCompleted()
     click(report->Command3);
 
     QVERIFY(!Forms::loaded<FrmChengji>());
+    // The bar loads question 1 of the review a moment later, with the
+    // practice buttons and without the clock.
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY(bar && bar->isVisible());
+    QTRY_VERIFY(!bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QVERIFY(!bar->TimeKS.isEnabled());
+    QVERIFY(bar->CmdGN[5]->isVisible() && !bar->CmdGN[8]->isVisible());
+    QVERIFY(!bar->CmTNO[5]->isHidden() && bar->CmTNO[6]->isHidden());
     QCOMPARE(ex.QuestionCount, 5);
     QCOMPARE(ex.ExerciseMode, 2);
     QCOMPARE(ex.ExamMode, 2);
@@ -582,8 +590,8 @@ void TstExamWindows::reviewSetOfNotCompleted()
         ++n;
         QCOMPARE(records::codeText(ex.QuestionCode[n]), codes.mid(4 * (i - 1), 4));
         QCOMPARE(ex.DoneFlags[n], QStringLiteral("F"));
-        // The bookmarked question keeps its mark.
-        QCOMPARE(ex.QuestionState[n], i == 8 ? 2 : 0);
+        // The bookmarked question keeps its mark; question 1 is visited.
+        QCOMPARE(ex.QuestionState[n], (i == 8 ? 2 : 0) + (n == 1 ? 1 : 0));
     }
     QCOMPARE(ex.QuestionFirstLine[2], 1 + questionset::stepCount(tasks[0]));
     QVERIFY(Forms::peek<FrmMain>()->isVisible());

@@ -3,8 +3,11 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "engine/frmmain.h"
+#include "exercise/exercisehooks.h"
 #include "exercise/frmend.h"
 #include "exercise/frmtm.h"
+
+#include <QLabel>
 
 namespace examflow {
 
@@ -17,6 +20,8 @@ bool s_handInOpen = false;
 void examStarted()
 {
     s_handInOpen = true;
+    // The bar's submit command and its time-up ask through this hook.
+    exercise::hooks().showSubmitConfirmation = &confirmSubmit;
 }
 
 bool handInOpen()
@@ -45,38 +50,54 @@ void confirmSubmit()
 
 void showExamQuestions()
 {
+    // A bar that stayed loaded from an earlier exam starts clean, as a new
+    // one would; the button-set one-shot shows the exam buttons.
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->beginExercise();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
     Forms::get<FrmMain>()->show();
-    Forms::get<FrmTm>()->show();
+    bar->show();
 }
 
 void backToExam()
 {
     FrmTm *bar = Forms::get<FrmTm>();
-    if (FrmMain *main = Forms::peek<FrmMain>())
-        bar->move(main->Left() + main->Width() - bar->Width(),
-                  main->Top() + main->Height() - bar->Height());
+    bar->dock();
     bar->show();
 }
 
 void reopenQuestions()
 {
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->beginExercise();
+    bar->TimKsModel.switchOn();
     Forms::get<FrmMain>()->show();
-    backToExam();
+    bar->show();
+    bar->LblUnit->setText(QString());
+    app().ex.CurQuestion = 1;
+    bar->TimerREDO.switchOn();
+    bar->dock();
+    // A review is practice: no clock.
+    bar->TimeKS.switchOff();
 }
 
 void barHandedIn()
 {
-    app().ex.MinutesLeft = 50;
+    Forms::get<FrmTm>()->examHandedIn();
 }
 
 void showHomePage(int returnButton)
 {
-    Q_UNUSED(returnButton);
+    if (exercise::hooks().showHomePage)
+        exercise::hooks().showHomePage(returnButton);
 }
 
 QString applicationTitle()
 {
     const Settings &cfg = app().cfg;
+    if (!cfg.AppTitle.isEmpty())
+        return cfg.AppTitle;
     return cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") + cfg.ModuleName +
            QStringLiteral("模块");
 }
