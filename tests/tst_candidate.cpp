@@ -203,7 +203,7 @@ QList<Route> routesOf(const StepRecord &rec)
         r << Route::ContextMenu;
     else if (a == "0001" || (n >= 9000 && n <= 9998))
         r << Route::ClickTarget;
-    if (a == "0001" || (n >= 9000 && n <= 9998)) {
+    if (a == "0001" || a == "0003" || (n >= 9000 && n <= 9998)) {
         if (rec.hasSecondTarget() && rec.secondJump() != "0")
             r << Route::ClickSecond;
     }
@@ -287,6 +287,7 @@ class TstCandidate : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyQuestionShowsItsResult();
     void init();
     void cleanup();
     void answerEveryQuestion_data();
@@ -390,6 +391,46 @@ void TstCandidate::initTestCase()
     QVERIFY(m_questions.size() >= 40);
 }
 
+// What a step shows: its screen and overlay pictures ("888888" keeps the
+// picture the step before showed).
+QStringList shownPictures(const QStringList &records, int upTo)
+{
+    QStringList shown(7);
+    for (int i = 0; i <= upTo && i < records.size(); ++i) {
+        const StepRecord rec(records[i]);
+        if (rec.screenId() != QLatin1String("888888"))
+            shown[0] = rec.screenId();
+        for (int k = 1; k <= 6; ++k) {
+            const QString id = rec.imageId(k);
+            if (id == QLatin1String("000000") || ValInt(id) == 0)
+                shown[k].clear();
+            else if (id != QLatin1String("888888"))
+                shown[k] = id;
+        }
+    }
+    return shown;
+}
+
+void TstCandidate::everyQuestionShowsItsResult()
+{
+    // The end of a question shows what the candidate's actions did: its
+    // screen is not the one the question started on, or a picture (a dialog
+    // the question opens) stands on it that did not at the start. A picture
+    // that only goes away, such as a tag, shows no result.
+    QStringList unchanged;
+    for (const BankQuestionRef &q : m_questions) {
+        const QStringList first = shownPictures(q.records, 0);
+        const QStringList end = shownPictures(q.records, int(q.records.size()) - 1);
+        bool shows = end[0] != first[0];
+        for (int k = 1; k <= 6; ++k)
+            shows = shows || (!end[k].isEmpty() && !first.contains(end[k]));
+        if (!shows)
+            unchanged << QStringLiteral("u%1q%2 %3").arg(q.unit).arg(q.question).arg(q.family);
+    }
+    QVERIFY2(unchanged.isEmpty(), qPrintable(QStringLiteral("end as they started: ") +
+                                             unchanged.join(QStringLiteral("; "))));
+}
+
 void TstCandidate::init()
 {
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
@@ -459,10 +500,11 @@ QList<QRect> TstCandidate::barAreas() const
     const TwipsRect full{w - twips::sx(4980), h - twips::sy(3630), twips::sx(4980),
                          twips::sy(3630)};
     const TwipsRect mini{0, h - twips::sy(870), twips::sx(810), twips::sy(870)};
-    // And wherever the bar docked stands now, whatever its size.
-    const FrmTm *bar = Forms::get<FrmTm>();
-    const QRect now(bar->pos() - m_form->pos(), bar->size());
-    return {twips::toPixels(full), twips::toPixels(mini), now};
+    // And wherever the bar stands now, whatever its size, when there is one.
+    QList<QRect> areas = {twips::toPixels(full), twips::toPixels(mini)};
+    if (const FrmTm *bar = Forms::peek<FrmTm>())
+        areas.append(QRect(bar->pos() - m_form->pos(), bar->size()));
+    return areas;
 }
 
 void TstCandidate::checkReachable(QPoint p) const
@@ -1036,7 +1078,6 @@ void TstCandidate::answerEveryQuestion()
     auto &ex = app().ex;
     ex.CurQuestion = q.question;
     ex.CurStep = 1;
-    Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(q.question));
     m_form = Forms::get<FrmMain>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));

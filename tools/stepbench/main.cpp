@@ -116,7 +116,6 @@ int main(int argc, char *argv[])
             // Start: the window loads and lays out its first step.
             ex.CurQuestion = 1;
             ex.CurStep = 1;
-            Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
             t.start();
             FrmMain *f = Forms::get<FrmMain>();
             f->show();
