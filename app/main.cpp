@@ -11,7 +11,6 @@
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
 #include "home/homestate.h"
-#include "home/updater.h"
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
@@ -134,9 +133,6 @@ int main(int argc, char *argv[])
     QDir().mkpath(programDir + QStringLiteral("/ksdata"));
     static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
     platform::services().instance = &lock;
-
-    // An accepted update ends the program the way every other end does.
-    updater::programEnd() = [] { home::endProgram(0); };
 
     FrmStart *start = Forms::get<FrmStart>();
     if (home::ending())

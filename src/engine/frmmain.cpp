@@ -86,10 +86,13 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
 
 FrmMain::~FrmMain()
 {
-    // The judges watch this window and its text boxes through an event
-    // filter. Once this destructor has run, the widgets deleting their
-    // children still send events, and the filter would read the controls of
-    // a window that is no longer a FrmMain: the judges go first.
+    // The judges watch this window and its text boxes through event
+    // filters, and so does the window itself. Once this destructor has run,
+    // the widgets deleting their children still send events (focus, hiding),
+    // and a filter would read the controls of a window that is no longer a
+    // FrmMain: the filters go first.
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, LstLA})
+        w->removeEventFilter(this);
     delete m_judges;
     m_judges = nullptr;
 }

@@ -4,8 +4,11 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/barrules.h"
+#include "exercise/examflow.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmpicture.h"
+#include "exercise/records.h"
+#include "platform/platform.h"
 
 void FrmTm::EndExercise()
 {
@@ -13,6 +16,16 @@ void FrmTm::EndExercise()
     Forms::get<FrmPicture>()->hide();
     Image2->setCaption(QStringLiteral("显示图片"));
     LblZXH_Click();
+
+    // The exercise's records, by its mode.
+    records::writeEndOfExercise(records::folder(), ex, ex.UnitCount, [] {
+        platform::Prompt *prompt = platform::services().prompt;
+        return prompt &&
+               prompt->askYesNoDefaultNo(
+                   nullptr, examflow::applicationTitle(),
+                   QStringLiteral("本次答对的题目要从“错题复习”中去掉吗？\r\n如果你认为掌握的还不太"
+                                  "好，建议你点“否”，把它们保留在错题记录中。"));
+    });
 
     TimeKS.switchOff();
     TimStartYS.switchOff();

@@ -4,6 +4,7 @@
 #include "common/skin.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
+#include "home/frmfengmian.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -90,18 +91,31 @@ void FrmUpdata::formLoad()
     LblVer->setText(cfg.TiKuVersion);
     Label1->setText(QStringLiteral("最新题库版本是：") + cfg.TiKuVersion);
     Label2->setText(QStringLiteral("已是最新版本，无需升级。"));
-    // The design's width holds the line's text but not the version after
-    // it, which would be cut off: the label grows to show it whole.
-    const int versionLine = Label1->sizeHint().width();
-    if (versionLine > Label1->width())
-        Label1->resize(qMin(versionLine, width() - Label1->x()), Label1->height());
+    // The design's widths hold the texts of the design but not a long
+    // short name or the version after the line's text, which would be cut
+    // off: these two labels grow to show their text whole.
+    for (QLabel *l : {Label4, Label1}) {
+        const int whole = l->sizeHint().width();
+        if (whole > l->width())
+            l->resize(qMin(whole, width() - l->x()), l->height());
+    }
 
     hide();
     Timer1.switchOn();
 
-    // The advertisement arrives in the background; the home page shows it
-    // the next time it is built.
-    updater::fetchAdvert();
+    fetchAdvert();
+}
+
+void FrmUpdata::fetchAdvert()
+{
+    // The advertisement arrives in the background; the home page, when it
+    // is there, shows it at once.
+    updater::fetchAdvert([](bool ok) {
+        if (!ok)
+            return;
+        if (FrmFengmian *home = Forms::peek<FrmFengmian>())
+            home->readAdvert();
+    });
 }
 
 void FrmUpdata::Timer1_Timer()

@@ -1,6 +1,7 @@
 #include "skins.h"
 
 #include "art.h"
+#include "examskins.h"
 #include "common/gbk.h"
 
 #include <QDataStream>
@@ -240,17 +241,17 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01030")] = strip(tw(450, 450), {}, grey);
     m[QStringLiteral("l01031")] = strip(tw(450, 450), {}, Brand);
     m[QStringLiteral("l01032")] = strip(tw(450, 450), {}, orange);
-    m[QStringLiteral("l01033")] = strip(tw(450, 450), QStringLiteral("✓"), green);
-    m[QStringLiteral("l01034")] =
-        strip(tw(450, 450), QStringLiteral("✗"), QColor(0xc0, 0x39, 0x2b));
+    // the score report's grid writes the question number over these
+    m[QStringLiteral("l01033")] = strip(tw(450, 450), {}, green);
+    m[QStringLiteral("l01034")] = strip(tw(450, 450), {}, QColor(0xc0, 0x39, 0x2b));
     // score report: review of all questions, of the not completed ones, home
     m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("复习全部题"), Brand);
     m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("复习未完成题"), green);
     m[QStringLiteral("l01037")] = strip(tw(870, 450), QStringLiteral("返回首页"), grey);
     m[QStringLiteral("l01038")] = strip(tw(1920, 450), QStringLiteral("关闭"), grey);
     m[QStringLiteral("l01039")] = strip(tw(1920, 450), QStringLiteral("马上看答案"), orange);
-    m[QStringLiteral("l01041")] = strip(tw(1500, 450), QStringLiteral("确定交卷"), orange);
-    m[QStringLiteral("l01042")] = strip(tw(1500, 450), QStringLiteral("返回考试"), grey);
+    m[QStringLiteral("l01041")] = strip(tw(1320, 420), QStringLiteral("确定交卷"), orange);
+    m[QStringLiteral("l01042")] = strip(tw(1320, 420), QStringLiteral("返回考试"), grey);
     m[QStringLiteral("l01043")] = strip(tw(240, 270), QStringLiteral("EN"), grey);
     m[QStringLiteral("l01044")] = strip(tw(870, 330), {}, QColor(0xe8, 0xee, 0xf6));
     m[QStringLiteral("l01045")] = strip(tw(825, 330), QStringLiteral("返回"), grey);
@@ -260,9 +261,9 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01053")] = strip(tw(870, 330), QStringLiteral("标记"), orange);
     m[QStringLiteral("l01054")] = strip(tw(870, 330), QStringLiteral("取消标记"), orange);
     // log-on pages and score report
-    m[QStringLiteral("9l0056")] = background(tw(12000, 9000), QStringLiteral("模拟考试登录"));
-    m[QStringLiteral("9l0057")] = background(tw(12000, 9000), QStringLiteral("考生信息确认"));
-    m[QStringLiteral("9l0058")] = background(tw(12000, 9000), QStringLiteral("成绩报告"));
+    m[QStringLiteral("9l0056")] = examskins::logonPage();
+    m[QStringLiteral("9l0057")] = examskins::confirmPage();
+    m[QStringLiteral("9l0058")] = examskins::reportPage();
     // The home page's buttons draw their strip over the button's own mask
     // colour: their rounded corners get the page's light background instead
     // of staying see-through.
