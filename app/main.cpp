@@ -5,13 +5,13 @@
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
+#include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
 #include "home/homestate.h"
-#include "home/updater.h"
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
@@ -119,6 +119,7 @@ void grabHomePage(const QString &grab)
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    exercise::installDemonstrationPlayer();
     const QString data = qEnvironmentVariable("EXAMSIM_DATA");
     if (!data.isEmpty()) {
         const int rc = openQuestionSet(data);
@@ -134,9 +135,6 @@ int main(int argc, char *argv[])
     QDir().mkpath(programDir + QStringLiteral("/ksdata"));
     static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
     platform::services().instance = &lock;
-
-    // An accepted update ends the program the way every other end does.
-    updater::programEnd() = [] { home::endProgram(0); };
 
     FrmStart *start = Forms::get<FrmStart>();
     if (home::ending())

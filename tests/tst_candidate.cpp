@@ -203,7 +203,7 @@ QList<Route> routesOf(const StepRecord &rec)
         r << Route::ContextMenu;
     else if (a == "0001" || (n >= 9000 && n <= 9998))
         r << Route::ClickTarget;
-    if (a == "0001" || (n >= 9000 && n <= 9998)) {
+    if (a == "0001" || a == "0003" || (n >= 9000 && n <= 9998)) {
         if (rec.hasSecondTarget() && rec.secondJump() != "0")
             r << Route::ClickSecond;
     }
@@ -287,6 +287,7 @@ class TstCandidate : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyQuestionShowsItsResult();
     void init();
     void cleanup();
     void answerEveryQuestion_data();
@@ -388,6 +389,46 @@ void TstCandidate::initTestCase()
     for (const samplebank::BankQuestion &q : b.questions())
         m_questions.append({q.unit, ++perUnit[q.unit], q.family, q.records});
     QVERIFY(m_questions.size() >= 40);
+}
+
+// What a step shows: its screen and overlay pictures ("888888" keeps the
+// picture the step before showed).
+QStringList shownPictures(const QStringList &records, int upTo)
+{
+    QStringList shown(7);
+    for (int i = 0; i <= upTo && i < records.size(); ++i) {
+        const StepRecord rec(records[i]);
+        if (rec.screenId() != QLatin1String("888888"))
+            shown[0] = rec.screenId();
+        for (int k = 1; k <= 6; ++k) {
+            const QString id = rec.imageId(k);
+            if (id == QLatin1String("000000") || ValInt(id) == 0)
+                shown[k].clear();
+            else if (id != QLatin1String("888888"))
+                shown[k] = id;
+        }
+    }
+    return shown;
+}
+
+void TstCandidate::everyQuestionShowsItsResult()
+{
+    // The end of a question shows what the candidate's actions did: its
+    // screen is not the one the question started on, or a picture (a dialog
+    // the question opens) stands on it that did not at the start. A picture
+    // that only goes away, such as a tag, shows no result.
+    QStringList unchanged;
+    for (const BankQuestionRef &q : m_questions) {
+        const QStringList first = shownPictures(q.records, 0);
+        const QStringList end = shownPictures(q.records, int(q.records.size()) - 1);
+        bool shows = end[0] != first[0];
+        for (int k = 1; k <= 6; ++k)
+            shows = shows || (!end[k].isEmpty() && !first.contains(end[k]));
+        if (!shows)
+            unchanged << QStringLiteral("u%1q%2 %3").arg(q.unit).arg(q.question).arg(q.family);
+    }
+    QVERIFY2(unchanged.isEmpty(), qPrintable(QStringLiteral("end as they started: ") +
+                                             unchanged.join(QStringLiteral("; "))));
 }
 
 void TstCandidate::init()

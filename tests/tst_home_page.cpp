@@ -774,7 +774,7 @@ void TstHomePage::paperKinds()
 {
     QVERIFY(m_fx.setLines(m_fx.recordPath("288891"), {"A", "B"}));
     FrmFengmian *page = openHome();
-    const auto shownSlots = [page] {
+    const auto shownSlots = [&page] {
         QList<int> rows;
         for (int s = 0; s < 30; ++s)
             if (!page->ImgShiJuan[s]->isHidden()) {

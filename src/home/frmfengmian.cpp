@@ -430,24 +430,11 @@ void FrmFengmian::formLoad()
         p->hide();
     }
 
-    // The advertisement: text, colour and link, each line read only when the
-    // file has it; a missing file reads as empty.
-    const QStringList ad = gbk::readLines(home::recordFile(QStringLiteral("170100")));
-    AdvertLink = ad.value(2);
-    geo.setRect(PicAd, {sx(3000), sy(8100), 0, 0});
     QCursor hand;
     if (steps::loadCursorFile(skin::skinPath(QStringLiteral("9l0015")), &hand))
         m_hand = hand;
     LblAD->setCursor(m_hand);
-    setFontSize(LblAD, 10 * cfg.ScaleX);
-    QString caption = Trim(ad.value(0));
-    caption.replace(QStringLiteral("◎"), QStringLiteral("\n"));
-    setTextColour(LblAD, windowsColour(numericInt(ad.value(1))));
-    LblAD->setText(caption);
-    LblAD->adjustSize();
-    geo.setRect(LblAD,
-                {0, 0, twips::fromPixelsX(LblAD->width()), twips::fromPixelsY(LblAD->height())});
-    geo.resize(PicAd, geo.width(LblAD), geo.height(LblAD));
+    readAdvert();
     PicAd->hide();
 
     FengMainCsh();
@@ -460,6 +447,24 @@ void FrmFengmian::formLoad()
             if (!b->isEnabled())
                 b->setEnabled(false);
     });
+}
+
+void FrmFengmian::readAdvert()
+{
+    // The advertisement: text, colour and link, each line read only when the
+    // file has it; a missing file reads as empty.
+    const QStringList ad = gbk::readLines(home::recordFile(QStringLiteral("170100")));
+    AdvertLink = ad.value(2);
+    geo.setRect(PicAd, {sx(3000), sy(8100), 0, 0});
+    setFontSize(LblAD, 10 * app().cfg.ScaleX);
+    QString caption = Trim(ad.value(0));
+    caption.replace(QStringLiteral("◎"), QStringLiteral("\n"));
+    setTextColour(LblAD, windowsColour(numericInt(ad.value(1))));
+    LblAD->setText(caption);
+    LblAD->adjustSize();
+    geo.setRect(LblAD,
+                {0, 0, twips::fromPixelsX(LblAD->width()), twips::fromPixelsY(LblAD->height())});
+    geo.resize(PicAd, geo.width(LblAD), geo.height(LblAD));
 }
 
 // ------------------------------------------------------------------ the build

@@ -9,6 +9,7 @@
 #include "common/textrules.h"
 #include "common/twips.h"
 #include "home/frmfengmian.h"
+#include "home/frmupdata.h"
 #include "home/homestate.h"
 #include "platform/platform.h"
 
@@ -226,6 +227,8 @@ void FrmStart::UpdataExe()
                             QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss") +
                             QStringLiteral(".txt");
     app().ShowUpdate = 0;
+    // A fresh advertisement replaces the one the page shows once it arrives.
+    FrmUpdata::fetchAdvert();
     Forms::unload<FrmStart>();
 }
 
