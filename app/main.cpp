@@ -5,6 +5,7 @@
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
+#include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
@@ -118,6 +119,7 @@ void grabHomePage(const QString &grab)
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    exercise::installDemonstrationPlayer();
     const QString data = qEnvironmentVariable("EXAMSIM_DATA");
     if (!data.isEmpty()) {
         const int rc = openQuestionSet(data);

@@ -26,6 +26,8 @@
 
 #include <functional>
 
+#include "shownwatch.h"
+
 using namespace platform;
 
 namespace {
@@ -37,24 +39,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     g_previousHandler(type, context, message);
-}
-
-// Runs action once a window of type T is shown, from whatever event loop
-// runs then (a modal window's own loop included).
-template <class T> QTimer *whenShown(QObject *context, std::function<void(T *)> action)
-{
-    auto *poll = new QTimer(context);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
-        T *w = Forms::peek<T>();
-        if (!w || !w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(w);
-    });
-    poll->start();
-    return poll;
 }
 
 void click(QWidget *w)

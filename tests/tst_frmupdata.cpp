@@ -116,6 +116,12 @@ void TstFrmUpdata::nothingNewerKeepsTheTexts()
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + Installed);
     QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Nordevik练习系统"));
+    // The installation has no skin pictures: each is reported in the run
+    // log, and the window is there all the same.
+    const QString log = m_inst->log();
+    for (const char *name : {"l62011", "l20069", "l20067", "l20001"})
+        QVERIFY2(log.contains(QStringLiteral("upload文件未找到：%1.mxy").arg(QLatin1String(name))),
+                 qPrintable(log));
 
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());

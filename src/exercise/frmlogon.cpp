@@ -76,6 +76,8 @@ FrmLogon::FrmLogon() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
         (*l)->setFont(entryFont());
         (*l)->setAttribute(Qt::WA_TranslucentBackground);
     }
+    // The confirmation page waits behind the log-on page until it is due.
+    Picture2->hide();
     P2 = new QWidget(Picture2);
     setBackground(P2, LogonBack);
     LJD = new QWidget(P2);

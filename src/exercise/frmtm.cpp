@@ -592,10 +592,15 @@ void FrmTm::DqExam()
 
     // 6. The simulated window's pictures of the step the question reached
     // (the first touch loads the window, which lays out the current step).
+    // A question not laid out yet has no pictures to restore (looking for
+    // a file without a name would only search the data folder).
     FrmMain *f = simulatedWindow();
-    f->loadPictureInto(f->PicMain, steps::screenPicturePath(ex.ScreenNames[q][0]), false);
-    for (int k = 1; k <= 6; ++k)
-        f->loadPictureInto(f->Image[k], steps::screenPicturePath(ex.ScreenNames[q][k]));
+    if (!ex.ScreenNames[q][0].isEmpty())
+        f->loadPictureInto(f->PicMain, steps::screenPicturePath(ex.ScreenNames[q][0]), false);
+    for (int k = 1; k <= 6; ++k) {
+        if (!ex.ScreenNames[q][k].isEmpty())
+            f->loadPictureInto(f->Image[k], steps::screenPicturePath(ex.ScreenNames[q][k]));
+    }
 
     // 7. The step is laid out 100 ms later.
     f->Timer2.switchOn();

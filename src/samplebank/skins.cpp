@@ -248,8 +248,8 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("复习全部题"), Brand);
     m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("复习未完成题"), green);
     m[QStringLiteral("l01037")] = strip(tw(870, 450), QStringLiteral("返回首页"), grey);
-    m[QStringLiteral("l01038")] = strip(tw(1800, 450), QStringLiteral("关闭"), grey);
-    m[QStringLiteral("l01039")] = strip(tw(1800, 450), QStringLiteral("马上看答案"), orange);
+    m[QStringLiteral("l01038")] = strip(tw(1920, 450), QStringLiteral("关闭"), grey);
+    m[QStringLiteral("l01039")] = strip(tw(1920, 450), QStringLiteral("马上看答案"), orange);
     m[QStringLiteral("l01041")] = strip(tw(1320, 420), QStringLiteral("确定交卷"), orange);
     m[QStringLiteral("l01042")] = strip(tw(1320, 420), QStringLiteral("返回考试"), grey);
     m[QStringLiteral("l01043")] = strip(tw(240, 270), QStringLiteral("EN"), grey);
