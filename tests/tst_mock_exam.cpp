@@ -424,7 +424,9 @@ void TstMockExam::unitPracticeThenWrongQuestionPractice()
     QList<int> unit0;
     for (int i = 1; i <= 15; ++i)
         unit0 << i;
-    const QByteArray progressBefore = bytes("288893");
+    // Unit 1 partly learned before; the home page's closing empty lines.
+    QVERIFY(gbk::writeLines(record("288893"), {QString(15, u'F'), "TTFT" + QString(16, u'F'),
+                                               QString(16, u'F'), "", ""}));
     setRecord("288863", "000300070201");
     setRecord("288873", "FFT");
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
@@ -438,8 +440,8 @@ void TstMockExam::unitPracticeThenWrongQuestionPractice()
     QCOMPARE(m_home, QList<int>{16});
     // The unit's line is rebuilt from the practice; the other units' lines
     // stay; the file ends with an empty line.
-    const QList<QByteArray> before = progressBefore.split('\n');
-    QCOMPARE(bytes("288893"), "TFFFFFFFFFFFFFF\r\n" + before[1] + "\n" + before[2] + "\n\r\n");
+    QCOMPARE(bytes("288893"), "TFFFFFFFFFFFFFF\r\nTTFT" + QByteArray(16, 'F') + "\r\n" +
+                                  QByteArray(16, 'F') + "\r\n\r\n");
     QCOMPARE(bytes("288862"), QByteArray("0002\r\n"));
     QCOMPARE(bytes("288872"), QByteArray("F\r\n"));
     QCOMPARE(bytes("288863"), QByteArray("000300070201\r\n"));
