@@ -69,6 +69,7 @@ private slots:
     void clickStepEndsAfterTheCloseDelay();
     void firstStepEndsTheQuestion();
     void questionWithoutEndStepEnds();
+    void missingStepFileEnds();
     void jumpsAndJumpBeyondTheQuestion();
     void stopKeysEndAtOnce_data();
     void stopKeysEndAtOnce();
@@ -425,6 +426,23 @@ void TstDemoPlayer::questionWithoutEndStepEnds()
     }));
     for (const QString &r : seen)
         QCOMPARE(r, click(QRect(3000, 3000, 600, 300)).text());
+}
+
+void TstDemoPlayer::missingStepFileEnds()
+{
+    // The step file gone after the set was opened: nothing to replay, and
+    // the window closes instead of standing empty.
+    FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300)), endStep()});
+    w->requestStop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFile::remove(app().ex.StepFileName));
+    w = FrmYanShi::startDemonstration(QStringLiteral("task"));
+    bool ended = false;
+    connect(w, &FrmYanShi::demonstrationEnded, this, [&] { ended = true; });
+    QVERIFY(!w->Timer2.isEnabled());
+    QVERIFY(m_fx->clock().advanceUntil([&] { return ended; }, 400));
+    QVERIFY(!app().ex.YanShiMode);
+    QCOMPARE(app().ex.ExamMode, 2);
 }
 
 void TstDemoPlayer::jumpsAndJumpBeyondTheQuestion()

@@ -525,7 +525,12 @@ void FrmYanShi::setData()
     NextStepCode = QStringLiteral("0");
 
     const int q = qBound(1, ex.CurQuestion, MaxQuestions);
-    steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + DemoStep - 1, &CurStepRecord);
+    // Without its step file there is nothing to replay.
+    if (!steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + DemoStep - 1,
+                             &CurStepRecord)) {
+        endReplay();
+        return;
+    }
     const StepRecord rec(CurStepRecord);
 
     // Dialog tab hot spots parked.
@@ -616,6 +621,7 @@ void FrmYanShi::setData()
         m_geo.setWidth(LblXXK[0], m_geo.width(LstLA));
     }
     stepscreen::settleFrames(m_screen);
+    stepscreen::applyPointer(Label1, rec.pointer());
     stepscreen::layRibbon(
         m_screen, *this, rec, [this] { ToolCSH(); }, [this] { ToolCSHGeshi(); });
 

@@ -416,21 +416,7 @@ void FrmMain::loadScreenPicture(PictureBox *box, const QString &id)
 
 void FrmMain::applyPointer(HotSpot *spot, const PointerChoice &p)
 {
-    switch (p.kind) {
-    case PointerChoice::Default:
-        spot->setMousePointer(0);
-        break;
-    case PointerChoice::Standard:
-        spot->setMousePointer(p.number);
-        break;
-    case PointerChoice::Custom: {
-        QCursor cursor;
-        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
-            spot->setCustomPointer(cursor);
-        spot->setMousePointer(99);
-        break;
-    }
-    }
+    stepscreen::applyPointer(spot, p);
 }
 
 void FrmMain::setHintCaption(const QString &text)

@@ -58,6 +58,25 @@ bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool
     return true;
 }
 
+void applyPointer(HotSpot *spot, const PointerChoice &p)
+{
+    switch (p.kind) {
+    case PointerChoice::Default:
+        spot->setMousePointer(0);
+        break;
+    case PointerChoice::Standard:
+        spot->setMousePointer(p.number);
+        break;
+    case PointerChoice::Custom: {
+        QCursor cursor;
+        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
+            spot->setCustomPointer(cursor);
+        spot->setMousePointer(99);
+        break;
+    }
+    }
+}
+
 void setHintCaption(Controls &c, Fields &f, const QString &text)
 {
     f.m_hintCaption = text;

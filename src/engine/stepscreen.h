@@ -84,6 +84,10 @@ protected:
 // decoded again. False (picture unchanged) when it fails.
 bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool autoSize = true);
 
+// Gives a hot spot the pointer a record names (cursor files from the
+// program folder; a missing file keeps the custom pointer's old picture).
+void applyPointer(HotSpot *spot, const PointerChoice &p);
+
 // The hint line's caption, shown as plain text and sized to it.
 void setHintCaption(Controls &c, Fields &f, const QString &text);
 

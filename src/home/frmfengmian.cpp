@@ -85,7 +85,6 @@ namespace {
 
 constexpr int ProgressFileUnits = 26; // lines of the progress file that are read
 
-const char *const HelpTitles[5] = {"软件介绍", "备考指南", "考试大纲", "答题技巧", "常见问题"};
 const char *const Numerals = "一二三四五六七八九十";
 
 QColor windowsColour(qint32 value)
@@ -327,7 +326,7 @@ void FrmFengmian::ensureRecordFiles()
             report(m_errTag, 75, error);
     };
     create(QStringLiteral("288890"), {QStringLiteral("0")});
-    for (const char *name : {"288891", "288862", "288872", "288863", "288873"})
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873", "288893"})
         create(QLatin1String(name), {});
     QStringList results;
     for (int slot = 0; slot < 30; ++slot)

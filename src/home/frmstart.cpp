@@ -176,6 +176,7 @@ void FrmStart::formLoad()
         home::endProgram(0);
         return;
     }
+    home::installExerciseHooks();
     readInfo();
 
     // Twips per pixel / 15: 96 dots per inch is a scale of 1.

@@ -12,6 +12,7 @@
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
+#include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "home/frmabout.h"
@@ -411,7 +412,7 @@ void FrmFengmian::newRandomPaper()
     QList<int> counts;
     for (int u = 0; u < ex.UnitCount; ++u)
         counts.append(numericInt(table[u][2]));
-    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     const QString paper =
         homerecords::drawRandomPaper(counts, [&random] { return random.generateDouble(); });
     if (paper.isEmpty() || InitShiTi(paper, 19) == 0) {
@@ -751,14 +752,31 @@ void FrmFengmian::startLianXi()
         home::handOver()();
         return;
     }
+    // Mock exams start on the simulated log-on once it exists; until then
+    // they start on the question bar like a practice.
+    // The bar loads when its timer is first touched (loading the simulated
+    // window and the question), reloads the question 100 ms later and picks
+    // its button set after 500 ms.
     FrmTm *bar = Forms::get<FrmTm>();
-    QStringList tasks;
-    gbk::readLines(ex.TaskFileName, &tasks);
-    bar->LblBiao->setText(QStringLiteral("第1题(未完成)"));
-    if (!tasks.isEmpty())
-        bar->RtbTM->setPlainText(questionset::taskText(tasks[0]));
-    FrmMain *form = Forms::get<FrmMain>();
-    form->show();
+    bar->beginExercise();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
     bar->show();
-    bar->raiseTopmost();
+    Forms::get<FrmMain>()->show();
+}
+
+void home::installExerciseHooks()
+{
+    // The end of an exercise and the score report's return come back here:
+    // the page is created afresh (its build reads the records the exercise
+    // wrote) and replays the command the candidate came from.
+    exercise::hooks().showHomePage = [](int returnButton) {
+        app().ReturnButton = returnButton;
+        FrmFengmian *page = Forms::get<FrmFengmian>();
+        if (home::ending())
+            return;
+        if (returnButton != 0)
+            page->TimFH.switchOn();
+        page->show();
+    };
 }

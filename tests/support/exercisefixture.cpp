@@ -38,7 +38,7 @@ QtMessageHandler g_previous = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support raise()")))
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     if (g_previous)
         g_previous(type, context, message);

@@ -9,8 +9,8 @@ class QWidget;
 // Helpers of the tests that run an exercise through the question bar.
 namespace exercisefixture {
 
-// Drops the offscreen platform's notice that it cannot raise windows (the
-// bar raises itself after every step).
+// Drops the offscreen platform's notices of what it cannot do (raise a
+// window: the bar raises itself after every step; grab the keyboard).
 void quietRaiseNotices();
 
 // Puts a sample installation into programDir: a copy of the one the build
