@@ -165,6 +165,9 @@ void TstFrmTm::loadShowsFirstQuestion()
     QVERIFY(!bar->FrmKSXX->isVisible());
     QVERIFY(!bar->Image2->isVisible());
     QCOMPARE(bar->LblName->text(), QStringLiteral("考生甲"));
+    // The list, cut off by its label, reads whole in the tool tip.
+    QVERIFY(click(bar->LblUnit));
+    QCOMPARE(bar->LblUnit->toolTip(), bar->LblUnit->text());
     QVERIFY(m_window.topmost.contains(bar));
 }
 
@@ -422,6 +425,15 @@ void TstFrmTm::pictureToggle()
     const QRect area = picture->screen()->availableGeometry();
     QCOMPARE(picture->geometry().center(), area.center());
     QVERIFY(m_window.topmost.contains(picture));
+
+    // The left button drags the picture window, the right one does not.
+    const QPoint onPicture = picture->Image1->geometry().center();
+    QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, onPicture);
+    QTest::mouseRelease(picture, Qt::RightButton, Qt::NoModifier, onPicture);
+    QVERIFY(!m_window.dragged.contains(picture));
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, onPicture);
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, onPicture);
+    QVERIFY(m_window.dragged.contains(picture));
 
     QVERIFY(click(bar->Image2));
     QVERIFY(!picture->isVisible());
