@@ -127,8 +127,7 @@ void FrmLogon::formLoad()
     Picture2->setPicture(skin::skinPicture(QStringLiteral("9l0057")));
 
     // The set's files, named again as the exercise start named them.
-    questionset::openSet(cfg.DataDir, ex.PaperNo + ex.ExerciseMode);
-    ex.CurQuestion = 1;
+    questionset::nameSet(cfg.DataDir, ex.PaperNo + ex.ExerciseMode);
 
     Timer1.switchOn();
 }

@@ -41,7 +41,7 @@ int buildFirstLines(const QStringList &taskLines)
     return count;
 }
 
-int openSet(const QString &dataDir, int setNo)
+void nameSet(const QString &dataDir, int setNo)
 {
     auto &ex = app().ex;
     QString dir = dataDir;
@@ -50,6 +50,12 @@ int openSet(const QString &dataDir, int setNo)
     ex.StepFileName = dir + QString::number(288800 + setNo) + QStringLiteral(".mxy");
     ex.TaskFileName = dir + QString::number(288850 + setNo) + QStringLiteral(".mxy");
     ex.StepTextFileName = dir + QStringLiteral("288890.mxy");
+}
+
+int openSet(const QString &dataDir, int setNo)
+{
+    auto &ex = app().ex;
+    nameSet(dataDir, setNo);
     ex.CurQuestion = 1;
     ex.CurStep = 1;
     return buildFirstLines(gbk::readLines(ex.TaskFileName));

@@ -21,6 +21,11 @@ QString taskText(const QString &taskLine);
 int buildFirstLines(const QStringList &taskLines);
 
 // Names the files of question set number setNo in dataDir (step file "2888"
+// + the two-digit number, task file the number + 50, the step text file)
+// without reading them.
+void nameSet(const QString &dataDir, int setNo);
+
+// Names the files of question set number setNo in dataDir (step file "2888"
 // + the two-digit number, task file the number + 50, the step text file),
 // reads the task file and builds the first lines. Starts at question 1,
 // step 1. Returns the number of questions (0 when the task file is missing
