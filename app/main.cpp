@@ -2,15 +2,13 @@
 #include "common/forms.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
-#include "common/infocode.h"
-#include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
+#include "exercise/installcheck.h"
 #include "exercise/questionset.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
@@ -39,10 +37,8 @@ int openQuestionSet(const QString &dataDir)
                          : QFileInfo(data).absolutePath();
     const int set = envInt("EXAMSIM_SET", 20);
     const int q = questionset::openSet(cfg.DataDir, set);
-    if (q == 0) {
-        qWarning("No task file at %s", qPrintable(ex.TaskFileName));
+    if (!installcheck::report(installcheck::checkOpenedSet()))
         return 1;
-    }
     ex.ExamMode = envInt("EXAMSIM_MODE", 2);
     ex.CurQuestion = qBound(1, envInt("EXAMSIM_QUESTION", 1), q);
     ex.CurStep = qMax(1, envInt("EXAMSIM_STEP", 1));
@@ -86,26 +82,13 @@ int main(int argc, char *argv[])
     }
     // Until the start-up form and the home page exist, the program opens the
     // first unit of the installation beside it: the data folder is named by
-    // line 3 of the program information file.
+    // line 3 of the program information file. A damaged installation is
+    // named to the candidate and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
-    QFile info(programDir + QStringLiteral("/ver.txt"));
-    QString folder;
-    if (info.open(QIODevice::ReadOnly)) {
-        for (int n = 1; n <= 3 && !info.atEnd(); ++n) {
-            QByteArray line = info.readLine();
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (n == 3)
-                folder = textrules::Trim(infocode::decodeLine(line));
-        }
-    }
-    if (folder.isEmpty() || !datapath::isPlainName(folder)) {
-        QLabel label(QStringLiteral("没有找到题库（ver.txt）。"));
-        label.resize(400, 120);
-        label.show();
-        return a.exec();
-    }
+    const QString folder = installcheck::startChecks(programDir, envInt("EXAMSIM_SET", 20));
+    if (folder.isEmpty())
+        return 1;
     qputenv("EXAMSIM_PROGRAM", programDir.toLocal8Bit());
-    const int rc = openQuestionSet(programDir + u'/' + folder);
+    const int rc = openQuestionSet(folder);
     return rc >= 0 ? rc : a.exec();
 }

@@ -4,6 +4,7 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
+#include "common/modzcb.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/keys.h"
@@ -19,8 +20,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QSet>
 #include <QScreen>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 using textrules::countChar;
@@ -389,6 +393,19 @@ TwipsRect FrmMain::panel2ItemRect(int index) const
     return (index >= 1 && index <= 173) ? m_geo.rect(Lbl2J[index]) : TwipsRect{};
 }
 
+void FrmMain::logPictureFailure(const QString &path, const QString &why)
+{
+    // The control keeps its old picture; the run log names the file, once per
+    // file and reason (a missing hover picture is asked for on every move).
+    static QSet<QString> logged;
+    const QString log = app().cfg.LogFilePath;
+    const QString entry = QStringLiteral("图片文件“%1”无法显示：%2").arg(path, why);
+    if (log.isEmpty() || logged.contains(log + u'\n' + entry))
+        return;
+    logged.insert(log + u'\n' + entry);
+    ModZCB::WriteLog(log, entry);
+}
+
 bool FrmMain::loadPictureInto(PictureBox *box, const QString &path, bool autoSize)
 {
     // Most steps show the same screen and ribbon again: an unchanged file
@@ -396,9 +413,12 @@ bool FrmMain::loadPictureInto(PictureBox *box, const QString &path, bool autoSiz
     const QString resolved = datapath::resolve(path);
     const QDateTime time = QFileInfo(resolved).lastModified();
     if (!box->showsFile(resolved, time)) {
-        const QImage image = steps::loadPicture(resolved);
-        if (image.isNull())
+        QString why;
+        const QImage image = steps::loadPicture(resolved, &why);
+        if (image.isNull()) {
+            logPictureFailure(resolved, why);
             return false;
+        }
         box->setPicture(image, resolved, time);
     }
     if (autoSize)
@@ -598,7 +618,12 @@ void FrmMain::setData()
     // 2. The record.
     const int q = qBound(1, ex.CurQuestion, MaxQuestions);
     int line = 0;
-    steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + ex.CurStep - 1,
+    // A step number near the integer limit (a damaged record of progress)
+    // reads past the end, that is the last line, instead of wrapping round.
+    const qint64 wanted = qint64(ex.QuestionFirstLine[q]) + ex.CurStep - 1;
+    steps::readStepLine(ex.StepFileName,
+                        int(std::clamp<qint64>(wanted, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max())),
                         &ex.CurStepRecord, &line);
     const StepRecord rec(ex.CurStepRecord);
     // A record laid out again inside its own set-up (the file's last record
@@ -1112,7 +1137,8 @@ void FrmMain::doNext()
     OpenToolIndex = -1;
     PopupItem = 0;
     if (record().actionCode() != QLatin1String("9999")) {
-        ex.CurStep += 1;
+        if (ex.CurStep < std::numeric_limits<int>::max())
+            ex.CurStep += 1;
         setData();
     } else {
         const int q = qBound(1, ex.CurQuestion, MaxQuestions);

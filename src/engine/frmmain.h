@@ -204,6 +204,7 @@ private:
     void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
     void markCompleted();
     void loadScreenPicture(PictureBox *box, const QString &id);
+    static void logPictureFailure(const QString &path, const QString &why);
     void applyTextFormat(const StepRecord &rec);
     bool visible(const QWidget *w) const;
 
