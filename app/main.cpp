@@ -2,13 +2,21 @@
 #include "common/forms.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/infocode.h"
+#include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
+#include "home/frmfengmian.h"
+#include "home/frmstart.h"
+#include "home/homestate.h"
+#include "platform/platform.h"
+#include "platform/realplatform.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
@@ -68,6 +76,22 @@ int openQuestionSet(const QString &dataDir)
     return -1;
 }
 
+// With EXAMSIM_GRAB and no EXAMSIM_DATA, the home page is drawn into that
+// picture file once it shows, and the program ends.
+void grabHomePage(const QString &grab)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, grab]() {
+        FrmFengmian *page = Forms::peek<FrmFengmian>();
+        if (!page || !page->isVisible() || Forms::loaded<FrmStart>())
+            return;
+        poll->stop();
+        QTimer::singleShot(
+            300, page, [page, grab]() { QCoreApplication::exit(page->grab().save(grab) ? 0 : 1); });
+    });
+    poll->start(50);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -80,15 +104,26 @@ int main(int argc, char *argv[])
             return rc;
         return a.exec();
     }
-    // Until the start-up form and the home page exist, the program opens the
-    // first unit of the installation beside it: the data folder is named by
-    // line 3 of the program information file. A damaged installation is
-    // named to the candidate and nothing starts.
+    // The installation is the program's own folder: ver.txt names the data
+    // folder beside it, ksdata/ holds the candidate's records and the lock
+    // that keeps a second start of this installation out.
+    // A damaged installation is named to the candidate before anything of
+    // it is read or written, and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString folder = installcheck::startChecks(programDir, envInt("EXAMSIM_SET", 20));
-    if (folder.isEmpty())
+    if (!installcheck::startChecks(programDir))
         return 1;
-    qputenv("EXAMSIM_PROGRAM", programDir.toLocal8Bit());
-    const int rc = openQuestionSet(folder);
-    return rc >= 0 ? rc : a.exec();
+    app().cfg.ProgramDir = programDir;
+    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
+    platform::services().instance = &lock;
+
+    FrmStart *start = Forms::get<FrmStart>();
+    if (home::ending())
+        return home::endCode();
+    start->show();
+    const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
+    if (!grab.isEmpty())
+        grabHomePage(grab);
+    const int rc = a.exec();
+    return home::ending() ? home::endCode() : rc;
 }

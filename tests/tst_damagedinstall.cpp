@@ -127,16 +127,22 @@ void TstDamagedInstall::writeInstallation(const QByteArray &folderLine, const QS
                                                   makeRecord({{8, "9999"}, {12, "300000"}}),
                                                   makeRecord({{8, "9999"}, {12, "300000"}})}));
     QVERIFY(gbk::writeLines(data + "288890.mxy", {QStringLiteral("001甲")}));
+    // a second unit of one question
+    QVERIFY(gbk::writeLines(data + "288871.mxy", {QStringLiteral("000101按F5键放映。")}));
+    QVERIFY(gbk::writeLines(data + "288821.mxy", {makeRecord({{8, "9999"}, {12, "300000"}})}));
 }
 
 void TstDamagedInstall::soundInstallationStarts()
 {
     writeInstallation();
     const auto before = snapshot(m_dir.path());
-    QCOMPARE(installcheck::startChecks(m_dir.path(), 20), path("tkdata/"));
+    QVERIFY(installcheck::startChecks(m_dir.path()));
     QCOMPARE(m_prompt.questions, QStringList());
-    QCOMPARE(app().ex.QuestionCount, 2);
     QCOMPARE(snapshot(m_dir.path()), before);
+    // the start makes a missing record folder itself
+    QVERIFY(QDir(path("ksdata")).removeRecursively());
+    QVERIFY(installcheck::startChecks(m_dir.path()));
+    QCOMPARE(m_prompt.questions, QStringList());
 }
 
 void TstDamagedInstall::plainFolderNameOfHexDigits()
@@ -145,8 +151,7 @@ void TstDamagedInstall::plainFolderNameOfHexDigits()
     // hexadecimal digits only: the name stands as written.
     for (const char *name : {"2024", "cafe"}) {
         writeInstallation(QByteArray(name), QString::fromLatin1(name));
-        QCOMPARE(installcheck::startChecks(m_dir.path(), 20),
-                 path(QString::fromLatin1(name)) + u'/');
+        QVERIFY(installcheck::startChecks(m_dir.path()));
         QCOMPARE(m_prompt.questions, QStringList());
         cleanup();
         init();
@@ -225,9 +230,14 @@ void TstDamagedInstall::damaged_data()
     QTest::newRow("step texts pipe") << "tkdata/288890.mxy"
                                      << "不是普通文件" << pipe;
 
-    QTest::newRow("records missing")
-        << "ksdata"
-        << "不存在" << Damage([](const QString &p) { return QDir(p).removeRecursively(); });
+    QTest::newRow("second unit's steps junk") << "tkdata/288821.mxy"
+                                              << "不是步骤记录" << junk;
+    QTest::newRow("second unit's tasks missing") << "tkdata/288871.mxy"
+                                                 << "不存在" << remove;
+    QTest::newRow("records a file") << "ksdata"
+                                    << "不是文件夹" << Damage([](const QString &p) {
+                                           return QDir(p).removeRecursively() && writeBytes(p, "x");
+                                       });
     QTest::newRow("records read-only")
         << "ksdata"
         << "是只读的" << Damage([](const QString &p) {
@@ -244,7 +254,7 @@ void TstDamagedInstall::damaged()
     QVERIFY(damage(path(file)));
     const auto before = snapshot(m_dir.path());
 
-    QCOMPARE(installcheck::startChecks(m_dir.path(), 20), QString());
+    QVERIFY(!installcheck::startChecks(m_dir.path()));
 
     QCOMPARE(m_prompt.questions.size(), 1);
     const QString shown = m_prompt.questions.first();

@@ -51,6 +51,7 @@ struct Settings
     QString ModuleNo;
     QString ModuleName;
     QString ShortName;   // the module's short name, taken at start-up
+    QString AppTitle;    // brand + program title + "——" + module name + "模块"
     QString TiKuVersion;
     QString CandName;
     bool UseIme = false;

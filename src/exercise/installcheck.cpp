@@ -114,11 +114,28 @@ Problem checkInstallation(const QString &programDir)
     if (!why.isEmpty())
         return problem(QStringLiteral("题库文件夹"), dataDir, why);
 
+    // Unit u is the question set 20 + u; 288890 after the last unit is the
+    // step text file. The first unit must be there, any other one that is
+    // there must be whole.
+    for (int unit = 0; unit < 20; ++unit) {
+        const questionset::SetFiles files = questionset::setFiles(data, 20 + unit);
+        if (unit > 0 && !QFileInfo::exists(datapath::resolve(files.tasks)) &&
+            !QFileInfo::exists(datapath::resolve(files.steps)))
+            continue;
+        const Problem p = checkSet(files);
+        if (!p.ok())
+            return p;
+    }
+
+    // The start makes a missing record folder; one that cannot take the
+    // candidate's records would lose them.
     const QString records = recordFolderPath(programDir);
+    const QFileInfo recordInfo(records);
+    if (!recordInfo.exists())
+        return Problem();
     QString recordsWhy = folderTrouble(records);
     // A folder without any write permission is read-only even to a user
     // whom the system would let write (the administrator).
-    const QFileInfo recordInfo(records);
     const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (recordsWhy.isEmpty() &&
         (!recordInfo.isWritable() || !(recordInfo.permissions() & writeBits)))
@@ -128,30 +145,34 @@ Problem checkInstallation(const QString &programDir)
     return Problem();
 }
 
-Problem checkOpenedSet()
+Problem checkSet(const questionset::SetFiles &files)
 {
-    const auto &ex = app().ex;
     QString why;
 
     const QString taskKind = QStringLiteral("题目文件");
-    const QString taskFile = datapath::resolve(ex.TaskFileName);
+    const QString taskFile = datapath::resolve(files.tasks);
     QStringList tasks;
     if (!readText(taskFile, &tasks, &why))
         return problem(taskKind, taskFile, why);
-    if (ex.QuestionCount < 1)
-        return problem(taskKind, taskFile, QStringLiteral("已损坏：第1行不是题目"));
+    // Questions run to the first blank line, as the set is read.
+    int questions = 0;
     int steps = 0;
-    for (int q = 1; q <= ex.QuestionCount; ++q) {
-        const int n = questionset::stepCount(tasks.value(q - 1));
+    for (const QString &line : std::as_const(tasks)) {
+        if (textrules::Trim(line).isEmpty() || questions >= MaxQuestions)
+            break;
+        ++questions;
+        const int n = questionset::stepCount(line);
         if (n < 1) {
             return problem(taskKind, taskFile,
-                           QStringLiteral("已损坏：第%1行没有写明题目的步数").arg(q));
+                           QStringLiteral("已损坏：第%1行没有写明题目的步数").arg(questions));
         }
         steps += n;
     }
+    if (questions == 0)
+        return problem(taskKind, taskFile, QStringLiteral("已损坏：第1行不是题目"));
 
     const QString stepKind = QStringLiteral("步骤文件");
-    const QString stepFile = datapath::resolve(ex.StepFileName);
+    const QString stepFile = datapath::resolve(files.steps);
     QStringList records;
     if (!readText(stepFile, &records, &why))
         return problem(stepKind, stepFile, why);
@@ -161,18 +182,23 @@ Problem checkOpenedSet()
             QStringLiteral("不完整：题目共有%1步，文件只有%2行").arg(steps).arg(records.size()));
     }
     for (int i = 0; i < steps; ++i) {
-        if (!isStepRecord(records.at(i))) {
+        if (!isStepRecord(records.at(i)))
             return problem(stepKind, stepFile,
                            QStringLiteral("已损坏：第%1行不是步骤记录").arg(i + 1));
-        }
     }
 
     const QString textKind = QStringLiteral("步骤文字文件");
-    const QString textFile = datapath::resolve(ex.StepTextFileName);
+    const QString textFile = datapath::resolve(files.stepTexts);
     QStringList texts;
     if (!readText(textFile, &texts, &why))
         return problem(textKind, textFile, why);
     return Problem();
+}
+
+Problem checkOpenedSet()
+{
+    const auto &ex = app().ex;
+    return checkSet({ex.StepFileName, ex.TaskFileName, ex.StepTextFileName});
 }
 
 QString message(const Problem &p)
@@ -190,18 +216,9 @@ bool report(const Problem &p)
     return false;
 }
 
-QString startChecks(const QString &programDir, int setNo)
+bool startChecks(const QString &programDir)
 {
-    if (!report(checkInstallation(programDir)))
-        return QString();
-    Problem trouble;
-    const QString data = dataFolderOf(programDir, &trouble);
-    if (!report(trouble))
-        return QString();
-    questionset::openSet(data, setNo);
-    if (!report(checkOpenedSet()))
-        return QString();
-    return data;
+    return report(checkInstallation(programDir));
 }
 
 } // namespace installcheck

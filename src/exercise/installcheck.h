@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/questionset.h"
+
 #include <QString>
 
 // What starting needs of an installation, checked before any window shows:
@@ -29,12 +31,17 @@ QString recordFolderPath(const QString &programDir);
 QString dataFolderOf(const QString &programDir, Problem *problem);
 
 // The installation in programDir: the program information file names a data
-// folder, that folder can be opened, and the record folder can be written.
+// folder, that folder can be opened and holds the step text file and the
+// first unit, every unit it holds is sound (checkSet), and the record folder,
+// when there is one, is a folder that can be written.
 Problem checkInstallation(const QString &programDir);
 
-// The question set last opened (questionset::openSet): its task file holds
-// questions that each give their step count, its step file is long enough
-// for them and holds step records, and the step text file can be read.
+// A question set's files: the task file holds questions that each give
+// their step count, the step file is long enough for them and holds step
+// records, and the step text file can be read.
+Problem checkSet(const questionset::SetFiles &files);
+
+// The question set last opened (questionset::openSet or composeSet).
 Problem checkOpenedSet();
 
 // The candidate's message: the file named, what is wrong, what to do.
@@ -44,10 +51,9 @@ QString message(const Problem &problem);
 // true when there is none.
 bool report(const Problem &problem);
 
-// The start of the program on the installation in programDir: checks it,
-// opens question set setNo of its data folder and checks that set, showing
-// the message of the first problem. Returns the data folder ("/" at the end)
-// when the program can go on, else an empty string. Nothing is written.
-QString startChecks(const QString &programDir, int setNo);
+// The first thing the program does: checks the installation in programDir
+// and shows the message of its first problem. False when the program must
+// end; nothing has been written then.
+bool startChecks(const QString &programDir);
 
 } // namespace installcheck

@@ -465,6 +465,13 @@ bool writeSampleBank(const QString &programDir, QString *error)
     }
     if (missing(QStringLiteral("288890")))
         ok = ok && w.lines(records + QStringLiteral("288890.mxy"), {QStringLiteral("0")});
+    // The advertisement line of the home page (the update dialog replaces it
+    // with the one it downloads): text, colour, link.
+    if (missing(QStringLiteral("170100")))
+        ok =
+            ok && w.lines(records + QStringLiteral("170100.mxy"),
+                          {QStringLiteral("欢迎使用演示文稿模块练习，祝您考试顺利！"),
+                           QStringLiteral("&H2A7BE0"), QStringLiteral("https://www.example.com/")});
     if (missing(QStringLiteral("288893"))) {
         // the home page's own layout: 25 unit lines and one empty line
         QStringList progress;
@@ -475,7 +482,8 @@ bool writeSampleBank(const QString &programDir, QString *error)
         ok = ok && w.lines(records + QStringLiteral("288893.mxy"), progress);
     }
 
-    constexpr int PaperCount = 4;
+    // Eight fixed papers: four sprint papers and four mock papers.
+    constexpr int PaperCount = 8;
     QStringList papers = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
     for (int p = 0; p < PaperCount; ++p) {
         QString paper;

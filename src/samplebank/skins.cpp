@@ -259,6 +259,23 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("9l0056")] = background(tw(12000, 9000), QStringLiteral("模拟考试登录"));
     m[QStringLiteral("9l0057")] = background(tw(12000, 9000), QStringLiteral("考生信息确认"));
     m[QStringLiteral("9l0058")] = background(tw(12000, 9000), QStringLiteral("成绩报告"));
+    // The home page's buttons draw their strip over the button's own mask
+    // colour: their rounded corners get the page's light background instead
+    // of staying see-through.
+    for (int i = 4; i <= 93; ++i) {
+        if (i > 48 && i < 86)
+            continue;
+        const QString name = QStringLiteral("l200%1").arg(i, 2, 10, QChar(u'0'));
+        auto it = m.find(name);
+        if (it == m.end())
+            continue;
+        QImage opaque(it->size(), QImage::Format_RGB32);
+        opaque.fill(QColor(0xec, 0xf0, 0xf6));
+        QPainter p(&opaque);
+        p.drawImage(0, 0, *it);
+        p.end();
+        *it = opaque;
+    }
     return m;
 }
 

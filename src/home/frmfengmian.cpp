@@ -1,0 +1,830 @@
+#include "home/frmfengmian.h"
+
+#include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/frmyqmsgbox.h"
+#include "common/gbk.h"
+#include "common/modzcb.h"
+#include "common/safefile.h"
+#include "common/skin.h"
+#include "common/textrules.h"
+#include "common/twips.h"
+#include "common/vemobutton.h"
+#include "engine/steprecord.h"
+#include "home/frmabout.h"
+#include "home/homerecords.h"
+#include "home/homestate.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QTextBrowser>
+
+using textrules::numericInt;
+using textrules::Trim;
+using twips::sx;
+using twips::sy;
+
+namespace home {
+
+Panel::Panel(QWidget *parent) : QWidget(parent) {}
+
+void Panel::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_picture);
+}
+
+void Panel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftPressed(event->globalPosition().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace home
+
+namespace {
+
+constexpr int ProgressFileUnits = 26; // lines of the progress file that are read
+
+const char *const HelpTitles[5] = {"软件介绍", "备考指南", "考试大纲", "答题技巧", "常见问题"};
+const char *const Numerals = "一二三四五六七八九十";
+
+QColor windowsColour(qint32 value)
+{
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+QLabel *newLabel(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+void setFontSize(QWidget *w, double points)
+{
+    QFont f = w->font();
+    f.setPointSizeF(qMax(1.0, points));
+    w->setFont(f);
+}
+
+void setTextColour(QLabel *l, const QColor &c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+} // namespace
+
+FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    picShouYe = new SkinImage(this);
+    picShouYe->installEventFilter(this);
+    PicTop = new home::Panel(this);
+    lblMove = new QWidget(PicTop);
+    LblCaption = newLabel(PicTop);
+    PicTiKu = new home::Panel(this);
+    PicKaCH = new home::Panel(this);
+    PicBiaoZhi = new home::Panel(this);
+    PicCuoTi = new home::Panel(this);
+    PicHelp = new home::Panel(this);
+    PicAd = new home::Panel(this);
+    LblAD = new home::ClickLabel(PicAd);
+    LblAD->setAttribute(Qt::WA_TranslucentBackground);
+    connect(LblAD, &home::ClickLabel::clicked, this, &FrmFengmian::LblAD_Click);
+
+    // Units panel.
+    PicUnitLeft = new SkinImage(PicTiKu);
+    ImgUnitGezi = new SkinImage(PicTiKu);
+    ImgUnitD = new home::Panel(PicTiKu);
+    ImgUnitC = new home::Panel(PicTiKu);
+    ImgUnitD->setAutoFillBackground(true);
+    ImgUnitC->setAutoFillBackground(true);
+    ImgUnitD->setPalette(QPalette(QColor(0x3c, 0xa0, 0x50)));
+    ImgUnitC->setPalette(QPalette(QColor(0xe0, 0x80, 0x30)));
+    imgPicIII = new SkinImage(PicTiKu);
+    for (QLabel *&l : LblUnitDQCAP)
+        l = newLabel(PicTiKu);
+    LblUnitDQCAP[0]->setText(QStringLiteral("学习进度信息"));
+
+    // Papers panel.
+    PicKaCHLeft = new SkinImage(PicKaCH);
+    ImgSuiJi = new SkinImage(PicKaCH);
+    LblNoHis = newLabel(PicKaCH);
+    LblNoHis->setText(QStringLiteral("您还没有练习过随机试卷！"));
+    for (int s = 0; s < 30; ++s) {
+        ImgShiJuan[s] = new SkinImage(PicKaCH);
+        LblShiJuanBiao[s] = newLabel(PicKaCH);
+        LblShiJuanTime[s] = newLabel(PicKaCH);
+        LblShiJuanSSSS[s] = newLabel(PicKaCH);
+        LblShiJuanSSSS[s]->setText(QStringLiteral("最好成绩：    分"));
+        LblShiJuanScore[s] = newLabel(PicKaCH);
+        LblShiJuanScore[s]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        LblShiJuanCCC[s] = new home::ClickLabel(PicKaCH);
+        LblShiJuanCCC[s]->setAttribute(Qt::WA_TranslucentBackground);
+        LblShiJuanCCC[s]->setText(QStringLiteral("错题复习"));
+        LblShiJuanCuoTi[s] = newLabel(PicKaCH);
+        LblShiJuanDel[s] = new home::ClickLabel(PicKaCH);
+        LblShiJuanDel[s]->setAttribute(Qt::WA_TranslucentBackground);
+        connect(LblShiJuanCCC[s], &home::ClickLabel::clicked, this,
+                [this, s] { LblShiJuanCCC_Click(s); });
+        connect(LblShiJuanDel[s], &home::ClickLabel::clicked, this,
+                [this, s] { LblShiJuanDel_Click(s); });
+    }
+
+    // Bookmark and wrong-question panels.
+    ImgBiaoZhiBack = new SkinImage(PicBiaoZhi);
+    LblBiaoZhiWei = newLabel(PicBiaoZhi);
+    LblBiaoZhiYI = newLabel(PicBiaoZhi);
+    ImgCuoTiBack = new SkinImage(PicCuoTi);
+    LblCuoTiWei = newLabel(PicCuoTi);
+    LblCuoTiYI = newLabel(PicCuoTi);
+    for (QLabel *l : {LblBiaoZhiWei, LblBiaoZhiYI, LblCuoTiWei, LblCuoTiYI}) {
+        setTextColour(l, QColor(255, 0, 0));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    // Help panel.
+    PicHelpLeft = new SkinImage(PicHelp);
+    LlbHelpCAP = newLabel(PicHelp);
+    WebHelpCON = new QTextBrowser(PicHelp);
+    // Links in a help page never navigate the view; web addresses go out
+    // through the same check as every other link.
+    WebHelpCON->setOpenLinks(false);
+    WebHelpCON->setOpenExternalLinks(false);
+    connect(WebHelpCON, &QTextBrowser::anchorClicked, this, &FrmFengmian::helpLinkClicked);
+
+    // Buttons: each lives on the panel it belongs to.
+    for (int i = 0; i < 100; ++i) {
+        QWidget *parent = this;
+        if (i >= 13 && i <= 19)
+            parent = PicTop;
+        else if (i == 20 || (i >= 37 && i <= 39) || (i >= 47 && i <= 69))
+            parent = PicTiKu;
+        else if (i == 21 || (i >= 28 && i <= 31) || i >= 70)
+            parent = PicKaCH;
+        else if (i == 22 || i == 23 || i == 40 || i == 41)
+            parent = PicBiaoZhi;
+        else if (i == 24 || i == 25 || i == 42 || i == 43)
+            parent = PicCuoTi;
+        else if (i >= 32 && i <= 36)
+            parent = PicHelp;
+        ClickBotn[i] = new vemoButton(parent);
+        connect(ClickBotn[i], &vemoButton::Click, this, [this, i] { ClickBotn_Click(i); });
+    }
+    for (int i : {0, 1, 2, 3, 17, 18, 19, 20, 21}) {
+        LblInfo[i] = new home::ClickLabel(this);
+        LblInfo[i]->setAttribute(Qt::WA_TranslucentBackground);
+        connect(LblInfo[i], &home::ClickLabel::clicked, this, [this, i] { LblInfo_Click(i); });
+    }
+    lblMove->installEventFilter(this);
+    connect(PicTop, &home::Panel::leftPressed, this, &FrmFengmian::dragWindow);
+    connect(&TimFH, &VbTimer::tick, this, &FrmFengmian::TimFH_Timer);
+
+    // Stacking: the start page picture at the bottom, the top bar and the
+    // panels over it, the advertisement over them; inside the top bar the
+    // drag strip lies under the buttons.
+    picShouYe->lower();
+    PicTop->raise();
+    for (QWidget *p : {PicTiKu, PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp})
+        p->raise();
+    PicAd->raise();
+    lblMove->lower();
+}
+
+FrmFengmian::~FrmFengmian() = default;
+
+// ------------------------------------------------------------------ helpers
+
+void FrmFengmian::report(const QString &tag, qint32 number, const QString &description)
+{
+    auto &err = app().err;
+    err.ErrSub = tag;
+    err.ErrNumber = number;
+    err.ErrDescription = description;
+    ModZCB::ReportError(err.ErrSub, err.ErrNumber, err.ErrDescription, QString());
+}
+
+void FrmFengmian::reportMissing(const QString &tag, const QString &path)
+{
+    report(tag, 53, QStringLiteral("文件未找到：") + QFileInfo(path).fileName());
+}
+
+bool FrmFengmian::loadButtonPicture(int index, const QString &name, const QString &tag)
+{
+    if (ClickBotn[index]->loadPicture(skin::skinPath(name)))
+        return true;
+    reportMissing(tag, skin::skinPath(name));
+    return false;
+}
+
+bool FrmFengmian::loadImage(SkinImage *image, const QString &name, const QString &tag)
+{
+    const bool ok = image->loadPicture(skin::skinPath(name));
+    if (!ok)
+        reportMissing(tag, skin::skinPath(name));
+    const TwipsRect r = geo.rect(image);
+    geo.setRect(image, {r.left, r.top, twips::fromPixelsX(image->width()),
+                        twips::fromPixelsY(image->height())});
+    return ok;
+}
+
+void FrmFengmian::placeButton(int index, double left, double top, double width, double height)
+{
+    ClickBotn[index]->place({sx(left), sy(top), sx(width), sy(height)});
+}
+
+void FrmFengmian::setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+    const TwipsRect r = geo.rect(label);
+    geo.setRect(label, {r.left, r.top, twips::fromPixelsX(label->width()),
+                        twips::fromPixelsY(label->height())});
+}
+
+void FrmFengmian::placeLabel(QLabel *label, double left, double top, double fontSize)
+{
+    setFontSize(label, fontSize * app().cfg.ScaleX);
+    label->adjustSize();
+    geo.setRect(label, {left, top, twips::fromPixelsX(label->width()),
+                        twips::fromPixelsY(label->height())});
+}
+
+QStringList FrmFengmian::readRecordLines(const QString &path, const QString &tag, bool *found)
+{
+    QStringList lines;
+    const bool ok = gbk::readLines(path, &lines);
+    if (found)
+        *found = ok;
+    if (!ok)
+        reportMissing(tag, path);
+    return lines;
+}
+
+QString FrmFengmian::readFirstLine(const QString &path, const QString &tag, bool *found)
+{
+    return readRecordLines(path, tag, found).value(0);
+}
+
+void FrmFengmian::ensureRecordFiles()
+{
+    // The record files the page and its commands read are created in their
+    // empty form when missing; existing ones are the candidate's and stay.
+    QDir().mkpath(home::programDir() + QStringLiteral("/ksdata"));
+    const auto create = [this](const QString &name, const QStringList &lines) {
+        const QString path = home::recordFile(name);
+        if (QFileInfo::exists(datapath::resolve(path)))
+            return;
+        QString error;
+        const bool ok = lines.isEmpty()
+                            ? safefile::write(datapath::resolveForWrite(path), QByteArray(), &error)
+                            : gbk::writeLines(path, lines, &error);
+        if (!ok)
+            report(m_errTag, 75, error);
+    };
+    create(QStringLiteral("288890"), {QStringLiteral("0")});
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873"})
+        create(QLatin1String(name), {});
+    QStringList results;
+    for (int slot = 0; slot < 30; ++slot)
+        results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
+    create(QStringLiteral("288892"), results);
+}
+
+void FrmFengmian::notice(const QString &title, const QString &text)
+{
+    app().MsgBoxAnswer = 0;
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    box->LblTitle->setText(title);
+    if (!box->Image1->loadPicture(skin::skinPath(QStringLiteral("l20072"))))
+        reportMissing(m_errTag, skin::skinPath(QStringLiteral("l20072")));
+    box->LblPrompt->setText(text);
+    box->showModal();
+}
+
+bool FrmFengmian::confirm(const QString &title, const QString &text)
+{
+    app().MsgBoxAnswer = 0;
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    box->LblTitle->setText(title);
+    if (!box->Image1->loadPicture(skin::skinPath(QStringLiteral("l20071"))))
+        reportMissing(m_errTag, skin::skinPath(QStringLiteral("l20071")));
+    box->LblPrompt->setText(text);
+    box->showModal();
+    return app().MsgBoxAnswer == 1;
+}
+
+void FrmFengmian::dragWindow(const QPoint &globalPos)
+{
+    if (platform::WindowHandling *wh = platform::services().window)
+        wh->startDrag(this, lblMove, globalPos);
+}
+
+bool FrmFengmian::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == lblMove || watched == picShouYe) && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton)
+            dragWindow(me->globalPosition().toPoint());
+        return true;
+    }
+    return SimForm::eventFilter(watched, event);
+}
+
+void FrmFengmian::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    if (!m_background.isNull())
+        p.drawImage(QPoint(0, 0), m_background);
+    else
+        p.fillRect(rect(), QColor(0xf4, 0xf6, 0xfa));
+}
+
+void FrmFengmian::showEvent(QShowEvent *event)
+{
+    SimForm::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+// ------------------------------------------------------------- load routine
+
+void FrmFengmian::formLoad()
+{
+    Settings &cfg = app().cfg;
+    if (QScreen *s = QGuiApplication::primaryScreen()) {
+        cfg.ScaleX = 96.0 / s->logicalDotsPerInchX();
+        cfg.ScaleY = 96.0 / s->logicalDotsPerInchY();
+    }
+    const QString tag = QStringLiteral("fengmaincsh");
+    resize(twips::toPixelsX(sx(12000)), twips::toPixelsY(sy(9000)));
+    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
+    if (!icon.isNull())
+        setWindowIcon(QPixmap::fromImage(icon));
+    m_background = skin::skinPicture(QStringLiteral("l20060"));
+
+    // A missing picture leaves its place blank; the page is built all the
+    // same.
+    geo.setRect(picShouYe, {0, 0, 0, 0});
+    loadImage(picShouYe, QStringLiteral("l20051"), tag);
+    const QImage top = skin::skinPicture(QStringLiteral("l20052"));
+    PicTop->setPicture(top);
+    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(top.width()),
+                         top.isNull() ? sy(1650) : twips::fromPixelsY(top.height())});
+    PicTop->hide();
+    geo.setRect(lblMove, {0, 0, sx(10455), sy(675)});
+    geo.setRect(PicTiKu, {0, sy(1650), sx(12000), sy(6900)});
+    PicTiKu->setPicture(skin::skinPicture(QStringLiteral("l20053")));
+    PicTiKu->hide();
+    for (home::Panel *p : {PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp}) {
+        geo.setRect(p, geo.rect(PicTiKu));
+        p->setPicture(PicTiKu->Picture());
+        p->hide();
+    }
+
+    // The advertisement: text, colour and link, each line read only when the
+    // file has it; a missing file reads as empty.
+    const QStringList ad = gbk::readLines(home::recordFile(QStringLiteral("170100")));
+    AdvertLink = ad.value(2);
+    geo.setRect(PicAd, {sx(3000), sy(8100), 0, 0});
+    QCursor hand;
+    if (steps::loadCursorFile(skin::skinPath(QStringLiteral("9l0015")), &hand))
+        m_hand = hand;
+    LblAD->setCursor(m_hand);
+    setFontSize(LblAD, 10 * cfg.ScaleX);
+    QString caption = Trim(ad.value(0));
+    caption.replace(QStringLiteral("◎"), QStringLiteral("\n"));
+    setTextColour(LblAD, windowsColour(numericInt(ad.value(1))));
+    LblAD->setText(caption);
+    LblAD->adjustSize();
+    geo.setRect(LblAD,
+                {0, 0, twips::fromPixelsX(LblAD->width()), twips::fromPixelsY(LblAD->height())});
+    geo.resize(PicAd, geo.width(LblAD), geo.height(LblAD));
+    PicAd->hide();
+
+    FengMainCsh();
+}
+
+// ------------------------------------------------------------------ the build
+
+bool FrmFengmian::FengMainCsh()
+{
+    m_errTag = QStringLiteral("fengmaincsh");
+    if (!buildHeader())
+        return false;
+    buildCounts();
+    buildButtons();
+    buildUnitPanel();
+    buildPaperPanel();
+    buildRecordPanels();
+    buildHelpPanel();
+    return true;
+}
+
+bool FrmFengmian::buildHeader()
+{
+    Settings &cfg = app().cfg;
+    const QString tag = m_errTag;
+    // H1 version, H2 module check.
+    const QString versionLine = readFirstLine(home::dataFile(QStringLiteral("288895")), tag);
+    cfg.TiKuVersion = Trim(versionLine);
+    const QString moduleLine = readFirstLine(home::dataFile(QStringLiteral("288899")), tag);
+    if (numericInt(moduleLine) != cfg.ModuleNo.toInt()) {
+        // A question bank of another module cannot be practised with this
+        // program: say so before ending, so the candidate knows why.
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           QStringLiteral("题库文件夹（%1）中的题库不属于本模块，程序将退出。\n"
+                                          "请重新安装本模块的题库。")
+                               .arg(QDir::toNativeSeparators(cfg.DataDir)));
+        home::endProgram(1);
+        return false;
+    }
+    ensureRecordFiles();
+    // H3 information texts, H4 input method.
+    setLabelText(LblInfo[1], QStringLiteral("官方网站：") + cfg.ProInfo[16]);
+    setLabelText(LblInfo[2], QStringLiteral("客服电话：") + cfg.ProInfo[10]);
+    setLabelText(LblInfo[3], QStringLiteral("客服QQ：") + cfg.ProInfo[11]);
+    cfg.UseIme = textrules::numericValue(
+                     readFirstLine(home::recordFile(QStringLiteral("288890")), tag)) != 0;
+    // H5 to H8 captions.
+    setWindowTitle(QStringLiteral("Nordevik练习系统"));
+    geo.setRect(LblCaption, {sx(240), sy(120), 0, 0});
+    setFontSize(LblCaption, 10 * cfg.ScaleX);
+    setLabelText(LblInfo[0], QStringLiteral("题库版本：V") + versionLine);
+    setLabelText(LblCaption, cfg.ShortName);
+    // H9 the buttons' hand pointer.
+    for (vemoButton *b : ClickBotn) {
+        b->setMouseIcon(m_hand);
+        b->setMousePointer(99);
+    }
+    // H10: the update command waits for the update dialog.
+    ClickBotn[8]->hide();
+    // H11, H12 the information line.
+    const QColor colour = windowsColour(numericInt(cfg.ProInfo[29]));
+    for (int i = 0; i <= 3; ++i) {
+        setFontSize(LblInfo[i], 9 * cfg.ScaleX);
+        setTextColour(LblInfo[i], colour);
+        setLabelText(LblInfo[i], LblInfo[i]->text());
+        geo.move(LblInfo[i], numericInt(cfg.ProInfo[30 + i]) * cfg.ScaleX, sy(8670));
+    }
+    return true;
+}
+
+void FrmFengmian::buildCounts()
+{
+    const QString line1 = Trim(readFirstLine(home::dataFile(QStringLiteral("288891")), m_errTag));
+    // Rows and slots bound what the page can show: 20 units, 20 fixed papers.
+    home::module().PaperCount = qBound(0, homerecords::paperCountOf(line1), 20);
+    app().ex.UnitCount = qBound(0, homerecords::unitCountOf(line1), homerecords::MaxUnitRows);
+    const QStringList papers =
+        readRecordLines(home::recordFile(QStringLiteral("288891")), m_errTag);
+    RandomPaperCount = qMin(homerecords::randomPaperCount(papers), homerecords::RandomSlots);
+}
+
+void FrmFengmian::buildButtons()
+{
+    const QString tag = m_errTag;
+    for (int i = 0; i <= 48; ++i)
+        loadButtonPicture(i, QStringLiteral("l200") + textrules::twoDigits(i), tag);
+    const double windowWidth = sx(12000);
+    ClickBotn[2]->place({windowWidth - sx(825), sy(90), sx(330), sy(330)});
+    ClickBotn[3]->place({windowWidth - sx(420), sy(90), sx(330), sy(330)});
+    ClickBotn[13]->place(ClickBotn[2]->twipsRect());
+    ClickBotn[14]->place(ClickBotn[3]->twipsRect());
+    for (int i : {0, 1, 9, 10, 26, 27, 44, 45, 46})
+        ClickBotn[i]->hide();
+
+    const bool twoTiles = Trim(app().cfg.ProInfo[34]) == QLatin1String("2");
+    if (twoTiles) {
+        placeButton(4, 2400, 3000, 2250, 2250);
+        placeButton(5, 6900, 3000, 2250, 2250);
+        ClickBotn[6]->hide();
+        ClickBotn[7]->hide();
+        for (int i = 17; i <= 21; ++i) {
+            LblInfo[i]->setText(QString());
+            geo.setRect(LblInfo[i], {sx(1440 + ((i + 1) % 2) * 1590),
+                                     sy(6840 + ((i - 17) / 2) * 600), sx(1380), sy(300)});
+            LblInfo[i]->show();
+        }
+        geo.setRect(LblInfo[21], {sx(480), sy(6570), sx(2820), sy(300)});
+    } else {
+        for (int i = 4; i <= 7; ++i) {
+            placeButton(i, 750 + (i - 4) * 2700, 3840, 2250, 2400);
+            ClickBotn[i]->show();
+        }
+        for (int i = 17; i <= 21; ++i)
+            LblInfo[i]->hide();
+    }
+    placeButton(8, 7800, 7320, 540, 825);
+    placeButton(11, 9720, 7320, 540, 825);
+    placeButton(12, 10680, 7320, 540, 825);
+    for (int i = 15; i <= 19; ++i)
+        placeButton(i, 225 + (i - 15) * 1305, 435, 1230, 1200);
+    placeButton(20, 9000, 5880, 1800, 600);
+    placeButton(21, 9750, 5850, 1800, 600);
+    placeButton(22, 8880, 2310, 1800, 600);
+    placeButton(23, 6240, 3300, 1200, 375);
+    placeButton(24, 8880, 2310, 1800, 600);
+    placeButton(25, 6240, 3300, 1200, 375);
+}
+
+void FrmFengmian::buildUnitPanel()
+{
+    const QString tag = m_errTag;
+    auto &ex = app().ex;
+    auto &table = home::module().UnitTable;
+    const double scaleX = app().cfg.ScaleX;
+
+    // 1. Question counts from line 2 of the paper list.
+    bool listRead = false;
+    const QStringList list =
+        readRecordLines(home::dataFile(QStringLiteral("288891")), tag, &listRead);
+    const std::array<int, 26> counts =
+        homerecords::unitCounts(list.value(list.size() >= 2 ? 1 : 0));
+    // 2. The stored progress, at most 26 lines.
+    bool progressRead = false;
+    const QString progressPath = home::recordFile(QStringLiteral("288893"));
+    QStringList stored = readRecordLines(progressPath, tag, &progressRead);
+    stored = stored.mid(0, ProgressFileUnits);
+    // 3. One flag per question of each unit. Without a readable paper list the
+    // counts are unknown: the candidate's progress is then left as stored.
+    QStringList progress = stored;
+    if (listRead) {
+        progress = homerecords::normalizeProgress(stored, counts);
+        QStringList out = progress;
+        out.append(QString()); // the file ends with an empty line
+        QString error;
+        if (!gbk::writeLines(progressPath, out, &error))
+            report(tag, 75, error);
+    }
+    // 4. The unit table.
+    for (int u = 0; u <= 40; ++u)
+        for (int c = 2; c <= 4; ++c)
+            table[u][c].clear();
+    for (int u = 0; u < ex.UnitCount; ++u) {
+        const QString line = Trim(progress.value(u));
+        table[u][2] = QString::number(line.size());
+        table[u][4] = line;
+        table[u][3] = QString::number(progress.value(u).count(u'F'));
+    }
+    // 5. Left column.
+    loadImage(PicUnitLeft, QStringLiteral("l20054"), tag);
+    geo.move(PicUnitLeft, 0, geo.height(PicTiKu) - geo.height(PicUnitLeft) - sy(30));
+    // 6, 7. Unit rows.
+    for (int j = 50; j <= 69; ++j) {
+        vemoButton *b = ClickBotn[j];
+        placeButton(j, 15, 870 + 525 * (j % 10), 2700, 525);
+        b->setFontSize(9 * scaleX);
+        b->setForeColor(Qt::black);
+        b->setCaption(homerecords::rowCaption(j - 50, table[j - 50][1]));
+        loadButtonPicture(j, QStringLiteral("l20045"), tag);
+        b->setVisible(j < 60);
+    }
+    // 8. Overview row.
+    placeButton(49, 15, 0, 2700, 870);
+    loadButtonPicture(49, QStringLiteral("l20044"), tag);
+    CurUnit = -1;
+    // 9. Page tabs.
+    placeButton(47, 150, 6270, 1185, 555);
+    placeButton(48, 1365, 6270, 1185, 555);
+    ClickBotn[47]->setCaption(QStringLiteral("1-10单元"));
+    ClickBotn[48]->setCaption(QStringLiteral("11-") + QString::number(ex.UnitCount) +
+                              QStringLiteral("单元"));
+    loadButtonPicture(47, QStringLiteral("l20086"), tag);
+    loadButtonPicture(48, QStringLiteral("l20046"), tag);
+    for (int i : {47, 48}) {
+        ClickBotn[i]->setForeColor(Qt::white);
+        ClickBotn[i]->setFontSize(9 * scaleX);
+    }
+    ClickBotn[48]->setEnabled(true);
+    if (ex.UnitCount <= 10) {
+        ClickBotn[48]->setEnabled(false);
+        ClickBotn[48]->setCaption(QString());
+        ClickBotn[47]->setCaption(QStringLiteral("1-") + QString::number(ex.UnitCount) +
+                                  QStringLiteral("单元"));
+    }
+    // 10. Progress display.
+    geo.move(ImgUnitGezi, sx(2730), sy(1680));
+    loadImage(ImgUnitGezi, QStringLiteral("l20055"), tag);
+    geo.setRect(ImgUnitD, {sx(4410 + 1500), geo.top(ImgUnitD), sx(900), geo.height(ImgUnitD)});
+    geo.setRect(ImgUnitC, {geo.left(ImgUnitD) + 1500 * scaleX, geo.top(ImgUnitC), sx(900),
+                           geo.height(ImgUnitC)});
+    geo.move(imgPicIII, sx(3150), sy(420));
+    loadImage(imgPicIII, QStringLiteral("l20064"), tag);
+    placeLabel(LblUnitDQCAP[1], sx(4245), sy(630), 12);
+    placeLabel(LblUnitDQCAP[0], geo.left(LblUnitDQCAP[1]), sy(975), 10);
+    placeLabel(LblUnitDQCAP[2], sx(4590), sy(1740), 9);
+    placeLabel(LblUnitDQCAP[3], geo.left(ImgUnitD) + 240 * scaleX, geo.top(LblUnitDQCAP[3]), 9);
+    placeLabel(LblUnitDQCAP[4], geo.left(ImgUnitC) + 240 * scaleX, geo.top(LblUnitDQCAP[4]), 9);
+    // 11. Filter buttons.
+    UnitFilter = 0;
+    for (int f = 0; f <= 2; ++f)
+        placeButton(37 + f, 4485 + 1500 * f, 5700, 900, 375);
+    loadButtonPicture(37, QStringLiteral("l20087"), tag);
+    // 12. The overview row.
+    m_errTag = QStringLiteral("clickbotn");
+    ClickBotn_Click(49);
+    m_errTag = tag;
+    // 13. The papers panel's left column.
+    PicKaCHLeft->setPicture(PicUnitLeft->Picture());
+    geo.setRect(PicKaCHLeft, geo.rect(PicUnitLeft));
+}
+
+void FrmFengmian::buildPaperPanel()
+{
+    const QString tag = m_errTag;
+    const int paperCount = home::module().PaperCount;
+    for (int k = 0; k < 4; ++k)
+        placeButton(28 + k, 15, 15 + k * 750, 2700, 750);
+    LastSprintSlot = homerecords::lastSprintSlot(paperCount);
+    const QString numerals = QString::fromUtf8(Numerals);
+    const auto titleOf = [&numerals](const char *kind, int g) {
+        return QString::fromUtf8(kind) + (g < 10 ? QString(numerals[g]) : QString());
+    };
+    const QImage card = skin::skinPicture(QStringLiteral("l20065"));
+    if (card.isNull())
+        reportMissing(tag, skin::skinPath(QStringLiteral("l20065")));
+    // Results of every slot, then the rows.
+    PaperResultLines = homerecords::resultEntries(
+        readRecordLines(home::recordFile(QStringLiteral("288892")), tag));
+    for (int s = 0; s < 30; ++s) {
+        int g = 0;
+        QString title;
+        QColor colour(51, 51, 51);
+        bool shown = false;
+        if (s <= LastSprintSlot) {
+            g = s;
+            title = titleOf("冲刺试卷", g);
+            colour = QColor(12, 127, 233);
+            shown = true;
+        } else if (s < 20) {
+            g = s - LastSprintSlot - 1;
+            title = titleOf("模拟试卷", g);
+        } else {
+            g = s - 20;
+            title = titleOf("随机试卷", g);
+        }
+        const double top = sy(120 + (g / 2) * 1350);
+        const double left = sx(2880 + (s % 2) * 4560);
+        SkinImage *img = ImgShiJuan[s];
+        if (!card.isNull())
+            img->setPicture(card);
+        geo.setRect(img, {left, top, sx(4410), sy(1200)});
+        setTextColour(LblShiJuanBiao[s], colour);
+        LblShiJuanBiao[s]->setText(title);
+        LblShiJuanDel[s]->setText(s >= 20 ? QStringLiteral("删除试卷") : QString());
+        placeLabel(LblShiJuanBiao[s], left + sx(120), top + sy(210), 10);
+        const double titleLeft = geo.left(LblShiJuanBiao[s]);
+        placeLabel(LblShiJuanTime[s], titleLeft, top + sy(555), 9);
+        placeLabel(LblShiJuanSSSS[s], titleLeft, top + sy(870), 9);
+        LblShiJuanScore[s]->setText(QString());
+        placeLabel(LblShiJuanScore[s], left + sx(1140), top + sy(870), 9);
+        placeLabel(LblShiJuanCCC[s], left + sx(1800), top + sy(870), 9);
+        LblShiJuanCCC[s]->setCursor(m_hand);
+        setTextColour(LblShiJuanCCC[s], QColor(224, 0, 0));
+        placeLabel(LblShiJuanCuoTi[s], left + sx(2520), top + sy(870), 9);
+        placeLabel(LblShiJuanDel[s], left + sx(1800), top + sy(210) + sy(15), 9);
+        LblShiJuanDel[s]->setCursor(m_hand);
+        placeButton(70 + s, 0, 0, 1275, 450);
+        ClickBotn[70 + s]->place({left + sx(3000), top + sy(630), sx(1275), sy(450)});
+        // The latest exam's wrong questions: a missing file is none.
+        int n = 0;
+        const QString wrongFile =
+            home::recordFile(QStringLiteral("1824") + textrules::twoDigits(s));
+        if (QFileInfo::exists(datapath::resolve(wrongFile)))
+            n = homerecords::wrongCodeCount(gbk::readLines(wrongFile).value(0));
+        setLabelText(LblShiJuanCuoTi[s], u'(' + QString::number(n) + u')');
+        setLabelText(LblShiJuanTime[s],
+                     QStringLiteral("最后考试时间：") + PaperResultLines[3 * s].left(16));
+        setLabelText(LblShiJuanScore[s], PaperResultLines[3 * s + 1]);
+        // The score stands centred over the blank of its frame.
+        geo.setRect(LblShiJuanScore[s],
+                    {left + sx(1140), top + sy(870), sx(600), geo.height(LblShiJuanScore[s])});
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 img, LblShiJuanBiao[s], LblShiJuanTime[s], LblShiJuanSSSS[s], LblShiJuanScore[s],
+                 LblShiJuanCCC[s], LblShiJuanCuoTi[s], LblShiJuanDel[s], ClickBotn[70 + s]})
+            w->setVisible(shown);
+    }
+    geo.move(ImgSuiJi, sx(2730), sy(90));
+    loadImage(ImgSuiJi, QStringLiteral("l20066"), tag);
+    ImgSuiJi->hide();
+    ClickBotn[21]->hide();
+    placeLabel(LblNoHis, sx(4680), sy(2160), 20);
+    LblNoHis->hide();
+    m_errTag = QStringLiteral("clickbotn");
+    ClickBotn_Click(28);
+    m_errTag = tag;
+}
+
+void FrmFengmian::buildRecordPanels()
+{
+    const QString tag = m_errTag;
+    struct PanelParts
+    {
+        SkinImage *back;
+        const char *backPicture;
+        QLabel *wei;
+        QLabel *yi;
+        int checkNot;
+        const char *setPicture;
+        const char *clearPicture;
+        const char *flagsFile;
+        int *filter;
+    };
+    const PanelParts parts[2] = {
+        {ImgBiaoZhiBack, "l20057", LblBiaoZhiWei, LblBiaoZhiYI, 40, "l20090", "l20041", "288872",
+         &BookmarkFilter},
+        {ImgCuoTiBack, "l20058", LblCuoTiWei, LblCuoTiYI, 42, "l20092", "l20043", "288873",
+         &WrongFilter},
+    };
+    for (const PanelParts &p : parts) {
+        geo.move(p.back, 0, 0);
+        loadImage(p.back, QLatin1String(p.backPicture), tag);
+        p.back->lower();
+        for (QLabel *l : {p.wei, p.yi}) {
+            l->setText(QStringLiteral("00"));
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+        placeLabel(p.wei, sx(7140), sy(2385), 10);
+        placeLabel(p.yi, geo.left(p.wei), sy(2835), 10);
+        placeButton(p.checkNot, 5775, 2235, 1200, 450);
+        placeButton(p.checkNot + 1, 5775, 2685, 1200, 450);
+        *p.filter = 1;
+        loadButtonPicture(p.checkNot, QLatin1String(p.setPicture), tag);
+        loadButtonPicture(p.checkNot + 1, QLatin1String(p.clearPicture), tag);
+        const QString flags =
+            Trim(readFirstLine(home::recordFile(QLatin1String(p.flagsFile)), tag));
+        const int reviewed = int(flags.count(u'T'));
+        const int notReviewed = int(flags.size()) - reviewed;
+        // Counts are centred on the place of the two-digit design caption.
+        const double width = geo.width(p.wei);
+        setLabelText(p.wei, QString::number(notReviewed));
+        setLabelText(p.yi, QString::number(reviewed));
+        for (QLabel *l : {p.wei, p.yi})
+            geo.setRect(l, {sx(7140), geo.top(l), qMax(width, geo.width(l)), geo.height(l)});
+    }
+}
+
+void FrmFengmian::buildHelpPanel()
+{
+    PicHelpLeft->setPicture(PicUnitLeft->Picture());
+    geo.setRect(PicHelpLeft, geo.rect(PicUnitLeft));
+    for (int i = 32; i <= 36; ++i)
+        placeButton(i, 15, 15 + 750 * (i - 32), 2700, 750);
+    geo.setRect(WebHelpCON, {sx(2880), sy(870), sx(9090), sy(5880)});
+    LlbHelpCAP->setText(QString());
+    LlbHelpCAP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeLabel(LlbHelpCAP, sx(6960), sy(240), 20);
+    m_errTag = QStringLiteral("clickbotn");
+    ClickBotn_Click(32);
+    m_errTag = QStringLiteral("fengmaincsh");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/forms.h"
+#include "common/vbtimer.h"
+
+#include <QImage>
+
+class QLabel;
+
+// The start-up form: refuses a second instance, reads the program
+// information, shows a small splash with a status line and, 100 ms later,
+// hands over to the home page.
+class FrmStart : public SimForm
+{
+    Q_OBJECT
+public:
+    FrmStart();
+    void formLoad() override;
+
+    // Fills ProInfo in its three layers (defaults, ver.txt, the data
+    // folder's module information), the module's identity, DataDir, the unit
+    // titles and the window title; marks a data folder's first run.
+    static void readInfo();
+    // The operating system's version as "major.minor", or "Unknown".
+    static QString GetOSVersionOF();
+
+    void Timer1_Timer();
+    void UpdataExe();
+
+    QLabel *Label1 = nullptr;
+    VbTimer Timer1{100};
+    bool StartPending = false;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QImage m_background;
+    bool m_centred = false;
+};

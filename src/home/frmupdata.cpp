@@ -1,0 +1,189 @@
+#include "home/frmupdata.h"
+
+#include "common/appstate.h"
+#include "common/skin.h"
+#include "common/twips.h"
+#include "common/vemobutton.h"
+#include "platform/platform.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
+
+using twips::sx;
+using twips::sy;
+
+namespace {
+
+std::optional<updater::Result> s_lastResult;
+
+// A label of the design: its place scales, its size stays as designed.
+void placeLabel(QLabel *label, double left, double top, double width, double height,
+                double pointSize)
+{
+    QFont f = label->font();
+    f.setPointSizeF(pointSize * app().cfg.ScaleX);
+    label->setFont(f);
+    twips::place(label, {sx(left), sy(top), width, height});
+}
+
+} // namespace
+
+FrmUpdata::FrmUpdata() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    ImgLogo1 = new SkinImage(this);
+    Label4 = new QLabel(this);
+    Label3 = new QLabel(this);
+    LblVer = new QLabel(this);
+    Label1 = new QLabel(this);
+    Label2 = new QLabel(this);
+    lblMove = new QWidget(this);
+    Command1 = new vemoButton(this);
+    for (QLabel *l : {Label4, Label3, LblVer, Label1, Label2}) {
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label2->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    for (QLabel *l : {Label3, LblVer, Label1})
+        l->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The drag strip lies over the title, the button over everything.
+    lblMove->installEventFilter(this);
+    lblMove->raise();
+    Command1->raise();
+    connect(Command1, &vemoButton::Click, this, &FrmUpdata::Command1_Click);
+    connect(&Timer1, &VbTimer::tick, this, &FrmUpdata::Timer1_Timer);
+}
+
+void FrmUpdata::formLoad()
+{
+    const Settings &cfg = app().cfg;
+    if (platform::WindowHandling *wh = platform::services().window)
+        wh->makeTopmost(this);
+
+    // A missing skin picture leaves its element empty; the window still opens.
+    resize(twips::toPixelsX(sx(5550)), twips::toPixelsY(sy(3750)));
+    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
+    if (!icon.isNull())
+        setWindowIcon(QPixmap::fromImage(icon));
+    setWindowTitle(QStringLiteral("Nordevik练习系统"));
+    m_background = skin::skinPicture(QStringLiteral("l20069"));
+    ImgLogo1->move(twips::toPixelsX(sx(120)), twips::toPixelsY(sy(90)));
+    ImgLogo1->loadPicture(skin::skinPath(QStringLiteral("l20067")));
+
+    twips::place(lblMove, {0, 0, sx(5580), sy(540)});
+    placeLabel(Label3, 360, 960, 1440, 180, 9);
+    placeLabel(Label1, 360, 1440, 1440, 180, 9);
+    placeLabel(LblVer, 1800, 960, 1935, 255, 9);
+    placeLabel(Label2, 360, 1920, 3420, 285, 14);
+    placeLabel(Label4, 600, 150, 2595, 195, 10);
+    Label4->setText(QStringLiteral("新版本检测——") + cfg.ShortName);
+
+    Command1->place({sx(3480), sy(2880), sx(1350), sy(450)});
+    Command1->loadPicture(skin::skinPath(QStringLiteral("l20001")));
+    Command1->setFallbackText(QStringLiteral("确定"));
+
+    Label3->setText(QStringLiteral("当前题库版本是："));
+    LblVer->setText(cfg.TiKuVersion);
+    Label1->setText(QStringLiteral("最新题库版本是：") + cfg.TiKuVersion);
+    Label2->setText(QStringLiteral("已是最新版本，无需升级。"));
+    // The design's width holds the line's text but not the version after
+    // it, which would be cut off: the label grows to show it whole.
+    const int versionLine = Label1->sizeHint().width();
+    if (versionLine > Label1->width())
+        Label1->resize(qMin(versionLine, width() - Label1->x()), Label1->height());
+
+    hide();
+    Timer1.switchOn();
+
+    // The advertisement arrives in the background; the home page shows it
+    // the next time it is built.
+    updater::fetchAdvert();
+}
+
+void FrmUpdata::Timer1_Timer()
+{
+    setVisible(app().ShowUpdate != 0);
+    Timer1.switchOff();
+    TKUP();
+}
+
+void FrmUpdata::TKUP()
+{
+    // The pass waits for the server while events run, and the candidate may
+    // close this window meanwhile: it runs on its own, after this tick, and
+    // looks the window up afresh whenever it needs it.
+    s_lastResult.reset();
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        const updater::Result r =
+            updater::runPass([]() -> QWidget * { return Forms::peek<FrmUpdata>(); });
+        if (r.outcome != updater::Outcome::Busy)
+            s_lastResult = r;
+    });
+}
+
+std::optional<updater::Result> FrmUpdata::lastResult()
+{
+    return s_lastResult;
+}
+
+void FrmUpdata::Command1_Click()
+{
+    Forms::unload<FrmUpdata>();
+}
+
+void FrmUpdata::lblMove_MouseDown(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button != Qt::LeftButton)
+        return;
+    if (platform::WindowHandling *wh = platform::services().window)
+        wh->startDrag(this, lblMove, globalPos);
+}
+
+bool FrmUpdata::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblMove && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        lblMove_MouseDown(me->button(), me->globalPosition().toPoint());
+        return true;
+    }
+    return SimForm::eventFilter(watched, event);
+}
+
+void FrmUpdata::showEvent(QShowEvent *event)
+{
+    SimForm::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void FrmUpdata::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: gone as after the button, so that the
+    // next update command opens it afresh.
+    event->accept();
+    if (Forms::peek<FrmUpdata>() == this)
+        Forms::unload<FrmUpdata>();
+}
+
+void FrmUpdata::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    if (!m_background.isNull()) {
+        p.drawImage(QPoint(0, 0), m_background);
+        return;
+    }
+    // Without the skin: a blue title strip over a white body.
+    const int strip = twips::toPixelsY(sy(540));
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(QRect(0, 0, width(), strip), QColor(0x2f, 0x5f, 0x9e));
+    p.setPen(QColor(0x2f, 0x5f, 0x9e));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/forms.h"
+#include "common/vbtimer.h"
+#include "home/updater.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <optional>
+
+class SkinImage;
+class vemoButton;
+
+// The small always-on-top update window: it shows the installed question-
+// bank version, fetches the home page's advertisement on its way up and,
+// 100 ms after it opens, runs the update pass. When nothing newer is on
+// offer it stays open with its texts until the candidate closes it.
+//
+// The home page's update command opens it:
+//     app().ShowUpdate = 1;
+//     Forms::get<FrmUpdata>()->show();
+// While it is loaded (open, or hidden after a declined update), that only
+// shows it again: no new check.
+class FrmUpdata : public SimForm
+{
+    Q_OBJECT
+public:
+    FrmUpdata();
+    void formLoad() override;
+
+    // The update pass; the timer runs it once per opening.
+    void TKUP();
+
+    SkinImage *ImgLogo1 = nullptr;
+    QWidget *lblMove = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *LblVer = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    vemoButton *Command1 = nullptr;
+    VbTimer Timer1{100};
+
+    void Command1_Click();
+    void Timer1_Timer();
+
+    // The outcome of the pass of the latest opening; empty while that pass
+    // has not ended (the candidate sees only the window and the prompts).
+    static std::optional<updater::Result> lastResult();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void lblMove_MouseDown(Qt::MouseButton button, const QPoint &globalPos);
+    QImage m_background;
+    bool m_centred = false;
+};

@@ -1,0 +1,105 @@
+#include "home/homestate.h"
+
+#include "common/appstate.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QUrl>
+#include <QWidget>
+
+namespace home {
+
+namespace {
+
+bool s_ending = false;
+int s_code = 0;
+std::function<void(int)> s_handler;
+std::function<void()> s_handOver;
+
+} // namespace
+
+HomeModule &module()
+{
+    static HomeModule m;
+    return m;
+}
+
+void resetModule()
+{
+    module() = HomeModule();
+}
+
+QString programDir()
+{
+    const QString dir = app().cfg.ProgramDir;
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+QString recordFile(const QString &name)
+{
+    return programDir() + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");
+}
+
+QString dataFile(const QString &name)
+{
+    return app().cfg.DataDir + name + QStringLiteral(".mxy");
+}
+
+void endProgram(int code)
+{
+    s_ending = true;
+    s_code = code;
+    if (s_handler) {
+        s_handler(code);
+        return;
+    }
+    // Nothing more is shown: every window goes at once and the event loop
+    // (when it runs) returns; main then returns without unloading windows.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(code);
+}
+
+bool ending()
+{
+    return s_ending;
+}
+
+int endCode()
+{
+    return s_code;
+}
+
+void setEndHandler(std::function<void(int)> handler)
+{
+    s_handler = std::move(handler);
+}
+
+void clearEnding()
+{
+    s_ending = false;
+    s_code = 0;
+}
+
+void setHandOver(std::function<void()> handOver)
+{
+    s_handOver = std::move(handOver);
+}
+
+const std::function<void()> &handOver()
+{
+    return s_handOver;
+}
+
+bool openWebLink(const QString &link)
+{
+    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    platform::Shell *shell = platform::services().shell;
+    return shell && shell->open(url.toString());
+}
+
+} // namespace home

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// What the start-up form and the home page share beyond the exercise state:
+// the unit table, the number of fixed papers, the paths of the record and
+// data files, and the one way the program ends.
+namespace home {
+
+struct HomeModule
+{
+    // Rows 0..40 (unit), columns 1..4: title, number of questions, number
+    // not yet learned, progress line of "T" and "F" (column 0 unused).
+    std::array<std::array<QString, 5>, 41> UnitTable{};
+    int PaperCount = 0;
+};
+
+HomeModule &module();
+void resetModule();
+
+// The program folder (where ver.txt and ksdata/ are).
+QString programDir();
+// Record folder file: program folder + "\ksdata\" + name + ".mxy".
+QString recordFile(const QString &name);
+// Data folder file: DataDir + name + ".mxy".
+QString dataFile(const QString &name);
+
+// Ends the program at once: no window's unload routine runs. The running
+// routine must return without doing anything more; ending() tells it.
+void endProgram(int code = 0);
+bool ending();
+int endCode();
+// Tests put a recorder in place of the real end; the flag is still set.
+void setEndHandler(std::function<void(int)> handler);
+void clearEnding();
+
+// The last step of an exercise start, once the set is named and the home page
+// unloaded: shows the log-on or the question bar and the simulated window.
+// Tests put a recorder in its place (an empty function restores the real one).
+void setHandOver(std::function<void()> handOver);
+const std::function<void()> &handOver();
+
+// Opens a web address from a data file or the advertisement: only http and
+// https addresses reach the shell. Returns whether it was handed over.
+bool openWebLink(const QString &link);
+
+} // namespace home

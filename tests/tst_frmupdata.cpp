@@ -1,0 +1,318 @@
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/twips.h"
+#include "common/vemobutton.h"
+#include "home/frmupdata.h"
+#include "platform/fakes.h"
+
+#include "localhttpserver.h"
+#include "updatefixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace platform;
+using namespace updatefixture;
+
+namespace {
+
+bool outcomeIs(updater::Outcome outcome)
+{
+    const std::optional<updater::Result> r = FrmUpdata::lastResult();
+    return r && r->outcome == outcome;
+}
+
+} // namespace
+
+class TstFrmUpdata : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    // Runs first: nothing else in this process has used the network yet.
+    void defaultsMakeNoRequest();
+
+    void nothingNewerKeepsTheTexts();
+    void unreachableServerKeepsTheWindowOpen();
+    void closingWhileWaitingDoesNotFreeze_data();
+    void closingWhileWaitingDoesNotFreeze();
+    void offerHidesTheWindowThenAsks();
+    void declinedThenReopenedShowsAtOnce();
+    void startUpCheckRunsHidden();
+    void layoutScales();
+    void dragStrip();
+    void advertFetchedOnTheWayUp();
+
+private:
+    // Opens the dialog as the home page's update command does.
+    FrmUpdata *openFromHome();
+    std::unique_ptr<Install> m_inst;
+    int m_ends = 0;
+};
+
+void TstFrmUpdata::init()
+{
+    resetAppState();
+    m_inst = std::make_unique<Install>();
+    m_ends = 0;
+    updater::programEnd() = [this] { ++m_ends; };
+}
+
+void TstFrmUpdata::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_inst.reset();
+}
+
+FrmUpdata *TstFrmUpdata::openFromHome()
+{
+    app().ShowUpdate = 1;
+    FrmUpdata *dlg = Forms::get<FrmUpdata>();
+    dlg->show();
+    return dlg;
+}
+
+void TstFrmUpdata::defaultsMakeNoRequest()
+{
+    FrmUpdata *dlg = openFromHome();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QTRY_VERIFY(!dlg->Timer1.isEnabled());
+    QTRY_VERIFY(outcomeIs(updater::Outcome::NoService));
+    QVERIFY(dlg->isVisible());
+    QVERIFY(QCoreApplication::instance()->findChildren<QNetworkAccessManager *>().isEmpty());
+}
+
+void TstFrmUpdata::nothingNewerKeepsTheTexts()
+{
+    LocalHttpServer server;
+    server.answer(ListPath, {200, listBody({Installed, "K202001010000288862.mxy"})});
+    app().cfg.UpdateServiceBase = server.base();
+    FakePrompt prompt;
+    Services s;
+    s.prompt = &prompt;
+    ScopedServices scope(s);
+
+    FrmUpdata *dlg = openFromHome();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QTRY_COMPARE(server.targets, QStringList{ListPath});
+    QTRY_VERIFY(outcomeIs(updater::Outcome::NotNewer));
+    QVERIFY(dlg->isVisible());
+    QVERIFY(prompt.questions.isEmpty());
+    QCOMPARE(dlg->Label4->text(), QStringLiteral("新版本检测——演示文稿"));
+    QCOMPARE(dlg->Label3->text(), QStringLiteral("当前题库版本是："));
+    QCOMPARE(dlg->LblVer->text(), Installed);
+    QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + Installed);
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Nordevik练习系统"));
+
+    QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+}
+
+void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
+{
+    // A port nobody listens on: the connection is refused at once.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    app().cfg.UpdateServiceBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+    FrmUpdata *dlg = openFromHome();
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoAnswer), 6000);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+}
+
+void TstFrmUpdata::closingWhileWaitingDoesNotFreeze_data()
+{
+    QTest::addColumn<int>("answerAfterMs");
+    // The newer list arrives after the window is closed, or not in time.
+    QTest::newRow("late answer") << 1500;
+    QTest::newRow("time-out") << 6000;
+}
+
+void TstFrmUpdata::closingWhileWaitingDoesNotFreeze()
+{
+    QFETCH(int, answerAfterMs);
+    LocalHttpServer server;
+    server.answer(ListPath,
+                  {200, listBody({"202612130000", "K202001010000288862.mxy"}), answerAfterMs});
+    app().cfg.UpdateServiceBase = server.base();
+    FakePrompt prompt;
+    Services s;
+    s.prompt = &prompt;
+    ScopedServices scope(s);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 closedAt = -1;
+    FrmUpdata *dlg = openFromHome();
+    connect(dlg, &QObject::destroyed, this, [&] { closedAt = clock.elapsed(); });
+    // The candidate presses the button while the server is being asked.
+    QTimer::singleShot(600, dlg, [dlg, &server] {
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(server.targets, QStringList{ListPath});
+        QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(closedAt >= 0, 8000);
+    // Gone long before the answer or the time-out could have let it go.
+    QVERIFY2(closedAt < 1400, qPrintable(QString::number(closedAt)));
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Abandoned), 8000);
+    QVERIFY(prompt.questions.isEmpty());
+    QVERIFY(!QFile::exists(m_inst->path("ksdata/288895.mxy")));
+    QCOMPARE(m_ends, 0);
+}
+
+void TstFrmUpdata::offerHidesTheWindowThenAsks()
+{
+    LocalHttpServer server;
+    const QByteArray list = listBody({"202612130000", "K202001010000288862.mxy"});
+    server.answer(ListPath, {200, list});
+    server.answer(Base + "ksdata/288862.rar", {200, "bookmarks"});
+    app().cfg.UpdateServiceBase = server.base();
+
+    // The system's message boxes, answered by pressing their buttons.
+    QStringList seen;
+    bool dialogVisibleAtQuestion = true;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append(box->windowTitle() + u'|' + box->text());
+        if (seen.size() == 1) {
+            dialogVisibleAtQuestion = Forms::peek<FrmUpdata>()->isVisible();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    });
+    watch.start(50);
+
+    openFromHome();
+    QTRY_COMPARE_WITH_TIMEOUT(m_ends, 1, 8000);
+    QCOMPARE(seen, QStringList(
+                       {QStringLiteral("升级软件|题库有新文件，是否要进行升级？"),
+                        QStringLiteral("练习系统2026——演示模块|已更新1/1文件。请重新打开软件！")}));
+    QVERIFY(!dialogVisibleAtQuestion);
+    QCOMPARE(m_inst->read("ksdata/288862.mxy"), QByteArray("bookmarks"));
+    QCOMPARE(m_inst->read("tkdata/288895.mxy"), list);
+}
+
+void TstFrmUpdata::declinedThenReopenedShowsAtOnce()
+{
+    LocalHttpServer server;
+    const QByteArray list = listBody({"202612130000", "K202001010000288862.mxy"});
+    server.answer(ListPath, {200, list});
+    app().cfg.UpdateServiceBase = server.base();
+    FakePrompt prompt; // answers no
+    Services s;
+    s.prompt = &prompt;
+    ScopedServices scope(s);
+
+    FrmUpdata *dlg = openFromHome();
+    QTRY_VERIFY(outcomeIs(updater::Outcome::Declined));
+    QCOMPARE(prompt.questions.size(), 1);
+    QVERIFY(Forms::loaded<FrmUpdata>());
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(m_inst->read("ksdata/288895.mxy"), list);
+    QCOMPARE(m_inst->read("tkdata/288895.mxy"), listBody({Installed}));
+
+    // The update command again: the same window, at once, and no new check.
+    FrmUpdata *again = openFromHome();
+    QCOMPARE(again, dlg);
+    QVERIFY(again->isVisible());
+    QVERIFY(!again->Timer1.isEnabled());
+    QCOMPARE(again->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    QCOMPARE(server.targets.count(ListPath), 2);
+    QTest::mouseClick(again->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QCOMPARE(m_ends, 0);
+}
+
+void TstFrmUpdata::startUpCheckRunsHidden()
+{
+    LocalHttpServer server;
+    server.answer(ListPath, {200, listBody({Installed})});
+    app().cfg.UpdateServiceBase = server.base();
+    app().ShowUpdate = 0;
+    FrmUpdata *dlg = Forms::get<FrmUpdata>();
+    dlg->show();
+    QTRY_COMPARE(server.targets, QStringList{ListPath});
+    QVERIFY(!dlg->isVisible());
+}
+
+void TstFrmUpdata::layoutScales()
+{
+    app().cfg.ScaleX = 1.25;
+    app().cfg.ScaleY = 0.8;
+    FrmUpdata *dlg = openFromHome();
+    QCOMPARE(dlg->size(), QSize(twips::toPixelsX(5550 * 1.25), twips::toPixelsY(3750 * 0.8)));
+    QCOMPARE(dlg->Command1->twipsRect(),
+             (TwipsRect{3480 * 1.25, 2880 * 0.8, 1350 * 1.25, 450 * 0.8}));
+    // Places scale, the labels' sizes are those of the design.
+    const struct
+    {
+        QLabel *label;
+        double left, top, width, height, points;
+    } labels[] = {
+        {dlg->Label4, 600, 150, 2595, 195, 10},  {dlg->Label3, 360, 960, 1440, 180, 9},
+        {dlg->LblVer, 1800, 960, 1935, 255, 9},  {dlg->Label1, 360, 1440, 1440, 180, 9},
+        {dlg->Label2, 360, 1920, 3420, 285, 14},
+    };
+    for (const auto &l : labels) {
+        QRect expected = twips::toPixels({l.left * 1.25, l.top * 0.8, l.width, l.height});
+        // The newest-version line is widened to show the version after its text.
+        if (l.label == dlg->Label1) {
+            QVERIFY(l.label->width() >= l.label->fontMetrics().horizontalAdvance(l.label->text()));
+            expected.setWidth(l.label->width());
+        }
+        QCOMPARE(l.label->geometry(), expected);
+        QCOMPARE(l.label->font().pointSizeF(), l.points * 1.25);
+    }
+    QCOMPARE(dlg->lblMove->geometry(), twips::toPixels({0, 0, 5580 * 1.25, 540 * 0.8}));
+}
+
+void TstFrmUpdata::dragStrip()
+{
+    FakeWindowHandling window;
+    Services s;
+    s.window = &window;
+    ScopedServices scope(s);
+    FrmUpdata *dlg = openFromHome();
+    QVERIFY(window.topmost.contains(dlg));
+    QTest::mousePress(dlg->lblMove, Qt::RightButton, {}, QPoint(20, 5));
+    QTest::mouseRelease(dlg->lblMove, Qt::RightButton, {}, QPoint(20, 5));
+    QVERIFY(window.dragged.isEmpty());
+    QTest::mousePress(dlg->lblMove, Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mouseRelease(dlg->lblMove, Qt::LeftButton, {}, QPoint(20, 5));
+    QCOMPARE(window.dragged, QList<QWidget *>{dlg});
+}
+
+void TstFrmUpdata::advertFetchedOnTheWayUp()
+{
+    app().cfg.ProInfo[12] = QStringLiteral("pres");
+    const QByteArray advert = gbk::encode(QStringLiteral("新题库上线\r\n255\r\n"));
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/up/ad/pres/170100.rar"), {200, advert});
+    app().cfg.AdServiceBase = server.base();
+    openFromHome();
+    QTRY_COMPARE(m_inst->read("ksdata/170100.mxy"), advert);
+    // No update service is set: the advertisement was the only request.
+    QCOMPARE(server.targets, QStringList{QStringLiteral("/up/ad/pres/170100.rar")});
+}
+
+QTEST_MAIN(TstFrmUpdata)
+#include "tst_frmupdata.moc"
