@@ -90,6 +90,7 @@ private slots:
     void picturesRefusedKeepTheOldOne();
     void pictureLargerThanShownIsNotDecoded();
     void namedPipesAreNotWaitedOn();
+    void lineCutAfterLeadByte();
 
 private:
     FrmMain *openSteps(const QStringList &records);
@@ -384,6 +385,20 @@ void TstBadInput::namedPipesAreNotWaitedOn()
     delete reader;
     QVERIFY2(finished, "a read waited on a named pipe");
     QVERIFY(done);
+}
+
+// A line that ends in a GBK lead byte reads the same alone (one step record
+// picked out of its file) as inside the whole file.
+void TstBadInput::lineCutAfterLeadByte()
+{
+    const QByteArray file("a\rb\xb4\rc\xd6", 7);
+    const QStringList lines = gbk::splitLines(gbk::decode(file));
+    QCOMPARE(lines, (QStringList{"a", QStringLiteral("b\uFFFD"), QStringLiteral("c\uFFFD")}));
+    for (int n = 1; n <= 3; ++n) {
+        QString line;
+        QVERIFY(gbk::lineAt(file, n, &line));
+        QCOMPARE(line, lines[n - 1]);
+    }
 }
 
 QTEST_MAIN(TstBadInput)

@@ -13,7 +13,15 @@ QString decode(const QByteArray &bytes)
     QStringDecoder decoder("GBK");
     if (!decoder.isValid())
         return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
+    // The converter holds back a lead byte at the very end, waiting for its
+    // trail byte, and drops it: a line cut after a lead byte would read
+    // differently alone than inside its file. A closing NUL (never a trail
+    // byte) makes it give the replacement character there, as it does
+    // before a line end.
+    QString text = decoder.decode(bytes + '\0');
+    if (text.endsWith(QChar(u'\0')))
+        text.chop(1);
+    return text;
 }
 
 QByteArray encode(const QString &text, bool *ok)

@@ -406,7 +406,7 @@ void FrmFengmian::newRandomPaper()
     QList<int> counts;
     for (int u = 0; u < ex.UnitCount; ++u)
         counts.append(numericInt(table[u][2]));
-    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     const QString paper =
         homerecords::drawRandomPaper(counts, [&random] { return random.generateDouble(); });
     if (paper.isEmpty() || InitShiTi(paper, 19) == 0) {
