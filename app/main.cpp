@@ -5,6 +5,8 @@
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
+#include "exercise/demolink.h"
+#include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
@@ -19,7 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTextEdit>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -31,9 +33,10 @@ int envInt(const char *name, int fallback)
     return ok ? v : fallback;
 }
 
-// For manual checks: opens the simulated window on a question set folder
-// named by EXAMSIM_DATA (set EXAMSIM_SET, default 20: the first unit). With EXAMSIM_GRAB the
-// window is drawn into that picture file and the program ends.
+// For manual checks: opens the simulated window and the question bar on a
+// question set folder named by EXAMSIM_DATA (set EXAMSIM_SET, default 20:
+// the first unit). With EXAMSIM_GRAB the two windows are drawn into that
+// picture file and the program ends.
 int openQuestionSet(const QString &dataDir)
 {
     auto &cfg = app().cfg;
@@ -47,30 +50,48 @@ int openQuestionSet(const QString &dataDir)
     const int q = questionset::openSet(cfg.DataDir, set);
     if (!installcheck::report(installcheck::checkOpenedSet()))
         return 1;
+    // A unit practice of all the unit's questions, none done before.
+    ex.ExerciseMode = envInt("EXAMSIM_EXERCISE", 20);
+    ex.PaperNo = set - ex.ExerciseMode;
+    ex.SetIndex = ex.PaperNo;
     ex.ExamMode = envInt("EXAMSIM_MODE", 2);
+    for (int i = 1; i <= q; ++i) {
+        ex.QuestionCode[i] = (set - 20) * 100 + i;
+        ex.QuestionState[i] = 0;
+        ex.DoneFlags[i] = QStringLiteral("F");
+    }
     ex.CurQuestion = qBound(1, envInt("EXAMSIM_QUESTION", 1), q);
-    ex.CurStep = qMax(1, envInt("EXAMSIM_STEP", 1));
+    ex.CurStep = 1;
+    ex.MinutesLeft = 50;
 
     // EXAMSIM_SCREEN=WIDTHxHEIGHT stands in for the screen size.
     const QStringList screen = qEnvironmentVariable("EXAMSIM_SCREEN").split(u'x');
     if (screen.size() == 2)
         FrmMain::setScreenSizeOverride(QSize(screen[0].toInt(), screen[1].toInt()));
 
+    // Until the home page exists, the end of the exercise ends the program.
+    exercise::hooks().showHomePage = [](int) { QCoreApplication::quit(); };
+
+    // The exercise starts as the home page starts it: the bar loads (and
+    // with it the simulated window) and reloads the question a moment later.
     FrmTm *bar = Forms::get<FrmTm>();
-    bar->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(ex.CurQuestion));
-    const QStringList tasks = gbk::readLines(ex.TaskFileName);
-    if (ex.CurQuestion <= tasks.size())
-        bar->RtbTM->setPlainText(questionset::taskText(tasks[ex.CurQuestion - 1]));
+    bar->beginExercise();
+    ex.StepProgress[ex.CurQuestion] = qMax(1, envInt("EXAMSIM_STEP", 1));
     FrmMain *form = Forms::get<FrmMain>();
     form->show();
     bar->show();
-    bar->raiseTopmost();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
 
     const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
     if (!grab.isEmpty()) {
-        QTimer::singleShot(300, form, [form, grab]() {
-            const bool ok = form->grab().save(grab);
-            QCoreApplication::exit(ok ? 0 : 1);
+        // After the reload, the step's layout and the button set.
+        QTimer::singleShot(900, form, [form, bar, grab]() {
+            QImage shot = form->grab().toImage();
+            QPainter p(&shot);
+            p.drawPixmap(bar->pos() - form->pos(), bar->grab());
+            p.end();
+            QCoreApplication::exit(shot.save(grab) ? 0 : 1);
         });
     }
     return -1;
@@ -97,6 +118,7 @@ void grabHomePage(const QString &grab)
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    exercise::installDemonstrationPlayer();
     const QString data = qEnvironmentVariable("EXAMSIM_DATA");
     if (!data.isEmpty()) {
         const int rc = openQuestionSet(data);

@@ -6,7 +6,7 @@
 #include "engine/frmmain.h"
 #include "engine/keys.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
+#include "engine/questionbarlink.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -53,6 +53,23 @@ QString tabLine(int count, int row, int height, const QList<std::pair<QString, i
     return line;
 }
 
+// Stands in for the question bar: records what the window tells it.
+class RecordingBar : public QuestionBarLink
+{
+public:
+    void dockTo(const TwipsRect &window) override
+    {
+        docked = window;
+        ++docks;
+    }
+    void raiseTopmost() override { ++raises; }
+    void questionCompleted() override { ++completions; }
+    TwipsRect docked;
+    int docks = 0;
+    int raises = 0;
+    int completions = 0;
+};
+
 } // namespace
 
 class TstEngine : public QObject
@@ -93,11 +110,14 @@ private:
     FrmMain *openSet(const QStringList &records, QList<int> firstLines = {1});
     QTemporaryDir m_dir;
     QString m_data;
+    RecordingBar m_bar;
 };
 
 void TstEngine::init()
 {
     resetAppState();
+    m_bar = RecordingBar();
+    engine::setQuestionBar(&m_bar);
     steps::dropStepTextCache();
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     QVERIFY(m_dir.isValid());
@@ -151,6 +171,7 @@ void TstEngine::init()
 
 void TstEngine::cleanup()
 {
+    engine::releaseQuestionBar(&m_bar);
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmMain::setScreenSizeOverride(QSize());
@@ -163,7 +184,6 @@ FrmMain *TstEngine::openSet(const QStringList &records, QList<int> firstLines)
     ex.QuestionCount = int(firstLines.size());
     for (int i = 0; i < firstLines.size(); ++i)
         ex.QuestionFirstLine[i + 1] = firstLines[i];
-    Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
     return Forms::get<FrmMain>();
 }
 
@@ -895,9 +915,8 @@ void TstEngine::advanceAndComplete()
     QCOMPARE(ex.QuestionState[1], 5);
     QCOMPARE(ex.ScreenNames[1][0], QStringLiteral("100001"));
     QVERIFY(!f->LblSuccess->isHidden());
-    FrmTm *bar = Forms::get<FrmTm>();
-    QCOMPARE(bar->LblUnit->text(), QStringLiteral("未完成的题目 2"));
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("第1题(已完成)"));
+    // The bar is told once, by the set-up of the last step.
+    QCOMPARE(m_bar.completions, 1);
     // doNext on the end screen lays nothing out; laying it out again adds nothing.
     f->doNext();
     QCOMPARE(ex.CurStep, 2);
@@ -916,7 +935,8 @@ void TstEngine::advanceAndComplete()
     f->setData();
     QVERIFY(f->LblSuccess->isHidden());
     QCOMPARE(ex.QuestionState[2], 4);
-    QCOMPARE(bar->LblUnit->text(), QStringLiteral("未完成的题目"));
+    // Every set-up of a last step tells the bar (it rewrites its list).
+    QCOMPARE(m_bar.completions, 3);
 }
 
 void TstEngine::goStepBounds()
@@ -1138,9 +1158,11 @@ void TstEngine::loadCentresAndDocks()
     QCOMPARE(f->Height(), 9000.0);
     QCOMPARE(f->Left(), 0.0);
     QCOMPARE(f->Top(), (768 * 15 - 9000) / 2.0);
-    FrmTm *bar = Forms::get<FrmTm>();
-    QCOMPARE(bar->Left() + bar->Width(), f->Left() + f->Width());
-    QCOMPARE(bar->Top() + bar->Height(), f->Top() + f->Height());
+    // The load docks the bar at the window's rectangle; the step's set-up
+    // raises it.
+    QCOMPARE(m_bar.docks, 1);
+    QVERIFY(m_bar.raises > 0);
+    QCOMPARE(m_bar.docked, (TwipsRect{f->Left(), f->Top(), f->Width(), f->Height()}));
     QCOMPARE(f->PicExt, QStringLiteral(".mxy"));
     QCOMPARE(f->ToolPicDir, app().cfg.ProgramDir + QStringLiteral("\\examdata\\"));
     QCOMPARE(f->StyleLines.size(), 41);
@@ -1149,18 +1171,18 @@ void TstEngine::loadCentresAndDocks()
     QVERIFY(f->sVemoSub[5][10] != nullptr);
     QVERIFY(f->sVemoInde[4][0] != nullptr);
     // The right button on a title strip docks the bar without moving anything.
-    bar->move(0, 0);
     f->lblMove_MouseDown(0, 2, 0, 0, 0);
-    QCOMPARE(bar->Left() + bar->Width(), f->Left() + f->Width());
+    QCOMPARE(m_bar.docks, 2);
+    QCOMPARE(m_bar.docked, (TwipsRect{f->Left(), f->Top(), f->Width(), f->Height()}));
 
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmMain::setScreenSizeOverride(QSize(1024, 600));
     f = openSet({makeRecord({{8, "9999"}})});
     QVERIFY(f->isMaximisedLayout());
-    Forms::get<FrmTm>()->move(75, 75);
+    const int docks = m_bar.docks;
     f->lblMove_MouseDown(0, 1, 0, 0, 0); // maximised: nothing at all
-    QCOMPARE(Forms::get<FrmTm>()->Left(), 75.0);
+    QCOMPARE(m_bar.docks, docks);
 }
 
 // The panel set-ups run on the window's own controls with the real tables.

@@ -3,7 +3,6 @@
 #include "common/gbk.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 
 #include <QLineEdit>
 #include <QListWidget>

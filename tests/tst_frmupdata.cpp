@@ -4,6 +4,7 @@
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "home/frmupdata.h"
+#include "home/homestate.h"
 #include "platform/fakes.h"
 
 #include "localhttpserver.h"
@@ -63,7 +64,8 @@ void TstFrmUpdata::init()
     resetAppState();
     m_inst = std::make_unique<Install>();
     m_ends = 0;
-    updater::programEnd() = [this] { ++m_ends; };
+    home::clearEnding();
+    home::setEndHandler([this](int) { ++m_ends; });
 }
 
 void TstFrmUpdata::cleanup()
@@ -71,6 +73,7 @@ void TstFrmUpdata::cleanup()
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_inst.reset();
+    home::setEndHandler({});
 }
 
 FrmUpdata *TstFrmUpdata::openFromHome()
@@ -113,6 +116,12 @@ void TstFrmUpdata::nothingNewerKeepsTheTexts()
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + Installed);
     QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Nordevik练习系统"));
+    // The installation has no skin pictures: each is reported in the run
+    // log, and the window is there all the same.
+    const QString log = m_inst->log();
+    for (const char *name : {"l62011", "l20069", "l20067", "l20001"})
+        QVERIFY2(log.contains(QStringLiteral("upload文件未找到：%1.mxy").arg(QLatin1String(name))),
+                 qPrintable(log));
 
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
@@ -258,6 +267,7 @@ void TstFrmUpdata::layoutScales()
 {
     app().cfg.ScaleX = 1.25;
     app().cfg.ScaleY = 0.8;
+    app().cfg.ShortName = QStringLiteral("演示文稿模块练习");
     FrmUpdata *dlg = openFromHome();
     QCOMPARE(dlg->size(), QSize(twips::toPixelsX(5550 * 1.25), twips::toPixelsY(3750 * 0.8)));
     QCOMPARE(dlg->Command1->twipsRect(),
@@ -274,8 +284,9 @@ void TstFrmUpdata::layoutScales()
     };
     for (const auto &l : labels) {
         QRect expected = twips::toPixels({l.left * 1.25, l.top * 0.8, l.width, l.height});
-        // The newest-version line is widened to show the version after its text.
-        if (l.label == dlg->Label1) {
+        // The title and the newest-version line are widened to show their
+        // whole text.
+        if (l.label == dlg->Label1 || l.label == dlg->Label4) {
             QVERIFY(l.label->width() >= l.label->fontMetrics().horizontalAdvance(l.label->text()));
             expected.setWidth(l.label->width());
         }

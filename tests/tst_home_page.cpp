@@ -13,6 +13,7 @@
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
+#include "home/frmupdata.h"
 #include "home/homestate.h"
 #include "homefixture.h"
 #include "platform/fakes.h"
@@ -71,6 +72,7 @@ private slots:
     void dispatcherPanels();
     void commandsWithoutButtonChangeNothing();
     void webAddressesOnlyHttp();
+    void updateCommandOpensTheDialog();
     void unitRowFiguresAndBars();
     void unitStartMessages();
     void unitStartWholeUnit();
@@ -89,6 +91,7 @@ private slots:
     void helpPages();
     void exitAsksFirst();
     void returnTimerReplaysTheCommand();
+    void chosenButtonsKeepTheirLook();
     void aboutBox();
 
 private:
@@ -611,7 +614,7 @@ void TstHomePage::commandsWithoutButtonChangeNothing()
     };
     const QStringList before = snapshot();
     const QStringList filesBefore = QDir(m_fx.programDir + "/ksdata").entryList(QDir::Files);
-    for (int i : {0, 1, 8, 9, 10, 26, 27, 44, 45, 46, -1, 100, 32767})
+    for (int i : {0, 1, 9, 10, 26, 27, 44, 45, 46, -1, 100, 32767})
         page->ClickBotn_Click(i);
     QCOMPARE(snapshot(), before);
     QCOMPARE(QDir(m_fx.programDir + "/ksdata").entryList(QDir::Files), filesBefore);
@@ -628,6 +631,11 @@ void TstHomePage::webAddressesOnlyHttp()
     page->ClickBotn_Click(12);
     app().cfg.ProInfo[2] = QStringLiteral("calc.exe");
     page->ClickBotn_Click(12);
+    // Not even a folder on this machine, which the shell would open.
+    app().cfg.ProInfo[2] = m_fx.programDir;
+    page->ClickBotn_Click(12);
+    app().cfg.ProInfo[2] = QUrl::fromLocalFile(m_fx.programDir).toString();
+    page->ClickBotn_Click(12);
     QCOMPARE(m_shell.opened.size(), 1);
     // The information line: entry 26 "2015" gives the entries' links, label 2
     // does nothing.
@@ -639,6 +647,16 @@ void TstHomePage::webAddressesOnlyHttp()
     app().cfg.ProInfo[26] = QStringLiteral("  2099x");
     page->LblInfo_Click(17);
     QVERIFY(m_shell.opened.last().startsWith("https://www.example.com/"));
+}
+
+void TstHomePage::updateCommandOpensTheDialog()
+{
+    FrmFengmian *page = openHome();
+    QVERIFY(!page->ClickBotn[8]->isHidden());
+    page->ClickBotn_Click(8);
+    QCOMPARE(app().ShowUpdate, 1);
+    QVERIFY(Forms::loaded<FrmUpdata>());
+    QVERIFY(Forms::peek<FrmUpdata>()->isVisible());
 }
 
 void TstHomePage::unitRowFiguresAndBars()
@@ -762,8 +780,7 @@ void TstHomePage::paperKinds()
             if (!page->ImgShiJuan[s]->isHidden()) {
                 rows.append(s);
                 // Every part of a row goes with its card.
-                if (page->LblShiJuanTime[s]->isHidden() ||
-                    page->ClickBotn[70 + s]->isHidden())
+                if (page->LblShiJuanTime[s]->isHidden() || page->ClickBotn[70 + s]->isHidden())
                     rows.append(-1);
             }
         return rows;
@@ -1084,6 +1101,18 @@ void TstHomePage::returnTimerReplaysTheCommand()
     QCOMPARE(visiblePanel(page), QString("start"));
     QTRY_COMPARE(visiblePanel(page), QString("bookmarks"));
     QVERIFY(!page->TimFH.isEnabled());
+}
+
+void TstHomePage::chosenButtonsKeepTheirLook()
+{
+    FrmFengmian *page = openHome();
+    page->show();
+    // Once the buttons' first hover watch is over, the rows, tabs and pages
+    // the build chose still show their disabled (chosen) frame.
+    QTRY_VERIFY(!page->ClickBotn[49]->timer1Running());
+    for (int i : {49, 28, 32})
+        QTRY_COMPARE(page->ClickBotn[i]->frameShown(), vemoButton::FrameDisabled);
+    QCOMPARE(page->ClickBotn[50]->frameShown(), vemoButton::FrameNormal);
 }
 
 void TstHomePage::aboutBox()

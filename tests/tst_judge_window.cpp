@@ -8,7 +8,6 @@
 #include "common/picturebox.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 #include "platform/fakes.h"
 #include "platform/platform.h"
 

@@ -515,13 +515,13 @@ void TestPanelsL1::demonstrationAiming()
     QCOMPARE(host.m_stepX, std::int16_t(211)); // 3162 / 15 = 210.8
     QCOMPARE(host.m_stepY, std::int16_t(0));
 
-    // Already on the target: StepX keeps its value, StepY is 0.
+    // Already on the target: a travel of length zero takes no step at all.
     host.m_pointerX = 3162;
     host.m_stepX = 77;
     host.m_stepY = 5;
     Tool1JCSH(host);
     QCOMPARE(host.m_stepLen, 0.0);
-    QCOMPARE(host.m_stepX, std::int16_t(77));
+    QCOMPARE(host.m_stepX, std::int16_t(0));
     QCOMPARE(host.m_stepY, std::int16_t(0));
 }
 

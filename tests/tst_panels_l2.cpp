@@ -293,7 +293,7 @@ void TestPanelsL2::demonstrationMissingItemKeepsPreviousTarget()
 
 void TestPanelsL2::demonstrationPointerOnTarget()
 {
-    // dx = dy = 0: StepY becomes 0 and StepX keeps its value.
+    // dx = dy = 0: the travel takes no step on either axis.
     RecordingPanelHost demo(PanelFlavour::Demonstration);
     demo.m_panel[1] = {0, 0, 3000, 3000};
     demo.m_popupItem2 = 1;
@@ -304,7 +304,7 @@ void TestPanelsL2::demonstrationPointerOnTarget()
     runSetUp(demo, 2301, 12);
     QCOMPARE(demo.m_targetX, 990);
     QCOMPARE(demo.m_targetY, 622);
-    QCOMPARE(demo.m_stepX, std::int16_t(7));
+    QCOMPARE(demo.m_stepX, std::int16_t(0));
     QCOMPARE(demo.m_stepY, std::int16_t(0));
     QCOMPARE(demo.m_stepLen, 0.0);
 }

@@ -318,6 +318,15 @@ void TstPlatform::yesNoPrompt()
                  yes);
         QCOMPARE(seenYes, QStringLiteral("是(&Y)"));
     }
+    // A question whose yes gives something up: Enter answers no.
+    QTimer::singleShot(0, this, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(
+        prompt.askYesNoDefaultNo(nullptr, QStringLiteral("系统提示"), QStringLiteral("退出？")),
+        false);
 }
 
 void TstPlatform::scopedServicesRestore()

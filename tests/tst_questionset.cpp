@@ -117,6 +117,8 @@ void TstQuestionSet::writeUnits(const QString &dir)
     QVERIFY(gbk::writeLines(dir + "/288821.mxy", {"d1 ", "d2"}));
     QVERIFY(gbk::writeLines(dir + "/288873.mxy", {"0301 1戊", "0302 4己"}));
     QVERIFY(gbk::writeLines(dir + "/288823.mxy", {"e1", "f1", "f2"}));
+    QVERIFY(gbk::writeLines(dir + "/288874.mxy", {"0401 0无", "0402-1负"}));
+    QVERIFY(gbk::writeLines(dir + "/288824.mxy", {"g1"}));
 }
 
 QByteArray TstQuestionSet::bytesOf(const QString &path)
@@ -149,6 +151,8 @@ void TstQuestionSet::composeSet_data()
         << QStringList{"b1", "b2", "b3"};
     QTest::newRow("cut step block skipped")
         << "03020301" << QList<int>{301} << QStringList{"0301 1戊"} << QStringList{"e1"};
+    QTest::newRow("question without steps skipped")
+        << "040104020001" << QList<int>{1} << QStringList{"0001 2甲"} << QStringList{"a1", "a2"};
     // 6 characters are two groups (1.5 rounds to 2): the short one is 3.
     QTest::newRow("short last group read as far as it goes")
         << "000103" << QList<int>{1, 3} << QStringList{"0001 2甲", "0003 1丙"}
@@ -248,7 +252,8 @@ void TstQuestionSet::composeRefusesABadSetNumber()
     writeUnits(dir.path());
     QCOMPARE(questionset::composeSet(dir.path(), "0001", 50), 0);
     QCOMPARE(questionset::composeSet(dir.path(), "0001", -1), 0);
-    QCOMPARE(QDir(dir.path()).entryList({"28880*", "28885*", "2887*", "28890*"}, QDir::Files).size(), 0);
+    QCOMPARE(
+        QDir(dir.path()).entryList({"28880*", "28885*", "2887*", "28890*"}, QDir::Files).size(), 0);
 }
 
 QTEST_MAIN(TstQuestionSet)

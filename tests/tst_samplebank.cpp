@@ -10,7 +10,6 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
 
@@ -533,7 +532,6 @@ void TstSampleBank::engineLaysOutEveryStep()
             ex.QuestionFirstLine[i + 1] = first;
             first += ValInt(Mid(tasks[i], 5, 2));
         }
-        Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
         FrmMain *f = Forms::get<FrmMain>();
         for (int q = 1; q <= tasks.size(); ++q) {
             ex.CurQuestion = q;

@@ -1,6 +1,7 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
 #include "home/updatelist.h"
+#include "home/homestate.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
 
@@ -70,7 +71,8 @@ void TstUpdater::init()
     s.prompt = &m_prompt;
     m_services = std::make_unique<ScopedServices>(s);
     m_ends = 0;
-    updater::programEnd() = [this] { ++m_ends; };
+    home::clearEnding();
+    home::setEndHandler([this](int) { ++m_ends; });
     m_dialog.show();
 }
 
@@ -78,6 +80,7 @@ void TstUpdater::cleanup()
 {
     m_services.reset();
     m_dialog.hide();
+    home::setEndHandler({});
 }
 
 updater::Result TstUpdater::pass()

@@ -27,6 +27,13 @@ struct ExerciseState
     int BarCloseAllowed = 1;
     bool YanShiMode = false;
 
+    // The candidate identity of a mock exam, written by the log-on and shown
+    // in the question bar's candidate panel.
+    QString SeatNo;
+    QString ExamSlotNo;
+    QString ArchiveNo;
+    QString IdCardNo;
+
     // Per-question arrays, indexed 1..MaxQuestions (entry 0 unused).
     std::array<int, MaxQuestions + 1> QuestionCode{};
     std::array<int, MaxQuestions + 1> QuestionState{};  // +1 visited, +2 marked, +4 completed

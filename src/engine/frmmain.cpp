@@ -4,11 +4,10 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
-#include "common/modzcb.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/keys.h"
-#include "exercise/frmtm.h"
+#include "engine/questionbarlink.h"
 #include "judge/frmmainjudges.h"
 #include "platform/platform.h"
 
@@ -20,18 +19,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QSet>
 #include <QScreen>
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
-using textrules::countChar;
 using textrules::Mid;
-using textrules::MidToEnd;
 using textrules::roundHalfEven;
-using textrules::Trim;
 using textrules::Val;
 using textrules::ValInt;
 using twips::sx;
@@ -56,13 +51,6 @@ QSize screenPixels()
 
 const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-QColor styleColor(const QString &entry)
-{
-    const QString t = Trim(entry);
-    auto part = [&](int c) { return qBound(0, ValInt(Mid(t, c, 3)), 255); };
-    return QColor(part(2), part(5), part(8));
-}
-
 // Giving a text box a text raises its change event, as typing would, even
 // when the box already holds that text (QLineEdit signals real changes only).
 void giveText(QLineEdit *box, const QString &text)
@@ -78,8 +66,6 @@ void giveText(QLineEdit *box, const QString &text)
 FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("模拟考试窗口"));
-    StyleLines = QStringList(41);
-    TabLines = QStringList(21);
     createControls();
     createMenuItems();
     m_judges = new FrmMainJudges(this);
@@ -90,12 +76,20 @@ FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
 
 FrmMain::~FrmMain()
 {
-    // The judges watch this window and its text boxes through an event
-    // filter. Once this destructor has run, the widgets deleting their
-    // children still send events, and the filter would read the controls of
-    // a window that is no longer a FrmMain: the judges go first.
+    // The judges watch this window and its text boxes through event
+    // filters, and so does the window itself. Once this destructor has run,
+    // the widgets deleting their children still send events (focus, hiding),
+    // and a filter would read the controls of a window that is no longer a
+    // FrmMain: the filters go first.
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, LstLA})
+        w->removeEventFilter(this);
     delete m_judges;
     m_judges = nullptr;
+}
+
+QSize FrmMain::screenSize()
+{
+    return screenPixels();
 }
 
 void FrmMain::setScreenSizeOverride(QSize pixels)
@@ -260,6 +254,25 @@ void FrmMain::createControls()
         w->installEventFilter(this);
 
     restack();
+
+    m_screen.geo = &m_geo;
+    m_screen.Image = Image;
+    m_screen.ImgElse = ImgElse;
+    m_screen.PicMenu = PicMenu;
+    m_screen.Label1 = Label1;
+    m_screen.Label4 = Label4;
+    m_screen.Text1 = Text1;
+    m_screen.Text2 = Text2;
+    m_screen.LstLA = LstLA;
+    m_screen.PicLeft = PicLeft;
+    m_screen.PicRight = PicRight;
+    m_screen.PicTop = PicTop;
+    m_screen.PicBottom = PicBottom;
+    m_screen.LHelp = LHelp;
+    m_screen.LblXXK = LblXXK;
+    m_screen.Shape1 = Shape1;
+    m_screen.Shape2 = Shape2;
+    m_screen.Shape4 = Shape4;
 }
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -393,37 +406,9 @@ TwipsRect FrmMain::panel2ItemRect(int index) const
     return (index >= 1 && index <= 173) ? m_geo.rect(Lbl2J[index]) : TwipsRect{};
 }
 
-void FrmMain::logPictureFailure(const QString &path, const QString &why)
-{
-    // The control keeps its old picture; the run log names the file, once per
-    // file and reason (a missing hover picture is asked for on every move).
-    static QSet<QString> logged;
-    const QString log = app().cfg.LogFilePath;
-    const QString entry = QStringLiteral("图片文件“%1”无法显示：%2").arg(path, why);
-    if (log.isEmpty() || logged.contains(log + u'\n' + entry))
-        return;
-    logged.insert(log + u'\n' + entry);
-    ModZCB::WriteLog(log, entry);
-}
-
 bool FrmMain::loadPictureInto(PictureBox *box, const QString &path, bool autoSize)
 {
-    // Most steps show the same screen and ribbon again: an unchanged file
-    // that the control already shows is not decoded a second time.
-    const QString resolved = datapath::resolve(path);
-    const QDateTime time = QFileInfo(resolved).lastModified();
-    if (!box->showsFile(resolved, time)) {
-        QString why;
-        const QImage image = steps::loadPicture(resolved, &why);
-        if (image.isNull()) {
-            logPictureFailure(resolved, why);
-            return false;
-        }
-        box->setPicture(image, resolved, time);
-    }
-    if (autoSize)
-        m_geo.takeSizeFromPixels(box, box->pictureSize());
-    return true;
+    return stepscreen::loadPictureInto(m_geo, box, path, autoSize);
 }
 
 void FrmMain::loadScreenPicture(PictureBox *box, const QString &id)
@@ -433,31 +418,12 @@ void FrmMain::loadScreenPicture(PictureBox *box, const QString &id)
 
 void FrmMain::applyPointer(HotSpot *spot, const PointerChoice &p)
 {
-    switch (p.kind) {
-    case PointerChoice::Default:
-        spot->setMousePointer(0);
-        break;
-    case PointerChoice::Standard:
-        spot->setMousePointer(p.number);
-        break;
-    case PointerChoice::Custom: {
-        QCursor cursor;
-        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
-            spot->setCustomPointer(cursor);
-        spot->setMousePointer(99);
-        break;
-    }
-    }
+    stepscreen::applyPointer(spot, p);
 }
 
 void FrmMain::setHintCaption(const QString &text)
 {
-    m_hintCaption = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    LHelp->setText(shown);
-    // The hint line is sized to its caption.
-    m_geo.takeSizeFromPixels(LHelp, LHelp->sizeHint());
+    stepscreen::setHintCaption(m_screen, *this, text);
 }
 
 StepRecord FrmMain::record() const
@@ -542,8 +508,8 @@ void FrmMain::formLoad()
 
 void FrmMain::dockQuestionBar()
 {
-    FrmTm *bar = Forms::get<FrmTm>();
-    bar->move(Left() + Width() - bar->Width(), Top() + Height() - bar->Height());
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->dockTo(m_formRect);
 }
 
 void FrmMain::lblMove_MouseDown(int Index, int Button, int, double X, double Y)
@@ -584,7 +550,8 @@ void FrmMain::raiseWindows()
     // flag, raising the bar last keeps it there all the same.
     if (isVisible())
         raise();
-    Forms::get<FrmTm>()->raiseTopmost();
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->raiseTopmost();
 }
 
 // ---------------------------------------------------------------------------
@@ -665,26 +632,13 @@ void FrmMain::setData()
     }
 
     // 7. Overlay pictures.
-    for (int k = 1; k <= 6; ++k) {
-        PictureBox *img = Image[k];
-        const QString id = rec.imageId(k);
-        const bool hidden = k <= 5 ? id == QLatin1String("000000") : ValInt(id) == 0;
-        if (hidden) {
-            img->hide();
-            continue;
-        }
-        const double left = sx(rec.imageLeft(k));
-        const double top = sy(rec.imageTop(k));
-        m_geo.move(img, left, top);
-        if (id != QLatin1String("888888")) {
-            ex.ScreenNames[q][k] = id;
-            loadScreenPicture(img, id);
-        }
-        img->show();
-        if (k == 5) {
-            DragLeft = int(roundHalfEven(left));
-            DragTop = int(roundHalfEven(top));
-        }
+    stepscreen::placeOverlays(m_screen, rec, [&](int k, const QString &id) {
+        ex.ScreenNames[q][k] = id;
+        loadScreenPicture(Image[k], id);
+    });
+    if (rec.imageId(5) != QLatin1String("000000")) {
+        DragLeft = int(roundHalfEven(m_geo.left(Image5)));
+        DragTop = int(roundHalfEven(m_geo.top(Image5)));
     }
 
     // 8. Drag target.
@@ -695,44 +649,23 @@ void FrmMain::setData()
     setTextBox(rec, gen, &aborted);
     if (aborted)
         return;
-    setHintLine(rec);
+    stepscreen::setHintLine(m_screen, *this, rec);
 
     // 11. Guided mode.
-    const bool guided = ex.ExamMode == 1;
-    for (QWidget *w : std::initializer_list<QWidget *>{LHelp, Shape1, Shape2, Shape4})
-        w->setVisible(guided);
+    stepscreen::showGuides(m_screen, ex.ExamMode == 1);
 
     // 12. Target hot spot.
-    m_geo.resize(Label1, 1, 1);
-    if (!rec.hasTarget()) {
-        Label1->hide();
-        Shape1->hide();
-    } else {
-        Label1->show();
-        HotWidth = rec.targetWidth();
-        HotHeight = rec.targetHeight();
-        m_geo.setRect(Label1, {sx(rec.targetLeft()), sy(rec.targetTop()), sx(HotWidth),
-                               HotHeight == 0 ? 1.0 : sy(HotHeight)});
-        if (HotHeight == 0) {
-            m_geo.resize(Label1, 1, 1);
-            Shape1->hide();
-        }
-        m_geo.setRect(Shape1, m_geo.rect(Label1));
-    }
+    stepscreen::placeTarget(m_screen, *this, rec);
 
     // 13, 14. Dialog tabs and back field.
-    setDialogTabs(rec);
-    setBackField(rec);
+    stepscreen::setDialogTabs(
+        m_screen, *this, rec, stepscreen::Window::Simulated,
+        [this](int k, const QString &id) { loadScreenPicture(Image[k], id); });
+    stepscreen::placeBackField(m_screen, rec);
+    XXKBack = rec.hasBackField() ? rec.backField() : QStringLiteral("NONO");
 
     // 15. Second target.
-    if (rec.hasSecondTarget()) {
-        Label4->show();
-        m_geo.setRect(Label4, {sx(rec.secondLeft()), sy(rec.secondTop()), sx(rec.secondWidth()),
-                               sy(rec.secondHeight())});
-    } else {
-        m_geo.setRect(Label4, {-1, m_geo.top(Label4), 1, 1});
-    }
-    m_geo.setRect(Shape4, m_geo.rect(Label4));
+    stepscreen::placeSecondTarget(m_screen, rec);
 
     // 16. Action code and the automatic step.
     const QString code = rec.actionCode();
@@ -758,47 +691,21 @@ void FrmMain::setData()
         return;
 
     // 20. Red frames.
-    if (m_geo.height(Label1) <= 10 || !visible(Label1))
-        Shape1->hide();
-    Shape2->setVisible(visible(LHelp));
+    stepscreen::settleFrames(m_screen);
 
     // 21. Pointer of the target.
     applyPointer(Label1, rec.pointer());
 
-    // 22. Ribbon tab.
-    RibbonTab = 1;
-    const QString tab = rec.ribbonField();
-    if (tab.startsWith(u'A')) {
-        RibbonTab = ValInt(Mid(tab, 2, 1));
-        ToolCSH();
-        PicMenu->show();
-    } else if (tab.startsWith(u'B')) {
-        RibbonTab = ValInt(Mid(tab, 2, 1)) + 10;
-        ToolCSHGeshi();
-        PicMenu->show();
-    } else {
-        PicMenu->hide();
-    }
-
-    // 23. Image6 only on its ribbon tab.
-    const QString cond = rec.ribbonCondition();
-    if (cond.startsWith(u'W'))
-        Image6->setVisible(ValInt(Mid(cond, 2, 1)) == RibbonTab);
-
-    // 24. The pop-up's side picture waits hidden at the second target.
-    m_geo.setRect(ImgElse, m_geo.rect(Label4));
-    ImgElse->hide();
+    // 22 to 24. Ribbon tab, Image6 on its tab, the pop-up's side picture.
+    stepscreen::layRibbon(
+        m_screen, *this, rec, [this] { ToolCSH(); }, [this] { ToolCSHGeshi(); });
 
     // 25. Ribbon picks.
     for (int i = 1; i <= 4; ++i)
         ExpectedHits[i] = rec.descriptor(i);
 
     // 26. Line breaks of the hint.
-    if (m_hintCaption.contains(u'|')) {
-        QString c = m_hintCaption;
-        c.replace(u'|', QStringLiteral("\r\n"));
-        setHintCaption(c);
-    }
+    stepscreen::breakHintLines(m_screen, *this);
 
     // 27. A pop-up pick at the second target needs no frame there.
     for (int i = 1; i <= 4; ++i) {
@@ -815,26 +722,10 @@ void FrmMain::setData()
 
 void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
 {
-    auto &cfg = app().cfg;
-    if (!rec.hasTextBox()) {
-        Text1->hide();
-        Text2->hide();
+    if (!stepscreen::placeTextBox(m_screen, rec))
         return;
-    }
-    Text1->show();
-    m_geo.setRect(
-        Text1, {sx(rec.textLeft()), sy(rec.textTop()), sx(rec.textWidth()), sy(rec.textHeight())});
-    QString text;
-    const QString t = rec.initialTextLine();
-    if (t != QLatin1String("000")) {
-        QString line = steps::stepTextLine(app().ex.StepTextFileName, ValInt(t));
-        const qsizetype bar = line.indexOf(u'|');
-        if (bar >= 0)
-            line = line.left(bar);
-        text = MidToEnd(line, 4);
-    }
     // Writing the text runs the typed-text judges on the new record.
-    giveText(Text1, text);
+    giveText(Text1, stepscreen::initialText(rec));
     if (gen != m_layoutGen) {
         *aborted = true;
         return;
@@ -843,140 +734,14 @@ void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
         Text1->setFocus();
     Text1->setSelection(0, int(Text1->text().size()));
     QFont f = Text1->font();
-    f.setPointSizeF(9 * cfg.ScaleX);
+    f.setPointSizeF(9 * app().cfg.ScaleX);
     Text1->setFont(f);
-    applyTextFormat(rec);
-}
-
-void FrmMain::applyTextFormat(const StepRecord &rec)
-{
-    auto &cfg = app().cfg;
-    Qt::Alignment align = Qt::AlignLeft;
-    const QString a = rec.alignmentChar();
-    if (a == QLatin1String("R") || a == QLatin1String("r"))
-        align = Qt::AlignRight;
-    else if (a == QLatin1String("M") || a == QLatin1String("m"))
-        align = Qt::AlignHCenter;
-    Text1->setAlignment(align | Qt::AlignVCenter);
-
-    QFont f = Text1->font();
-    double size = rec.fontSizeTenths() / 10.0;
-    if (size < 9)
-        size = 9;
-    f.setPointSizeF(cfg.ScaleX * size);
-    const int style = rec.styleDigit();
-    if (style >= 0 && style <= 7) {
-        f.setBold(style & 1);
-        f.setItalic(style & 2);
-        f.setUnderline(style & 4);
-    }
-    const int d = rec.fontDigit();
-    if (d >= 0 && d <= 9) {
-        const QString name = MidToEnd(Trim(StyleLines.value(d)), 2);
-        if (!name.isEmpty())
-            f.setFamily(name);
-    }
-    Text1->setFont(f);
-    QPalette pal = Text1->palette();
-    pal.setColor(QPalette::Text, styleColor(StyleLines.value(10 + rec.colorDigit())));
-    pal.setColor(QPalette::Base, styleColor(StyleLines.value(20 + rec.backDigit())));
-    Text1->setPalette(pal);
-}
-
-void FrmMain::setHintLine(const StepRecord &rec)
-{
-    if (!rec.hasHintPos())
-        return;
-    m_geo.move(LHelp, sx(rec.hintLeft()), sy(rec.hintTop()));
-    const QString t = rec.hintTextLine();
-    if (t == QLatin1String("000")) {
-        setHintCaption(QString());
-        return;
-    }
-    HintText = steps::stepText(app().ex.StepTextFileName, ValInt(t));
-    setHintCaption(HintText);
-}
-
-void FrmMain::setDialogTabs(const StepRecord &rec)
-{
-    if (!rec.hasDialogTabs()) {
-        m_geo.setRect(Shape1, m_geo.rect(Label1));
-        return;
-    }
-    const QString letter = rec.tabTableLetter();
-    const int shown = rec.shownTab();
-    XXKTarget = rec.expectedTab();
-    XXKKind = rec.dialogImage();
-    setHintCaption(QStringLiteral("请选择第") + QString::number(XXKTarget) +
-                   QStringLiteral("个选项卡"));
-    const int entry = letter.isEmpty() ? -1 : int(kAlphabet.indexOf(letter));
-    if (entry >= 0 && entry < TabLines.size())
-        XXKLine = TabLines.at(entry);
-    const QString picture = Mid(XXKLine, 10 * shown, 6);
-    if (XXKKind >= 1 && XXKKind <= 5) {
-        PictureBox *img = Image[XXKKind];
-        XXKLeft = int(roundHalfEven(m_geo.left(img)));
-        XXKTop = int(roundHalfEven(m_geo.top(img)));
-        if (shown != XXKTarget)
-            loadScreenPicture(img, picture);
-    }
-    const QString countField = Mid(XXKLine, 2, 1);
-    XXKCount = countField.isEmpty() ? 0 : countChar(countField[0]);
-    const double rowTop = sy(Val(Mid(XXKLine, 3, 4))) + XXKTop;
-    const double tabHeight = sy(Val(Mid(XXKLine, 7, 3)));
-    for (int i = 0; i <= XXKCount && i <= 13; ++i) {
-        m_geo.setRect(LblXXK[i], {sx(-1), rowTop, 1, tabHeight});
-        LblXXK[i]->setCaption(QString());
-    }
-    for (int i = 1; i <= XXKCount && i <= 13; ++i) {
-        const double x = Val(Mid(XXKLine, 10 * i + 6, 4));
-        double w = Val(Mid(XXKLine, 10 * i + 16, 4)) - x;
-        if (w < 0)
-            w = 990;
-        m_geo.setLeft(LblXXK[i], sx(x) + XXKLeft);
-        m_geo.setWidth(LblXXK[i], sx(w));
-    }
-    if (XXKCount >= 8) {
-        m_geo.setWidth(LblXXK[12], sx(1050));
-        m_geo.setWidth(LblXXK[6], sx(1050));
-        XXKRows = shown > 4 ? 2 : 1;
-        DoubleXXK();
-    }
-    m_geo.setRect(LblXXK[0],
-                  {sx(Val(Mid(XXKLine, 140, 4))) + XXKLeft, sy(Val(Mid(XXKLine, 144, 4))) + XXKTop,
-                   sx(Val(Mid(XXKLine, 148, 4))), sy(Val(Mid(XXKLine, 142, 4)))});
-    if (shown == XXKTarget) {
-        m_geo.resize(Label1, sx(HotWidth), sy(HotHeight));
-        setHintCaption(HintText);
-        m_geo.setRect(Shape1, m_geo.rect(Label1));
-    } else {
-        m_geo.resize(Label1, 1, 1);
-        if (XXKTarget >= 0 && XXKTarget <= 13)
-            m_geo.setRect(Shape1, m_geo.rect(LblXXK[XXKTarget]));
-    }
-}
-
-void FrmMain::setBackField(const StepRecord &rec)
-{
-    if (rec.hasBackField()) {
-        XXKBack = rec.backField();
-        m_geo.setRect(LblXXK[0], {sx(rec.backLeft()), sy(rec.backTop()), sx(1095), sy(285)});
-        LblXXK[0]->setCaption(QString());
-    } else {
-        XXKBack = QStringLiteral("NONO");
-    }
+    stepscreen::applyTextFormat(m_screen, *this, rec);
 }
 
 void FrmMain::DoubleXXK()
 {
-    const double row = Val(Mid(XXKLine, 3, 4));
-    const int count = qMin(XXKCount, 13);
-    for (int i = 1; i <= count; ++i)
-        m_geo.setTop(LblXXK[i], sy(row) + XXKTop);
-    const int from = XXKRows == 2 ? 5 : 1;
-    const int to = XXKRows == 2 ? count : qMin(4, count);
-    for (int i = from; i <= to; ++i)
-        m_geo.setTop(LblXXK[i], sy(row + 300) + XXKTop);
+    stepscreen::DoubleXXK(m_screen, *this, stepscreen::Window::Simulated);
 }
 
 void FrmMain::markCompleted()
@@ -990,16 +755,9 @@ void FrmMain::markCompleted()
         LblSuccess->show();
         LHelp->hide();
     }
-    FrmTm *bar = Forms::get<FrmTm>();
-    QString unit = QStringLiteral("未完成的题目");
-    for (int i = 1; i <= qMin(ex.QuestionCount, MaxQuestions); ++i) {
-        if (ex.QuestionState[i] < 4)
-            unit += u' ' + QString::number(i);
-    }
-    bar->LblUnit->setText(unit);
-    QString biao = bar->LblBiao->text();
-    biao.replace(QStringLiteral("(未完成)"), QStringLiteral("(已完成)"));
-    bar->LblBiao->setText(biao);
+    // The bar rewrites its list of unfinished questions and its caption.
+    if (QuestionBarLink *bar = engine::questionBar())
+        bar->questionCompleted();
 }
 
 void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted)
@@ -1045,66 +803,16 @@ void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *ab
     }
 
     // Step 4: hint wording.
-    auto noSelection = [this]() {
-        Text1->deselect();
-        Text1->setCursorPosition(0);
-    };
-    if (code.startsWith(QLatin1String("002"))) {
-        Shape1->hide();
-        QString c = m_hintCaption;
-        c.replace(u'|', QStringLiteral("或  "));
-        setHintCaption(c);
-    }
-    if (code == QLatin1String("0020") || code == QLatin1String("0021") ||
-        code == QLatin1String("0025") || code == QLatin1String("0027")) {
-        noSelection();
-        Shape1->hide();
-        setHintCaption(QStringLiteral("输入 ") + m_hintCaption);
-    } else if (code == QLatin1String("0022")) {
-        noSelection();
-        Shape1->setVisible(visible(LHelp));
-        setHintCaption(QStringLiteral("输入 ") + m_hintCaption +
-                       QStringLiteral(" 并按回车键或点红色方框处"));
-    } else if (code == QLatin1String("0024")) {
-        noSelection();
-        Shape1->hide();
-        setHintCaption(QStringLiteral("输入 ") + m_hintCaption + QStringLiteral(" 并按回车键"));
-    } else if (code == QLatin1String("0023")) {
-        noSelection();
-        Shape1->hide();
-        setHintCaption(QStringLiteral("请选中 ") + m_hintCaption);
-    } else if (code == QLatin1String("0026")) {
-        noSelection();
-        Shape1->setVisible(visible(LHelp));
-        setHintCaption(QStringLiteral("输入 ") + m_hintCaption +
-                       QStringLiteral(" 并点击红色方框处"));
-    }
+    stepscreen::hintWording(m_screen, *this, code);
 
     // Step 5: the list.
-    if (!code.startsWith(u'L')) {
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{LstLA, PicLeft, PicRight, PicTop, PicBottom})
-            w->hide();
-        LblXXK[0]->setCaption(QString());
+    const QStringList entries = stepscreen::placeList(m_screen, rec);
+    if (!code.startsWith(u'L'))
         return;
-    }
-    for (QWidget *w : std::initializer_list<QWidget *>{LstLA, PicLeft, PicRight, PicTop, PicBottom})
-        w->show();
-    const TwipsRect r = m_geo.rect(Text1);
-    m_geo.setRect(LstLA, r);
-    Text1->hide();
-    const double tx = sx(15);
-    const double ty = sy(15);
-    m_geo.setRect(PicLeft, {r.left, r.top, tx, r.height});
-    m_geo.setRect(PicRight, {r.left + r.width - tx, r.top, tx, r.height});
-    m_geo.setRect(PicTop, {r.left, r.top, r.width, ty});
-    m_geo.setRect(PicBottom, {r.left, r.top + r.height - ty, r.width, ty});
-    const QString text =
-        steps::stepText(app().ex.StepTextFileName, ValInt(textrules::Right(code, 3)));
     {
         const QSignalBlocker block(LstLA);
         LstLA->clear();
-        LstLA->addItems(text.split(u'|'));
+        LstLA->addItems(entries);
     }
     // Selecting the first entry runs the list judge on the new record.
     LstLA->setCurrentRow(ValInt(rec.initialTextLine()));
@@ -1114,7 +822,7 @@ void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *ab
     }
     const QListWidgetItem *item = LstLA->currentItem();
     LblXXK[0]->setCaption(item ? item->text() : QString());
-    m_geo.setWidth(LblXXK[0], r.width);
+    m_geo.setWidth(LblXXK[0], m_geo.width(LstLA));
 }
 
 // ---------------------------------------------------------------------------
@@ -1122,12 +830,7 @@ void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *ab
 
 int FrmMain::questionStepCount() const
 {
-    const auto &ex = app().ex;
-    const int q = qBound(1, ex.CurQuestion, MaxQuestions);
-    const int first = ex.QuestionFirstLine[q];
-    if (q < ex.QuestionCount && q < MaxQuestions && ex.QuestionFirstLine[q + 1] > first)
-        return ex.QuestionFirstLine[q + 1] - first;
-    return steps::stepFileLineCount(ex.StepFileName) - first + 1;
+    return steps::questionStepCount(app().ex.CurQuestion);
 }
 
 void FrmMain::doNext()

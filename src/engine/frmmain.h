@@ -4,6 +4,7 @@
 #include "common/twipsmodel.h"
 #include "common/vbtimer.h"
 #include "engine/steprecord.h"
+#include "engine/stepscreen.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ class QMenu;
 // one step at a time from the step record (setData), advances and jumps
 // between steps, and judges keystrokes; the other judges work on the
 // controls it places.
-class FrmMain : public SimForm
+class FrmMain : public SimForm, public stepscreen::Fields
 {
     Q_OBJECT
 public:
@@ -73,6 +74,8 @@ public:
     double Height() const { return m_formRect.height; }
     // Screen size in pixels used by the load routine (tests fake it).
     static void setScreenSizeOverride(QSize pixels);
+    // The screen size in pixels the windows are placed on (or the override).
+    static QSize screenSize();
 
     // --- Geometry in twips (relative to the control's parent) --------------
     TwipsRect rectOf(const QWidget *w) const { return m_geo.rect(w); }
@@ -95,40 +98,22 @@ public:
     void applyPointer(HotSpot *spot, const PointerChoice &p);
     // A hint line caption, shown as plain text; line breaks are "\r\n".
     void setHintCaption(const QString &text);
-    QString hintCaption() const { return m_hintCaption; }
     StepRecord record() const;
     // Counts step layouts; a judge compares it before and after a call that
     // may advance.
     quint64 layoutGeneration() const { return m_layoutGen; }
     FrmMainJudges *judges() const { return m_judges; }
 
-    // --- Form fields read by the judges -------------------------------------
-    int StepCode = 0;
+    // --- Form fields read by the judges (the step set-up's own are in
+    // stepscreen::Fields) --------------------------------------------------
     std::array<QString, 5> ExpectedHits; // entries 1..4
-    int RibbonTab = 1;
-    int HotWidth = 0;
-    int HotHeight = 0;
     int DragLeft = 0;
     int DragTop = 0;
-    int DragTargetX = 0;
-    int DragTargetY = 0;
-    QString HintText;
     QString XXKBack;
-    QString XXKLine;
-    int XXKTarget = 0;
-    int XXKKind = 0;
-    int XXKCount = 0;
-    int XXKRows = 0;
-    int XXKLeft = 0;
-    int XXKTop = 0;
     int OpenToolIndex = -1;
     int PopupItem = 0;
     int ToolId = 0;
     int MenuGroup = 0;
-    QStringList StyleLines; // entries 0..40
-    QStringList TabLines;   // entries 0..20
-    QString PicExt;
-    QString ToolPicDir;
 
     // --- Controls -----------------------------------------------------------
     PictureBox *PicMain = nullptr;
@@ -198,21 +183,17 @@ private:
     void createMenuItems();
     void raiseWindows();
     void setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
-    void setHintLine(const StepRecord &rec);
-    void setDialogTabs(const StepRecord &rec);
-    void setBackField(const StepRecord &rec);
     void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
     void markCompleted();
     void loadScreenPicture(PictureBox *box, const QString &id);
-    static void logPictureFailure(const QString &path, const QString &why);
-    void applyTextFormat(const StepRecord &rec);
     bool visible(const QWidget *w) const;
 
     TwipsModel m_geo;
     TwipsRect m_formRect;
     bool m_maximised = false;
     bool m_loaded = false;
-    QString m_hintCaption;
+    // The controls the shared step set-up places.
+    stepscreen::Controls m_screen;
     // Counts step layouts: a judge that advances while the set-up writes a
     // text box or the list lays the new step out itself; the outer set-up
     // then stops so that the screen is that of the step now current.

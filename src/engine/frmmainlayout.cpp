@@ -6,6 +6,7 @@
 
 #include "common/appstate.h"
 #include "common/picturebox.h"
+#include "engine/ribbonadapter.h"
 #include "layout/panellayout.h"
 #include "layout/panels_l2.h"
 #include "layout/ribbonhost.h"
@@ -44,41 +45,6 @@ void put(TwipsRect &r, int prop, double value)
         break;
     }
 }
-
-class RibbonAdapter : public layout::RibbonHost
-{
-public:
-    explicit RibbonAdapter(FrmMain &w) : m_w(w) {}
-
-    int ribbonTab() const override { return m_w.RibbonTab; }
-    QString toolPicDir() const override { return m_w.ToolPicDir; }
-    QString picExt() const override { return m_w.PicExt; }
-    double scaleX() const override { return app().cfg.ScaleX; }
-    double scaleY() const override { return app().cfg.ScaleY; }
-
-    void clearImgMenu() override { m_w.ImgMenu->clearPicture(); }
-    void setPic1JVisible(bool visible) override { m_w.Pic1J->setVisible(visible); }
-    void setPic2JVisible(bool visible) override { m_w.Pic2J->setVisible(visible); }
-    void setPicMenuLeft(float twips) override { m_w.geometry().setLeft(m_w.PicMenu, twips); }
-    void setPicMenuTop(float twips) override { m_w.geometry().setTop(m_w.PicMenu, twips); }
-    bool loadPicMenuPicture(const QString &path) override
-    {
-        return m_w.loadPictureInto(m_w.PicMenu, path);
-    }
-    void setLblZHU(int index, layout::HotSpotProp prop, float twips) override
-    {
-        TwipsRect r = m_w.hotSpotRect(index);
-        put(r, int(prop), twips);
-        m_w.setHotSpotRect(index, r);
-    }
-    float lblZHU(int index, layout::HotSpotProp prop) const override
-    {
-        return float(pick(m_w.hotSpotRect(index), int(prop)));
-    }
-
-private:
-    FrmMain &m_w;
-};
 
 class PanelAdapter : public panels::PanelHost
 {
@@ -194,19 +160,19 @@ private:
 
 void FrmMain::ToolCSH()
 {
-    RibbonAdapter host(*this);
+    RibbonAdapter<FrmMain> host(*this);
     layout::ToolCSH(host, layout::RibbonWindow::FrmMain);
 }
 
 void FrmMain::ElseToolCSH()
 {
-    RibbonAdapter host(*this);
+    RibbonAdapter<FrmMain> host(*this);
     layout::ElseToolCSH(host);
 }
 
 void FrmMain::ToolCSHGeshi()
 {
-    RibbonAdapter host(*this);
+    RibbonAdapter<FrmMain> host(*this);
     layout::ToolCSHGeshi(host);
 }
 

@@ -340,6 +340,16 @@ int stepFileLineCount(const QString &stepFile)
     return count;
 }
 
+int questionStepCount(int question)
+{
+    const auto &ex = app().ex;
+    const int q = qBound(1, question, MaxQuestions);
+    const int first = ex.QuestionFirstLine[q];
+    if (q < ex.QuestionCount && q < MaxQuestions && ex.QuestionFirstLine[q + 1] > first)
+        return ex.QuestionFirstLine[q + 1] - first;
+    return stepFileLineCount(ex.StepFileName) - first + 1;
+}
+
 QString stepTextLine(const QString &path, int n)
 {
     const QStringList &lines = stepTextCache().lines(path);

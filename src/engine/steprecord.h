@@ -170,6 +170,9 @@ namespace steps {
 bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lineRead = nullptr);
 // Lines in the step file (0 when missing).
 int stepFileLineCount(const QString &stepFile);
+// Steps question q of the open set has in the step file: up to the next
+// question's first line, the last question up to the end of the file.
+int questionStepCount(int question);
 
 // Text N of the step text file: line N (whole), text from character 4 on.
 // N = 0 or beyond the end gives the last line; a missing file gives "".

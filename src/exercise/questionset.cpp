@@ -170,8 +170,14 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo)
             reportSkipped(9, QStringLiteral("单元%1没有第%2题：%3").arg(unit).arg(item).arg(group));
             continue;
         }
+        // A question without steps would be played on the next one's.
         const int first = u.firstLine[item - 1];
-        const int steps = qMax(0, u.stepCount[item - 1]);
+        const int steps = u.stepCount[item - 1];
+        if (steps < 1) {
+            reportSkipped(
+                9, QStringLiteral("单元%1第%2题没有步骤：%3").arg(unit).arg(item).arg(group));
+            continue;
+        }
         if (first - 1 + steps > u.steps.size()) {
             reportSkipped(
                 62, QStringLiteral("单元%1第%2题的步骤不全：%3").arg(unit).arg(item).arg(group));

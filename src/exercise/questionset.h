@@ -47,8 +47,8 @@ int openUnit(const QString &dataDir, int unit);
 // step file (288820 + unit) are copied byte for byte into the set's task
 // file (288850 + setNo) and step file (288800 + setNo), both written whole,
 // CR LF, through a safe write. A code whose unit files or item do not exist,
-// or whose step block is cut short, is left out and reported in the run
-// log; at most MaxQuestions questions are taken. Sets QuestionCount and
+// whose question has no steps or whose step block is cut short, is left out
+// and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
 // QuestionCode[1..] to the questions written and returns their number.
 int composeSet(const QString &dataDir, const QString &codes, int setNo);
 

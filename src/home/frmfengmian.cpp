@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QTimer>
 
 using textrules::numericInt;
 using textrules::Trim;
@@ -84,7 +85,6 @@ namespace {
 
 constexpr int ProgressFileUnits = 26; // lines of the progress file that are read
 
-const char *const HelpTitles[5] = {"软件介绍", "备考指南", "考试大纲", "答题技巧", "常见问题"};
 const char *const Numerals = "一二三四五六七八九十";
 
 QColor windowsColour(qint32 value)
@@ -160,7 +160,6 @@ FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Wind
         LblShiJuanSSSS[s] = newLabel(PicKaCH);
         LblShiJuanSSSS[s]->setText(QStringLiteral("最好成绩：    分"));
         LblShiJuanScore[s] = newLabel(PicKaCH);
-        LblShiJuanScore[s]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         LblShiJuanCCC[s] = new home::ClickLabel(PicKaCH);
         LblShiJuanCCC[s]->setAttribute(Qt::WA_TranslucentBackground);
         LblShiJuanCCC[s]->setText(QStringLiteral("错题复习"));
@@ -327,7 +326,7 @@ void FrmFengmian::ensureRecordFiles()
             report(m_errTag, 75, error);
     };
     create(QStringLiteral("288890"), {QStringLiteral("0")});
-    for (const char *name : {"288891", "288862", "288872", "288863", "288873"})
+    for (const char *name : {"288891", "288862", "288872", "288863", "288873", "288893"})
         create(QLatin1String(name), {});
     QStringList results;
     for (int slot = 0; slot < 30; ++slot)
@@ -430,16 +429,33 @@ void FrmFengmian::formLoad()
         p->hide();
     }
 
+    QCursor hand;
+    if (steps::loadCursorFile(skin::skinPath(QStringLiteral("9l0015")), &hand))
+        m_hand = hand;
+    LblAD->setCursor(m_hand);
+    readAdvert();
+    PicAd->hide();
+
+    FengMainCsh();
+    // The buttons' hover watch runs for their first 100 ms and then shows the
+    // normal frame of a button the build has just disabled; the chosen row,
+    // tab and page must keep their chosen look, so it is shown again once
+    // that first watch is over.
+    QTimer::singleShot(150, this, [this] {
+        for (vemoButton *b : ClickBotn)
+            if (!b->isEnabled())
+                b->setEnabled(false);
+    });
+}
+
+void FrmFengmian::readAdvert()
+{
     // The advertisement: text, colour and link, each line read only when the
     // file has it; a missing file reads as empty.
     const QStringList ad = gbk::readLines(home::recordFile(QStringLiteral("170100")));
     AdvertLink = ad.value(2);
     geo.setRect(PicAd, {sx(3000), sy(8100), 0, 0});
-    QCursor hand;
-    if (steps::loadCursorFile(skin::skinPath(QStringLiteral("9l0015")), &hand))
-        m_hand = hand;
-    LblAD->setCursor(m_hand);
-    setFontSize(LblAD, 10 * cfg.ScaleX);
+    setFontSize(LblAD, 10 * app().cfg.ScaleX);
     QString caption = Trim(ad.value(0));
     caption.replace(QStringLiteral("◎"), QStringLiteral("\n"));
     setTextColour(LblAD, windowsColour(numericInt(ad.value(1))));
@@ -448,9 +464,6 @@ void FrmFengmian::formLoad()
     geo.setRect(LblAD,
                 {0, 0, twips::fromPixelsX(LblAD->width()), twips::fromPixelsY(LblAD->height())});
     geo.resize(PicAd, geo.width(LblAD), geo.height(LblAD));
-    PicAd->hide();
-
-    FengMainCsh();
 }
 
 // ------------------------------------------------------------------ the build
@@ -499,6 +512,7 @@ bool FrmFengmian::buildHeader()
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     geo.setRect(LblCaption, {sx(240), sy(120), 0, 0});
     setFontSize(LblCaption, 10 * cfg.ScaleX);
+    setTextColour(LblCaption, Qt::white);
     setLabelText(LblInfo[0], QStringLiteral("题库版本：V") + versionLine);
     setLabelText(LblCaption, cfg.ShortName);
     // H9 the buttons' hand pointer.
@@ -506,8 +520,8 @@ bool FrmFengmian::buildHeader()
         b->setMouseIcon(m_hand);
         b->setMousePointer(99);
     }
-    // H10: the update command waits for the update dialog.
-    ClickBotn[8]->hide();
+    // H10 the update button.
+    ClickBotn[8]->show();
     // H11, H12 the information line.
     const QColor colour = windowsColour(numericInt(cfg.ProInfo[29]));
     for (int i = 0; i <= 3; ++i) {
@@ -725,6 +739,14 @@ void FrmFengmian::buildPaperPanel()
         placeLabel(LblShiJuanBiao[s], left + sx(120), top + sy(210), 10);
         const double titleLeft = geo.left(LblShiJuanBiao[s]);
         placeLabel(LblShiJuanTime[s], titleLeft, top + sy(555), 9);
+        // The score stands in the blank of its frame, whose blanks are half a
+        // Chinese character wide in the frame's font.
+        for (QLabel *l : {LblShiJuanSSSS[s], LblShiJuanScore[s]}) {
+            QFont f = l->font();
+            f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                           QStringLiteral("WenQuanYi Micro Hei Mono")});
+            l->setFont(f);
+        }
         placeLabel(LblShiJuanSSSS[s], titleLeft, top + sy(870), 9);
         LblShiJuanScore[s]->setText(QString());
         placeLabel(LblShiJuanScore[s], left + sx(1140), top + sy(870), 9);

@@ -84,6 +84,9 @@ public:
     void startLianXi();
 
     void LblAD_Click();
+    // Reads the advertisement file into the strip (text, colour, link),
+    // leaving the strip shown or hidden as it is.
+    void readAdvert();
     void LblInfo_Click(int index);
     void LblShiJuanCCC_Click(int index);
     void LblShiJuanDel_Click(int index);

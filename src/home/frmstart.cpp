@@ -9,6 +9,7 @@
 #include "common/textrules.h"
 #include "common/twips.h"
 #include "home/frmfengmian.h"
+#include "home/frmupdata.h"
 #include "home/homestate.h"
 #include "platform/platform.h"
 
@@ -175,6 +176,7 @@ void FrmStart::formLoad()
         home::endProgram(0);
         return;
     }
+    home::installExerciseHooks();
     readInfo();
 
     // Twips per pixel / 15: 96 dots per inch is a scale of 1.
@@ -226,6 +228,8 @@ void FrmStart::UpdataExe()
                             QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss") +
                             QStringLiteral(".txt");
     app().ShowUpdate = 0;
+    // A fresh advertisement replaces the one the page shows once it arrives.
+    FrmUpdata::fetchAdvert();
     Forms::unload<FrmStart>();
 }
 

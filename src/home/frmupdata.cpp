@@ -1,9 +1,11 @@
 #include "home/frmupdata.h"
 
 #include "common/appstate.h"
+#include "common/modzcb.h"
 #include "common/skin.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
+#include "home/frmfengmian.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -28,6 +30,16 @@ void placeLabel(QLabel *label, double left, double top, double width, double hei
     f.setPointSizeF(pointSize * app().cfg.ScaleX);
     label->setFont(f);
     twips::place(label, {sx(left), sy(top), width, height});
+}
+
+// The load routine's error report: the picture file it could not load.
+void reportMissing(const QString &skinName)
+{
+    LastError &err = app().err;
+    err.ErrSub = QStringLiteral("upload");
+    err.ErrNumber = 53;
+    err.ErrDescription = QStringLiteral("文件未找到：") + skinName + QStringLiteral(".mxy");
+    ModZCB::ReportError(err.ErrSub, err.ErrNumber, err.ErrDescription, QString());
 }
 
 } // namespace
@@ -64,15 +76,21 @@ void FrmUpdata::formLoad()
     if (platform::WindowHandling *wh = platform::services().window)
         wh->makeTopmost(this);
 
-    // A missing skin picture leaves its element empty; the window still opens.
+    // A missing skin picture is reported and leaves its element empty; the
+    // window still opens.
     resize(twips::toPixelsX(sx(5550)), twips::toPixelsY(sy(3750)));
     const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
     if (!icon.isNull())
         setWindowIcon(QPixmap::fromImage(icon));
+    else
+        reportMissing(QStringLiteral("l62011"));
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     m_background = skin::skinPicture(QStringLiteral("l20069"));
+    if (m_background.isNull())
+        reportMissing(QStringLiteral("l20069"));
     ImgLogo1->move(twips::toPixelsX(sx(120)), twips::toPixelsY(sy(90)));
-    ImgLogo1->loadPicture(skin::skinPath(QStringLiteral("l20067")));
+    if (!ImgLogo1->loadPicture(skin::skinPath(QStringLiteral("l20067"))))
+        reportMissing(QStringLiteral("l20067"));
 
     twips::place(lblMove, {0, 0, sx(5580), sy(540)});
     placeLabel(Label3, 360, 960, 1440, 180, 9);
@@ -83,25 +101,39 @@ void FrmUpdata::formLoad()
     Label4->setText(QStringLiteral("新版本检测——") + cfg.ShortName);
 
     Command1->place({sx(3480), sy(2880), sx(1350), sy(450)});
-    Command1->loadPicture(skin::skinPath(QStringLiteral("l20001")));
+    if (!Command1->loadPicture(skin::skinPath(QStringLiteral("l20001"))))
+        reportMissing(QStringLiteral("l20001"));
     Command1->setFallbackText(QStringLiteral("确定"));
 
     Label3->setText(QStringLiteral("当前题库版本是："));
     LblVer->setText(cfg.TiKuVersion);
     Label1->setText(QStringLiteral("最新题库版本是：") + cfg.TiKuVersion);
     Label2->setText(QStringLiteral("已是最新版本，无需升级。"));
-    // The design's width holds the line's text but not the version after
-    // it, which would be cut off: the label grows to show it whole.
-    const int versionLine = Label1->sizeHint().width();
-    if (versionLine > Label1->width())
-        Label1->resize(qMin(versionLine, width() - Label1->x()), Label1->height());
+    // The design's widths hold the texts of the design but not a long
+    // short name or the version after the line's text, which would be cut
+    // off: these two labels grow to show their text whole.
+    for (QLabel *l : {Label4, Label1}) {
+        const int whole = l->sizeHint().width();
+        if (whole > l->width())
+            l->resize(qMin(whole, width() - l->x()), l->height());
+    }
 
     hide();
     Timer1.switchOn();
 
-    // The advertisement arrives in the background; the home page shows it
-    // the next time it is built.
-    updater::fetchAdvert();
+    fetchAdvert();
+}
+
+void FrmUpdata::fetchAdvert()
+{
+    // The advertisement arrives in the background; the home page, when it
+    // is there, shows it at once.
+    updater::fetchAdvert([](bool ok) {
+        if (!ok)
+            return;
+        if (FrmFengmian *home = Forms::peek<FrmFengmian>())
+            home->readAdvert();
+    });
 }
 
 void FrmUpdata::Timer1_Timer()

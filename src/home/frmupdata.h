@@ -32,6 +32,10 @@ public:
     // The update pass; the timer runs it once per opening.
     void TKUP();
 
+    // Fetches the home page's advertisement without waiting; once a fresh
+    // one is in place the home page shows it.
+    static void fetchAdvert();
+
     SkinImage *ImgLogo1 = nullptr;
     QWidget *lblMove = nullptr;
     QLabel *Label4 = nullptr;

@@ -12,10 +12,12 @@
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
+#include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
+#include "home/frmupdata.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
 
@@ -84,6 +86,10 @@ void FrmFengmian::ClickBotn_Click(int index)
     case 19:
         showPanel(index);
         break;
+    case 8:
+        app().ShowUpdate = 1;
+        Forms::get<FrmUpdata>()->show();
+        break;
     case 12:
         home::openWebLink(app().cfg.ProInfo[2]);
         break;
@@ -134,8 +140,8 @@ void FrmFengmian::ClickBotn_Click(int index)
             unitRow(index);
         else if (index >= 70 && index <= 99)
             paperStart(index);
-        // 0, 1, 8 (until the update dialog exists), 9, 10, 26, 27, 44..46
-        // and anything outside 0..99 have no command.
+        // 0, 1, 9, 10, 26, 27, 44..46 and anything outside 0..99 have no
+        // command.
         break;
     }
     m_errTag = saved;
@@ -746,14 +752,31 @@ void FrmFengmian::startLianXi()
         home::handOver()();
         return;
     }
+    // Mock exams start on the simulated log-on once it exists; until then
+    // they start on the question bar like a practice.
+    // The bar loads when its timer is first touched (loading the simulated
+    // window and the question), reloads the question 100 ms later and picks
+    // its button set after 500 ms.
     FrmTm *bar = Forms::get<FrmTm>();
-    QStringList tasks;
-    gbk::readLines(ex.TaskFileName, &tasks);
-    bar->LblBiao->setText(QStringLiteral("第1题(未完成)"));
-    if (!tasks.isEmpty())
-        bar->RtbTM->setPlainText(questionset::taskText(tasks[0]));
-    FrmMain *form = Forms::get<FrmMain>();
-    form->show();
+    bar->beginExercise();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
     bar->show();
-    bar->raiseTopmost();
+    Forms::get<FrmMain>()->show();
+}
+
+void home::installExerciseHooks()
+{
+    // The end of an exercise and the score report's return come back here:
+    // the page is created afresh (its build reads the records the exercise
+    // wrote) and replays the command the candidate came from.
+    exercise::hooks().showHomePage = [](int returnButton) {
+        app().ReturnButton = returnButton;
+        FrmFengmian *page = Forms::get<FrmFengmian>();
+        if (home::ending())
+            return;
+        if (returnButton != 0)
+            page->TimFH.switchOn();
+        page->show();
+    };
 }

@@ -43,6 +43,9 @@ void clearEnding();
 void setHandOver(std::function<void()> handOver);
 const std::function<void()> &handOver();
 
+// Installs the exercise flow's way back to the home page (start-up does).
+void installExerciseHooks();
+
 // Opens a web address from a data file or the advertisement: only http and
 // https addresses reach the shell. Returns whether it was handed over.
 bool openWebLink(const QString &link);

@@ -6,6 +6,7 @@
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
+#include "home/homestate.h"
 #include "home/updatelist.h"
 #include "platform/platform.h"
 
@@ -55,18 +56,6 @@ void reportError(qint32 number, const QString &description)
     ModZCB::ReportError(err.ErrSub, err.ErrNumber, err.ErrDescription, QString());
 }
 
-QString windowTitle()
-{
-    const Settings &cfg = app().cfg;
-    return cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") + cfg.ModuleName +
-           QStringLiteral("模块");
-}
-
-QString recordFile(const QString &name)
-{
-    return app().cfg.ProgramDir + QStringLiteral("/ksdata/") + name;
-}
-
 // The local file's last change as a stamp, or the stamp of a missing file.
 QString localStamp(const QString &path)
 {
@@ -92,7 +81,7 @@ void fetchFiles(const updatelist::List &list, const QString &serviceRoot,
 {
     const Settings &cfg = app().cfg;
     const updatelist::Folders folders =
-        updatelist::foldersFor(cfg.ProgramDir, cfg.DataDir, dataFolderName);
+        updatelist::foldersFor(home::programDir(), cfg.DataDir, dataFolderName);
     const QString exe = executableName();
     updatelist::Folder folder = folders.program;
     for (const updatelist::Entry &entry : list.entries) {
@@ -125,8 +114,7 @@ bool installList(const QString &savedList)
 {
     QByteArray bytes;
     QString error;
-    const QString installed =
-        datapath::resolveForWrite(app().cfg.DataDir + QStringLiteral("288895.mxy"));
+    const QString installed = datapath::resolveForWrite(home::dataFile(QStringLiteral("288895")));
     if (readWhole(savedList, &bytes) && safefile::write(installed, bytes, &error))
         return true;
     reportError(75, QStringLiteral("无法保存升级列表：") + error);
@@ -180,12 +168,6 @@ private:
 
 } // namespace
 
-std::function<void()> &programEnd()
-{
-    static std::function<void()> end = [] { QCoreApplication::exit(0); };
-    return end;
-}
-
 QString executableName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -203,7 +185,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
     const QString base = serviceBase(cfg.UpdateServiceBase);
     if (base.isEmpty())
         return result;
-    const QString folderName = updatelist::dataFolderName(cfg.ProgramDir, cfg.DataDir);
+    const QString folderName = updatelist::dataFolderName(home::programDir(), cfg.DataDir);
     if (folderName.isEmpty()) {
         note(QStringLiteral("题库文件夹不在软件文件夹中，无法检查新版本"));
         return result;
@@ -232,7 +214,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
 
     // The list is fetched again as a file, byte for byte; what arrives is
     // checked once more, since it need not be what was just offered.
-    const QString savedList = recordFile(QStringLiteral("288895.mxy"));
+    const QString savedList = home::recordFile(QStringLiteral("288895"));
     const int rc = platform::services().downloader->downloadToFile(
         listUrl, datapath::resolveForWrite(savedList), FileTimeoutMs, updatelist::ListLimit);
     QStringList lines;
@@ -267,13 +249,12 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
     else
         note(QStringLiteral("%1个文件未能更新，题库版本保持不变")
                  .arg(result.attempted - result.fetched));
-    platform::services().prompt->inform(nullptr, windowTitle(),
+    platform::services().prompt->inform(nullptr, cfg.AppTitle,
                                         QStringLiteral("已更新%1/%2文件。请重新打开软件！")
                                             .arg(result.fetched)
                                             .arg(result.attempted));
     result.outcome = Outcome::Updated;
-    if (programEnd())
-        programEnd()();
+    home::endProgram(0);
     return result;
 }
 
@@ -290,7 +271,7 @@ QString advertUrl()
 
 QString advertPath()
 {
-    return recordFile(QStringLiteral("170100.mxy"));
+    return home::recordFile(QStringLiteral("170100"));
 }
 
 void fetchAdvert(const std::function<void(bool)> &done)

@@ -34,11 +34,8 @@ struct Result
 // before it asks, and ends quietly when it was closed while the server was
 // being asked. Nothing downloaded is ever run, and entries that would put a
 // program in place are skipped. After an accepted pass the program ends
-// through programEnd().
+// (home::endProgram).
 Result runPass(const std::function<QWidget *()> &currentDialog);
-
-// How the program ends after an accepted pass; tests replace it.
-std::function<void()> &programEnd();
 
 // The running program's file name, as the update list would name it.
 QString executableName();

@@ -32,22 +32,27 @@ QString menuFilePath(const QString &programDir)
     return programDir + QStringLiteral("\\sMenu.sys");
 }
 
-QStringList groupFromLines(const QStringList &fileLines, int block, int group)
+QStringList linesFrom(const QStringList &fileLines, int firstLine)
 {
     QStringList out;
     out.reserve(GroupLines);
-    if (block >= 1 && block <= 4) {
-        // Lines after this count are the group's lines 1, 2, 3 ...
-        const int before = (group - 1) * GroupLines + (block - 1) * BlockLines;
-        for (int count = qMax(before, 0) + 1; count <= fileLines.size(); ++count) {
-            out.append(fileLines.at(count - 1));
-            if (out.size() == GroupLines)
-                break;
-        }
+    for (int count = qMax(firstLine, 1); count <= fileLines.size(); ++count) {
+        out.append(fileLines.at(count - 1));
+        if (out.size() == GroupLines)
+            break;
     }
     while (out.size() < GroupLines)
         out.append(QString());
     return out;
+}
+
+QStringList groupFromLines(const QStringList &fileLines, int block, int group)
+{
+    if (block < 1 || block > 4)
+        return QStringList(GroupLines);
+    // Lines after this count are the group's lines 1, 2, 3 ...
+    const int before = (group - 1) * GroupLines + (block - 1) * BlockLines;
+    return linesFrom(fileLines, qMax(before, 0) + 1);
 }
 
 QStringList readGroup(const QString &path, int block, int group)

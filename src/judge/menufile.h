@@ -45,6 +45,9 @@ QString menuFilePath(const QString &programDir);
 // directly; callers that count from 1 use groupLine().
 QStringList readGroup(const QString &path, int block, int group);
 QStringList groupFromLines(const QStringList &fileLines, int block, int group);
+// The 15 lines from line firstLine of the file on (counted from 1; a first
+// line below 1 reads from the file's first line).
+QStringList linesFrom(const QStringList &fileLines, int firstLine);
 inline QString groupLine(const QStringList &group, int n)
 {
     return (n >= 1 && n <= group.size()) ? group.at(n - 1) : QString();

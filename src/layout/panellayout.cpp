@@ -2,6 +2,7 @@
 
 #include "common/textrules.h"
 #include "layout/level1rows.h"
+#include "layout/pointertravel.h"
 
 #include <array>
 #include <cmath>
@@ -372,28 +373,14 @@ void aimPointerAt(PanelHost &host, PanelLevel level, int item)
         host.setShape1(left, top, width, height);
     }
 
-    const std::int32_t targetX = host.TargetX();
-    const std::int32_t targetY = host.TargetY();
-    const double dx = double(targetX) - host.PointerX();
-    const double dy = double(targetY) - host.PointerY();
-    const double stepLen = std::sqrt(dx * dx + dy * dy) / 15;
-    host.setStepLen(stepLen);
-
-    // The longer axis moves one fifteenth of the distance per tick. When the
-    // pointer already stands on the target, 0 / 0 leaves StepX as it was.
-    std::optional<std::int16_t> stepX, stepY;
-    if (std::abs(dx) > std::abs(dy)) {
-        stepX = wholeNumber<std::int16_t>(stepLen);
-        stepY = wholeNumber<std::int16_t>(std::abs(dy) * stepLen / std::abs(dx));
-    } else {
-        if (dy != 0)
-            stepX = wholeNumber<std::int16_t>(std::abs(dx) * stepLen / std::abs(dy));
-        stepY = wholeNumber<std::int16_t>(stepLen);
-    }
-    if (stepX)
-        host.setStepX(targetX < host.PointerX() ? std::int16_t(-*stepX) : *stepX);
-    if (stepY)
-        host.setStepY(targetY < host.PointerY() ? std::int16_t(-*stepY) : *stepY);
+    // The pointer travel rule; a step that does not fit keeps its old value.
+    const travel::Aim a =
+        travel::aim(host.PointerX(), host.PointerY(), host.TargetX(), host.TargetY());
+    host.setStepLen(a.stepLen);
+    if (a.stepX)
+        host.setStepX(*a.stepX);
+    if (a.stepY)
+        host.setStepY(*a.stepY);
 }
 
 std::span<const RowEntry> level1Rows()

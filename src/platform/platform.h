@@ -137,6 +137,12 @@ public:
     virtual ~Prompt() = default;
     // The system's yes/no question; true for yes.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+    // The same question with No as the default button (Enter answers no),
+    // for a question whose yes gives something up.
+    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text)
+    {
+        return askYesNo(parent, title, text);
+    }
     // The system's plain notice with one confirm button.
     virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
 };

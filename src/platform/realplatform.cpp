@@ -406,13 +406,30 @@ bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------- prompts
 
-bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+namespace {
+
+bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
+                    QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    return askWithDefault(parent, title, text, QMessageBox::NoButton);
+}
+
+bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text)
+{
+    return askWithDefault(parent, title, text, QMessageBox::No);
 }
 
 void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text)

@@ -104,6 +104,7 @@ class MessageBoxPrompt : public Prompt
 {
 public:
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text) override;
     void inform(QWidget *parent, const QString &title, const QString &text) override;
 };
 

@@ -1,5 +1,7 @@
 #include "art.h"
 
+#include "ribbonnames.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <optional>
 
 namespace samplebank::art {
 
@@ -70,70 +73,16 @@ void drawDownArrow(QPainter &p, const QPointF &c, qreal size = 3)
     p.restore();
 }
 
-const QStringList &genericWords()
-{
-    static const QStringList words = {
-        QStringLiteral("主题"),   QStringLiteral("变体"), QStringLiteral("背景"),
-        QStringLiteral("效果"),   QStringLiteral("颜色"), QStringLiteral("字体"),
-        QStringLiteral("样式"),   QStringLiteral("大小"), QStringLiteral("位置"),
-        QStringLiteral("旋转"),   QStringLiteral("对齐"), QStringLiteral("组合"),
-        QStringLiteral("裁剪"),   QStringLiteral("边框"), QStringLiteral("阴影"),
-        QStringLiteral("预览"),   QStringLiteral("应用"), QStringLiteral("计时"),
-        QStringLiteral("声音"),   QStringLiteral("持续"), QStringLiteral("排练"),
-        QStringLiteral("录制"),   QStringLiteral("设置"), QStringLiteral("检查"),
-        QStringLiteral("比较"),   QStringLiteral("批注"), QStringLiteral("翻译"),
-        QStringLiteral("拼写"),   QStringLiteral("缩放"), QStringLiteral("网格"),
-        QStringLiteral("参考线"), QStringLiteral("母版"), QStringLiteral("讲义"),
-        QStringLiteral("备注"),   QStringLiteral("排序"), QStringLiteral("窗口"),
-    };
-    return words;
-}
-
-QStringList splitBar(const char16_t *text)
-{
-    return QString::fromUtf16(text).split(u'|');
-}
-
-const QHash<int, QString> &toolNames()
-{
-    static const QHash<int, QString> names = [] {
-        QHash<int, QString> n;
-        auto tab = [&n](int t, const char16_t *list) {
-            // "index:name|index:name|..."
-            for (const QString &entry : QString::fromUtf16(list).split(u'|')) {
-                const int colon = entry.indexOf(u':');
-                n.insert(t * 100 + entry.left(colon).toInt(), entry.mid(colon + 1));
-            }
-        };
-        tab(1, u"1:粘贴|2:粘贴|3:剪切|4:复制|5:格式刷|6:剪贴板|7:宋体 (正文)|8:18|9:增大|10:减小|"
-               u"11:清除|12:新建幻灯片|13:重置|14:B|15:I|16:U|17:新建幻灯片|18:S|19:节|20:abc|"
-               u"21:Aa|22:对齐文本|23:AV|24:A|25:▾|26:文字方向|27:转换|28:字体|29:项目符号|"
-               u"30:▾|31:编号|32:▾|33:版式|34:降级|35:升级|36:形状|39:左|40:中|41:右|42:两端|"
-               u"43:分散|44:行距|46:分栏|48:排列|49:段落|52:形状轮廓|53:形状效果|54:选择|"
-               u"55:快速样式|56:形状填充|57:绘图|58:查找|59:▾|60:替换");
-        tab(2, u"1:动作|2:超链接|3:页眉页脚|4:表格|5:图片|6:联机图片|7:屏幕截图|8:相册|9:形状|"
-               u"10:智能图形|11:图表|12:符号|13:公式|14:视频|15:音频|16:批注|18:页眉和页脚|"
-               u"20:文本框|22:艺术字|23:对象|27:幻灯片编号|28:日期和时间|29:▲|30:■|31:●|"
-               u"32:◆|33:★|34:→|35:更多");
-        tab(5, u"1:从头开始|2:从当前幻灯片开始");
-        tab(8, u"1:幻灯片浏览");
-        tab(11, u"1:编辑形状|2:文本框|3:合并形状|4:矩形|5:椭圆|6:箭头|7:样式1|8:样式2|9:样式3|"
-                u"10:样式4|11:样式5|12:样式6|13:▲|14:▼|15:▾|16:上移|17:下移|18:▾|"
-                u"19:形状填充|20:形状轮廓|21:文本填充|22:快速样式|23:排列|24:艺术字|25:组合|"
-                u"26:▾|27:对齐|28:▾|29:旋转|30:▾|31:大小|32:格式");
-        n.insert(61, QStringLiteral("开始"));
-        return n;
-    }();
-    return names;
-}
-
 bool isGlyphOnly(const QRectF &r)
 {
     return r.width() < 30;
 }
 
 // One ribbon button, drawn in its rectangle (pixels).
-void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state)
+void drawThemeCell(QPainter &p, const QRectF &r, int n);
+
+void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
+                      const QString &shownLabel = QString())
 {
     p.save();
     if (state > 0) {
@@ -141,9 +90,27 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state)
         p.setBrush(state == 1 ? HoverFill : PressFill);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    const QString label = toolLabel(toolId);
+    const QString label = shownLabel.isEmpty() ? toolLabel(toolId) : shownLabel;
     p.setPen(TextColour);
-    if (r.width() <= 15 && r.height() <= 14) {
+    if (toolId >= 303 && toolId <= 311) {
+        // the design tab's theme gallery
+        drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303);
+    } else if (toolId >= 404 && toolId <= 409) {
+        // the transition gallery: a pictogram over the effect's name
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF pic(r.left() + 12, r.top() + 5, r.width() - 24, 24);
+        p.setPen(QColor(0x7a, 0x7a, 0x7a));
+        p.setBrush(QColor(0xdd, 0xe8, 0xf6));
+        p.drawRect(pic);
+        if (toolId > 404) {
+            p.setBrush(QColor(0x44, 0x72, 0xc4));
+            p.drawRect(
+                QRectF(pic.left(), pic.top(), pic.width() * (toolId - 403) / 7.0, pic.height()));
+        }
+        p.setPen(TextColour);
+        p.setFont(uiFont(11));
+        p.drawText(QRectF(r.left(), pic.bottom() + 3, r.width(), 16), Qt::AlignHCenter, label);
+    } else if (r.width() <= 15 && r.height() <= 14) {
         // dialog launcher in a group's corner
         p.drawRect(QRectF(r.left() + 4, r.top() + 3, 7, 7));
         p.drawLine(QPointF(r.left() + 8, r.top() + 7), QPointF(r.left() + 11, r.top() + 10));
@@ -294,28 +261,20 @@ void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &
         else
             groups.append(s);
     }
-    static const QHash<int, QStringList> names = {
-        {1, splitBar(u"剪贴板|幻灯片|字体|段落|绘图|编辑")},
-        {2, splitBar(u"表格|图像|插图|链接|文本|符号|媒体|形状")},
-        {11, splitBar(u"插入形状|形状样式|排列|艺术字样式|大小")},
-    };
     p.save();
     p.setFont(uiFont(10));
     for (int g = 0; g < groups.size(); ++g) {
         const qreal right = groups[g].second + 3;
         p.setPen(Frame);
         p.drawLine(QPointF(right, 60), QPointF(right, 150));
-        QString name = names.value(ribbonTab).value(g);
-        if (name.isEmpty())
-            name = genericWords().value((ribbonTab * 7 + g) % genericWords().size());
         p.setPen(QColor(0x60, 0x60, 0x60));
         p.drawText(QRectF(groups[g].first, 139, groups[g].second - groups[g].first, 14),
-                   Qt::AlignCenter, name);
+                   Qt::AlignCenter, names::groupName(ribbonTab, g));
     }
     p.restore();
 }
 
-void drawRibbonBody(QPainter &p, int ribbonTab)
+void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene = nullptr)
 {
     p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
     p.setPen(Frame);
@@ -328,8 +287,15 @@ void drawRibbonBody(QPainter &p, int ribbonTab)
     drawGroups(p, ribbonTab, rows);
     for (const auto &h : rows) {
         const QRectF r = px(h.twips);
-        if (r.width() > 0 && r.height() > 0)
-            drawRibbonButton(p, r, ribbonTab * 100 + h.index, 0);
+        if (r.width() > 0 && r.height() > 0) {
+            // The Home tab's font boxes show the selection's font and size.
+            QString label;
+            if (scene && ribbonTab == 1 && h.index == 7)
+                label = scene->fontBox;
+            if (scene && ribbonTab == 1 && h.index == 8)
+                label = scene->sizeBox;
+            drawRibbonButton(p, r, ribbonTab * 100 + h.index, 0, label);
+        }
     }
 }
 
@@ -359,54 +325,536 @@ QImage panelImage(const QList<layoutsource::HotSpot> &items, QSize minimum = QSi
     return image;
 }
 
-void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items,
-                    const std::function<QString(int)> &text, int seed)
+// The colour of palette cell n (10 columns): a row of theme colours, five
+// rows of their tints and shades, then a row of standard colours.
+QColor paletteColour(int n)
+{
+    static const QColor theme[] = {QColor(0xff, 0xff, 0xff), QColor(0x00, 0x00, 0x00),
+                                   QColor(0xe7, 0xe6, 0xe6), QColor(0x44, 0x54, 0x6a),
+                                   QColor(0x44, 0x72, 0xc4), QColor(0xed, 0x7d, 0x31),
+                                   QColor(0xa5, 0xa5, 0xa5), QColor(0xff, 0xc0, 0x00),
+                                   QColor(0x5b, 0x9b, 0xd5), QColor(0x70, 0xad, 0x47)};
+    static const QColor standard[] = {QColor(0xc0, 0x00, 0x00), QColor(0xff, 0x00, 0x00),
+                                      QColor(0xff, 0xc0, 0x00), QColor(0xff, 0xff, 0x00),
+                                      QColor(0x92, 0xd0, 0x50), QColor(0x00, 0xb0, 0x50),
+                                      QColor(0x00, 0xb0, 0xf0), QColor(0x00, 0x70, 0xc0),
+                                      QColor(0x00, 0x20, 0x60), QColor(0x70, 0x30, 0xa0)};
+    const int col = n % 10;
+    const int row = n / 10;
+    if (row == 0)
+        return theme[col];
+    if (row >= 6)
+        return standard[col];
+    const QColor c = theme[col];
+    if (col == 0 || col == 2) // light colours get darker
+        return c.darker(100 + row * 12);
+    if (col == 1) // black gets lighter
+        return QColor::fromHsv(0, 0, 242 - (row - 1) * 35);
+    static const int factor[] = {0, 180, 150, 125, 75, 50};
+    return row <= 3 ? c.lighter(factor[row]) : c.darker(100 * 100 / factor[row]);
+}
+
+void drawShapeGlyph(QPainter &p, const QRectF &r, int n)
+{
+    // Lines, rectangles, basic shapes, arrows, flow-chart and star shapes in
+    // turn, as a shape gallery lists them.
+    const QRectF b =
+        r.adjusted(r.width() * 0.18, r.height() * 0.2, -r.width() * 0.18, -r.height() * 0.2);
+    QPainterPath path;
+    switch (n % 14) {
+    case 0:
+        p.drawLine(b.bottomLeft(), b.topRight());
+        return;
+    case 1:
+        path.addRect(b);
+        break;
+    case 2:
+        path.addRoundedRect(b, b.width() / 4, b.height() / 4);
+        break;
+    case 3:
+        path.addEllipse(b);
+        break;
+    case 4:
+        path.moveTo(b.center().x(), b.top());
+        path.lineTo(b.bottomRight());
+        path.lineTo(b.bottomLeft());
+        path.closeSubpath();
+        break;
+    case 5:
+        path.moveTo(b.left() + b.width() / 4, b.top());
+        path.lineTo(b.topRight());
+        path.lineTo(b.right() - b.width() / 4, b.bottom());
+        path.lineTo(b.bottomLeft());
+        path.closeSubpath();
+        break;
+    case 6:
+        path.moveTo(b.center().x(), b.top());
+        path.lineTo(b.right(), b.center().y());
+        path.lineTo(b.center().x(), b.bottom());
+        path.lineTo(b.left(), b.center().y());
+        path.closeSubpath();
+        break;
+    case 7:
+    case 8: {
+        // a block arrow, right or down
+        const bool right = n % 14 == 7;
+        QTransform t;
+        t.translate(b.center().x(), b.center().y());
+        t.rotate(right ? 0 : 90);
+        const qreal w = b.width() / 2, h = b.height() / 2;
+        QPolygonF arrow(
+            {{-w, -h / 2}, {0, -h / 2}, {0, -h}, {w, 0}, {0, h}, {0, h / 2}, {-w, h / 2}});
+        path.addPolygon(t.map(arrow));
+        path.closeSubpath();
+        break;
+    }
+    case 9: {
+        const int corners = 6;
+        for (int i = 0; i < corners; ++i) {
+            const qreal a = M_PI / 3 * i;
+            const QPointF pt(b.center().x() + b.width() / 2 * std::cos(a),
+                             b.center().y() + b.height() / 2 * std::sin(a));
+            i ? path.lineTo(pt) : path.moveTo(pt);
+        }
+        path.closeSubpath();
+        break;
+    }
+    case 10:
+    case 11: {
+        const int points = n % 14 == 10 ? 5 : 8;
+        for (int i = 0; i < points * 2; ++i) {
+            const qreal a = -M_PI / 2 + i * M_PI / points;
+            const qreal rad = i % 2 ? 0.45 : 1.0;
+            const QPointF pt(b.center().x() + rad * b.width() / 2 * std::cos(a),
+                             b.center().y() + rad * b.height() / 2 * std::sin(a));
+            i ? path.lineTo(pt) : path.moveTo(pt);
+        }
+        path.closeSubpath();
+        break;
+    }
+    case 12:
+        // a callout
+        path.addRoundedRect(b.adjusted(0, 0, 0, -b.height() / 4), 2, 2);
+        path.moveTo(b.left() + b.width() / 4, b.bottom() - b.height() / 4);
+        path.lineTo(b.left() + b.width() / 6, b.bottom());
+        path.lineTo(b.left() + b.width() / 2.5, b.bottom() - b.height() / 4);
+        break;
+    default:
+        // a flow-chart document
+        path.moveTo(b.topLeft());
+        path.lineTo(b.topRight());
+        path.lineTo(b.right(), b.bottom() - b.height() / 5);
+        path.quadTo(b.center().x() + b.width() / 4, b.bottom() - b.height() / 2, b.center().x(),
+                    b.bottom() - b.height() / 5);
+        path.quadTo(b.center().x() - b.width() / 4, b.bottom() + b.height() / 8, b.left(),
+                    b.bottom() - b.height() / 5);
+        path.closeSubpath();
+        break;
+    }
+    p.drawPath(path);
+}
+
+// A design theme: background, accent and title colours.
+struct ThemeLook
+{
+    QColor back;
+    QColor accent;
+    QColor title;
+};
+
+ThemeLook themeLook(int n)
+{
+    static const ThemeLook looks[] = {
+        {QColor(0xff, 0xff, 0xff), QColor(0x44, 0x72, 0xc4), QColor(0x26, 0x26, 0x26)},
+        {QColor(0xf2, 0xf5, 0xe8), QColor(0x6a, 0x9a, 0x2a), QColor(0x3a, 0x5a, 0x14)},
+        {QColor(0xff, 0xff, 0xff), QColor(0x1c, 0xad, 0xe4), QColor(0x1a, 0x4a, 0x6a)},
+        {QColor(0x1b, 0x55, 0x5a), QColor(0xf7, 0xb6, 0x15), QColor(0xff, 0xff, 0xff)},
+        {QColor(0xfa, 0xfa, 0xfa), QColor(0x1c, 0xad, 0x9e), QColor(0x20, 0x5a, 0x55)},
+        {QColor(0xf4, 0xef, 0xe6), QColor(0xb7, 0x5d, 0x27), QColor(0x5a, 0x2e, 0x14)},
+        {QColor(0x2b, 0x2b, 0x33), QColor(0xd7, 0x48, 0x4a), QColor(0xf0, 0xf0, 0xf0)},
+        {QColor(0xfd, 0xf8, 0xf0), QColor(0x94, 0x6b, 0x3c), QColor(0x4a, 0x36, 0x20)},
+        {QColor(0xd9, 0xb8, 0x8c), QColor(0x6b, 0x45, 0x22), QColor(0x3a, 0x24, 0x10)},
+    };
+    return looks[qAbs(n) % int(std::size(looks))];
+}
+
+void drawThemeCell(QPainter &p, const QRectF &r, int n)
+{
+    const ThemeLook t = themeLook(n);
+    const QRectF slide = r.adjusted(4, 4, -4, -4);
+    p.fillRect(slide, t.back);
+    p.fillRect(QRectF(slide.left(), slide.bottom() - slide.height() / 7, slide.width(),
+                      slide.height() / 7),
+               t.accent);
+    p.setPen(t.title);
+    p.setFont(uiFont(std::max(9.0, slide.height() * 0.36)));
+    p.drawText(slide.adjusted(0, 0, 0, -slide.height() / 7), Qt::AlignCenter, QStringLiteral("Aa"));
+    p.setPen(QColor(0xb0, 0xb0, 0xb0));
+    p.drawRect(slide);
+}
+
+void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QString &name, int seed)
+{
+    using names::Cell;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF inner = r.adjusted(2, 2, -2, -2);
+    const QColor frame(0xc8, 0xc8, 0xc8);
+    switch (kind) {
+    case Cell::Arrow:
+        p.setPen(TextColour);
+        p.setFont(uiFont(12));
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("▸"));
+        break;
+    case Cell::Text:
+        p.setPen(frame);
+        p.setBrush(Qt::white);
+        p.drawRect(inner);
+        p.setPen(TextColour);
+        p.setFont(
+            uiFont(std::clamp(std::min(inner.height() * 0.45, inner.width() * 0.3), 9.0, 24.0)));
+        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, name);
+        break;
+    case Cell::Palette:
+    case Cell::Highlight: {
+        static const QColor marker[] = {QColor(0xff, 0xff, 0x00), QColor(0x00, 0xff, 0x00),
+                                        QColor(0x00, 0xff, 0xff), QColor(0xff, 0x00, 0xff),
+                                        QColor(0x00, 0x00, 0xff), QColor(0xff, 0x00, 0x00),
+                                        QColor(0x00, 0x00, 0x80), QColor(0x00, 0x80, 0x80),
+                                        QColor(0x00, 0x80, 0x00), QColor(0x80, 0x00, 0x80)};
+        const QColor c =
+            kind == Cell::Palette ? paletteColour(n) : marker[n % 10].darker(n >= 10 ? 130 : 100);
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.setBrush(c);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        break;
+    }
+    case Cell::Layout: {
+        const QRectF slide(inner.left() + 4, inner.top() + 3, inner.width() - 8,
+                           (inner.width() - 8) * 0.56);
+        p.setPen(QColor(0x9a, 0x9a, 0x9a));
+        p.setBrush(Qt::white);
+        p.drawRect(slide);
+        p.setBrush(QColor(0xd8, 0xd8, 0xd8));
+        p.setPen(Qt::NoPen);
+        const qreal w = slide.width(), h = slide.height();
+        const QPointF o = slide.topLeft();
+        auto box = [&](qreal x, qreal y, qreal bw, qreal bh) {
+            p.drawRect(QRectF(o.x() + x * w, o.y() + y * h, bw * w, bh * h));
+        };
+        switch (n % 11) {
+        case 0:
+            box(0.1, 0.3, 0.8, 0.2);
+            box(0.2, 0.6, 0.6, 0.12);
+            break;
+        case 2:
+            box(0.1, 0.4, 0.8, 0.2);
+            break;
+        case 3:
+        case 4:
+            box(0.1, 0.08, 0.8, 0.15);
+            box(0.08, 0.32, 0.39, 0.58);
+            box(0.53, 0.32, 0.39, 0.58);
+            break;
+        case 5:
+            box(0.1, 0.08, 0.8, 0.15);
+            break;
+        case 6:
+            break;
+        case 7:
+        case 8:
+            box(0.08, 0.1, 0.3, 0.2);
+            box(0.45, 0.1, 0.47, 0.8);
+            break;
+        default:
+            box(0.1, 0.08, 0.8, 0.15);
+            box(0.1, 0.3, 0.8, 0.6);
+            break;
+        }
+        p.setPen(TextColour);
+        p.setFont(uiFont(10));
+        p.drawText(QRectF(inner.left(), slide.bottom() + 1, inner.width(),
+                          inner.bottom() - slide.bottom() - 1),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+        break;
+    }
+    case Cell::Shape:
+        p.setPen(QPen(QColor(0x35, 0x5a, 0x8c), 1.2));
+        p.setBrush(Qt::NoBrush);
+        drawShapeGlyph(p, r, n);
+        break;
+    case Cell::QuickStyle:
+    case Cell::Effect: {
+        const QColor c = paletteColour(n % 7 + 3 > 9 ? 4 : n % 7 + 3);
+        const int style = kind == Cell::Effect ? n % 6 : n / 7;
+        const QRectF box = inner.adjusted(3, 3, -3, -3);
+        if (style >= 4) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 60));
+            p.drawRoundedRect(box.translated(2, 2), 3, 3);
+        }
+        QLinearGradient g(box.topLeft(), box.bottomLeft());
+        g.setColorAt(0, style >= 2 ? c.lighter(130) : c);
+        g.setColorAt(1, style >= 3 ? c.darker(120) : c);
+        p.setPen(QPen(style == 0 ? c : c.darker(140), style == 0 ? 1.5 : 1));
+        p.setBrush(style == 0 ? QBrush(Qt::white) : QBrush(g));
+        p.drawRoundedRect(box, 3, 3);
+        if (kind == Cell::QuickStyle) {
+            p.setPen(style == 0 ? c.darker(120) : Qt::white);
+            p.setFont(uiFont(std::max(8.0, box.height() * 0.4)));
+            p.drawText(box, Qt::AlignCenter, QStringLiteral("Abc"));
+        }
+        break;
+    }
+    case Cell::WordArt: {
+        static const QColor inks[] = {QColor(0xc0, 0x00, 0x00), QColor(0x44, 0x72, 0xc4),
+                                      QColor(0xed, 0x7d, 0x31), QColor(0x70, 0xad, 0x47),
+                                      QColor(0x00, 0x00, 0x00), QColor(0x70, 0x30, 0xa0),
+                                      QColor(0xff, 0xc0, 0x00), QColor(0x44, 0x54, 0x6a),
+                                      QColor(0x00, 0xb0, 0xf0), QColor(0xa5, 0xa5, 0xa5)};
+        const QColor c = inks[(n + n / 10) % 10];
+        QFont f = uiFont(inner.height() * 0.7, n % 3 == 0);
+        QPainterPath text;
+        text.addText(0, 0, f, QStringLiteral("A"));
+        const QRectF tb = text.boundingRect();
+        text.translate(inner.center() - tb.center());
+        if (n % 5 == 4) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 70));
+            p.drawPath(text.translated(1.5, 1.5));
+        }
+        QLinearGradient g(inner.topLeft(), inner.bottomLeft());
+        g.setColorAt(0, c.lighter(n % 2 ? 140 : 100));
+        g.setColorAt(1, c);
+        p.setPen(n % 4 == 1 ? QPen(c.darker(160), 1) : QPen(Qt::NoPen));
+        p.setBrush(n % 4 == 2 ? QBrush(Qt::white) : QBrush(g));
+        if (n % 4 == 2)
+            p.setPen(QPen(c, 1.2));
+        p.drawPath(text);
+        break;
+    }
+    case Cell::Theme:
+        drawThemeCell(p, r, n);
+        break;
+    case Cell::Background: {
+        const ThemeLook t = themeLook(0);
+        QLinearGradient g(inner.topLeft(), n % 2 ? inner.bottomRight() : inner.bottomLeft());
+        const int tone = n / 4;
+        const QColor base = tone == 0 ? Qt::white : tone == 1 ? t.accent.lighter(170) : t.accent;
+        g.setColorAt(0, base);
+        g.setColorAt(1, n % 4 == 0 ? base : base.darker(100 + 12 * (n % 4)));
+        p.setPen(QColor(0xb0, 0xb0, 0xb0));
+        p.setBrush(g);
+        p.drawRect(inner);
+        break;
+    }
+    case Cell::Transition: {
+        // a slide turning into the next, then the effect's name
+        const QRectF pic(inner.left() + inner.width() * 0.2, inner.top() + 3, inner.width() * 0.6,
+                         inner.height() * 0.45);
+        p.setPen(QColor(0x7a, 0x7a, 0x7a));
+        p.setBrush(QColor(0xdd, 0xe8, 0xf6));
+        p.drawRect(pic);
+        p.setBrush(QColor(0x44, 0x72, 0xc4));
+        const qreal part = 0.25 + 0.5 * ((n * 37) % 11) / 10.0;
+        switch (n % 4) {
+        case 0:
+            p.drawRect(QRectF(pic.left(), pic.top(), pic.width() * part, pic.height()));
+            break;
+        case 1:
+            p.drawRect(QRectF(pic.left(), pic.top(), pic.width(), pic.height() * part));
+            break;
+        case 2:
+            p.drawEllipse(pic.center(), pic.width() * part / 2, pic.height() * part / 2);
+            break;
+        default:
+            for (int i = 0; i < 3; ++i)
+                p.drawRect(QRectF(pic.left(), pic.top() + i * pic.height() / 3, pic.width(),
+                                  pic.height() / 6));
+            break;
+        }
+        p.setPen(TextColour);
+        p.setFont(uiFont(10));
+        p.drawText(QRectF(inner.left(), pic.bottom() + 2, inner.width(),
+                          inner.bottom() - pic.bottom() - 2),
+                   Qt::AlignHCenter | Qt::AlignTop, name);
+        break;
+    }
+    case Cell::Icon: {
+        static const QString glyphs[] = {QStringLiteral("☎"), QStringLiteral("✉"),
+                                         QStringLiteral("☀"), QStringLiteral("♥"),
+                                         QStringLiteral("✈"), QStringLiteral("☂")};
+        p.setPen(QColor(0x35, 0x35, 0x35));
+        p.setFont(uiFont(inner.height() * 0.6));
+        p.drawText(inner, Qt::AlignCenter, glyphs[n % 6]);
+        break;
+    }
+    case Cell::Symbol: {
+        static const QString symbols =
+            QStringLiteral("☆★○●◎◇◆□■△▲▽▼※→←↑↓〓＃＆＠§№℃°′″＄￥％‰±×÷≈≠≤≥∞∴♂♀");
+        p.setPen(TextColour);
+        p.setFont(uiFont(std::max(8.0, inner.height())));
+        p.drawText(r, Qt::AlignCenter, symbols.mid(n % symbols.size(), 1));
+        break;
+    }
+    case Cell::Effect3D:
+    case Cell::Shadow:
+    case Cell::Reflection:
+    case Cell::Glow: {
+        const QColor c = paletteColour(4);
+        QRectF box = inner.adjusted(inner.width() * 0.2, inner.height() * 0.2, -inner.width() * 0.2,
+                                    -inner.height() * 0.2);
+        if (n == 0 && kind != Cell::Effect3D) {
+            // "none" comes first
+            p.setPen(QColor(0x9a, 0x9a, 0x9a));
+            p.setBrush(Qt::white);
+            p.drawRect(box);
+            break;
+        }
+        if (kind == Cell::Shadow) {
+            const qreal dx = (n % 3 - 1) * 3, dy = ((n / 3) % 3 - 1) * 3;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 90));
+            p.drawRect(box.translated(dx, dy));
+        } else if (kind == Cell::Glow) {
+            const QColor g = paletteColour(3 + n % 7);
+            const qreal size = 1.5 + (n / 6) * 1.5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(g.red(), g.green(), g.blue(), 120));
+            p.drawRoundedRect(box.adjusted(-size, -size, size, size), size, size);
+        } else if (kind == Cell::Reflection) {
+            box.translate(0, -inner.height() * 0.12);
+            QLinearGradient fade(box.bottomLeft(), box.bottomLeft() + QPointF(0, box.height()));
+            fade.setColorAt(0, QColor(c.red(), c.green(), c.blue(), 110 - (n % 3) * 25));
+            fade.setColorAt(1, QColor(c.red(), c.green(), c.blue(), 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(fade);
+            p.drawRect(box.translated(0, box.height() + 1 + n / 3));
+        }
+        QLinearGradient g(box.topLeft(), box.bottomRight());
+        g.setColorAt(0, kind == Cell::Effect3D ? c.lighter(110 + (n % 4) * 15) : c);
+        g.setColorAt(1, kind == Cell::Effect3D ? c.darker(110 + (n % 5) * 10) : c);
+        p.setPen(c.darker(130));
+        p.setBrush(g);
+        if (kind == Cell::Effect3D && n % 3 == 2) {
+            QTransform t;
+            t.translate(box.center().x(), box.center().y());
+            t.shear(0.25 * ((n % 5) - 2) / 2.0, 0);
+            p.drawPolygon(t.map(QPolygonF(box.translated(-box.center()))));
+        } else {
+            p.drawRect(box);
+        }
+        break;
+    }
+    case Cell::Gradient:
+    case Cell::Texture: {
+        const QColor c = paletteColour(3 + n % 7 + (n / 7 % 2 ? 10 : 0));
+        if (kind == Cell::Gradient) {
+            QLinearGradient g(inner.topLeft(), n % 4 == 0   ? inner.topRight()
+                                               : n % 4 == 1 ? inner.bottomLeft()
+                                                            : inner.bottomRight());
+            g.setColorAt(0, c.lighter(160));
+            g.setColorAt(1, c.darker(n / 9 ? 140 : 100));
+            p.setBrush(g);
+        } else {
+            static const Qt::BrushStyle styles[] = {Qt::Dense4Pattern,    Qt::Dense6Pattern,
+                                                    Qt::DiagCrossPattern, Qt::CrossPattern,
+                                                    Qt::BDiagPattern,     Qt::Dense5Pattern};
+            p.setPen(Qt::NoPen);
+            p.setBrush(c.lighter(150));
+            p.drawRect(inner);
+            p.setBrush(QBrush(c.darker(120), styles[n % 6]));
+        }
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.drawRect(inner);
+        break;
+    }
+    case Cell::TableGrid:
+        p.setPen(QColor(0xa8, 0xa8, 0xa8));
+        p.setBrush(Qt::white);
+        p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+        break;
+    case Cell::Swatch: {
+        const QColor c = QColor::fromHsv((n * 29 + seed * 11) % 360, 60, 225);
+        p.setPen(frame);
+        p.setBrush(c);
+        p.drawRect(inner);
+        break;
+    }
+    }
+    p.restore();
+}
+
+// The entries of a panel in item order, each with its ordinal among the
+// list entries or among the cells.
+struct Entry
+{
+    layoutsource::HotSpot spot;
+    bool cell = false;
+    int ordinal = 0;
+};
+
+QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
+{
+    QList<layoutsource::HotSpot> sorted;
+    for (const auto &h : items) {
+        if (h.twips.width() > 0 && h.twips.left() >= 0 && h.twips.top() >= 0)
+            sorted.append(h);
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto &a, const auto &b) { return a.index < b.index; });
+    QList<Entry> entries;
+    int cells = 0;
+    int rows = 0;
+    for (const auto &h : sorted) {
+        // The File menu's entries are all of one kind but its two arrows.
+        const bool cell = key == 86 ? h.index >= 12 : isCell(h.twips);
+        entries.append({h, cell, cell ? cells++ : rows++});
+    }
+    return entries;
+}
+
+void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
+{
+    const QRectF r = px(e.spot.twips);
+    if (e.cell) {
+        drawCell(p, r, names::cellKind(key, subMenu), e.ordinal,
+                 names::cellText(key, subMenu, e.ordinal), key);
+        return;
+    }
+    QString text = names::listText(key, subMenu, e.ordinal);
+    const bool opens = text.endsWith(QStringLiteral(" ▸"));
+    if (opens)
+        text.chop(2);
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const qreal icon = std::min(18.0, r.height() - 6);
+    const bool withIcon = r.height() >= 30;
+    if (withIcon)
+        drawIcon(p, QRectF(r.left() + 4, r.center().y() - icon / 2, icon, icon), text.left(1),
+                 e.spot.index + key);
+    const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, opens ? -14 : -4, 0);
+    // A caption wider than its entry is set smaller, never cut off.
+    qreal size = 12;
+    while (size > 8 && QFontMetricsF(uiFont(size)).horizontalAdvance(text) > textRect.width())
+        size -= 1;
+    p.setPen(TextColour);
+    p.setFont(uiFont(size));
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+    if (opens) {
+        p.setFont(uiFont(11));
+        p.drawText(QRectF(r.right() - 14, r.top(), 12, r.height()), Qt::AlignCenter,
+                   QStringLiteral("▸"));
+    }
+    p.restore();
+}
+
+void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items, int key, bool subMenu)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    for (const auto &h : items) {
-        if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
-            continue;
-        const QRectF r = px(h.twips);
-        if (seed == 204 && isCell(h.twips)) {
-            // the table grid: blank cells, as columns by rows are picked
-            p.setPen(QColor(0xa8, 0xa8, 0xa8));
-            p.setBrush(Qt::white);
-            p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
-        } else if (text(h.index).startsWith(u'▸')) {
-            // the arrow that opens an entry's sub-list
-            p.setPen(TextColour);
-            p.setFont(uiFont(12));
-            p.drawText(r, Qt::AlignCenter, QStringLiteral("▸"));
-        } else if (seed != 86 && isCell(h.twips)) {
-            // a cell of a gallery or palette
-            const QColor c = QColor::fromHsv((h.index * 37 + seed * 11) % 360,
-                                             90 + (h.index * 13) % 150, 150 + (h.index * 7) % 100);
-            p.setPen(QColor(0xd0, 0xd0, 0xd0));
-            p.setBrush(c);
-            p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
-            if (r.width() >= 40) {
-                p.setPen(Qt::white);
-                p.setFont(uiFont(10));
-                p.drawText(r, Qt::AlignCenter, text(h.index));
-            }
-        } else {
-            const qreal icon = std::min(18.0, r.height() - 6);
-            const bool withIcon = r.height() >= 30;
-            if (withIcon)
-                drawIcon(p, QRectF(r.left() + 4, r.center().y() - icon / 2, icon, icon),
-                         text(h.index).left(1), h.index + seed);
-            const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, -4, 0);
-            // A caption wider than its entry is set smaller, never cut off.
-            qreal size = 12;
-            while (size > 8 &&
-                   QFontMetricsF(uiFont(size)).horizontalAdvance(text(h.index)) > textRect.width())
-                size -= 1;
-            p.setPen(TextColour);
-            p.setFont(uiFont(size));
-            p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text(h.index));
-        }
-    }
+    for (const Entry &e : entriesOf(items, key))
+        drawEntry(p, e, key, subMenu);
 }
 
 } // namespace
@@ -422,64 +870,12 @@ QFont uiFont(qreal pixelSize, bool bold)
 
 QString tabName(int ribbonTab)
 {
-    static const QStringList main = splitBar(u"开始|插入|设计|切换|幻灯片放映|动画|审阅|视图");
-    static const QStringList context =
-        splitBar(u"绘图工具|图片工具|表格设计|表格布局|图表设计|图表格式|图形设计|图形格式");
-    if (ribbonTab >= 1 && ribbonTab <= 8)
-        return main[ribbonTab - 1];
-    if (ribbonTab >= 11 && ribbonTab <= 18)
-        return context[ribbonTab - 11];
-    return {};
+    return names::tabName(ribbonTab);
 }
 
 QString toolLabel(int toolId)
 {
-    const QString known = toolNames().value(toolId);
-    if (!known.isEmpty())
-        return known;
-    return genericWords().value((toolId * 7) % genericWords().size());
-}
-
-QString level1ItemText(int toolId, int item)
-{
-    static const QHash<int, QStringList> lists = {
-        {86, splitBar(u"新建|打开|保存|另存为|打印|信息|最近所用文件|共享|导出|选项|退出|▸|▸")},
-        {91, splitBar(u"新建|打开|保存|电子邮件|快速打印|打印预览|拼写检查|撤消|恢复|绘制表格|"
-                      u"其他命令...|在功能区下方显示|最小化功能区")},
-        {96, splitBar(u"自定义快速访问工具栏...|在功能区下方显示|自定义功能区...|折叠功能区")},
-        {102, splitBar(u"使用目标主题|保留源格式")},
-        {107, splitBar(u"宋体|黑体|楷体|仿宋|宋体|黑体|楷体|仿宋|微软雅黑|隶书|幼圆|华文行楷|"
-                       u"新魏|Arial|Times New Roman|Calibri|Verdana")},
-        {121,
-         splitBar(u"句首字母大写。|全部小写|全部大写|每个单词首字母大写|切换大小写|半角|全角")},
-        {153, splitBar(u"预设|阴影|映像|发光|柔化边缘|棱台|三维旋转")},
-        {154, splitBar(u"全选|选择对象|选择窗格...")},
-        {159, splitBar(u"替换...|替换字体...")},
-        {2006, splitBar(u"目标主题|源格式|图片|仅文本|默认粘贴|粘贴设置")},
-        {2301,
-         splitBar(u"剪切|复制|粘贴|编辑文字|更改图片...|另存为图片...|组合  ▸|置于顶层  ▸|"
-                  u"置于底层  ▸|超链接...|大小和位置...|动作设置  ▸|设置图片格式...|插入批注")},
-        {1119, splitBar(u"无填充|自动|白色|黑色|红色|橙色|黄色|绿色|蓝色|其他填充颜色...|图片...")},
-        {1120, splitBar(u"无轮廓|自动|红色|蓝色|绿色|其他轮廓颜色...|粗细|虚线|箭头")},
-    };
-    if (toolId == 204) {
-        if (item <= 80)
-            return QString::number((item - 1) % 10 + 1) + u'×' +
-                   QString::number((item - 1) / 10 + 1);
-        return splitBar(u"插入表格...|绘制表格|电子表格").value(item - 81);
-    }
-    const QString known = lists.value(toolId).value(item - 1);
-    if (!known.isEmpty())
-        return known;
-    return genericWords().value((toolId + item * 5) % genericWords().size()) +
-           QString::number(item);
-}
-
-QString level2ItemText(int key, int item)
-{
-    if (key == 15305)
-        return splitBar(u"无柔化边缘|1 磅|2.5 磅|5 磅|10 磅|25 磅|50 磅").value(item - 1);
-    return genericWords().value((key + item * 3) % genericWords().size()) + QString::number(item);
+    return names::toolLabel(toolId);
 }
 
 QImage ribbonStrip(int ribbonTab)
@@ -546,6 +942,31 @@ QStringList sectionHeaders(int key)
     case 102:
     case 2006:
         return {QStringLiteral("粘贴选项：")};
+    case 125:
+    case 152:
+    case 156:
+    case 1121:
+    case 1126:
+    case 1128:
+    case 1130:
+        return {QStringLiteral("主题颜色"), QStringLiteral("标准色")};
+    case 412:
+        return {QStringLiteral("细微型"), QStringLiteral("华丽型"), QStringLiteral("动态内容")};
+    case 314:
+        return {QStringLiteral("此演示文稿"), QStringLiteral("Office")};
+    case 117:
+    case 133:
+        return {QStringLiteral("Office 主题")};
+    case 136:
+    case 207:
+        return {QStringLiteral("最近使用的形状"), QStringLiteral("线条"),
+                QStringLiteral("矩形"),           QStringLiteral("基本形状"),
+                QStringLiteral("箭头总汇"),       QStringLiteral("公式形状"),
+                QStringLiteral("流程图"),         QStringLiteral("星与旗帜"),
+                QStringLiteral("标注"),           QStringLiteral("动作按钮")};
+    case 155:
+    case 1115:
+        return {QStringLiteral("主题样式"), QStringLiteral("预设")};
     default:
         return {};
     }
@@ -590,8 +1011,7 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items)
         QPainter p(&image);
         p.fillRect(QRect(0, 0, 5, image.height()), Accent);
     }
-    drawPanelItems(
-        image, items, [key](int i) { return level1ItemText(key, i); }, key);
+    drawPanelItems(image, items, key, false);
     drawSectionHeaders(image, items, key);
     return image;
 }
@@ -599,8 +1019,112 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items)
 QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items)
 {
     QImage image = panelImage(items);
-    drawPanelItems(
-        image, items, [key](int i) { return level2ItemText(key, i); }, key);
+    drawPanelItems(image, items, key, true);
+    return image;
+}
+
+namespace {
+
+void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing);
+
+// One entry of a drop-down drawn alone, on a background of its own.
+QImage entryPicture(int key, const Entry &e, const QColor &fill, const QColor &line)
+{
+    const QRectF r = px(e.spot.twips);
+    QImage image(std::max(1, int(std::ceil(r.width()))), std::max(1, int(std::ceil(r.height()))),
+                 QImage::Format_RGB32);
+    image.fill(fill);
+    QPainter p(&image);
+    Entry local = e;
+    local.spot.twips.moveTo(0, 0);
+    drawEntry(p, local, key, false);
+    p.setPen(QPen(line, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
+    return image;
+}
+
+std::optional<Entry> entryAt(int key, const QList<layoutsource::HotSpot> &items, int item)
+{
+    for (const Entry &e : entriesOf(items, key)) {
+        if (e.spot.index == item)
+            return e;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QImage itemMark(int key, const QList<layoutsource::HotSpot> &items, int item)
+{
+    const std::optional<Entry> e = entryAt(key, items, item);
+    if (!e)
+        return {};
+    return entryPicture(key, *e, PressFill, PressLine);
+}
+
+QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
+{
+    const std::optional<Entry> e = entryAt(key, items, item);
+    if (!e)
+        return {};
+    // The entry as the pointer lights it, and under it the slide as the
+    // choice would leave it, with the choice's name.
+    const QImage entry = entryPicture(key, *e, HoverFill, HoverLine);
+    const QImage panel = level1Panel(key, items);
+    const QPointF at = px(e->spot.twips).topLeft();
+    const QString name =
+        e->cell ? names::cellText(key, false, e->ordinal) : names::listText(key, false, e->ordinal);
+    // The card stays inside the panel, which cuts off what stands beyond it;
+    // a short list has no room for it and marks the entry only.
+    const int room = panel.height() - 2 - int(std::ceil(at.y())) - entry.height();
+    if (room < 100) {
+        QImage lit = entry;
+        QPainter p(&lit);
+        p.setPen(PressLine);
+        p.setFont(uiFont(11));
+        p.drawText(QRectF(0, 0, lit.width() - 6, lit.height()), Qt::AlignVCenter | Qt::AlignRight,
+                   QStringLiteral("预览"));
+        return lit;
+    }
+    const int width =
+        std::max(entry.width(), std::min(150, panel.width() - 2 - int(std::ceil(at.x()))));
+    QImage image(width, entry.height() + 100, QImage::Format_RGB32);
+    image.fill(QColor(0xfa, 0xfa, 0xfa));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Beside the lit entry the panel shows through as it is.
+    p.drawImage(QPointF(0, 0), panel, QRectF(at, QSizeF(image.width(), entry.height())));
+    p.drawImage(0, 0, entry);
+    const QRectF card(0.5, entry.height() + 0.5, width - 1, 99);
+    p.setPen(QColor(0x9a, 0x9a, 0x9a));
+    p.drawRect(card);
+    const QRectF slide(8, entry.height() + 6, width - 16, 66);
+    const names::Cell kind = names::cellKind(key, false);
+    if (kind == names::Cell::Theme && e->cell) {
+        drawThemeCell(p, slide.adjusted(-4, -4, 4, 4), e->ordinal);
+    } else {
+        Scene look;
+        look.title = QStringLiteral("年度工作汇报");
+        if (kind == names::Cell::Background && e->cell)
+            look.background = e->ordinal + 1;
+        drawSlideContent(p, slide, look, slide.width() / 480.0, false);
+        if (e->cell && kind == names::Cell::Transition) {
+            // the next slide half way in
+            p.fillRect(QRectF(slide.left(), slide.top(), slide.width() / 2, slide.height()),
+                       QColor(0x44, 0x72, 0xc4, 90));
+        } else if (!e->cell) {
+            p.setPen(QPen(HoverLine, 1.5, Qt::DashLine));
+            p.drawRect(slide.adjusted(6, 6, -6, -6));
+        }
+        p.setPen(QColor(0x9a, 0x9a, 0x9a));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(slide);
+    }
+    p.setPen(TextColour);
+    p.setFont(uiFont(11));
+    p.drawText(QRectF(4, slide.bottom() + 2, width - 8, 22), Qt::AlignCenter,
+               QStringLiteral("预览：") + name);
     return image;
 }
 
@@ -697,9 +1221,23 @@ void drawMark(QPainter &p, const Mark &m)
         const QColor fill = m.text.contains(QStringLiteral("圆"))   ? QColor(0x4f, 0x9d, 0xd9)
                             : m.text.contains(QStringLiteral("星")) ? QColor(0xf0, 0xb4, 0x2a)
                                                                     : QColor(0x6a, 0xb0, 0x4c);
+        if (m.text.contains(QStringLiteral("阴影"))) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 80));
+            p.drawRect(r.translated(5, 5));
+        }
         p.setPen(fill.darker(140));
         p.setBrush(fill);
-        if (m.text.contains(QStringLiteral("圆")))
+        if (m.text.contains(QStringLiteral("柔化"))) {
+            // soft edges: the colour fades out towards the outline
+            QRadialGradient g(r.center(), std::min(r.width(), r.height()) / 2);
+            g.setColorAt(0.0, fill);
+            g.setColorAt(0.72, fill);
+            g.setColorAt(1.0, QColor(fill.red(), fill.green(), fill.blue(), 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(r);
+        } else if (m.text.contains(QStringLiteral("圆")))
             p.drawEllipse(r);
         else if (m.text.contains(QStringLiteral("星"))) {
             QPainterPath star;
@@ -722,8 +1260,76 @@ void drawMark(QPainter &p, const Mark &m)
     case Mark::Photo:
         p.drawImage(r, photo(m.px.size(), m.text.toInt()));
         break;
+    case Mark::List: {
+        p.setPen(QColor(0x8a, 0x8a, 0x8a));
+        p.setBrush(Qt::white);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setFont(uiFont(12));
+        const QStringList entries = m.text.split(u'|');
+        const qreal row = 20;
+        for (int i = 0; i < entries.size() && (i + 1) * row <= r.height(); ++i) {
+            QString e = entries[i];
+            const QRectF line(r.left() + 1, r.top() + 1 + i * row, r.width() - 2, row);
+            if (e.startsWith(u'*')) {
+                e.remove(0, 1);
+                p.fillRect(line, QColor(0x33, 0x66, 0xcc));
+                p.setPen(Qt::white);
+            } else {
+                p.setPen(TextColour);
+            }
+            p.drawText(line.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, e);
+        }
+        break;
+    }
+    case Mark::Tag:
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(QColor(0xee, 0xee, 0xee));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(TextColour);
+        p.setFont(uiFont(10));
+        p.drawText(r, Qt::AlignCenter, m.text);
+        break;
+    case Mark::Comment: {
+        QPainterPath bubble;
+        bubble.addRoundedRect(r.adjusted(0, 0, 0, -r.height() / 4), 3, 3);
+        bubble.moveTo(r.left() + r.width() / 4, r.bottom() - r.height() / 4);
+        bubble.lineTo(r.left() + r.width() / 5, r.bottom());
+        bubble.lineTo(r.left() + r.width() / 2, r.bottom() - r.height() / 4);
+        p.setPen(QColor(0xb0, 0x8a, 0x20));
+        p.setBrush(QColor(0xff, 0xe6, 0x99));
+        p.drawPath(bubble.simplified());
+        p.setPen(TextColour);
+        p.setFont(uiFont(10));
+        p.drawText(r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, m.text);
+        break;
+    }
     }
     p.restore();
+}
+
+// The background of a slide: the theme's colour, or one of the background
+// styles, or the plain look's light gradient.
+void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
+{
+    if (s.background > 0) {
+        const int n = s.background - 1;
+        const ThemeLook t = themeLook(s.theme);
+        const int tone = n / 4;
+        const QColor base = tone == 0 ? Qt::white : tone == 1 ? t.accent.lighter(170) : t.accent;
+        QLinearGradient g(whole.topLeft(), n % 2 ? whole.bottomRight() : whole.bottomLeft());
+        g.setColorAt(0, base);
+        g.setColorAt(1, n % 4 == 0 ? base : base.darker(100 + 12 * (n % 4)));
+        p.fillRect(whole, g);
+    } else if (s.theme > 0) {
+        p.fillRect(whole, themeLook(s.theme).back);
+    } else {
+        QLinearGradient g(0, 0, 0, 270);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(0xee, 0xf3, 0xf8));
+        p.fillRect(whole, g);
+    }
+    p.fillRect(QRectF(0, 262, 480, 8),
+               s.theme > 0 ? themeLook(s.theme).accent : QColor(0x2b, 0x57, 0x9a));
 }
 
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
@@ -732,12 +1338,13 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
     p.translate(slide.topLeft());
     p.scale(scale, scale);
     const QRectF whole(0, 0, 480, 270);
-    QLinearGradient g(0, 0, 0, 270);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(1, QColor(0xee, 0xf3, 0xf8));
-    p.fillRect(whole, g);
-    p.fillRect(QRectF(0, 262, 480, 8), QColor(0x2b, 0x57, 0x9a));
-    const QRectF title(30, 22, 420, 60);
+    drawSlideBackground(p, whole, s);
+    const QColor titleColour = s.theme > 0 ? themeLook(s.theme).title : QColor(0x1f, 0x3a, 0x60);
+    const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
+                              : s.theme > 0         ? themeLook(s.theme).title
+                                                    : QColor(0x30, 0x30, 0x30);
+    // A title slide without body text has its title in the middle.
+    const QRectF title = s.showBody ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
     const QRectF body(30, 94, 420, 150);
     if (s.showTitle && !(editing && s.titleInAnswerBox)) {
         if (s.title.isEmpty()) {
@@ -749,8 +1356,14 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.drawText(title, Qt::AlignCenter, QStringLiteral("单击此处添加标题"));
             }
         } else {
-            p.setPen(QColor(0x1f, 0x3a, 0x60));
-            p.setFont(uiFont(26, true));
+            // One Chinese face stands in for all: bold for black faces, a
+            // slant for script faces.
+            QFont f = uiFont(s.titleSize, s.titleBold || s.titleFont == QStringLiteral("黑体"));
+            f.setItalic(s.titleFont == QStringLiteral("楷体"));
+            if (s.titleFont == QStringLiteral("黑体"))
+                f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+            p.setPen(titleColour);
+            p.setFont(f);
             p.drawText(title, Qt::AlignCenter, s.title);
         }
         if (s.titleSelected && editing) {
@@ -769,8 +1382,10 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                            QStringLiteral("• 单击此处添加文本"));
             }
         } else {
-            p.setPen(QColor(0x30, 0x30, 0x30));
-            p.setFont(uiFont(16));
+            QFont f = uiFont(16);
+            f.setItalic(s.bodyItalic);
+            p.setPen(textColour);
+            p.setFont(f);
             for (int i = 0; i < s.body.size(); ++i)
                 p.drawText(body.adjusted(16, 8 + i * 28, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                            QStringLiteral("• ") + s.body[i]);
@@ -780,7 +1395,63 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             drawMark(p, m);
         }
     }
+    if (!editing) {
+        // A miniature shows the objects placed on the slide too (the
+        // canvas draws them itself, with everything else over the window).
+        p.setClipRect(whole);
+        p.translate(-geo::slide().topLeft());
+        for (const Mark &m : s.marks) {
+            const bool onSlide = m.kind == Mark::Shape || m.kind == Mark::Photo ||
+                                 m.kind == Mark::Box || m.kind == Mark::Comment;
+            if (onSlide && geo::slide().intersects(m.px))
+                drawMark(p, m);
+        }
+    }
     p.restore();
+}
+
+} // namespace
+
+Scene slideScene(int slide)
+{
+    Scene o;
+    o.currentSlide = slide;
+    switch (slide) {
+    case 1:
+        o.title = QStringLiteral("年度工作汇报");
+        o.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+                  QStringLiteral("明年工作计划")};
+        break;
+    case 2:
+        o.title = QStringLiteral("第1部分");
+        o.body = {QStringLiteral("市场概况"), QStringLiteral("客户反馈")};
+        break;
+    case 3:
+        o.title = QStringLiteral("第2部分");
+        o.body = {QStringLiteral("销售数据")};
+        o.marks = {Mark{Mark::Photo,
+                        QRect(geo::slide().topLeft() + QPoint(250, 110), QSize(190, 120)),
+                        QStringLiteral("1")}};
+        break;
+    default:
+        o.title = QStringLiteral("谢谢观看");
+        o.showBody = false;
+        break;
+    }
+    return o;
+}
+
+namespace {
+
+// The slide shown at place i (1-based) of a screen when it is not the
+// current one: its own title, text and layout, in the screen's design.
+Scene otherSlide(const Scene &current, int i)
+{
+    const int n = i <= current.order.size() ? current.order.at(i - 1) : i;
+    Scene o = n > 0 ? slideScene(n) : Scene();
+    o.theme = current.theme;
+    o.background = current.background;
+    return o;
 }
 
 } // namespace
@@ -802,7 +1473,7 @@ QImage screen(const Scene &s)
     }
     image.fill(QColor(0xe3, 0xe3, 0xe3));
     drawWindowTop(p, s.ribbonTab);
-    drawRibbonBody(p, s.ribbonTab);
+    drawRibbonBody(p, s.ribbonTab, &s);
     // thumbnail pane
     p.fillRect(QRect(0, 161, 186, 417), QColor(0xf0, 0xf0, 0xf0));
     p.setPen(Frame);
@@ -812,14 +1483,14 @@ QImage screen(const Scene &s)
         p.setPen(TextColour);
         p.setFont(uiFont(11));
         p.drawText(QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
-        Scene thumb = s;
+        Scene thumb = i == s.currentSlide ? s : otherSlide(s, i);
         thumb.titleSelected = thumb.bodySelected = false;
-        if (i != s.currentSlide) {
-            thumb.title =
-                i == 1 ? QStringLiteral("年度工作汇报") : QStringLiteral("第%1部分").arg(i - 1);
-            thumb.body = {QStringLiteral("要点一"), QStringLiteral("要点二")};
-        }
         drawSlideContent(p, t, thumb, t.width() / 480.0, false);
+        if (s.starred.contains(i)) {
+            p.setPen(QColor(0x70, 0x70, 0x70));
+            p.setFont(uiFont(10));
+            p.drawText(QRect(4, t.top() + 18, 18, 14), Qt::AlignRight, QStringLiteral("★"));
+        }
         const bool selected = i == s.currentSlide || s.alsoSelected.contains(i);
         p.setPen(QPen(selected ? Accent : Frame, selected ? 2 : 1));
         p.setBrush(Qt::NoBrush);
@@ -830,12 +1501,8 @@ QImage screen(const Scene &s)
         p.fillRect(QRect(187, 161, 837, 417), QColor(0xe3, 0xe3, 0xe3));
         for (int i = 1; i <= s.slideCount; ++i) {
             const QRect t(212 + ((i - 1) % 3) * 200, 190 + ((i - 1) / 3) * 150, 176, 99);
-            Scene mini = s;
+            Scene mini = i == s.currentSlide ? s : otherSlide(s, i);
             mini.titleSelected = mini.bodySelected = false;
-            if (i > 1) {
-                mini.title = QStringLiteral("第%1部分").arg(i - 1);
-                mini.body = {QStringLiteral("要点一"), QStringLiteral("要点二")};
-            }
             drawSlideContent(p, t, mini, t.width() / 480.0, false);
             p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
             p.setBrush(Qt::NoBrush);

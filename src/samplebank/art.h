@@ -17,8 +17,6 @@ QFont uiFont(qreal pixelSize, bool bold = false);
 // Names shown on the ribbon.
 QString tabName(int ribbonTab);
 QString toolLabel(int toolId);
-QString level1ItemText(int toolId, int item);
-QString level2ItemText(int key, int item);
 
 // The ribbon strip of a tab: the whole top of the window, 1024 x 161.
 QImage ribbonStrip(int ribbonTab);
@@ -30,9 +28,18 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items);
 QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items);
 QImage itemHighlight(const QRect &twips);
+// The pictures of a live-preview entry of drop-down key: the background mark
+// that stands on the entry while the drop-down is open, and the preview
+// shown while the pointer is on it (the entry lit, and under it the slide as
+// the choice would leave it).
+QImage itemMark(int key, const QList<layoutsource::HotSpot> &items, int item);
+QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item);
 
 // A whole screen of the editor, 1024 x 600.
 QImage screen(const Scene &scene);
+// A screen showing slide 1..4 of the sample presentation as the current one,
+// with its own title, text and objects.
+Scene slideScene(int slide);
 
 // A dialog box with a tab strip (tab `front` in front, 1-based; 0: no strip).
 struct Dialog

@@ -80,6 +80,11 @@ QString BankBuilder::pictureId(const QImage &image)
     return store(image, m_nextPicture);
 }
 
+void BankBuilder::examPicture(const QString &name, const QImage &image)
+{
+    m_examPictures.insert(name, png(image));
+}
+
 QChar BankBuilder::dialogTable(const std::function<art::Dialog(int)> &page, int tabCount)
 {
     Q_ASSERT(tabCount >= 1 && tabCount <= 12);
@@ -497,6 +502,8 @@ bool writeSampleBank(const QString &programDir, QString *error)
     ok = ok && w.bytes(data + QStringLiteral("300000.mxy"), startScreen);
     for (auto it = b.pictures().constBegin(); ok && it != b.pictures().constEnd(); ++it)
         ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), it.value());
+    for (auto it = b.examPictures().constBegin(); ok && it != b.examPictures().constEnd(); ++it)
+        ok = w.bytes(QStringLiteral("examdata/") + it.key() + QStringLiteral(".mxy"), it.value());
     const QMap<QString, QImage> skinPictures = skins::pictures();
     for (auto it = skinPictures.constBegin(); ok && it != skinPictures.constEnd(); ++it)
         ok = w.picture(data + it.key() + QStringLiteral(".mxy"), it.value());

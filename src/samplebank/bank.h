@@ -41,6 +41,9 @@ public:
     int text(const QString &t);
     QString screenId(const Scene &scene);
     QString pictureId(const QImage &image);
+    // A picture of the ribbon folder (examdata) that a question needs of its
+    // own, such as the live preview and background mark of a drop-down entry.
+    void examPicture(const QString &name, const QImage &image);
 
     // The dialog used by the dialog-tab questions: tab-table letter and the
     // picture of each tab in front.
@@ -54,14 +57,16 @@ public:
     const QStringList &stepTexts() const { return m_texts; }
     const QMap<QString, QByteArray> &pictures() const { return m_pictures; }
     const QStringList &tabLines() const { return m_tabLines; }
+    const QMap<QString, QByteArray> &examPictures() const { return m_examPictures; }
 
 private:
     QString store(const QImage &image, int &counter);
 
     QList<BankQuestion> m_questions;
     QStringList m_texts;
-    QMap<QString, QByteArray> m_pictures;  // id -> PNG bytes
-    QMap<QByteArray, QString> m_byContent; // PNG bytes -> id
+    QMap<QString, QByteArray> m_pictures;     // id -> PNG bytes
+    QMap<QByteArray, QString> m_byContent;    // PNG bytes -> id
+    QMap<QString, QByteArray> m_examPictures; // name -> PNG bytes
     QStringList m_tabLines;
     int m_nextScreen = 300001;
     int m_nextPicture = 500001;

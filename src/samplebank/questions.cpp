@@ -1,7 +1,8 @@
 // The question table of the sample bank. Each question is a short function
 // that builds its step records; the table at the end says which unit it
 // belongs to and which kind of action it practises. Units: 0 slides and
-// views, 1 text, 2 shapes, pictures, dialogs and slide shows.
+// views, 1 text and review, 2 shapes, pictures, dialogs, design themes,
+// transitions, animations and slide shows.
 
 #include "bank.h"
 
@@ -36,10 +37,12 @@ Scene base()
     return s;
 }
 
+// A new, empty slide just added after the first.
 Scene emptySlide()
 {
     Scene s;
     s.currentSlide = 2;
+    s.order = {1, 0, 2, 3};
     return s;
 }
 
@@ -106,13 +109,7 @@ void clickThumbnail(BankBuilder &b)
           {step(b, s, QStringLiteral("单击第3张幻灯片缩略图"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::thumbnail(3))),
-           endStep(b, [] {
-               Scene e = base();
-               e.currentSlide = 3;
-               e.title = QStringLiteral("第2部分");
-               e.body = {QStringLiteral("要点一"), QStringLiteral("要点二")};
-               return e;
-           }())});
+           endStep(b, art::slideScene(3))});
 }
 
 void doubleClickTitle(BankBuilder &b)
@@ -135,6 +132,7 @@ void contextMenuDelete(BankBuilder &b)
     Scene s = base();
     Scene e = base();
     e.slideCount = 3;
+    e.order = {1, 3, 4};
     b.add(0, QStringLiteral("right-click + context-menu pick"),
           QStringLiteral("用快捷菜单删除第2张幻灯片。"),
           {step(b, s, QStringLiteral("右键单击第2张缩略图，选择“删除幻灯片”"))
@@ -160,35 +158,48 @@ void contextSubMenuLayout(BankBuilder &b)
 
 void rightClickDrawnMenu(BankBuilder &b)
 {
+    // Two ways: the right-click jumps to step 3, the drawn menu; the "设计"
+    // tab header leads through step 2, its button, which jumps to the end.
     const QRect area(710, 180, 290, 160);
     const QRect menu(760, 200, 180, 3 * 24 + 6);
     const QRect item(760, 203 + 2 * 24, 180, 24);
     Scene s = base();
+    Scene design = base();
+    design.ribbonTab = 3;
     Scene m = withMark(
         base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|网格和参考线...|设置背景格式...")});
-    Scene e =
-        withMark(base(), Mark{Mark::Tooltip, QRect(720, 180, 280, 60),
-                              QStringLiteral("设置背景格式：纯色填充、渐变填充、图片或纹理填充")});
-    b.add(0, QStringLiteral("right-click (plain) + click"),
-          QStringLiteral("右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设置背景格式...”。"),
-          {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处"))
-               .action(QStringLiteral("0003"))
-               .target(tw(area)),
-           step(b, m, QStringLiteral("单击“设置背景格式...”"))
-               .action(QStringLiteral("0001"))
-               .target(tw(item)),
-           endStep(b, e)});
+    Scene e = base();
+    e.marks = {Mark{Mark::Box, QRect(700, 164, 322, 330), {}},
+               Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置背景格式")},
+               Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("填充")},
+               Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("● 纯色填充")},
+               Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("○ 渐变填充")},
+               Mark{Mark::Label, QRect(724, 282, 200, 22), QStringLiteral("○ 图片或纹理填充")}};
+    b.add(
+        0, QStringLiteral("right-click with jump + click, or tab header"),
+        QStringLiteral("打开“设置背景格式”窗格：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设置"
+                       "背景格式...”；或在“设计”选项卡中单击“设置背景格式”。"),
+        {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处，或单击“设计”选项卡"))
+             .action(QStringLiteral("0003"))
+             .target(tw(area), u'3')
+             .secondTarget(tw(ribbonPx(1, 63)), u'2'),
+         step(b, design, QStringLiteral("单击“设置背景格式”"))
+             .mainTab(3)
+             .action(QStringLiteral("7000"))
+             .descriptor(1, desc(320, 0, 0, u'4')),
+         step(b, m, QStringLiteral("单击“设置背景格式...”"))
+             .action(QStringLiteral("0001"))
+             .target(tw(item)),
+         endStep(b, e)});
 }
 
 void deleteKey(BankBuilder &b)
 {
-    Scene s = base();
-    s.currentSlide = 2;
-    s.title = QStringLiteral("第1部分");
-    Scene e = base();
+    Scene s = art::slideScene(2);
+    Scene e = art::slideScene(3);
     e.slideCount = 3;
     e.currentSlide = 2;
-    e.title = QStringLiteral("第2部分");
+    e.order = {1, 3, 4};
     b.add(0, QStringLiteral("keystroke without modifier"),
           QStringLiteral("第2张幻灯片已选中，按Delete键将其删除。"),
           {step(b, s, QStringLiteral("按Delete键")).action(QStringLiteral("6046")), endStep(b, e)});
@@ -199,6 +210,7 @@ void newSlideCtrlM(BankBuilder &b)
     Scene s = base();
     Scene e = emptySlide();
     e.slideCount = 5;
+    e.order = {1, 0, 2, 3, 4};
     b.add(0, QStringLiteral("keystroke with modifier"),
           QStringLiteral("使用快捷键Ctrl+M在第1张幻灯片之后新建一张幻灯片。"),
           {step(b, s, QStringLiteral("按Ctrl+M")).action(QStringLiteral("6277")), endStep(b, e)});
@@ -254,9 +266,9 @@ void dragThumbnail(BankBuilder &b)
 {
     const QRect gap(26, 258, 144, 18);
     Scene s = withMark(base(), Mark{Mark::Dashed, gap, {}});
-    Scene e = base();
+    Scene e = art::slideScene(3);
     e.currentSlide = 2;
-    e.title = QStringLiteral("第2部分");
+    e.order = {1, 3, 2, 4};
     b.add(
         0, QStringLiteral("drag between targets"),
         QStringLiteral("将第3张幻灯片的缩略图拖到第1张幻灯片之后（虚线处），使它成为第2张幻灯片。"),
@@ -395,6 +407,8 @@ void fontSizeEnter(BankBuilder &b)
     s.titleSelected = true;
     Scene e = base();
     e.titleSelected = true;
+    e.titleSize = 34;
+    e.sizeBox = QStringLiteral("28");
     b.add(1, QStringLiteral("typed text + Enter"),
           QStringLiteral("在“开始”选项卡的“字号”框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("28"))
@@ -564,29 +578,40 @@ void fontFromList(BankBuilder &b)
 {
     Scene s = base();
     s.titleSelected = true;
+    Scene e = s;
+    e.titleFont = e.fontBox = QStringLiteral("黑体");
     b.add(1, QStringLiteral("ribbon level-1 pick"), QStringLiteral("将标题的字体设置为“黑体”。"),
           {step(b, s, QStringLiteral("单击“字体”框，选择“黑体”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(107, 6)),
-           endStep(b, s)});
+           endStep(b, e)});
 }
 
 void fontDialogList(BankBuilder &b)
 {
     const QPoint at(220, 160);
     const QRect listPx(24, 90, 180, 120);
-    art::Dialog d{QStringLiteral("字体"),
-                  {QStringLiteral("字体"), QStringLiteral("字符间距")},
-                  1,
-                  {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
-                   Mark{Mark::Box, listPx, {}},
-                   Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
-                   Mark{Mark::Box, QRect(230, 90, 80, 24), QStringLiteral("18")}},
-                  QSize(420, 300)};
+    // The dialog's list shows the face the candidate chose once the list
+    // control has gone.
+    const auto fontDialog = [listPx](const QString &entries) {
+        return art::Dialog{QStringLiteral("字体"),
+                           {QStringLiteral("字体"), QStringLiteral("字符间距")},
+                           1,
+                           {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
+                            Mark{Mark::List, listPx, entries},
+                            Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
+                            Mark{Mark::Box, QRect(230, 90, 80, 24), QStringLiteral("18")}},
+                           QSize(420, 300)};
+    };
+    const art::Dialog d = fontDialog(QStringLiteral("*宋体|黑体|楷体|仿宋|隶书"));
     const QString dialogId = b.pictureId(art::dialog(d));
+    const QString pickedId =
+        b.pictureId(art::dialog(fontDialog(QStringLiteral("宋体|黑体|*楷体|仿宋|隶书"))));
     Scene s = base();
     s.titleSelected = true;
+    Scene e = s;
+    e.titleFont = e.fontBox = QStringLiteral("楷体");
     RecordBuilder open = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
     open.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
     RecordBuilder pick = step(b, s, QStringLiteral("在列表中选择“楷体”"));
@@ -599,20 +624,22 @@ void fontDialogList(BankBuilder &b)
         .expectedText(2);
     RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
     ok.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, QStringLiteral("888888"))
+        .image(1, at.x() * 15, at.y() * 15, pickedId)
         .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
     b.add(1, QStringLiteral("list pick"),
           QStringLiteral("打开“字体”对话框，将中文字体设为“楷体”，然后单击“确定”。"),
-          {open, pick, ok, endStep(b, s)});
+          {open, pick, ok, endStep(b, e)});
 }
 
 void boldCtrlB(BankBuilder &b)
 {
     Scene s = base();
     s.titleSelected = true;
+    Scene e = s;
+    e.titleBold = true;
     b.add(1, QStringLiteral("keystroke with modifier"),
           QStringLiteral("标题已选中，按Ctrl+B将其加粗。"),
-          {step(b, s, QStringLiteral("按Ctrl+B")).action(QStringLiteral("6266")), endStep(b, s)});
+          {step(b, s, QStringLiteral("按Ctrl+B")).action(QStringLiteral("6266")), endStep(b, e)});
 }
 
 void selectAll(BankBuilder &b)
@@ -771,13 +798,15 @@ void outlineContextTab(BankBuilder &b)
 void softEdgesLevel2(BankBuilder &b)
 {
     Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape2Px, {}});
+    Scene e = s;
+    e.marks[1].text = QStringLiteral("柔化圆形");
     b.add(2, QStringLiteral("ribbon level-2 pick"),
           QStringLiteral("为选中的圆形设置“形状效果”→“柔化边缘”→“1 磅”。"),
           {step(b, s, QStringLiteral("单击“形状效果”→“柔化边缘”→“1 磅”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(153, 5, 2)),
-           endStep(b, s)});
+           endStep(b, e)});
 }
 
 void insertTable(BankBuilder &b)
@@ -819,6 +848,14 @@ art::Dialog formatDialog(int front)
     return d;
 }
 
+// The size page once "lock aspect ratio" is ticked.
+art::Dialog formatDialogLocked()
+{
+    art::Dialog d = formatDialog(4);
+    d.marks.last().text = QStringLiteral("☑ 锁定纵横比");
+    return d;
+}
+
 // Left of the question bar, which docks at the window's lower right.
 constexpr QPoint DialogAt(200, 150);
 
@@ -845,8 +882,11 @@ void dialogWrongAndRightTab(BankBuilder &b)
                       b.pictureId(art::dialog(formatDialog(3))))
                .target(tw(option))
                .dialogTabs(table, 1, 3, 1),
-           endStep(b, withMark(s, Mark{Mark::Label, QRect(262, 362, 90, 16),
-                                       QStringLiteral("已添加阴影")}))});
+           endStep(b, [s] {
+               Scene e = s;
+               e.marks[0].text = QStringLiteral("阴影矩形");
+               return e;
+           }())});
 }
 
 void dialogBackField(BankBuilder &b)
@@ -869,7 +909,12 @@ void dialogBackField(BankBuilder &b)
                .backField(1)
                .dialogTabs(table, 4, 4, 1)
                .backHotSpot(cancel.x() * 15, cancel.y() * 15),
-           endStep(b, s)});
+           [&] {
+               RecordBuilder end = endStep(b, s);
+               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                         b.pictureId(art::dialog(formatDialogLocked())));
+               return end;
+           }()});
 }
 
 void slideShowRibbon(BankBuilder &b)
@@ -970,9 +1015,12 @@ void pasteOptionsHoverPopup(BankBuilder &b)
 {
     // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
     const QRect tagPx(404, 330, 28, 22);
+    // The pasted text still has its source's red italics; "text only" gives
+    // it the slide's own look.
     Scene s = base();
-    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
-              QStringLiteral("明年工作计划")};
+    s.bodyColor = QColor(0xc0, 0x30, 0x30);
+    s.bodyItalic = true;
+    Scene e = base();
     QImage tag(tagPx.size(), QImage::Format_RGB32);
     tag.fill(QColor(0xf4, 0xf4, 0xf4));
     {
@@ -989,7 +1037,262 @@ void pasteOptionsHoverPopup(BankBuilder &b)
     b.add(2, QStringLiteral("screen pop-up panel (hover)"),
           QStringLiteral(
               "正文刚刚粘贴完成。指向正文右下方的“粘贴选项”标记，在弹出的面板中选择“仅文本”。"),
-          {first, endStep(b, s)});
+          {first, endStep(b, e)});
+}
+
+// ---- design, transitions, animations (unit 2) and review (unit 1) --------------
+
+// A live-preview entry of drop-down `tool`: item `item` carries the
+// background mark 977nnn while the drop-down is open and shows the preview
+// 988nnn under the pointer. The descriptor stands in column 96.
+QString livePreview(BankBuilder &b, int tool, int item, int picture)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+    const QString number = QStringLiteral("%1").arg(picture, 3, 10, QChar(u'0'));
+    b.examPicture(QStringLiteral("977") + number, art::itemMark(tool, items, item));
+    b.examPicture(QStringLiteral("988") + number, art::itemPreview(tool, items, item));
+    return QStringLiteral("D%1%2%3")
+        .arg(tool, 4, 10, QChar(u'0'))
+        .arg(item, 2, 10, QChar(u'0'))
+        .arg(number);
+}
+
+void designThemeFromStrip(BankBuilder &b)
+{
+    Scene s = base();
+    Scene design = base();
+    design.ribbonTab = 3;
+    Scene e = design;
+    e.theme = 3; // "离子", the fourth theme of the strip
+    b.add(2, QStringLiteral("tab header + ribbon gallery click"),
+          QStringLiteral("切换到“设计”选项卡，为演示文稿应用“离子”主题。"),
+          {step(b, s, QStringLiteral("单击“设计”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(63)),
+           step(b, design, QStringLiteral("单击“离子”主题"))
+               .mainTab(3)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(306)),
+           endStep(b, e)});
+}
+
+void designThemeGallery(BankBuilder &b)
+{
+    // Item 12 of the theme gallery is "视差"; pointing at it previews it.
+    Scene s = base();
+    s.ribbonTab = 3;
+    Scene e = s;
+    e.theme = 11;
+    b.add(2, QStringLiteral("ribbon gallery pick with live preview"),
+          QStringLiteral("展开“设计”选项卡中的主题库，指向“视差”主题预览效果，然后应用该主题。"),
+          {step(b, s, QStringLiteral("单击主题库右下角的按钮，选择“视差”"))
+               .mainTab(3)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(314, 12))
+               .descriptor(3, livePreview(b, 314, 12, 1)),
+           endStep(b, e)});
+}
+
+void designBackgroundStyle(BankBuilder &b)
+{
+    Scene s = base();
+    Scene design = base();
+    design.ribbonTab = 3;
+    Scene e = design;
+    e.background = 6;
+    b.add(2, QStringLiteral("tab header + ribbon gallery pick with live preview"),
+          QStringLiteral("在“设计”选项卡中单击“背景样式”，将幻灯片背景设为“样式 6”。"),
+          {step(b, s, QStringLiteral("单击“设计”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(63)),
+           step(b, design, QStringLiteral("单击“背景样式”，选择“样式 6”"))
+               .mainTab(3)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(318, 6))
+               .descriptor(3, livePreview(b, 318, 6, 2)),
+           endStep(b, e)});
+}
+
+void transitionPushFromLeft(BankBuilder &b)
+{
+    Scene s = base();
+    Scene tab = base();
+    tab.ribbonTab = 4;
+    Scene pushed = tab;
+    pushed.starred = {1};
+    pushed.status = QStringLiteral("切换：推入");
+    Scene e = pushed;
+    e.status = QStringLiteral("切换：推入，自左侧");
+    b.add(2, QStringLiteral("slide transition + effect options with live preview"),
+          QStringLiteral("为第1张幻灯片添加“推入”切换效果，并将效果选项设为“自左侧”。"),
+          {step(b, s, QStringLiteral("单击“切换”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(64)),
+           step(b, tab, QStringLiteral("单击“推入”"))
+               .mainTab(4)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(406)),
+           step(b, pushed, QStringLiteral("单击“效果选项”，选择“自左侧”"))
+               .mainTab(4)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(402, 2))
+               .descriptor(3, livePreview(b, 402, 2, 3)),
+           endStep(b, e)});
+}
+
+void transitionGalleryToAll(BankBuilder &b)
+{
+    // Item 28 of the transition gallery is "涟漪".
+    Scene s = base();
+    s.ribbonTab = 4;
+    Scene one = s;
+    one.starred = {1};
+    one.status = QStringLiteral("切换：涟漪");
+    Scene e = one;
+    e.starred = {1, 2, 3, 4};
+    b.add(2, QStringLiteral("transition gallery with live preview + apply to all"),
+          QStringLiteral(
+              "展开切换效果库，为当前幻灯片选择“涟漪”效果，然后单击“全部应用”，使所有幻灯片"
+              "都使用该切换效果。"),
+          {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“涟漪”"))
+               .mainTab(4)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(412, 28))
+               .descriptor(3, livePreview(b, 412, 28, 4)),
+           step(b, one, QStringLiteral("单击“全部应用”"))
+               .mainTab(4)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(403)),
+           endStep(b, e)});
+}
+
+const QRect AnimatedPhotoPx(420, 300, 180, 110);
+
+Scene photoSlide()
+{
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
+    s.marks = {Mark{Mark::Photo, AnimatedPhotoPx, QStringLiteral("1")}};
+    return s;
+}
+
+void animationFlyIn(BankBuilder &b)
+{
+    Scene s = photoSlide();
+    Scene sel = withMark(s, Mark{Mark::Selection, AnimatedPhotoPx, {}});
+    Scene tab = sel;
+    tab.ribbonTab = 6;
+    Scene added = tab;
+    added.starred = {1};
+    added.marks.append(Mark{Mark::Tag,
+                            QRect(AnimatedPhotoPx.topLeft() - QPoint(18, 0), QSize(14, 14)),
+                            QStringLiteral("1")});
+    Scene e = added;
+    e.status = QStringLiteral("动画：飞入，自左侧");
+    b.add(2, QStringLiteral("animation + effect options with live preview"),
+          QStringLiteral("为幻灯片中的图片添加“飞入”动画，并将效果选项设为“自左侧”。"),
+          {step(b, s, QStringLiteral("单击图片"))
+               .action(QStringLiteral("0001"))
+               .target(tw(AnimatedPhotoPx)),
+           step(b, sel, QStringLiteral("单击“动画”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(66)),
+           step(b, tab, QStringLiteral("单击“飞入”"))
+               .mainTab(6)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(604)),
+           step(b, added, QStringLiteral("单击“效果选项”，选择“自左侧”"))
+               .mainTab(6)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(612, 2))
+               .descriptor(3, livePreview(b, 612, 2, 5)),
+           endStep(b, e)});
+}
+
+void animationAfterPrevious(BankBuilder &b)
+{
+    // The body's animation starts after the title's: both then carry the
+    // same number.
+    const QRect titleTag(geo::titleBox().topLeft() - QPoint(18, 0), QSize(14, 14));
+    const QRect bodyTag(geo::bodyBox().topLeft() - QPoint(18, 0), QSize(14, 14));
+    Scene s = base();
+    s.ribbonTab = 6;
+    s.bodySelected = true;
+    s.starred = {1};
+    s.marks = {Mark{Mark::Tag, titleTag, QStringLiteral("1")},
+               Mark{Mark::Tag, bodyTag, QStringLiteral("2")}};
+    Scene e = s;
+    e.marks[1].text = QStringLiteral("1");
+    b.add(2, QStringLiteral("animation timing pick"),
+          QStringLiteral("正文已选中，将正文动画的开始方式设为“上一动画之后”。"),
+          {step(b, s, QStringLiteral("单击“开始”，选择“上一动画之后”"))
+               .mainTab(6)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(615, 3)),
+           endStep(b, e)});
+}
+
+void reviewNewComment(BankBuilder &b)
+{
+    // The comment card stands right of the slide, above the question bar.
+    const QRect card(700, 168, 310, 110);
+    const QRect box(712, 222, 286, 24);
+    const Mark pane{Mark::Box, card, {}};
+    const Mark who{Mark::Label, QRect(712, 174, 200, 22), QStringLiteral("张老师  刚刚")};
+    Scene s = base();
+    Scene tab = base();
+    tab.ribbonTab = 7;
+    Scene typing = tab;
+    typing.marks = {pane, who, Mark{Mark::Comment, QRect(214, 180, 26, 24), QStringLiteral("张")}};
+    Scene e = typing;
+    e.marks.append(Mark{Mark::Label, box, QStringLiteral("请核对数据")});
+    b.add(1, QStringLiteral("review: new comment + typed text"),
+          QStringLiteral("在“审阅”选项卡中为第1张幻灯片新建批注，批注内容为“请核对数据”。"),
+          {step(b, s, QStringLiteral("单击“审阅”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(67)),
+           step(b, tab, QStringLiteral("单击“新建批注”"))
+               .mainTab(7)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(706)),
+           step(b, typing, QStringLiteral("请核对数据"))
+               .action(QStringLiteral("0020"))
+               .textBox(tw(box))
+               .expectedText(b.text(QStringLiteral("请核对数据"))),
+           endStep(b, e)});
+}
+
+void reviewSpelling(BankBuilder &b)
+{
+    // F7 comes from the first key slot (100 + 18).
+    Scene s = base();
+    s.ribbonTab = 7;
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+              QStringLiteral("明年工做计划")};
+    Scene e = s;
+    e.body.last() = QStringLiteral("明年工作计划");
+    art::Dialog done{
+        QStringLiteral("拼写检查"),
+        {},
+        0,
+        {Mark{Mark::Label, QRect(20, 44, 260, 40), QStringLiteral("拼写检查完成，已更正 1 处。")}},
+        QSize(300, 130)};
+    RecordBuilder end = endStep(b, e);
+    end.image(1, 250 * 15, 220 * 15, b.pictureId(art::dialog(done)));
+    b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
+          QStringLiteral(
+              "单击“审阅”选项卡中的“拼写检查”（或按F7键），检查并更正演示文稿中的拼写错误。"),
+          {step(b, s, QStringLiteral("单击“拼写检查”或按F7键"))
+               .mainTab(7)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(701))
+               .keySlot(1, 6018),
+           end});
 }
 
 using QuestionFn = void (*)(BankBuilder &);
@@ -1033,6 +1336,8 @@ const QuestionFn QuestionTable[] = {
     saveFromFileMenu,
     replaceShortcut,
     changeCaseMenu,
+    reviewNewComment,
+    reviewSpelling,
     // unit 2
     rubberBand,
     dragPictureRight,
@@ -1050,6 +1355,13 @@ const QuestionFn QuestionTable[] = {
     pasteOptions,
     pictureRightClickPopup,
     pasteOptionsHoverPopup,
+    designThemeFromStrip,
+    designThemeGallery,
+    designBackgroundStyle,
+    transitionPushFromLeft,
+    transitionGalleryToAll,
+    animationFlyIn,
+    animationAfterPrevious,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,9 @@ struct Mark
         Selection, // a selection frame with handles
         Shape,     // a coloured shape
         Photo,     // a picture placed on the slide
+        Tag,       // an animation's order number beside its object
+        Comment,   // a comment marker with the author's initials
+        List,      // a list box: entries split at "|", the chosen one starts with "*"
     };
     Kind kind = Label;
     QRect px;
@@ -43,6 +47,26 @@ struct Scene
     bool titleInAnswerBox = false;
     bool showBody = true;
     QString notes;
+    // The title's look as the candidate set it: font name ("" the theme's),
+    // size in slide pixels, bold; the body's colour (invalid: the theme's).
+    QString titleFont;
+    int titleSize = 26;
+    bool titleBold = false;
+    QColor bodyColor;
+    bool bodyItalic = false;
+    // Design: the theme (0 the plain look, 1.. those of the design tab's
+    // gallery) and the background style (0 the theme's, 1..12).
+    int theme = 0;
+    int background = 0;
+    // Slides that carry a transition or animations: a star by the thumbnail.
+    QList<int> starred;
+    // Which slide of the presentation stands at each place when slides were
+    // added (0: a new, empty slide), removed or moved; empty: the original
+    // order.
+    QList<int> order;
+    // What the Home tab's font and size boxes show (empty: the defaults).
+    QString fontBox;
+    QString sizeBox;
     bool slideShow = false;  // the whole window shows the slide only
     bool sorterView = false; // the canvas shows all slides side by side
     QList<Mark> marks;

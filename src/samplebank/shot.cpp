@@ -11,7 +11,6 @@
 #include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 
 namespace samplebank {
 
@@ -42,7 +41,6 @@ QImage windowShot(const QString &programDir, int unit, int item, int step)
     ex.CurQuestion = item;
     ex.ExamMode = 1; // guided: the hint and the red frames show where to act
     ex.CurStep = 1;
-    Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第%1题(未完成)").arg(item));
     FrmMain *f = Forms::get<FrmMain>();
     // lay the steps out in order, so that kept pictures are those of the
     // earlier steps

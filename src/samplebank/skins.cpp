@@ -1,6 +1,7 @@
 #include "skins.h"
 
 #include "art.h"
+#include "examskins.h"
 #include "common/gbk.h"
 
 #include <QDataStream>
@@ -37,7 +38,7 @@ QImage strip(QSize button, const QString &caption, QColor base = Brand)
     return image;
 }
 
-QImage background(QSize size, const QString &title, QColor top = Brand)
+QImage background(QSize size, const QString &title, QColor top = Brand, int band = -1)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
@@ -45,7 +46,8 @@ QImage background(QSize size, const QString &title, QColor top = Brand)
     g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
     g.setColorAt(1, QColor(0xe2, 0xea, 0xf4));
     p.fillRect(image.rect(), g);
-    const int band = std::min(30, size.height() / 6);
+    if (band < 0)
+        band = std::min(30, size.height() / 6);
     p.fillRect(QRect(0, 0, size.width(), band), top);
     p.setPen(QColor(0x9a, 0xa8, 0xbb));
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
@@ -201,12 +203,15 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20048")] = strip(tw(1275, 450), QStringLiteral("开始考试"), green);
     // backgrounds
     m[QStringLiteral("l20051")] = background(tw(12000, 9000), QStringLiteral("演示文稿模块练习"));
-    m[QStringLiteral("l20052")] = background(tw(12000, 1650), QStringLiteral("演示文稿模块练习"));
+    // The top bar's title is the home page's own caption label.
+    m[QStringLiteral("l20052")] = background(tw(12000, 1650), {}, Brand, 30);
     m[QStringLiteral("l20053")] = background(tw(12000, 6900), {}, QColor(0xdd, 0xe6, 0xf2));
     // the left column stands 30 twips above the panel's foot; this height
     // makes it reach the panel's top, behind the overview row
     m[QStringLiteral("l20054")] = background(tw(2730, 6870), {}, BrandDark);
-    m[QStringLiteral("l20055")] = background(QSize(400, 240), {}, QColor(0xdd, 0xe6, 0xf2));
+    // The grid behind the progress bars: from its place down to the bars'
+    // base line, across both bars.
+    m[QStringLiteral("l20055")] = background(tw(6480, 3870), {}, QColor(0xdd, 0xe6, 0xf2));
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
         background(tw(12000, 6900), QStringLiteral("错题复习"), QColor(0x8e, 0x44, 0xad));
@@ -236,29 +241,29 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l01030")] = strip(tw(450, 450), {}, grey);
     m[QStringLiteral("l01031")] = strip(tw(450, 450), {}, Brand);
     m[QStringLiteral("l01032")] = strip(tw(450, 450), {}, orange);
-    m[QStringLiteral("l01033")] = strip(tw(450, 450), QStringLiteral("✓"), green);
-    m[QStringLiteral("l01034")] =
-        strip(tw(450, 450), QStringLiteral("✗"), QColor(0xc0, 0x39, 0x2b));
+    // the score report's grid writes the question number over these
+    m[QStringLiteral("l01033")] = strip(tw(450, 450), {}, green);
+    m[QStringLiteral("l01034")] = strip(tw(450, 450), {}, QColor(0xc0, 0x39, 0x2b));
     // score report: review of all questions, of the not completed ones, home
     m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("复习全部题"), Brand);
     m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("复习未完成题"), green);
     m[QStringLiteral("l01037")] = strip(tw(870, 450), QStringLiteral("返回首页"), grey);
-    m[QStringLiteral("l01038")] = strip(tw(1800, 450), QStringLiteral("关闭"), grey);
-    m[QStringLiteral("l01039")] = strip(tw(1800, 450), QStringLiteral("马上看答案"), orange);
-    m[QStringLiteral("l01041")] = strip(tw(1500, 450), QStringLiteral("确定交卷"), orange);
-    m[QStringLiteral("l01042")] = strip(tw(1500, 450), QStringLiteral("返回考试"), grey);
+    m[QStringLiteral("l01038")] = strip(tw(1920, 450), QStringLiteral("关闭"), grey);
+    m[QStringLiteral("l01039")] = strip(tw(1920, 450), QStringLiteral("马上看答案"), orange);
+    m[QStringLiteral("l01041")] = strip(tw(1320, 420), QStringLiteral("确定交卷"), orange);
+    m[QStringLiteral("l01042")] = strip(tw(1320, 420), QStringLiteral("返回考试"), grey);
     m[QStringLiteral("l01043")] = strip(tw(240, 270), QStringLiteral("EN"), grey);
     m[QStringLiteral("l01044")] = strip(tw(870, 330), {}, QColor(0xe8, 0xee, 0xf6));
     m[QStringLiteral("l01045")] = strip(tw(825, 330), QStringLiteral("返回"), grey);
-    m[QStringLiteral("l01046")] = background(tw(4980, 3630), QStringLiteral("题目"));
+    m[QStringLiteral("l01046")] = background(tw(4980, 3630), {}); // the bar writes its own caption
     m[QStringLiteral("l01047")] = strip(tw(825, 330), QStringLiteral("上一页"), grey);
     m[QStringLiteral("l01048")] = strip(tw(825, 330), QStringLiteral("下一页"), grey);
     m[QStringLiteral("l01053")] = strip(tw(870, 330), QStringLiteral("标记"), orange);
     m[QStringLiteral("l01054")] = strip(tw(870, 330), QStringLiteral("取消标记"), orange);
     // log-on pages and score report
-    m[QStringLiteral("9l0056")] = background(tw(12000, 9000), QStringLiteral("模拟考试登录"));
-    m[QStringLiteral("9l0057")] = background(tw(12000, 9000), QStringLiteral("考生信息确认"));
-    m[QStringLiteral("9l0058")] = background(tw(12000, 9000), QStringLiteral("成绩报告"));
+    m[QStringLiteral("9l0056")] = examskins::logonPage();
+    m[QStringLiteral("9l0057")] = examskins::confirmPage();
+    m[QStringLiteral("9l0058")] = examskins::reportPage();
     // The home page's buttons draw their strip over the button's own mask
     // colour: their rounded corners get the page's light background instead
     // of staying see-through.
@@ -291,8 +296,8 @@ QMap<QString, QByteArray> helpPages()
                        "每套40题，限时50分钟，每题2.5分。"),
         QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。交卷后可以"
                        "复习未完成的题目。"),
-        QStringLiteral(
-            "操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"),
+        QStringLiteral("操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"
+                       "更多问题请看<a href=\"https://www.example.com/faq\">网上的常见问题</a>。"),
     };
     QMap<QString, QByteArray> pages;
     for (int i = 0; i < titles.size(); ++i) {

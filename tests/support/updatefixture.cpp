@@ -28,6 +28,7 @@ Install::Install()
     cfg.ShortName = QStringLiteral("演示文稿");
     cfg.ProInfo[0] = QStringLiteral("练习系统");
     cfg.ProInfo[9] = QStringLiteral("2026");
+    cfg.AppTitle = QStringLiteral("练习系统2026——演示模块");
     cfg.TiKuVersion = Installed;
     cfg.LogFilePath = prog + QStringLiteral("/ksdata/run.txt");
     write(QStringLiteral("tkdata/288895.mxy"), listBody({Installed}));

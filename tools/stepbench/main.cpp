@@ -1,7 +1,8 @@
 // Measures how fast the simulated window follows an answer: the step
 // transition (the advance a judge calls, until the next step is laid out)
 // over every step of the sample bank, beside the time to decode that step's
-// pictures alone and the start time of the window. Run by hand:
+// pictures alone, the start time of the window, and the move to the next
+// question with the question bar's button. Run by hand:
 //
 //   QT_QPA_PLATFORM=offscreen stepbench [program folder] [rounds]
 //
@@ -11,8 +12,10 @@
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/textrules.h"
+#include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "exercise/frmtm.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -75,6 +79,29 @@ QStringList picturesOf(const StepRecord &rec)
     return ids;
 }
 
+// A click on a button as the mouse makes it: pressed and released in its
+// middle.
+void clickButton(QWidget *w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Lets events run until done() holds or a second has passed.
+template <class F> void waitFor(F done)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,6 +109,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The offscreen platform says so each time the bar raises itself.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (!message.contains(QLatin1String("does not support raise()")))
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
     QTextStream out(stdout);
     const QStringList args = application.arguments();
 
@@ -102,6 +134,8 @@ int main(int argc, char *argv[])
     Sample painted;
     Sample decode;
     Sample start;
+    Sample nextQuestion;
+    Sample nextQuestionWall;
     int stepCount = 0;
     QElapsedTimer t;
 
@@ -116,7 +150,6 @@ int main(int argc, char *argv[])
             // Start: the window loads and lays out its first step.
             ex.CurQuestion = 1;
             ex.CurStep = 1;
-            Forms::get<FrmTm>()->LblBiao->setText(QStringLiteral("第1题(未完成)"));
             t.start();
             FrmMain *f = Forms::get<FrmMain>();
             f->show();
@@ -155,6 +188,43 @@ int main(int argc, char *argv[])
             }
             Forms::unloadAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            // The same unit through the question bar, as an exercise starts:
+            // then each question's next button.
+            openUnit(programDir, u);
+            ex.ExerciseMode = 20;
+            ex.PaperNo = u;
+            for (int q = 1; q <= tasks.size(); ++q)
+                ex.DoneFlags[q] = QStringLiteral("F");
+            FrmTm *bar = Forms::get<FrmTm>();
+            bar->beginExercise();
+            FrmMain *window = Forms::get<FrmMain>();
+            window->show();
+            bar->show();
+            bar->TimerREDO.switchOn();
+            waitFor([&] { return !bar->TimerREDO.isEnabled() && !window->Timer2.isEnabled(); });
+            for (int q = 1; q < tasks.size(); ++q) {
+                // From the click to the new question's step laid out: the
+                // bar's load and, at once, the step's set-up that its 100 ms
+                // hand-off runs.
+                t.start();
+                clickButton(bar->CmdGN[1]);
+                window->Timer2_Timer();
+                nextQuestion.add(t.nsecsElapsed());
+                QCoreApplication::processEvents();
+            }
+            // The same by the clock, the hand-off's wait included.
+            ex.CurQuestion = 1;
+            bar->DqExam();
+            window->Timer2_Timer();
+            for (int q = 1; q < tasks.size(); ++q) {
+                t.start();
+                clickButton(bar->CmdGN[1]);
+                waitFor([&] { return !window->Timer2.isEnabled(); });
+                nextQuestionWall.add(t.nsecsElapsed());
+            }
+            Forms::unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 
@@ -176,6 +246,10 @@ int main(int argc, char *argv[])
     row(QStringLiteral("transition + window painted"), painted);
     row(QStringLiteral("decode the next step's pictures alone"), decode);
     row(QStringLiteral("window start (load to first step laid out)"), start);
-    out << "\none frame at 60 Hz: 16.67 ms\n";
+    row(QStringLiteral("next question (click to step laid out)"), nextQuestion);
+    row(QStringLiteral("  the same with the bar's 100 ms hand-off"), nextQuestionWall);
+    out << QStringLiteral("\nnext question / transition, medians: %1\n")
+               .arg(nextQuestion.quantile(0.5) / qMax(1e-9, transition.quantile(0.5)), 0, 'f', 2);
+    out << "one frame at 60 Hz: 16.67 ms\n";
     return 0;
 }

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "common/forms.h"
+#include "common/twipsmodel.h"
+#include "demo/replayclock.h"
+#include "engine/steprecord.h"
+#include "engine/stepscreen.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class ArrowPointer;
+class DemoLabel;
+class FrameShape;
+class HotSpot;
+class LineShape;
+class PictureBox;
+class QLineEdit;
+class QListWidget;
+
+// The demonstration window: a copy of the simulated window on which the
+// expected steps of the current question are replayed with a drawn pointer.
+// Each step is laid out by the shared step set-up; then the pointer travels
+// to the step's target and performs its action (click, typing, drag, ribbon
+// and panel picks, drawn context menus, pauses), until the question's last
+// step or a stop by the candidate. It judges and records nothing: the
+// question's own step, state and progress stay as they were. Its end is
+// reported with demonstrationEnded(); the question bar reloads the question
+// then.
+class FrmYanShi : public SimForm, public stepscreen::Fields
+{
+    Q_OBJECT
+public:
+    FrmYanShi();
+    ~FrmYanShi() override;
+
+    void formLoad() override;
+
+    // The question bar hands over the task text it shows; the next load of
+    // the window puts it in ImgLogo.
+    static void setTaskText(const QString &text);
+    // Timers of windows created from now on run on this clock (nullptr: the
+    // event loop's). Tests replay in controlled time with it.
+    static void useClock(ManualClock *clock);
+    // Starts a demonstration of the current question: sets YanShiMode,
+    // creates the window (its load lays out step 1 and aims the pointer) and
+    // shows it.
+    static FrmYanShi *startDemonstration(const QString &taskText);
+
+    // --- Step set-up and advance ---------------------------------------------
+    void setData();
+    void GoStep(const QString &cStep);
+    void doNext();
+    void CSH();
+    void DoubleXXK();
+    void ToolCSH();
+    void ElseToolCSH();
+    void ToolCSHGeshi();
+    void Tool1JCSH();
+    void Tool2JCSH();
+
+    // --- Pointer --------------------------------------------------------------
+    void MuBiaoWei();
+    void pointMove();
+
+    // --- Drawn menus ----------------------------------------------------------
+    void RightKeyMenu();
+    void RightKeySub();
+
+    // --- Timer ticks ----------------------------------------------------------
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void TimerDqMenu_Timer();
+    void TimerRM_Timer();
+    void TimerRS_Timer();
+    void TimEnd_Timer();
+
+    // A stop by the candidate (double-click on the screen or on Image1..5,
+    // release of Enter, Space or Esc): the replay stops at once and the
+    // question comes back as it was.
+    void requestStop();
+    bool ended() const { return m_ended; }
+
+    // --- Geometry in twips ----------------------------------------------------
+    TwipsRect rectOf(const QWidget *w) const { return m_geo.rect(w); }
+    TwipsModel &geometry() { return m_geo; }
+    void setHotSpotRect(int index, const TwipsRect &r);
+    TwipsRect hotSpotRect(int index) const;
+    bool loadPictureInto(PictureBox *box, const QString &path, bool autoSize = true);
+    void setHintCaption(const QString &text);
+    StepRecord record() const { return StepRecord(CurStepRecord); }
+    // Steps of the demonstrated question.
+    int stepCount() const { return m_stepCount; }
+
+    // --- Form fields ------------------------------------------------------------
+    int DemoStep = 1;
+    std::int32_t PointerX = 0;
+    std::int32_t PointerY = 0;
+    std::int32_t TargetX = 0;
+    std::int32_t TargetY = 0;
+    std::int16_t StepX = 0;
+    std::int16_t StepY = 0;
+    double StepLen = 0;
+    QString TypeText;
+    int TypedCount = 0;
+    bool DragHeld = false;
+    int ToolId = 0;
+    int OpenToolIndex = 0;
+    int PopupItem = 0;
+    int PopupItem2 = 0;
+    QString NextStepCode = QStringLiteral("0");
+    int MenuGroup = 0;
+    // The record of the step laid out last. The window keeps its own: the
+    // simulated window's current record stays that of the candidate's step.
+    QString CurStepRecord;
+    // Each of the pause, the flash and the end delay counts its own ticks.
+    int PauseTicks = 0;
+    int FlashTicks = 0;
+    int EndTicks = 0;
+
+    // --- Controls (window coordinates in twips) ---------------------------------
+    PictureBox *Screen = nullptr; // the window's own picture: the step's screen
+    std::array<PictureBox *, 7> Image{};
+    PictureBox *Image1 = nullptr;
+    PictureBox *Image2 = nullptr;
+    PictureBox *Image3 = nullptr;
+    PictureBox *Image4 = nullptr;
+    PictureBox *Image5 = nullptr;
+    PictureBox *Image6 = nullptr;
+    PictureBox *ImgElse = nullptr;
+    PictureBox *PicElse = nullptr;
+    HotSpot *Label1 = nullptr;
+    HotSpot *Label4 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QListWidget *LstLA = nullptr;
+    PictureBox *PicLeft = nullptr;
+    PictureBox *PicRight = nullptr;
+    PictureBox *PicTop = nullptr;
+    PictureBox *PicBottom = nullptr;
+    DemoLabel *LHelp = nullptr;
+    DemoLabel *ImgLogo = nullptr;
+    std::array<HotSpot *, 14> LblXXK{};
+    FrameShape *Shape1 = nullptr;
+    FrameShape *Shape2 = nullptr;
+    FrameShape *Shape4 = nullptr;
+    FrameShape *Shape5 = nullptr;
+    FrameShape *Shape6 = nullptr;
+    PictureBox *PicMenu = nullptr;
+    PictureBox *ImgMenu = nullptr;
+    std::array<HotSpot *, 97> LblZHU{};
+    PictureBox *Pic1J = nullptr;
+    std::array<HotSpot *, 174> Lbl1J{}; // 0..173
+    PictureBox *Img1J = nullptr;
+    PictureBox *Pic2J = nullptr;
+    std::array<HotSpot *, 88> Lbl2J{}; // 0..87
+    ArrowPointer *Pointer = nullptr;   // the lines LPoint and LPoinB
+    PictureBox *ImgICO = nullptr;
+    // The drawn context menu and sub-menu.
+    DemoLabel *LRightMMenu = nullptr;
+    FrameShape *ShapeRMain = nullptr;
+    std::array<std::array<DemoLabel *, 10>, 10> LRM{}; // LRM[2], LRM[4], LRM[6], LRM[9]
+    std::array<DemoLabel *, 9> LRMJL{};                // members 1, 3, 5, 7, 8
+    std::array<PictureBox *, 9> ImgJLSanjiao{};        // members 1, 3, 5, 7, 8
+    std::array<LineShape *, 10> LRFGX{};
+    DemoLabel *LRightSub = nullptr;
+    FrameShape *ShapeRSUB = nullptr;
+    std::array<DemoLabel *, 10> LRS{};
+    std::array<LineShape *, 6> LRSFgx{};
+
+    ReplayTimer Timer1;
+    ReplayTimer Timer2;
+    ReplayTimer Timer3;
+    ReplayTimer Timer4;
+    ReplayTimer Timer5;
+    ReplayTimer Timer6;
+    ReplayTimer Timer7;
+    ReplayTimer TimEnd;
+    ReplayTimer TimerDqMenu;
+    ReplayTimer TimerRM;
+    ReplayTimer TimerRS;
+
+    // The cascading entries and plain lists of the drawn context menu.
+    static constexpr std::array<int, 5> CascadePositions = {1, 3, 5, 7, 8};
+    static constexpr std::array<int, 4> ListPositions = {2, 4, 6, 9};
+
+signals:
+    // The demonstration has ended (its last step, a stop, or a step it
+    // cannot replay); the window is unloaded and the simulated window shown.
+    void demonstrationEnded();
+    // The pointer has arrived at a target and its action follows (tests
+    // check the pointer against the target's place).
+    void pointerArrived(const QString &what);
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void restack();
+    void connectTimers();
+    void stopReplayTimers();
+    // The demonstration ends after the close delay.
+    void startEnding();
+    // A step the player cannot go on with: the replay stops and the
+    // demonstration ends instead of standing still.
+    void endReplay();
+    void endDemonstration();
+    void loadScreenPicture(PictureBox *box, const QString &id);
+    void aimAt(std::int32_t targetX, std::int32_t targetY);
+    bool travelTick();
+    void startFlash();
+    QString actionCode() const { return record().actionCode(); }
+    float shape4Left() const;
+    void setShape4Left(double twips);
+    std::int32_t centreX(const TwipsRect &r) const;
+    std::int32_t centreY(const TwipsRect &r) const;
+    void aimAtCentre(const TwipsRect &r);
+    void endStepBy(const QString &nextStepCode);
+    // The first overlay picture on show whose click jumps (0 when none): the
+    // answer of a step whose action code names no action of its own.
+    int jumpPicture() const;
+    // Ribbon and panels.
+    void LblZHUClick(int tool);
+    void Lbl1JClick(int item);
+    void Lbl2JClick(int item);
+    void applyTabCondition();
+    void placeShape1ForRibbon();
+    // Drawn menus.
+    int chooseMenuGroup(int *block);
+    QStringList readMenuGroup(int block);
+    // Draws one "|"-separated list of at most ten entries with labels[0..9]
+    // from *nextTop on; a "-" entry is a separator line (while lines last).
+    void drawEntries(const QString &list, DemoLabel *const *labels, LineShape *const *lines,
+                     int lineCount, double left, int *nextTop, int *widest, int *separators);
+
+    TwipsModel m_geo;
+    stepscreen::Controls m_screen;
+    int m_savedExamMode = 2;
+    int m_stepCount = 0;
+    bool m_ended = false;
+    std::int32_t m_startX = 0;
+    std::int32_t m_startY = 0;
+    QString m_cursorShown;
+};

@@ -1,0 +1,309 @@
+// The drawn context menu and sub-menu of the demonstration window: built from
+// labels, lines and frames at the pointer out of the menu file's group, with
+// the pointer's travel to the expected entry.
+
+#include "demo/frmyanshi.h"
+
+#include "common/appstate.h"
+#include "common/gbk.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+#include "demo/drawn.h"
+#include "judge/menufile.h"
+#include "layout/pointertravel.h"
+
+using textrules::Mid;
+using textrules::ValInt;
+
+namespace {
+
+// The digit a character stands for; 0 for any other character.
+int digitOf(const QString &code, int column)
+{
+    const QString c = Mid(code, column, 1);
+    return (c.size() == 1 && c.at(0).isDigit()) ? c.at(0).digitValue() : 0;
+}
+
+int nearest(double v)
+{
+    return int(travel::wholeTwip(v).value_or(0));
+}
+
+} // namespace
+
+// The menu code of the step (a menu reference replaces the action code) and
+// its block; the action code's "3" and "4" name blocks 1 and 2 themselves.
+int FrmYanShi::chooseMenuGroup(int *block)
+{
+    StepCode = menufile::menuCode(CurStepRecord);
+    *block = menufile::blockOf(StepCode);
+    const QString code = actionCode();
+    if (code.startsWith(u'3'))
+        *block = 1;
+    else if (code.startsWith(u'4'))
+        *block = 2;
+    MenuGroup = (StepCode / 100) % 10;
+    return MenuGroup;
+}
+
+QStringList FrmYanShi::readMenuGroup(int block)
+{
+    QStringList fileLines;
+    if (!gbk::readLines(menufile::menuFilePath(app().cfg.ProgramDir), &fileLines))
+        fileLines.clear();
+    const int first =
+        (MenuGroup - 1) * menufile::GroupLines + (block - 1) * menufile::BlockLines + 1;
+    return menufile::linesFrom(fileLines, first);
+}
+
+void FrmYanShi::drawEntries(const QString &list, DemoLabel *const *labels, LineShape *const *lines,
+                            int lineCount, double left, int *nextTop, int *widest, int *separators)
+{
+    const menufile::MenuList entries = menufile::splitItemLine(list);
+    for (int i = 0; i < int(entries.entries.size()); ++i) {
+        const QString &entry = entries.entries.at(i);
+        if (menufile::MenuList::isSeparator(entry)) {
+            // A separator keeps its 135 twips even when no line is left for it.
+            if (*separators < lineCount) {
+                LineShape *l = lines[*separators];
+                l->setLine(left + 60, *nextTop, l->X2, *nextTop);
+                l->show();
+            }
+            *nextTop += 135;
+            *separators += 1;
+            continue;
+        }
+        DemoLabel *label = labels[i];
+        label->setMenuCaption(entry);
+        label->show();
+        m_geo.setRect(label, {left + 300, double(*nextTop), 0, 180});
+        m_geo.setWidth(label, twips::fromPixelsX(label->sizeHint().width()));
+        *widest = qMax(*widest, nearest(m_geo.width(label)));
+        *nextTop += 270;
+    }
+}
+
+void FrmYanShi::RightKeyMenu()
+{
+    if (!app().ex.YanShiMode)
+        return;
+    int block = 0;
+    chooseMenuGroup(&block);
+    const QStringList group = readMenuGroup(block);
+
+    LRightMMenu->show();
+    ShapeRMain->show();
+    const double left = PointerX;
+    const double top = PointerY;
+    m_geo.move(LRightMMenu, left, top);
+    m_geo.move(ShapeRMain, left, top);
+    int separators = 0;
+    int nextTop = nearest(top + 90);
+    int widest = 0;
+
+    // From top to bottom: entry 1, list 1, entry 3, list 2, entry 5,
+    // list 3, entry 7, entry 8, list 4. A "0" line is absent.
+    static constexpr int kVisit[9] = {1, 3, 4, 6, 7, 9, 10, 12, 14};
+    for (int line : kVisit) {
+        const QString text = group.value(line);
+        if (text == QLatin1String("0"))
+            continue;
+        int cascade = 0;
+        int list = 0;
+        switch (line) {
+        case 1:
+            cascade = 1;
+            break;
+        case 4:
+            cascade = 3;
+            break;
+        case 7:
+            cascade = 5;
+            break;
+        case 10:
+            cascade = 7;
+            break;
+        case 12:
+            cascade = 8;
+            break;
+        case 3:
+            list = 2;
+            break;
+        case 6:
+            list = 4;
+            break;
+        case 9:
+            list = 6;
+            break;
+        default:
+            list = 9;
+            break;
+        }
+        if (cascade) {
+            DemoLabel *label = LRMJL[cascade];
+            label->setMenuCaption(text);
+            label->show();
+            m_geo.setRect(label, {left + 300, double(nextTop), 0, 180});
+            m_geo.setWidth(label, twips::fromPixelsX(label->sizeHint().width()));
+            ImgJLSanjiao[cascade]->show();
+            m_geo.setTop(ImgJLSanjiao[cascade], nextTop + 30);
+            nextTop += 270;
+            continue;
+        }
+        drawEntries(text, LRM[list].data(), LRFGX.data(), int(LRFGX.size()), left, &nextTop,
+                    &widest, &separators);
+    }
+
+    const double width = widest + 690;
+    const double height = nextTop - top;
+    m_geo.resize(LRightMMenu, width, height);
+    m_geo.resize(ShapeRMain, width, height);
+    for (int k : CascadePositions)
+        m_geo.setLeft(ImgJLSanjiao[k], left + width - 180);
+    for (LineShape *l : LRFGX)
+        l->setLine(l->X1, l->Y1, l->X1 + width - 120, l->Y2);
+
+    // Kept on the window: a menu whose right edge comes within its own width
+    // of the window's edge opens to the left of the pointer; one that comes
+    // near the bottom is lifted to end 600 twips above it.
+    QList<QWidget *> parts = {LRightMMenu, ShapeRMain};
+    for (int k : ListPositions)
+        for (DemoLabel *l : LRM[k])
+            parts << l;
+    for (int k : CascadePositions)
+        parts << LRMJL[k] << ImgJLSanjiao[k];
+    const double windowWidth = m_geo.width(Screen);
+    const double windowHeight = m_geo.height(Screen);
+    if (left + width >= windowWidth - width) {
+        for (QWidget *w : parts)
+            m_geo.setLeft(w, m_geo.left(w) - width);
+        for (LineShape *l : LRFGX)
+            l->setLine(l->X1 - width, l->Y1, l->X2 - width, l->Y2);
+    }
+    const double menuTop = m_geo.top(LRightMMenu);
+    if (menuTop + height >= windowHeight - 300 * app().cfg.ScaleY) {
+        const double d = (menuTop + height) - (windowHeight - 600 * app().cfg.ScaleY);
+        for (QWidget *w : parts)
+            m_geo.setTop(w, m_geo.top(w) - d);
+        for (LineShape *l : LRFGX)
+            l->setLine(l->X1, l->Y1 - d, l->X2, l->Y2 - d);
+    }
+
+    // To the expected entry.
+    const QString code = actionCode();
+    const int position = digitOf(code, 3);
+    const int item = digitOf(code, 4);
+    QWidget *target = nullptr;
+    if (position == 2 || position == 4 || position == 6 || position == 9)
+        target = LRM[position][item];
+    else if (position == 1 || position == 3 || position == 5 || position == 7 || position == 8)
+        target = LRMJL[position];
+    std::int32_t tx = TargetX;
+    std::int32_t ty = TargetY;
+    if (target) {
+        tx = centreX(m_geo.rect(target));
+        ty = centreY(m_geo.rect(target));
+    }
+    const double scaleY = app().cfg.ScaleY;
+    m_geo.setRect(Shape1, {m_geo.left(LRightMMenu), ty - 135 * scaleY, m_geo.width(LRightMMenu),
+                           270 * scaleY});
+    aimAt(tx, ty);
+    TimerRM.switchOn();
+}
+
+void FrmYanShi::TimerRM_Timer()
+{
+    if (!app().ex.YanShiMode)
+        return;
+    const bool arrived = travelTick();
+    pointMove();
+    if (!arrived)
+        return;
+    const int position = digitOf(actionCode(), 3);
+    emit pointerArrived(QStringLiteral("TimerRM"));
+    if (position == 2 || position == 4 || position == 6 || position == 9) {
+        startFlash();
+        TimerRM.switchOff();
+        doNext();
+    } else {
+        TimerRM.switchOff();
+        RightKeySub();
+    }
+    TimerRM.switchOff();
+}
+
+void FrmYanShi::RightKeySub()
+{
+    if (!app().ex.YanShiMode)
+        return;
+    int block = 0;
+    chooseMenuGroup(&block);
+    const int position = digitOf(actionCode(), 3);
+
+    LRightSub->show();
+    ShapeRSUB->show();
+    const double left = m_geo.left(LRightMMenu) + m_geo.width(LRightMMenu) - 60;
+    m_geo.setLeft(LRightSub, left);
+    // Level with the cascading entry; without one the old place stays.
+    if (position == 1 || position == 3 || position == 5 || position == 7 || position == 8)
+        m_geo.setTop(LRightSub, m_geo.top(LRMJL[position]));
+    const double top = m_geo.top(LRightSub);
+    m_geo.move(ShapeRSUB, left, top);
+
+    const QStringList group = readMenuGroup(block);
+    int nextTop = nearest(top + 135);
+    int widest = 0;
+    int separators = 0;
+    int listLine = -1;
+    switch (position) {
+    case 1:
+        listLine = 2;
+        break;
+    case 3:
+        listLine = 5;
+        break;
+    case 5:
+        listLine = 8;
+        break;
+    case 7:
+        listLine = 11;
+        break;
+    case 8:
+        listLine = 13;
+        break;
+    default:
+        break;
+    }
+    const QString list = listLine >= 0 ? group.value(listLine) : QString();
+    drawEntries(list, LRS.data(), LRSFgx.data(), int(LRSFgx.size()), left, &nextTop, &widest,
+                &separators);
+
+    const double width = widest + 690;
+    const double height = nextTop - top;
+    m_geo.resize(LRightSub, width, height);
+    m_geo.resize(ShapeRSUB, width, height);
+    for (LineShape *l : LRSFgx)
+        l->setLine(l->X1, l->Y1, l->X1 + width - 120, l->Y2);
+
+    const int item = digitOf(actionCode(), 4);
+    const TwipsRect target = m_geo.rect(LRS[item]);
+    const std::int32_t tx = centreX(target);
+    const std::int32_t ty = centreY(target);
+    m_geo.setRect(Shape1, {left, target.top - 60, width, 285});
+    aimAt(tx, ty);
+    TimerRS.switchOn();
+}
+
+void FrmYanShi::TimerRS_Timer()
+{
+    if (!app().ex.YanShiMode)
+        return;
+    const bool arrived = travelTick();
+    pointMove();
+    if (!arrived)
+        return;
+    startFlash();
+    TimerRS.switchOff();
+    emit pointerArrived(QStringLiteral("TimerRS"));
+    doNext();
+}

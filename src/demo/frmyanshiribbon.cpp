@@ -1,0 +1,411 @@
+// The demonstration window's ribbon: the layout routines lent its controls,
+// the tab opening, the replayed click of a ribbon hot spot and the pointer's
+// travel through the two levels of drop-down panels.
+
+#include "demo/frmyanshi.h"
+
+#include "common/appstate.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+#include "demo/replaytables.h"
+#include "engine/ribbonadapter.h"
+#include "layout/panellayout.h"
+#include "layout/panels_l2.h"
+#include "layout/ribbonlayout.h"
+
+using textrules::Mid;
+using textrules::ValInt;
+using twips::sx;
+using twips::sy;
+
+namespace {
+
+class PanelAdapter : public panels::PanelHost
+{
+public:
+    explicit PanelAdapter(FrmYanShi &w) : m_w(w) {}
+
+    panels::PanelFlavour flavour() const override { return panels::PanelFlavour::Demonstration; }
+    double scaleX() const override { return app().cfg.ScaleX; }
+    double scaleY() const override { return app().cfg.ScaleY; }
+
+    bool setItem(panels::PanelLevel level, int index, panels::ItemProp prop, float value) override
+    {
+        HotSpot *h = itemOf(level, index);
+        if (!h)
+            return false;
+        TwipsRect r = m_w.rectOf(h);
+        switch (prop) {
+        case panels::ItemProp::Left:
+            r.left = value;
+            break;
+        case panels::ItemProp::Top:
+            r.top = value;
+            break;
+        case panels::ItemProp::Width:
+            r.width = value;
+            break;
+        case panels::ItemProp::Height:
+            r.height = value;
+            break;
+        }
+        m_w.geometry().setRect(h, r);
+        return true;
+    }
+    bool item(panels::PanelLevel level, int index, panels::ItemProp prop,
+              float &value) const override
+    {
+        HotSpot *h = itemOf(level, index);
+        if (!h)
+            return false;
+        const TwipsRect r = m_w.rectOf(h);
+        switch (prop) {
+        case panels::ItemProp::Left:
+            value = float(r.left);
+            break;
+        case panels::ItemProp::Top:
+            value = float(r.top);
+            break;
+        case panels::ItemProp::Width:
+            value = float(r.width);
+            break;
+        case panels::ItemProp::Height:
+            value = float(r.height);
+            break;
+        }
+        return true;
+    }
+    // The demonstration's panels have no scroll zones.
+    bool setScrollZone(panels::PanelLevel, panels::ScrollZone, panels::ItemProp, float) override
+    {
+        return false;
+    }
+    bool scrollZone(panels::PanelLevel, panels::ScrollZone, panels::ItemProp,
+                    float &) const override
+    {
+        return false;
+    }
+
+    double panelLeft(panels::PanelLevel level) const override { return panel(level).left; }
+    double panelTop(panels::PanelLevel level) const override { return panel(level).top; }
+    double panelWidth(panels::PanelLevel level) const override { return panel(level).width; }
+    double panelHeight(panels::PanelLevel level) const override { return panel(level).height; }
+
+    void clearHighlight(panels::PanelLevel level) override
+    {
+        if (level == panels::PanelLevel::One)
+            m_w.Img1J->clearPicture();
+    }
+    void hideMark() override {}
+    void moveMark(float, float) override {}
+    bool loadMarkPicture(const QString &) override { return false; }
+    void showMark() override {}
+
+    std::int16_t toolId() const override { return std::int16_t(m_w.ToolId); }
+    std::int16_t openToolIndex() const override { return std::int16_t(m_w.OpenToolIndex); }
+    std::int16_t popupItem() const override { return std::int16_t(m_w.PopupItem); }
+    std::int16_t popupItem2() const override { return std::int16_t(m_w.PopupItem2); }
+    QString curStepRecord() const override { return m_w.CurStepRecord; }
+    QString toolPicDir() const override { return m_w.ToolPicDir; }
+    QString picExt() const override { return m_w.PicExt; }
+
+    void setShape1(float left, float top, float width, float height) override
+    {
+        m_w.geometry().setRect(m_w.Shape1, {left, top, width, height});
+    }
+    std::int32_t pointerX() const override { return m_w.PointerX; }
+    std::int32_t pointerY() const override { return m_w.PointerY; }
+    std::int32_t targetX() const override { return m_w.TargetX; }
+    std::int32_t targetY() const override { return m_w.TargetY; }
+    void setTargetX(std::int32_t value) override { m_w.TargetX = value; }
+    void setTargetY(std::int32_t value) override { m_w.TargetY = value; }
+    void setStepX(std::int16_t value) override { m_w.StepX = value; }
+    void setStepY(std::int16_t value) override { m_w.StepY = value; }
+    void setStepLen(double value) override { m_w.StepLen = value; }
+    void enableTimer6() override { m_w.Timer6.switchOn(); }
+    void enableTimer7() override { m_w.Timer7.switchOn(); }
+
+private:
+    HotSpot *itemOf(panels::PanelLevel level, int index) const
+    {
+        if (level == panels::PanelLevel::One)
+            return (index >= 0 && index <= 173) ? m_w.Lbl1J[index] : nullptr;
+        return (index >= 0 && index <= 87) ? m_w.Lbl2J[index] : nullptr;
+    }
+    TwipsRect panel(panels::PanelLevel level) const
+    {
+        return m_w.rectOf(level == panels::PanelLevel::One ? m_w.Pic1J : m_w.Pic2J);
+    }
+
+    FrmYanShi &m_w;
+};
+
+} // namespace
+
+void FrmYanShi::ToolCSH()
+{
+    RibbonAdapter<FrmYanShi> host(*this);
+    layout::ToolCSH(host, layout::RibbonWindow::FrmYanShi);
+}
+
+void FrmYanShi::ElseToolCSH()
+{
+    RibbonAdapter<FrmYanShi> host(*this);
+    layout::ElseToolCSH(host);
+}
+
+void FrmYanShi::ToolCSHGeshi()
+{
+    RibbonAdapter<FrmYanShi> host(*this);
+    layout::ToolCSHGeshi(host);
+}
+
+void FrmYanShi::Tool1JCSH()
+{
+    PanelAdapter host(*this);
+    panels::Tool1JCSH(host);
+}
+
+void FrmYanShi::Tool2JCSH()
+{
+    PanelAdapter host(*this);
+    panels::Tool2JCSH(host);
+}
+
+// Image6 belongs to the tab its "W" field names.
+void FrmYanShi::applyTabCondition()
+{
+    const QString w = record().ribbonCondition();
+    if (w.startsWith(u'W'))
+        Image6->setVisible(ValInt(Mid(w, 2, 1)) == RibbonTab);
+}
+
+// ---------------------------------------------------------------------------
+// Tab opening
+
+void FrmYanShi::TimerDqMenu_Timer()
+{
+    const int tab = ToolId / 100;
+    loadPictureInto(PicMenu, ToolPicDir + layout::ribbonStripName(tab) + PicExt);
+    RibbonTab = tab;
+    applyTabCondition();
+    ToolCSH();
+    m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
+    Shape1->show();
+    aimAtCentre(m_geo.rect(Shape1));
+    // The tab is open: the next arrival clicks the tool.
+    setShape4Left(-150 * app().cfg.ScaleX);
+    Timer2.switchOn();
+    TimerDqMenu.switchOff();
+}
+
+// ---------------------------------------------------------------------------
+// The click on a ribbon hot spot
+
+void FrmYanShi::LblZHUClick(int tool)
+{
+    const double kx = app().cfg.ScaleX;
+    const double ky = app().cfg.ScaleY;
+    ImgMenu->clearPicture();
+    ImgElse->clearPicture();
+
+    // A plain command ends the step.
+    if (PopupItem == 0 && PopupItem2 == 0) {
+        Timer2.switchOff();
+        endStepBy(NextStepCode);
+        return;
+    }
+
+    auto placePressed = [&] {
+        const TwipsRect own = hotSpotRect(OpenToolIndex);
+        m_geo.move(ImgMenu, own.left, own.top);
+    };
+    auto loadPressed = [&] {
+        loadPictureInto(ImgMenu, ToolPicDir + textrules::fourDigits(tool % 10000) +
+                                     QStringLiteral("99") + PicExt);
+    };
+    placePressed();
+    // The two halves of a split button share one pressed picture.
+    const int partner = replaytables::splitButtonPartner(RibbonTab, OpenToolIndex);
+    if (partner >= 0) {
+        const TwipsRect r = hotSpotRect(partner);
+        m_geo.move(ImgMenu, r.left, r.top);
+    }
+    if (OpenToolIndex == 89) {
+        const TwipsRect r = hotSpotRect(88);
+        m_geo.move(ImgMenu, r.left, r.top);
+    }
+    loadPressed();
+    Pic1J->hide();
+
+    const QString longName =
+        ToolPicDir + textrules::fourDigits(tool % 10000) + QStringLiteral("00") + PicExt;
+    const QString shortName = ToolPicDir + QString::number(tool) + QStringLiteral("00") + PicExt;
+    const TwipsRect shape1 = m_geo.rect(Shape1);
+    const TwipsRect pressed = m_geo.rect(ImgMenu);
+    if (replaytables::opensBelowButton(tool)) {
+        loadPictureInto(Pic1J, longName);
+        if (tool == 155)
+            m_geo.move(Pic1J, 9765 * kx, 930 * ky);
+        else
+            m_geo.move(Pic1J, pressed.left, pressed.top + pressed.height);
+        // Kept on the window; both limits of the height go by ScaleX.
+        const TwipsRect p = m_geo.rect(Pic1J);
+        if (float(p.top + p.height) > float(9000 * kx))
+            m_geo.setTop(Pic1J, 8970 * kx - p.height);
+        if (float(p.left + p.width) > float(15360 * kx))
+            m_geo.setLeft(Pic1J, 15300 * kx - p.width);
+    } else if (tool == 86) {
+        placePressed();
+        loadPressed();
+        m_geo.setLeft(Pic1J, 0);
+        loadPictureInto(Pic1J, longName);
+        m_geo.setTop(Pic1J, 390 * ky);
+    } else if (tool == 91) {
+        placePressed();
+        loadPressed();
+        const TwipsRect menu = m_geo.rect(PicMenu);
+        const TwipsRect again = m_geo.rect(ImgMenu);
+        m_geo.move(Pic1J, menu.left + again.left, menu.top + again.top + again.height);
+        loadPictureInto(Pic1J, longName);
+    } else if (tool >= 61 && tool <= 75) {
+        // A tab header opens its tab and no panel.
+        if (RibbonTab < 11 || RibbonTab > 19) {
+            RibbonTab = tool % 60;
+            applyTabCondition();
+            ToolCSH();
+        }
+        // Nothing carries the step on from here: the demonstration ends
+        // instead of standing still.
+        endReplay();
+        return;
+    } else if (tool == 96) {
+        loadPictureInto(Pic1J, longName);
+        m_geo.move(Pic1J, 7680 * kx, 600 * ky);
+    } else if (tool == 2099) {
+        loadPictureInto(Pic1J, longName);
+        m_geo.move(Pic1J, m_geo.left(Label4), m_geo.top(Label4));
+    } else if (tool >= 2000 && tool <= 2098) {
+        m_geo.move(Pic1J, shape1.left, shape1.top);
+        loadPictureInto(Pic1J, shortName);
+    } else if (tool >= 2100 && tool <= 2199) {
+        m_geo.move(Pic1J, shape1.left, shape1.top + shape1.height);
+        loadPictureInto(Pic1J, shortName);
+    } else {
+        m_geo.move(Pic1J, shape1.left + shape1.width / 2, shape1.top + shape1.height / 2);
+        loadPictureInto(Pic1J, shortName);
+        // Right edge first, then bottom; an edge on the limit moves.
+        TwipsRect p = m_geo.rect(Pic1J);
+        if (float(p.left + p.width) >= float(15360 * kx))
+            m_geo.setLeft(Pic1J, 15300 * kx - p.width);
+        p = m_geo.rect(Pic1J);
+        if (float(p.top + p.height) >= float(9000 * ky))
+            m_geo.setTop(Pic1J, 8925 * ky - p.height);
+    }
+    Pic1J->show();
+    Tool1JCSH();
+}
+
+// ---------------------------------------------------------------------------
+// The panel items
+
+void FrmYanShi::Timer6_Timer()
+{
+    if (!app().ex.YanShiMode)
+        return;
+    const bool arrived = travelTick();
+    pointMove();
+    if (!arrived)
+        return;
+    startFlash();
+    Timer6.switchOff();
+    emit pointerArrived(QStringLiteral("Timer6"));
+    Lbl1JClick(PopupItem);
+}
+
+void FrmYanShi::Timer7_Timer()
+{
+    if (!app().ex.YanShiMode)
+        return;
+    const bool arrived = travelTick();
+    pointMove();
+    if (!arrived)
+        return;
+    startFlash();
+    Timer7.switchOff();
+    emit pointerArrived(QStringLiteral("Timer7"));
+    Lbl2JClick(PopupItem2);
+}
+
+void FrmYanShi::Lbl1JClick(int item)
+{
+    const double kx = app().cfg.ScaleX;
+    const double ky = app().cfg.ScaleY;
+    if (PopupItem2 == 0) {
+        endStepBy(NextStepCode);
+        return;
+    }
+    // An item outside the panel's hot spots: nothing can be shown for it.
+    if (PopupItem < 0 || PopupItem > 173) {
+        endReplay();
+        return;
+    }
+    const QString code = textrules::fourDigits(ToolId % 10000) + textrules::twoDigits(PopupItem);
+    const TwipsRect itemRect = m_geo.rect(Lbl1J[PopupItem]);
+    const bool opens = replaytables::opensSubMenu(code);
+    if (opens) {
+        const TwipsRect panel1 = m_geo.rect(Pic1J);
+        m_geo.move(Pic2J, panel1.left + panel1.width - 15 * kx, itemRect.top);
+        // Without its picture the sub-menu cannot be shown: the demonstration
+        // ends rather than stand still before an empty place.
+        if (!loadPictureInto(Pic2J, ToolPicDir + code + QStringLiteral("00") + PicExt)) {
+            endReplay();
+            return;
+        }
+        switch (replaytables::subMenuPlacement(code)) {
+        case replaytables::SubMenuPlacement::FileMenu:
+            m_geo.move(Pic2J, 2010 * kx, 660 * ky);
+            break;
+        case replaytables::SubMenuPlacement::BelowItem:
+            m_geo.move(Pic2J, itemRect.left, itemRect.top + itemRect.height);
+            break;
+        case replaytables::SubMenuPlacement::BesidePanel: {
+            // Bottom first, then the right edge; an edge on the limit stays.
+            const TwipsRect p = m_geo.rect(Pic2J);
+            if (float(p.top + p.height) > float(8940 * ky))
+                m_geo.setTop(Pic2J, 8940 * ky - p.height);
+            if (float(p.left + p.width) > float(15360 * kx))
+                m_geo.setLeft(Pic2J, panel1.left - p.width + 15 * kx);
+            break;
+        }
+        }
+        Pic2J->show();
+        Tool2JCSH();
+    }
+
+    // The item's highlight, or the live preview its descriptor names.
+    m_geo.move(Img1J, itemRect.left, itemRect.top);
+    const QString highlight = replaytables::sharesHighlight(RibbonTab, OpenToolIndex)
+                                  ? QStringLiteral("0101") + textrules::twoDigits(item)
+                                  : code;
+    bool shown = loadPictureInto(Img1J, ToolPicDir + highlight + PicExt);
+    const QString d = record().field(86, 10);
+    if (shown && d.startsWith(u'D') && ValInt(Mid(d, 2, 2)) == OpenToolIndex &&
+        ValInt(Mid(d, 4, 2)) == item)
+        shown = loadPictureInto(Img1J, ToolPicDir + Mid(d, 7, 4) + QStringLiteral("00.mxy"));
+    if (shown)
+        Img1J->show();
+    // An item that opens nothing while the step expects a second level
+    // leaves nothing to replay.
+    if (!opens)
+        endReplay();
+}
+
+void FrmYanShi::Lbl2JClick(int)
+{
+    if (PopupItem2 == 0)
+        return;
+    endStepBy(NextStepCode);
+    Img1J->hide();
+}

@@ -1,0 +1,212 @@
+#include "demo/replaytables.h"
+
+#include "common/textrules.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace replaytables {
+
+namespace {
+
+struct TabPairs
+{
+    int tab;
+    const char *pairs;
+};
+
+constexpr TabPairs kSplitButtons[] = {
+    {1, "0102-1217-2425-2930-3132-6059-"},
+    {2, "0201-1603-1312-1415-"},
+    {6, "1612-"},
+    {11, "1626-1718-2728-2930-"},
+    {12, "1516-1517-1819-1820-3435-3436-3738-3739-4142-4344-"},
+    {13, "2033-2134-2728-2729-3031-3032-"},
+    {14, "3738-0910-1112-1729-1830-2324-2325-2627-2628-"},
+    {15, "0102-"},
+    {17, "0102-0608-"},
+    {18, "0102-2021-2223-2526-2728-3334-3335-3637-3638-"},
+};
+
+// Hot-spot indexes by tab; "a-b" is the range a..b.
+struct TabTools
+{
+    int tab;
+    const char *indexes;
+};
+
+constexpr TabTools kBelowButton[] = {
+    {1, "2 7 8 17 21 22 23 25 26 27 30 32 33 36 44 46 48 52-56 59"},
+    {2, "1 3 4 7 12 15 18 35"},
+    {3, "2 14-18"},
+    {4, "2 12 13 14"},
+    {5, "3 9"},
+    {6, "12 15"},
+    {7, "20"},
+    {11, "15 18-21 24 25 26 28 30 31"},
+    {12, "1 5 32 33 42 44 46"},
+    {13, "1 2 3 15-18 23 24 25 33 34"},
+    {14, "1 2 3 8 10 12 13 20 21 22 29 30 34 36 38 40"},
+    {15, "2 5"},
+    {17, "2 7-24"},
+    {18, "2 10-13 19 21 23 24 26 28 30 31 32"},
+};
+
+struct ToolItems
+{
+    const char *tool;
+    const char *items;
+};
+
+// In stored order, by tool.
+constexpr ToolItems kSubMenuItems[] = {
+    {"0086", "12 13 06 07 08"},
+    {"0148", "08 09"},
+    {"0155", "43"},
+    {"0156", "75 76"},
+    {"0152", "80 81 82"},
+    {"0153", "01 02 03 04 05 06 07"},
+    {"1126", "75 76 83"},
+    {"1125", "01 02 03"},
+    {"1128", "75 76"},
+    {"1130", "80 81"},
+    {"1131", "01 02 03 04 05 06 07"},
+    {"1303", "20"},
+    {"1317", "80 81"},
+    {"1318", "01 02 03 04 05 06 07"},
+    {"1401", "75 76"},
+    {"1402", "80 81 82"},
+    {"1403", "01 02 03 04 05 06 07"},
+    {"1410", "75 76"},
+    {"1412", "81 80"},
+    {"1413", "01 02 03 04 05 06"},
+    {"1434", "43"},
+    {"1436", "01"},
+    {"1710", "01 02"},
+    {"1714", "01 02"},
+    {"1715", "01 02"},
+    {"1811", "75 76"},
+    {"1812", "80 81 82"},
+    {"1821", "75 76"},
+    {"1823", "80 81"},
+    {"1824", "01 02 03 04 05 06"},
+    {"1813", "01 02 03 04 05 06 07"},
+    {"2301", "07 08 09 12"},
+    {"2302", "07 08 09 12 15 16 19 20 27 30"},
+    {"2309", "04 05 15"},
+    {"2314", "08 09"},
+    {"2308", "05 06 07"},
+    {"2303", "06 07"},
+    {"2310", "10 11"},
+};
+
+constexpr const char *kFileMenuCodes[] = {"008612", "008613", "008606", "008607", "008608"};
+constexpr const char *kBelowItemCodes[] = {"230215", "230216", "230219",
+                                           "230220", "230227", "230230"};
+
+constexpr std::pair<int, int> kSharedHighlights[] = {{1, 25},  {1, 46}, {3, 16}, {11, 16}, {11, 21},
+                                                     {13, 17}, {14, 1}, {14, 2}, {20, 99}};
+
+const QSet<int> &belowButtonTools()
+{
+    static const QSet<int> tools = [] {
+        QSet<int> s;
+        for (const TabTools &t : kBelowButton) {
+            const QStringList parts = QString::fromLatin1(t.indexes).split(u' ');
+            for (const QString &part : parts) {
+                const QStringList ends = part.split(u'-');
+                const int a = ends.first().toInt();
+                const int b = ends.last().toInt();
+                for (int i = a; i <= b; ++i)
+                    s.insert(t.tab * 100 + i);
+            }
+        }
+        return s;
+    }();
+    return tools;
+}
+
+const QSet<QString> &subMenuCodes()
+{
+    static const QSet<QString> codes = [] {
+        QSet<QString> s;
+        for (const ToolItems &t : kSubMenuItems) {
+            const QStringList items = QString::fromLatin1(t.items).split(u' ');
+            for (const QString &item : items)
+                s.insert(QLatin1String(t.tool) + item);
+        }
+        return s;
+    }();
+    return codes;
+}
+
+} // namespace
+
+QString splitButtonPairs(int ribbonTab)
+{
+    for (const TabPairs &p : kSplitButtons) {
+        if (p.tab == ribbonTab)
+            return QLatin1String(p.pairs);
+    }
+    return QString();
+}
+
+int splitButtonPartner(int ribbonTab, int openToolIndex)
+{
+    const QString pairs = splitButtonPairs(ribbonTab);
+    int partner = -1;
+    // Every entry is tried in stored order; no second half occurs twice.
+    for (qsizetype at = 0; at + 4 <= pairs.size(); at += 5) {
+        const int a = textrules::ValInt(pairs.mid(at, 2));
+        const int b = textrules::ValInt(pairs.mid(at + 2, 2));
+        if (openToolIndex == b)
+            partner = a;
+    }
+    return partner;
+}
+
+bool opensBelowButton(int toolId)
+{
+    return belowButtonTools().contains(toolId);
+}
+
+int belowButtonToolCount()
+{
+    return int(belowButtonTools().size());
+}
+
+bool opensSubMenu(const QString &commandCode)
+{
+    return subMenuCodes().contains(commandCode);
+}
+
+int subMenuCodeCount()
+{
+    return int(subMenuCodes().size());
+}
+
+SubMenuPlacement subMenuPlacement(const QString &commandCode)
+{
+    for (const char *c : kFileMenuCodes) {
+        if (commandCode == QLatin1String(c))
+            return SubMenuPlacement::FileMenu;
+    }
+    for (const char *c : kBelowItemCodes) {
+        if (commandCode == QLatin1String(c))
+            return SubMenuPlacement::BelowItem;
+    }
+    return SubMenuPlacement::BesidePanel;
+}
+
+bool sharesHighlight(int ribbonTab, int openToolIndex)
+{
+    return std::any_of(
+        std::begin(kSharedHighlights), std::end(kSharedHighlights),
+        [&](const auto &p) { return p.first == ribbonTab && p.second == openToolIndex; });
+}
+
+} // namespace replaytables

@@ -1,0 +1,444 @@
+#include "engine/stepscreen.h"
+
+#include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/hotspot.h"
+#include "common/modzcb.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+
+using textrules::countChar;
+using textrules::Mid;
+using textrules::MidToEnd;
+using textrules::roundHalfEven;
+using textrules::Trim;
+using textrules::Val;
+using textrules::ValInt;
+using twips::sx;
+using twips::sy;
+
+namespace stepscreen {
+
+namespace {
+
+const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+QColor styleColor(const QString &entry)
+{
+    const QString t = Trim(entry);
+    auto part = [&](int c) { return qBound(0, ValInt(Mid(t, c, 3)), 255); };
+    return QColor(part(2), part(5), part(8));
+}
+
+bool visible(const QWidget *w)
+{
+    return !w->isHidden();
+}
+
+// The control keeps its old picture; the run log names the file, once per
+// file and reason (a missing hover picture is asked for on every move).
+void logPictureFailure(const QString &path, const QString &why)
+{
+    static QSet<QString> logged;
+    const QString log = app().cfg.LogFilePath;
+    const QString entry = QStringLiteral("图片文件“%1”无法显示：%2").arg(path, why);
+    if (log.isEmpty() || logged.contains(log + u'\n' + entry))
+        return;
+    logged.insert(log + u'\n' + entry);
+    ModZCB::WriteLog(log, entry);
+}
+
+} // namespace
+
+bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool autoSize)
+{
+    // Most steps show the same screen and ribbon again: an unchanged file
+    // that the control already shows is not decoded a second time.
+    const QString resolved = datapath::resolve(path);
+    const QDateTime time = QFileInfo(resolved).lastModified();
+    if (!box->showsFile(resolved, time)) {
+        QString why;
+        const QImage image = steps::loadPicture(resolved, &why);
+        if (image.isNull()) {
+            logPictureFailure(resolved, why);
+            return false;
+        }
+        box->setPicture(image, resolved, time);
+    }
+    if (autoSize)
+        geo.takeSizeFromPixels(box, box->pictureSize());
+    return true;
+}
+
+void applyPointer(HotSpot *spot, const PointerChoice &p)
+{
+    switch (p.kind) {
+    case PointerChoice::Default:
+        spot->setMousePointer(0);
+        break;
+    case PointerChoice::Standard:
+        spot->setMousePointer(p.number);
+        break;
+    case PointerChoice::Custom: {
+        QCursor cursor;
+        if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
+            spot->setCustomPointer(cursor);
+        spot->setMousePointer(99);
+        break;
+    }
+    }
+}
+
+void setHintCaption(Controls &c, Fields &f, const QString &text)
+{
+    f.m_hintCaption = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    c.LHelp->setText(shown);
+    // The hint line is sized to its caption.
+    c.geo->takeSizeFromPixels(c.LHelp, c.LHelp->sizeHint());
+}
+
+void placeOverlays(Controls &c, const StepRecord &rec,
+                   const std::function<void(int k, const QString &id)> &load)
+{
+    for (int k = 1; k <= 6; ++k) {
+        PictureBox *img = c.Image[k];
+        const QString id = rec.imageId(k);
+        const bool hidden = k <= 5 ? id == QLatin1String("000000") : ValInt(id) == 0;
+        if (hidden) {
+            img->hide();
+            continue;
+        }
+        c.geo->move(img, sx(rec.imageLeft(k)), sy(rec.imageTop(k)));
+        if (id != QLatin1String("888888"))
+            load(k, id);
+        img->show();
+    }
+}
+
+bool placeTextBox(Controls &c, const StepRecord &rec)
+{
+    if (!rec.hasTextBox()) {
+        c.Text1->hide();
+        c.Text2->hide();
+        return false;
+    }
+    c.Text1->show();
+    c.geo->setRect(c.Text1, {sx(rec.textLeft()), sy(rec.textTop()), sx(rec.textWidth()),
+                             sy(rec.textHeight())});
+    return true;
+}
+
+QString initialText(const StepRecord &rec)
+{
+    const QString t = rec.initialTextLine();
+    if (t == QLatin1String("000"))
+        return QString();
+    QString line = steps::stepTextLine(app().ex.StepTextFileName, ValInt(t));
+    const qsizetype bar = line.indexOf(u'|');
+    if (bar >= 0)
+        line = line.left(bar);
+    return MidToEnd(line, 4);
+}
+
+void applyTextFormat(Controls &c, const Fields &f, const StepRecord &rec)
+{
+    auto &cfg = app().cfg;
+    Qt::Alignment align = Qt::AlignLeft;
+    const QString a = rec.alignmentChar();
+    if (a == QLatin1String("R") || a == QLatin1String("r"))
+        align = Qt::AlignRight;
+    else if (a == QLatin1String("M") || a == QLatin1String("m"))
+        align = Qt::AlignHCenter;
+    c.Text1->setAlignment(align | Qt::AlignVCenter);
+
+    QFont font = c.Text1->font();
+    double size = rec.fontSizeTenths() / 10.0;
+    if (size < 9)
+        size = 9;
+    font.setPointSizeF(cfg.ScaleX * size);
+    const int style = rec.styleDigit();
+    if (style >= 0 && style <= 7) {
+        font.setBold(style & 1);
+        font.setItalic(style & 2);
+        font.setUnderline(style & 4);
+    }
+    const int d = rec.fontDigit();
+    if (d >= 0 && d <= 9) {
+        const QString name = MidToEnd(Trim(f.StyleLines.value(d)), 2);
+        if (!name.isEmpty())
+            font.setFamily(name);
+    }
+    c.Text1->setFont(font);
+    QPalette pal = c.Text1->palette();
+    pal.setColor(QPalette::Text, styleColor(f.StyleLines.value(10 + rec.colorDigit())));
+    pal.setColor(QPalette::Base, styleColor(f.StyleLines.value(20 + rec.backDigit())));
+    c.Text1->setPalette(pal);
+}
+
+void setHintLine(Controls &c, Fields &f, const StepRecord &rec)
+{
+    if (!rec.hasHintPos())
+        return;
+    c.geo->move(c.LHelp, sx(rec.hintLeft()), sy(rec.hintTop()));
+    const QString t = rec.hintTextLine();
+    if (t == QLatin1String("000")) {
+        setHintCaption(c, f, QString());
+        return;
+    }
+    f.HintText = steps::stepText(app().ex.StepTextFileName, ValInt(t));
+    setHintCaption(c, f, f.HintText);
+}
+
+void showGuides(Controls &c, bool guided)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{c.LHelp, c.Shape1, c.Shape2, c.Shape4})
+        w->setVisible(guided);
+}
+
+void placeTarget(Controls &c, Fields &f, const StepRecord &rec)
+{
+    TwipsModel &geo = *c.geo;
+    geo.resize(c.Label1, 1, 1);
+    if (!rec.hasTarget()) {
+        c.Label1->hide();
+        c.Shape1->hide();
+        return;
+    }
+    c.Label1->show();
+    f.HotWidth = rec.targetWidth();
+    f.HotHeight = rec.targetHeight();
+    geo.setRect(c.Label1, {sx(rec.targetLeft()), sy(rec.targetTop()), sx(f.HotWidth),
+                           f.HotHeight == 0 ? 1.0 : sy(f.HotHeight)});
+    if (f.HotHeight == 0) {
+        geo.resize(c.Label1, 1, 1);
+        c.Shape1->hide();
+    }
+    geo.setRect(c.Shape1, geo.rect(c.Label1));
+}
+
+void setDialogTabs(Controls &c, Fields &f, const StepRecord &rec, Window window,
+                   const std::function<void(int k, const QString &id)> &load)
+{
+    TwipsModel &geo = *c.geo;
+    if (!rec.hasDialogTabs()) {
+        geo.setRect(c.Shape1, geo.rect(c.Label1));
+        return;
+    }
+    const bool demo = window == Window::Demonstration;
+    // The demonstration replays the tabs without the second target's frame.
+    if (demo)
+        c.Shape4->hide();
+    const QString letter = rec.tabTableLetter();
+    const int shown = rec.shownTab();
+    f.XXKTarget = rec.expectedTab();
+    f.XXKKind = rec.dialogImage();
+    setHintCaption(c, f,
+                   QStringLiteral("请选择第") + QString::number(f.XXKTarget) +
+                       QStringLiteral("个选项卡"));
+    const int entry = letter.isEmpty() ? -1 : int(kAlphabet.indexOf(letter));
+    if (entry >= 0 && entry < f.TabLines.size())
+        f.XXKLine = f.TabLines.at(entry);
+    const QString picture = Mid(f.XXKLine, 10 * shown, 6);
+    if (f.XXKKind >= 1 && f.XXKKind <= 5) {
+        PictureBox *img = c.Image[f.XXKKind];
+        f.XXKLeft = int(roundHalfEven(geo.left(img)));
+        f.XXKTop = int(roundHalfEven(geo.top(img)));
+        if (shown != f.XXKTarget)
+            load(f.XXKKind, picture);
+    }
+    const QString countField = Mid(f.XXKLine, 2, 1);
+    f.XXKCount = countField.isEmpty() ? 0 : countChar(countField[0]);
+    const double rowTop = sy(Val(Mid(f.XXKLine, 3, 4))) + f.XXKTop;
+    const double tabHeight = sy(Val(Mid(f.XXKLine, 7, 3)));
+    for (int i = 0; i <= f.XXKCount && i <= 13; ++i) {
+        geo.setRect(c.LblXXK[i], {sx(-1), rowTop, 1, tabHeight});
+        c.LblXXK[i]->setCaption(QString());
+    }
+    for (int i = 1; i <= f.XXKCount && i <= 13; ++i) {
+        const double x = Val(Mid(f.XXKLine, 10 * i + 6, 4));
+        double w = Val(Mid(f.XXKLine, 10 * i + 16, 4)) - x;
+        if (w < 0)
+            w = 990;
+        geo.setLeft(c.LblXXK[i], sx(x) + f.XXKLeft);
+        geo.setWidth(c.LblXXK[i], sx(w));
+    }
+    // Many tabs stand in two rows. The demonstration's dialogs split them
+    // after the sixth tab, the simulated window's after the fourth.
+    if (!demo && f.XXKCount >= 8) {
+        geo.setWidth(c.LblXXK[12], sx(1050));
+        geo.setWidth(c.LblXXK[6], sx(1050));
+        f.XXKRows = shown > 4 ? 2 : 1;
+        DoubleXXK(c, f, window);
+    } else if (demo && f.XXKCount > 9) {
+        geo.setWidth(c.LblXXK[13], sx(1485));
+        geo.setWidth(c.LblXXK[7], sx(1050));
+        f.XXKRows = shown > 6 ? 2 : 1;
+        DoubleXXK(c, f, window);
+    }
+    geo.setRect(c.LblXXK[0], {sx(Val(Mid(f.XXKLine, 140, 4))) + f.XXKLeft,
+                              sy(Val(Mid(f.XXKLine, 144, 4))) + f.XXKTop,
+                              sx(Val(Mid(f.XXKLine, 148, 4))), sy(Val(Mid(f.XXKLine, 142, 4)))});
+    if (shown == f.XXKTarget) {
+        geo.resize(c.Label1, sx(f.HotWidth), sy(f.HotHeight));
+        setHintCaption(c, f, f.HintText);
+        geo.setRect(c.Shape1, geo.rect(c.Label1));
+    } else {
+        geo.resize(c.Label1, 1, 1);
+        if (f.XXKTarget >= 0 && f.XXKTarget <= 13)
+            geo.setRect(c.Shape1, geo.rect(c.LblXXK[f.XXKTarget]));
+    }
+}
+
+void DoubleXXK(Controls &c, const Fields &f, Window window)
+{
+    const int split = window == Window::Demonstration ? 6 : 4;
+    const double row = Val(Mid(f.XXKLine, 3, 4));
+    const int count = qMin(f.XXKCount, 13);
+    for (int i = 1; i <= count; ++i)
+        c.geo->setTop(c.LblXXK[i], sy(row) + f.XXKTop);
+    const int from = f.XXKRows == 2 ? split + 1 : 1;
+    const int to = f.XXKRows == 2 ? count : qMin(split, count);
+    for (int i = from; i <= to; ++i)
+        c.geo->setTop(c.LblXXK[i], sy(row + 300) + f.XXKTop);
+}
+
+void placeBackField(Controls &c, const StepRecord &rec)
+{
+    if (!rec.hasBackField())
+        return;
+    c.geo->setRect(c.LblXXK[0], {sx(rec.backLeft()), sy(rec.backTop()), sx(1095), sy(285)});
+    c.LblXXK[0]->setCaption(QString());
+}
+
+void placeSecondTarget(Controls &c, const StepRecord &rec)
+{
+    TwipsModel &geo = *c.geo;
+    if (rec.hasSecondTarget()) {
+        c.Label4->show();
+        geo.setRect(c.Label4, {sx(rec.secondLeft()), sy(rec.secondTop()), sx(rec.secondWidth()),
+                               sy(rec.secondHeight())});
+    } else {
+        geo.setRect(c.Label4, {-1, geo.top(c.Label4), 1, 1});
+    }
+    geo.setRect(c.Shape4, geo.rect(c.Label4));
+}
+
+void hintWording(Controls &c, Fields &f, const QString &code)
+{
+    auto noSelection = [&c]() {
+        c.Text1->deselect();
+        c.Text1->setCursorPosition(0);
+    };
+    const QString caption = f.hintCaption();
+    if (code.startsWith(QLatin1String("002"))) {
+        c.Shape1->hide();
+        QString t = caption;
+        t.replace(u'|', QStringLiteral("或  "));
+        setHintCaption(c, f, t);
+    }
+    const QString now = f.hintCaption();
+    if (code == QLatin1String("0020") || code == QLatin1String("0021") ||
+        code == QLatin1String("0025") || code == QLatin1String("0027")) {
+        noSelection();
+        c.Shape1->hide();
+        setHintCaption(c, f, QStringLiteral("输入 ") + now);
+    } else if (code == QLatin1String("0022")) {
+        noSelection();
+        c.Shape1->setVisible(visible(c.LHelp));
+        setHintCaption(c, f,
+                       QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键或点红色方框处"));
+    } else if (code == QLatin1String("0024")) {
+        noSelection();
+        c.Shape1->hide();
+        setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键"));
+    } else if (code == QLatin1String("0023")) {
+        noSelection();
+        c.Shape1->hide();
+        setHintCaption(c, f, QStringLiteral("请选中 ") + now);
+    } else if (code == QLatin1String("0026")) {
+        noSelection();
+        c.Shape1->setVisible(visible(c.LHelp));
+        setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并点击红色方框处"));
+    }
+}
+
+QStringList placeList(Controls &c, const StepRecord &rec)
+{
+    const QString code = rec.actionCode();
+    const std::initializer_list<QWidget *> parts = {c.LstLA, c.PicLeft, c.PicRight, c.PicTop,
+                                                    c.PicBottom};
+    if (!code.startsWith(u'L')) {
+        for (QWidget *w : parts)
+            w->hide();
+        c.LblXXK[0]->setCaption(QString());
+        return {};
+    }
+    for (QWidget *w : parts)
+        w->show();
+    TwipsModel &geo = *c.geo;
+    const TwipsRect r = geo.rect(c.Text1);
+    geo.setRect(c.LstLA, r);
+    c.Text1->hide();
+    const double tx = sx(15);
+    const double ty = sy(15);
+    geo.setRect(c.PicLeft, {r.left, r.top, tx, r.height});
+    geo.setRect(c.PicRight, {r.left + r.width - tx, r.top, tx, r.height});
+    geo.setRect(c.PicTop, {r.left, r.top, r.width, ty});
+    geo.setRect(c.PicBottom, {r.left, r.top + r.height - ty, r.width, ty});
+    const QString text =
+        steps::stepText(app().ex.StepTextFileName, ValInt(textrules::Right(code, 3)));
+    return text.split(u'|');
+}
+
+void settleFrames(Controls &c)
+{
+    if (c.geo->height(c.Label1) <= 10 || !visible(c.Label1))
+        c.Shape1->hide();
+    c.Shape2->setVisible(visible(c.LHelp));
+}
+
+void layRibbon(Controls &c, Fields &f, const StepRecord &rec, const std::function<void()> &layMain,
+               const std::function<void()> &layContextual)
+{
+    f.RibbonTab = 1;
+    const QString tab = rec.ribbonField();
+    if (tab.startsWith(u'A')) {
+        f.RibbonTab = ValInt(Mid(tab, 2, 1));
+        layMain();
+        c.PicMenu->show();
+    } else if (tab.startsWith(u'B')) {
+        f.RibbonTab = ValInt(Mid(tab, 2, 1)) + 10;
+        layContextual();
+        c.PicMenu->show();
+    } else {
+        c.PicMenu->hide();
+    }
+
+    // Image6 only on its ribbon tab.
+    const QString cond = rec.ribbonCondition();
+    if (cond.startsWith(u'W'))
+        c.Image[6]->setVisible(ValInt(Mid(cond, 2, 1)) == f.RibbonTab);
+
+    // The pop-up's side picture waits hidden at the second target.
+    c.geo->setRect(c.ImgElse, c.geo->rect(c.Label4));
+    c.ImgElse->hide();
+}
+
+void breakHintLines(Controls &c, Fields &f)
+{
+    if (!f.hintCaption().contains(u'|'))
+        return;
+    QString t = f.hintCaption();
+    t.replace(u'|', QStringLiteral("\r\n"));
+    setHintCaption(c, f, t);
+}
+
+} // namespace stepscreen

@@ -1,0 +1,11 @@
+#include "exercisehooks.h"
+
+namespace exercise {
+
+ExerciseHooks &hooks()
+{
+    static ExerciseHooks h;
+    return h;
+}
+
+} // namespace exercise

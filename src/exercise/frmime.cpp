@@ -1,0 +1,172 @@
+#include "frmime.h"
+
+#include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/gbk.h"
+#include "common/skin.h"
+#include "common/twips.h"
+#include "common/vemobutton.h"
+#include "engine/frmmain.h"
+#include "exercise/frmtm.h"
+#include "platform/platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+
+using twips::sx;
+using twips::sy;
+
+namespace {
+
+QRect designRect(double left, double top, double width, double height)
+{
+    return twips::toPixels({sx(left), sy(top), sx(width), sy(height)});
+}
+
+void setPointSize(QWidget *w, double points)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points * app().cfg.ScaleX);
+    w->setFont(f);
+}
+
+} // namespace
+
+FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    ImgLogo1 = new SkinImage(this);
+    for (int i : {0, 2}) {
+        Label1[i] = new QLabel(this);
+        Label1[i]->setTextFormat(Qt::PlainText);
+        Label1[i]->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    Label1[2]->setText(QStringLiteral("输入法调用提示"));
+    Label1[2]->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label1[0]->setWordWrap(true);
+    Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1[0]->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label1[0]->setText(QStringLiteral(
+        "如果输入文字时出现计算机考试***.exe遇到问题需要关闭时，说明您另外安装的输入法和本软件不"
+        "兼容，您可以取消调用输入法，在您需要输入汉字时，可以按Ctrl+Shift键切换，或者点击电脑右下角"
+        "的输入法按钮。"));
+    lblMove = new QWidget(this);
+    lblMove->installEventFilter(this);
+    Check1 = new QCheckBox(QStringLiteral("调用输入法"), this);
+    Check1->setStyleSheet(
+        QStringLiteral("QCheckBox { color: rgb(255, 0, 0); background: rgb(255, 255, 225); }"));
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    static const char *const fallback[2] = {"×", "确定"};
+    for (int i = 0; i < 2; ++i) {
+        LblClick[i] = new vemoButton(this);
+        LblClick[i]->setFallbackText(QString::fromUtf8(fallback[i]));
+        connect(LblClick[i], &vemoButton::Click, this, [this, i] { LblClick_Click(i); });
+    }
+    // The drag strip lies under the close button.
+    lblMove->lower();
+}
+
+QString FrmIME::choiceFilePath()
+{
+    return datapath::resolveForWrite(app().cfg.ProgramDir + QStringLiteral("/ksdata/288890.mxy"));
+}
+
+void FrmIME::formLoad()
+{
+    const Settings &cfg = app().cfg;
+    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
+    if (!icon.isNull())
+        setWindowIcon(QPixmap::fromImage(icon));
+    setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
+                   cfg.ModuleName + QStringLiteral("模块"));
+    const QRect whole = designRect(0, 0, 6300, 4200);
+    setFixedSize(whole.size());
+    m_background = skin::skinPicture(QStringLiteral("l20070"));
+    ImgLogo1->move(designRect(120, 90, 0, 0).topLeft());
+    ImgLogo1->loadPicture(skin::skinPath(QStringLiteral("l20067")));
+    lblMove->setGeometry(designRect(0, 0, 5580, 540));
+    LblClick[0]->place({sx(6300) - sx(420), sy(90), sx(330), sy(330)});
+    LblClick[0]->loadPicture(skin::skinPath(QStringLiteral("l20003")));
+    LblClick[1]->place({sx(4620), sy(3480), sx(1350), sy(450)});
+    LblClick[1]->loadPicture(skin::skinPath(QStringLiteral("l20001")));
+    Label1[0]->setGeometry(designRect(720, 1440, 4695, 1215));
+    setPointSize(Label1[0], 9);
+    Check1->setGeometry(designRect(2400, 2520, 1455, 255));
+    setPointSize(Check1, 9);
+    setPointSize(Label1[2], 10);
+    Label1[2]->move(designRect(600, 180, 0, 0).topLeft());
+    Label1[2]->adjustSize();
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    // Checked only when the file's first line is exactly "1"; checking it
+    // here writes the file again and switches input methods on.
+    QStringList lines;
+    gbk::readLines(choiceFilePath(), &lines);
+    Check1->setChecked(!lines.isEmpty() && lines.first() == QLatin1String("1"));
+}
+
+void FrmIME::Check1_Click()
+{
+    const bool on = Check1->isChecked();
+    if (!gbk::writeLines(choiceFilePath(), {on ? QStringLiteral("1") : QStringLiteral("0")})) {
+        // Not written: the old choice stays, and the box shows it again.
+        const QSignalBlocker quiet(Check1);
+        Check1->setChecked(!on);
+        return;
+    }
+    app().cfg.UseIme = on;
+}
+
+void FrmIME::LblClick_Click(int index)
+{
+    Q_UNUSED(index);
+    Forms::unload<FrmIME>();
+}
+
+void FrmIME::formUnload()
+{
+    if (FrmTm *bar = Forms::peek<FrmTm>())
+        bar->Command2_Click();
+    else if (FrmMain *f = Forms::peek<FrmMain>())
+        f->show();
+}
+
+void FrmIME::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    if (!m_background.isNull()) {
+        p.drawImage(QPoint(0, 0), m_background);
+        return;
+    }
+    const int strip = twips::toPixelsY(sy(540));
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(QRect(0, 0, width(), strip), QColor(0x2f, 0x5f, 0x9e));
+    p.setPen(QColor(0x2f, 0x5f, 0x9e));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool FrmIME::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblMove && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton) {
+            if (platform::WindowHandling *wh = platform::services().window)
+                wh->startDrag(this, lblMove, me->globalPosition().toPoint());
+        }
+        return true;
+    }
+    return SimForm::eventFilter(watched, event);
+}
+
+void FrmIME::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (Forms::peek<FrmIME>() == this)
+        Forms::unload<FrmIME>();
+}

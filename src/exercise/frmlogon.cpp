@@ -1,0 +1,240 @@
+#include "frmlogon.h"
+
+#include "common/appstate.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "common/skin.h"
+#include "common/textrules.h"
+#include "exercise/examflow.h"
+#include "exercise/questionset.h"
+#include "platform/platform.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QLineEdit>
+
+using twips::sx;
+using twips::sy;
+
+namespace {
+
+const QColor LogonBack(64, 128, 128);
+const QColor PageBack(246, 249, 254);
+
+QFont entryFont()
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(12);
+    f.setBold(true);
+    return f;
+}
+
+void setBackground(QWidget *w, const QColor &c)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+FrmLogon::FrmLogon() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setBackground(this, LogonBack);
+
+    Picture1 = new PictureBox(this);
+    Picture1->setBackground(PageBack);
+    TxtZwh = new QLineEdit(QStringLiteral("18"), Picture1);
+    TxtZwh->setMaxLength(3);
+    TxtSFZ = new QLineEdit(QString::fromLatin1(PresetIdNumber), Picture1);
+    TxtSFZ->setMaxLength(18);
+    for (QLineEdit *box : {TxtZwh, TxtSFZ}) {
+        box->setFont(entryFont());
+        box->setFrame(true);
+    }
+    // Only typed keys reach the identity box, each through its key filter:
+    // no pasting, dropping or input-method text around it.
+    TxtSFZ->installEventFilter(this);
+    TxtSFZ->setContextMenuPolicy(Qt::NoContextMenu);
+    TxtSFZ->setAcceptDrops(false);
+    TxtSFZ->setAttribute(Qt::WA_InputMethodEnabled, false);
+    CmdLog = new HotSpot(Picture1);
+    CmdExit = new HotSpot(Picture1);
+    for (HotSpot *h : {CmdLog, CmdExit})
+        h->setCustomPointer(QCursor(Qt::PointingHandCursor));
+    connect(CmdLog, &HotSpot::click, this, [this] { CmdLog_Click(); });
+    connect(CmdExit, &HotSpot::click, this, [this] { CmdExit_Click(); });
+
+    Picture2 = new PictureBox(this);
+    Picture2->setBackground(PageBack);
+    for (QLabel **l : {&LblName, &LblZwh, &LblCC, &LblKm, &LblSfz, &LblDah, &LblDate}) {
+        *l = new QLabel(Picture2);
+        (*l)->setTextFormat(Qt::PlainText);
+        (*l)->setFont(entryFont());
+        (*l)->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    // The confirmation page waits behind the log-on page until it is due.
+    Picture2->hide();
+    P2 = new QWidget(Picture2);
+    setBackground(P2, LogonBack);
+    LJD = new QWidget(P2);
+    setBackground(LJD, QColor(0, 0, 255));
+
+    connect(&Timer1, &VbTimer::tick, this, [this] { Timer1_Timer(); });
+    connect(&Timer2, &VbTimer::tick, this, [this] { Timer2_Timer(); });
+}
+
+void FrmLogon::formLoad()
+{
+    const Settings &cfg = app().cfg;
+    auto &ex = app().ex;
+    // A missing picture leaves its page blank; the controls stay usable.
+    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
+    if (!icon.isNull())
+        setWindowIcon(QPixmap::fromImage(icon));
+    setWindowTitle(examflow::applicationTitle());
+    // Maximised; a window system without a window manager does not
+    // maximise, so the window is given the screen's size itself too.
+    if (QScreen *s = screen())
+        setGeometry(s->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+
+    // Pages and their controls: places scaled, sizes as designed.
+    m_geo.setRect(Picture1, {0, 0, 12000, 9000});
+    m_geo.setRect(Picture2, {0, 0, 12000, 9000});
+    m_geo.setRect(TxtZwh, {sx(5070), sy(4440), 3255, 360});
+    m_geo.setRect(TxtSFZ, {sx(5070), sy(4905), 3255, 360});
+    m_geo.setRect(CmdLog, {sx(4275), sy(5640), 1335, 495});
+    m_geo.setRect(CmdExit, {sx(6660), sy(5640), 1335, 495});
+    const std::array<std::pair<QLabel *, std::pair<double, double>>, 7> labels{{
+        {LblName, {4080, 2610}},
+        {LblZwh, {4080, 2940}},
+        {LblCC, {4080, 3300}},
+        {LblKm, {2505, 4215}},
+        {LblSfz, {2505, 4590}},
+        {LblDah, {2505, 4950}},
+        {LblDate, {2505, 5250}},
+    }};
+    for (const auto &[label, at] : labels)
+        m_geo.move(label, sx(at.first), sy(at.second));
+    m_geo.setRect(P2, {sx(1110), sy(7980), sx(10335), 180});
+    m_geo.setRect(LJD, {0, 0, 255, 375});
+
+    Picture1->setPicture(skin::skinPicture(QStringLiteral("9l0056")));
+    Picture2->setPicture(skin::skinPicture(QStringLiteral("9l0057")));
+
+    // The set's files, named again as the exercise start named them.
+    questionset::openSet(cfg.DataDir, ex.PaperNo + ex.ExerciseMode);
+    ex.CurQuestion = 1;
+
+    Timer1.switchOn();
+}
+
+void FrmLogon::formUnload()
+{
+    Timer1.switchOff();
+    Timer2.switchOff();
+}
+
+void FrmLogon::Timer1_Timer()
+{
+    m_geo.move(Picture1, 0, 0);
+    m_geo.move(Picture2, 0, 0);
+    Picture1->show();
+    Picture2->hide();
+    Timer1.switchOff();
+}
+
+QString FrmLogon::seatNumberOf(const QString &entry)
+{
+    return textrules::Right(QStringLiteral("00") + textrules::Trim(entry), 2);
+}
+
+QString FrmLogon::idNumberOf(const QString &entry)
+{
+    return textrules::Right(QString::fromLatin1(FillerIdNumber) + textrules::Trim(entry), 18);
+}
+
+bool FrmLogon::idBoxTakes(QChar c, int length)
+{
+    if (c >= u'0' && c <= u'9')
+        return true;
+    return (c == u'X' || c == u'x') && length >= 17;
+}
+
+bool FrmLogon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TxtSFZ && event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->key() == Qt::Key_Backspace)
+            return false;
+        // Keys that type no character (arrows, Delete, Home, End, Tab)
+        // move and edit as usual; pasting is a typed key that is dropped.
+        if (ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Cut))
+            return true;
+        const QString text = ke->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        const bool takes = text.size() == 1 && idBoxTakes(text.at(0), int(TxtSFZ->text().size()));
+        return !takes;
+    }
+    return SimForm::eventFilter(watched, event);
+}
+
+void FrmLogon::CmdLog_Click()
+{
+    auto &ex = app().ex;
+    ex.BarCloseAllowed = 0;
+    ex.SeatNo = seatNumberOf(TxtZwh->text());
+    ex.ExamSlotNo = QStringLiteral("18");
+    ex.IdCardNo = idNumberOf(TxtSFZ->text());
+    ex.ArchiveNo = QStringLiteral("888888");
+
+    LblName->setText(app().cfg.CandName);
+    LblZwh->setText(ex.SeatNo);
+    LblCC->setText(ex.ExamSlotNo);
+    LblKm->setText(app().cfg.ModuleName);
+    LblSfz->setText(ex.IdCardNo);
+    LblDah->setText(ex.ArchiveNo);
+    LblDate->setText(QDate::currentDate().toString(QStringLiteral("yyyy年MM月dd日")));
+    for (QLabel *l : {LblName, LblZwh, LblCC, LblKm, LblSfz, LblDah, LblDate}) {
+        l->adjustSize();
+        m_geo.takeSizeFromPixels(l, l->size());
+    }
+
+    Picture1->hide();
+    Picture2->show();
+    Timer2.switchOn();
+}
+
+void FrmLogon::Timer2_Timer()
+{
+    TwipsRect bar = m_geo.rect(LJD);
+    bar.width += sx(1500);
+    m_geo.setRect(LJD, bar);
+    if (bar.width > m_geo.width(P2)) {
+        // The window goes once this tick is over; its timers stop now.
+        Forms::unload<FrmLogon>();
+        auto &ex = app().ex;
+        QDateTime start = QDateTime::currentDateTime();
+        start.setTime(QTime(start.time().hour(), start.time().minute(), start.time().second()));
+        ex.ExamStartTime = start;
+        ex.CurQuestion = 1;
+        examflow::examStarted();
+        examflow::showExamQuestions();
+    }
+}
+
+void FrmLogon::CmdExit_Click()
+{
+    platform::Prompt *prompt = platform::services().prompt;
+    const QString title = app().cfg.ProInfo.value(0) + QStringLiteral("Tesvra");
+    if (!prompt ||
+        !prompt->askYesNoDefaultNo(this, title, QStringLiteral("确实要退出考试系统吗？")))
+        return;
+    Forms::unload<FrmLogon>();
+    examflow::showHomePage(0);
+}

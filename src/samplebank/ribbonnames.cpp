@@ -1,0 +1,351 @@
+#include "ribbonnames.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace samplebank::names {
+
+namespace {
+
+QStringList splitBar(const char16_t *text)
+{
+    return QString::fromUtf16(text).split(u'|');
+}
+
+const QHash<int, QString> &toolNames()
+{
+    static const QHash<int, QString> names = [] {
+        QHash<int, QString> n;
+        auto tab = [&n](int t, const char16_t *list) {
+            // "index:name|index:name|..."
+            for (const QString &entry : QString::fromUtf16(list).split(u'|')) {
+                const int colon = int(entry.indexOf(u':'));
+                n.insert(t * 100 + entry.left(colon).toInt(), entry.mid(colon + 1));
+            }
+        };
+        tab(1, u"1:粘贴|2:粘贴|3:剪切|4:复制|5:格式刷|6:剪贴板|7:宋体 (正文)|8:18|9:增大|10:减小|"
+               u"11:清除|12:新建幻灯片|13:重置|14:B|15:I|16:U|17:新建幻灯片|18:S|19:节|20:abc|"
+               u"21:Aa|22:突出显示|23:AV|24:A|25:▾|26:文字方向|27:对齐文本|28:字体|29:项目符号|"
+               u"30:▾|31:编号|32:▾|33:版式|34:降级|35:升级|36:形状|39:左|40:中|41:右|42:两端|"
+               u"43:分散|44:行距|46:分栏|48:排列|49:段落|52:形状轮廓|53:形状效果|54:选择|"
+               u"55:快速样式|56:形状填充|57:绘图|58:查找|59:▾|60:替换");
+        tab(2, u"1:动作|2:超链接|3:图标|4:表格|5:图片|6:联机图片|7:形状|8:相册|9:屏幕截图|"
+               u"10:智能图形|11:图表|12:公式|13:公式|14:视频|15:音频|16:图标|18:艺术字|"
+               u"20:文本框|22:页眉和页脚|23:对象|27:幻灯片编号|28:日期和时间|29:▲|30:■|31:●|"
+               u"32:◆|33:★|34:→|35:更多");
+        tab(3, u"1:页面设置|2:幻灯片大小|3:Office 主题|4:环保|5:积分|6:离子|7:平面|8:丝状|"
+               u"9:切片|10:回顾|11:木材纹理|12:▲|13:▼|14:▾|15:颜色|16:字体|17:效果|"
+               u"18:背景样式|19:隐藏背景图形|20:设置背景格式");
+        tab(4, u"1:预览|2:效果选项|3:全部应用|4:无|5:淡入|6:推入|7:擦除|8:分割|9:显示|10:▲|"
+               u"11:▼|12:▾|13:声音|14:持续时间|15:换片方式|16:单击鼠标时|17:设置自动换片时间|"
+               u"18:00:00.00|19:▲|20:▼");
+        tab(5, u"1:从头开始|2:从当前幻灯片开始|3:自定义幻灯片放映|4:设置幻灯片放映|5:隐藏幻灯片|"
+               u"6:排练计时|7:录制演示|8:播放旁白|9:分辨率: 使用当前分辨率|10:显示位置: 主监视器|"
+               u"11:使用演示者视图");
+        tab(6, u"1:预览|2:出现|3:淡出|4:飞入|5:浮入|6:劈裂|7:擦除|8:形状|9:添加动画|10:动画窗格|"
+               u"11:动画刷|12:效果选项|13:向前移动|14:向后移动|15:开始: 单击时|16:效果选项");
+        tab(7, u"1:拼写检查|2:同义词库|3:智能查找|4:翻译|5:显示批注|6:新建批注|7:删除批注|"
+               u"8:上一条|9:下一条|10:上一条|11:比较|12:合并|13:接受|14:拒绝|15:审阅窗格|"
+               u"16:结束审阅|17:上一处|18:下一处|19:显示标记|20:墨迹|21:保护");
+        tab(8, u"1:幻灯片浏览");
+        tab(11, u"1:编辑形状|2:文本框|3:合并形状|4:矩形|5:椭圆|6:箭头|7:样式1|8:样式2|9:样式3|"
+                u"10:样式4|11:样式5|12:样式6|13:▲|14:▼|15:▾|16:上移|17:下移|18:▾|"
+                u"19:形状填充|20:形状轮廓|21:文本填充|22:快速样式|23:排列|24:艺术字|"
+                u"25:文本效果|26:▾|27:对齐|28:▾|29:旋转|30:▾|31:形状效果|32:格式");
+        n.insert(61, QStringLiteral("开始"));
+        return n;
+    }();
+    return names;
+}
+
+// Generic captions for the tools of the contextual tabs no question shows.
+QString spareWord(int n)
+{
+    static const QStringList words =
+        splitBar(u"样式|颜色|效果|大小|位置|旋转|对齐|组合|裁剪|边框|阴影|布局|"
+                 u"边距|方向|排序|筛选|数据|图例|标签|网格线|坐标轴|填充|线条|更改");
+    return words.value(n % words.size());
+}
+
+const QStringList &layoutNames()
+{
+    static const QStringList n =
+        splitBar(u"标题幻灯片|标题和内容|节标题|两栏内容|比较|仅标题|空白|内容与标题|"
+                 u"图片与标题|标题和竖排文字|竖排标题与文本");
+    return n;
+}
+
+const QStringList &themeNames()
+{
+    static const QStringList n =
+        splitBar(u"Office 主题|环保|积分|离子|平面|丝状|切片|回顾|木材纹理|水汽尾迹|"
+                 u"电路|视差|红利|柏林|画廊|包裹|剪切|主要事件|肥皂|天体|徽章|地图集|"
+                 u"水滴|网状");
+    return n;
+}
+
+const QStringList &transitionNames()
+{
+    static const QStringList n =
+        splitBar(u"无|切出|淡入|推入|擦除|分割|显示|随机线条|形状|揭开|覆盖|闪光|"
+                 u"跌落|悬挂|帘式|风|威望|折断|压碎|剥离|页面卷曲|飞机|折纸|溶解|"
+                 u"棋盘|百叶窗|时钟|涟漪|蜂巢|闪耀|涡流|碎片|切换|翻转|库|立方体|"
+                 u"门|框|梳理|缩放|随机|平移|摩天轮|传送带|旋转|窗口|轨道|飞过|"
+                 u"平滑|上拉|缩小|溶出|分裂|菱形|圆形|加号|条纹|弹跳");
+    return n;
+}
+
+struct Panel
+{
+    Cell cells = Cell::Swatch;
+    QStringList list; // list entries in item order
+    QStringList cellNames;
+};
+
+const QHash<int, Panel> &level1Panels()
+{
+    static const QHash<int, Panel> p = [] {
+        QHash<int, Panel> m;
+        auto list = [&m](int key, const char16_t *entries, Cell cells = Cell::Swatch) {
+            m[key].list = splitBar(entries);
+            m[key].cells = cells;
+        };
+        auto cells = [&m](int key, Cell kind, const QStringList &names = {}) {
+            m[key].cells = kind;
+            m[key].cellNames = names;
+        };
+        list(86, u"新建|打开|保存|另存为|打印|信息 ▸|最近所用文件 ▸|共享 ▸|导出|选项|退出");
+        cells(86, Cell::Arrow);
+        list(91, u"新建|打开|保存|电子邮件|快速打印|打印预览|拼写检查|撤消|恢复|绘制表格|"
+                 u"其他命令...|在功能区下方显示|最小化功能区");
+        list(96, u"自定义快速访问工具栏...|在功能区下方显示|自定义功能区...|折叠功能区");
+        list(102, u"使用目标主题|保留源格式");
+        list(107, u"宋体|黑体|楷体|仿宋|宋体|黑体|楷体|仿宋|微软雅黑|隶书|幼圆|华文行楷|"
+                  u"新魏|Arial|Times New Roman|Calibri|Verdana");
+        cells(108, Cell::Text,
+              splitBar(u"8|9|10|10.5|11|12|14|16|18|20|24|28|32|36|40|44|48|54|60|66|72|80|88|96"));
+        list(117, u"复制选定幻灯片|幻灯片(从大纲)...|重用幻灯片...");
+        cells(117, Cell::Layout, layoutNames());
+        list(121, u"句首字母大写。|全部小写|全部大写|每个单词首字母大写|切换大小写|半角|全角");
+        list(122, u"无颜色");
+        cells(122, Cell::Highlight);
+        list(123, u"很紧|紧密|常规|稀疏|很松|其他间距...");
+        list(125, u"其他颜色...");
+        cells(125, Cell::Palette);
+        list(126, u"横排|竖排|所有文字旋转 90°|所有文字旋转 270°|堆积|其他选项...");
+        list(127, u"顶端对齐|中部对齐|底端对齐|其他选项...");
+        list(130, u"项目符号和编号...");
+        cells(130, Cell::Text, splitBar(u"无|•|○|■|□|◆|➢|✓"));
+        list(132, u"项目符号和编号...");
+        cells(132, Cell::Text,
+              splitBar(u"无|1. 2. 3.|1) 2) 3)|I. II. III.|A. B. C.|a) b) c)|a. b. c.|i. ii. iii."));
+        cells(133, Cell::Layout, layoutNames());
+        cells(136, Cell::Shape);
+        list(144, u"1.0|1.5|2.0|2.5|3.0|其他行距...|行距选项...");
+        list(146, u"一栏|两栏|三栏|更多栏...");
+        list(148, u"置于顶层|置于底层|上移一层|下移一层|组合|取消组合|重新组合|对齐 ▸|旋转 ▸|"
+                  u"选择窗格...");
+        list(152, u"其他轮廓颜色...|取色器|粗细 ▸|虚线 ▸|箭头 ▸");
+        cells(152, Cell::Palette);
+        list(153, u"预设 ▸|阴影 ▸|映像 ▸|发光 ▸|柔化边缘 ▸|棱台 ▸|三维旋转 ▸");
+        list(154, u"全选|选择对象|选择窗格...");
+        list(155, u"其他主题填充 ▸");
+        cells(155, Cell::QuickStyle);
+        list(156, u"无填充|其他填充颜色...|渐变 ▸|纹理 ▸|取色器");
+        cells(156, Cell::Palette);
+        list(159, u"替换...|替换字体...");
+        list(201, u"动作设置...|超链接...");
+        list(203, u"插入图标...|插入三维模型...");
+        list(204, u"插入表格...|绘制表格|电子表格");
+        cells(204, Cell::TableGrid);
+        cells(207, Cell::Shape);
+        list(212, u"插入新公式|墨迹公式");
+        list(213, u"二次公式|二项式定理|勾股定理|傅立叶级数|圆的面积|泰勒展开式");
+        list(214, u"联机视频...|PC 上的视频...|录制视频|淡入|循环播放|全屏播放");
+        list(215, u"PC 上的音频...|录制音频...|联机音频...|跨幻灯片播放|循环播放|放映时隐藏");
+        list(216, u"更多图标...|搜索图标...|插入三维模型...");
+        cells(216, Cell::Icon);
+        cells(218, Cell::WordArt);
+        list(235, u"新建绘图画布");
+        cells(235, Cell::Shape);
+        cells(302, Cell::Text, splitBar(u"标准(4:3)|宽屏(16:9)"));
+        list(314, u"浏览主题...|保存当前主题...|启用来自网络的内容更新");
+        cells(314, Cell::Theme, themeNames());
+        list(315, u"Office|灰度|蓝色暖调|蓝色|蓝色 II|蓝绿色|绿色|黄绿色|黄色|橙黄色|橙色|橙红色|"
+                  u"红色|红紫色|紫罗兰色|紫罗兰色 II|中性|纸张|字幕|视点|暗香扑面|自定义颜色...");
+        list(316, u"Office 等线|宋体 黑体|微软雅黑|楷体 仿宋|隶书|华文行楷|自定义字体...");
+        cells(317, Cell::Effect);
+        list(318, u"设置背景格式...|重置幻灯片背景");
+        cells(318, Cell::Background,
+              splitBar(u"样式 1|样式 2|样式 3|样式 4|样式 5|样式 6|样式 7|样式 8|样式 9|样式 10|"
+                       u"样式 11|样式 12"));
+        list(402, u"自底部|自左侧|自右侧|自顶部|自中心");
+        cells(412, Cell::Transition, transitionNames());
+        list(413, u"[无声音]|[停止前一声音]|爆炸|抽气|锤打|打字机|电压|风铃|鼓掌|鼓声|虹吸|激光|"
+                  u"箭头|捶打|收款机|炸弹|照相机|推动|微风|硬币|疾驰|其他声音...|"
+                  u"播放下一段声音之前一直循环");
+        list(414, u"快速 (0.50)|中速 (1.00)|慢速 (2.00)");
+        list(503, u"自定义放映...");
+        list(509, u"使用当前分辨率|640×480|800×600|1024×768");
+        list(612, u"自底部|自左侧|自右侧");
+        list(615, u"单击时|与上一动画同时|上一动画之后");
+        list(720, u"开始墨迹书写|隐藏墨迹");
+        list(721, u"用密码进行加密|标记为最终状态");
+        list(1115, u"其他主题填充");
+        cells(1115, Cell::QuickStyle);
+        list(1118, u"左对齐|水平居中|右对齐|顶端对齐|垂直居中|底端对齐|横向分布|纵向分布|"
+                   u"对齐幻灯片|对齐所选对象|查看网格线|网格设置...");
+        list(1119, u"无填充|自动|白色|黑色|红色|橙色|黄色|绿色|蓝色|其他填充颜色...|图片...");
+        list(1120, u"无轮廓|自动|红色|蓝色|绿色|其他轮廓颜色...|粗细|虚线|箭头");
+        list(1121, u"其他颜色...");
+        cells(1121, Cell::Palette);
+        list(1124, u"清除艺术字");
+        cells(1124, Cell::WordArt);
+        list(1125, u"预设 ▸|阴影 ▸|映像 ▸");
+        list(1126, u"无填充|其他填充颜色...|渐变 ▸|纹理 ▸|取色器|图案 ▸");
+        cells(1126, Cell::Palette);
+        list(1128, u"无填充|其他填充颜色...|渐变 ▸|纹理 ▸|取色器");
+        cells(1128, Cell::Palette);
+        list(1130, u"其他轮廓颜色...|取色器|粗细 ▸|虚线 ▸");
+        cells(1130, Cell::Palette);
+        list(1131, u"预设 ▸|阴影 ▸|映像 ▸|发光 ▸|柔化边缘 ▸|棱台 ▸|三维旋转 ▸");
+        list(2006, u"目标主题|源格式|图片|仅文本|默认粘贴|粘贴设置");
+        list(2301, u"剪切|复制|粘贴|编辑文字|更改图片...|另存为图片...|样式 ▸|边框 ▸|效果 ▸|"
+                   u"超链接...|大小和位置...|置于顶层 ▸|设置图片格式...|插入批注");
+        cells(2099, Cell::Symbol);
+        // Panels of the contextual tabs 12 to 18, which no question shows,
+        // are drawn like their counterparts on the shape format tab.
+        for (int key : {1317, 1401, 1402, 1410, 1412, 1811, 1812, 1821, 1823})
+            cells(key, Cell::Palette);
+        for (int key : {1316, 1440, 1707})
+            cells(key, Cell::Shape);
+        for (int key : {1434})
+            cells(key, Cell::QuickStyle);
+        for (int key : {1408, 1819})
+            cells(key, Cell::WordArt);
+        return m;
+    }();
+    return p;
+}
+
+const QHash<int, Panel> &level2Panels()
+{
+    static const QHash<int, Panel> p = [] {
+        QHash<int, Panel> m;
+        auto set = [&m](const QList<int> &keys, Cell cells, const char16_t *entries,
+                        const QStringList &cellNames = {}) {
+            for (int key : keys) {
+                m[key].cells = cells;
+                m[key].list = entries ? splitBar(entries) : QStringList();
+                m[key].cellNames = cellNames;
+            }
+        };
+        set({8606}, Cell::Swatch, u"保护演示文稿|检查问题|管理演示文稿|压缩媒体|属性|相关文档");
+        set({8607}, Cell::Swatch, u"年度工作汇报|市场分析报告");
+        set({8608}, Cell::Swatch, u"与人共享|电子邮件|联机演示|发布幻灯片|创建讲义");
+        set({8612}, Cell::Swatch, u"演示文稿|PDF 文档|图片|放映文件|模板");
+        set({8613}, Cell::Swatch, u"打印...|打印预览|快速打印");
+        set({14808}, Cell::Swatch,
+            u"左对齐|水平居中|右对齐|顶端对齐|垂直居中|底端对齐|横向分布|纵向分布|"
+            u"对齐幻灯片|对齐所选对象|查看网格线|网格设置...");
+        set({14809}, Cell::Swatch, u"向右旋转 90°|向左旋转 90°|垂直翻转|水平翻转|其他旋转选项...");
+        set({15280, 113080}, Cell::Swatch,
+            u"0.25 磅|0.5 磅|0.75 磅|1 磅|1.5 磅|2.25 磅|3 磅|4.5 磅|6 磅|其他线条...");
+        set({15281, 113081}, Cell::Swatch,
+            u"实线|圆点|方点|短划线|划线-点|长划线|长划线-点|长划线-点-点|其他线条...");
+        set({15282}, Cell::Swatch,
+            u"箭头样式 1|箭头样式 2|箭头样式 3|箭头样式 4|箭头样式 5|箭头样式 6|箭头样式 7|"
+            u"箭头样式 8|箭头样式 9|箭头样式 10|箭头样式 11|其他箭头...");
+        set({15301, 112501, 113101}, Cell::Effect3D, u"三维选项...");
+        set({15302, 112502, 113102}, Cell::Shadow, u"阴影选项...");
+        set({15303, 112503, 113103}, Cell::Reflection, nullptr);
+        set({15304, 113104}, Cell::Glow, u"其他亮色 ▸");
+        set({15305, 113105}, Cell::Swatch, u"无柔化边缘|1 磅|2.5 磅|5 磅|10 磅|25 磅|50 磅");
+        set({15306, 113106}, Cell::Effect3D, u"三维选项...");
+        set({15307, 113107}, Cell::Effect3D, u"三维旋转选项...");
+        set({15543}, Cell::Background, nullptr);
+        set({15675, 112675, 112875}, Cell::Gradient, u"其他渐变...");
+        set({15676, 112676, 112876}, Cell::Texture, u"其他纹理...");
+        set({112683}, Cell::Palette, u"无颜色|其他颜色...|取色器");
+        set({230107}, Cell::QuickStyle, u"重设图片");
+        set({230108}, Cell::Palette, u"其他轮廓颜色...");
+        set({230109}, Cell::Shadow, u"三维选项...");
+        set({230112}, Cell::Swatch, u"上移一层");
+        return m;
+    }();
+    return p;
+}
+
+const Panel *panelOf(int key, bool subMenu)
+{
+    const QHash<int, Panel> &panels = subMenu ? level2Panels() : level1Panels();
+    const auto it = panels.constFind(key);
+    return it == panels.constEnd() ? nullptr : &it.value();
+}
+
+} // namespace
+
+QString tabName(int ribbonTab)
+{
+    static const QStringList main = splitBar(u"开始|插入|设计|切换|幻灯片放映|动画|审阅|视图");
+    static const QStringList context =
+        splitBar(u"绘图工具|图片工具|表格设计|表格布局|图表设计|图表格式|图形设计|图形格式");
+    if (ribbonTab >= 1 && ribbonTab <= 8)
+        return main[ribbonTab - 1];
+    if (ribbonTab >= 11 && ribbonTab <= 18)
+        return context[ribbonTab - 11];
+    return {};
+}
+
+QString toolLabel(int toolId)
+{
+    const QString known = toolNames().value(toolId);
+    if (!known.isEmpty())
+        return known;
+    return spareWord(toolId % 100);
+}
+
+QString groupName(int ribbonTab, int group)
+{
+    static const QHash<int, QStringList> names = {
+        {1, splitBar(u"剪贴板|幻灯片|字体|段落|绘图|编辑")},
+        {2, splitBar(u"表格|图像|插图|链接|文本|符号|媒体|形状")},
+        {3, splitBar(u"自定义|主题|变体|背景")},
+        {4, splitBar(u"预览|效果|切换到此幻灯片|计时")},
+        {5, splitBar(u"开始放映幻灯片|设置|监视器")},
+        {6, splitBar(u"预览|动画|高级动画|计时")},
+        {7, splitBar(u"校对|批注|导航|比较|更改|审阅|墨迹|保护")},
+        {8, splitBar(u"演示文稿视图")},
+        {11, splitBar(u"插入形状|形状样式|排列|艺术字样式|大小")},
+    };
+    const QString name = names.value(ribbonTab).value(group);
+    return name.isEmpty() ? spareWord(ribbonTab * 7 + group) : name;
+}
+
+Cell cellKind(int key, bool subMenu)
+{
+    const Panel *p = panelOf(key, subMenu);
+    return p ? p->cells : Cell::Swatch;
+}
+
+QString listText(int key, bool subMenu, int ordinal)
+{
+    const Panel *p = panelOf(key, subMenu);
+    if (p && ordinal < p->list.size())
+        return p->list.at(ordinal);
+    return spareWord(key + ordinal) + QString::number(ordinal + 1);
+}
+
+QString cellText(int key, bool subMenu, int ordinal)
+{
+    const Panel *p = panelOf(key, subMenu);
+    if (key == 204 && !subMenu)
+        return QString::number(ordinal % 10 + 1) + u'×' + QString::number(ordinal / 10 + 1);
+    if (p && ordinal < p->cellNames.size())
+        return p->cellNames.at(ordinal);
+    if (p && p->cells == Cell::Arrow)
+        return QStringLiteral("▸");
+    return {};
+}
+
+} // namespace samplebank::names

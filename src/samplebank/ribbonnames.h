@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+// What the sample bank's editor shows by name: tab headers, ribbon buttons,
+// group captions, and the entries of the drop-down panels and sub-menus a
+// candidate can open. The editor is our own design; the names follow what a
+// presentation editor offers in each place.
+namespace samplebank::names {
+
+// How the square entries of a panel (gallery cells) are drawn.
+enum class Cell {
+    Swatch,     // a plain tinted tile
+    Text,       // a tile with its caption (sizes, bullets, slide sizes)
+    Palette,    // theme colours with tints and shades, then standard colours
+    Highlight,  // two rows of bright marker colours
+    Layout,     // a slide layout in miniature with its name
+    Shape,      // an outlined shape
+    QuickStyle, // a filled rounded box, style by row, colour by column
+    WordArt,    // a letter "A" in a text style
+    Theme,      // a slide in a design theme
+    Effect,     // a box with a theme effect
+    Background, // a background style
+    Transition, // a slide transition's pictogram with its name
+    Icon,       // a pictogram
+    Symbol,     // a symbol character
+    Effect3D,   // presets, bevels and 3-D rotations
+    Shadow,     // a box with a shadow
+    Reflection, // a box with its reflection
+    Glow,       // a box with a coloured glow
+    Gradient,   // a gradient fill
+    Texture,    // a texture fill
+    TableGrid,  // the blank cells of the table picker
+    Arrow,      // the arrow part of a split entry
+};
+
+QString tabName(int ribbonTab);
+QString toolLabel(int toolId);
+// Caption of the group-th group (from 0, left to right) of a tab's strip.
+QString groupName(int ribbonTab, int group);
+
+// Panel entries. key: a ToolId for a drop-down, ToolId * 100 + item for a
+// sub-menu. Entries are counted from 0 in the order of their item numbers,
+// list entries and cells apart. A list entry ending in " ▸" opens a
+// sub-menu.
+Cell cellKind(int key, bool subMenu);
+QString listText(int key, bool subMenu, int ordinal);
+QString cellText(int key, bool subMenu, int ordinal);
+
+} // namespace samplebank::names

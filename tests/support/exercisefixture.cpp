@@ -1,0 +1,172 @@
+#include "exercisefixture.h"
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/textrules.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmtm.h"
+#include "exercise/questionset.h"
+#include "samplebank/bank.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QtTest>
+
+namespace exercisefixture {
+
+namespace {
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir source(from);
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries =
+        source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        const QString target = to + u'/' + e.fileName();
+        if (e.isDir() ? !copyTree(e.filePath(), target) : !QFile::copy(e.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+QtMessageHandler g_previous = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
+
+void quietRaiseNotices()
+{
+    if (!g_previous)
+        g_previous = qInstallMessageHandler(quietHandler);
+}
+
+bool installSampleBank(const QString &programDir, QString *error)
+{
+    const QString built = qEnvironmentVariable("EXAMSIM_BIN_DIR");
+    if (!built.isEmpty() && QFile::exists(built + QStringLiteral("/ver.txt")) &&
+        QFile::exists(built + QStringLiteral("/tkdata/288870.mxy"))) {
+        QDir bin(built);
+        const QStringList names = bin.entryList(
+            {QStringLiteral("ver.txt"), QStringLiteral("sMenu.sys"), QStringLiteral("ico*.CUR")},
+            QDir::Files);
+        bool ok = true;
+        for (const QString &n : names)
+            ok = ok && QFile::copy(bin.filePath(n), programDir + u'/' + n);
+        // The data folder is copied (tests write question sets into it); the
+        // thousands of ribbon pictures are only read, so linked.
+        ok = ok && copyTree(bin.filePath(QStringLiteral("tkdata")),
+                            programDir + QStringLiteral("/tkdata"));
+        ok = ok && (QFile::link(bin.filePath(QStringLiteral("examdata")),
+                                programDir + QStringLiteral("/examdata")) ||
+                    copyTree(bin.filePath(QStringLiteral("examdata")),
+                             programDir + QStringLiteral("/examdata")));
+        // A record folder of a candidate who has done nothing yet.
+        ok = ok && QDir(programDir).mkpath(QStringLiteral("ksdata"));
+        if (ok)
+            return true;
+        if (error)
+            *error = QStringLiteral("cannot copy the sample bank from ") + built;
+        return false;
+    }
+    return samplebank::writeSampleBank(programDir, error);
+}
+
+bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes)
+{
+    QStringList tasks;
+    QStringList steps;
+    for (int code : codes) {
+        const int unit = code / 100;
+        const int item = code % 100;
+        QStringList unitTasks;
+        QStringList unitSteps;
+        if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                            &unitTasks) ||
+            !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
+                            &unitSteps) ||
+            item < 1 || item > unitTasks.size())
+            return false;
+        int first = 0;
+        for (int k = 1; k < item; ++k)
+            first += questionset::stepCount(unitTasks[k - 1]);
+        const int count = questionset::stepCount(unitTasks[item - 1]);
+        if (first + count > unitSteps.size())
+            return false;
+        tasks << unitTasks[item - 1];
+        steps << unitSteps.mid(first, count);
+    }
+    return gbk::writeLines(dataDir + QString::number(288800 + setNo) + QStringLiteral(".mxy"),
+                           steps) &&
+           gbk::writeLines(dataDir + QString::number(288850 + setNo) + QStringLiteral(".mxy"),
+                           tasks);
+}
+
+FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &codes,
+                     int exerciseMode, int examMode)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    cfg.ProgramDir = programDir;
+    cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+    cfg.ModuleName = QStringLiteral("演示文稿");
+    cfg.CandName = QStringLiteral("考生甲");
+    if (questionset::openSet(cfg.DataDir, setNo) != codes.size())
+        return nullptr;
+    ex.ExerciseMode = exerciseMode;
+    ex.ExamMode = examMode;
+    ex.PaperNo = exerciseMode == 20 ? setNo - 20 : 19 - exerciseMode;
+    ex.SetIndex = ex.PaperNo;
+    for (int i = 1; i <= codes.size(); ++i) {
+        ex.QuestionCode[i] = codes[i - 1];
+        ex.QuestionState[i] = 0;
+        ex.DoneFlags[i] = QStringLiteral("F");
+    }
+    ex.MinutesLeft = 50;
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->beginExercise();
+    bar->show();
+    Forms::get<FrmMain>()->show();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
+    if (!QTest::qWaitForWindowExposed(bar))
+        return nullptr;
+    const bool ready =
+        QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000);
+    return ready ? bar : nullptr;
+}
+
+bool settled()
+{
+    FrmTm *bar = Forms::peek<FrmTm>();
+    FrmMain *f = Forms::peek<FrmMain>();
+    return bar && f && !bar->TimerREDO.isEnabled() && !f->Timer2.isEnabled();
+}
+
+bool click(QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return false;
+    QWidget *top = w->window();
+    const QPoint centre = w->rect().center();
+    QWidget *under = top->childAt(w->mapTo(top, centre));
+    if (under != w && !w->isAncestorOf(under))
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+} // namespace exercisefixture

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class FrmTm;
+class QWidget;
+
+// Helpers of the tests that run an exercise through the question bar.
+namespace exercisefixture {
+
+// Drops the offscreen platform's notices of what it cannot do (raise a
+// window: the bar raises itself after every step; grab the keyboard).
+void quietRaiseNotices();
+
+// Puts a sample installation into programDir: a copy of the one the build
+// wrote beside the tests (EXAMSIM_BIN_DIR), or a new one when there is none.
+bool installSampleBank(const QString &programDir, QString *error);
+
+// Writes the set setNo into dataDir from the units' own files: for each code
+// (unit * 100 + item) the item's task line and its block of step records.
+// False when a unit file or item is missing.
+bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes);
+
+// Starts an exercise on set setNo of the installation in programDir the
+// way the home page does: the state of a fresh set (nothing done before),
+// the bar loaded and shown, its reload and button set switched on. Waits
+// until the first step is laid out. codes are the questions' bank codes.
+FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &codes,
+                     int exerciseMode, int examMode);
+
+// The reload and the step's layout have happened (no hand-off pending).
+bool settled();
+
+// A left click in the middle of w, as the candidate makes it: w must be
+// shown and nothing of its window may lie over that point.
+bool click(QWidget *w);
+
+} // namespace exercisefixture

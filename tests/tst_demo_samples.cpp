@@ -1,0 +1,342 @@
+// The demonstration of every question of the sample bank, replayed in
+// controlled time: each plays to its last step, the pointer clicks where each
+// step's hot spot is, and the question is left as it was.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+#include "demo/drawn.h"
+#include "demo/frmyanshi.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/questionset.h"
+#include "judge/menufile.h"
+#include "layout/recordingribbonhost.h"
+#include "layout/ribbonlayout.h"
+#include "samplebank/bank.h"
+#include "demofixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using textrules::Mid;
+using textrules::ValInt;
+
+namespace {
+
+struct SampleQuestion
+{
+    int unit;
+    int number; // within its unit
+    QString family;
+};
+
+QtMessageHandler g_previousHandler = nullptr;
+// The offscreen platform warns of every raise() and keyboard grab.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
+// A rectangle in twips grown by d on every side.
+TwipsRect grown(const TwipsRect &r, double d)
+{
+    return {r.left - d, r.top - d, r.width + 2 * d, r.height + 2 * d};
+}
+
+bool contains(const TwipsRect &r, double x, double y)
+{
+    return x >= r.left && x <= r.left + r.width && y >= r.top && y <= r.top + r.height;
+}
+
+QString describe(const TwipsRect &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left).arg(r.top).arg(r.width).arg(r.height);
+}
+
+} // namespace
+
+class TstDemoSamples : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everySampleQuestionPlaysToItsEnd_data();
+    void everySampleQuestionPlaysToItsEnd();
+
+private:
+    // Where the pointer must stand when the arrival named `what` happens.
+    void checkArrival(FrmYanShi *w, const QString &what, QStringList *failures);
+    TwipsRect ribbonHotSpot(const StepRecord &rec, int ribbonTab, int index) const;
+
+    QTemporaryDir m_dir;
+    QList<SampleQuestion> m_questions;
+};
+
+void TstDemoSamples::initTestCase()
+{
+    g_previousHandler = qInstallMessageHandler(quietHandler);
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
+    samplebank::BankBuilder b;
+    samplebank::addSampleQuestions(b);
+    QList<int> perUnit(samplebank::UnitCount, 0);
+    for (const samplebank::BankQuestion &q : b.questions())
+        m_questions.append({q.unit, ++perUnit[q.unit], q.family});
+    QVERIFY(!m_questions.isEmpty());
+}
+
+void TstDemoSamples::cleanup()
+{
+    FrmYanShi::useClock(nullptr);
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmMain::setScreenSizeOverride(QSize());
+}
+
+void TstDemoSamples::everySampleQuestionPlaysToItsEnd_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_questions.size(); ++i) {
+        const SampleQuestion &q = m_questions[i];
+        const QString name =
+            QStringLiteral("u%1q%2 %3").arg(q.unit).arg(q.number, 2, 10, QChar(u'0')).arg(q.family);
+        QTest::newRow(qPrintable(name)) << i;
+    }
+}
+
+TwipsRect TstDemoSamples::ribbonHotSpot(const StepRecord &, int ribbonTab, int index) const
+{
+    // The hot spot as the layout tables place it, laid out apart from the
+    // window under test.
+    layout::RecordingRibbonHost host;
+    host.ScaleX = app().cfg.ScaleX;
+    host.ScaleY = app().cfg.ScaleY;
+    host.RibbonTab = qint16(ribbonTab);
+    layout::ElseToolCSH(host);
+    if (ribbonTab >= 11)
+        layout::ToolCSHGeshi(host);
+    else
+        layout::ToolCSH(host, layout::RibbonWindow::FrmYanShi);
+    using layout::HotSpotProp;
+    return {host.lblZHU(index, HotSpotProp::Left), host.lblZHU(index, HotSpotProp::Top),
+            host.lblZHU(index, HotSpotProp::Width), host.lblZHU(index, HotSpotProp::Height)};
+}
+
+void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList *failures)
+{
+    const StepRecord rec = w->record();
+    const QString code = rec.actionCode();
+    const double kx = app().cfg.ScaleX;
+    const double ky = app().cfg.ScaleY;
+    // The arrival tolerance of the travel rule.
+    const double tolerance = qMax(0.71 * w->StepLen, 30 * kx) + 1;
+    const double px = w->PointerX;
+    const double py = w->PointerY;
+    TwipsRect expected;
+    QString name;
+    const TwipsRect target{rec.targetLeft() * kx, rec.targetTop() * ky, rec.targetWidth() * kx,
+                           rec.targetHeight() * ky};
+    const TwipsRect second{rec.secondLeft() * kx, rec.secondTop() * ky, rec.secondWidth() * kx,
+                           rec.secondHeight() * ky};
+    const bool secondLeg = float(w->rectOf(w->Shape4).left) == -100.0f;
+
+    if (what == QLatin1String("Timer2")) {
+        if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab() && !secondLeg) {
+            expected = w->rectOf(w->LblXXK[rec.expectedTab()]);
+            name = QStringLiteral("the expected dialog tab");
+        } else if (code == QLatin1String("7000")) {
+            const bool toHeader = float(w->rectOf(w->Shape4).left) == float(-300 * kx);
+            const int shownTab = w->RibbonTab;
+            const int index = toHeader ? w->ToolId / 100 + 60 : w->OpenToolIndex;
+            if (w->ToolId >= 2000) {
+                expected = second;
+                name = QStringLiteral("the second target (pop-up)");
+            } else {
+                expected = ribbonHotSpot(rec, shownTab, index);
+                name = QStringLiteral("ribbon hot spot %1 of tab %2").arg(index).arg(shownTab);
+            }
+        } else if ((code.startsWith(QLatin1String("004")) ||
+                    code.startsWith(QLatin1String("005"))) &&
+                   !secondLeg) {
+            expected = second;
+            name = QStringLiteral("the drag start (Label4)");
+        } else if (code.startsWith(QLatin1String("002")) && !secondLeg) {
+            const TwipsRect box{rec.textLeft() * kx, rec.textTop() * ky, rec.textWidth() * kx,
+                                rec.textHeight() * ky};
+            expected = box;
+            name = QStringLiteral("the text box");
+        } else if (code.startsWith(u'L')) {
+            expected = {rec.textLeft() * kx, rec.textTop() * ky, rec.textWidth() * kx,
+                        rec.textHeight() * ky};
+            name = QStringLiteral("the list");
+        } else if (code.startsWith(QLatin1String("800"))) {
+            expected = w->rectOf(w->Image5);
+            name = QStringLiteral("the picture to drag");
+        } else if (code == QLatin1String("0000")) {
+            int k = 1;
+            while (k <= 5 && (rec.imageJump(k).isEmpty() || rec.imageJump(k) == QLatin1String("0")))
+                ++k;
+            if (k > 5) {
+                failures->append(QStringLiteral("step %1: no picture to click").arg(w->DemoStep));
+                return;
+            }
+            expected = w->rectOf(w->Image[k]);
+            if (expected.left != rec.imageLeft(k) * kx || expected.top != rec.imageTop(k) * ky)
+                failures->append(QStringLiteral("step %1: picture %2 not in its place").arg(k));
+            name = QStringLiteral("picture %1").arg(k);
+        } else if (rec.hasTarget()) {
+            expected = target;
+            name = QStringLiteral("the target (Label1)");
+        } else {
+            return;
+        }
+    } else if (what == QLatin1String("Timer3")) {
+        const double tx = rec.dragTargetX() ? rec.dragTargetX() * kx : w->TargetX;
+        const double ty = rec.dragTargetY() ? rec.dragTargetY() * ky : w->TargetY;
+        expected = {tx, ty, 0, 0};
+        name = QStringLiteral("the drag target");
+    } else if (what == QLatin1String("Timer6") || what == QLatin1String("Timer7")) {
+        const bool one = what == QLatin1String("Timer6");
+        const int item = one ? w->PopupItem : w->PopupItem2;
+        QWidget *panel = one ? static_cast<QWidget *>(w->Pic1J) : w->Pic2J;
+        expected = w->rectOf(one ? static_cast<QWidget *>(w->Lbl1J[item]) : w->Lbl2J[item]);
+        name = QStringLiteral("item %1 of the level-%2 panel").arg(item).arg(one ? 1 : 2);
+        // The item lies on the panel on show.
+        const TwipsRect p = w->rectOf(panel);
+        if (panel->isHidden() || !contains(grown(p, 1), expected.left, expected.top) ||
+            !contains(grown(p, 1), expected.left + expected.width, expected.top + expected.height))
+            failures->append(QStringLiteral("step %1: %2 %3 not on its panel %4")
+                                 .arg(w->DemoStep)
+                                 .arg(name, describe(expected), describe(p)));
+    } else if (what == QLatin1String("TimerRM") || what == QLatin1String("TimerRS")) {
+        // The entry under the pointer is the one the menu file names.
+        const int codeNo = menufile::menuCode(w->CurStepRecord);
+        int block = menufile::blockOf(codeNo);
+        if (code.startsWith(u'3'))
+            block = 1;
+        if (code.startsWith(u'4'))
+            block = 2;
+        const QStringList g = menufile::readGroup(menufile::menuFilePath(app().cfg.ProgramDir),
+                                                  block, menufile::groupDigit(codeNo));
+        const menufile::ContextMenuLayout menu = menufile::buildMenu(g);
+        const int position = ValInt(Mid(code, 3, 1));
+        const int item = ValInt(Mid(code, 4, 1));
+        QString caption;
+        DemoLabel *label = nullptr;
+        for (int i = 0; i < 5; ++i) {
+            if (menufile::SubPosition[i] != position)
+                continue;
+            label = what == QLatin1String("TimerRM") ? w->LRMJL[position] : w->LRS[item];
+            caption = what == QLatin1String("TimerRM") ? menu.mains[i].caption
+                                                       : menu.mains[i].list.entries.value(item);
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (menufile::IndePosition[i] == position) {
+                label = w->LRM[position][item];
+                caption = menu.inde[i].entries.value(item);
+            }
+        }
+        if (!label) {
+            failures->append(
+                QStringLiteral("step %1: no menu entry for %2").arg(w->DemoStep).arg(code));
+            return;
+        }
+        if (label->isHidden() || label->caption() != caption)
+            failures->append(QStringLiteral("step %1: the menu entry shows \"%2\", not \"%3\"")
+                                 .arg(w->DemoStep)
+                                 .arg(label->caption(), caption));
+        expected = w->rectOf(label);
+        name = QStringLiteral("menu entry \"%1\"").arg(caption);
+    } else {
+        return;
+    }
+    if (!contains(grown(expected, tolerance), px, py))
+        failures->append(QStringLiteral("step %1 (%2, %3): pointer at (%4, %5) not on %6 %7")
+                             .arg(w->DemoStep)
+                             .arg(code, what)
+                             .arg(px)
+                             .arg(py)
+                             .arg(name, describe(expected)));
+}
+
+void TstDemoSamples::everySampleQuestionPlaysToItsEnd()
+{
+    QFETCH(int, index);
+    const SampleQuestion &q = m_questions[index];
+    resetAppState();
+    steps::dropStepTextCache();
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    cfg.ProgramDir = m_dir.path();
+    cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
+    ex.ExamMode = 2;
+    QVERIFY(questionset::openUnit(cfg.DataDir, q.unit) > 0);
+    ex.CurQuestion = q.number;
+    ex.CurStep = 1;
+    ex.StepProgress[q.number] = 1;
+    ex.CurStepRecord = QStringLiteral("the candidate's own record");
+    const ExerciseState before = ex;
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+
+    ManualClock clock;
+    FrmYanShi::useClock(&clock);
+    QStringList failures;
+    QStringList steps;
+    bool ended = false;
+    FrmYanShi *w = FrmYanShi::startDemonstration(QStringLiteral("sample task"));
+    connect(w, &FrmYanShi::demonstrationEnded, this, [&ended] { ended = true; });
+    QStringList arrivals;
+    connect(w, &FrmYanShi::pointerArrived, this, [&](const QString &what) {
+        arrivals << what;
+        checkArrival(w, what, &failures);
+    });
+    bool reachedEnd = false;
+    auto note = [&] {
+        if (ended)
+            return;
+        const QString code = w->record().actionCode();
+        const QString entry = QStringLiteral("%1:%2").arg(w->DemoStep).arg(code);
+        if (steps.isEmpty() || steps.last() != entry)
+            steps << entry;
+        if (code == QLatin1String("9999"))
+            reachedEnd = true;
+    };
+    note();
+    // Ten minutes of replay time at most; a drag alone takes up to fifteen
+    // seconds.
+    const bool done = clock.advanceUntil(
+        [&] {
+            note();
+            return ended;
+        },
+        10 * 60 * 1000);
+    QVERIFY2(done, qPrintable(QStringLiteral("still running after %1 ms at %2")
+                                  .arg(clock.now())
+                                  .arg(steps.join(u' '))));
+    QVERIFY2(reachedEnd,
+             qPrintable(QStringLiteral("ended before its last step: %1").arg(steps.join(u' '))));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    if (qEnvironmentVariableIsSet("DEMO_TRACE"))
+        qInfo("%s | %s | %lld ms", qPrintable(steps.join(u' ')), qPrintable(arrivals.join(u' ')),
+              clock.now());
+
+    // Watching changed nothing of the question.
+    QCOMPARE(ex.CurStep, before.CurStep);
+    QCOMPARE(ex.CurQuestion, before.CurQuestion);
+    QCOMPARE(ex.ExamMode, before.ExamMode);
+    QCOMPARE(ex.CurStepRecord, before.CurStepRecord);
+    QVERIFY(ex.StepProgress == before.StepProgress);
+    QVERIFY(ex.QuestionState == before.QuestionState);
+    QVERIFY(ex.ScreenNames == before.ScreenNames);
+    QCOMPARE(ex.YanShiMode, false);
+}
+
+QTEST_MAIN(TstDemoSamples)
+#include "tst_demo_samples.moc"

@@ -1,0 +1,605 @@
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "common/skin.h"
+#include "common/vemobutton.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/examflow.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmend.h"
+#include "exercise/frmlogon.h"
+#include "exercise/frmtm.h"
+#include "exercise/questionset.h"
+#include "exercise/records.h"
+#include "platform/fakes.h"
+#include "samplebank/bank.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "shownwatch.h"
+
+using namespace platform;
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+// The offscreen platform warns of every raise() and keyboard grab.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
+void click(QWidget *w)
+{
+    QVERIFY(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TstExamWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void logonIdentityRules_data();
+    void logonIdentityRules();
+    void logonIdentityBoxKeys();
+    void logonOpensTheExam();
+    void logonExit();
+
+    void firstConfirmationText_data();
+    void firstConfirmationText();
+    void confirmationsIgnoreEscAndClose();
+    void backFromTheSecondConfirmation();
+    void finalSubmitScoresOnce();
+
+    void scoreReport_data();
+    void scoreReport();
+    void scoreReportHome();
+    void reviewSetOfNotCompleted();
+    void reviewRefusedWithoutNotCompleted();
+
+private:
+    // The start of a mock exam of fixed paper `paper` as the home page
+    // makes it: the paper's set composed, 40 questions, exam mode.
+    void startPaper(int paper);
+    QString paperCodes(int paper) const;
+    // Gives questions 1..40 the states of the pattern (repeated).
+    void setStates(const QList<int> &pattern);
+
+    QTemporaryDir m_dir;
+    QString m_records;
+    QMap<QString, QByteArray> m_newCandidate; // the record folder of a new candidate
+};
+
+void TstExamWindows::initTestCase()
+{
+    g_previousHandler = qInstallMessageHandler(quietHandler);
+    QString error;
+    QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    m_records = m_dir.path() + QStringLiteral("/ksdata/");
+    for (const QString &name : QDir(m_records).entryList(QDir::Files))
+        m_newCandidate[name] = fileBytes(m_records + name);
+}
+
+void TstExamWindows::init()
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    app().cfg.ProgramDir = m_dir.path();
+    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
+    app().cfg.ProInfo[0] = QStringLiteral("练习");
+    app().cfg.ProInfo[9] = QStringLiteral("系统");
+    app().cfg.ModuleName = QStringLiteral("演示文稿");
+    app().cfg.CandName = QStringLiteral("张三");
+    // Each case starts from the record folder of a new candidate.
+    for (const QString &name : QDir(m_records).entryList(QDir::Files))
+        QFile::remove(m_records + name);
+    for (auto it = m_newCandidate.begin(); it != m_newCandidate.end(); ++it) {
+        QFile f(m_records + it.key());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+}
+
+void TstExamWindows::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmMain::setScreenSizeOverride(QSize());
+    FrmEnd1::Accepted = false;
+    examflow::takeHandIn();
+}
+
+QString TstExamWindows::paperCodes(int paper) const
+{
+    return gbk::readLines(app().cfg.DataDir + QStringLiteral("288891.mxy")).value(paper + 2);
+}
+
+void TstExamWindows::startPaper(int paper)
+{
+    auto &ex = app().ex;
+    ex.ExerciseMode = 0;
+    ex.PaperNo = paper;
+    ex.SetIndex = paper;
+    ex.ExamMode = 3;
+    QCOMPARE(questionset::composeSet(app().cfg.DataDir, paperCodes(paper), paper), 40);
+    QCOMPARE(questionset::openSet(app().cfg.DataDir, paper), 40);
+    ex.MinutesLeft = 50;
+}
+
+void TstExamWindows::setStates(const QList<int> &pattern)
+{
+    for (int i = 1; i <= 40; ++i)
+        app().ex.QuestionState[i] = pattern[(i - 1) % pattern.size()];
+}
+
+// ---- log-on ---------------------------------------------------------------
+
+void TstExamWindows::logonIdentityRules_data()
+{
+    QTest::addColumn<QString>("seat");
+    QTest::addColumn<QString>("seatNo");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("idNo");
+    QTest::newRow("as preset") << "18"
+                               << "18" << FrmLogon::PresetIdNumber << FrmLogon::PresetIdNumber;
+    QTest::newRow("both emptied") << ""
+                                  << "00"
+                                  << "" << FrmLogon::FillerIdNumber;
+    QTest::newRow("one digit, five digits")
+        << "5"
+        << "05"
+        << "12345" << QString::fromLatin1(FrmLogon::FillerIdNumber).left(13) + "12345";
+    QTest::newRow("three characters, lower-case x") << "123"
+                                                    << "23"
+                                                    << "12345678901234567x"
+                                                    << "12345678901234567x";
+    QTest::newRow("spaces trimmed") << " 7 "
+                                    << "07"
+                                    << " 42" << QString(16, u'0') + "42";
+}
+
+void TstExamWindows::logonIdentityRules()
+{
+    QFETCH(QString, seat);
+    QFETCH(QString, seatNo);
+    QFETCH(QString, id);
+    QFETCH(QString, idNo);
+    QCOMPARE(FrmLogon::seatNumberOf(seat), seatNo);
+    QCOMPARE(FrmLogon::idNumberOf(id), idNo);
+    QCOMPARE(FrmLogon::idNumberOf(id).size(), 18);
+}
+
+void TstExamWindows::logonIdentityBoxKeys()
+{
+    startPaper(0);
+    FrmLogon *f = Forms::get<FrmLogon>();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QTRY_VERIFY(f->Picture1->isVisible() && !f->Picture2->isVisible());
+    QLineEdit *box = f->TxtSFZ;
+    QCOMPARE(box->text(), QString::fromLatin1(FrmLogon::PresetIdNumber));
+    click(box);
+    QTest::keyClick(box, Qt::Key_End);
+    for (int i = 0; i < 18; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QString());
+    // "X" as the fifth character and letters anywhere are dropped.
+    QTest::keyClicks(box, "1234X");
+    QCOMPARE(box->text(), QStringLiteral("1234"));
+    QTest::keyClicks(box, "A5b6-7 ");
+    QCOMPARE(box->text(), QStringLiteral("1234567"));
+    QTest::keyClicks(box, "8901234567");
+    QCOMPARE(box->text().size(), 17);
+    // The eighteenth may be x, kept as typed.
+    QTest::keyClicks(box, "x");
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567x"));
+    // Backspace always works; pasting is not typing.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ABC"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567"));
+    QTest::keyClicks(box, "X");
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567X"));
+
+    // The seat box takes any three characters.
+    click(f->TxtZwh);
+    QTest::keyClick(f->TxtZwh, Qt::Key_End);
+    QTest::keyClicks(f->TxtZwh, "ab");
+    QCOMPARE(f->TxtZwh->text(), QStringLiteral("18a"));
+}
+
+void TstExamWindows::logonOpensTheExam()
+{
+    startPaper(1);
+    FrmLogon *f = Forms::get<FrmLogon>();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QTRY_VERIFY(f->Picture1->isVisible());
+    // The pages lie at the window's top left; the boxes where the page's
+    // picture has their field names.
+    QCOMPARE(f->Picture1->pos(), QPoint(0, 0));
+    QCOMPARE(f->TxtZwh->geometry(), QRect(338, 296, 217, 24));
+    QCOMPARE(f->CmdLog->geometry(), QRect(285, 376, 89, 33));
+    QVERIFY(f->isMaximized());
+
+    click(f->TxtZwh);
+    QTest::keyClick(f->TxtZwh, Qt::Key_End);
+    QTest::keyClick(f->TxtZwh, Qt::Key_Backspace);
+    QTest::keyClick(f->TxtZwh, Qt::Key_Backspace);
+    QTest::keyClicks(f->TxtZwh, "7");
+    int ticks = 0;
+    connect(&f->Timer2, &VbTimer::tick, this, [&ticks] { ++ticks; });
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    click(f->CmdLog);
+
+    // The confirmation page with the entries and the fixed values.
+    QVERIFY(!f->Picture1->isVisible());
+    QVERIFY(f->Picture2->isVisible());
+    QCOMPARE(f->LblName->text(), QStringLiteral("张三"));
+    QCOMPARE(f->LblZwh->text(), QStringLiteral("07"));
+    QCOMPARE(f->LblCC->text(), QStringLiteral("18"));
+    QCOMPARE(f->LblKm->text(), QStringLiteral("演示文稿"));
+    QCOMPARE(f->LblSfz->text(), QString::fromLatin1(FrmLogon::PresetIdNumber));
+    QCOMPARE(f->LblDah->text(), QStringLiteral("888888"));
+    QCOMPARE(f->LblDate->text(), QDate::currentDate().toString(QStringLiteral("yyyy年MM月dd日")));
+    QCOMPARE(app().ex.BarCloseAllowed, 0);
+
+    // The bar fills its track in 7 ticks (255 + 7 x 1500 > 10335), then the
+    // exam opens on question 1 with its start time taken.
+    QPointer<FrmLogon> logon(f);
+    QTRY_VERIFY(!Forms::loaded<FrmLogon>());
+    QCOMPARE(ticks, 7);
+    QTRY_VERIFY(logon.isNull()); // deleted once back in the event loop
+    const auto &ex = app().ex;
+    QVERIFY(ex.ExamStartTime >= before && ex.ExamStartTime <= QDateTime::currentDateTime());
+    QCOMPARE(ex.ExamStartTime.time().msec(), 0);
+    QCOMPARE(ex.CurQuestion, 1);
+    QCOMPARE(ex.SeatNo, QStringLiteral("07"));
+    QCOMPARE(ex.IdCardNo, QString::fromLatin1(FrmLogon::PresetIdNumber));
+    QCOMPARE(ex.ExamSlotNo, QStringLiteral("18"));
+    QCOMPARE(ex.ArchiveNo, QStringLiteral("888888"));
+    QVERIFY(ex.StepFileName.endsWith(QStringLiteral("288801.mxy")));
+    QVERIFY(examflow::handInOpen());
+    QTRY_VERIFY(Forms::loaded<FrmMain>() && Forms::peek<FrmMain>()->isVisible());
+    QVERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+}
+
+void TstExamWindows::logonExit()
+{
+    startPaper(0);
+    FakePrompt prompt;
+    ScopedServices scope({.prompt = &prompt});
+    FrmLogon *f = Forms::get<FrmLogon>();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QTRY_VERIFY(f->Picture1->isVisible());
+    click(f->TxtZwh);
+    QTest::keyClicks(f->TxtZwh, "9");
+    // No: the page stays as it was, entries included.
+    prompt.answers = {false};
+    click(f->CmdExit);
+    QCOMPARE(prompt.questions, QStringList{QStringLiteral("练习Tesvra|确实要退出考试系统吗？")});
+    QVERIFY(Forms::loaded<FrmLogon>());
+    QVERIFY(f->Picture1->isVisible());
+    QCOMPARE(f->TxtZwh->text(), QStringLiteral("189"));
+    // Yes: the log-on goes, nothing of the exam is started.
+    prompt.answers = {true};
+    click(f->CmdExit);
+    QVERIFY(!Forms::loaded<FrmLogon>());
+    QVERIFY(!examflow::handInOpen());
+    QVERIFY(!Forms::loaded<FrmTm>());
+    QCOMPARE(app().ex.SeatNo, QString());
+}
+
+// ---- submit confirmations -----------------------------------------------
+
+void TstExamWindows::firstConfirmationText_data()
+{
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("every question opened, none marked") << QList<int>{1, 5} << false;
+    QTest::newRow("opened, not completed, not marked") << QList<int>{1} << false;
+    QTest::newRow("one never opened") << QList<int>{5, 5, 5, 0} << true;
+    QTest::newRow("one never opened but completed earlier") << QList<int>{5, 4} << true;
+    QTest::newRow("one marked") << QList<int>{1, 1, 1, 1, 3} << true;
+    QTest::newRow("one marked and completed") << QList<int>{5, 7} << true;
+}
+
+void TstExamWindows::firstConfirmationText()
+{
+    QFETCH(QList<int>, states);
+    QFETCH(bool, warns);
+    setStates(states);
+    QCOMPARE(FrmEnd1::textFor(app().ex),
+             warns ? QStringLiteral("您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?")
+                   : QStringLiteral("\r\n您是否确定交卷?"));
+    // Only questions 1..40 count.
+    app().ex.QuestionState[41] = 0;
+    QCOMPARE(FrmEnd1::textFor(app().ex).startsWith(u'\r'), !warns);
+}
+
+void TstExamWindows::confirmationsIgnoreEscAndClose()
+{
+    startPaper(0);
+    setStates({1});
+    examflow::examStarted();
+    Forms::get<FrmMain>()->show();
+    bool checked = false;
+    whenShown<FrmEnd1>(this, [&checked](FrmEnd1 *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("重要提示"));
+        QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(d->Label1->text(), QStringLiteral("\r\n您是否确定交卷?"));
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(!d->close());
+        QVERIFY(d->isVisible());
+        checked = true;
+        click(d->Command2); // back to the exam
+    });
+    examflow::confirmSubmit();
+    QVERIFY(checked);
+    QVERIFY(!Forms::loaded<FrmEnd1>());
+    QVERIFY(!Forms::loaded<FrmEnd2>());
+    // Back at the exam: the bar docked at the window's lower right corner.
+    FrmTm *bar = Forms::peek<FrmTm>();
+    FrmMain *main = Forms::peek<FrmMain>();
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->Left() + bar->Width(), main->Left() + main->Width());
+    QCOMPARE(bar->Top() + bar->Height(), main->Top() + main->Height());
+    QVERIFY(examflow::handInOpen());
+}
+
+void TstExamWindows::backFromTheSecondConfirmation()
+{
+    startPaper(0);
+    setStates({0});
+    examflow::examStarted();
+    Forms::get<FrmMain>()->show();
+    QStringList seen;
+    whenShown<FrmEnd1>(this, [this, &seen](FrmEnd1 *d) {
+        seen << d->Label1->text();
+        whenShown<FrmEnd2>(this, [&seen](FrmEnd2 *d2) {
+            seen << d2->Label1->text();
+            QTest::keyClick(d2, Qt::Key_Escape);
+            QVERIFY(!d2->close());
+            click(d2->Command2);
+        });
+        click(d->Command1);
+    });
+    examflow::confirmSubmit();
+    QCOMPARE(
+        seen,
+        QStringList({QStringLiteral("您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?"),
+                     QStringLiteral(
+                         "按“交卷”后您将退出本场考试，并且不能重新登录!\r\n\r\n是否确定交卷?")}));
+    QVERIFY(!Forms::loaded<FrmEnd2>());
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    QVERIFY(Forms::peek<FrmTm>()->isVisible());
+    QVERIFY(examflow::handInOpen());
+    QCOMPARE(fileBytes(m_records + "182400.mxy"), QByteArray("<missing>"));
+}
+
+void TstExamWindows::finalSubmitScoresOnce()
+{
+    startPaper(0);
+    setStates({5, 5, 1, 4});
+    app().ex.ExamStartTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    app().ex.MinutesLeft = 12;
+    examflow::examStarted();
+    Forms::get<FrmMain>()->show();
+    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+        click(d->Command1);
+    });
+    examflow::confirmSubmit();
+    QVERIFY(!Forms::loaded<FrmEnd2>());
+    QVERIFY(!Forms::loaded<FrmMain>());
+    QCOMPARE(app().ex.MinutesLeft, 50);
+    FrmChengji *report = Forms::peek<FrmChengji>();
+    QVERIFY(report && report->isVisible());
+    // 30 completed of 40: 75 points, recorded with the exam's start time.
+    QCOMPARE(report->Label1->text(), QStringLiteral("第1套得分：75分"));
+    const QStringList results = records::readResults(m_records);
+    QCOMPARE(results[0], QStringLiteral("2024-05-06 07:08:09"));
+    QCOMPARE(results[1], QStringLiteral("75"));
+    QVERIFY(!app().ex.ExamStartTime.isValid());
+    const QByteArray wrong = fileBytes(m_records + "182400.mxy");
+
+    // A time-up or a second submit after the hand-in confirms and scores
+    // nothing again.
+    bool reopened = false;
+    QPointer<QTimer> watch = whenShown<FrmEnd1>(this, [this, &reopened](FrmEnd1 *d) {
+        reopened = true;
+        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+        click(d->Command1);
+    });
+    examflow::confirmSubmit();
+    delete watch;
+    QVERIFY(!reopened);
+    QVERIFY(!Forms::loaded<FrmEnd1>());
+    QVERIFY(!Forms::loaded<FrmEnd2>());
+    QCOMPARE(fileBytes(m_records + "182400.mxy"), wrong);
+    QCOMPARE(records::readResults(m_records)[0], QStringLiteral("2024-05-06 07:08:09"));
+}
+
+// ---- score report ---------------------------------------------------------
+
+void TstExamWindows::scoreReport_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("wrongCodes");
+    QTest::newRow("all completed") << 0 << QList<int>{5} << "第3套得分：100分" << 0;
+    QTest::newRow("none completed") << 0 << QList<int>{1, 3, 0} << "第3套得分：0分" << 40;
+    QTest::newRow("15 completed") << 0 << QList<int>{5, 1, 1, 7, 1, 1, 4, 1} << "第3套得分：37.5分"
+                                  << 25;
+    QTest::newRow("random paper") << 8 << QList<int>{5, 1} << "随机题得分：50分" << 20;
+}
+
+void TstExamWindows::scoreReport()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, states);
+    QFETCH(QString, caption);
+    QFETCH(int, wrongCodes);
+    startPaper(2);
+    auto &ex = app().ex;
+    QString codes = paperCodes(2);
+    if (mode == 8) {
+        // The newest saved random paper: the same questions in reverse.
+        QString reversed;
+        for (int i = 39; i >= 0; --i)
+            reversed += codes.mid(4 * i, 4);
+        QVERIFY(gbk::writeLines(m_records + "288891.mxy", {reversed}));
+        codes = reversed;
+        ex.ExerciseMode = 8;
+        ex.PaperNo = 11;
+        ex.SetIndex = 20;
+    }
+    setStates(states);
+    ex.ExamStartTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QCOMPARE(report->Label1->text(), caption);
+    QCOMPARE(report->windowTitle(), QStringLiteral("练习系统——演示文稿模块"));
+
+    // Grid: completed and not completed pictures, four rows of ten.
+    QString expectWrong;
+    for (int i = 1; i <= 40; ++i) {
+        const bool done = ex.QuestionState[i] >= 4;
+        const QImage want =
+            skin::skinPicture(done ? QStringLiteral("l01033") : QStringLiteral("l01034"));
+        QCOMPARE(report->CmTNO[i]->Picture(), want);
+        QCOMPARE(report->CmTNO[i]->Caption(), QString::number(i));
+        if (!done)
+            expectWrong += codes.mid(4 * (i - 1), 4);
+    }
+    QCOMPARE(report->CmTNO[12]->pos() - report->CmTNO[1]->pos(), QPoint(32, 32));
+    QCOMPARE(expectWrong.size(), wrongCodes * 4);
+    QCOMPARE(
+        fileBytes(m_records + QStringLiteral("1824%1.mxy").arg(ex.SetIndex, 2, 10, QChar(u'0'))),
+        expectWrong.toLatin1() + "\r\n");
+    QCOMPARE(report->Command3->isEnabled(), wrongCodes > 0);
+
+    // The picture is centred in the window once its timer has run.
+    QTRY_COMPARE(report->Picture1->geometry().center(), report->rect().center());
+    // Clicking a number shows that question's task text.
+    click(report->CmTNO[7]);
+    const QString line7 = gbk::readLines(ex.TaskFileName).value(6);
+    QCOMPARE(report->LblTiMuYQ->text(),
+             QStringLiteral("第7题： ") + questionset::taskText(line7).replace("\r\n", "|"));
+}
+
+void TstExamWindows::scoreReportHome()
+{
+    startPaper(0);
+    setStates({5});
+    app().ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(!report->Command3->isEnabled());
+    click(report->Command2);
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    QCOMPARE(app().ReturnButton, 17);
+}
+
+void TstExamWindows::reviewSetOfNotCompleted()
+{
+    startPaper(1);
+    auto &ex = app().ex;
+    const QString codes = paperCodes(1);
+    // Questions 3, 8, 9, 20 and 40 not completed; one of them bookmarked.
+    setStates({5});
+    for (int i : {3, 8, 9, 20, 40})
+        ex.QuestionState[i] = 1;
+    QVERIFY(gbk::writeLines(m_records + "288862.mxy", {codes.mid(4 * 7, 4)}));
+    QVERIFY(gbk::writeLines(m_records + "288872.mxy", {"F"}));
+    ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(report->Command3->isEnabled());
+    click(report->Command3);
+
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    // The bar loads question 1 of the review a moment later, with the
+    // practice buttons and without the clock.
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY(bar && bar->isVisible());
+    QTRY_VERIFY(!bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QVERIFY(!bar->TimeKS.isEnabled());
+    QVERIFY(bar->CmdGN[5]->isVisible() && !bar->CmdGN[8]->isVisible());
+    QVERIFY(!bar->CmTNO[5]->isHidden() && bar->CmTNO[6]->isHidden());
+    QCOMPARE(ex.QuestionCount, 5);
+    QCOMPARE(ex.ExerciseMode, 2);
+    QCOMPARE(ex.ExamMode, 2);
+    QCOMPARE(ex.PaperNo, 17);
+    QCOMPARE(ex.SetIndex, 1);
+    QCOMPARE(ex.CurQuestion, 1);
+    QCOMPARE(ex.MinutesLeft, 50);
+    QVERIFY(ex.TaskFileName.endsWith(QStringLiteral("288869.mxy")));
+    QVERIFY(ex.StepFileName.endsWith(QStringLiteral("288819.mxy")));
+    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    QCOMPARE(tasks.size(), 5);
+    int n = 0;
+    for (int i : {3, 8, 9, 20, 40}) {
+        ++n;
+        QCOMPARE(records::codeText(ex.QuestionCode[n]), codes.mid(4 * (i - 1), 4));
+        QCOMPARE(ex.DoneFlags[n], QStringLiteral("F"));
+        // The bookmarked question keeps its mark; question 1 is visited.
+        QCOMPARE(ex.QuestionState[n], (i == 8 ? 2 : 0) + (n == 1 ? 1 : 0));
+    }
+    QCOMPARE(ex.QuestionFirstLine[2], 1 + questionset::stepCount(tasks[0]));
+    QVERIFY(Forms::peek<FrmMain>()->isVisible());
+}
+
+void TstExamWindows::reviewRefusedWithoutNotCompleted()
+{
+    startPaper(0);
+    FakePrompt prompt;
+    ScopedServices scope({.prompt = &prompt});
+    // The list went missing after the report opened.
+    setStates({1, 5});
+    app().ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QFile::remove(m_records + "182400.mxy"));
+    const int count = app().ex.QuestionCount;
+    click(report->Command3);
+    QVERIFY(Forms::loaded<FrmChengji>());
+    QCOMPARE(prompt.questions.size(), 1);
+    QCOMPARE(app().ex.QuestionCount, count);
+    QCOMPARE(app().ex.ExerciseMode, 0);
+}
+
+QTEST_MAIN(TstExamWindows)
+#include "tst_exam_windows.moc"

@@ -1,0 +1,408 @@
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/hotspot.h"
+#include "common/skin.h"
+#include "common/vemobutton.h"
+#include "engine/frmmain.h"
+#include "exercise/exercisehooks.h"
+#include "exercise/frmczts.h"
+#include "exercise/frmtm.h"
+#include "exercise/questionset.h"
+#include "platform/fakes.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "exercisefixture.h"
+
+using exercisefixture::click;
+using exercisefixture::settled;
+
+// The bar's timers: the exam clock and its submission, the button sets, the
+// demonstration hand-off, the operation tip, and a new exercise on a bar
+// that stayed loaded.
+class TstFrmTmExam : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void practiceClockStopsAtFirstTick();
+    void examClockCountsDownAndSubmits();
+    void timeUpWhileConfirmationOpenSubmitsOnce();
+    void submitWithoutConfirmationComesBack();
+    void newExerciseOnLoadedBarStartsClean();
+    void demonstrationHandOff();
+    void demonstrationWithoutPlayerComesBack();
+    void operationTipCloses();
+    void operationTipShowsAnswerNow();
+
+private:
+    FrmTm *startExam();
+    FrmTm *startPractice();
+    void tick(FrmTm *bar) { emit bar->TimeKS.tick(); }
+
+    QTemporaryDir m_dir;
+    QList<int> m_codes{1, 2, 3, 101, 102};
+    platform::FakeWindowHandling m_window;
+    platform::FakePrompt m_prompt;
+    platform::FakeKeyboardLayouts m_keyboard;
+    std::unique_ptr<platform::ScopedServices> m_services;
+};
+
+void TstFrmTmExam::initTestCase()
+{
+    exercisefixture::quietRaiseNotices();
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    // A paper's set (number PaperNo + ExerciseMode) and a practice set.
+    QVERIFY(exercisefixture::composeSet(m_dir.path() + "/tkdata/", 19, m_codes));
+}
+
+void TstFrmTmExam::init()
+{
+    platform::Services fakes;
+    fakes.window = &m_window;
+    fakes.prompt = &m_prompt;
+    fakes.keyboard = &m_keyboard;
+    m_services = std::make_unique<platform::ScopedServices>(fakes);
+    m_prompt.answers.clear();
+    m_prompt.questions.clear();
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    exercise::hooks() = exercise::ExerciseHooks();
+}
+
+void TstFrmTmExam::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_services.reset();
+    FrmMain::setScreenSizeOverride(QSize());
+    exercise::hooks() = exercise::ExerciseHooks();
+}
+
+FrmTm *TstFrmTmExam::startExam()
+{
+    // A fixed paper: ExerciseMode 0, a formal exam.
+    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 19, m_codes, 0, 3);
+    if (bar)
+        app().ex.BarCloseAllowed = 0; // as the log-on leaves it
+    return bar;
+}
+
+FrmTm *TstFrmTmExam::startPractice()
+{
+    return exercisefixture::startExercise(m_dir.path(), 19, m_codes, 9, 2);
+}
+
+void TstFrmTmExam::practiceClockStopsAtFirstTick()
+{
+    FrmTm *bar = startPractice();
+    QVERIFY(bar);
+    QVERIFY(bar->TimeKS.isEnabled());
+    tick(bar);
+    QVERIFY(!bar->TimeKS.isEnabled());
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
+    QCOMPARE(app().ex.MinutesLeft, 50);
+}
+
+void TstFrmTmExam::examClockCountsDownAndSubmits()
+{
+    int confirmations = 0;
+    bool barShown = false;
+    exercise::hooks().showSubmitConfirmation = [&] {
+        ++confirmations;
+        barShown = Forms::get<FrmTm>()->isVisible();
+    };
+    FrmTm *bar = startExam();
+    QVERIFY(bar);
+    auto &ex = app().ex;
+    // The exam button set, and the exam's mark pictures.
+    for (int i = 5; i <= 7; ++i)
+        QVERIFY(!bar->CmdGN[i]->isVisible());
+    for (int i = 8; i <= 10; ++i)
+        QVERIFY(bar->CmdGN[i]->isVisible());
+    QVERIFY(!bar->PicUnit->isVisible());
+    QVERIFY(bar->LblTime->isVisible());
+    QCOMPARE(bar->CmdGN[3]->Picture(), skin::skinPicture("l01053"));
+    QCOMPARE(bar->CmdGN[11]->Picture(), skin::skinPicture("l01054"));
+    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 20套第1题(0101)"));
+
+    // Tick k shows the minutes before it counts one down.
+    const double frame = bar->rectOf(bar->PTime).width;
+    tick(bar);
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
+    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, 0.0);
+    QCOMPARE(ex.MinutesLeft, 49);
+    tick(bar);
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余49分钟"));
+    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, frame / 50);
+    QCOMPARE(bar->LblTimeJD->width(), twips::toPixelsX(frame / 50));
+    for (int k = 3; k <= 49; ++k)
+        tick(bar);
+    QCOMPARE(ex.MinutesLeft, 1);
+    QCOMPARE(confirmations, 0);
+    QVERIFY(m_prompt.questions.isEmpty());
+    // Tick 50 shows 1 minute, then the notice and the first confirmation.
+    tick(bar);
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余1分钟"));
+    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, frame * 49 / 50);
+    QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
+    QCOMPARE(confirmations, 1);
+    QVERIFY(barShown); // time-up does not hide the bar
+    QVERIFY(!bar->TimeKS.isEnabled());
+}
+
+void TstFrmTmExam::timeUpWhileConfirmationOpenSubmitsOnce()
+{
+    int confirmations = 0;
+    int handedIn = 0;
+    QString failure;
+    exercise::hooks().showSubmitConfirmation = [&] {
+        FrmTm *bar = Forms::get<FrmTm>();
+        ++confirmations;
+        if (confirmations == 1) {
+            // The submit button hid the bar at the screen's corner.
+            if (bar->isVisible() || bar->Left() != 0 || bar->Top() != 0)
+                failure = QStringLiteral("the bar shows while the confirmation is open");
+            // The time runs out while the candidate reads the confirmation.
+            app().ex.MinutesLeft = 1;
+            emit bar->TimeKS.tick();
+            if (confirmations != 1)
+                failure = QStringLiteral("a second confirmation opened over the first");
+            // Back to the exam.
+            bar->dock();
+            bar->show();
+            return;
+        }
+        // The time-up's own confirmation: the candidate hands in.
+        ++handedIn;
+        bar->examHandedIn();
+    };
+    FrmTm *bar = startExam();
+    QVERIFY(bar);
+    QVERIFY(click(bar->CmdGN[8]));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
+    QCOMPARE(confirmations, 2);
+    QCOMPARE(handedIn, 1);
+    // Handed in: the clock stops and shows 50 minutes again.
+    QVERIFY(!bar->TimeKS.isEnabled());
+    QCOMPARE(app().ex.MinutesLeft, 50);
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
+    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, 0.0);
+
+    // A confirmation left by going back opens nothing more.
+    confirmations = 10;
+    exercise::hooks().showSubmitConfirmation = [&] { ++confirmations; };
+    QVERIFY(click(bar->CmdGN[8]));
+    QCOMPARE(confirmations, 11);
+}
+
+void TstFrmTmExam::submitWithoutConfirmationComesBack()
+{
+    FrmTm *bar = startExam();
+    QVERIFY(bar);
+    FrmMain *f = Forms::get<FrmMain>();
+    QVERIFY(click(bar->CmdGN[8]));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->Left() + bar->Width(), f->Left() + f->Width());
+    QCOMPARE(bar->Top() + bar->Height(), f->Top() + f->Height());
+    QVERIFY(bar->TimeKS.isEnabled());
+}
+
+void TstFrmTmExam::newExerciseOnLoadedBarStartsClean()
+{
+    exercise::hooks().showSubmitConfirmation = [] { Forms::get<FrmTm>()->examHandedIn(); };
+    // A paper of 41 questions, so that the selector has a second page.
+    QList<int> paper;
+    for (int i = 0; i < 41; ++i)
+        paper << (i < 15 ? 1 + i : 101 + (i - 15) % 20);
+    QVERIFY(exercisefixture::composeSet(m_dir.path() + "/tkdata/", 18, paper));
+    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 18, paper, 0, 3);
+    QVERIFY(bar);
+    app().ex.BarCloseAllowed = 0;
+    auto &ex = app().ex;
+    // The exam: question 1 answered one step, the selector paged, marked,
+    // handed in; the bar stays loaded.
+    FrmMain *f = Forms::get<FrmMain>();
+    QVERIFY(click(f->Label1));
+    QCOMPARE(ex.StepProgress[1], 2);
+    QVERIFY(click(bar->CmdGN[3]));
+    QVERIFY(click(bar->CmdGN[4]));
+    QVERIFY(bar->FrmSelect->isVisible());
+    QVERIFY(click(bar->CmdSelNext));
+    QCOMPARE(bar->SelectorPage, 1);
+    QVERIFY(!click(bar->CmdGN[8])); // the selector lies over the buttons
+    QVERIFY(click(bar->CmdSelFH));
+    QVERIFY(click(bar->CmdGN[8]));
+    QVERIFY(!bar->TimeKS.isEnabled());
+    QVERIFY(!Forms::unload<FrmTm>());
+    Forms::unload<FrmMain>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(bar->SelectorPage, 1);
+
+    // A practice starts on the same bar, as the home page starts it.
+    QCOMPARE(questionset::openSet(app().cfg.DataDir, 19), 5);
+    ex.ExerciseMode = 9;
+    ex.ExamMode = 2;
+    ex.MinutesLeft = 50;
+    for (int i = 1; i <= 5; ++i)
+        ex.QuestionState[i] = 0;
+    QCOMPARE(Forms::get<FrmTm>(), bar);
+    bar->beginExercise();
+    bar->show();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
+    QTRY_VERIFY(settled() && !bar->TimKsModel.isEnabled());
+
+    QCOMPARE(ex.StepProgress[1], 1);
+    QCOMPARE(ex.CurStep, 1);
+    QCOMPARE(bar->SelectorPage, 0);
+    QVERIFY(!bar->FrmSelect->isVisible());
+    QVERIFY(bar->TimeKS.isEnabled());
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
+    QCOMPARE(bar->CmdGN[3]->Picture(), skin::skinPicture("l01003"));
+    QCOMPARE(bar->CmdGN[11]->Picture(), skin::skinPicture("l01011"));
+    for (int i = 5; i <= 7; ++i)
+        QVERIFY(bar->CmdGN[i]->isVisible());
+    QVERIFY(bar->PicUnit->isVisible());
+    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 藏1/5(0101)(未完成)"));
+    // Docked by the simulated window that the reload loaded again.
+    FrmMain *again = Forms::get<FrmMain>();
+    QCOMPARE(bar->Left() + bar->Width(), again->Left() + again->Width());
+    QCOMPARE(bar->Width(), 4980.0);
+}
+
+void TstFrmTmExam::demonstrationHandOff()
+{
+    QStringList shownTexts;
+    bool windowsHidden = false;
+    exercise::hooks().startDemonstration = [&](const QString &text) {
+        shownTexts << text;
+        windowsHidden = !Forms::get<FrmMain>()->isVisible() && !Forms::get<FrmTm>()->isVisible();
+        // The player runs and hands the question back a moment later.
+        app().ex.ExamMode = 1;
+        QTimer::singleShot(50, Forms::get<FrmTm>(),
+                           [] { Forms::get<FrmTm>()->demonstrationEnded(); });
+    };
+    FrmTm *bar = startPractice();
+    QVERIFY(bar);
+    auto &ex = app().ex;
+    QVERIFY(click(bar->CmdGN[1]));
+    QTRY_VERIFY(settled());
+    QSignalSpy ticks(&bar->TimStartYS, &VbTimer::tick);
+
+    QVERIFY(click(bar->CmdGN[7]));
+    QVERIFY(ex.YanShiMode);
+    QTRY_COMPARE(shownTexts.size(), 1);
+    QCOMPARE(ticks.size(), 2); // handed over on the second tick
+    QVERIFY(windowsHidden);
+    QVERIFY(!bar->TimStartYS.isEnabled());
+    QCOMPARE(bar->DemoTicks, 0);
+    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    QCOMPARE(shownTexts[0], tasks[1].mid(6)); // the text as stored
+
+    // Back from the player: both windows shown, the question reloaded, no
+    // longer guided.
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(Forms::get<FrmMain>()->isVisible());
+    QVERIFY(!ex.YanShiMode);
+    QTRY_VERIFY(settled());
+    QCOMPARE(ex.ExamMode, 2);
+    QCOMPARE(ex.CurQuestion, 2);
+    QCOMPARE(bar->RtbTMText(), questionset::taskText(tasks[1]));
+
+    // A second demonstration needs two ticks again.
+    QVERIFY(click(bar->CmdGN[7]));
+    QTRY_COMPARE(shownTexts.size(), 2);
+    QCOMPARE(ticks.size(), 4);
+    QTRY_VERIFY(bar->isVisible());
+}
+
+void TstFrmTmExam::demonstrationWithoutPlayerComesBack()
+{
+    FrmTm *bar = startPractice();
+    QVERIFY(bar);
+    QVERIFY(click(bar->CmdGN[7]));
+    QTRY_VERIFY(!bar->TimStartYS.isEnabled());
+    QVERIFY(bar->isVisible());
+    QVERIFY(Forms::get<FrmMain>()->isVisible());
+    QVERIFY(!app().ex.YanShiMode);
+    QTRY_VERIFY(settled());
+}
+
+void TstFrmTmExam::operationTipCloses()
+{
+    FrmTm *bar = startExam();
+    QVERIFY(bar);
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
+        FrmCZTS *tip = Forms::peek<FrmCZTS>();
+        seen = tip->windowTitle().endsWith(QStringLiteral("演示文稿模块")) &&
+               tip->Label2->text().startsWith(QStringLiteral("1.正式考试时不能看答案。"));
+        QVERIFY(click(tip->Label2));
+    });
+    QVERIFY(click(bar->CmdGN[10]));
+    QVERIFY(seen);
+    QVERIFY(!Forms::loaded<FrmCZTS>());
+    QCOMPARE(app().ex.ExamMode, 3);
+    QVERIFY(bar->CmdGN[8]->isVisible());
+    QVERIFY(m_prompt.questions.isEmpty());
+}
+
+void TstFrmTmExam::operationTipShowsAnswerNow()
+{
+    QStringList shownTexts;
+    exercise::hooks().startDemonstration = [&](const QString &text) { shownTexts << text; };
+    FrmTm *bar = startExam();
+    QVERIFY(bar);
+    auto &ex = app().ex;
+    QVERIFY(click(bar->CmdGN[1]));
+    QTRY_VERIFY(settled());
+    ex.ExamStartTime = QDateTime::currentDateTime();
+    m_prompt.answers = {false, true};
+    bool stayedOpenOnNo = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
+        FrmCZTS *tip = Forms::peek<FrmCZTS>();
+        QVERIFY(click(tip->Command2));
+        stayedOpenOnNo = Forms::peek<FrmCZTS>() == tip && tip->isVisible();
+        QVERIFY(click(tip->Command2));
+    });
+    QVERIFY(click(bar->CmdGN[10]));
+    QVERIFY(stayedOpenOnNo);
+    QCOMPARE(m_prompt.questions.size(), 2);
+    QVERIFY(
+        m_prompt.questions[0].startsWith(QStringLiteral("不建议您立即看答案|立即看答案将不能")));
+    QVERIFY(!Forms::loaded<FrmCZTS>());
+    // Practice from now on, at once: the practice buttons, not scored.
+    QCOMPARE(ex.ExamMode, 2);
+    for (int i = 5; i <= 7; ++i)
+        QVERIFY(bar->CmdGN[i]->isVisible());
+    for (int i = 8; i <= 10; ++i)
+        QVERIFY(!bar->CmdGN[i]->isVisible());
+    QVERIFY(bar->PicUnit->isVisible());
+    QCOMPARE(bar->CmdGN[3]->Picture(), skin::skinPicture("l01003"));
+    QCOMPARE(ex.BarCloseAllowed, 0);
+    QVERIFY(!ex.ExamStartTime.isValid());
+    QCOMPARE(ex.CurStep, 1);
+    QVERIFY(ex.YanShiMode);
+    // The demonstration of the current question follows; the clock runs on.
+    QTRY_COMPARE(shownTexts.size(), 1);
+    QCOMPARE(ex.CurQuestion, 2);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(bar->TimeKS.isEnabled());
+    QCOMPARE(ex.ExerciseMode, 0);
+}
+
+QTEST_MAIN(TstFrmTmExam)
+#include "tst_frmtm_exam.moc"

@@ -1,0 +1,225 @@
+// The update dialog and the advertisement as the candidate meets them: from
+// the home page's buttons and from the program's start.
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/vemobutton.h"
+#include "home/frmfengmian.h"
+#include "home/frmstart.h"
+#include "home/frmupdata.h"
+#include "home/homestate.h"
+#include "platform/fakes.h"
+
+#include "homefixture.h"
+#include "localhttpserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The module "演示文稿" of the fixture, percent-encoded from GBK, and its data
+// folder "tkdata"; the installed version is 202601010800.
+const QString ListPath = QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288895.txt");
+const QString Installed = QStringLiteral("202601010800");
+// The fixture's advertisement folder on the server (module information line 13).
+const QString AdvertPath = QStringLiteral("/up/ad/vemo/170100.rar");
+
+QByteArray lines(const QStringList &l)
+{
+    return gbk::encode(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+bool outcomeIs(updater::Outcome outcome)
+{
+    const std::optional<updater::Result> r = FrmUpdata::lastResult();
+    return r && r->outcome == outcome;
+}
+
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+class TstUpdateHome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void updateButtonOpensTheDialog();
+    void offerFromTheHomePageDeclined();
+    void advertisementFetchedAtStartAndShown();
+
+private:
+    FrmFengmian *openHome();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    HomeFixture m_fx;
+    platform::FakeShell m_shell;
+    platform::FakeRegistry m_registry;
+    platform::FakeSingleInstance m_instance;
+    std::unique_ptr<platform::ScopedServices> m_services;
+    QList<int> m_ended;
+};
+
+void TstUpdateHome::init()
+{
+    resetAppState();
+    home::resetModule();
+    home::clearEnding();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_fx.programDir = m_dir->path();
+    QVERIFY(m_fx.write());
+    m_shell = {};
+    m_instance = {};
+    platform::Services s;
+    s.shell = &m_shell;
+    s.registry = &m_registry;
+    s.instance = &m_instance;
+    m_services = std::make_unique<platform::ScopedServices>(s);
+    m_ended.clear();
+    home::setEndHandler([this](int code) { m_ended.append(code); });
+}
+
+void TstUpdateHome::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    home::setEndHandler({});
+    m_services.reset();
+}
+
+FrmFengmian *TstUpdateHome::openHome()
+{
+    m_fx.start();
+    FrmFengmian *page = Forms::get<FrmFengmian>();
+    page->show();
+    return page;
+}
+
+void TstUpdateHome::updateButtonOpensTheDialog()
+{
+    LocalHttpServer server;
+    // Nothing newer, and slow to say so.
+    server.answer(ListPath, {200, lines({Installed, "K202001010000288862.mxy"}), 1500});
+    server.answer(AdvertPath, {200, lines({"题库已更新", "&HFF"})});
+    FrmFengmian *page = openHome();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    app().cfg.UpdateServiceBase = server.base();
+    app().cfg.AdServiceBase = server.base();
+    QVERIFY(page->ClickBotn[8]->isVisible());
+
+    // While the server is being asked, the candidate opens the help panel.
+    QElapsedTimer clock;
+    qint64 helpShownAt = -1;
+    QTimer::singleShot(500, page, [&] {
+        FrmUpdata *dlg = Forms::peek<FrmUpdata>();
+        QVERIFY(dlg && dlg->isVisible());
+        QVERIFY(!dlg->frameGeometry().intersects(onScreen(page->ClickBotn[11])));
+        QTest::mouseClick(page->ClickBotn[11], Qt::LeftButton);
+        if (!page->PicHelp->isHidden())
+            helpShownAt = clock.elapsed();
+    });
+    clock.start();
+    QTest::mouseClick(page->ClickBotn[8], Qt::LeftButton);
+    QVERIFY(Forms::loaded<FrmUpdata>());
+    FrmUpdata *dlg = Forms::get<FrmUpdata>();
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NotNewer), 6000);
+    QVERIFY2(helpShownAt >= 0 && helpShownAt < 1500, qPrintable(QString::number(helpShownAt)));
+
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->Label4->text(), QStringLiteral("新版本检测——演示文稿模块练习"));
+    QCOMPARE(dlg->LblVer->text(), Installed);
+    QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + Installed);
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    // The advertisement fetched on the way up is on the page already.
+    QTRY_COMPARE(page->LblAD->text(), QStringLiteral("题库已更新"));
+    QCOMPARE(page->LblAD->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QVERIFY(page->isVisible());
+    QVERIFY(m_ended.isEmpty());
+}
+
+void TstUpdateHome::offerFromTheHomePageDeclined()
+{
+    LocalHttpServer server;
+    const QByteArray list = lines({"202612130000", "K202001010000288862.mxy"});
+    server.answer(ListPath, {200, list});
+    FrmFengmian *page = openHome();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    app().cfg.UpdateServiceBase = server.base();
+
+    // The system's question, answered by pressing "否".
+    QStringList seen;
+    bool dialogHidden = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append(box->windowTitle() + u'|' + box->text());
+        dialogHidden = !Forms::peek<FrmUpdata>()->isVisible();
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    watch.start(50);
+
+    QTest::mouseClick(page->ClickBotn[8], Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), 6000);
+    QCOMPARE(seen, QStringList{QStringLiteral("升级软件|题库有新文件，是否要进行升级？")});
+    QVERIFY(dialogHidden);
+    QVERIFY(page->isVisible());
+    QCOMPARE(m_fx.lines(m_fx.dataPath("288895")), QStringList{Installed});
+    QCOMPARE(gbk::readLines(m_fx.recordPath("288895")),
+             QStringList({"202612130000", "K202001010000288862.mxy"}));
+
+    // The button again: the window shows at once, without a new check.
+    FrmUpdata *dlg = Forms::peek<FrmUpdata>();
+    QVERIFY(dlg && !dlg->isVisible());
+    QTest::mouseClick(page->ClickBotn[8], Qt::LeftButton);
+    QCOMPARE(Forms::peek<FrmUpdata>(), dlg);
+    QVERIFY(dlg->isVisible());
+    QVERIFY(!dlg->Timer1.isEnabled());
+    QCOMPARE(server.targets.count(ListPath), 2);
+    QVERIFY(m_ended.isEmpty());
+}
+
+void TstUpdateHome::advertisementFetchedAtStartAndShown()
+{
+    LocalHttpServer server;
+    const QByteArray advert =
+        lines({"新题库上线◎欢迎试用", "&HFF00", "https://advert.example/new"});
+    server.answer(AdvertPath, {200, advert, 200});
+    app().cfg.AdServiceBase = server.base();
+    app().cfg.ProgramDir = m_fx.programDir;
+
+    FrmStart *start = Forms::get<FrmStart>();
+    start->show();
+    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::get<FrmFengmian>()->isVisible());
+    FrmFengmian *page = Forms::get<FrmFengmian>();
+    QTRY_COMPARE(page->LblAD->text(), QStringLiteral("新题库上线\n欢迎试用"));
+    QCOMPARE(page->LblAD->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(m_fx.lines(m_fx.recordPath("170100")),
+             QStringList({"新题库上线◎欢迎试用", "&HFF00", "https://advert.example/new"}));
+    // Only the advertisement was asked for: no update service is set.
+    QCOMPARE(server.targets, QStringList{AdvertPath});
+
+    // The strip shows with a panel; a click on it opens its link.
+    QTest::mouseClick(page->ClickBotn[11], Qt::LeftButton);
+    QVERIFY(page->LblAD->isVisible());
+    QTest::mouseClick(page->LblAD, Qt::LeftButton);
+    QCOMPARE(m_shell.opened, QStringList{QStringLiteral("https://advert.example/new")});
+}
+
+QTEST_MAIN(TstUpdateHome)
+#include "tst_update_home.moc"

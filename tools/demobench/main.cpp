@@ -1,0 +1,202 @@
+// Replays the demonstration of every question of the sample bank with the
+// real timers and reports how evenly the pointer moves: the interval between
+// two ticks of a running travel timer (median, p99, max) beside the timer's
+// own interval, and the processor time the replay takes. Run by hand:
+//
+//   demobench [program folder] [--only u1q13] [--shots folder]
+//
+// Without a folder the sample bank is written into a temporary one. With
+// --shots the window is saved as a picture half-way through each question's
+// first travel and whenever a drawn menu or a panel has just opened.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/picturebox.h"
+#include "demo/frmyanshi.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/questionset.h"
+#include "samplebank/bank.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Sample
+{
+    QList<double> ms;
+    double quantile(double q)
+    {
+        if (ms.isEmpty())
+            return 0;
+        std::sort(ms.begin(), ms.end());
+        const int i = qBound(0, int(q * (ms.size() - 1) + 0.5), int(ms.size()) - 1);
+        return ms[i];
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    QStringList args = application.arguments().mid(1);
+    QString only;
+    QString shots;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--only") && i + 1 < args.size()) {
+            only = args[i + 1];
+            args.remove(i, 2);
+            --i;
+        } else if (args[i] == QLatin1String("--shots") && i + 1 < args.size()) {
+            shots = args[i + 1];
+            args.remove(i, 2);
+            --i;
+        }
+    }
+    QTemporaryDir temp;
+    QString programDir = args.value(0);
+    if (programDir.isEmpty()) {
+        QString error;
+        if (!temp.isValid() || !samplebank::writeSampleBank(temp.path(), &error)) {
+            out << "demobench: cannot write the sample bank: " << error << "\n";
+            return 1;
+        }
+        programDir = temp.path();
+    }
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+
+    samplebank::BankBuilder b;
+    samplebank::addSampleQuestions(b);
+    QList<int> perUnit(samplebank::UnitCount, 0);
+
+    // Intervals of the 100 ms travel timers, and of all timers against
+    // their own interval.
+    Sample pointer;
+    Sample lateness;
+    double cpu = 0;
+    double wall = 0;
+    int questions = 0;
+    int ended = 0;
+
+    for (const samplebank::BankQuestion &bq : b.questions()) {
+        const int number = ++perUnit[bq.unit];
+        const QString name = QStringLiteral("u%1q%2").arg(bq.unit).arg(number, 2, 10, QChar(u'0'));
+        if (!only.isEmpty() && name != only)
+            continue;
+        resetAppState();
+        steps::dropStepTextCache();
+        app().cfg.ProgramDir = programDir;
+        app().cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+        app().ex.ExamMode = 2;
+        if (questionset::openUnit(app().cfg.DataDir, bq.unit) == 0) {
+            out << "demobench: no sample bank in " << programDir << "\n";
+            return 1;
+        }
+        app().ex.CurQuestion = number;
+
+        const double cpuStart = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        FrmYanShi *w = FrmYanShi::startDemonstration(bq.task);
+        QEventLoop loop;
+        bool done = false;
+        QObject::connect(w, &FrmYanShi::demonstrationEnded, &loop, [&] {
+            done = true;
+            loop.quit();
+        });
+        QHash<ReplayTimer *, qint64> last;
+        for (ReplayTimer *t :
+             {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4, &w->Timer5, &w->Timer6, &w->Timer7,
+              &w->TimerRM, &w->TimerRS, &w->TimEnd, &w->TimerDqMenu}) {
+            QObject::connect(t, &ReplayTimer::tick, &loop, [&, t] {
+                const qint64 now = clock.nsecsElapsed();
+                if (last.contains(t)) {
+                    const double ms = double(now - last.value(t)) / 1e6;
+                    lateness.ms << ms - t->interval();
+                    if (t->interval() == 100 && t != &w->TimEnd && t != &w->Timer5)
+                        pointer.ms << ms;
+                }
+                if (t->isEnabled())
+                    last.insert(t, now);
+                else
+                    last.remove(t);
+            });
+        }
+        int shotCount = 0;
+        auto shoot = [&](const QString &why) {
+            if (shots.isEmpty() || done)
+                return;
+            w->grab().save(
+                QStringLiteral("%1/%2-%3-%4.png").arg(shots, name).arg(++shotCount).arg(why));
+        };
+        if (!shots.isEmpty()) {
+            QTimer::singleShot(700, &loop, [&] { shoot(QStringLiteral("travel")); });
+            QObject::connect(&w->TimerRM, &ReplayTimer::tick, &loop, [&] {
+                if (!w->TimerRM.isEnabled())
+                    shoot(QStringLiteral("menu"));
+            });
+            QObject::connect(&w->Timer6, &ReplayTimer::tick, &loop, [&] {
+                static int n = 0;
+                if (++n % 7 == 0)
+                    shoot(QStringLiteral("panel"));
+            });
+            QObject::connect(&w->TimerRS, &ReplayTimer::tick, &loop, [&] {
+                static int n = 0;
+                if (++n % 7 == 0)
+                    shoot(QStringLiteral("submenu"));
+            });
+        }
+        QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+        loop.exec();
+        wall += double(clock.nsecsElapsed()) / 1e9;
+        cpu += cpuSeconds() - cpuStart;
+        ++questions;
+        if (done)
+            ++ended;
+        else
+            out << name << ": did not end within two minutes\n";
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    out << "Demonstrations of the sample bank with the real timers: " << questions << " questions, "
+        << ended << " ended, " << QString::number(wall, 'f', 1) << " s replayed\n\n";
+    out << QStringLiteral("%1 %2 %3 %4\n")
+               .arg(QStringLiteral("measure (ms)"), -44)
+               .arg(QStringLiteral("median"), 8)
+               .arg(QStringLiteral("p99"), 8)
+               .arg(QStringLiteral("max"), 8);
+    const auto row = [&out](const QString &title, Sample &s) {
+        out << QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(title, -44)
+                   .arg(s.quantile(0.5), 8, 'f', 2)
+                   .arg(s.quantile(0.99), 8, 'f', 2)
+                   .arg(s.quantile(1.0), 8, 'f', 2);
+    };
+    row(QStringLiteral("pointer tick interval (100 ms timers)"), pointer);
+    row(QStringLiteral("any timer: interval minus its own"), lateness);
+    out << "\nprocessor time: " << QString::number(cpu, 'f', 2) << " s for "
+        << QString::number(wall, 'f', 1) << " s ("
+        << QString::number(wall > 0 ? 100 * cpu / wall : 0, 'f', 1) << "% of one core)\n";
+    return ended == questions ? 0 : 1;
+}
