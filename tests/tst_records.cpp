@@ -194,6 +194,9 @@ void TstRecords::endOfExercise_data()
         << 9 << 0 << 1 << "0102:0 0305:2 0407:6"
         << Files{{"288862", line("01020305")}, {"288872", line("FF")}} << false << false
         << Files{{"288862", line("0305")}, {"288872", line("F")}};
+    QTest::newRow("a cut code at the list's end is dropped, not shifted into the next")
+        << 20 << 0 << 1 << "0001:2" << Files{{"288862", line("0102030")}, {"288872", line("TF")}}
+        << false << false << Files{{"288862", line("01020001")}, {"288872", line("TF")}};
     QTest::newRow("spaces around a list are trimmed")
         << 20 << 0 << 1 << "0001:2" << Files{{"288862", line("  0102  ")}, {"288872", line(" T")}}
         << false << false << Files{{"288862", line("01020001")}, {"288872", line("TF")}};
@@ -362,6 +365,10 @@ void TstRecords::examRecords_data()
                  {"182421", line(repeat("0301", 39))},
                  {"288863", line("0301")},
                  {"288873", line("F")}};
+    QTest::newRow("cut wrong list: whole codes kept, new ones appended")
+        << 0 << 1 << 40 << true << Files{{"d/288891", paperList}, {"288863", line("090109")}}
+        << Files{{"288863", line("0901" + paperBytes.left(4 * 39))},
+                 {"288873", line(repeat("F", 40))}};
     QTest::newRow("paper line missing: no codes")
         << 0 << 5 << 41 << true << Files{{"d/288891", paperList}}
         << Files{{"182405", line("")}, {"288863", line("")}, {"288873", line("")}};

@@ -39,6 +39,13 @@ int questionCount(const ExerciseState &ex)
     return std::clamp(ex.QuestionCount, 0, MaxQuestions);
 }
 
+// A list cut to its whole codes: a damaged line whose length is no
+// multiple of 4 would otherwise shift every code appended after it.
+QString wholeCodes(const QString &list)
+{
+    return list.left(list.size() / 4 * 4);
+}
+
 // Codes of the set's completed questions.
 QSet<QString> completedCodes(const ExerciseState &ex)
 {
@@ -166,7 +173,7 @@ bool writeLine(const QString &path, const QString &line)
 
 void addBookmarks(const QString &dir, const ExerciseState &ex)
 {
-    QString list = readFirstLine(bookmarkPath(dir));
+    QString list = wholeCodes(readFirstLine(bookmarkPath(dir)));
     const QString flags = readFirstLine(bookmarkFlagsPath(dir));
     // The list names each code once, also when the set holds a code twice.
     QString search = searchString(list);
@@ -313,7 +320,7 @@ QString paperLine(const QString &dir, const QString &dataDir, const ExerciseStat
 
 void addWrongQuestions(const QString &dir, const QString &wrongLine)
 {
-    QString list = readFirstLine(wrongListPath(dir));
+    QString list = wholeCodes(readFirstLine(wrongListPath(dir)));
     QString search = searchString(list);
     for (const QString &code : splitCodes(wrongLine)) {
         if (!search.contains(code)) {
