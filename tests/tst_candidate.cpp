@@ -8,7 +8,9 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
+#include "judge/paneljudge.h"
 #include "samplebank/bank.h"
+#include "samplebank/ribbonnames.h"
 
 #include <QLabel>
 #include <QSet>
@@ -18,6 +20,7 @@
 #include "candidate.h"
 
 using candidate::Route;
+using textrules::Mid;
 using textrules::ValInt;
 
 namespace {
@@ -38,6 +41,7 @@ class TstCandidate : public QObject
 private slots:
     void initTestCase();
     void everyQuestionShowsItsResult();
+    void panelsShowTheirOwnEntries();
     void init();
     void cleanup();
     void answerEveryQuestion_data();
@@ -114,6 +118,67 @@ void TstCandidate::everyQuestionShowsItsResult()
     }
     QVERIFY2(unchanged.isEmpty(), qPrintable(QStringLiteral("end as they started: ") +
                                              unchanged.join(QStringLiteral("; "))));
+}
+
+void TstCandidate::panelsShowTheirOwnEntries()
+{
+    // Every drop-down a candidate can open (from a hot spot placed on a main
+    // tab or the shape format tab, a fixed button, or a pop-up a question
+    // uses), and every sub-menu its entries open, names its own entries and
+    // draws its cells as what they are, not spare words and plain tiles.
+    QSet<int> popups;
+    for (const BankQuestionRef &q : m_questions) {
+        for (const QString &r : q.records) {
+            for (int i = 1; i <= 4; ++i) {
+                const QString d = StepRecord(r).descriptor(i);
+                if (d.startsWith(u'H') && ValInt(Mid(d, 2, 4)) >= 2000)
+                    popups.insert(ValInt(Mid(d, 2, 4)));
+            }
+        }
+    }
+    const auto placed = [](int tab, int index) {
+        for (const auto &h : samplebank::layoutsource::tabHotSpots(tab)) {
+            if (h.index == index && h.twips.width() > 1 && h.twips.left() >= 0)
+                return true;
+        }
+        return false;
+    };
+    const auto check = [](int key, bool subMenu,
+                          const QList<samplebank::layoutsource::HotSpot> &items,
+                          QStringList *missing) {
+        int entries = 0;
+        bool cells = false;
+        for (const auto &h : items) {
+            if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
+                continue;
+            const bool cell =
+                (!subMenu && key == 86) ? h.index >= 12 : h.twips.width() < h.twips.height() * 2;
+            cells = cells || cell;
+            entries += cell ? 0 : 1;
+        }
+        const QString name =
+            QString::number(key) + (subMenu ? QStringLiteral(" (sub-menu)") : QString());
+        if (entries > samplebank::names::listCount(key, subMenu))
+            *missing << name + QStringLiteral(": entries");
+        if (cells && samplebank::names::cellKind(key, subMenu) == samplebank::names::Cell::Swatch)
+            *missing << name + QStringLiteral(": cells");
+    };
+    QStringList missing;
+    const QList<int> subMenus = samplebank::layoutsource::level2Keys();
+    for (int key : samplebank::layoutsource::level1Keys()) {
+        const int tab = key / 100;
+        const bool reachable = key == 86 || key == 91 || key == 96 || popups.contains(key) ||
+                               (key < 2000 && (tab <= 8 || tab == 11) && placed(tab, key % 100));
+        if (!reachable)
+            continue;
+        check(key, false, samplebank::layoutsource::level1Items(key), &missing);
+        for (int sub : subMenus) {
+            const QString code = QStringLiteral("%1").arg(sub, 6, 10, QChar(u'0'));
+            if (sub / 100 == key && judge::opensSubMenu(code))
+                check(sub, true, samplebank::layoutsource::level2Items(sub), &missing);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 
 void TstCandidate::init()

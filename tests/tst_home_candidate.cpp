@@ -7,8 +7,17 @@
 #include "common/forms.h"
 #include "common/frmyqmsgbox.h"
 #include "common/gbk.h"
+#include "common/hotspot.h"
 #include "common/skin.h"
 #include "common/vemobutton.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmend.h"
+#include "exercise/frmlogon.h"
+#include "exercise/frmtm.h"
+#include "exercisefixture.h"
+#include "shownwatch.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
@@ -33,9 +42,25 @@ private slots:
     void cleanupTestCase();
     void startsOnTheSplashThenTheHomePage();
     void goesThroughThePanels();
+    void practisesAUnitAndComesBack();
+    void takesAFixedPaperAndComesBack();
+    void reviewsThePapersWrongQuestions();
+    void takesANewRandomPaperAndDeletesIt();
+    void practisesBookmarkedQuestions();
+    void reviewsWrongQuestions();
     void readsEveryHelpPageAndTheAboutBox();
 
 private:
+    // The bar has loaded its question and the button set is chosen.
+    void waitForBar();
+    // Answers the current question by clicking its targets, step by step.
+    void answerByClicks();
+    // Ends a practice with the bar's end button; waits for the home page.
+    void endPractice();
+    // Logs on to a mock exam, answers question 1 (when told), hands in, and
+    // goes home from the score report.
+    void takeExam(bool answerFirst);
+    void waitForHome();
     // Clicks a visible widget of the home page the way a candidate does.
     void click(QWidget *w);
     // Answers the next box of the program's own with its confirm or cancel
@@ -77,6 +102,8 @@ void TstHomeCandidate::initTestCase()
     QVERIFY(QFile::copy(src.filePath("ksdata/170100.mxy"), records("170100")));
     QVERIFY(QFile::link(src.filePath("examdata"), m_dir.filePath("examdata")));
 
+    exercisefixture::quietRaiseNotices();
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
     platform::Services s;
     s.instance = &m_instance;
     s.shell = &m_shell;
@@ -94,6 +121,7 @@ void TstHomeCandidate::initTestCase()
 
 void TstHomeCandidate::cleanupTestCase()
 {
+    FrmMain::setScreenSizeOverride(QSize());
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     home::setEndHandler({});
@@ -102,8 +130,13 @@ void TstHomeCandidate::cleanupTestCase()
 
 void TstHomeCandidate::click(QWidget *w)
 {
-    QVERIFY2(w->isVisible(), qPrintable(w->objectName() + " is not visible"));
-    QVERIFY(w->isEnabled());
+    const int index = m_page
+                          ? int(std::find(m_page->ClickBotn.begin(), m_page->ClickBotn.end(), w) -
+                                m_page->ClickBotn.begin())
+                          : -1;
+    const QString name = QStringLiteral("button %1").arg(index);
+    QVERIFY2(w->isVisible(), qPrintable(name + " is not visible"));
+    QVERIFY2(w->isEnabled(), qPrintable(name + " is not enabled"));
     QWidget *top = w->window();
     const QPoint at = w->mapTo(top, w->rect().center());
     // Nothing lies over the widget where it is clicked.
@@ -206,6 +239,8 @@ void TstHomeCandidate::goesThroughThePanels()
 void TstHomeCandidate::readsEveryHelpPageAndTheAboutBox()
 {
     QVERIFY(m_page);
+    if (m_page->PicTop->isVisible())
+        click(m_page->ClickBotn[15]);
     click(m_page->ClickBotn[11]);
     QVERIFY(m_page->PicHelp->isVisible());
     const QStringList titles = {"软件介绍", "备考指南", "考试大纲", "答题技巧", "常见问题"};
@@ -226,6 +261,199 @@ void TstHomeCandidate::readsEveryHelpPageAndTheAboutBox()
     click(m_page->LblInfo[0]);
     QCOMPARE(m_answered.last(), app().cfg.AppTitle);
     QVERIFY(!Forms::loaded<FrmAbout>() || !Forms::peek<FrmAbout>()->isVisible());
+}
+
+void TstHomeCandidate::waitForBar()
+{
+    QTRY_VERIFY(!Forms::loaded<FrmFengmian>());
+    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+}
+
+void TstHomeCandidate::answerByClicks()
+{
+    const int q = app().ex.CurQuestion;
+    FrmMain *f = Forms::peek<FrmMain>();
+    QVERIFY(f);
+    for (int guard = 0; guard < 20 && app().ex.QuestionState[q] < 4; ++guard) {
+        // Steps that answer themselves (8888) go on without the candidate.
+        QTRY_VERIFY(exercisefixture::settled());
+        if (app().ex.QuestionState[q] >= 4)
+            break;
+        if (f->record().actionCode() == QLatin1String("8888")) {
+            QTRY_VERIFY(f->record().actionCode() != QLatin1String("8888") ||
+                        app().ex.QuestionState[q] >= 4);
+            continue;
+        }
+        QCOMPARE(f->record().actionCode(), QString("0001"));
+        const quint64 generation = f->layoutGeneration();
+        QVERIFY(exercisefixture::click(f->Label1));
+        QTRY_VERIFY(f->layoutGeneration() != generation || app().ex.QuestionState[q] >= 4);
+    }
+    QTRY_VERIFY(app().ex.QuestionState[q] >= 4);
+    QTRY_VERIFY(exercisefixture::settled());
+}
+
+void TstHomeCandidate::waitForHome()
+{
+    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    m_page = Forms::peek<FrmFengmian>();
+    // The return command has run (or there is none).
+    QTRY_VERIFY(!m_page->TimFH.isEnabled());
+    QTRY_VERIFY(!Forms::loaded<FrmTm>() || !Forms::peek<FrmTm>()->isVisible());
+}
+
+void TstHomeCandidate::endPractice()
+{
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY(bar);
+    QVERIFY(exercisefixture::click(bar->CmdGN[5]));
+    waitForHome();
+}
+
+void TstHomeCandidate::takeExam(bool answerFirst)
+{
+    QTRY_VERIFY(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible());
+    FrmLogon *logon = Forms::peek<FrmLogon>();
+    QVERIFY(!Forms::loaded<FrmFengmian>());
+    QTRY_VERIFY(logon->CmdLog->isVisible());
+    QVERIFY(exercisefixture::click(logon->CmdLog));
+    waitForBar();
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY(bar->CmdGN[8]->isVisible()); // the exam's button set
+    if (answerFirst)
+        answerByClicks();
+    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });
+        exercisefixture::click(d->Command1);
+    });
+    QVERIFY(exercisefixture::click(bar->CmdGN[8]));
+    QTRY_VERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
+    FrmChengji *report = Forms::peek<FrmChengji>();
+    QVERIFY2(report->Label1->text().endsWith(answerFirst ? "：2.5分" : "：0分"),
+             qPrintable(report->Label1->text()));
+    QVERIFY(exercisefixture::click(report->Command2));
+    waitForHome();
+}
+
+void TstHomeCandidate::practisesAUnitAndComesBack()
+{
+    QVERIFY(m_page);
+    click(m_page->ClickBotn[4]);
+    // The panel opens on unit 1, of which nothing is learned yet.
+    QCOMPARE(m_page->CurUnit, 0);
+    QVERIFY(!m_page->ClickBotn[50]->isEnabled());
+    QCOMPARE(m_page->LblUnitDQCAP[3]->text(), QString("0题"));
+    click(m_page->ClickBotn[20]);
+    waitForBar();
+    QCOMPARE(app().ex.ExerciseMode, 20);
+    // Question 1 bookmarked, then answered.
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY(exercisefixture::click(bar->CmdGN[3]));
+    QCOMPARE(app().ex.QuestionState[1] & 2, 2);
+    answerByClicks();
+    endPractice();
+    // Back on the units panel, unit 1 chosen again (most of it is open):
+    // one question learned now.
+    QVERIFY(m_page->PicTiKu->isVisible());
+    QCOMPARE(m_page->CurUnit, 0);
+    QCOMPARE(m_page->LblUnitDQCAP[3]->text(), QString("1题"));
+    QVERIFY(gbk::readLines(records("288893")).value(0).startsWith("TF"));
+    saveShot("units-after");
+}
+
+void TstHomeCandidate::takesAFixedPaperAndComesBack()
+{
+    click(m_page->ClickBotn[17]);
+    QVERIFY(m_page->ImgShiJuan[0]->isVisible());
+    QCOMPARE(m_page->LblShiJuanTime[0]->text(), QString("最后考试时间：您还未考试！"));
+    click(m_page->ClickBotn[70]);
+    takeExam(true);
+    // Back on the papers panel with the paper's new figures.
+    QVERIFY(m_page->PicKaCH->isVisible());
+    QVERIFY(m_page->ImgShiJuan[0]->isVisible());
+    QVERIFY(m_page->LblShiJuanTime[0]->text().startsWith("最后考试时间：20"));
+    QCOMPARE(m_page->LblShiJuanScore[0]->text(), QString("2.5"));
+    QCOMPARE(m_page->LblShiJuanCuoTi[0]->text(), QString("(39)"));
+    saveShot("papers-after");
+}
+
+void TstHomeCandidate::reviewsThePapersWrongQuestions()
+{
+    click(m_page->LblShiJuanCCC[0]);
+    waitForBar();
+    QCOMPARE(app().ex.ExerciseMode, 2);
+    QCOMPARE(app().ex.QuestionCount, 39);
+    // The end asks whether answered questions leave the list: nothing was
+    // answered, the stand-in says no. No panel is replayed.
+    endPractice();
+    QVERIFY(!m_page->PicTop->isVisible());
+    QCOMPARE(m_page->LblShiJuanCuoTi[0]->text(), QString("(39)"));
+}
+
+void TstHomeCandidate::takesANewRandomPaperAndDeletesIt()
+{
+    click(m_page->ClickBotn[5]);
+    click(m_page->ClickBotn[30]);
+    click(m_page->ClickBotn[21]);
+    takeExam(false);
+    click(m_page->ClickBotn[31]);
+    QVERIFY(m_page->ImgShiJuan[20]->isVisible());
+    QVERIFY(!m_page->ImgShiJuan[21]->isVisible());
+    QVERIFY(m_page->LblShiJuanTime[20]->text().startsWith("最后考试时间：20"));
+    QCOMPARE(m_page->LblShiJuanCuoTi[20]->text(), QString("(40)"));
+    answerWhenShown(true);
+    click(m_page->LblShiJuanDel[20]);
+    QCOMPARE(m_answered.last(), QString("删除试卷|\r\n\r\n\r\n您确实要删除本套随机试题吗？"));
+    QCOMPARE(m_page->RandomPaperCount, 0);
+    // The page was rebuilt where it stood: the papers panel, on the sprint
+    // papers again.
+    QVERIFY(m_page->PicKaCH->isVisible());
+    QVERIFY(!m_page->ClickBotn[28]->isEnabled());
+    click(m_page->ClickBotn[31]);
+    QVERIFY(!m_page->ImgShiJuan[20]->isVisible());
+    QVERIFY(m_page->LblNoHis->isVisible());
+}
+
+void TstHomeCandidate::practisesBookmarkedQuestions()
+{
+    click(m_page->ClickBotn[18]);
+    const int before = m_page->LblBiaoZhiWei->text().toInt();
+    QVERIFY(before >= 1); // question 1 of unit 1, marked in the unit practice
+    click(m_page->ClickBotn[22]);
+    waitForBar();
+    QCOMPARE(app().ex.ExerciseMode, 10);
+    answerByClicks();
+    endPractice();
+    // Back on the bookmarks panel: the practised question is reviewed.
+    QVERIFY(m_page->PicBiaoZhi->isVisible());
+    QCOMPARE(m_page->LblBiaoZhiYI->text(), QString("1"));
+    QCOMPARE(m_page->LblBiaoZhiWei->text().toInt(), before - 1);
+}
+
+void TstHomeCandidate::reviewsWrongQuestions()
+{
+    click(m_page->ClickBotn[19]);
+    QVERIFY(m_page->LblCuoTiWei->text().toInt() >= 39);
+    const int before = m_page->LblCuoTiWei->text().toInt();
+    click(m_page->ClickBotn[24]);
+    waitForBar();
+    QCOMPARE(app().ex.ExerciseMode, 13);
+    // On to question 0008 of the first paper, which the exam left, and
+    // answered this time.
+    FrmTm *bar = Forms::peek<FrmTm>();
+    for (int guard = 0; guard < 60 && app().ex.QuestionCode[app().ex.CurQuestion] != 8; ++guard) {
+        QVERIFY(exercisefixture::click(bar->CmdGN[1]));
+        QTRY_VERIFY(exercisefixture::settled());
+    }
+    QCOMPARE(app().ex.QuestionCode[app().ex.CurQuestion], 8);
+    answerByClicks();
+    endPractice();
+    QVERIFY(m_page->PicCuoTi->isVisible());
+    QCOMPARE(m_page->LblCuoTiYI->text(), QString("1"));
+    QCOMPARE(m_page->LblCuoTiWei->text().toInt(), before - 1);
+    saveShot("wrong-after");
 }
 
 QTEST_MAIN(TstHomeCandidate)

@@ -20,10 +20,15 @@ QString taskText(const QString &taskLine);
 // scanned and returns it.
 int buildFirstLines(const QStringList &taskLines);
 
-// Names the files of question set number setNo in dataDir (step file "2888"
-// + the two-digit number, task file the number + 50, the step text file)
-// without reading them.
-void nameSet(const QString &dataDir, int setNo);
+// The files of question set number setNo in dataDir: step file "2888" + the
+// two-digit number, task file the number + 50, and the step text file.
+struct SetFiles
+{
+    QString steps;
+    QString tasks;
+    QString stepTexts;
+};
+SetFiles setFiles(const QString &dataDir, int setNo);
 
 // Names the files of question set number setNo in dataDir (step file "2888"
 // + the two-digit number, task file the number + 50, the step text file),

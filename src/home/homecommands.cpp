@@ -13,6 +13,7 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/exercisehooks.h"
+#include "exercise/frmlogon.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "home/frmabout.h"
@@ -752,8 +753,11 @@ void FrmFengmian::startLianXi()
         home::handOver()();
         return;
     }
-    // Mock exams start on the simulated log-on once it exists; until then
-    // they start on the question bar like a practice.
+    // Mock exams start on the simulated log-on, which starts the bar itself.
+    if (ex.ExerciseMode == 0 || ex.ExerciseMode == 8) {
+        Forms::get<FrmLogon>()->show();
+        return;
+    }
     // The bar loads when its timer is first touched (loading the simulated
     // window and the question), reloads the question 100 ms later and picks
     // its button set after 500 ms.

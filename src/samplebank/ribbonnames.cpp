@@ -328,6 +328,17 @@ Cell cellKind(int key, bool subMenu)
     return p ? p->cells : Cell::Swatch;
 }
 
+bool hasEntries(int key, bool subMenu)
+{
+    return panelOf(key, subMenu) != nullptr;
+}
+
+int listCount(int key, bool subMenu)
+{
+    const Panel *p = panelOf(key, subMenu);
+    return p ? int(p->list.size()) : 0;
+}
+
 QString listText(int key, bool subMenu, int ordinal)
 {
     const Panel *p = panelOf(key, subMenu);

@@ -44,6 +44,10 @@ QString groupName(int ribbonTab, int group);
 // list entries and cells apart. A list entry ending in " ▸" opens a
 // sub-menu.
 Cell cellKind(int key, bool subMenu);
+// Whether the panel has entries of its own (the others get spare words).
+bool hasEntries(int key, bool subMenu);
+// How many list entries and cell names the panel names.
+int listCount(int key, bool subMenu);
 QString listText(int key, bool subMenu, int ordinal);
 QString cellText(int key, bool subMenu, int ordinal);
 
