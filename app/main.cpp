@@ -8,6 +8,7 @@
 #include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
+#include "exercise/installcheck.h"
 #include "exercise/questionset.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
@@ -47,10 +48,8 @@ int openQuestionSet(const QString &dataDir)
                          : QFileInfo(data).absolutePath();
     const int set = envInt("EXAMSIM_SET", 20);
     const int q = questionset::openSet(cfg.DataDir, set);
-    if (q == 0) {
-        qWarning("No task file at %s", qPrintable(ex.TaskFileName));
+    if (!installcheck::report(installcheck::checkOpenedSet()))
         return 1;
-    }
     // A unit practice of all the unit's questions, none done before.
     ex.ExerciseMode = envInt("EXAMSIM_EXERCISE", 20);
     ex.PaperNo = set - ex.ExerciseMode;
@@ -130,7 +129,11 @@ int main(int argc, char *argv[])
     // The installation is the program's own folder: ver.txt names the data
     // folder beside it, ksdata/ holds the candidate's records and the lock
     // that keeps a second start of this installation out.
+    // A damaged installation is named to the candidate before anything of
+    // it is read or written, and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
+    if (!installcheck::startChecks(programDir))
+        return 1;
     app().cfg.ProgramDir = programDir;
     QDir().mkpath(programDir + QStringLiteral("/ksdata"));
     static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));

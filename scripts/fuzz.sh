@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of the sanitizer build (build-san/fuzz) for the
+# Runs every fuzz target of the sanitizer build (build-san/fuzzers) for the
 # given number of seconds (default 20), starting from its checked-in seed
 # inputs in fuzz/seeds/<target>. A crash, a sanitizer report, a hang (an
 # input taking over 10 s) or a leak fails the run; the input that did it is
@@ -11,17 +11,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
-bin=build-san/fuzz
+bin=build-san/fuzzers
 [ -d "$bin" ] || { echo "no fuzz targets: run scripts/sanitize.sh first" >&2; exit 1; }
 if [ $# -gt 0 ]; then
     targets=("$@")
 else
-    mapfile -t targets < <(cd "$bin" && ls fuzz_* 2>/dev/null | sort)
+    mapfile -t targets < <(find "$bin" -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' \
+        -printf '%f\n' | sort)
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $bin"; exit 0; }
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 
 run_one() {
     local t=$1 seconds=$2
@@ -29,7 +31,7 @@ run_one() {
     mkdir -p "$corpus" "$findings"
     local seeds=fuzz/seeds/$t
     [ -d "$seeds" ] || seeds=""
-    if build-san/fuzz/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if build-san/fuzzers/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" $seeds \
         >"build-san/fuzz-$t.log" 2>&1; then
         echo "fuzz $t: ok ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' \

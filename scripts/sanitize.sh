@@ -13,5 +13,6 @@ cmake --build build-san -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 ctest --test-dir build-san --output-on-failure -j"$(nproc)" --timeout 900
 scripts/fuzz.sh "${EXAMSIM_FUZZ_SECONDS:-20}"

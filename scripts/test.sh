@@ -8,6 +8,8 @@ scripts/deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+echo "first build and tests: ${SECONDS} s"
 if [ "${1:-}" != --quick ]; then
     scripts/sanitize.sh
+    echo "whole run: ${SECONDS} s"
 fi

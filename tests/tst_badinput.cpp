@@ -4,15 +4,72 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/picturebox.h"
+#include "common/picturefile.h"
+#include "common/safefile.h"
+#include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/frmtm.h"
+#include "platform/realplatform.h"
 
+#include <QBuffer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "testrecords.h"
+
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims width x height; its pixel data is a few bytes.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    auto chunk = [](const QByteArray &type, const QByteArray &data) {
+        QByteArray out;
+        const quint32 n = quint32(data.size());
+        out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+        const QByteArray body = type + data;
+        out.append(body);
+        const quint32 crc = crc32(body);
+        out.append(char(crc >> 24))
+            .append(char(crc >> 16))
+            .append(char(crc >> 8))
+            .append(char(crc));
+        return out;
+    };
+    QByteArray ihdr;
+    for (quint32 v : {width, height})
+        ihdr.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+           chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", QByteArray());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TstBadInput : public QObject
 {
@@ -21,6 +78,19 @@ private slots:
     void init();
     void cleanup();
     void windowClosedWithTextBoxFocused();
+    void numberReaderClamps_data();
+    void numberReaderClamps();
+    void stepNumberAtTheLimit();
+    void damagedLockIsTakenOver_data();
+    void damagedLockIsTakenOver();
+    void liveLockIsKept();
+    void writerRefusesTextGbkCannotHold();
+    void fullDiskSaysWhatFailed();
+    void picturesRefusedKeepTheOldOne_data();
+    void picturesRefusedKeepTheOldOne();
+    void pictureLargerThanShownIsNotDecoded();
+    void namedPipesAreNotWaitedOn();
+    void lineCutAfterLeadByte();
 
 private:
     FrmMain *openSteps(const QStringList &records);
@@ -87,6 +157,248 @@ void TstBadInput::windowClosedWithTextBoxFocused()
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch.isNull());
+}
+
+void TstBadInput::numberReaderClamps_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    const int top = std::numeric_limits<int>::max();
+    const int bottom = std::numeric_limits<int>::min();
+    QTest::newRow("plain") << "0012" << 12;
+    QTest::newRow("int max") << "2147483647" << top;
+    QTest::newRow("just above") << "2147483648" << top;
+    QTest::newRow("just below") << "-2147483649" << bottom;
+    QTest::newRow("19 digits") << "9999999999999999999" << top;
+    QTest::newRow("20 digits") << "99999999999999999999" << top;
+    QTest::newRow("-20 digits") << "-99999999999999999999" << bottom;
+    QTest::newRow("400 digits") << QString(400, u'9') << top;
+    QTest::newRow("400 digits and a fraction") << QString(400, u'7') + ".5" << top;
+}
+
+// A number field of twenty digits or more clamps to the nearest end of the
+// integers instead of overflowing.
+void TstBadInput::numberReaderClamps()
+{
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QCOMPARE(textrules::ValInt(field), value);
+}
+
+// A step number at the integer limit (a damaged progress record) neither
+// wraps round in the set-up nor when the step advances.
+void TstBadInput::stepNumberAtTheLimit()
+{
+    const QString first = makeRecord({{8, "0001"}, {12, "300000"}});
+    const QString last = makeRecord({{8, "0002"}, {12, "300000"}});
+    FrmMain *f = openSteps({first, last});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    ex.QuestionFirstLine[1] = 2;
+    ex.CurStep = std::numeric_limits<int>::max();
+    f->setData();
+    QCOMPARE(ex.CurStepRecord, last); // past the end: the last line
+    f->doNext();
+    QCOMPARE(ex.CurStep, std::numeric_limits<int>::max());
+    QCOMPARE(ex.CurStepRecord, last);
+}
+
+void TstBadInput::damagedLockIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("garbage\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x10\n\n\n", 6);
+    QTest::newRow("negative process") << QByteArray("-5\nexamsim\nhost\n");
+}
+
+// A lock file that names no process blocks nothing: no running instance
+// holds it, so the next start takes it over.
+void TstBadInput::damagedLockIsTakenOver()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("examsim.lock"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    platform::LockFileInstance instance(path);
+    QVERIFY(instance.claim());
+    // and it is ours now: another start is refused
+    platform::LockFileInstance other(path);
+    QVERIFY(!other.claim());
+    instance.release();
+    QVERIFY(other.claim());
+}
+
+// The take-over never removes the lock of a running instance, even when its
+// file reads as damaged (it may be caught half written).
+void TstBadInput::liveLockIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("examsim.lock"));
+    platform::LockFileInstance running(path);
+    QVERIFY(running.claim());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    platform::LockFileInstance second(path);
+    QVERIFY(!second.claim());
+    QVERIFY(QFileInfo::exists(path));
+}
+
+// Text with a character GBK cannot hold is not written as "?": the write is
+// refused and the old file stays.
+void TstBadInput::writerRefusesTextGbkCannotHold()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("288893.mxy"));
+    QVERIFY(gbk::writeLines(path, {QStringLiteral("旧记录 €")}));
+    const QByteArray old = fileBytes(path);
+    for (const QString &text : {QStringLiteral("笑脸 😀"), QString(QChar(0xFFFD)),
+                                QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")}) {
+        QString error;
+        QVERIFY2(!gbk::writeLines(path, {QStringLiteral("新"), text}, &error), qPrintable(text));
+        QVERIFY(error.contains(path));
+        QCOMPARE(fileBytes(path), old);
+        bool ok = true;
+        gbk::encode(text, &ok);
+        QVERIFY(!ok);
+    }
+    bool ok = false;
+    QCOMPARE(gbk::encode(QStringLiteral("中文 €·—"), &ok), gbk::encode(QStringLiteral("中文 €·—")));
+    QVERIFY(ok);
+}
+
+// A write the disk cannot take (a file size limit stands in for a full
+// disk) says which file and what happened, not "Unknown error".
+void TstBadInput::fullDiskSaysWhatFailed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("288892.mxy"));
+    QVERIFY(safefile::write(path, "old"));
+    rlimit saved = {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = safefile::write(path, QByteArray(100000, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("磁盘")), qPrintable(error));
+    QCOMPARE(fileBytes(path), QByteArray("old"));
+}
+
+void TstBadInput::picturesRefusedKeepTheOldOne_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "不存在";
+    QTest::newRow("damaged") << QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                                    QByteArray("not a picture at all")
+                             << "图片已损坏";
+    QTest::newRow("header claims a huge picture") << pngClaiming(100000, 100000) << "超出";
+    QTest::newRow("wider than shown") << QByteArray("wide") << "超出";
+}
+
+// A screen picture that cannot be shown leaves the old one in place, and the
+// run log names the file.
+void TstBadInput::picturesRefusedKeepTheOldOne()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString bad = m_data + QStringLiteral("123456.mxy");
+    if (content == "wide") {
+        QVERIFY(writePng(bad, QSize(picturefile::MaxSide + 1, 2), Qt::red));
+    } else if (!content.isEmpty()) {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QString log = m_dir.filePath(QStringLiteral("run.log"));
+    app().cfg.LogFilePath = log;
+    FrmMain *f = openSteps(
+        {makeRecord({{8, "0001"}, {12, "300000"}}), makeRecord({{8, "0001"}, {12, "123456"}})});
+    QVERIFY(f);
+    QCOMPARE(f->PicMain->pictureSize(), QSize(64, 48));
+    app().ex.CurStep = 2;
+    f->setData();
+    QCOMPARE(f->PicMain->pictureSize(), QSize(64, 48));
+    const QString logged = gbk::decode(fileBytes(log));
+    QVERIFY2(logged.contains(bad), qPrintable(logged));
+    QVERIFY2(logged.contains(reason), qPrintable(logged));
+}
+
+// A header claiming more than the program shows is refused before a pixel
+// is decoded.
+void TstBadInput::pictureLargerThanShownIsNotDecoded()
+{
+    QByteArray png = pngClaiming(picturefile::MaxSide + 1, 1);
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QString why;
+    QVERIFY(picturefile::decode(&buffer, &why).isNull());
+    QVERIFY2(why.contains(QString::number(picturefile::MaxSide + 1)), qPrintable(why));
+    // the same picture within bounds is read (and only its data is broken)
+    png = pngClaiming(picturefile::MaxSide, 1);
+    QBuffer inBounds(&png);
+    QVERIFY(inBounds.open(QIODevice::ReadOnly));
+    picturefile::decode(&inBounds, &why);
+    QVERIFY2(!why.contains(QStringLiteral("超出")), qPrintable(why));
+}
+
+// A named pipe in place of a data file is refused at once: the readers never
+// wait for a writer.
+void TstBadInput::namedPipesAreNotWaitedOn()
+{
+    const QString pipe = m_data + QStringLiteral("pipe.mxy");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    bool done = false;
+    QThread *reader = QThread::create([&] {
+        QStringList lines;
+        QString why;
+        const bool read = gbk::readLines(pipe, &lines, &why);
+        QString record;
+        const bool step = steps::readStepLine(pipe, 1, &record);
+        const bool picture = !steps::loadPicture(pipe).isNull();
+        QCursor cursor;
+        const bool cur = steps::loadCursorFile(pipe, &cursor);
+        done = !read && why == QStringLiteral("不是普通文件") && !step && !picture && !cur;
+    });
+    reader->start();
+    const bool finished = reader->wait(5000);
+    if (!finished) {
+        // Let the stuck reader go before failing.
+        QFile writer(pipe);
+        while (!reader->isFinished()) {
+            if (writer.open(QIODevice::WriteOnly))
+                writer.close();
+            reader->wait(100);
+        }
+    }
+    delete reader;
+    QVERIFY2(finished, "a read waited on a named pipe");
+    QVERIFY(done);
+}
+
+// A line that ends in a GBK lead byte reads the same alone (one step record
+// picked out of its file) as inside the whole file.
+void TstBadInput::lineCutAfterLeadByte()
+{
+    const QByteArray file("a\rb\xb4\rc\xd6", 7);
+    const QStringList lines = gbk::splitLines(gbk::decode(file));
+    QCOMPARE(lines, (QStringList{"a", QStringLiteral("b\uFFFD"), QStringLiteral("c\uFFFD")}));
+    for (int n = 1; n <= 3; ++n) {
+        QString line;
+        QVERIFY(gbk::lineAt(file, n, &line));
+        QCOMPARE(line, lines[n - 1]);
+    }
 }
 
 QTEST_MAIN(TstBadInput)

@@ -230,6 +230,11 @@ void TstCommon::infoCodeLines_data()
         << gbk::encode(QStringLiteral("第5单元")) << QStringLiteral("第5单元");
     QTest::newRow("plain, hex digits first")
         << gbk::encode(QStringLiteral("AB题库")) << QStringLiteral("AB题库");
+    // A plain line of hexadecimal digits only is still plain: a data folder
+    // may be named so.
+    QTest::newRow("plain, year") << QByteArray("2024") << QStringLiteral("2024");
+    QTest::newRow("plain, hex word") << QByteArray("cafe") << QStringLiteral("cafe");
+    QTest::newRow("plain, mark and no pairs") << QByteArray("~~5") << QStringLiteral("~~5");
 }
 
 void TstCommon::infoCodeLines()
@@ -237,9 +242,10 @@ void TstCommon::infoCodeLines()
     QFETCH(QByteArray, stored);
     QFETCH(QString, text);
     QCOMPARE(infocode::decodeLine(stored), text);
-    // Every text also survives its own coding, which is hex digits only.
+    // Every text also survives its own coding: the mark, then hex digits.
     const QByteArray coded = infocode::encodeLine(text);
-    for (char ch : coded)
+    QVERIFY(coded.startsWith(infocode::Mark));
+    for (char ch : coded.mid(qsizetype(sizeof(infocode::Mark)) - 1))
         QVERIFY(isxdigit(static_cast<unsigned char>(ch)));
     QCOMPARE(infocode::decodeLine(coded), text);
 }

@@ -1,8 +1,7 @@
 #include "fuzzsupport.h"
 
-#include "common/safefile.h"
-
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace fuzz {
@@ -26,8 +25,12 @@ QString folder()
 
 QString writeFile(const QString &name, const QByteArray &content)
 {
+    // A plain write: the safe write syncs the disk, which would slow every
+    // input down for nothing here.
     const QString path = folder() + u'/' + name;
-    safefile::write(path, content);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
     return path;
 }
 

@@ -3,7 +3,6 @@
 #include "datapath.h"
 #include "safefile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,15 +13,27 @@ QString decode(const QByteArray &bytes)
     QStringDecoder decoder("GBK");
     if (!decoder.isValid())
         return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
+    // The converter holds back a lead byte at the very end, waiting for its
+    // trail byte, and drops it: a line cut after a lead byte would read
+    // differently alone than inside its file. A closing NUL (never a trail
+    // byte) makes it give the replacement character there, as it does
+    // before a line end.
+    QString text = decoder.decode(bytes + '\0');
+    if (text.endsWith(QChar(u'\0')))
+        text.chop(1);
+    return text;
 }
 
-QByteArray encode(const QString &text)
+QByteArray encode(const QString &text, bool *ok)
 {
     QStringEncoder encoder("GBK");
-    if (!encoder.isValid())
-        return text.toLocal8Bit();
-    return encoder.encode(text);
+    QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLocal8Bit();
+    if (ok) {
+        // The converter flags most characters it replaces, not all (a lone
+        // surrogate vanishes): only a text that comes back whole is stored.
+        *ok = !encoder.hasError() && decode(bytes) == text;
+    }
+    return bytes;
 }
 
 QStringList splitLines(const QString &text)
@@ -75,10 +86,10 @@ QList<QByteArray> splitByteLines(const QByteArray &bytes)
 bool readByteLines(const QString &path, QList<QByteArray> *lines)
 {
     lines->clear();
-    QFile file(datapath::resolve(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!safefile::read(datapath::resolve(path), &bytes))
         return false;
-    *lines = splitByteLines(file.readAll());
+    *lines = splitByteLines(bytes);
     return true;
 }
 
@@ -118,13 +129,13 @@ bool lineAt(const QByteArray &bytes, int n, QString *line, int *lineTaken)
     return true;
 }
 
-bool readLines(const QString &path, QStringList *lines)
+bool readLines(const QString &path, QStringList *lines, QString *error)
 {
     lines->clear();
-    QFile file(datapath::resolve(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!safefile::read(datapath::resolve(path), &bytes, error))
         return false;
-    *lines = splitLines(decode(file.readAll()));
+    *lines = splitLines(decode(bytes));
     return true;
 }
 
@@ -142,7 +153,15 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         text += line;
         text += QStringLiteral("\r\n");
     }
-    return safefile::write(datapath::resolveForWrite(path), encode(text), error);
+    bool representable = false;
+    const QByteArray bytes = encode(text, &representable);
+    if (!representable) {
+        if (error)
+            *error =
+                QStringLiteral("要写入“%1”的内容含有GBK编码无法表示的字符，没有写入").arg(path);
+        return false;
+    }
+    return safefile::write(datapath::resolveForWrite(path), bytes, error);
 }
 
 } // namespace gbk

@@ -10,7 +10,9 @@
 namespace gbk {
 
 QString decode(const QByteArray &bytes);
-QByteArray encode(const QString &text);
+// *ok (when given) is false when the text holds a character GBK cannot
+// hold; the result then has "?" in its place and must not be stored.
+QByteArray encode(const QString &text, bool *ok = nullptr);
 
 // Splits decoded text into lines the way a line-input reader does: CR LF, a
 // lone CR or a lone LF ends a line; a final line without an end still counts;
@@ -29,12 +31,15 @@ bool readByteLines(const QString &path, QList<QByteArray> *lines);
 bool lineAt(const QByteArray &bytes, int n, QString *line, int *lineTaken = nullptr);
 
 // Reads a whole file as lines. Returns false (and no lines) when the file
-// cannot be opened. The path goes through the data-path resolver.
-bool readLines(const QString &path, QStringList *lines);
+// cannot be read or is no regular file (never waits on a named pipe); *error
+// then says what is wrong with it. The path goes through the data-path
+// resolver.
+bool readLines(const QString &path, QStringList *lines, QString *error = nullptr);
 QStringList readLines(const QString &path);
 
 // Writes the lines whole, each ended by CR LF, through a safe write: on any
-// failure the old file is left as it was.
+// failure the old file is left as it was. Text holding a character GBK
+// cannot hold is refused (nothing is written).
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 } // namespace gbk

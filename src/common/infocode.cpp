@@ -24,8 +24,8 @@ int hexValue(char c)
 QByteArray encodeLine(const QString &text)
 {
     const QByteArray bytes = gbk::encode(text);
-    QByteArray out;
-    out.reserve(bytes.size() * 2);
+    QByteArray out(Mark);
+    out.reserve(out.size() + bytes.size() * 2);
     static const char digits[] = "0123456789ABCDEF";
     for (char c : bytes) {
         const unsigned char b = static_cast<unsigned char>(c) ^ Key;
@@ -37,11 +37,12 @@ QByteArray encodeLine(const QString &text)
 
 QString decodeLine(const QByteArray &line)
 {
-    if (line.size() % 2 != 0)
+    const qsizetype mark = qsizetype(sizeof(Mark)) - 1;
+    if (!line.startsWith(Mark) || (line.size() - mark) % 2 != 0)
         return gbk::decode(line);
     QByteArray bytes;
     bytes.reserve(line.size() / 2);
-    for (qsizetype i = 0; i < line.size(); i += 2) {
+    for (qsizetype i = mark; i < line.size(); i += 2) {
         const int hi = hexValue(line[i]);
         const int lo = hexValue(line[i + 1]);
         if (hi < 0 || lo < 0)

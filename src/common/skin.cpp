@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/datapath.h"
+#include "common/picturefile.h"
 
-#include <QImageReader>
 #include <QPixmap>
 
 namespace skin {
@@ -12,9 +12,7 @@ QImage loadPicture(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
-    QImageReader reader(datapath::resolve(path));
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return picturefile::read(datapath::resolve(path));
 }
 
 QString skinPath(const QString &name)

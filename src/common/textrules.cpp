@@ -1,7 +1,9 @@
 #include "textrules.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace textrules {
 
@@ -40,6 +42,15 @@ double Val(QStringView field)
 
 long long roundHalfEven(double value)
 {
+    // A field of twenty digits or more is beyond the integers: it clamps to
+    // the nearest end (turning such a double into an integer is undefined).
+    constexpr double Limit = 9223372036854775808.0; // 2^63
+    if (std::isnan(value))
+        return 0;
+    if (value >= Limit)
+        return std::numeric_limits<long long>::max();
+    if (value <= -Limit)
+        return std::numeric_limits<long long>::min();
     // The default rounding mode is to nearest, ties to even.
     const int saved = std::fegetround();
     if (saved != FE_TONEAREST)
@@ -52,7 +63,10 @@ long long roundHalfEven(double value)
 
 int ValInt(QStringView field)
 {
-    return static_cast<int>(roundHalfEven(Val(field)));
+    const long long n = roundHalfEven(Val(field));
+    const long long lowest = std::numeric_limits<int>::min();
+    const long long highest = std::numeric_limits<int>::max();
+    return int(std::clamp(n, lowest, highest));
 }
 
 double numericValue(QStringView text)

@@ -11,10 +11,12 @@ namespace textrules {
 // or an empty one, is 0.
 double Val(QStringView field);
 
-// Nearest integer, a half to the even neighbour.
+// Nearest integer, a half to the even neighbour; a value beyond the range
+// gives its nearest end, not-a-number 0.
 long long roundHalfEven(double value);
 
-// Val rounded to an integer (half to even), as the records use it.
+// Val rounded to an integer (half to even), as the records use it; a number
+// beyond the integer range clamps to its nearest end.
 int ValInt(QStringView field);
 
 // The numeric value of a text as the home page and the question sets read

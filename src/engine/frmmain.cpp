@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 using textrules::Mid;
@@ -583,7 +585,12 @@ void FrmMain::setData()
     // 2. The record.
     const int q = qBound(1, ex.CurQuestion, MaxQuestions);
     int line = 0;
-    steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + ex.CurStep - 1,
+    // A step number near the integer limit (a damaged record of progress)
+    // reads past the end, that is the last line, instead of wrapping round.
+    const qint64 wanted = qint64(ex.QuestionFirstLine[q]) + ex.CurStep - 1;
+    steps::readStepLine(ex.StepFileName,
+                        int(std::clamp<qint64>(wanted, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max())),
                         &ex.CurStepRecord, &line);
     const StepRecord rec(ex.CurStepRecord);
     // A record laid out again inside its own set-up (the file's last record
@@ -833,7 +840,8 @@ void FrmMain::doNext()
     OpenToolIndex = -1;
     PopupItem = 0;
     if (record().actionCode() != QLatin1String("9999")) {
-        ex.CurStep += 1;
+        if (ex.CurStep < std::numeric_limits<int>::max())
+            ex.CurStep += 1;
         setData();
     } else {
         const int q = qBound(1, ex.CurQuestion, MaxQuestions);

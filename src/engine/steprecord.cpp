@@ -3,13 +3,14 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/picturefile.h"
+#include "common/safefile.h"
 #include "common/textrules.h"
 
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 
 using textrules::countChar;
@@ -322,20 +323,20 @@ bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lin
     // Read afresh on every step: the set's file is rebuilt between exercises.
     // Only the wanted line is decoded, so a step of a 500-question set costs
     // no more than one of a small set.
-    QFile file(datapath::resolve(stepFile));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!safefile::read(datapath::resolve(stepFile), &bytes))
         return false;
-    return gbk::lineAt(file.readAll(), lineNo, record, lineRead);
+    return gbk::lineAt(bytes, lineNo, record, lineRead);
 }
 
 int stepFileLineCount(const QString &stepFile)
 {
-    QFile file(datapath::resolve(stepFile));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!safefile::read(datapath::resolve(stepFile), &bytes))
         return 0;
     QString last;
     int count = 0;
-    gbk::lineAt(file.readAll(), 0, &last, &count);
+    gbk::lineAt(bytes, 0, &last, &count);
     return count;
 }
 
@@ -384,12 +385,9 @@ QString screenPicturePath(const QString &id)
     return datapath::resolve(app().cfg.DataDir + id + QStringLiteral(".mxy"));
 }
 
-QImage loadPicture(const QString &path)
+QImage loadPicture(const QString &path, QString *error)
 {
-    QImageReader reader(datapath::resolve(path));
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    return reader.read();
+    return picturefile::read(datapath::resolve(path), error, false);
 }
 
 QString cursorFilePath(const QString &twoChars)
@@ -400,15 +398,11 @@ QString cursorFilePath(const QString &twoChars)
 
 bool loadCursorFile(const QString &path, QCursor *cursor)
 {
-    const QString resolved = datapath::resolve(path);
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!safefile::openForReading(file, datapath::resolve(path)))
         return false;
-    const QByteArray head = file.read(14);
-    file.close();
-    QImageReader reader(resolved);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QByteArray head = file.peek(14);
+    const QImage image = picturefile::decode(&file);
     if (image.isNull())
         return false;
     int hotX = 0;

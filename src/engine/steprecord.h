@@ -186,9 +186,11 @@ void dropStepTextCache();
 // entries.
 QStringList readTable(const QString &path, int count);
 
-// DataDir + id + ".mxy" whatever its real picture format; null when missing.
+// DataDir + id + ".mxy" whatever its real picture format.
 QString screenPicturePath(const QString &id);
-QImage loadPicture(const QString &path);
+// Null (and *error says why) when the file is missing, no regular file,
+// damaged or larger than the program shows.
+QImage loadPicture(const QString &path, QString *error = nullptr);
 // The cursor file "ico" + two characters + ".CUR" of the program folder.
 QString cursorFilePath(const QString &twoChars);
 // False (and *cursor untouched) when the file is missing or unreadable.

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/hotspot.h"
+#include "common/modzcb.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 
 using textrules::countChar;
 using textrules::Mid;
@@ -39,6 +41,19 @@ bool visible(const QWidget *w)
     return !w->isHidden();
 }
 
+// The control keeps its old picture; the run log names the file, once per
+// file and reason (a missing hover picture is asked for on every move).
+void logPictureFailure(const QString &path, const QString &why)
+{
+    static QSet<QString> logged;
+    const QString log = app().cfg.LogFilePath;
+    const QString entry = QStringLiteral("图片文件“%1”无法显示：%2").arg(path, why);
+    if (log.isEmpty() || logged.contains(log + u'\n' + entry))
+        return;
+    logged.insert(log + u'\n' + entry);
+    ModZCB::WriteLog(log, entry);
+}
+
 } // namespace
 
 bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool autoSize)
@@ -48,9 +63,12 @@ bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool
     const QString resolved = datapath::resolve(path);
     const QDateTime time = QFileInfo(resolved).lastModified();
     if (!box->showsFile(resolved, time)) {
-        const QImage image = steps::loadPicture(resolved);
-        if (image.isNull())
+        QString why;
+        const QImage image = steps::loadPicture(resolved, &why);
+        if (image.isNull()) {
+            logPictureFailure(resolved, why);
             return false;
+        }
         box->setPicture(image, resolved, time);
     }
     if (autoSize)

@@ -127,8 +127,11 @@ void FrmLogon::formLoad()
     Picture2->setPicture(skin::skinPicture(QStringLiteral("9l0057")));
 
     // The set's files, named again as the exercise start named them.
-    questionset::openSet(cfg.DataDir, ex.PaperNo + ex.ExerciseMode);
-    ex.CurQuestion = 1;
+    const questionset::SetFiles files =
+        questionset::setFiles(cfg.DataDir, ex.PaperNo + ex.ExerciseMode);
+    ex.StepFileName = files.steps;
+    ex.TaskFileName = files.tasks;
+    ex.StepTextFileName = files.stepTexts;
 
     Timer1.switchOn();
 }

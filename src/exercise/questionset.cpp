@@ -41,15 +41,23 @@ int buildFirstLines(const QStringList &taskLines)
     return count;
 }
 
-int openSet(const QString &dataDir, int setNo)
+SetFiles setFiles(const QString &dataDir, int setNo)
 {
-    auto &ex = app().ex;
     QString dir = dataDir;
     if (!dir.endsWith(u'/') && !dir.endsWith(u'\\'))
         dir += u'/';
-    ex.StepFileName = dir + QString::number(288800 + setNo) + QStringLiteral(".mxy");
-    ex.TaskFileName = dir + QString::number(288850 + setNo) + QStringLiteral(".mxy");
-    ex.StepTextFileName = dir + QStringLiteral("288890.mxy");
+    return {dir + QString::number(288800 + setNo) + QStringLiteral(".mxy"),
+            dir + QString::number(288850 + setNo) + QStringLiteral(".mxy"),
+            dir + QStringLiteral("288890.mxy")};
+}
+
+int openSet(const QString &dataDir, int setNo)
+{
+    auto &ex = app().ex;
+    const SetFiles files = setFiles(dataDir, setNo);
+    ex.StepFileName = files.steps;
+    ex.TaskFileName = files.tasks;
+    ex.StepTextFileName = files.stepTexts;
     ex.CurQuestion = 1;
     ex.CurStep = 1;
     return buildFirstLines(gbk::readLines(ex.TaskFileName));

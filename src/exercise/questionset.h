@@ -20,6 +20,16 @@ QString taskText(const QString &taskLine);
 // scanned and returns it.
 int buildFirstLines(const QStringList &taskLines);
 
+// The files of question set number setNo in dataDir: step file "2888" + the
+// two-digit number, task file the number + 50, and the step text file.
+struct SetFiles
+{
+    QString steps;
+    QString tasks;
+    QString stepTexts;
+};
+SetFiles setFiles(const QString &dataDir, int setNo);
+
 // Names the files of question set number setNo in dataDir (step file "2888"
 // + the two-digit number, task file the number + 50, the step text file),
 // reads the task file and builds the first lines. Starts at question 1,

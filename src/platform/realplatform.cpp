@@ -292,7 +292,19 @@ bool LockFileInstance::claim()
     }
     if (m_lock->isLocked())
         return true;
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // A lock file left empty or holding garbage names no process, so the
+    // stale test above never takes it over and it would block every later
+    // start. Such a file is removed only when no running instance holds it
+    // (the removal asks for the lock the holder keeps on the open file).
+    qint64 pid = 0;
+    QString host;
+    QString name;
+    if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &name) &&
+        m_lock->removeStaleLockFile())
+        return m_lock->tryLock(0);
+    return false;
 }
 
 void LockFileInstance::release()

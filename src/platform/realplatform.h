@@ -65,8 +65,8 @@ public:
     bool open(const QString &target) override;
 };
 
-// A lock file in the user's runtime folder; a lock left by a crashed run is
-// taken over.
+// A lock file in the user's runtime folder; a lock left by a crashed run, or
+// one left empty or damaged, is taken over.
 class LockFileInstance : public SingleInstance
 {
 public:

@@ -1,0 +1,224 @@
+#include "installcheck.h"
+
+#include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/gbk.h"
+#include "common/infocode.h"
+#include "common/safefile.h"
+#include "common/textrules.h"
+#include "exercise/questionset.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace installcheck {
+
+namespace {
+
+Problem problem(const QString &kind, const QString &file, const QString &what)
+{
+    return Problem{kind, QDir::toNativeSeparators(file), what};
+}
+
+// A folder the program must read; an empty text when it can.
+QString folderTrouble(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("不存在");
+    if (!info.isDir())
+        return QStringLiteral("不是文件夹");
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("无法打开（没有读取权限）");
+    return QString();
+}
+
+// Reads a whole file that must hold text; false with *why when it cannot
+// be read or is empty.
+bool readText(const QString &path, QStringList *lines, QString *why)
+{
+    if (!gbk::readLines(path, lines, why))
+        return false;
+    if (lines->isEmpty()) {
+        *why = QStringLiteral("是空文件");
+        return false;
+    }
+    return true;
+}
+
+bool isStepRecord(const QString &line)
+{
+    // Every record names its screen picture by six digits at columns 12-17.
+    const QString screen = textrules::Mid(line, 12, 6);
+    if (screen.size() != 6)
+        return false;
+    for (QChar c : screen) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString programInfoPath(const QString &programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("ver.txt"));
+}
+
+QString recordFolderPath(const QString &programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("ksdata"));
+}
+
+QString dataFolderOf(const QString &programDir, Problem *trouble)
+{
+    const QString kind = QStringLiteral("程序信息文件");
+    const QString info = programInfoPath(programDir);
+    QByteArray bytes;
+    QString why;
+    if (!safefile::read(info, &bytes, &why)) {
+        *trouble = problem(kind, info, why);
+        return QString();
+    }
+    if (bytes.isEmpty()) {
+        *trouble = problem(kind, info, QStringLiteral("是空文件"));
+        return QString();
+    }
+    const QList<QByteArray> raw = bytes.split('\n');
+    QByteArray line = raw.size() >= 3 ? raw[2] : QByteArray();
+    while (line.endsWith('\r'))
+        line.chop(1);
+    const QString folder = textrules::Trim(infocode::decodeLine(line));
+    if (folder.isEmpty()) {
+        *trouble = problem(kind, info, QStringLiteral("已损坏：第3行没有写明题库文件夹"));
+        return QString();
+    }
+    if (!datapath::isPlainName(folder)) {
+        *trouble =
+            problem(kind, info, QStringLiteral("已损坏：第3行的“%1”不是一个文件夹名").arg(folder));
+        return QString();
+    }
+    return QDir(programDir).filePath(folder) + u'/';
+}
+
+Problem checkInstallation(const QString &programDir)
+{
+    Problem trouble;
+    const QString data = dataFolderOf(programDir, &trouble);
+    if (data.isEmpty())
+        return trouble;
+    const QString dataDir = data.chopped(1);
+    const QString why = folderTrouble(dataDir);
+    if (!why.isEmpty())
+        return problem(QStringLiteral("题库文件夹"), dataDir, why);
+
+    // Unit u is the question set 20 + u; 288890 after the last unit is the
+    // step text file. The first unit must be there, any other one that is
+    // there must be whole.
+    for (int unit = 0; unit < 20; ++unit) {
+        const questionset::SetFiles files = questionset::setFiles(data, 20 + unit);
+        if (unit > 0 && !QFileInfo::exists(datapath::resolve(files.tasks)) &&
+            !QFileInfo::exists(datapath::resolve(files.steps)))
+            continue;
+        const Problem p = checkSet(files);
+        if (!p.ok())
+            return p;
+    }
+
+    // The start makes a missing record folder; one that cannot take the
+    // candidate's records would lose them.
+    const QString records = recordFolderPath(programDir);
+    const QFileInfo recordInfo(records);
+    if (!recordInfo.exists())
+        return Problem();
+    QString recordsWhy = folderTrouble(records);
+    // A folder without any write permission is read-only even to a user
+    // whom the system would let write (the administrator).
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (recordsWhy.isEmpty() &&
+        (!recordInfo.isWritable() || !(recordInfo.permissions() & writeBits)))
+        recordsWhy = QStringLiteral("是只读的，练习记录无法保存");
+    if (!recordsWhy.isEmpty())
+        return problem(QStringLiteral("记录文件夹"), records, recordsWhy);
+    return Problem();
+}
+
+Problem checkSet(const questionset::SetFiles &files)
+{
+    QString why;
+
+    const QString taskKind = QStringLiteral("题目文件");
+    const QString taskFile = datapath::resolve(files.tasks);
+    QStringList tasks;
+    if (!readText(taskFile, &tasks, &why))
+        return problem(taskKind, taskFile, why);
+    // Questions run to the first blank line, as the set is read.
+    int questions = 0;
+    int steps = 0;
+    for (const QString &line : std::as_const(tasks)) {
+        if (textrules::Trim(line).isEmpty() || questions >= MaxQuestions)
+            break;
+        ++questions;
+        const int n = questionset::stepCount(line);
+        if (n < 1) {
+            return problem(taskKind, taskFile,
+                           QStringLiteral("已损坏：第%1行没有写明题目的步数").arg(questions));
+        }
+        steps += n;
+    }
+    if (questions == 0)
+        return problem(taskKind, taskFile, QStringLiteral("已损坏：第1行不是题目"));
+
+    const QString stepKind = QStringLiteral("步骤文件");
+    const QString stepFile = datapath::resolve(files.steps);
+    QStringList records;
+    if (!readText(stepFile, &records, &why))
+        return problem(stepKind, stepFile, why);
+    if (records.size() < steps) {
+        return problem(
+            stepKind, stepFile,
+            QStringLiteral("不完整：题目共有%1步，文件只有%2行").arg(steps).arg(records.size()));
+    }
+    for (int i = 0; i < steps; ++i) {
+        if (!isStepRecord(records.at(i)))
+            return problem(stepKind, stepFile,
+                           QStringLiteral("已损坏：第%1行不是步骤记录").arg(i + 1));
+    }
+
+    const QString textKind = QStringLiteral("步骤文字文件");
+    const QString textFile = datapath::resolve(files.stepTexts);
+    QStringList texts;
+    if (!readText(textFile, &texts, &why))
+        return problem(textKind, textFile, why);
+    return Problem();
+}
+
+Problem checkOpenedSet()
+{
+    const auto &ex = app().ex;
+    return checkSet({ex.StepFileName, ex.TaskFileName, ex.StepTextFileName});
+}
+
+QString message(const Problem &p)
+{
+    return QStringLiteral("考试练习系统无法开始：\r\n%1“%2”%3。\r\n\r\n"
+                          "请重新安装考试练习系统，或请老师检查题库。")
+        .arg(p.kind, p.file, p.what);
+}
+
+bool report(const Problem &p)
+{
+    if (p.ok())
+        return true;
+    platform::services().prompt->inform(nullptr, QStringLiteral("系统提示"), message(p));
+    return false;
+}
+
+bool startChecks(const QString &programDir)
+{
+    return report(checkInstallation(programDir));
+}
+
+} // namespace installcheck

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "exercise/questionset.h"
+
+#include <QString>
+
+// What starting needs of an installation, checked before any window shows:
+// a damaged installation is named to the candidate (which file, what is
+// wrong with it) instead of ending in a silent exit or a blank window. The
+// checks only read, never write, and never wait on a file that is not a
+// regular file.
+namespace installcheck {
+
+struct Problem
+{
+    QString kind; // what the file is to the candidate ("步骤文件", "记录文件夹", ...)
+    QString file; // the file or folder; empty when nothing is wrong
+    QString what; // what is wrong with it
+
+    bool ok() const { return file.isEmpty(); }
+};
+
+// The program information file of a program folder.
+QString programInfoPath(const QString &programDir);
+// The record folder of a program folder.
+QString recordFolderPath(const QString &programDir);
+
+// The data folder named by line 3 of the program information file, as a full
+// path ending in "/"; empty (and *problem set) when the file cannot be read
+// or does not name a plain folder name.
+QString dataFolderOf(const QString &programDir, Problem *problem);
+
+// The installation in programDir: the program information file names a data
+// folder, that folder can be opened and holds the step text file and the
+// first unit, every unit it holds is sound (checkSet), and the record folder,
+// when there is one, is a folder that can be written.
+Problem checkInstallation(const QString &programDir);
+
+// A question set's files: the task file holds questions that each give
+// their step count, the step file is long enough for them and holds step
+// records, and the step text file can be read.
+Problem checkSet(const questionset::SetFiles &files);
+
+// The question set last opened (questionset::openSet or composeSet).
+Problem checkOpenedSet();
+
+// The candidate's message: the file named, what is wrong, what to do.
+QString message(const Problem &problem);
+
+// Shows the message in the system's notice when there is a problem; returns
+// true when there is none.
+bool report(const Problem &problem);
+
+// The first thing the program does: checks the installation in programDir
+// and shows the message of its first problem. False when the program must
+// end; nothing has been written then.
+bool startChecks(const QString &programDir);
+
+} // namespace installcheck
