@@ -81,6 +81,7 @@ private slots:
     void fixedPaperStart();
     void newRandomPaper();
     void newRandomPaperRefusedOnSmallBank();
+    void newRandomPaperThatCannotBeSavedIsNotStarted();
     void deleteRandomPaper();
     void reviewPaperWrongQuestions();
     void bookmarkPractice_data();
@@ -878,6 +879,32 @@ void TstHomePage::newRandomPaperRefusedOnSmallBank()
     QVERIFY(m_boxes[0].startsWith("随机试卷|"));
     QVERIFY(m_started.isEmpty());
     QCOMPARE(QFileInfo(m_fx.recordPath("288891")).size(), 0);
+}
+
+void TstHomePage::newRandomPaperThatCannotBeSavedIsNotStarted()
+{
+    // A damaged saved-papers file (bytes that are no text) cannot be written
+    // back: the new paper is not started, and no other record moves.
+    QFile f(m_fx.recordPath("288891"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("01\xfc\x00"
+                       "02\r\n",
+                       8));
+    f.close();
+    QStringList results;
+    for (int s = 0; s < 30; ++s)
+        results << QString("t%1").arg(s) << QString::number(s) << "E";
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288892"), results));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("182420"), {"0101"}));
+    FrmFengmian *page = openHome();
+    page->ClickBotn_Click(30);
+    answerBox(false);
+    page->ClickBotn_Click(21);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes[0].startsWith("随机试卷|"));
+    QVERIFY(m_started.isEmpty());
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288892")), results);
+    QCOMPARE(m_fx.lines(m_fx.recordPath("182420")), QStringList{"0101"});
 }
 
 void TstHomePage::deleteRandomPaper()

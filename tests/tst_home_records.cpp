@@ -87,12 +87,12 @@ void TstHomeRecords::progressOneFlagPerQuestion()
     counts[1] = 5;
     counts[2] = 50;
     counts[3] = 29;
-    const QStringList out = normalizeProgress({"TTF", "TFTFTFT", "", ""}, counts);
+    const QStringList out = normalizeProgress({"TTF", "TFTFTFT", "", "T\uFFFDx"}, counts);
     QCOMPARE(out.size(), 25);
-    QCOMPARE(out[0], QString("TTFFF"));  // padded with "F"
-    QCOMPARE(out[1], QString("TFTFT"));  // cut to the count
-    QCOMPARE(out[2], QString(50, u'F')); // a unit of 50 keeps 50 flags
-    QCOMPARE(out[3], QString(29, u'F'));
+    QCOMPARE(out[0], QString("TTFFF"));        // padded with "F"
+    QCOMPARE(out[1], QString("TFTFT"));        // cut to the count
+    QCOMPARE(out[2], QString(50, u'F'));       // a unit of 50 keeps 50 flags
+    QCOMPARE(out[3], "T" + QString(28, u'F')); // damaged flags are not learned
     QCOMPARE(out[4], QString());
 }
 

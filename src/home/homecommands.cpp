@@ -436,8 +436,14 @@ void FrmFengmian::newRandomPaper()
     const QString papersPath = home::recordFile(QStringLiteral("288891"));
     if (!gbk::writeLines(papersPath,
                          homerecords::papersAfterNew(readRecordLines(papersPath, m_errTag), paper),
-                         &error))
+                         &error)) {
+        // An exam on a paper that is not saved would write its results into
+        // another paper's slot: nothing is started or moved.
         report(m_errTag, 75, error);
+        notice(QStringLiteral("随机试卷"), Breaks3 + QStringLiteral("无法保存新的随机试卷，请检查记"
+                                                                    "录文件夹。"));
+        return;
+    }
     const QString resultsPath = home::recordFile(QStringLiteral("288892"));
     PaperResultLines = homerecords::resultEntries(readRecordLines(resultsPath, m_errTag));
     QStringList results = homerecords::resultsAfterNew(
@@ -503,8 +509,12 @@ void FrmFengmian::LblShiJuanDel_Click(int index)
     QStringList papers = homerecords::papersAfterDelete(readRecordLines(papersPath, m_errTag),
                                                         index, RandomPaperCount);
     papers.append(QString());
-    if (!gbk::writeLines(papersPath, papers, &error))
+    if (!gbk::writeLines(papersPath, papers, &error)) {
+        // The papers stay as they were: so do their records.
         report(m_errTag, 75, error);
+        m_errTag = QStringLiteral("clickbotn");
+        return;
+    }
     for (int i = index; i <= RandomPaperCount + 18; ++i)
         if (!moveWrongFile(i + 1, i, &error))
             report(m_errTag, 53, error);

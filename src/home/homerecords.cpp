@@ -49,7 +49,12 @@ QStringList normalizeProgress(const QStringList &stored, const std::array<int, 2
 {
     QStringList lines;
     for (int u = 0; u < ProgressLines; ++u) {
-        const QString entry = stored.value(u);
+        // A flag is "T" or "F": anything else in a damaged line is a question
+        // not learned yet.
+        QString entry = stored.value(u);
+        for (QChar &c : entry)
+            if (c != u'T')
+                c = u'F';
         const int count = qMax(0, counts[u]);
         lines.append(entry.left(count) + QString(qMax(0, count - int(entry.size())), u'F'));
     }

@@ -29,7 +29,8 @@ int randomPaperCount(const QStringList &lines);
 std::array<int, 26> unitCounts(const QString &countLine);
 
 // The progress lines of units 0..24, each cut or padded with "F" to its
-// unit's count (however many questions it has).
+// unit's count (however many questions it has); a character other than "T"
+// or "F" reads as "F".
 QStringList normalizeProgress(const QStringList &stored, const std::array<int, 26> &counts);
 
 // A unit row's caption: number, ".", the name and blanks, cut to 25 columns
