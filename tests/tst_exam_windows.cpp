@@ -79,6 +79,7 @@ private slots:
     void scoreReport();
     void scoreReportHome();
     void reviewSetOfNotCompleted();
+    void reviewOfAllKeepsTheRandomPapersIndex();
     void reviewRefusedWithoutNotCompleted();
 
 private:
@@ -579,6 +580,35 @@ void TstExamWindows::reviewSetOfNotCompleted()
     }
     QCOMPARE(ex.QuestionFirstLine[2], 1 + questionset::stepCount(tasks[0]));
     QVERIFY(Forms::peek<FrmMain>()->isVisible());
+}
+
+void TstExamWindows::reviewOfAllKeepsTheRandomPapersIndex()
+{
+    // A random paper in the newest slot: its own questions reviewed as
+    // practice keep naming the paper by its slot, not by PaperNo.
+    startPaper(3);
+    auto &ex = app().ex;
+    QVERIFY(gbk::writeLines(m_records + "288891.mxy", {paperCodes(3)}));
+    ex.ExerciseMode = 8;
+    ex.PaperNo = 11;
+    ex.SetIndex = 20;
+    setStates({5, 1});
+    ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    click(report->Command1);
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QCOMPARE(ex.SetIndex, 20);
+    QCOMPARE(ex.ExerciseMode, 8);
+    QCOMPARE(ex.ExamMode, 2);
+    QCOMPARE(ex.BarCloseAllowed, 0);
+    QCOMPARE(ex.DoneFlags[40], QStringLiteral("F"));
+    QVERIFY2(bar->LblBiao->text().contains(QStringLiteral("随1-1(")),
+             qPrintable(bar->LblBiao->text()));
+    QVERIFY(bar->CmdGN[5]->isVisible() && !bar->TimeKS.isEnabled());
 }
 
 void TstExamWindows::reviewRefusedWithoutNotCompleted()
