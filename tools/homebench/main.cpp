@@ -20,6 +20,10 @@
 #include "common/gbk.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "exercise/examflow.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmend.h"
+#include "exercise/frmlogon.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "home/frmfengmian.h"
@@ -35,6 +39,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -138,7 +145,11 @@ int main(int argc, char *argv[])
     platform::FakeSingleInstance instance;
     platform::FakePrompt prompt;
     platform::FakeShell shell;
+    platform::FakeWindowHandling window;
+    platform::FakeKeyboardLayouts keyboard;
     platform::Services fakes;
+    fakes.window = &window;
+    fakes.keyboard = &keyboard;
     fakes.instance = &instance;
     fakes.prompt = &prompt;
     fakes.shell = &shell;
@@ -180,6 +191,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < MaxQuestions; ++i)
         list += codes[i % codes.size()];
     Sample compose;
+    // What the start rounds wrote is put on disk first: each composition
+    // then waits for its own two files only.
+    ::sync();
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
@@ -223,12 +237,15 @@ int main(int argc, char *argv[])
     }
     const long before = peakKilobytes();
 
-    // A whole mock exam from the home page: a new random paper, then every
-    // step of its questions.
+    // A whole mock exam from the home page, through its windows: a new
+    // random paper, the log-on, every step of its questions laid out in the
+    // simulated window, the hand-in, the score report and back home.
     resetAppState();
     home::resetModule();
+    home::setHandOver({});
     app().cfg.ProgramDir = programDir;
     FrmStart::readInfo();
+    home::installExerciseHooks();
     FrmFengmian *page = Forms::get<FrmFengmian>();
     page->show();
     QCoreApplication::processEvents();
@@ -236,10 +253,36 @@ int main(int argc, char *argv[])
     page->ClickBotn_Click(30);
     page->ClickBotn_Click(21);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app().ex.ExamMode = 3;
-    FrmMain *f = Forms::get<FrmMain>();
-    f->show();
-    walkSteps(f, 1, app().ex.QuestionCount, nullptr);
+    const auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer limit;
+        limit.start();
+        while (!done() && limit.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return done();
+    };
+    if (!waitFor(
+            [] { return Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible(); })) {
+        out << "homebench: the mock exam's log-on did not show\n";
+        return 1;
+    }
+    Forms::peek<FrmLogon>()->CmdLog_Click();
+    if (!waitFor([] {
+            FrmTm *bar = Forms::peek<FrmTm>();
+            return !Forms::loaded<FrmLogon>() && bar && !bar->TimerREDO.isEnabled() &&
+                   !bar->TimKsModel.isEnabled();
+        })) {
+        out << "homebench: the mock exam did not open\n";
+        return 1;
+    }
+    walkSteps(Forms::get<FrmMain>(), 1, app().ex.QuestionCount, nullptr);
+    Forms::get<FrmEnd2>()->Command1_Click();
+    if (!waitFor(
+            [] { return Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible(); })) {
+        out << "homebench: no score report\n";
+        return 1;
+    }
+    Forms::peek<FrmChengji>()->Command2_Click();
+    waitFor([] { return Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible(); });
     unloadEverything();
     const long peak = peakKilobytes();
 
