@@ -74,6 +74,7 @@ private slots:
     void confirmationsIgnoreEscAndClose();
     void backFromTheSecondConfirmation();
     void finalSubmitScoresOnce();
+    void nothingToHandInBringsTheBarBack();
 
     void scoreReport_data();
     void scoreReport();
@@ -446,6 +447,22 @@ void TstExamWindows::finalSubmitScoresOnce()
     QVERIFY(!Forms::loaded<FrmEnd2>());
     QCOMPARE(fileBytes(m_records + "182400.mxy"), wrong);
     QCOMPARE(records::readResults(m_records)[0], QStringLiteral("2024-05-06 07:08:09"));
+}
+
+void TstExamWindows::nothingToHandInBringsTheBarBack()
+{
+    // An exam on screen that was never opened by the log-on (or was
+    // already handed in): no confirmation, and the bar the submit command
+    // hid comes back docked.
+    startPaper(0);
+    Forms::get<FrmMain>()->show();
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->hide();
+    examflow::confirmSubmit();
+    QVERIFY(!Forms::loaded<FrmEnd1>());
+    QVERIFY(bar->isVisible());
+    FrmMain *main = Forms::peek<FrmMain>();
+    QCOMPARE(bar->Left() + bar->Width(), main->Left() + main->Width());
 }
 
 // ---- score report ---------------------------------------------------------
