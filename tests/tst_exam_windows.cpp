@@ -74,11 +74,13 @@ private slots:
     void confirmationsIgnoreEscAndClose();
     void backFromTheSecondConfirmation();
     void finalSubmitScoresOnce();
+    void nothingToHandInBringsTheBarBack();
 
     void scoreReport_data();
     void scoreReport();
     void scoreReportHome();
     void reviewSetOfNotCompleted();
+    void reviewOfAllKeepsTheRandomPapersIndex();
     void reviewRefusedWithoutNotCompleted();
 
 private:
@@ -447,6 +449,22 @@ void TstExamWindows::finalSubmitScoresOnce()
     QCOMPARE(records::readResults(m_records)[0], QStringLiteral("2024-05-06 07:08:09"));
 }
 
+void TstExamWindows::nothingToHandInBringsTheBarBack()
+{
+    // An exam on screen that was never opened by the log-on (or was
+    // already handed in): no confirmation, and the bar the submit command
+    // hid comes back docked.
+    startPaper(0);
+    Forms::get<FrmMain>()->show();
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->hide();
+    examflow::confirmSubmit();
+    QVERIFY(!Forms::loaded<FrmEnd1>());
+    QVERIFY(bar->isVisible());
+    FrmMain *main = Forms::peek<FrmMain>();
+    QCOMPARE(bar->Left() + bar->Width(), main->Left() + main->Width());
+}
+
 // ---- score report ---------------------------------------------------------
 
 void TstExamWindows::scoreReport_data()
@@ -579,6 +597,35 @@ void TstExamWindows::reviewSetOfNotCompleted()
     }
     QCOMPARE(ex.QuestionFirstLine[2], 1 + questionset::stepCount(tasks[0]));
     QVERIFY(Forms::peek<FrmMain>()->isVisible());
+}
+
+void TstExamWindows::reviewOfAllKeepsTheRandomPapersIndex()
+{
+    // A random paper in the newest slot: its own questions reviewed as
+    // practice keep naming the paper by its slot, not by PaperNo.
+    startPaper(3);
+    auto &ex = app().ex;
+    QVERIFY(gbk::writeLines(m_records + "288891.mxy", {paperCodes(3)}));
+    ex.ExerciseMode = 8;
+    ex.PaperNo = 11;
+    ex.SetIndex = 20;
+    setStates({5, 1});
+    ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    click(report->Command1);
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QCOMPARE(ex.SetIndex, 20);
+    QCOMPARE(ex.ExerciseMode, 8);
+    QCOMPARE(ex.ExamMode, 2);
+    QCOMPARE(ex.BarCloseAllowed, 0);
+    QCOMPARE(ex.DoneFlags[40], QStringLiteral("F"));
+    QVERIFY2(bar->LblBiao->text().contains(QStringLiteral("随1-1(")),
+             qPrintable(bar->LblBiao->text()));
+    QVERIFY(bar->CmdGN[5]->isVisible() && !bar->TimeKS.isEnabled());
 }
 
 void TstExamWindows::reviewRefusedWithoutNotCompleted()

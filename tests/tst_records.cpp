@@ -106,6 +106,7 @@ private slots:
     void examRecords_data();
     void examRecords();
     void examResultLinesBeyondTheFile();
+    void flagsFollowOnlyAWrittenList();
 };
 
 void TstRecords::textRules()
@@ -197,6 +198,14 @@ void TstRecords::endOfExercise_data()
     QTest::newRow("a cut code at the list's end is dropped, not shifted into the next")
         << 20 << 0 << 1 << "0001:2" << Files{{"288862", line("0102030")}, {"288872", line("TF")}}
         << false << false << Files{{"288862", line("01020001")}, {"288872", line("TF")}};
+    QTest::newRow("a damaged piece of the list leaves with its own flag")
+        << 20 << 0 << 1 << "0001:2"
+        << Files{{"288862", line(QByteArray::fromHex("30313032fc00414230333035"))},
+                 {"288872", line("TTF")}}
+        << false << false << Files{{"288862", line("010203050001")}, {"288872", line("TFF")}};
+    QTest::newRow("a flag other than T reads as not reviewed")
+        << 20 << 0 << 1 << "0001:2" << Files{{"288862", line("01020305")}, {"288872", line("?T")}}
+        << false << false << Files{{"288862", line("010203050001")}, {"288872", line("FTF")}};
     QTest::newRow("spaces around a list are trimmed")
         << 20 << 0 << 1 << "0001:2" << Files{{"288862", line("  0102  ")}, {"288872", line(" T")}}
         << false << false << Files{{"288862", line("01020001")}, {"288872", line("TF")}};
@@ -369,6 +378,11 @@ void TstRecords::examRecords_data()
         << 0 << 1 << 40 << true << Files{{"d/288891", paperList}, {"288863", line("090109")}}
         << Files{{"288863", line("0901" + paperBytes.left(4 * 39))},
                  {"288873", line(repeat("F", 40))}};
+    QTest::newRow("a damaged line of another slot does not stop the results")
+        << 0 << 1 << 9 << true
+        << Files{{"d/288891", paperList}, {"288892", crlf({"t", "5", "E", "", "", "", "ab\xfc"})}}
+        << Files{{"288892",
+                  resultsFile({{1, "t"}, {2, "5"}, {4, start}, {5, "80"}, {6, ""}, {7, "ab?"}})}};
     QTest::newRow("paper line missing: no codes")
         << 0 << 5 << 41 << true << Files{{"d/288891", paperList}}
         << Files{{"182405", line("")}, {"288863", line("")}, {"288873", line("")}};
@@ -422,6 +436,21 @@ void TstRecords::examResultLinesBeyondTheFile()
     records::recordResult(dir.path(), 31, true, "T", 40, "N");
     records::recordResult(dir.path(), -1, true, "T", 40, "N");
     QCOMPARE(readFile(dir.path(), "288892"), crlf(expected));
+}
+
+void TstRecords::flagsFollowOnlyAWrittenList()
+{
+    // The list's file cannot be replaced (a folder stands in its place):
+    // its flags keep their old line rather than pairing with a list that
+    // was never written.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("288862.mxy"));
+    writeFiles(dir.path(), {{"288872", line("TT")}});
+    auto ex = makeSet(0, "0001:2 0002:3");
+    records::addBookmarks(dir.path(), *ex);
+    QCOMPARE(readFile(dir.path(), "288872"), line("TT"));
+    records::dropBookmarks(dir.path(), *ex);
+    QCOMPARE(readFile(dir.path(), "288872"), line("TT"));
 }
 
 QTEST_MAIN(TstRecords)

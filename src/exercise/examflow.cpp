@@ -39,9 +39,13 @@ bool takeHandIn()
 void confirmSubmit()
 {
     // After the hand-in nothing is left to confirm (a time-up racing the
-    // final submission, say).
-    if (!s_handInOpen)
+    // final submission, say); an exam still on screen that cannot be
+    // handed in gets its bar back rather than staying without it.
+    if (!s_handInOpen) {
+        if (FrmMain *main = Forms::peek<FrmMain>(); main && main->isVisible())
+            backToExam();
         return;
+    }
     FrmEnd1::Accepted = false;
     Forms::get<FrmEnd1>()->showModal();
     if (FrmEnd1::Accepted && s_handInOpen)

@@ -39,11 +39,63 @@ int questionCount(const ExerciseState &ex)
     return std::clamp(ex.QuestionCount, 0, MaxQuestions);
 }
 
-// A list cut to its whole codes: a damaged line whose length is no
-// multiple of 4 would otherwise shift every code appended after it.
-QString wholeCodes(const QString &list)
+// A code as the lists hold it: four decimal digits. A piece of a damaged
+// list that is anything else names no question and is left out.
+bool isCode(const QString &piece)
 {
-    return list.left(list.size() / 4 * 4);
+    if (piece.size() != 4)
+        return false;
+    for (QChar c : piece)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A code list with its flags line, read together so that they stay paired:
+// the flags are fitted to the list first, then damaged pieces leave with
+// their own flag.
+struct PairedList
+{
+    QStringList codes;
+    QString flags;
+    QString search; // "_" + each code
+
+    bool contains(const QString &code) const { return search.contains(code); }
+    void append(const QString &code, QChar flag)
+    {
+        codes.append(code);
+        flags += flag;
+        search += u'_' + code;
+    }
+};
+
+PairedList readPaired(const QString &listPath, const QString &flagsPath)
+{
+    const QStringList pieces = splitCodes(readFirstLine(listPath));
+    const QString flags = fitFlags(readFirstLine(flagsPath), int(pieces.size()));
+    PairedList list;
+    for (qsizetype n = 0; n < pieces.size(); ++n)
+        if (isCode(pieces[n]))
+            list.append(pieces[n], flags[n]);
+    return list;
+}
+
+// The flags follow only a list that was written: a failed write leaves the
+// old pair as it was.
+void writePaired(const QString &listPath, const QString &flagsPath, const PairedList &list)
+{
+    if (writeLine(listPath, list.codes.join(QString())))
+        writeLine(flagsPath, list.flags);
+}
+
+// The line as it can be stored: a character GBK cannot hold (what a
+// damaged byte decodes to) becomes "?", so one damaged line never keeps
+// the rest of a file from being written.
+QString storable(const QString &line)
+{
+    bool ok = true;
+    const QByteArray bytes = gbk::encode(line, &ok);
+    return ok ? line : gbk::decode(bytes);
 }
 
 // Codes of the set's completed questions.
@@ -130,11 +182,10 @@ QString searchString(const QString &list)
 
 QString fitFlags(const QString &flags, int count)
 {
-    if (count <= 0)
-        return QString();
-    if (flags.size() >= count)
-        return flags.left(count);
-    return flags + QString(count - flags.size(), u'F');
+    QString out;
+    for (int n = 0; n < count; ++n)
+        out += n < flags.size() && flags[n] == u'T' ? u'T' : u'F';
+    return out;
 }
 
 QString setT(const QString &line, int i)
@@ -173,40 +224,28 @@ bool writeLine(const QString &path, const QString &line)
 
 void addBookmarks(const QString &dir, const ExerciseState &ex)
 {
-    QString list = wholeCodes(readFirstLine(bookmarkPath(dir)));
-    const QString flags = readFirstLine(bookmarkFlagsPath(dir));
+    PairedList list = readPaired(bookmarkPath(dir), bookmarkFlagsPath(dir));
     // The list names each code once, also when the set holds a code twice.
-    QString search = searchString(list);
     for (int i = 1; i <= questionCount(ex); ++i) {
         const QString code = codeText(ex.QuestionCode[i]);
-        if (marked(ex.QuestionState[i]) && !search.contains(code)) {
-            list += code;
-            search += u'_' + code;
-        }
+        if (marked(ex.QuestionState[i]) && !list.contains(code) && isCode(code))
+            list.append(code, u'F');
     }
-    writeLine(bookmarkPath(dir), list);
-    writeLine(bookmarkFlagsPath(dir), fitFlags(flags, splitCodes(list).size()));
+    writePaired(bookmarkPath(dir), bookmarkFlagsPath(dir), list);
 }
 
 void dropBookmarks(const QString &dir, const ExerciseState &ex)
 {
-    QStringList codes = splitCodes(readFirstLine(bookmarkPath(dir)));
-    // Flags pair with codes by position; a short line is padded first so
-    // that removing a code removes its own flag.
-    QString flags = fitFlags(readFirstLine(bookmarkFlagsPath(dir)), codes.size());
-    for (int i = 1; i <= questionCount(ex); ++i) {
-        if (marked(ex.QuestionState[i]))
-            continue;
-        const QString code = codeText(ex.QuestionCode[i]);
-        for (qsizetype n = codes.size() - 1; n >= 0; --n) {
-            if (codes[n] == code) {
-                codes.removeAt(n);
-                flags.remove(n, 1);
-            }
-        }
-    }
-    writeLine(bookmarkPath(dir), codes.join(QString()));
-    writeLine(bookmarkFlagsPath(dir), flags);
+    const PairedList before = readPaired(bookmarkPath(dir), bookmarkFlagsPath(dir));
+    QSet<QString> unmarked;
+    for (int i = 1; i <= questionCount(ex); ++i)
+        if (!marked(ex.QuestionState[i]))
+            unmarked.insert(codeText(ex.QuestionCode[i]));
+    PairedList after;
+    for (qsizetype n = 0; n < before.codes.size(); ++n)
+        if (!unmarked.contains(before.codes[n]))
+            after.append(before.codes[n], before.flags[n]);
+    writePaired(bookmarkPath(dir), bookmarkFlagsPath(dir), after);
 }
 
 void markReviewed(const QString &dir, const ExerciseState &ex)
@@ -227,16 +266,12 @@ void markReviewed(const QString &dir, const ExerciseState &ex)
     // codes not yet reviewed for 10 and 13, in list order). A completed
     // question marks its own code, so the flags stay right even when the
     // composition had to leave out a code whose question is missing.
-    const QStringList codes = splitCodes(readFirstLine(listPath));
-    QString flags = fitFlags(readFirstLine(flagsPath), codes.size());
+    PairedList list = readPaired(listPath, flagsPath);
     const QSet<QString> done = completedCodes(ex);
-    for (qsizetype n = 0; n < codes.size(); ++n) {
-        if (done.contains(codes[n]))
-            flags[n] = u'T';
-        else if (flags[n] != u'T')
-            flags[n] = u'F';
-    }
-    writeLine(flagsPath, flags);
+    for (qsizetype n = 0; n < list.codes.size(); ++n)
+        if (done.contains(list.codes[n]))
+            list.flags[n] = u'T';
+    writePaired(listPath, flagsPath, list);
 }
 
 void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
@@ -267,6 +302,8 @@ void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
     while (lines.size() < unitCount)
         lines.append(QString());
     lines.append(QString());
+    for (QString &line : lines)
+        line = storable(line);
     gbk::writeLines(progressPath(dir), lines);
 }
 
@@ -280,7 +317,7 @@ void keepUncompletedWrong(const QString &dir, const ExerciseState &ex)
     const QSet<QString> done = completedCodes(ex);
     QString kept;
     for (const QString &code : splitCodes(readFirstLine(path)))
-        if (!done.contains(code))
+        if (isCode(code) && !done.contains(code))
             kept += code;
     writeLine(path, kept);
 }
@@ -293,8 +330,8 @@ ExamOutcome scoreExam(const ExerciseState &ex, const QString &paperLine)
         out.done.append(done);
         if (done)
             ++out.completed;
-        else
-            out.paperWrongLine += paperLine.mid(4 * (i - 1), 4);
+        else if (const QString code = paperLine.mid(4 * (i - 1), 4); isCode(code))
+            out.paperWrongLine += code;
     }
     return out;
 }
@@ -320,17 +357,11 @@ QString paperLine(const QString &dir, const QString &dataDir, const ExerciseStat
 
 void addWrongQuestions(const QString &dir, const QString &wrongLine)
 {
-    QString list = wholeCodes(readFirstLine(wrongListPath(dir)));
-    QString search = searchString(list);
-    for (const QString &code : splitCodes(wrongLine)) {
-        if (!search.contains(code)) {
-            list += code;
-            search += u'_' + code;
-        }
-    }
-    writeLine(wrongListPath(dir), list);
-    const QString flags = readFirstLine(wrongFlagsPath(dir));
-    writeLine(wrongFlagsPath(dir), fitFlags(flags, splitCodes(list).size()));
+    PairedList list = readPaired(wrongListPath(dir), wrongFlagsPath(dir));
+    for (const QString &code : splitCodes(wrongLine))
+        if (isCode(code) && !list.contains(code))
+            list.append(code, u'F');
+    writePaired(wrongListPath(dir), wrongFlagsPath(dir), list);
 }
 
 QStringList readResults(const QString &dir)
@@ -356,7 +387,9 @@ QStringList readResults(const QString &dir)
 
 bool writeResults(const QString &dir, const QStringList &entries)
 {
-    QStringList lines = entries.mid(0, ResultSlotsWritten * 3);
+    QStringList lines;
+    for (const QString &entry : entries.mid(0, ResultSlotsWritten * 3))
+        lines.append(storable(entry));
     lines.append(QString());
     return gbk::writeLines(resultsPath(dir), lines);
 }

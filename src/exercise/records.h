@@ -49,7 +49,8 @@ QStringList splitCodes(const QString &list);
 QString searchString(const QString &list);
 
 // The flags line brought to exactly count characters: a longer one is cut,
-// a shorter one padded with "F".
+// a shorter one padded with "F"; any flag but "T" reads as "F" (not
+// reviewed).
 QString fitFlags(const QString &flags, int count);
 
 // Position i (1-based) of a flags or progress line set to "T". A line too
