@@ -83,6 +83,7 @@ private slots:
     void newRandomPaperRefusedOnSmallBank();
     void newRandomPaperThatCannotBeSavedIsNotStarted();
     void deleteRandomPaper();
+    void savedPapersBeyondTheSlotsAreNotListed();
     void reviewPaperWrongQuestions();
     void bookmarkPractice_data();
     void bookmarkPractice();
@@ -910,7 +911,8 @@ void TstHomePage::newRandomPaperThatCannotBeSavedIsNotStarted()
 void TstHomePage::deleteRandomPaper()
 {
     QVERIFY(m_fx.setLines(m_fx.recordPath("288891"), {"P0", "P1", "P2", "P3", "P4"}));
-    for (int slot : {20, 21, 23, 24})
+    // Slot 23's paper has no latest exam.
+    for (int slot : {20, 21, 22, 24})
         QVERIFY(m_fx.setLines(m_fx.recordPath(QString("1824%1").arg(slot)),
                               {QString("W%1").arg(slot)}));
     QStringList results;
@@ -920,26 +922,45 @@ void TstHomePage::deleteRandomPaper()
     FrmFengmian *page = openHome();
     // Cancelled: nothing changes.
     answerBox(false);
-    page->LblShiJuanDel_Click(22);
+    page->LblShiJuanDel_Click(21);
     QCOMPARE(m_boxes.last(), QString("删除试卷|\r\n\r\n\r\n您确实要删除本套随机试题吗？"));
     QCOMPARE(m_fx.lines(m_fx.recordPath("288891")).size(), 5);
-    answerBox(true);
-    page->LblShiJuanDel_Click(22);
-    QCOMPARE(m_fx.lines(m_fx.recordPath("288891")), (QStringList{"P0", "P1", "P3", "P4", ""}));
-    QCOMPARE(m_fx.lines(m_fx.recordPath("182422")), QStringList{"W23"});
-    QCOMPARE(m_fx.lines(m_fx.recordPath("182423")), QStringList{"W24"});
     QCOMPARE(m_fx.lines(m_fx.recordPath("182421")), QStringList{"W21"});
+    answerBox(true);
+    page->LblShiJuanDel_Click(21);
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288891")), (QStringList{"P0", "P2", "P3", "P4", ""}));
+    // Each later paper takes its own records one slot up; the paper that had
+    // no latest exam has none in its new slot either.
+    QCOMPARE(m_fx.lines(m_fx.recordPath("182420")), QStringList{"W20"});
+    QCOMPARE(m_fx.lines(m_fx.recordPath("182421")), QStringList{"W22"});
+    QVERIFY(!QFile::exists(m_fx.recordPath("182422")));
+    QCOMPARE(m_fx.lines(m_fx.recordPath("182423")), QStringList{"W24"});
     const QStringList res = m_fx.lines(m_fx.recordPath("288892"));
+    QCOMPARE(res[3 * 20], QString("t20"));
+    QCOMPARE(res[3 * 21], QString("t22"));
     QCOMPARE(res[3 * 22], QString("t23"));
     QCOMPARE(res[3 * 23], QString("t24"));
-    QCOMPARE(res[3 * 21], QString("t21"));
     // The page is rebuilt in place.
     QCOMPARE(page->RandomPaperCount, 4);
     QVERIFY(!page->ClickBotn[28]->isEnabled());
+    QCOMPARE(page->LblShiJuanCuoTi[22]->text(), QString("(0)"));
     // A fixed paper's row has no deletion: not even a question is asked.
     page->LblShiJuanDel_Click(3);
     QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
-    QCOMPARE(m_fx.lines(m_fx.recordPath("288891")), (QStringList{"P0", "P1", "P3", "P4", ""}));
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288891")), (QStringList{"P0", "P2", "P3", "P4", ""}));
+}
+
+void TstHomePage::savedPapersBeyondTheSlotsAreNotListed()
+{
+    QStringList papers;
+    for (int i = 0; i < 12; ++i)
+        papers << QString("P%1").arg(i);
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288891"), papers));
+    FrmFengmian *page = openHome();
+    QCOMPARE(page->RandomPaperCount, 10);
+    page->ClickBotn_Click(31);
+    for (int s = 20; s < 30; ++s)
+        QVERIFY(!page->ImgShiJuan[s]->isHidden());
 }
 
 void TstHomePage::reviewPaperWrongQuestions()
@@ -970,8 +991,8 @@ void TstHomePage::bookmarkPractice_data()
     QTest::addColumn<int>("paperNo");
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<QStringList>("flags");
-    QTest::newRow("not yet reviewed")
-        << 1 << 10 << 9 << QList<int>{101, 301} << QStringList{"F", "F"};
+    // 0301 is left out: unit 3 has no files.
+    QTest::newRow("not yet reviewed") << 1 << 10 << 9 << QList<int>{101} << QStringList{"F"};
     QTest::newRow("reviewed") << 2 << 11 << 8 << QList<int>{2} << QStringList{"T"};
     // The whole record, with a code the bank no longer has (0301: unit 3
     // does not exist) left out and each question keeping its own flag.
@@ -989,16 +1010,7 @@ void TstHomePage::bookmarkPractice()
     QVERIFY(m_fx.setLines(m_fx.recordPath("288872"), {"FFT"}));
     FrmFengmian *page = openHome();
     page->BookmarkFilter = filter;
-    if (filter != 3) {
-        page->ClickBotn_Click(22);
-        if (filter == 1) {
-            // Unit 3 has no files: 0301 is left out.
-            codes = {101};
-            flags = QStringList{"F"};
-        }
-    } else {
-        page->ClickBotn_Click(22);
-    }
+    page->ClickBotn_Click(22);
     QCOMPARE(m_started.size(), 1);
     const Started &st = m_started[0];
     QCOMPARE(st.ExerciseMode, mode);
