@@ -79,6 +79,7 @@ private slots:
     void unitStartFiltered();
     void paperKinds();
     void fixedPaperStart();
+    void damagedUnitFilesAreNamedNotStarted();
     void newRandomPaper();
     void newRandomPaperRefusedOnSmallBank();
     void newRandomPaperThatCannotBeSavedIsNotStarted();
@@ -759,7 +760,8 @@ void TstHomePage::unitStartFiltered()
     QCOMPARE(m_fx.lines(m_fx.dataPath("288869")),
              (QStringList{"010202第0102题", "011102第0111题"}));
     QCOMPARE(m_fx.lines(m_fx.dataPath("288819")),
-             (QStringList{"S0102-1", "S0102-2", "S0111-1", "S0111-2"}));
+             (QStringList{HomeFixture::stepLine("0102", 1), HomeFixture::stepLine("0102", 2),
+                          HomeFixture::stepLine("0111", 1), HomeFixture::stepLine("0111", 2)}));
 
     page = openHome();
     page->ClickBotn_Click(51);
@@ -827,6 +829,19 @@ void TstHomePage::fixedPaperStart()
     QCOMPARE(st.codes[0], paper.left(4).toInt());
     QCOMPARE(st.doneFlags.count("F"), 40);
     QCOMPARE(st.firstLines[39], 79);
+}
+
+void TstHomePage::damagedUnitFilesAreNamedNotStarted()
+{
+    // Unit 1's step file lost its lines after start-up.
+    FrmFengmian *page = openHome();
+    QVERIFY(m_fx.setLines(m_fx.dataPath("288820"), {HomeFixture::stepLine("0001", 1)}));
+    page->ClickBotn_Click(50);
+    page->ClickBotn_Click(20);
+    QVERIFY(m_started.isEmpty());
+    QVERIFY(Forms::loaded<FrmFengmian>());
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QVERIFY(m_prompt.questions[0].contains("288820.mxy"));
 }
 
 void TstHomePage::newRandomPaper()

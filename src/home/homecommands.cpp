@@ -14,6 +14,7 @@
 #include "engine/frmmain.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmlogon.h"
+#include "exercise/installcheck.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "home/frmabout.h"
@@ -748,6 +749,10 @@ void FrmFengmian::startLianXi()
     // Names the set's files and computes each question's first step line;
     // the set holds no more questions than its task file has.
     const int inSet = questionset::openSet(app().cfg.DataDir, ex.PaperNo + ex.ExerciseMode);
+    // A set whose files were damaged since start-up is named to the
+    // candidate, and the home page stays.
+    if (!installcheck::report(installcheck::checkOpenedSet()))
+        return;
     ex.QuestionCount = qMin(wanted, inSet);
     ex.CurQuestion = 1;
     ex.CurStep = 1;

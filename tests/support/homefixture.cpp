@@ -62,7 +62,7 @@ bool HomeFixture::write(const QList<int> &unitSizes, int papers)
             const QString code = two(u) + two(i);
             codes.append(code);
             tasks.append(code + QStringLiteral("02第") + code + QStringLiteral("题"));
-            steps << QStringLiteral("S%1-1").arg(code) << QStringLiteral("S%1-2").arg(code);
+            steps << stepLine(code, 1) << stepLine(code, 2);
         }
         ok = ok && setLines(dataPath(QString::number(288870 + u)), tasks);
         ok = ok && setLines(dataPath(QString::number(288820 + u)), steps);

@@ -28,6 +28,14 @@ struct HomeFixture
     QStringList lines(const QString &path) const;
     bool setLines(const QString &path, const QStringList &lines) const;
 
+    // Step k of question code as the fixture writes it: a marker of the
+    // question and step, then a screen number at columns 12-17.
+    static QString stepLine(const QString &code, int k)
+    {
+        return QStringLiteral("S%1-%2").arg(code).arg(k).leftJustified(11, u'0') +
+               QStringLiteral("300000");
+    }
+
     // Sets the shared state the way start-up leaves it (program folder,
     // ProInfo from the files, data folder), without any window.
     void start() const;
