@@ -11,6 +11,7 @@
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
 #include "home/homestate.h"
+#include "home/servicesettings.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ void FrmStart::readInfo()
     Settings &cfg = app().cfg;
     const QString dir = home::programDir();
     cfg.ProInfo = builtInProInfo();
+    home::readServiceSettings(dir);
     readInfoFile(dir + QStringLiteral("/ver.txt"), 1);
 
     const QStringList &info = cfg.ProInfo;
