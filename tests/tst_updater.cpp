@@ -120,7 +120,6 @@ void TstUpdater::addressesComeFromTheSettingsFile()
 {
     QTemporaryDir dir;
     // No file: every address stays empty, so nothing is sent anywhere.
-    app().cfg.UpdateServiceBase = QStringLiteral("stale");
     home::readServiceSettings(dir.path());
     QVERIFY(app().cfg.ErrorServiceBase.isEmpty());
     QVERIFY(app().cfg.UpdateServiceBase.isEmpty());

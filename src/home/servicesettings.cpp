@@ -11,9 +11,13 @@ QString readServiceSettings(const QString &programDir)
     const QString path = programDir + QStringLiteral("/examsim.ini");
     QSettings file(path, QSettings::IniFormat);
     Settings &cfg = app().cfg;
-    cfg.ErrorServiceBase = file.value(QStringLiteral("services/errorReport")).toString().trimmed();
-    cfg.UpdateServiceBase = file.value(QStringLiteral("services/update")).toString().trimmed();
-    cfg.AdServiceBase = file.value(QStringLiteral("services/advert")).toString().trimmed();
+    const auto take = [&file](const char *key, QString &field) {
+        if (file.contains(QLatin1String(key)))
+            field = file.value(QLatin1String(key)).toString().trimmed();
+    };
+    take("services/errorReport", cfg.ErrorServiceBase);
+    take("services/update", cfg.UpdateServiceBase);
+    take("services/advert", cfg.AdServiceBase);
     return path;
 }
 

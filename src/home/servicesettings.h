@@ -13,8 +13,8 @@ namespace home {
 //   update=https://host/path
 //   advert=https://host/path
 //
-// A missing file or key leaves the address empty, and an empty address sends
-// nothing. Returns the file's path.
+// A missing file or key leaves the address as it is (empty unless set
+// before), and an empty address sends nothing. Returns the file's path.
 QString readServiceSettings(const QString &programDir);
 
 } // namespace home
