@@ -102,7 +102,12 @@ void TstSampleBank::programInformation()
     QVERIFY(!entries[4].isEmpty()); // title of unit 0
     // the module-number file holds the number the program information names
     QCOMPARE(ValInt(lines(data("288899")).value(0)), samplebank::ModuleNumber);
-    QCOMPARE(lines(data("288892")).value(0), QString("0"));
+    // A fresh installation has not run yet. The build's own bank is not the
+    // place to look: its first start marks the data folder, and running the
+    // built program is what a developer does.
+    const QString records = rewrittenRecords();
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(lines(m_rewrite.path() + "/tkdata/288892.mxy").value(0), QString("0"));
     QVERIFY(QFileInfo(m_bank + "/ksdata").isDir());
     QCOMPARE(lines(m_bank + "/sMenu.sys").size(), 540);
     QCOMPARE(lines(data("288905")).size(), 41);
