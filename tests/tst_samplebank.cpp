@@ -10,6 +10,7 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
 
@@ -42,6 +43,7 @@ private slots:
     void helpPagesMatchTheirTitles();
     void everyActionKindIsUsed();
     void picturesDecode();
+    void ribbonCaptionsFitTheirButtons();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
 
@@ -499,6 +501,14 @@ void TstSampleBank::picturesDecode()
     QVERIFY(cur.open(QIODevice::ReadOnly));
     const QByteArray c = cur.readAll();
     QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
+}
+
+// A caption running past its button's edge is cut off mid-character in the
+// ribbon picture: the candidate cannot read the name the task gives.
+void TstSampleBank::ribbonCaptionsFitTheirButtons()
+{
+    const QStringList cut = samplebank::art::cutRibbonCaptions();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TstSampleBank::rewriteKeepsRecords()
