@@ -6,6 +6,7 @@
 #include "common/infocode.h"
 #include "common/modzcb.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/twips.h"
 #include "home/frmfengmian.h"
@@ -200,10 +201,7 @@ void FrmStart::formLoad()
     app().ex.PaperNo = 0;
     app().ex.YanShiMode = false;
     cfg.CandName = cfg.ProInfo[8];
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
-    else
+    if (!skindialog::setProgramIcon(this))
         report(QStringLiteral("startload"), 53, QStringLiteral("文件未找到：l62011"));
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     cfg.OsVersion = GetOSVersionOF();
@@ -248,9 +246,5 @@ void FrmStart::paintEvent(QPaintEvent *event)
 void FrmStart::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
