@@ -27,19 +27,11 @@
 #include <functional>
 
 #include "shownwatch.h"
+#include "exercisefixture.h"
 
 using namespace platform;
 
 namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-// The offscreen platform warns of every raise() and keyboard grab.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 void click(QWidget *w)
 {
@@ -98,7 +90,7 @@ private:
 
 void TstExamWindows::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    exercisefixture::quietRaiseNotices();
     QString error;
     QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
     m_records = m_dir.path() + QStringLiteral("/ksdata/");

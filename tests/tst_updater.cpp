@@ -2,6 +2,7 @@
 #include "common/gbk.h"
 #include "home/updatelist.h"
 #include "home/homestate.h"
+#include "home/servicesettings.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
 
@@ -29,6 +30,7 @@ private slots:
 
     // Runs first: nothing else in this process has used the network yet.
     void defaultsMakeNoRequest();
+    void addressesComeFromTheSettingsFile();
 
     void offeredVersion_data();
     void offeredVersion();
@@ -112,6 +114,26 @@ void TstUpdater::defaultsMakeNoRequest()
     QVERIFY(QCoreApplication::instance()->findChildren<QNetworkAccessManager *>().isEmpty());
     QVERIFY(m_prompt.questions.isEmpty());
     QCOMPARE(m_ends, 0);
+}
+
+void TstUpdater::addressesComeFromTheSettingsFile()
+{
+    QTemporaryDir dir;
+    // No file: every address stays empty, so nothing is sent anywhere.
+    home::readServiceSettings(dir.path());
+    QVERIFY(app().cfg.ErrorServiceBase.isEmpty());
+    QVERIFY(app().cfg.UpdateServiceBase.isEmpty());
+    QVERIFY(app().cfg.AdServiceBase.isEmpty());
+
+    QFile ini(dir.filePath(QStringLiteral("examsim.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[services]\r\nerrorReport=http://127.0.0.1:1/e\r\nupdate= http://127.0.0.1:1/u \r\n"
+              "advert=http://127.0.0.1:1/a\r\n");
+    ini.close();
+    home::readServiceSettings(dir.path());
+    QCOMPARE(app().cfg.ErrorServiceBase, QStringLiteral("http://127.0.0.1:1/e"));
+    QCOMPARE(app().cfg.UpdateServiceBase, QStringLiteral("http://127.0.0.1:1/u"));
+    QCOMPARE(app().cfg.AdServiceBase, QStringLiteral("http://127.0.0.1:1/a"));
 }
 
 void TstUpdater::offeredVersion_data()

@@ -37,14 +37,15 @@ QByteArray encodeLine(const QString &text)
 
 QString decodeLine(const QByteArray &line)
 {
+    // A marked line is hex digits; anything else (a plain line, or a marked
+    // one that is cut or holds a non-hex digit) is read as the GBK text it is.
     const qsizetype mark = qsizetype(sizeof(Mark)) - 1;
-    if (!line.startsWith(Mark) || (line.size() - mark) % 2 != 0)
-        return gbk::decode(line);
+    const bool marked = line.startsWith(Mark) && (line.size() - mark) % 2 == 0;
     QByteArray bytes;
     bytes.reserve(line.size() / 2);
-    for (qsizetype i = mark; i < line.size(); i += 2) {
-        const int hi = hexValue(line[i]);
-        const int lo = hexValue(line[i + 1]);
+    for (qsizetype i = marked ? mark : 0; i < line.size(); i += 2) {
+        const int hi = marked ? hexValue(line[i]) : -1;
+        const int lo = marked ? hexValue(line[i + 1]) : -1;
         if (hi < 0 || lo < 0)
             return gbk::decode(line);
         bytes.append(static_cast<char>((hi << 4 | lo) ^ Key));

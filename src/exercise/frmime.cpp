@@ -4,17 +4,15 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
-#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -78,9 +76,7 @@ QString FrmIME::choiceFilePath()
 void FrmIME::formLoad()
 {
     const Settings &cfg = app().cfg;
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
                    cfg.ModuleName + QStringLiteral("模块"));
     const QRect whole = designRect(0, 0, 6300, 4200);
@@ -136,37 +132,19 @@ void FrmIME::formUnload()
         f->show();
 }
 
-void FrmIME::paintEvent(QPaintEvent *event)
+void FrmIME::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event);
-    QPainter p(this);
-    if (!m_background.isNull()) {
-        p.drawImage(QPoint(0, 0), m_background);
-        return;
-    }
-    const int strip = twips::toPixelsY(sy(540));
-    p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, 0, width(), strip), QColor(0x2f, 0x5f, 0x9e));
-    p.setPen(QColor(0x2f, 0x5f, 0x9e));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    skindialog::paint(this, m_background);
 }
 
 bool FrmIME::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblMove && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton) {
-            if (platform::WindowHandling *wh = platform::services().window)
-                wh->startDrag(this, lblMove, me->globalPosition().toPoint());
-        }
+    if (skindialog::dragByStrip(this, lblMove, watched, event))
         return true;
-    }
     return SimForm::eventFilter(watched, event);
 }
 
 void FrmIME::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    if (Forms::peek<FrmIME>() == this)
-        Forms::unload<FrmIME>();
+    Forms::unloadOnClose(this, event);
 }

@@ -6,11 +6,13 @@
 #include "common/infocode.h"
 #include "common/modzcb.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/twips.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
 #include "home/homestate.h"
+#include "home/servicesettings.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -103,6 +105,7 @@ void FrmStart::readInfo()
     Settings &cfg = app().cfg;
     const QString dir = home::programDir();
     cfg.ProInfo = builtInProInfo();
+    home::readServiceSettings(dir);
     readInfoFile(dir + QStringLiteral("/ver.txt"), 1);
 
     const QStringList &info = cfg.ProInfo;
@@ -198,10 +201,7 @@ void FrmStart::formLoad()
     app().ex.PaperNo = 0;
     app().ex.YanShiMode = false;
     cfg.CandName = cfg.ProInfo[8];
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
-    else
+    if (!skindialog::setProgramIcon(this))
         report(QStringLiteral("startload"), 53, QStringLiteral("文件未找到：l62011"));
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     cfg.OsVersion = GetOSVersionOF();
@@ -246,9 +246,5 @@ void FrmStart::paintEvent(QPaintEvent *event)
 void FrmStart::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
