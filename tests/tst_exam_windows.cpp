@@ -94,8 +94,7 @@ void TstExamWindows::initTestCase()
     QString error;
     QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
     m_records = m_dir.path() + QStringLiteral("/ksdata/");
-    for (const QString &name : QDir(m_records).entryList(QDir::Files))
-        m_newCandidate[name] = fileBytes(m_records + name);
+    m_newCandidate = exercisefixture::folderFiles(m_records);
 }
 
 void TstExamWindows::init()
@@ -110,13 +109,7 @@ void TstExamWindows::init()
     app().cfg.ModuleName = QStringLiteral("演示文稿");
     app().cfg.CandName = QStringLiteral("张三");
     // Each case starts from the record folder of a new candidate.
-    for (const QString &name : QDir(m_records).entryList(QDir::Files))
-        QFile::remove(m_records + name);
-    for (auto it = m_newCandidate.begin(); it != m_newCandidate.end(); ++it) {
-        QFile f(m_records + it.key());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(it.value());
-    }
+    QVERIFY(exercisefixture::restoreFolder(m_records, m_newCandidate));
 }
 
 void TstExamWindows::cleanup()

@@ -401,9 +401,7 @@ void FrmYanShi::formLoad()
         pal.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::ButtonText));
         ImgLogo->setPalette(pal);
         ImgLogo->setOpaque(QColor(255, 255, 192));
-        QFont f = ImgLogo->font();
-        f.setPointSizeF(9 * cfg.ScaleX);
-        ImgLogo->setFont(f);
+        twips::setPointSize(ImgLogo, 9);
         ImgLogo->setText(task);
         ImgLogo->setLinePitch(12);
         const int lines = int(task.size()) / 14 + 1;
@@ -440,7 +438,6 @@ void FrmYanShi::formLoad()
 void FrmYanShi::setData()
 {
     auto &ex = app().ex;
-    auto &cfg = app().cfg;
 
     // A question without an end step would run on into the next question's
     // records: the demonstration ends at the last of its own steps.
@@ -454,11 +451,8 @@ void FrmYanShi::setData()
     CSH();
     TypedCount = 0;
     Img1J->hide();
-    for (QLineEdit *e : {Text1, Text2}) {
-        QFont font = e->font();
-        font.setPointSizeF(9 * cfg.ScaleX);
-        e->setFont(font);
-    }
+    for (QLineEdit *e : {Text1, Text2})
+        twips::setPointSize(e, 9);
     m_geo.resize(Shape6, 10, 10);
     DragHeld = false;
     OpenToolIndex = 0;
@@ -541,9 +535,7 @@ void FrmYanShi::setData()
         Text1->deselect();
         Shape1->setVisible(!LHelp->isHidden());
         m_geo.setRect(Text4, {sx(2880), sy(1560), sx(8865), sy(225)});
-        QFont font = Text4->font();
-        font.setPointSizeF(11 * cfg.ScaleX);
-        Text4->setFont(font);
+        twips::setPointSize(Text4, 11);
         Text4->show();
         setHintCaption(QStringLiteral("在单元格或编辑栏中输入 ") + hintCaption() +
                        QStringLiteral(" 并按回车键或点编辑区或点“√”"));

@@ -433,9 +433,7 @@ void FrmMain::formLoad()
     m_geo.setRect(lblMove[0], {sx(2520), 0, sx(11655), sy(390)});
     m_geo.setRect(lblMove[1], {sx(2520), 0, sx(11655), sy(390)});
 
-    QFont f = LblSuccess->font();
-    f.setPointSizeF(72 * cfg.ScaleX);
-    LblSuccess->setFont(f);
+    twips::setPointSize(LblSuccess, 72);
     m_geo.move(LblSuccess, sx(4110), sy(4920));
     m_geo.takeSizeFromPixels(LblSuccess, LblSuccess->sizeHint());
     LblSuccess->hide();
@@ -498,7 +496,6 @@ void FrmMain::raiseWindows()
 void FrmMain::setData()
 {
     auto &ex = app().ex;
-    auto &cfg = app().cfg;
     const quint64 gen = ++m_layoutGen;
     bool aborted = false;
 
@@ -509,11 +506,8 @@ void FrmMain::setData()
     raiseWindows();
     m_geo.move(Pic1J, sx(30000), sy(30000));
     Shape6->hide();
-    for (QLineEdit *e : {Text1, Text2}) {
-        QFont f = e->font();
-        f.setPointSizeF(9 * cfg.ScaleX);
-        e->setFont(f);
-    }
+    for (QLineEdit *e : {Text1, Text2})
+        twips::setPointSize(e, 9);
     if (ex.CurStep == 1) {
         PicMenu->hide();
         RibbonTab = 1;

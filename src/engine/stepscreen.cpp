@@ -100,14 +100,9 @@ void prepareLoad(Controls &c, Fields &f)
     // Tables stop at the end of their file and at their size.
     f.StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), 41);
     f.TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), 21);
-    const auto scale = [&](QWidget *w, double points) {
-        QFont font = w->font();
-        font.setPointSizeF(points * cfg.ScaleX);
-        w->setFont(font);
-    };
-    scale(c.LHelp, 11);
-    scale(c.LstLA, 9);
-    scale(c.LblXXK[0], 9);
+    twips::setPointSize(c.LHelp, 11);
+    twips::setPointSize(c.LstLA, 9);
+    twips::setPointSize(c.LblXXK[0], 9);
 }
 
 bool focusBackOnHide(QWidget *window, QObject *watched, QEvent *event)

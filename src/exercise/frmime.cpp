@@ -26,13 +26,6 @@ QRect designRect(double left, double top, double width, double height)
     return twips::toPixels({sx(left), sy(top), sx(width), sy(height)});
 }
 
-void setPointSize(QWidget *w, double points)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points * app().cfg.ScaleX);
-    w->setFont(f);
-}
-
 } // namespace
 
 FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -90,10 +83,10 @@ void FrmIME::formLoad()
     LblClick[1]->place({sx(4620), sy(3480), sx(1350), sy(450)});
     LblClick[1]->loadPicture(skin::skinPath(QStringLiteral("l20001")));
     Label1[0]->setGeometry(designRect(720, 1440, 4695, 1215));
-    setPointSize(Label1[0], 9);
+    twips::setPointSize(Label1[0], 9);
     Check1->setGeometry(designRect(2400, 2520, 1455, 255));
-    setPointSize(Check1, 9);
-    setPointSize(Label1[2], 10);
+    twips::setPointSize(Check1, 9);
+    twips::setPointSize(Label1[2], 10);
     Label1[2]->move(designRect(600, 180, 0, 0).topLeft());
     Label1[2]->adjustSize();
     if (QScreen *s = screen())

@@ -193,9 +193,7 @@ void FrmStart::formLoad()
     if (m_background.isNull())
         report(QStringLiteral("startload"), 53, QStringLiteral("文件未找到：l20059"));
     Label1->setText(QStringLiteral("正在启动") + cfg.ShortName + QStringLiteral("，请稍候..."));
-    QFont f = Label1->font();
-    f.setPointSizeF(11 * cfg.ScaleX);
-    Label1->setFont(f);
+    twips::setPointSize(Label1, 11);
     Label1->adjustSize();
     Label1->move((width / twips::perPixelX() - Label1->width()) / 2, twips::toPixelsY(sy(2160)));
     app().ex.PaperNo = 0;

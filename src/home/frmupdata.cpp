@@ -24,9 +24,7 @@ std::optional<updater::Result> s_lastResult;
 void placeLabel(QLabel *label, double left, double top, double width, double height,
                 double pointSize)
 {
-    QFont f = label->font();
-    f.setPointSizeF(pointSize * app().cfg.ScaleX);
-    label->setFont(f);
+    twips::setPointSize(label, pointSize);
     twips::place(label, {sx(left), sy(top), width, height});
 }
 
