@@ -1,9 +1,5 @@
 #include "common/appstate.h"
 #include "common/forms.h"
-#include "common/datapath.h"
-#include "common/gbk.h"
-#include "common/infocode.h"
-#include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
@@ -18,9 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
@@ -69,7 +63,8 @@ int openQuestionSet(const QString &dataDir)
     if (screen.size() == 2)
         FrmMain::setScreenSizeOverride(QSize(screen[0].toInt(), screen[1].toInt()));
 
-    // Until the home page exists, the end of the exercise ends the program.
+    // There is no home page on this road: the end of the exercise ends the
+    // program.
     exercise::hooks().showHomePage = [](int) { QCoreApplication::quit(); };
 
     // The exercise starts as the home page starts it: the bar loads (and

@@ -124,13 +124,8 @@ void TstBadInput::cleanup()
 
 FrmMain *TstBadInput::openSteps(const QStringList &records)
 {
-    auto &ex = app().ex;
-    if (!gbk::writeLines(ex.StepFileName, records))
+    if (!setOneQuestion(records))
         return nullptr;
-    ex.QuestionCount = 1;
-    ex.QuestionFirstLine[1] = 1;
-    ex.CurQuestion = 1;
-    ex.CurStep = 1;
     Forms::get<FrmTm>();
     return Forms::get<FrmMain>();
 }

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "candidate.h"
+#include "exercisefixture.h"
 
 using candidate::Route;
 using textrules::Mid;
@@ -55,20 +56,9 @@ private:
     FrmMain *m_form = nullptr;
 };
 
-namespace {
-QtMessageHandler g_previousHandler = nullptr;
-// The offscreen platform warns of every raise() and keyboard grab.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_previousHandler(type, context, message);
-}
-} // namespace
-
 void TstCandidate::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    exercisefixture::quietRaiseNotices();
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));

@@ -15,6 +15,7 @@
 #include "samplebank/bank.h"
 #include "demofixture.h"
 #include "testrecords.h"
+#include "exercisefixture.h"
 
 #include <QtTest>
 
@@ -26,14 +27,6 @@ using demosteps::withCode;
 using samplebank::RecordBuilder;
 
 namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 QString desc(int tool, int item1 = 0, int item2 = 0, QChar jump = u'0')
 {
@@ -112,7 +105,7 @@ private:
 
 void TstDemoRibbonMenu::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    exercisefixture::quietRaiseNotices();
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));

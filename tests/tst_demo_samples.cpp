@@ -16,6 +16,7 @@
 #include "layout/ribbonlayout.h"
 #include "samplebank/bank.h"
 #include "demofixture.h"
+#include "exercisefixture.h"
 
 #include <QtTest>
 
@@ -32,15 +33,6 @@ struct SampleQuestion
     int number; // within its unit
     QString family;
 };
-
-QtMessageHandler g_previousHandler = nullptr;
-// The offscreen platform warns of every raise() and keyboard grab.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 // A rectangle in twips grown by d on every side.
 TwipsRect grown(const TwipsRect &r, double d)
@@ -80,7 +72,7 @@ private:
 
 void TstDemoSamples::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    exercisefixture::quietRaiseNotices();
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));

@@ -3,6 +3,7 @@
 
 #include "demo/replayclock.h"
 #include "demo/replaytables.h"
+#include "judge/paneljudge.h"
 #include "layout/pointertravel.h"
 
 #include <QtTest>
@@ -189,7 +190,6 @@ void TstDemoTravel::manualClockSwitchOnDoesNotRestart()
 void TstDemoTravel::replayTables()
 {
     QCOMPARE(replaytables::belowButtonToolCount(), 127);
-    QCOMPARE(replaytables::subMenuCodeCount(), 125);
     for (int tool :
          {102, 152, 153, 154, 155, 156, 159, 314, 318, 1323, 1434, 1434, 1707, 1724, 1832})
         QVERIFY2(replaytables::opensBelowButton(tool), qPrintable(QString::number(tool)));
@@ -204,15 +204,16 @@ void TstDemoTravel::replayTables()
     QCOMPARE(replaytables::splitButtonPartner(14, 37), -1);
     QCOMPARE(replaytables::splitButtonPartner(18, 38), 36);
 
-    QVERIFY(replaytables::opensSubMenu(QStringLiteral("008607")));
-    QVERIFY(replaytables::opensSubMenu(QStringLiteral("141281")));
-    QVERIFY(!replaytables::opensSubMenu(QStringLiteral("013601")));
-    QVERIFY(replaytables::opensSubMenu(QStringLiteral("231408")));
-    QVERIFY(!replaytables::opensSubMenu(QStringLiteral("231410")));
-    using P = replaytables::SubMenuPlacement;
-    QCOMPARE(replaytables::subMenuPlacement(QStringLiteral("008607")), P::FileMenu);
-    QCOMPARE(replaytables::subMenuPlacement(QStringLiteral("230219")), P::BelowItem);
-    QCOMPARE(replaytables::subMenuPlacement(QStringLiteral("230212")), P::BesidePanel);
+    // The replay opens level-2 panels by the judges' table.
+    QVERIFY(judge::opensSubMenu(QStringLiteral("008607")));
+    QVERIFY(judge::opensSubMenu(QStringLiteral("141281")));
+    QVERIFY(!judge::opensSubMenu(QStringLiteral("013601")));
+    QVERIFY(judge::opensSubMenu(QStringLiteral("231408")));
+    QVERIFY(!judge::opensSubMenu(QStringLiteral("231410")));
+    using P = judge::Level2Place;
+    QCOMPARE(judge::level2PlaceOf(QStringLiteral("008607")), P::FixedFileMenu);
+    QCOMPARE(judge::level2PlaceOf(QStringLiteral("230219")), P::BelowItem);
+    QCOMPARE(judge::level2PlaceOf(QStringLiteral("230212")), P::BesidePanel);
 
     QVERIFY(replaytables::sharesHighlight(1, 25));
     QVERIFY(replaytables::sharesHighlight(20, 99));

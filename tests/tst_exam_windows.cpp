@@ -27,19 +27,11 @@
 #include <functional>
 
 #include "shownwatch.h"
+#include "exercisefixture.h"
 
 using namespace platform;
 
 namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-// The offscreen platform warns of every raise() and keyboard grab.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 void click(QWidget *w)
 {
@@ -98,12 +90,11 @@ private:
 
 void TstExamWindows::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    exercisefixture::quietRaiseNotices();
     QString error;
     QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
     m_records = m_dir.path() + QStringLiteral("/ksdata/");
-    for (const QString &name : QDir(m_records).entryList(QDir::Files))
-        m_newCandidate[name] = fileBytes(m_records + name);
+    m_newCandidate = exercisefixture::folderFiles(m_records);
 }
 
 void TstExamWindows::init()
@@ -118,13 +109,7 @@ void TstExamWindows::init()
     app().cfg.ModuleName = QStringLiteral("演示文稿");
     app().cfg.CandName = QStringLiteral("张三");
     // Each case starts from the record folder of a new candidate.
-    for (const QString &name : QDir(m_records).entryList(QDir::Files))
-        QFile::remove(m_records + name);
-    for (auto it = m_newCandidate.begin(); it != m_newCandidate.end(); ++it) {
-        QFile f(m_records + it.key());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(it.value());
-    }
+    QVERIFY(exercisefixture::restoreFolder(m_records, m_newCandidate));
 }
 
 void TstExamWindows::cleanup()

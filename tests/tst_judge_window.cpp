@@ -153,22 +153,8 @@ void TstJudgeWindow::cleanup()
 
 FrmMain *TstJudgeWindow::open(const QStringList &steps)
 {
-    auto &ex = app().ex;
-    if (!gbk::writeLines(ex.StepFileName, steps))
-        return nullptr;
-    ex.QuestionCount = 1;
-    ex.QuestionFirstLine[1] = 1;
-    ex.CurQuestion = 1;
-    ex.CurStep = 1;
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form))
-        return nullptr;
-    m_form->activateWindow();
-    (void)QTest::qWaitForWindowActive(m_form); // offscreen may not report it
-    ex.CurStep = 1;
-    m_form->setData();
-    if (m_form->Width() != WindowWidth || m_form->Height() != WindowHeight)
+    m_form = openOneQuestion(steps);
+    if (!m_form || m_form->Width() != WindowWidth || m_form->Height() != WindowHeight)
         return nullptr; // the question bar would stand elsewhere
     return m_form;
 }

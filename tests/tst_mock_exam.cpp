@@ -80,23 +80,13 @@ void TstMockExam::initTestCase()
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
     m_records = m_dir.path() + "/ksdata/";
-    for (const QString &name : QDir(m_records).entryList(QDir::Files)) {
-        QFile f(m_records + name);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        m_newCandidate[name] = f.readAll();
-    }
+    m_newCandidate = exercisefixture::folderFiles(m_records);
 }
 
 void TstMockExam::init()
 {
     // Every case starts with the record folder of a new candidate.
-    for (const QString &name : QDir(m_records).entryList(QDir::Files))
-        QFile::remove(m_records + name);
-    for (auto it = m_newCandidate.begin(); it != m_newCandidate.end(); ++it) {
-        QFile f(m_records + it.key());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(it.value());
-    }
+    QVERIFY(exercisefixture::restoreFolder(m_records, m_newCandidate));
     platform::Services fakes;
     fakes.window = &m_window;
     fakes.prompt = &m_prompt;

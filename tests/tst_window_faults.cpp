@@ -115,21 +115,7 @@ void TstWindowFaults::cleanup()
 
 FrmMain *TstWindowFaults::open(const QStringList &steps)
 {
-    auto &ex = app().ex;
-    if (!gbk::writeLines(ex.StepFileName, steps))
-        return nullptr;
-    ex.QuestionCount = 1;
-    ex.QuestionFirstLine[1] = 1;
-    ex.CurQuestion = 1;
-    ex.CurStep = 1;
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form))
-        return nullptr;
-    m_form->activateWindow();
-    (void)QTest::qWaitForWindowActive(m_form); // offscreen may not report it
-    ex.CurStep = 1;
-    m_form->setData();
+    m_form = openOneQuestion(steps);
     return m_form;
 }
 

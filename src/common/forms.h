@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -61,6 +62,15 @@ public:
     template <class T> static bool unload()
     {
         return unloadSlot(std::type_index(typeid(T)));
+    }
+
+    // A window closed by the window system goes as after its own close
+    // button: unloaded, so that its next use starts afresh.
+    template <class T> static void unloadOnClose(T *form, QEvent *event)
+    {
+        event->accept();
+        if (peek<T>() == form)
+            unload<T>();
     }
 
     // Unloads every window without asking (end of the program, tests).

@@ -3,14 +3,12 @@
 #include "common/appstate.h"
 #include "common/modal.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 
 using twips::sx;
 using twips::sy;
@@ -45,9 +43,7 @@ void FrmYQMSGBOX::formLoad()
     // A missing skin picture leaves its element without a picture; the box
     // stays usable.
     const Settings &cfg = app().cfg;
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
                    cfg.ModuleName + QStringLiteral("模块"));
 
@@ -108,55 +104,27 @@ void FrmYQMSGBOX::LblClick_Click(int index)
     Forms::unload<FrmYQMSGBOX>();
 }
 
-void FrmYQMSGBOX::lblMove_MouseDown(Qt::MouseButton button, const QPoint &globalPos)
-{
-    if (button != Qt::LeftButton)
-        return;
-    if (platform::WindowHandling *wh = platform::services().window)
-        wh->startDrag(this, lblMove, globalPos);
-}
-
 bool FrmYQMSGBOX::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblMove && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        lblMove_MouseDown(me->button(), me->globalPosition().toPoint());
+    if (skindialog::dragByStrip(this, lblMove, watched, event))
         return true;
-    }
     return SimForm::eventFilter(watched, event);
 }
 
 void FrmYQMSGBOX::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
 
 void FrmYQMSGBOX::closeEvent(QCloseEvent *event)
 {
     // Closed by the window system (there is no close box of its own): gone
     // like after the close button, so the next use starts afresh.
-    event->accept();
-    if (Forms::peek<FrmYQMSGBOX>() == this)
-        Forms::unload<FrmYQMSGBOX>();
+    Forms::unloadOnClose(this, event);
 }
 
-void FrmYQMSGBOX::paintEvent(QPaintEvent *event)
+void FrmYQMSGBOX::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event);
-    QPainter p(this);
-    if (!m_background.isNull()) {
-        p.drawImage(QPoint(0, 0), m_background);
-        return;
-    }
-    // Without the skin: a blue title strip over a white body.
-    const int strip = twips::toPixelsY(sy(540));
-    p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, 0, width(), strip), QColor(0x2f, 0x5f, 0x9e));
-    p.setPen(QColor(0x2f, 0x5f, 0x9e));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    skindialog::paint(this, m_background);
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 // The reading rules shared by every fixed-column data file of the question bank.
 namespace textrules {
 
@@ -14,6 +18,19 @@ double Val(QStringView field);
 // Nearest integer, a half to the even neighbour; a value beyond the range
 // gives its nearest end, not-a-number 0.
 long long roundHalfEven(double value);
+
+// The nearest whole number of type Int, a half to the even neighbour; empty
+// when the value is not finite or does not fit Int (the statement that would
+// overflow fails, and its caller keeps the old value).
+template <class Int> std::optional<Int> wholeNumber(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const long long r = roundHalfEven(value);
+    if (r < std::numeric_limits<Int>::min() || r > std::numeric_limits<Int>::max())
+        return std::nullopt;
+    return Int(r);
+}
 
 // Val rounded to an integer (half to even), as the records use it; a number
 // beyond the integer range clamps to its nearest end.

@@ -56,4 +56,11 @@ void place(QWidget *w, const TwipsRect &r)
         w->setGeometry(toPixels(r));
 }
 
+void setPointSize(QWidget *w, double designPoints)
+{
+    QFont f = w->font();
+    f.setPointSizeF(designPoints * app().cfg.ScaleX);
+    w->setFont(f);
+}
+
 } // namespace twips

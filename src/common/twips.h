@@ -38,4 +38,8 @@ QRect toPixels(const TwipsRect &r);
 // Places a widget at a real-twip rectangle.
 void place(QWidget *w, const TwipsRect &r);
 
+// Gives a widget's font a point size of the design, scaled with ScaleX as
+// the design's widths are.
+void setPointSize(QWidget *w, double designPoints);
+
 } // namespace twips

@@ -128,19 +128,9 @@ void FrmYanShi::createControls()
     Screen->setBackground(QColor(195, 217, 249));
     connect(Screen, &HotSpot::dblClick, this, [this] { requestStop(); });
 
-    for (int k = 1; k <= 6; ++k) {
-        Image[k] = new PictureBox(Screen, k);
-        Image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
-        Image[k]->hide();
-        if (k <= 5)
-            connect(Image[k], &HotSpot::dblClick, this, [this] { requestStop(); });
-    }
-    Image1 = Image[1];
-    Image2 = Image[2];
-    Image3 = Image[3];
-    Image4 = Image[4];
-    Image5 = Image[5];
-    Image6 = Image[6];
+    stepscreen::createOverlays(*this, Screen);
+    for (int k = 1; k <= 5; ++k)
+        connect(Image[k], &HotSpot::dblClick, this, [this] { requestStop(); });
 
     Shape2 = new FrameShape(Screen, QColor(255, 255, 0));
     Shape4 = new FrameShape(Screen, QColor(0, 255, 0));
@@ -152,14 +142,7 @@ void FrmYanShi::createControls()
     }
     LHelp = new DemoLabel(Screen);
     LHelp->setOpaque(QColor(255, 255, 192));
-    {
-        QPalette pal = LHelp->palette();
-        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        LHelp->setPalette(pal);
-        QFont f(QStringLiteral("宋体"));
-        f.setBold(true);
-        LHelp->setFont(f);
-    }
+    stepscreen::styleHintLine(LHelp);
     LHelp->hide();
 
     LRightMMenu = new DemoLabel(Screen);
@@ -266,16 +249,7 @@ void FrmYanShi::createControls()
     LstLA->setFrameShape(QFrame::NoFrame);
     LstLA->hide();
     LstLA->installEventFilter(this);
-    auto makeEdge = [this]() {
-        auto *p = new PictureBox(Screen);
-        p->setBackground(QColor(127, 157, 185));
-        p->hide();
-        return p;
-    };
-    PicLeft = makeEdge();
-    PicRight = makeEdge();
-    PicTop = makeEdge();
-    PicBottom = makeEdge();
+    stepscreen::createListEdges(*this, Screen);
 
     // Nothing shows before the load or a step has placed it.
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -291,24 +265,7 @@ void FrmYanShi::createControls()
 
     restack();
 
-    m_screen.geo = &m_geo;
-    m_screen.Image = Image;
-    m_screen.ImgElse = ImgElse;
-    m_screen.PicMenu = PicMenu;
-    m_screen.Label1 = Label1;
-    m_screen.Label4 = Label4;
-    m_screen.Text1 = Text1;
-    m_screen.Text2 = Text2;
-    m_screen.LstLA = LstLA;
-    m_screen.PicLeft = PicLeft;
-    m_screen.PicRight = PicRight;
-    m_screen.PicTop = PicTop;
-    m_screen.PicBottom = PicBottom;
-    m_screen.LHelp = LHelp;
-    m_screen.LblXXK = LblXXK;
-    m_screen.Shape1 = Shape1;
-    m_screen.Shape2 = Shape2;
-    m_screen.Shape4 = Shape4;
+    m_screen = stepscreen::controlsOf(*this, m_geo);
 }
 
 // Back to front: the screen's overlays, the step's frames and tabs, the hint
@@ -419,9 +376,7 @@ void FrmYanShi::formLoad()
 {
     auto &cfg = app().cfg;
     auto &ex = app().ex;
-    const QImage icon = steps::loadPicture(cfg.DataDir + QStringLiteral("l62011.mxy"));
-    if (!icon.isNull())
-        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    stepscreen::loadWindowIcon(this);
 
     PointerX = std::int32_t(roundHalfEven(7680 * cfg.ScaleX));
     PointerY = std::int32_t(roundHalfEven(5760 * cfg.ScaleY));
@@ -446,9 +401,7 @@ void FrmYanShi::formLoad()
         pal.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::ButtonText));
         ImgLogo->setPalette(pal);
         ImgLogo->setOpaque(QColor(255, 255, 192));
-        QFont f = ImgLogo->font();
-        f.setPointSizeF(9 * cfg.ScaleX);
-        ImgLogo->setFont(f);
+        twips::setPointSize(ImgLogo, 9);
         ImgLogo->setText(task);
         ImgLogo->setLinePitch(12);
         const int lines = int(task.size()) / 14 + 1;
@@ -456,10 +409,7 @@ void FrmYanShi::formLoad()
         ImgLogo->show();
     }
 
-    PicExt = QStringLiteral(".mxy");
     PicMenu->hide();
-    StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), 41);
-    TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), 21);
     m_geo.move(PicMenu, 0, 0);
 
     // Centred on the screen, or over the simulated window when that one
@@ -473,17 +423,7 @@ void FrmYanShi::formLoad()
     }
     twips::place(this, frame);
 
-    QFont f = LHelp->font();
-    f.setPointSizeF(11 * cfg.ScaleX);
-    LHelp->setFont(f);
-    f = LstLA->font();
-    f.setPointSizeF(9 * cfg.ScaleX);
-    LstLA->setFont(f);
-    f = LblXXK[0]->font();
-    f.setPointSizeF(9 * cfg.ScaleX);
-    LblXXK[0]->setFont(f);
-
-    ToolPicDir = cfg.ProgramDir + QStringLiteral("\\examdata\\");
+    stepscreen::prepareLoad(m_screen, *this);
     m_stepCount = steps::questionStepCount(ex.CurQuestion);
 
     DemoStep = 1;
@@ -498,7 +438,6 @@ void FrmYanShi::formLoad()
 void FrmYanShi::setData()
 {
     auto &ex = app().ex;
-    auto &cfg = app().cfg;
 
     // A question without an end step would run on into the next question's
     // records: the demonstration ends at the last of its own steps.
@@ -512,11 +451,8 @@ void FrmYanShi::setData()
     CSH();
     TypedCount = 0;
     Img1J->hide();
-    for (QLineEdit *e : {Text1, Text2}) {
-        QFont font = e->font();
-        font.setPointSizeF(9 * cfg.ScaleX);
-        e->setFont(font);
-    }
+    for (QLineEdit *e : {Text1, Text2})
+        twips::setPointSize(e, 9);
     m_geo.resize(Shape6, 10, 10);
     DragHeld = false;
     OpenToolIndex = 0;
@@ -558,9 +494,6 @@ void FrmYanShi::setData()
         Text1->setFocus();
         Text1->deselect();
         Text1->setCursorPosition(int(Text1->text().size()));
-        QFont font = Text1->font();
-        font.setPointSizeF(9 * cfg.ScaleX);
-        Text1->setFont(font);
         stepscreen::applyTextFormat(m_screen, *this, rec);
     }
     stepscreen::setHintLine(m_screen, *this, rec);
@@ -602,9 +535,7 @@ void FrmYanShi::setData()
         Text1->deselect();
         Shape1->setVisible(!LHelp->isHidden());
         m_geo.setRect(Text4, {sx(2880), sy(1560), sx(8865), sy(225)});
-        QFont font = Text4->font();
-        font.setPointSizeF(11 * cfg.ScaleX);
-        Text4->setFont(font);
+        twips::setPointSize(Text4, 11);
         Text4->show();
         setHintCaption(QStringLiteral("在单元格或编辑栏中输入 ") + hintCaption() +
                        QStringLiteral(" 并按回车键或点编辑区或点“√”"));
@@ -791,12 +722,8 @@ bool FrmYanShi::eventFilter(QObject *watched, QEvent *event)
 {
     // A box hidden while it holds the focus gives it back to the window, so
     // that the stop keys still reach it.
-    if (event->type() == QEvent::Hide) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w->hasFocus() || focusWidget() == w)
-            setFocus(Qt::OtherFocusReason);
+    if (stepscreen::focusBackOnHide(this, watched, event))
         return false;
-    }
     // The text boxes and the list belong to the replay: the candidate's keys
     // do not type into them, and a stop key stops the demonstration there too.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)

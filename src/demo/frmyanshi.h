@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -191,6 +192,16 @@ public:
     // The cascading entries and plain lists of the drawn context menu.
     static constexpr std::array<int, 5> CascadePositions = {1, 3, 5, 7, 8};
     static constexpr std::array<int, 4> ListPositions = {2, 4, 6, 9};
+    static constexpr bool isCascadePosition(int position)
+    {
+        return std::find(CascadePositions.begin(), CascadePositions.end(), position) !=
+               CascadePositions.end();
+    }
+    static constexpr bool isListPosition(int position)
+    {
+        return std::find(ListPositions.begin(), ListPositions.end(), position) !=
+               ListPositions.end();
+    }
 
 signals:
     // The demonstration has ended (its last step, a stop, or a step it
@@ -219,6 +230,12 @@ private:
     void loadScreenPicture(PictureBox *box, const QString &id);
     void aimAt(std::int32_t targetX, std::int32_t targetY);
     bool travelTick();
+    // One tick of a travel timer: the pointer moves one step and is drawn
+    // there. True once it has arrived (never while no demonstration runs).
+    bool travelAndDraw();
+    // A travel timer's pointer has arrived on what it clicks: the marker
+    // flashes there, the timer stops and the arrival is reported.
+    void clickOnArrival(ReplayTimer &timer, const QString &what);
     void startFlash();
     QString actionCode() const { return record().actionCode(); }
     float shape4Left() const;

@@ -29,6 +29,29 @@ int nearest(double v)
     return int(travel::wholeTwip(v).value_or(0));
 }
 
+// The lines of a menu group from the top of the menu down, and the position
+// each one fills: a cascading entry (its sub-menu's list stands on the next
+// line) or a plain list of entries.
+struct MenuLine
+{
+    int line;
+    int position;
+    bool cascade;
+};
+constexpr MenuLine kMenuLines[] = {{1, 1, true},  {3, 2, false}, {4, 3, true},
+                                   {6, 4, false}, {7, 5, true},  {9, 6, false},
+                                   {10, 7, true}, {12, 8, true}, {14, 9, false}};
+
+// The group line that lists the sub-menu of a cascading position, or -1.
+int subMenuLine(int position)
+{
+    for (const MenuLine &m : kMenuLines) {
+        if (m.cascade && m.position == position)
+            return m.line + 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 // The menu code of the step (a menu reference replaces the action code) and
@@ -101,45 +124,13 @@ void FrmYanShi::RightKeyMenu()
     int nextTop = nearest(top + 90);
     int widest = 0;
 
-    // From top to bottom: entry 1, list 1, entry 3, list 2, entry 5,
-    // list 3, entry 7, entry 8, list 4. A "0" line is absent.
-    static constexpr int kVisit[9] = {1, 3, 4, 6, 7, 9, 10, 12, 14};
-    for (int line : kVisit) {
-        const QString text = group.value(line);
+    // Down the menu; a "0" line is absent.
+    for (const MenuLine &m : kMenuLines) {
+        const QString text = group.value(m.line);
         if (text == QLatin1String("0"))
             continue;
-        int cascade = 0;
-        int list = 0;
-        switch (line) {
-        case 1:
-            cascade = 1;
-            break;
-        case 4:
-            cascade = 3;
-            break;
-        case 7:
-            cascade = 5;
-            break;
-        case 10:
-            cascade = 7;
-            break;
-        case 12:
-            cascade = 8;
-            break;
-        case 3:
-            list = 2;
-            break;
-        case 6:
-            list = 4;
-            break;
-        case 9:
-            list = 6;
-            break;
-        default:
-            list = 9;
-            break;
-        }
-        if (cascade) {
+        if (m.cascade) {
+            const int cascade = m.position;
             DemoLabel *label = LRMJL[cascade];
             label->setMenuCaption(text);
             label->show();
@@ -150,7 +141,7 @@ void FrmYanShi::RightKeyMenu()
             nextTop += 270;
             continue;
         }
-        drawEntries(text, LRM[list].data(), LRFGX.data(), int(LRFGX.size()), left, &nextTop,
+        drawEntries(text, LRM[m.position].data(), LRFGX.data(), int(LRFGX.size()), left, &nextTop,
                     &widest, &separators);
     }
 
@@ -194,9 +185,9 @@ void FrmYanShi::RightKeyMenu()
     const int position = digitOf(code, 3);
     const int item = digitOf(code, 4);
     QWidget *target = nullptr;
-    if (position == 2 || position == 4 || position == 6 || position == 9)
+    if (isListPosition(position))
         target = LRM[position][item];
-    else if (position == 1 || position == 3 || position == 5 || position == 7 || position == 8)
+    else if (isCascadePosition(position))
         target = LRMJL[position];
     std::int32_t tx = TargetX;
     std::int32_t ty = TargetY;
@@ -213,15 +204,11 @@ void FrmYanShi::RightKeyMenu()
 
 void FrmYanShi::TimerRM_Timer()
 {
-    if (!app().ex.YanShiMode)
-        return;
-    const bool arrived = travelTick();
-    pointMove();
-    if (!arrived)
+    if (!travelAndDraw())
         return;
     const int position = digitOf(actionCode(), 3);
     emit pointerArrived(QStringLiteral("TimerRM"));
-    if (position == 2 || position == 4 || position == 6 || position == 9) {
+    if (isListPosition(position)) {
         startFlash();
         TimerRM.switchOff();
         doNext();
@@ -245,7 +232,7 @@ void FrmYanShi::RightKeySub()
     const double left = m_geo.left(LRightMMenu) + m_geo.width(LRightMMenu) - 60;
     m_geo.setLeft(LRightSub, left);
     // Level with the cascading entry; without one the old place stays.
-    if (position == 1 || position == 3 || position == 5 || position == 7 || position == 8)
+    if (isCascadePosition(position))
         m_geo.setTop(LRightSub, m_geo.top(LRMJL[position]));
     const double top = m_geo.top(LRightSub);
     m_geo.move(ShapeRSUB, left, top);
@@ -254,26 +241,7 @@ void FrmYanShi::RightKeySub()
     int nextTop = nearest(top + 135);
     int widest = 0;
     int separators = 0;
-    int listLine = -1;
-    switch (position) {
-    case 1:
-        listLine = 2;
-        break;
-    case 3:
-        listLine = 5;
-        break;
-    case 5:
-        listLine = 8;
-        break;
-    case 7:
-        listLine = 11;
-        break;
-    case 8:
-        listLine = 13;
-        break;
-    default:
-        break;
-    }
+    const int listLine = subMenuLine(position);
     const QString list = listLine >= 0 ? group.value(listLine) : QString();
     drawEntries(list, LRS.data(), LRSFgx.data(), int(LRSFgx.size()), left, &nextTop, &widest,
                 &separators);
@@ -296,14 +264,8 @@ void FrmYanShi::RightKeySub()
 
 void FrmYanShi::TimerRS_Timer()
 {
-    if (!app().ex.YanShiMode)
+    if (!travelAndDraw())
         return;
-    const bool arrived = travelTick();
-    pointMove();
-    if (!arrived)
-        return;
-    startFlash();
-    TimerRS.switchOff();
-    emit pointerArrived(QStringLiteral("TimerRS"));
+    clickOnArrival(TimerRS, QStringLiteral("TimerRS"));
     doNext();
 }

@@ -91,6 +91,22 @@ bool FrmYanShi::travelTick()
     return travel::arrived(PointerX, PointerY, TargetX, TargetY, StepLen, app().cfg.ScaleX);
 }
 
+bool FrmYanShi::travelAndDraw()
+{
+    if (!app().ex.YanShiMode)
+        return false;
+    const bool arrived = travelTick();
+    pointMove();
+    return arrived;
+}
+
+void FrmYanShi::clickOnArrival(ReplayTimer &timer, const QString &what)
+{
+    startFlash();
+    timer.switchOff();
+    emit pointerArrived(what);
+}
+
 void FrmYanShi::startFlash()
 {
     m_geo.move(Shape5, PointerX - 180, PointerY - 180);

@@ -10,6 +10,7 @@
 #include "common/textrules.h"
 #include "demo/replaytables.h"
 #include "engine/ribbonadapter.h"
+#include "judge/paneljudge.h"
 #include "layout/panellayout.h"
 #include "layout/panels_l2.h"
 #include "layout/ribbonlayout.h"
@@ -312,29 +313,17 @@ void FrmYanShi::LblZHUClick(int tool)
 
 void FrmYanShi::Timer6_Timer()
 {
-    if (!app().ex.YanShiMode)
+    if (!travelAndDraw())
         return;
-    const bool arrived = travelTick();
-    pointMove();
-    if (!arrived)
-        return;
-    startFlash();
-    Timer6.switchOff();
-    emit pointerArrived(QStringLiteral("Timer6"));
+    clickOnArrival(Timer6, QStringLiteral("Timer6"));
     Lbl1JClick(PopupItem);
 }
 
 void FrmYanShi::Timer7_Timer()
 {
-    if (!app().ex.YanShiMode)
+    if (!travelAndDraw())
         return;
-    const bool arrived = travelTick();
-    pointMove();
-    if (!arrived)
-        return;
-    startFlash();
-    Timer7.switchOff();
-    emit pointerArrived(QStringLiteral("Timer7"));
+    clickOnArrival(Timer7, QStringLiteral("Timer7"));
     Lbl2JClick(PopupItem2);
 }
 
@@ -353,7 +342,7 @@ void FrmYanShi::Lbl1JClick(int item)
     }
     const QString code = textrules::fourDigits(ToolId % 10000) + textrules::twoDigits(PopupItem);
     const TwipsRect itemRect = m_geo.rect(Lbl1J[PopupItem]);
-    const bool opens = replaytables::opensSubMenu(code);
+    const bool opens = judge::opensSubMenu(code);
     if (opens) {
         const TwipsRect panel1 = m_geo.rect(Pic1J);
         m_geo.move(Pic2J, panel1.left + panel1.width - 15 * kx, itemRect.top);
@@ -363,14 +352,14 @@ void FrmYanShi::Lbl1JClick(int item)
             endReplay();
             return;
         }
-        switch (replaytables::subMenuPlacement(code)) {
-        case replaytables::SubMenuPlacement::FileMenu:
+        switch (judge::level2PlaceOf(code)) {
+        case judge::Level2Place::FixedFileMenu:
             m_geo.move(Pic2J, 2010 * kx, 660 * ky);
             break;
-        case replaytables::SubMenuPlacement::BelowItem:
+        case judge::Level2Place::BelowItem:
             m_geo.move(Pic2J, itemRect.left, itemRect.top + itemRect.height);
             break;
-        case replaytables::SubMenuPlacement::BesidePanel: {
+        case judge::Level2Place::BesidePanel: {
             // Bottom first, then the right edge; an edge on the limit stays.
             const TwipsRect p = m_geo.rect(Pic2J);
             if (float(p.top + p.height) > float(8940 * ky))

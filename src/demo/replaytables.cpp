@@ -56,58 +56,6 @@ constexpr TabTools kBelowButton[] = {
     {18, "2 10-13 19 21 23 24 26 28 30 31 32"},
 };
 
-struct ToolItems
-{
-    const char *tool;
-    const char *items;
-};
-
-// In stored order, by tool.
-constexpr ToolItems kSubMenuItems[] = {
-    {"0086", "12 13 06 07 08"},
-    {"0148", "08 09"},
-    {"0155", "43"},
-    {"0156", "75 76"},
-    {"0152", "80 81 82"},
-    {"0153", "01 02 03 04 05 06 07"},
-    {"1126", "75 76 83"},
-    {"1125", "01 02 03"},
-    {"1128", "75 76"},
-    {"1130", "80 81"},
-    {"1131", "01 02 03 04 05 06 07"},
-    {"1303", "20"},
-    {"1317", "80 81"},
-    {"1318", "01 02 03 04 05 06 07"},
-    {"1401", "75 76"},
-    {"1402", "80 81 82"},
-    {"1403", "01 02 03 04 05 06 07"},
-    {"1410", "75 76"},
-    {"1412", "81 80"},
-    {"1413", "01 02 03 04 05 06"},
-    {"1434", "43"},
-    {"1436", "01"},
-    {"1710", "01 02"},
-    {"1714", "01 02"},
-    {"1715", "01 02"},
-    {"1811", "75 76"},
-    {"1812", "80 81 82"},
-    {"1821", "75 76"},
-    {"1823", "80 81"},
-    {"1824", "01 02 03 04 05 06"},
-    {"1813", "01 02 03 04 05 06 07"},
-    {"2301", "07 08 09 12"},
-    {"2302", "07 08 09 12 15 16 19 20 27 30"},
-    {"2309", "04 05 15"},
-    {"2314", "08 09"},
-    {"2308", "05 06 07"},
-    {"2303", "06 07"},
-    {"2310", "10 11"},
-};
-
-constexpr const char *kFileMenuCodes[] = {"008612", "008613", "008606", "008607", "008608"};
-constexpr const char *kBelowItemCodes[] = {"230215", "230216", "230219",
-                                           "230220", "230227", "230230"};
-
 constexpr std::pair<int, int> kSharedHighlights[] = {{1, 25},  {1, 46}, {3, 16}, {11, 16}, {11, 21},
                                                      {13, 17}, {14, 1}, {14, 2}, {20, 99}};
 
@@ -128,20 +76,6 @@ const QSet<int> &belowButtonTools()
         return s;
     }();
     return tools;
-}
-
-const QSet<QString> &subMenuCodes()
-{
-    static const QSet<QString> codes = [] {
-        QSet<QString> s;
-        for (const ToolItems &t : kSubMenuItems) {
-            const QStringList items = QString::fromLatin1(t.items).split(u' ');
-            for (const QString &item : items)
-                s.insert(QLatin1String(t.tool) + item);
-        }
-        return s;
-    }();
-    return codes;
 }
 
 } // namespace
@@ -177,29 +111,6 @@ bool opensBelowButton(int toolId)
 int belowButtonToolCount()
 {
     return int(belowButtonTools().size());
-}
-
-bool opensSubMenu(const QString &commandCode)
-{
-    return subMenuCodes().contains(commandCode);
-}
-
-int subMenuCodeCount()
-{
-    return int(subMenuCodes().size());
-}
-
-SubMenuPlacement subMenuPlacement(const QString &commandCode)
-{
-    for (const char *c : kFileMenuCodes) {
-        if (commandCode == QLatin1String(c))
-            return SubMenuPlacement::FileMenu;
-    }
-    for (const char *c : kBelowItemCodes) {
-        if (commandCode == QLatin1String(c))
-            return SubMenuPlacement::BelowItem;
-    }
-    return SubMenuPlacement::BesidePanel;
 }
 
 bool sharesHighlight(int ribbonTab, int openToolIndex)

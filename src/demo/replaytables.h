@@ -16,12 +16,8 @@ QString splitButtonPairs(int ribbonTab);
 bool opensBelowButton(int toolId);
 int belowButtonToolCount();
 
-// The level-1 items (six-digit command codes) that open a level-2 panel.
-bool opensSubMenu(const QString &commandCode);
-int subMenuCodeCount();
-
-enum class SubMenuPlacement { FileMenu, BelowItem, BesidePanel };
-SubMenuPlacement subMenuPlacement(const QString &commandCode);
+// The level-1 items that open a level-2 panel and where it goes are the
+// judges' own table (judge::opensSubMenu, judge::level2PlaceOf).
 
 // The tools whose items share the highlight "0101" + item.
 bool sharesHighlight(int ribbonTab, int openToolIndex);

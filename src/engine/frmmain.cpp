@@ -105,17 +105,7 @@ void FrmMain::createControls()
     PicMain = new PictureBox(this);
     PicMain->setBackground(Qt::white);
 
-    for (int k = 1; k <= 6; ++k) {
-        Image[k] = new PictureBox(PicMain, k);
-        Image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
-        Image[k]->hide();
-    }
-    Image1 = Image[1];
-    Image2 = Image[2];
-    Image3 = Image[3];
-    Image4 = Image[4];
-    Image5 = Image[5];
-    Image6 = Image[6];
+    stepscreen::createOverlays(*this, PicMain);
     ImgElse = new PictureBox(PicMain);
     ImgElse->hide();
     ImgLogo = new PictureBox(PicMain);
@@ -166,16 +156,7 @@ void FrmMain::createControls()
         if (row >= 0)
             LstLA_Click();
     });
-    auto makeEdge = [this]() {
-        auto *p = new PictureBox(PicMain);
-        p->setBackground(QColor(127, 157, 185));
-        p->hide();
-        return p;
-    };
-    PicLeft = makeEdge();
-    PicRight = makeEdge();
-    PicTop = makeEdge();
-    PicBottom = makeEdge();
+    stepscreen::createListEdges(*this, PicMain);
 
     Shape6 = new FrameShape(PicMain, Qt::black, 1);
     Shape6->setDashed(true);
@@ -195,12 +176,9 @@ void FrmMain::createControls()
     {
         QPalette pal = LHelp->palette();
         pal.setColor(QPalette::Window, QColor(255, 255, 192));
-        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
         LHelp->setPalette(pal);
-        QFont f(QStringLiteral("宋体"));
-        f.setBold(true);
-        LHelp->setFont(f);
     }
+    stepscreen::styleHintLine(LHelp);
     LHelp->setAttribute(Qt::WA_TransparentForMouseEvents);
     LHelp->hide();
 
@@ -255,33 +233,12 @@ void FrmMain::createControls()
 
     restack();
 
-    m_screen.geo = &m_geo;
-    m_screen.Image = Image;
-    m_screen.ImgElse = ImgElse;
-    m_screen.PicMenu = PicMenu;
-    m_screen.Label1 = Label1;
-    m_screen.Label4 = Label4;
-    m_screen.Text1 = Text1;
-    m_screen.Text2 = Text2;
-    m_screen.LstLA = LstLA;
-    m_screen.PicLeft = PicLeft;
-    m_screen.PicRight = PicRight;
-    m_screen.PicTop = PicTop;
-    m_screen.PicBottom = PicBottom;
-    m_screen.LHelp = LHelp;
-    m_screen.LblXXK = LblXXK;
-    m_screen.Shape1 = Shape1;
-    m_screen.Shape2 = Shape2;
-    m_screen.Shape4 = Shape4;
+    m_screen = stepscreen::controlsOf(*this, m_geo);
 }
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w->hasFocus() || focusWidget() == w)
-            setFocus(Qt::OtherFocusReason);
-    }
+    stepscreen::focusBackOnHide(this, watched, event);
     return SimForm::eventFilter(watched, event);
 }
 
@@ -443,10 +400,7 @@ void FrmMain::formLoad()
 {
     auto &cfg = app().cfg;
     auto &ex = app().ex;
-    const QString iconPath = cfg.DataDir + QStringLiteral("l62011.mxy");
-    const QImage icon = steps::loadPicture(iconPath);
-    if (!icon.isNull())
-        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    stepscreen::loadWindowIcon(this);
 
     const QSize screen = screenPixels();
     const double screenW = twips::fromPixelsX(screen.width());
@@ -471,33 +425,15 @@ void FrmMain::formLoad()
 
     m_geo.setRect(ImgLogo, {sx(13320), sy(8235), sx(1740), sy(345)});
     loadPictureInto(ImgLogo, cfg.DataDir + QStringLiteral("l62009.mxy"), false);
-    PicExt = QStringLiteral(".mxy");
-
-    // Tables stop at the end of their file and at their size.
-    StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), 41);
-    TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), 21);
+    stepscreen::prepareLoad(m_screen, *this);
 
     for (int i = 1; i <= 40; ++i)
         ex.StepProgress[i] = 1;
 
-    QFont f = LHelp->font();
-    f.setPointSizeF(11 * cfg.ScaleX);
-    LHelp->setFont(f);
-    f = LstLA->font();
-    f.setPointSizeF(9 * cfg.ScaleX);
-    LstLA->setFont(f);
-    f = LblXXK[0]->font();
-    f.setPointSizeF(9 * cfg.ScaleX);
-    LblXXK[0]->setFont(f);
-
-    ToolPicDir = cfg.ProgramDir + QStringLiteral("\\examdata\\");
-
     m_geo.setRect(lblMove[0], {sx(2520), 0, sx(11655), sy(390)});
     m_geo.setRect(lblMove[1], {sx(2520), 0, sx(11655), sy(390)});
 
-    f = LblSuccess->font();
-    f.setPointSizeF(72 * cfg.ScaleX);
-    LblSuccess->setFont(f);
+    twips::setPointSize(LblSuccess, 72);
     m_geo.move(LblSuccess, sx(4110), sy(4920));
     m_geo.takeSizeFromPixels(LblSuccess, LblSuccess->sizeHint());
     LblSuccess->hide();
@@ -560,7 +496,6 @@ void FrmMain::raiseWindows()
 void FrmMain::setData()
 {
     auto &ex = app().ex;
-    auto &cfg = app().cfg;
     const quint64 gen = ++m_layoutGen;
     bool aborted = false;
 
@@ -571,11 +506,8 @@ void FrmMain::setData()
     raiseWindows();
     m_geo.move(Pic1J, sx(30000), sy(30000));
     Shape6->hide();
-    for (QLineEdit *e : {Text1, Text2}) {
-        QFont f = e->font();
-        f.setPointSizeF(9 * cfg.ScaleX);
-        e->setFont(f);
-    }
+    for (QLineEdit *e : {Text1, Text2})
+        twips::setPointSize(e, 9);
     if (ex.CurStep == 1) {
         PicMenu->hide();
         RibbonTab = 1;
@@ -733,9 +665,6 @@ void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
     if (isVisible())
         Text1->setFocus();
     Text1->setSelection(0, int(Text1->text().size()));
-    QFont f = Text1->font();
-    f.setPointSizeF(9 * app().cfg.ScaleX);
-    Text1->setFont(f);
     stepscreen::applyTextFormat(m_screen, *this, rec);
 }
 

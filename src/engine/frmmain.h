@@ -56,7 +56,7 @@ public:
     // Lays the items of tool 316's panel out for its first or second page.
     void relayTool316Page(bool secondPage);
 
-    // --- Judges reached as services (least forms in src/judge) -------------
+    // --- Judges reached as services (defined in src/judge) ----------------
     void systemMenu();
     void LstLA_Click();
     void TimerDisFK_Timer();

@@ -7,7 +7,9 @@
 #include "common/picturebox.h"
 #include "common/textrules.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +57,63 @@ void logPictureFailure(const QString &path, const QString &why)
 }
 
 } // namespace
+
+void createOverlays(QWidget *screen, std::array<PictureBox *, 7> &image)
+{
+    for (int k = 1; k <= 6; ++k) {
+        image[k] = new PictureBox(screen, k);
+        image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
+        image[k]->hide();
+    }
+}
+
+PictureBox *newListEdge(QWidget *screen)
+{
+    auto *p = new PictureBox(screen);
+    p->setBackground(QColor(127, 157, 185));
+    p->hide();
+    return p;
+}
+
+void styleHintLine(QLabel *hint)
+{
+    QPalette pal = hint->palette();
+    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    hint->setPalette(pal);
+    QFont f(QStringLiteral("宋体"));
+    f.setBold(true);
+    hint->setFont(f);
+}
+
+void loadWindowIcon(QWidget *window)
+{
+    const QImage icon = steps::loadPicture(app().cfg.DataDir + QStringLiteral("l62011.mxy"));
+    if (!icon.isNull())
+        window->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void prepareLoad(Controls &c, Fields &f)
+{
+    const Settings &cfg = app().cfg;
+    f.PicExt = QStringLiteral(".mxy");
+    f.ToolPicDir = cfg.ProgramDir + QStringLiteral("\\examdata\\");
+    // Tables stop at the end of their file and at their size.
+    f.StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), 41);
+    f.TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), 21);
+    twips::setPointSize(c.LHelp, 11);
+    twips::setPointSize(c.LstLA, 9);
+    twips::setPointSize(c.LblXXK[0], 9);
+}
+
+bool focusBackOnHide(QWidget *window, QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Hide)
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    if (w->hasFocus() || window->focusWidget() == w)
+        window->setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool autoSize)
 {

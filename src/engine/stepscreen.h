@@ -12,9 +12,12 @@
 class FrameShape;
 class HotSpot;
 class PictureBox;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QObject;
+class QWidget;
 
 // The screen of one step as both editor windows lay it out: the simulated
 // window, where the candidate answers, and the demonstration window, which
@@ -79,6 +82,74 @@ protected:
     QString m_hintCaption;
 };
 
+// The controls of a window that names them as both editor windows do; geo is
+// the window's own geometry model.
+template <class W> Controls controlsOf(W &w, TwipsModel &geo)
+{
+    Controls c;
+    c.geo = &geo;
+    c.Image = w.Image;
+    c.ImgElse = w.ImgElse;
+    c.PicMenu = w.PicMenu;
+    c.Label1 = w.Label1;
+    c.Label4 = w.Label4;
+    c.Text1 = w.Text1;
+    c.Text2 = w.Text2;
+    c.LstLA = w.LstLA;
+    c.PicLeft = w.PicLeft;
+    c.PicRight = w.PicRight;
+    c.PicTop = w.PicTop;
+    c.PicBottom = w.PicBottom;
+    c.LHelp = w.LHelp;
+    c.LblXXK = w.LblXXK;
+    c.Shape1 = w.Shape1;
+    c.Shape2 = w.Shape2;
+    c.Shape4 = w.Shape4;
+    return c;
+}
+
+// The overlay pictures Image[1..6] on the screen, hidden until a step
+// places them.
+void createOverlays(QWidget *screen, std::array<PictureBox *, 7> &image);
+// The same, with the window's names Image1..Image6 for them.
+template <class W> void createOverlays(W &w, QWidget *screen)
+{
+    createOverlays(screen, w.Image);
+    w.Image1 = w.Image[1];
+    w.Image2 = w.Image[2];
+    w.Image3 = w.Image[3];
+    w.Image4 = w.Image[4];
+    w.Image5 = w.Image[5];
+    w.Image6 = w.Image[6];
+}
+
+// One of the four edges that frame the list of an "L" step: a hidden strip
+// in the list's frame colour.
+PictureBox *newListEdge(QWidget *screen);
+template <class W> void createListEdges(W &w, QWidget *screen)
+{
+    w.PicLeft = newListEdge(screen);
+    w.PicRight = newListEdge(screen);
+    w.PicTop = newListEdge(screen);
+    w.PicBottom = newListEdge(screen);
+}
+
+// The hint line's red bold text; each window gives it its yellow ground.
+void styleHintLine(QLabel *hint);
+
+// The window icon from the data folder; without the file the window keeps
+// its own.
+void loadWindowIcon(QWidget *window);
+// What both windows' loads prepare for the step set-up: the picture folder
+// and extension, the style and tab tables, and the scaled fonts of the hint
+// line, the list and the dialog tabs.
+void prepareLoad(Controls &c, Fields &f);
+
+// A text box or the list hidden while it holds the focus gives it back to
+// the window, so that the next keys still reach the window. True when the
+// event was a hide.
+bool focusBackOnHide(QWidget *window, QObject *watched, QEvent *event);
+
 // Loads a picture file into a picture control; an auto-sized control takes
 // the picture's size. An unchanged file the control already shows is not
 // decoded again. False (picture unchanged) when it fails.
@@ -102,7 +173,8 @@ void placeOverlays(Controls &c, const StepRecord &rec,
 bool placeTextBox(Controls &c, const StepRecord &rec);
 // The initial text of the text box: the first alternative of its step text.
 QString initialText(const StepRecord &rec);
-// Alignment, font, style and colours of Text1 from the record's format field.
+// Alignment, font (its size too), style and colours of Text1 from the
+// record's format field.
 void applyTextFormat(Controls &c, const Fields &f, const StepRecord &rec);
 
 // The hint line's place and text (a record without a hint position leaves

@@ -4,6 +4,7 @@
 #include "common/gbk.h"
 #include "common/picturebox.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
@@ -68,9 +69,7 @@ void FrmChengji::formLoad()
     Forms::unload<FrmTm>();
 
     // 2. Icon and caption.
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(examflow::applicationTitle());
     // Maximised; a window system without a window manager does not
     // maximise, so the window is given the screen's size itself too.

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
@@ -61,9 +62,7 @@ FrmCZTS::FrmCZTS()
 void FrmCZTS::formLoad()
 {
     const Settings &cfg = app().cfg;
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
                    cfg.ModuleName + QStringLiteral("模块"));
     if (platform::WindowHandling *wh = platform::services().window)

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/modal.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 using twips::sx;
 using twips::sy;
@@ -64,9 +64,7 @@ FrmEndDialog::FrmEndDialog()
 void FrmEndDialog::formLoad()
 {
     setWindowTitle(QStringLiteral("重要提示"));
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setFixedSize(twips::toPixels(design(0, 0, 4410, 2670)).size());
     twips::place(Frame1, design(90, 60, 4215, 1935));
     twips::place(Label1, design(150, 240, 3855, 1575));
@@ -108,11 +106,7 @@ void FrmEndDialog::keyPressEvent(QKeyEvent *event)
 void FrmEndDialog::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
 
 QString FrmEnd1::textFor(const ExerciseState &ex)

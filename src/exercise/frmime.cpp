@@ -4,17 +4,15 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
-#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -26,13 +24,6 @@ namespace {
 QRect designRect(double left, double top, double width, double height)
 {
     return twips::toPixels({sx(left), sy(top), sx(width), sy(height)});
-}
-
-void setPointSize(QWidget *w, double points)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points * app().cfg.ScaleX);
-    w->setFont(f);
 }
 
 } // namespace
@@ -78,9 +69,7 @@ QString FrmIME::choiceFilePath()
 void FrmIME::formLoad()
 {
     const Settings &cfg = app().cfg;
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
                    cfg.ModuleName + QStringLiteral("模块"));
     const QRect whole = designRect(0, 0, 6300, 4200);
@@ -94,10 +83,10 @@ void FrmIME::formLoad()
     LblClick[1]->place({sx(4620), sy(3480), sx(1350), sy(450)});
     LblClick[1]->loadPicture(skin::skinPath(QStringLiteral("l20001")));
     Label1[0]->setGeometry(designRect(720, 1440, 4695, 1215));
-    setPointSize(Label1[0], 9);
+    twips::setPointSize(Label1[0], 9);
     Check1->setGeometry(designRect(2400, 2520, 1455, 255));
-    setPointSize(Check1, 9);
-    setPointSize(Label1[2], 10);
+    twips::setPointSize(Check1, 9);
+    twips::setPointSize(Label1[2], 10);
     Label1[2]->move(designRect(600, 180, 0, 0).topLeft());
     Label1[2]->adjustSize();
     if (QScreen *s = screen())
@@ -136,37 +125,19 @@ void FrmIME::formUnload()
         f->show();
 }
 
-void FrmIME::paintEvent(QPaintEvent *event)
+void FrmIME::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event);
-    QPainter p(this);
-    if (!m_background.isNull()) {
-        p.drawImage(QPoint(0, 0), m_background);
-        return;
-    }
-    const int strip = twips::toPixelsY(sy(540));
-    p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, 0, width(), strip), QColor(0x2f, 0x5f, 0x9e));
-    p.setPen(QColor(0x2f, 0x5f, 0x9e));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    skindialog::paint(this, m_background);
 }
 
 bool FrmIME::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblMove && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton) {
-            if (platform::WindowHandling *wh = platform::services().window)
-                wh->startDrag(this, lblMove, me->globalPosition().toPoint());
-        }
+    if (skindialog::dragByStrip(this, lblMove, watched, event))
         return true;
-    }
     return SimForm::eventFilter(watched, event);
 }
 
 void FrmIME::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    if (Forms::peek<FrmIME>() == this)
-        Forms::unload<FrmIME>();
+    Forms::unloadOnClose(this, event);
 }

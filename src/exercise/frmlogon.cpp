@@ -4,6 +4,7 @@
 #include "common/hotspot.h"
 #include "common/picturebox.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "exercise/examflow.h"
 #include "exercise/questionset.h"
@@ -92,9 +93,7 @@ void FrmLogon::formLoad()
     const Settings &cfg = app().cfg;
     auto &ex = app().ex;
     // A missing picture leaves its page blank; the controls stay usable.
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(examflow::applicationTitle());
     // Maximised; a window system without a window manager does not
     // maximise, so the window is given the screen's size itself too.

@@ -6,6 +6,7 @@
 #include "common/modal.h"
 #include "common/picturebox.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHash>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,18 +38,6 @@ namespace {
 
 const QString ShowPicture = QStringLiteral("显示图片");
 const QString HidePicture = QStringLiteral("隐藏图片");
-
-QImage skinOf(const QString &name)
-{
-    return skin::skinPicture(name);
-}
-
-void setPointSize(QWidget *w, double points)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points * app().cfg.ScaleX);
-    w->setFont(f);
-}
 
 // The mini bar's picture: a restore button on the bar's colours.
 QImage miniBarPicture()
@@ -285,12 +275,10 @@ void FrmTm::layOut()
 {
     const Settings &cfg = app().cfg;
     // 1. Icon, size, background, logo.
-    const QImage icon = skinOf(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     m_rect.width = sx(4980);
     m_rect.height = sy(3630);
-    m_background = skinOf(QStringLiteral("l01046"));
+    m_background = skin::skinPicture(QStringLiteral("l01046"));
     setRect(ImgLogo1, {60, 30, 0, 0});
     ImgLogo1->loadPicture(skin::skinPath(QStringLiteral("l20067")));
     m_geo.takeSizeFromPixels(ImgLogo1, ImgLogo1->sizeHint());
@@ -308,8 +296,8 @@ void FrmTm::layOut()
     // 5. Fonts and the caption line.
     for (QWidget *w : {static_cast<QWidget *>(LblUnit), static_cast<QWidget *>(LblTime),
                        static_cast<QWidget *>(LblIME), static_cast<QWidget *>(LblName)})
-        setPointSize(w, 9);
-    setPointSize(LblBiao, 10);
+        twips::setPointSize(w, 9);
+    twips::setPointSize(LblBiao, 10);
     setRect(LblBiao, {510, 90, 4980 - 510 - 840, 300});
 
     // 6. Title strip.
@@ -343,7 +331,7 @@ void FrmTm::layOut()
 
     // 10. Task text and picture button.
     setRect(RtbTM, {90, 450, 4770, 1815});
-    setPointSize(RtbTM, 11);
+    twips::setPointSize(RtbTM, 11);
     Image2->place({sx(3720), sy(1800), sx(870), sy(330)});
     Image2->setFontSize(9 * cfg.ScaleX);
     Image2->setCaption(ShowPicture);
@@ -362,12 +350,12 @@ void FrmTm::layOut()
     setRect(Image1, {120, 120, 1455, 1740});
     for (int k = 0; k < 6; ++k) {
         setRect(Label1[k], {1680, 120 + 315.0 * k, 960, 285});
-        setPointSize(Label1[k], 9);
+        twips::setPointSize(Label1[k], 9);
     }
     const std::array<QLabel *, 6> values = {KsName1, KsZWH1, KsCC1, KsDAH1, KsKM1, KsSFZ1};
     for (int k = 0; k < 6; ++k) {
         setRect(values[k], {2640, 120 + 315.0 * k, 2280, 285});
-        setPointSize(values[k], 9);
+        twips::setPointSize(values[k], 9);
     }
     const ExerciseState &ex = app().ex;
     KsName1->setText(cfg.CandName);
@@ -435,9 +423,12 @@ void FrmTm::resetForExercise()
     TimeKS.switchOn();
 
     // 15, 16. Selector on page 0, every button not visited.
+    // One picture for all forty: decoded once.
+    const QImage notVisited = skin::skinPicture(QStringLiteral("l01030"));
     for (int i = 1; i <= 40; ++i) {
         CmTNO[i]->setCaption(QString::number(i));
-        CmTNO[i]->loadPicture(skin::skinPath(QStringLiteral("l01030")));
+        if (!notVisited.isNull())
+            CmTNO[i]->setPicture(notVisited);
         CmTNO[i]->show();
     }
     SelectorPage = 0;
@@ -825,10 +816,17 @@ void FrmTm::dqYeMian()
     // A page beyond the set (left from a longer one) shows the last page.
     SelectorPage = qBound(0, SelectorPage, qMax(0, SelectorLastPage));
     const int n = barrules::selectorButtonsOnPage(count, SelectorPage);
+    // The buttons share three pictures: each is decoded once.
+    QHash<QString, QImage> pictures;
     for (int i = 1; i <= n; ++i) {
         const int m = SelectorPage * 40 + i;
         CmTNO[i]->setCaption(QString::number(m));
-        CmTNO[i]->loadPicture(skin::skinPath(barrules::selectorPictureName(ex.QuestionState[m])));
+        const QString name = barrules::selectorPictureName(ex.QuestionState[m]);
+        auto picture = pictures.find(name);
+        if (picture == pictures.end())
+            picture = pictures.insert(name, skin::skinPicture(name));
+        if (!picture->isNull())
+            CmTNO[i]->setPicture(*picture);
         FrmSelect->show();
         CmTNO[i]->show();
     }

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/steprecord.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 using twips::sx;
 using twips::sy;
@@ -50,9 +50,7 @@ void FrmAbout::formLoad()
     const double scaleX = cfg.ScaleX;
     // A missing picture leaves its element without it; the box opens all the
     // same.
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
                    cfg.ModuleName + QStringLiteral("模块"));
     const double width = sx(6300);
@@ -137,15 +135,8 @@ void FrmAbout::LblClick_Click(int index)
 
 bool FrmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (watched == lblMove) {
-            if (me->button() == Qt::LeftButton)
-                if (platform::WindowHandling *wh = platform::services().window)
-                    wh->startDrag(this, lblMove, me->globalPosition().toPoint());
-            return true;
-        }
-    }
+    if (skindialog::dragByStrip(this, lblMove, watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(event);
         for (int i = 0; i < 7; ++i)
@@ -178,17 +169,11 @@ void FrmAbout::paintEvent(QPaintEvent *event)
 void FrmAbout::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
 
 void FrmAbout::closeEvent(QCloseEvent *event)
 {
     // Closed by the window system: gone like after its buttons.
-    event->accept();
-    if (Forms::peek<FrmAbout>() == this)
-        Forms::unload<FrmAbout>();
+    Forms::unloadOnClose(this, event);
 }

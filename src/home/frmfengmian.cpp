@@ -7,6 +7,7 @@
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
@@ -387,11 +388,7 @@ void FrmFengmian::paintEvent(QPaintEvent *event)
 void FrmFengmian::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
 
 // ------------------------------------------------------------- load routine
@@ -405,9 +402,7 @@ void FrmFengmian::formLoad()
     }
     const QString tag = QStringLiteral("fengmaincsh");
     resize(twips::toPixelsX(sx(12000)), twips::toPixelsY(sy(9000)));
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
+    skindialog::setProgramIcon(this);
     m_background = skin::skinPicture(QStringLiteral("l20060"));
 
     // A missing picture leaves its place blank; the page is built all the

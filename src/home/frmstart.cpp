@@ -6,6 +6,7 @@
 #include "common/infocode.h"
 #include "common/modzcb.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/twips.h"
 #include "home/frmfengmian.h"
@@ -192,18 +193,13 @@ void FrmStart::formLoad()
     if (m_background.isNull())
         report(QStringLiteral("startload"), 53, QStringLiteral("文件未找到：l20059"));
     Label1->setText(QStringLiteral("正在启动") + cfg.ShortName + QStringLiteral("，请稍候..."));
-    QFont f = Label1->font();
-    f.setPointSizeF(11 * cfg.ScaleX);
-    Label1->setFont(f);
+    twips::setPointSize(Label1, 11);
     Label1->adjustSize();
     Label1->move((width / twips::perPixelX() - Label1->width()) / 2, twips::toPixelsY(sy(2160)));
     app().ex.PaperNo = 0;
     app().ex.YanShiMode = false;
     cfg.CandName = cfg.ProInfo[8];
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
-    else
+    if (!skindialog::setProgramIcon(this))
         report(QStringLiteral("startload"), 53, QStringLiteral("文件未找到：l62011"));
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     cfg.OsVersion = GetOSVersionOF();
@@ -248,9 +244,5 @@ void FrmStart::paintEvent(QPaintEvent *event)
 void FrmStart::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }

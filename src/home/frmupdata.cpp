@@ -3,16 +3,14 @@
 #include "common/appstate.h"
 #include "common/modzcb.h"
 #include "common/skin.h"
+#include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "home/frmfengmian.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QCoreApplication>
-#include <QScreen>
 #include <QTimer>
 
 using twips::sx;
@@ -26,9 +24,7 @@ std::optional<updater::Result> s_lastResult;
 void placeLabel(QLabel *label, double left, double top, double width, double height,
                 double pointSize)
 {
-    QFont f = label->font();
-    f.setPointSizeF(pointSize * app().cfg.ScaleX);
-    label->setFont(f);
+    twips::setPointSize(label, pointSize);
     twips::place(label, {sx(left), sy(top), width, height});
 }
 
@@ -79,10 +75,7 @@ void FrmUpdata::formLoad()
     // A missing skin picture is reported and leaves its element empty; the
     // window still opens.
     resize(twips::toPixelsX(sx(5550)), twips::toPixelsY(sy(3750)));
-    const QImage icon = skin::skinPicture(QStringLiteral("l62011"));
-    if (!icon.isNull())
-        setWindowIcon(QPixmap::fromImage(icon));
-    else
+    if (!skindialog::setProgramIcon(this))
         reportMissing(QStringLiteral("l62011"));
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     m_background = skin::skinPicture(QStringLiteral("l20069"));
@@ -167,55 +160,27 @@ void FrmUpdata::Command1_Click()
     Forms::unload<FrmUpdata>();
 }
 
-void FrmUpdata::lblMove_MouseDown(Qt::MouseButton button, const QPoint &globalPos)
-{
-    if (button != Qt::LeftButton)
-        return;
-    if (platform::WindowHandling *wh = platform::services().window)
-        wh->startDrag(this, lblMove, globalPos);
-}
-
 bool FrmUpdata::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblMove && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        lblMove_MouseDown(me->button(), me->globalPosition().toPoint());
+    if (skindialog::dragByStrip(this, lblMove, watched, event))
         return true;
-    }
     return SimForm::eventFilter(watched, event);
 }
 
 void FrmUpdata::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    skindialog::centreOnce(this, m_centred);
 }
 
 void FrmUpdata::closeEvent(QCloseEvent *event)
 {
     // Closed by the window system: gone as after the button, so that the
     // next update command opens it afresh.
-    event->accept();
-    if (Forms::peek<FrmUpdata>() == this)
-        Forms::unload<FrmUpdata>();
+    Forms::unloadOnClose(this, event);
 }
 
-void FrmUpdata::paintEvent(QPaintEvent *event)
+void FrmUpdata::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event);
-    QPainter p(this);
-    if (!m_background.isNull()) {
-        p.drawImage(QPoint(0, 0), m_background);
-        return;
-    }
-    // Without the skin: a blue title strip over a white body.
-    const int strip = twips::toPixelsY(sy(540));
-    p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, 0, width(), strip), QColor(0x2f, 0x5f, 0x9e));
-    p.setPen(QColor(0x2f, 0x5f, 0x9e));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    skindialog::paint(this, m_background);
 }

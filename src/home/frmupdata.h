@@ -60,7 +60,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void lblMove_MouseDown(Qt::MouseButton button, const QPoint &globalPos);
     QImage m_background;
     bool m_centred = false;
 };

@@ -18,18 +18,6 @@ constexpr int TopTableSize = 44; // entries 1..44
 constexpr int ComputedTops = 40; // only 1..40 are ever computed
 constexpr int Level1Items = 173;
 
-// A whole number of the given integer type, a half to the even neighbour;
-// nothing when the value does not fit (an overflow, the failing statement).
-template <class Int> std::optional<Int> wholeNumber(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double r = std::nearbyint(value);
-    if (r < double(std::numeric_limits<Int>::min()) || r > double(std::numeric_limits<Int>::max()))
-        return std::nullopt;
-    return Int(r);
-}
-
 bool fitsInt16(long long v)
 {
     return v >= std::numeric_limits<std::int16_t>::min() &&
@@ -236,7 +224,7 @@ void listLayout(PanelHost &host, PanelLevel level, QStringView str1, std::int32_
     // Whole-twip tops, entries 1..44 (index 0 unused); only 1..40 are computed.
     std::array<std::int16_t, TopTableSize + 1> tops{};
 
-    if (auto t = wholeNumber<std::int16_t>(dTop * sy))
+    if (auto t = textrules::wholeNumber<std::int16_t>(dTop * sy))
         tops[1] = *t;
     else if (stop)
         return;
@@ -246,7 +234,7 @@ void listLayout(PanelHost &host, PanelLevel level, QStringView str1, std::int32_
     for (int i = 2; i <= ComputedTops; ++i) {
         std::optional<std::int16_t> t;
         if (fitsInt16(pixelHeight))
-            t = wholeNumber<std::int16_t>(tops[i - 1] + double(pixelHeight) * sy);
+            t = textrules::wholeNumber<std::int16_t>(tops[i - 1] + double(pixelHeight) * sy);
         if (t)
             tops[i] = *t;
         else if (stop)
@@ -262,7 +250,7 @@ void listLayout(PanelHost &host, PanelLevel level, QStringView str1, std::int32_
         else if (stop)
             return;
         for (int j = total + 1; j <= ComputedTops; ++j) {
-            if (auto t = wholeNumber<std::int16_t>(tops[j] + dJianJu * sy))
+            if (auto t = textrules::wholeNumber<std::int16_t>(tops[j] + dJianJu * sy))
                 tops[j] = *t;
             else if (stop)
                 return;
@@ -366,9 +354,9 @@ void aimPointerAt(PanelHost &host, PanelLevel level, int item)
                         host.item(level, item, ItemProp::Height, height);
     // A missing item leaves the target and the frame of the previous move.
     if (exists) {
-        if (auto x = wholeNumber<std::int32_t>(double(left) + double(width) / 2))
+        if (auto x = textrules::wholeNumber<std::int32_t>(double(left) + double(width) / 2))
             host.setTargetX(*x);
-        if (auto y = wholeNumber<std::int32_t>(double(top) + double(height) / 2))
+        if (auto y = textrules::wholeNumber<std::int32_t>(double(top) + double(height) / 2))
             host.setTargetY(*y);
         host.setShape1(left, top, width, height);
     }

@@ -1,23 +1,11 @@
 #include "layout/pointertravel.h"
 
+#include "common/textrules.h"
+
 #include <cmath>
 #include <limits>
 
 namespace travel {
-
-namespace {
-
-template <class Int> std::optional<Int> whole(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double r = std::nearbyint(value);
-    if (r < double(std::numeric_limits<Int>::min()) || r > double(std::numeric_limits<Int>::max()))
-        return std::nullopt;
-    return Int(r);
-}
-
-} // namespace
 
 Aim aim(std::int32_t pointerX, std::int32_t pointerY, std::int32_t targetX, std::int32_t targetY)
 {
@@ -32,11 +20,11 @@ Aim aim(std::int32_t pointerX, std::int32_t pointerY, std::int32_t targetX, std:
     }
     std::optional<std::int16_t> sx, sy;
     if (std::abs(dx) > std::abs(dy)) {
-        sx = whole<std::int16_t>(a.stepLen);
-        sy = whole<std::int16_t>(std::abs(dy) * a.stepLen / std::abs(dx));
+        sx = textrules::wholeNumber<std::int16_t>(a.stepLen);
+        sy = textrules::wholeNumber<std::int16_t>(std::abs(dy) * a.stepLen / std::abs(dx));
     } else {
-        sx = whole<std::int16_t>(std::abs(dx) * a.stepLen / std::abs(dy));
-        sy = whole<std::int16_t>(a.stepLen);
+        sx = textrules::wholeNumber<std::int16_t>(std::abs(dx) * a.stepLen / std::abs(dy));
+        sy = textrules::wholeNumber<std::int16_t>(a.stepLen);
     }
     if (sx)
         a.stepX = targetX < pointerX ? std::int16_t(-*sx) : *sx;
@@ -67,7 +55,7 @@ std::int32_t moved(std::int32_t coordinate, std::int16_t step)
 
 std::optional<std::int32_t> wholeTwip(double value)
 {
-    return whole<std::int32_t>(value);
+    return textrules::wholeNumber<std::int32_t>(value);
 }
 
 } // namespace travel

@@ -83,6 +83,28 @@ bool installSampleBank(const QString &programDir, QString *error)
     return samplebank::writeSampleBank(programDir, error);
 }
 
+QMap<QString, QByteArray> folderFiles(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files)) {
+        QFile f(dir + u'/' + name);
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    return files;
+}
+
+bool restoreFolder(const QString &dir, const QMap<QString, QByteArray> &files)
+{
+    for (const QString &name : QDir(dir).entryList(QDir::Files))
+        QFile::remove(dir + u'/' + name);
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile f(dir + u'/' + it.key());
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+            return false;
+    }
+    return true;
+}
+
 bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes)
 {
     QStringList tasks;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class FrmTm;
@@ -16,6 +18,12 @@ void quietRaiseNotices();
 // Puts a sample installation into programDir: a copy of the one the build
 // wrote beside the tests (EXAMSIM_BIN_DIR), or a new one when there is none.
 bool installSampleBank(const QString &programDir, QString *error);
+
+// The files of a folder, by name; and the folder put back to exactly those
+// files (a case starts from the record folder of a new candidate). False
+// when a file cannot be written.
+QMap<QString, QByteArray> folderFiles(const QString &dir);
+bool restoreFolder(const QString &dir, const QMap<QString, QByteArray> &files);
 
 // Writes the set setNo into dataDir from the units' own files: for each code
 // (unit * 100 + item) the item's task line and its block of step records.

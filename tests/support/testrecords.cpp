@@ -1,6 +1,12 @@
 #include "testrecords.h"
 
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "engine/frmmain.h"
+
 #include <QImage>
+#include <QTest>
 
 QString makeRecord(std::initializer_list<std::pair<int, QString>> fields)
 {
@@ -15,4 +21,31 @@ bool writePng(const QString &path, QSize size, QColor color)
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image.save(path, "PNG");
+}
+
+bool setOneQuestion(const QStringList &steps)
+{
+    auto &ex = app().ex;
+    if (!gbk::writeLines(ex.StepFileName, steps))
+        return false;
+    ex.QuestionCount = 1;
+    ex.QuestionFirstLine[1] = 1;
+    ex.CurQuestion = 1;
+    ex.CurStep = 1;
+    return true;
+}
+
+FrmMain *openOneQuestion(const QStringList &steps)
+{
+    if (!setOneQuestion(steps))
+        return nullptr;
+    FrmMain *form = Forms::get<FrmMain>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        return nullptr;
+    form->activateWindow();
+    (void)QTest::qWaitForWindowActive(form); // offscreen may not report it
+    app().ex.CurStep = 1;
+    form->setData();
+    return form;
 }

@@ -9,6 +9,8 @@
 // --shots the window is saved as a picture half-way through each question's
 // first travel and whenever a drawn menu or a panel has just opened.
 
+#include "bench.h"
+
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/picturebox.h"
@@ -28,7 +30,7 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
+using bench::Sample;
 
 namespace {
 
@@ -39,19 +41,6 @@ double cpuSeconds()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
-
-struct Sample
-{
-    QList<double> ms;
-    double quantile(double q)
-    {
-        if (ms.isEmpty())
-            return 0;
-        std::sort(ms.begin(), ms.end());
-        const int i = qBound(0, int(q * (ms.size() - 1) + 0.5), int(ms.size()) - 1);
-        return ms[i];
-    }
-};
 
 } // namespace
 
@@ -74,15 +63,10 @@ int main(int argc, char *argv[])
         }
     }
     QTemporaryDir temp;
-    QString programDir = args.value(0);
-    if (programDir.isEmpty()) {
-        QString error;
-        if (!temp.isValid() || !samplebank::writeSampleBank(temp.path(), &error)) {
-            out << "demobench: cannot write the sample bank: " << error << "\n";
-            return 1;
-        }
-        programDir = temp.path();
-    }
+    const QString programDir =
+        bench::programFolder(args.value(0), temp, QStringLiteral("demobench"), out);
+    if (programDir.isEmpty())
+        return 1;
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
 
     samplebank::BankBuilder b;
@@ -103,12 +87,7 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("u%1q%2").arg(bq.unit).arg(number, 2, 10, QChar(u'0'));
         if (!only.isEmpty() && name != only)
             continue;
-        resetAppState();
-        steps::dropStepTextCache();
-        app().cfg.ProgramDir = programDir;
-        app().cfg.DataDir = programDir + QStringLiteral("/tkdata/");
-        app().ex.ExamMode = 2;
-        if (questionset::openUnit(app().cfg.DataDir, bq.unit) == 0) {
+        if (bench::openUnit(programDir, bq.unit).isEmpty()) {
             out << "demobench: no sample bank in " << programDir << "\n";
             return 1;
         }
@@ -175,23 +154,15 @@ int main(int argc, char *argv[])
             ++ended;
         else
             out << name << ": did not end within two minutes\n";
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::unloadEverything();
     }
 
     out << "Demonstrations of the sample bank with the real timers: " << questions << " questions, "
         << ended << " ended, " << QString::number(wall, 'f', 1) << " s replayed\n\n";
-    out << QStringLiteral("%1 %2 %3 %4\n")
-               .arg(QStringLiteral("measure (ms)"), -44)
-               .arg(QStringLiteral("median"), 8)
-               .arg(QStringLiteral("p99"), 8)
-               .arg(QStringLiteral("max"), 8);
+    bench::printHeader(out, 44, QStringLiteral("measure (ms)"),
+                       {QStringLiteral("median"), QStringLiteral("p99"), QStringLiteral("max")});
     const auto row = [&out](const QString &title, Sample &s) {
-        out << QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(title, -44)
-                   .arg(s.quantile(0.5), 8, 'f', 2)
-                   .arg(s.quantile(0.99), 8, 'f', 2)
-                   .arg(s.quantile(1.0), 8, 'f', 2);
+        bench::printRow(out, 44, title, {s.quantile(0.5), s.quantile(0.99), s.quantile(1.0)});
     };
     row(QStringLiteral("pointer tick interval (100 ms timers)"), pointer);
     row(QStringLiteral("any timer: interval minus its own"), lateness);

@@ -15,6 +15,8 @@
 // writes one). The folder is copied first: the benchmark writes set files
 // and records.
 
+#include "bench.h"
+
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
@@ -38,26 +40,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
 
 #include <unistd.h>
 
-namespace {
+using bench::Sample;
 
-struct Sample
-{
-    QList<double> ms;
-    void add(qint64 ns) { ms.append(double(ns) / 1e6); }
-    double quantile(double q)
-    {
-        if (ms.isEmpty())
-            return 0;
-        std::sort(ms.begin(), ms.end());
-        const int i = qBound(0, int(q * (ms.size() - 1) + 0.5), int(ms.size()) - 1);
-        return ms[i];
-    }
-};
+namespace {
 
 bool copyInstallation(const QString &from, const QString &to)
 {
@@ -89,12 +78,6 @@ long peakKilobytes()
     return -1;
 }
 
-void unloadEverything()
-{
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Lays out every step of the current set's questions, one transition each.
 void walkSteps(FrmMain *f, int firstQuestion, int lastQuestion, Sample *transition)
 {
@@ -116,21 +99,11 @@ void walkSteps(FrmMain *f, int firstQuestion, int lastQuestion, Sample *transiti
     }
 }
 
-// The offscreen platform cannot raise windows and says so on every step.
-void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support raise")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietRaise);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     const QStringList args = application.arguments();
@@ -171,7 +144,7 @@ int main(int argc, char *argv[])
         while (!(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible()))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         start.add(t.nsecsElapsed());
-        unloadEverything();
+        bench::unloadEverything();
     }
 
     // Composing 500 questions from the unit files.
@@ -220,7 +193,7 @@ int main(int argc, char *argv[])
         FrmMain *f = Forms::get<FrmMain>();
         f->show();
         walkSteps(f, firstBig, MaxQuestions, &big);
-        unloadEverything();
+        bench::unloadEverything();
         for (int u = 0; u < 20; ++u) {
             resetAppState();
             app().cfg.ProgramDir = programDir;
@@ -232,7 +205,7 @@ int main(int argc, char *argv[])
             f = Forms::get<FrmMain>();
             f->show();
             walkSteps(f, 1, MaxQuestions, &small);
-            unloadEverything();
+            bench::unloadEverything();
         }
     }
     const long before = peakKilobytes();
@@ -254,11 +227,7 @@ int main(int argc, char *argv[])
     page->ClickBotn_Click(21);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto waitFor = [](const std::function<bool()> &done) {
-        QElapsedTimer limit;
-        limit.start();
-        while (!done() && limit.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        return done();
+        return bench::waitFor(done, 10000);
     };
     if (!waitFor(
             [] { return Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible(); })) {
@@ -283,19 +252,14 @@ int main(int argc, char *argv[])
     }
     Forms::peek<FrmChengji>()->Command2_Click();
     waitFor([] { return Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible(); });
-    unloadEverything();
+    bench::unloadEverything();
     const long peak = peakKilobytes();
 
     out << "Home page and question sets, " << rounds << " rounds, offscreen, times in ms\n\n";
-    out << QStringLiteral("%1 %2 %3\n")
-               .arg(QStringLiteral("measure"), -52)
-               .arg(QStringLiteral("median"), 8)
-               .arg(QStringLiteral("p90"), 8);
+    bench::printHeader(out, 52, QStringLiteral("measure"),
+                       {QStringLiteral("median"), QStringLiteral("p90")});
     const auto row = [&out](const QString &name, Sample &s) {
-        out << QStringLiteral("%1 %2 %3\n")
-                   .arg(name, -52)
-                   .arg(s.quantile(0.5), 8, 'f', 2)
-                   .arg(s.quantile(0.9), 8, 'f', 2);
+        bench::printRow(out, 52, name, {s.quantile(0.5), s.quantile(0.9)});
     };
     row(QStringLiteral("start to home page shown (splash tick included)"), start);
     row(QStringLiteral("compose a set of 500 questions"), compose);

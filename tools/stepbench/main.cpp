@@ -8,61 +8,28 @@
 //
 // Without a folder the sample bank is written into a temporary one.
 
+#include "bench.h"
+
 #include "common/appstate.h"
 #include "common/forms.h"
-#include "common/gbk.h"
 #include "common/textrules.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-#include <functional>
-
-using textrules::Mid;
+using bench::Sample;
 using textrules::ValInt;
 
 namespace {
-
-struct Sample
-{
-    QList<double> ms;
-    void add(qint64 ns) { ms.append(double(ns) / 1e6); }
-    double quantile(double q)
-    {
-        if (ms.isEmpty())
-            return 0;
-        std::sort(ms.begin(), ms.end());
-        const int i = qBound(0, int(q * (ms.size() - 1) + 0.5), int(ms.size()) - 1);
-        return ms[i];
-    }
-    double max() { return ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
-
-// Opens unit u's question set the way an exercise does.
-// Opens a unit's own question set; returns its task lines.
-QStringList openUnit(const QString &programDir, int unit)
-{
-    resetAppState();
-    steps::dropStepTextCache();
-    app().cfg.ProgramDir = programDir;
-    app().cfg.DataDir = programDir + QStringLiteral("/tkdata/");
-    app().ex.ExamMode = 2;
-    if (questionset::openUnit(app().cfg.DataDir, unit) == 0)
-        return {};
-    return gbk::readLines(app().ex.TaskFileName);
-}
 
 // The pictures a step's set-up loads: its screen and the overlays it changes.
 QStringList picturesOf(const StepRecord &rec)
@@ -93,40 +60,20 @@ void clickButton(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
-// Lets events run until done() holds or a second has passed.
-template <class F> void waitFor(F done)
-{
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreen();
     QApplication application(argc, argv);
-    // The offscreen platform says so each time the bar raises itself.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
-        if (!message.contains(QLatin1String("does not support raise()")))
-            fprintf(stderr, "%s\n", qPrintable(message));
-    });
     QTextStream out(stdout);
     const QStringList args = application.arguments();
 
     QTemporaryDir temp;
-    QString programDir = args.value(1);
-    if (programDir.isEmpty()) {
-        QString error;
-        if (!temp.isValid() || !samplebank::writeSampleBank(temp.path(), &error)) {
-            out << "stepbench: cannot write the sample bank: " << error << "\n";
-            return 1;
-        }
-        programDir = temp.path();
-    }
+    const QString programDir =
+        bench::programFolder(args.value(1), temp, QStringLiteral("stepbench"), out);
+    if (programDir.isEmpty())
+        return 1;
     const int rounds = qMax(1, args.value(2, QStringLiteral("5")).toInt());
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
 
@@ -141,7 +88,7 @@ int main(int argc, char *argv[])
 
     for (int round = 0; round < rounds; ++round) {
         for (int u = 0; u < samplebank::UnitCount; ++u) {
-            const QStringList tasks = openUnit(programDir, u);
+            const QStringList tasks = bench::openUnit(programDir, u);
             auto &ex = app().ex;
             if (tasks.isEmpty()) {
                 out << "stepbench: no sample bank in " << programDir << "\n";
@@ -186,12 +133,11 @@ int main(int argc, char *argv[])
                         ++stepCount;
                 }
             }
-            Forms::unloadAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            bench::unloadEverything();
 
             // The same unit through the question bar, as an exercise starts:
             // then each question's next button.
-            openUnit(programDir, u);
+            bench::openUnit(programDir, u);
             ex.ExerciseMode = 20;
             ex.PaperNo = u;
             for (int q = 1; q <= tasks.size(); ++q)
@@ -202,7 +148,8 @@ int main(int argc, char *argv[])
             window->show();
             bar->show();
             bar->TimerREDO.switchOn();
-            waitFor([&] { return !bar->TimerREDO.isEnabled() && !window->Timer2.isEnabled(); });
+            bench::waitFor(
+                [&] { return !bar->TimerREDO.isEnabled() && !window->Timer2.isEnabled(); }, 1000);
             for (int q = 1; q < tasks.size(); ++q) {
                 // From the click to the new question's step laid out: the
                 // bar's load and, at once, the step's set-up that its 100 ms
@@ -220,27 +167,19 @@ int main(int argc, char *argv[])
             for (int q = 1; q < tasks.size(); ++q) {
                 t.start();
                 clickButton(bar->CmdGN[1]);
-                waitFor([&] { return !window->Timer2.isEnabled(); });
+                bench::waitFor([&] { return !window->Timer2.isEnabled(); }, 1000);
                 nextQuestionWall.add(t.nsecsElapsed());
             }
-            Forms::unloadAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            bench::unloadEverything();
         }
     }
 
     out << "Step transitions of the sample bank: " << stepCount << " steps x " << rounds
         << " rounds, offscreen, times in ms\n\n";
-    out << QStringLiteral("%1 %2 %3 %4\n")
-               .arg(QStringLiteral("measure"), -44)
-               .arg(QStringLiteral("median"), 8)
-               .arg(QStringLiteral("p90"), 8)
-               .arg(QStringLiteral("max"), 8);
+    bench::printHeader(out, 44, QStringLiteral("measure"),
+                       {QStringLiteral("median"), QStringLiteral("p90"), QStringLiteral("max")});
     const auto row = [&out](const QString &name, Sample &s) {
-        out << QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(name, -44)
-                   .arg(s.quantile(0.5), 8, 'f', 2)
-                   .arg(s.quantile(0.9), 8, 'f', 2)
-                   .arg(s.max(), 8, 'f', 2);
+        bench::printRow(out, 44, name, {s.quantile(0.5), s.quantile(0.9), s.quantile(1)});
     };
     row(QStringLiteral("transition (doNext until laid out)"), transition);
     row(QStringLiteral("transition + window painted"), painted);

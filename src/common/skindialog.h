@@ -1,0 +1,28 @@
+#pragma once
+
+class QEvent;
+class QImage;
+class QObject;
+class QWidget;
+
+// What the program's small skinned windows share: a borderless window drawn
+// on its skin picture, dragged by a strip over its title and centred on the
+// screen when it first shows.
+namespace skindialog {
+
+// Gives the window the program's icon (skin picture l62011); false, and the
+// window keeps its own, when the picture is missing.
+bool setProgramIcon(QWidget *window);
+
+// Paints the skin picture; without it, a blue title strip over a white body
+// with a blue border, so that the window stays readable.
+void paint(QWidget *window, const QImage &background);
+
+// A press on the drag strip: the left button drags the window; every press
+// on the strip is taken. False for any other event.
+bool dragByStrip(QWidget *window, QWidget *strip, QObject *watched, QEvent *event);
+
+// Centres the window on its screen once; centred is the window's own flag.
+void centreOnce(QWidget *window, bool &centred);
+
+} // namespace skindialog

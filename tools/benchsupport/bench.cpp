@@ -1,0 +1,96 @@
+#include "bench.h"
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "engine/steprecord.h"
+#include "exercise/questionset.h"
+#include "samplebank/bank.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace bench {
+
+double Sample::quantile(double q)
+{
+    if (ms.isEmpty())
+        return 0;
+    std::sort(ms.begin(), ms.end());
+    const int i = qBound(0, int(q * (ms.size() - 1) + 0.5), int(ms.size()) - 1);
+    return ms[i];
+}
+
+void useOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message.contains(QLatin1String("does not support raise")))
+                return;
+            QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
+        });
+}
+
+QString programFolder(const QString &given, QTemporaryDir &temp, const QString &tool,
+                      QTextStream &out)
+{
+    if (!given.isEmpty())
+        return given;
+    QString error;
+    if (!temp.isValid() || !samplebank::writeSampleBank(temp.path(), &error)) {
+        out << tool << ": cannot write the sample bank: " << error << "\n";
+        return QString();
+    }
+    return temp.path();
+}
+
+QStringList openUnit(const QString &programDir, int unit)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    app().cfg.ProgramDir = programDir;
+    app().cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+    app().ex.ExamMode = 2;
+    if (questionset::openUnit(app().cfg.DataDir, unit) == 0)
+        return {};
+    return gbk::readLines(app().ex.TaskFileName);
+}
+
+void unloadEverything()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitFor(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return done();
+}
+
+void printHeader(QTextStream &out, int nameWidth, const QString &first, const QStringList &columns)
+{
+    out << QStringLiteral("%1").arg(first, -nameWidth);
+    for (const QString &c : columns)
+        out << QStringLiteral(" %1").arg(c, 8);
+    out << "\n";
+}
+
+void printRow(QTextStream &out, int nameWidth, const QString &name, const QList<double> &values)
+{
+    out << QStringLiteral("%1").arg(name, -nameWidth);
+    for (double v : values)
+        out << QStringLiteral(" %1").arg(v, 8, 'f', 2);
+    out << "\n";
+}
+
+} // namespace bench
