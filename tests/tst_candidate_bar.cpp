@@ -28,7 +28,6 @@
 
 using candidate::Route;
 using exercisefixture::click;
-using exercisefixture::settled;
 
 class TstCandidateBar : public QObject
 {
@@ -193,7 +192,9 @@ void TstCandidateBar::everyUnitThroughTheBar()
             if (q < count) {
                 QVERIFY(click(bar->CmdGN[1]));
                 QCOMPARE(ex.ExamMode, 2);
-                QTRY_VERIFY(settled());
+                // The candidate starts the moment the step is laid out, as
+                // on a busy machine: it must wait for the screen itself.
+                QVERIFY(exercisefixture::justSettled());
                 QCOMPARE(ex.CurStep, 1);
             } else {
                 QVERIFY(!bar->CmdGN[1]->isEnabled());

@@ -17,7 +17,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 using textrules::Mid;
 using textrules::ValInt;
@@ -111,6 +114,28 @@ bool isMenuCode(const StepRecord &rec)
     return code >= 3000 && code <= 6999 && (rec.actionNumber() != 0 || rec.menuRef() != "00000") &&
            !rec.actionCode().startsWith(u'6') && rec.actionCode() != QLatin1String("0003");
 }
+
+// Notes when any widget of one window is drawn.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    bool m_painted = false;
+};
 
 } // namespace
 
@@ -260,6 +285,27 @@ Candidate::Candidate(FrmMain *form) : m_form(form)
     });
 }
 
+void Candidate::stopMenuPick()
+{
+    // The menu has closed: nothing may be picked later from another one.
+    m_menuPicker.stop();
+    m_menuCloser.stop();
+}
+
+void Candidate::lookAtScreen()
+{
+    // The step's set-up may have run an instant ago (on a busy machine the
+    // test goes on the moment its timer fires) with what it posted still
+    // undelivered: the window's activation, and the drawing, which is where
+    // Qt places a text box's aligned text, so that before it a pointer
+    // column names another character than the one the candidate sees there.
+    // Ask for the window to be drawn and wait until it is.
+    PaintWatch watch(m_form);
+    m_form->update();
+    QVERIFY2(QTest::qWaitFor([&watch] { return watch.painted(); }, 5000),
+             "the simulated window is not drawn");
+}
+
 QWindow *Candidate::win() const
 {
     return m_form->windowHandle();
@@ -399,8 +445,9 @@ void Candidate::typeText(QLineEdit *box, const QString &text)
 
 void Candidate::pickFromContextMenu(int code, bool wrong)
 {
-    // While the menu is open (it runs its own loop) a timer picks the entry
-    // the code names, or its neighbour.
+    // While the menu is open (it runs its own loop) the candidate picks the
+    // entry the code names, or its neighbour: a poll acts once the menu is
+    // seen, however long the machine takes to open it.
     const int position = menufile::positionDigit(code);
     const int item = menufile::itemDigit(code);
     FrmMain *f = m_form;
@@ -419,10 +466,7 @@ void Candidate::pickFromContextMenu(int code, bool wrong)
     QVERIFY(items);
     const auto *list = items;
     const QString shotName = m_shotName;
-    const auto pick = [list, item, wrong, shotName, form = m_form] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
+    const auto pick = [list, item, wrong, shotName, form = m_form](QMenu *menu) {
         int wanted = item;
         if (wrong) {
             for (int d : {1, -1, 2, -2, 3}) {
@@ -438,22 +482,28 @@ void Candidate::pickFromContextMenu(int code, bool wrong)
             saveShot(form, shotName + QStringLiteral("-menu"), menu);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     };
-    QTimer::singleShot(10, f, [cascade, pick] {
+    // The menu the right-click opens; with a cascade, then its sub-menu.
+    auto opened = std::make_shared<QPointer<QMenu>>();
+    QTimer *poll = &m_menuPicker;
+    poll->disconnect();
+    QObject::connect(poll, &QTimer::timeout, f, [poll, opened, cascade, pick] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu || !menu->isVisible() || menu == *opened)
             return;
-        if (!cascade) {
-            pick();
+        if (!cascade || *opened) {
+            poll->stop();
+            pick(menu);
             return;
         }
         // Into the sub-menu by keyboard, then the entry by mouse.
+        *opened = menu;
         menu->setActiveAction(cascade);
         QTest::keyClick(menu, Qt::Key_Right);
-        QTimer::singleShot(10, pick);
     });
+    poll->start(5);
     // Should the pick miss, the menu must not stay open for ever; the
     // right-click that opens it stops this again once the menu has closed.
-    m_menuCloser.start(1500);
+    m_menuCloser.start(5000);
 }
 
 void Candidate::checkLivePreview(const StepRecord &rec)
@@ -519,6 +569,9 @@ void Candidate::openRibbonPick(const QString &d, int *item1, int *item2)
 bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
 {
     FrmMain *f = m_form;
+    lookAtScreen();
+    if (QTest::currentTestFailed())
+        return true;
     const int n = rec.actionNumber();
     switch (route) {
     case Route::ClickTarget: {
@@ -541,7 +594,7 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
     case Route::ContextMenu:
         pickFromContextMenu(menufile::menuCode(rec.line()), false);
         clickOn(f->Label1, Qt::RightButton);
-        m_menuCloser.stop();
+        stopMenuPick();
         return true;
     case Route::ClickSecond:
         clickOn(f->Label4);
@@ -716,8 +769,10 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
         if (m_variant == 0) {
             // The timer itself, once per question.
             const quint64 gen = f->layoutGeneration();
-            if (!QTest::qWaitFor([&] { return f->layoutGeneration() != gen; }, 1500))
-                *why = QStringLiteral("Timer3 did not tick on within 1.5 s");
+            // A busy machine may be late with it: the interval itself is
+            // checked where a wrong action leaves the step.
+            if (!QTest::qWaitFor([&] { return f->layoutGeneration() != gen; }, 5000))
+                *why = QStringLiteral("Timer3 did not tick on within 5 s");
             return why->isEmpty();
         }
         // Its tick, without waiting out the second.
@@ -730,6 +785,9 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
 void Candidate::tryWrong(const StepRecord &rec)
 {
     FrmMain *f = m_form;
+    lookAtScreen();
+    if (QTest::currentTestFailed())
+        return;
     auto &ex = app().ex;
     const int step = ex.CurStep;
     const quint64 gen = f->layoutGeneration();
@@ -828,7 +886,7 @@ void Candidate::tryWrong(const StepRecord &rec)
     case Route::ContextMenu:
         pickFromContextMenu(menufile::menuCode(rec.line()), true);
         clickOn(f->Label1, Qt::RightButton);
-        m_menuCloser.stop();
+        stopMenuPick();
         unchanged();
         return;
     case Route::ListPick: {

@@ -72,6 +72,10 @@ public:
     // The name the moments worth a look are saved under (empty: none).
     void setShotName(const QString &name) { m_shotName = name; }
 
+    // Waits until the window has drawn what it shows now: a candidate aims
+    // at the screen as drawn. perform and tryWrong begin with it.
+    void lookAtScreen();
+
     // Performs one route; false (with *why) when an event could not be given.
     bool perform(Route route, const StepRecord &rec, QString *why);
     // One wrong action; checks what the step must do afterwards.
@@ -107,6 +111,7 @@ private:
     void clearBox(QLineEdit *box);
     QString expectedText(const StepRecord &rec) const;
     void pickFromContextMenu(int code, bool wrong);
+    void stopMenuPick();
     void openRibbonPick(const QString &descriptor, int *item1, int *item2);
     // With a live-preview descriptor for the open drop-down: its item wears
     // the background mark, and pointing at it shows the preview picture.
@@ -116,6 +121,7 @@ private:
     FrmMain *m_form;
     QString m_shotName;
     int m_variant = 0;
+    QTimer m_menuPicker;
     QTimer m_menuCloser;
 };
 

@@ -10,8 +10,11 @@
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <QtTest>
 
@@ -176,6 +179,22 @@ bool settled()
     FrmTm *bar = Forms::peek<FrmTm>();
     FrmMain *f = Forms::peek<FrmMain>();
     return bar && f && !bar->TimerREDO.isEnabled() && !f->Timer2.isEnabled();
+}
+
+bool justSettled()
+{
+    // A timer wakes the loop up now and then, so that each round handles
+    // what is due and no more: the round that runs the set-up's timer returns
+    // before what the set-up posted is delivered.
+    QTimer wake;
+    wake.start(20);
+    QDeadlineTimer deadline(5000);
+    while (!settled()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 bool click(QWidget *w)

@@ -40,6 +40,12 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
 // The reload and the step's layout have happened (no hand-off pending).
 bool settled();
 
+// Waits until settled() and returns the moment the step's set-up has run,
+// before the events it posted (drawing, window activation, layout) are
+// delivered: the worst a busy machine can do to a candidate who acts at
+// once. False when it is not settled within five seconds.
+bool justSettled();
+
 // A left click in the middle of w, as the candidate makes it: w must be
 // shown and nothing of its window may lie over that point.
 bool click(QWidget *w);
