@@ -10,8 +10,10 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
+#include "samplebank/skins.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,8 @@ private slots:
     void helpPagesMatchTheirTitles();
     void everyActionKindIsUsed();
     void picturesDecode();
+    void ribbonCaptionsFitTheirButtons();
+    void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
 
@@ -102,7 +106,12 @@ void TstSampleBank::programInformation()
     QVERIFY(!entries[4].isEmpty()); // title of unit 0
     // the module-number file holds the number the program information names
     QCOMPARE(ValInt(lines(data("288899")).value(0)), samplebank::ModuleNumber);
-    QCOMPARE(lines(data("288892")).value(0), QString("0"));
+    // A fresh installation has not run yet. The build's own bank is not the
+    // place to look: its first start marks the data folder, and running the
+    // built program is what a developer does.
+    const QString records = rewrittenRecords();
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(lines(m_rewrite.path() + "/tkdata/288892.mxy").value(0), QString("0"));
     QVERIFY(QFileInfo(m_bank + "/ksdata").isDir());
     QCOMPARE(lines(m_bank + "/sMenu.sys").size(), 540);
     QCOMPARE(lines(data("288905")).size(), 41);
@@ -494,6 +503,36 @@ void TstSampleBank::picturesDecode()
     QVERIFY(cur.open(QIODevice::ReadOnly));
     const QByteArray c = cur.readAll();
     QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
+}
+
+// A caption running past its button's edge is cut off mid-character in the
+// ribbon picture: the candidate cannot read the name the task gives.
+void TstSampleBank::ribbonCaptionsFitTheirButtons()
+{
+    const QStringList cut = samplebank::art::cutRibbonCaptions();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// The score report's legend explains the grid: its swatches are the
+// colours of the completed and not completed question buttons.
+void TstSampleBank::scoreLegendShowsTheGridColours()
+{
+    const QMap<QString, QImage> pictures = samplebank::skins::pictures();
+    const QImage report = pictures.value("9l0058");
+    QVERIFY(!report.isNull());
+    // swatches of 18 px at x 600, y 384 (completed) and 414 (not completed)
+    const struct
+    {
+        const char *button;
+        QPoint swatch;
+    } legend[] = {{"l01033", {609, 393}}, {"l01034", {609, 423}}};
+    for (const auto &l : legend) {
+        const QImage button = pictures.value(l.button);
+        QVERIFY(!button.isNull());
+        // the normal frame's middle (the buttons carry no caption)
+        const QColor grid = button.pixelColor(button.width() / 8, button.height() / 2);
+        QCOMPARE(report.pixelColor(l.swatch).name(), grid.name());
+    }
 }
 
 void TstSampleBank::rewriteKeepsRecords()

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,8 +79,85 @@ bool isGlyphOnly(const QRectF &r)
     return r.width() < 30;
 }
 
+bool isChinese(const QString &label)
+{
+    return !label.isEmpty() && label[0].unicode() >= 0x2e80;
+}
+
+// How a small ribbon button's caption is drawn: beside a pictogram when the
+// caption fits there (its font shrunk as far as 9 pixels if need be), else
+// on its own across the button, so that no caption is cut off at the
+// button's edge; a Latin caption too short to name anything ("Aa", "AV")
+// is itself the button's picture.
+struct SmallCaption
+{
+    bool icon = true;
+    bool fits = true; // false: even the smallest font is wider than the box
+    QFont font;
+    QRectF box;
+};
+
+SmallCaption smallCaption(const QRectF &r, const QString &label)
+{
+    SmallCaption c;
+    const qreal icon = std::min(16.0, r.height() - 4);
+    c.box = r.adjusted(icon + 6, 0, 0, 0);
+    for (qreal size = 11; size >= 9; size -= 0.5) {
+        c.font = uiFont(size);
+        if (QFontMetricsF(c.font).horizontalAdvance(label) <= c.box.width())
+            return c;
+    }
+    c.icon = false;
+    c.box = r;
+    const bool glyph = !isChinese(label) && label.size() <= 3;
+    for (qreal size = glyph ? 13 : 11; size >= 7; size -= 0.5) {
+        c.font = uiFont(size, glyph);
+        if (QFontMetricsF(c.font).horizontalAdvance(label) <= c.box.width() - 2)
+            return c;
+    }
+    c.fits = false;
+    return c;
+}
+
 // One ribbon button, drawn in its rectangle (pixels).
 void drawThemeCell(QPainter &p, const QRectF &r, int n);
+
+// How a ribbon button is drawn, by its place, size and name.
+enum class RibbonLook {
+    ThemeCell,      // a cell of the design tab's theme gallery
+    TransitionCell, // a cell of the transition gallery
+    Launcher,       // a dialog launcher in a group's corner
+    Arrow,          // the arrow part of a split button
+    StyleCell,      // a cell of the shape style gallery
+    Large,          // pictogram above, caption below
+    SplitHalf,      // upper or lower half of a split button
+    FontBox,        // the Home tab's font name and size boxes
+    Glyph,          // a narrow button showing a character of its name
+    Small,          // a caption beside a pictogram, or alone (smallCaption)
+};
+
+RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
+{
+    if (toolId >= 303 && toolId <= 311)
+        return RibbonLook::ThemeCell;
+    if (toolId >= 404 && toolId <= 409)
+        return RibbonLook::TransitionCell;
+    if (r.width() <= 15 && r.height() <= 14)
+        return RibbonLook::Launcher;
+    if (label == QStringLiteral("▾") || r.width() <= 13)
+        return RibbonLook::Arrow;
+    if (toolId >= 1107 && toolId <= 1112)
+        return RibbonLook::StyleCell;
+    if (r.height() >= 60)
+        return RibbonLook::Large;
+    if (r.height() >= 36)
+        return RibbonLook::SplitHalf;
+    if ((toolId % 100 == 7 || toolId % 100 == 8) && toolId < 200)
+        return RibbonLook::FontBox;
+    if (isGlyphOnly(r))
+        return RibbonLook::Glyph;
+    return RibbonLook::Small;
+}
 
 void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
                       const QString &shownLabel = QString())
@@ -92,10 +170,12 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     }
     const QString label = shownLabel.isEmpty() ? toolLabel(toolId) : shownLabel;
     p.setPen(TextColour);
-    if (toolId >= 303 && toolId <= 311) {
+    switch (ribbonLook(r, toolId, label)) {
+    case RibbonLook::ThemeCell:
         // the design tab's theme gallery
         drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303);
-    } else if (toolId >= 404 && toolId <= 409) {
+        break;
+    case RibbonLook::TransitionCell: {
         // the transition gallery: a pictogram over the effect's name
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF pic(r.left() + 12, r.top() + 5, r.width() - 24, 24);
@@ -110,13 +190,17 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setPen(TextColour);
         p.setFont(uiFont(11));
         p.drawText(QRectF(r.left(), pic.bottom() + 3, r.width(), 16), Qt::AlignHCenter, label);
-    } else if (r.width() <= 15 && r.height() <= 14) {
+        break;
+    }
+    case RibbonLook::Launcher:
         // dialog launcher in a group's corner
         p.drawRect(QRectF(r.left() + 4, r.top() + 3, 7, 7));
         p.drawLine(QPointF(r.left() + 8, r.top() + 7), QPointF(r.left() + 11, r.top() + 10));
-    } else if (label == QStringLiteral("▾") || r.width() <= 13) {
+        break;
+    case RibbonLook::Arrow:
         drawDownArrow(p, r.center());
-    } else if (toolId >= 1107 && toolId <= 1112) {
+        break;
+    case RibbonLook::StyleCell: {
         // a cell of the shape style gallery
         const QColor c = iconColour(toolId);
         p.setRenderHint(QPainter::Antialiasing);
@@ -127,7 +211,9 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setPen(Qt::white);
         p.setFont(uiFont(13, true));
         p.drawText(cell, Qt::AlignCenter, QStringLiteral("Abc"));
-    } else if (r.height() >= 60) {
+        break;
+    }
+    case RibbonLook::Large: {
         // large button: icon above, caption below
         const qreal icon = std::min(32.0, r.width() - 8);
         drawIcon(p, QRectF(r.center().x() - icon / 2, r.top() + 5, icon, icon), label.left(1),
@@ -135,7 +221,9 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setFont(uiFont(11));
         p.drawText(QRectF(r.left(), r.top() + icon + 8, r.width(), r.height() - icon - 8),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
-    } else if (r.height() >= 36) {
+        break;
+    }
+    case RibbonLook::SplitHalf:
         // upper or lower half of a split button
         if (r.width() >= 40 && r.top() < 90) {
             const qreal icon = std::min(26.0, r.height() - 8);
@@ -146,7 +234,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
             p.drawText(r.adjusted(0, 2, 0, -10), Qt::AlignHCenter | Qt::AlignTop, label);
             drawDownArrow(p, QPointF(r.center().x(), r.bottom() - 6));
         }
-    } else if ((toolId % 100 == 7 || toolId % 100 == 8) && toolId < 200) {
+        break;
+    case RibbonLook::FontBox:
         // font name and font size boxes
         p.setBrush(Qt::white);
         p.setPen(Frame);
@@ -155,17 +244,23 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setFont(uiFont(11));
         p.drawText(r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
         drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
-    } else if (isGlyphOnly(r)) {
+        break;
+    case RibbonLook::Glyph:
         p.setFont(uiFont(std::min(13.0, r.height() * 0.6), true));
         // a narrow button shows one character of a Chinese name
-        const bool chinese = !label.isEmpty() && label[0].unicode() >= 0x2e80;
-        p.drawText(r, Qt::AlignCenter, label.left(chinese ? 1 : 2));
-    } else {
-        const qreal icon = std::min(16.0, r.height() - 4);
-        drawIcon(p, QRectF(r.left() + 3, r.center().y() - icon / 2, icon, icon), label.left(1),
-                 toolId);
-        p.setFont(uiFont(11));
-        p.drawText(r.adjusted(icon + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+        p.drawText(r, Qt::AlignCenter, label.left(isChinese(label) ? 1 : 2));
+        break;
+    case RibbonLook::Small: {
+        const SmallCaption c = smallCaption(r, label);
+        if (c.icon) {
+            const qreal icon = std::min(16.0, r.height() - 4);
+            drawIcon(p, QRectF(r.left() + 3, r.center().y() - icon / 2, icon, icon), label.left(1),
+                     toolId);
+        }
+        p.setFont(c.font);
+        p.drawText(c.box, Qt::AlignVCenter | (c.icon ? Qt::AlignLeft : Qt::AlignHCenter), label);
+        break;
+    }
     }
     p.restore();
 }
@@ -878,6 +973,24 @@ QString toolLabel(int toolId)
     return names::toolLabel(toolId);
 }
 
+QStringList cutRibbonCaptions()
+{
+    QStringList cut;
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        for (const auto &h : layoutsource::tabHotSpots(tab)) {
+            const QRectF r = px(h.twips);
+            const int toolId = tab * 100 + h.index;
+            const QString label = toolLabel(toolId);
+            if (r.width() <= 0 || r.height() <= 0 || label.isEmpty() ||
+                ribbonLook(r, toolId, label) != RibbonLook::Small)
+                continue;
+            if (!smallCaption(r, label).fits)
+                cut << QStringLiteral("%1 %2").arg(toolId).arg(label);
+        }
+    }
+    return cut;
+}
+
 QImage ribbonStrip(int ribbonTab)
 {
     QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
@@ -1332,6 +1445,24 @@ void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
                s.theme > 0 ? themeLook(s.theme).accent : QColor(0x2b, 0x57, 0x9a));
 }
 
+// Objects that stand on the slide itself.
+bool isSlideObject(const Mark &m)
+{
+    return m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Box ||
+           m.kind == Mark::Comment;
+}
+
+// The title's box in slide pixels (480 x 270). A slide holding only its
+// title has it in the middle; a slide with text or objects on it keeps it at
+// the top, clear of them.
+QRectF slideTitleBox(const Scene &s)
+{
+    bool objects = false;
+    for (const Mark &m : s.marks)
+        objects = objects || (isSlideObject(m) && geo::slide().intersects(m.px));
+    return s.showBody || objects ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
+}
+
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
 {
     p.save();
@@ -1343,8 +1474,7 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
     const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
                               : s.theme > 0         ? themeLook(s.theme).title
                                                     : QColor(0x30, 0x30, 0x30);
-    // A title slide without body text has its title in the middle.
-    const QRectF title = s.showBody ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
+    const QRectF title = slideTitleBox(s);
     const QRectF body(30, 94, 420, 150);
     if (s.showTitle && !(editing && s.titleInAnswerBox)) {
         if (s.title.isEmpty()) {
@@ -1401,9 +1531,7 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
         p.setClipRect(whole);
         p.translate(-geo::slide().topLeft());
         for (const Mark &m : s.marks) {
-            const bool onSlide = m.kind == Mark::Shape || m.kind == Mark::Photo ||
-                                 m.kind == Mark::Box || m.kind == Mark::Comment;
-            if (onSlide && geo::slide().intersects(m.px))
+            if (isSlideObject(m) && geo::slide().intersects(m.px))
                 drawMark(p, m);
         }
     }

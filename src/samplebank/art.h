@@ -20,6 +20,9 @@ QString toolLabel(int toolId);
 
 // The ribbon strip of a tab: the whole top of the window, 1024 x 161.
 QImage ribbonStrip(int ribbonTab);
+// The small ribbon buttons (a caption beside or without a pictogram) whose
+// caption does not fit the button, as "toolId caption"; none is cut off.
+QStringList cutRibbonCaptions();
 // Hover or pressed look of one hot spot (its own size). Index 1..60 of the
 // tab, or 61..95 for the headers and fixed buttons (tab then unused).
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed);

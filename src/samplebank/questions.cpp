@@ -581,10 +581,13 @@ void fontFromList(BankBuilder &b)
     Scene e = s;
     e.titleFont = e.fontBox = QStringLiteral("黑体");
     b.add(1, QStringLiteral("ribbon level-1 pick"), QStringLiteral("将标题的字体设置为“黑体”。"),
+          // The list names 黑体 twice, under the theme fonts and under all
+          // fonts: either sets the title's font.
           {step(b, s, QStringLiteral("单击“字体”框，选择“黑体”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(107, 6)),
+               .descriptor(1, desc(107, 6))
+               .descriptor(2, desc(107, 2)),
            endStep(b, e)});
 }
 
@@ -815,8 +818,12 @@ void insertTable(BankBuilder &b)
     Scene e = emptySlide();
     e.showBody = false;
     e.marks.append(Mark{Mark::Box, QRect(260, 290, 390, 80), QStringLiteral("3 列 × 2 行 表格")});
+    // The task shows the slide as it should end: the bar's picture button
+    // opens it in the picture window.
+    const QString picture = b.pictureId(art::screen(e).copy(geo::slide()));
     b.add(2, QStringLiteral("tab header + ribbon level-1 pick"),
-          QStringLiteral("切换到“插入”选项卡，用“表格”按钮插入一个3列2行的表格。"),
+          QStringLiteral("picture") + picture +
+              QStringLiteral("切换到“插入”选项卡，用“表格”按钮插入一个3列2行的表格（效果如图）。"),
           {step(b, s, QStringLiteral("单击“插入”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))

@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 
 #include <QDataStream>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,19 @@ namespace {
 
 const QColor Brand(0x2f, 0x6d, 0xb5);
 const QColor BrandDark(0x1f, 0x4e, 0x86);
+
+// The caption's font: as large as the button's height allows, smaller when
+// the caption would otherwise touch or pass the button's sides.
+QFont captionFont(QSize button, const QString &caption)
+{
+    qreal size = std::min(14.0, button.height() * 0.45);
+    QFont font = art::uiFont(size);
+    while (size > 8 && QFontMetricsF(font).horizontalAdvance(caption) > button.width() - 8) {
+        size -= 0.5;
+        font = art::uiFont(size);
+    }
+    return font;
+}
 
 // Normal, hover, pressed and disabled frames side by side.
 QImage strip(QSize button, const QString &caption, QColor base = Brand)
@@ -31,7 +45,7 @@ QImage strip(QSize button, const QString &caption, QColor base = Brand)
         p.drawRoundedRect(r, 4, 4);
         if (!caption.isEmpty()) {
             p.setPen(f == 3 ? QColor(0xee, 0xee, 0xee) : Qt::white);
-            p.setFont(art::uiFont(std::min(14.0, button.height() * 0.45)));
+            p.setFont(captionFont(button, caption));
             p.drawText(r.translated(f == 2 ? 1 : 0, f == 2 ? 1 : 0), Qt::AlignCenter, caption);
         }
     }
@@ -127,6 +141,51 @@ QSize tw(int w, int h)
     return QSize(w / 15, h / 15);
 }
 
+QRect twRect(int left, int top, int w, int h)
+{
+    return QRect(left / 15, top / 15, w / 15, h / 15);
+}
+
+// The start page. Of the click areas in its lower left corner only the
+// about box's is named on the picture: the sample bank leaves the web links
+// empty, so their areas do nothing.
+QImage startPage()
+{
+    QImage image = background(tw(12000, 9000), QStringLiteral("演示文稿模块练习"));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont link = art::uiFont(12);
+    link.setUnderline(true);
+    p.setFont(link);
+    p.setPen(BrandDark);
+    p.drawText(twRect(480, 6570, 2820, 300), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("关于本软件（题库版本）"));
+    return image;
+}
+
+// The random paper's picture on the papers panel, above its start button.
+QImage randomPaperPage(QColor band)
+{
+    QImage image =
+        background(QSize(420, 300), QStringLiteral("随机组卷：从题库中随机抽取40道题"), band);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(0x33, 0x33, 0x33));
+    p.setFont(art::uiFont(13));
+    const QStringList lines = {
+        QStringLiteral("• 每次从各单元随机抽取40道题，组成一套新试卷"),
+        QStringLiteral("• 与正式考试相同：限时50分钟，每题2.5分"),
+        QStringLiteral("• 试卷保存在“随机试卷”中，可以再考或删除"),
+        QStringLiteral("• 交卷后可以复习本次考题和错题"),
+    };
+    int y = 56;
+    for (const QString &line : lines) {
+        p.drawText(QRect(24, y, 380, 26), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += 40;
+    }
+    return image;
+}
+
 } // namespace
 
 QStringList helpTitles()
@@ -202,7 +261,7 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20047")] = strip(tw(1275, 450), QStringLiteral("开始考试"), orange);
     m[QStringLiteral("l20048")] = strip(tw(1275, 450), QStringLiteral("开始考试"), green);
     // backgrounds
-    m[QStringLiteral("l20051")] = background(tw(12000, 9000), QStringLiteral("演示文稿模块练习"));
+    m[QStringLiteral("l20051")] = startPage();
     // The top bar's title is the home page's own caption label.
     m[QStringLiteral("l20052")] = background(tw(12000, 1650), {}, Brand, 30);
     m[QStringLiteral("l20053")] = background(tw(12000, 6900), {}, QColor(0xdd, 0xe6, 0xf2));
@@ -220,9 +279,10 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20060")] = background(tw(12000, 9000), {});
     m[QStringLiteral("l20064")] = roundIcon(48, QStringLiteral("学"), orange);
     m[QStringLiteral("l20065")] = background(tw(4410, 1200), {}, QColor(0xdd, 0xe6, 0xf2));
-    m[QStringLiteral("l20066")] =
-        background(QSize(420, 300), QStringLiteral("随机组卷：从题库中随机抽取40道题"), orange);
-    m[QStringLiteral("l20067")] = logo(QSize(100, 22));
+    m[QStringLiteral("l20066")] = randomPaperPage(orange);
+    // The windows' small logo stands just left of their titles: the round
+    // mark only, so the title written beside it stays clear.
+    m[QStringLiteral("l20067")] = logo(QSize(22, 22));
     m[QStringLiteral("l20069")] = background(tw(5550, 3750), {});
     m[QStringLiteral("l20070")] = background(tw(6300, 4200), {});
     m[QStringLiteral("l20071")] = roundIcon(48, QStringLiteral("?"), Brand);
@@ -238,18 +298,21 @@ QMap<QString, QImage> pictures()
     for (int i = 0; i < bar.size(); ++i)
         m[QStringLiteral("l010%1").arg(i, 2, 10, QChar(u'0'))] =
             strip(tw(i == 0 || i == 1 || i == 4 ? 720 : 870, 330), bar[i]);
+    // The selector and the score report's grid write the question number
+    // over these in black: light enough tints that the number stays legible.
     m[QStringLiteral("l01030")] = strip(tw(450, 450), {}, grey);
-    m[QStringLiteral("l01031")] = strip(tw(450, 450), {}, Brand);
+    m[QStringLiteral("l01031")] = strip(tw(450, 450), {}, QColor(0x6d, 0x9f, 0xe0));
     m[QStringLiteral("l01032")] = strip(tw(450, 450), {}, orange);
-    // the score report's grid writes the question number over these
     m[QStringLiteral("l01033")] = strip(tw(450, 450), {}, green);
-    m[QStringLiteral("l01034")] = strip(tw(450, 450), {}, QColor(0xc0, 0x39, 0x2b));
-    // score report: review of all questions, of the not completed ones, home
-    m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("复习全部题"), Brand);
-    m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("复习未完成题"), green);
+    m[QStringLiteral("l01034")] = strip(tw(450, 450), {}, QColor(0xe0, 0x68, 0x5c));
+    // score report: review of all questions, of the not completed ones, home;
+    // the operation tip. The captions are the names the operation tip gives
+    // these buttons.
+    m[QStringLiteral("l01035")] = strip(tw(1920, 450), QStringLiteral("本次考题复习"), Brand);
+    m[QStringLiteral("l01036")] = strip(tw(1920, 450), QStringLiteral("本次错题复习"), green);
     m[QStringLiteral("l01037")] = strip(tw(870, 450), QStringLiteral("返回首页"), grey);
     m[QStringLiteral("l01038")] = strip(tw(1920, 450), QStringLiteral("关闭"), grey);
-    m[QStringLiteral("l01039")] = strip(tw(1920, 450), QStringLiteral("马上看答案"), orange);
+    m[QStringLiteral("l01039")] = strip(tw(1920, 450), QStringLiteral("我想立即看答案"), orange);
     m[QStringLiteral("l01041")] = strip(tw(1320, 420), QStringLiteral("确定交卷"), orange);
     m[QStringLiteral("l01042")] = strip(tw(1320, 420), QStringLiteral("返回考试"), grey);
     m[QStringLiteral("l01043")] = strip(tw(240, 270), QStringLiteral("EN"), grey);
@@ -264,18 +327,25 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("9l0056")] = examskins::logonPage();
     m[QStringLiteral("9l0057")] = examskins::confirmPage();
     m[QStringLiteral("9l0058")] = examskins::reportPage();
-    // The home page's buttons draw their strip over the button's own mask
-    // colour: their rounded corners get the page's light background instead
-    // of staying see-through.
-    for (int i = 4; i <= 93; ++i) {
-        if (i > 48 && i < 86)
-            continue;
-        const QString name = QStringLiteral("l200%1").arg(i, 2, 10, QChar(u'0'));
+    // A button draws its strip over its own mask colour, a pink: every
+    // strip is opaque, its rounded corners filled with what stands around
+    // the button (the windows' light body, or the blue title strip for the
+    // minimise and close buttons).
+    QStringList strips;
+    for (int i = 0; i <= 93; ++i) {
+        if (i <= 48 || i >= 86)
+            strips << QStringLiteral("l200%1").arg(i, 2, 10, QChar(u'0'));
+    }
+    for (int i = 0; i <= 54; ++i)
+        strips << QStringLiteral("l010%1").arg(i, 2, 10, QChar(u'0'));
+    const QStringList onTitleStrip = {QStringLiteral("l20002"), QStringLiteral("l20003"),
+                                      QStringLiteral("l20013"), QStringLiteral("l20014")};
+    for (const QString &name : strips) {
         auto it = m.find(name);
         if (it == m.end())
             continue;
         QImage opaque(it->size(), QImage::Format_RGB32);
-        opaque.fill(QColor(0xec, 0xf0, 0xf6));
+        opaque.fill(onTitleStrip.contains(name) ? Brand : QColor(0xec, 0xf0, 0xf6));
         QPainter p(&opaque);
         p.drawImage(0, 0, *it);
         p.end();
