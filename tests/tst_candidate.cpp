@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void answerEveryQuestion_data();
     void answerEveryQuestion();
+    void selectsTextAsSoonAsTheStepIsLaidOut();
 
 private:
     void openUnit(int unit);
@@ -277,6 +278,52 @@ void TstCandidate::answerEveryQuestion()
     QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
     QVERIFY(ex.QuestionState[q.question] & 4);
     QVERIFY(m_form->LblSuccess->isVisible());
+}
+
+void TstCandidate::selectsTextAsSoonAsTheStepIsLaidOut()
+{
+    // A text-selection step answered the moment it is laid out, before the
+    // window has repainted (a candidate quick on a busy machine, or the
+    // test's own wait ending right after the set-up): the candidate still
+    // aims at the text where the box shows it, not where the box drew the
+    // question before.
+    int tried = 0;
+    for (const BankQuestionRef &q : m_questions) {
+        for (int s = 0; s < q.records.size(); ++s) {
+            const StepRecord rec(q.records[s]);
+            if (rec.actionCode() != QLatin1String("0023"))
+                continue;
+            const QString where =
+                QStringLiteral("u%1q%2 step %3").arg(q.unit).arg(q.question).arg(s + 1);
+            openUnit(q.unit);
+            // The window shows the question before (the next for the first).
+            auto &ex = app().ex;
+            ex.CurQuestion = q.question > 1 ? q.question - 1 : q.question + 1;
+            ex.CurStep = 1;
+            m_form = Forms::get<FrmMain>();
+            m_form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_form));
+            m_form->activateWindow();
+            QTRY_VERIFY(m_form->isActiveWindow());
+            m_form->setData();
+            m_form->grab();
+            ex.CurQuestion = q.question;
+            ex.CurStep = s + 1;
+            m_form->setData();
+            candidate::Candidate hands(m_form);
+            const int landing = candidate::landingOf(Route::Select, rec, s + 1, m_form);
+            const quint64 gen = m_form->layoutGeneration();
+            QString why;
+            QVERIFY2(hands.perform(Route::Select, rec, &why), qPrintable(where + ": " + why));
+            QVERIFY2(m_form->layoutGeneration() != gen,
+                     qPrintable(where + ": the selection was not taken"));
+            QVERIFY2(ex.CurStep == landing, qPrintable(where + ": landed elsewhere"));
+            Forms::unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ++tried;
+        }
+    }
+    QVERIFY(tried > 0);
 }
 
 QTEST_MAIN(TstCandidate)

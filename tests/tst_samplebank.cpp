@@ -13,6 +13,7 @@
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
+#include "samplebank/skins.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,7 @@ private slots:
     void everyActionKindIsUsed();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
+    void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
 
@@ -509,6 +511,28 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
 {
     const QStringList cut = samplebank::art::cutRibbonCaptions();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// The score report's legend explains the grid: its swatches are the
+// colours of the completed and not completed question buttons.
+void TstSampleBank::scoreLegendShowsTheGridColours()
+{
+    const QMap<QString, QImage> pictures = samplebank::skins::pictures();
+    const QImage report = pictures.value("9l0058");
+    QVERIFY(!report.isNull());
+    // swatches of 18 px at x 600, y 384 (completed) and 414 (not completed)
+    const struct
+    {
+        const char *button;
+        QPoint swatch;
+    } legend[] = {{"l01033", {609, 393}}, {"l01034", {609, 423}}};
+    for (const auto &l : legend) {
+        const QImage button = pictures.value(l.button);
+        QVERIFY(!button.isNull());
+        // the normal frame's middle (the buttons carry no caption)
+        const QColor grid = button.pixelColor(button.width() / 8, button.height() / 2);
+        QCOMPARE(report.pixelColor(l.swatch).name(), grid.name());
+    }
 }
 
 void TstSampleBank::rewriteKeepsRecords()

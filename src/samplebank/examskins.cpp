@@ -100,9 +100,10 @@ QImage reportPage()
     p.drawText(QRect(80, 172, 640, 70), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("每题2.5分，满分100分。单击题号可以查看题目；可以复习全部题目，"
                               "也可以只复习未完成的题目。"));
-    // legend beside the grid (grid from x 241, y 368)
+    // legend beside the grid (grid from x 241, y 368), in the colours of the
+    // grid's buttons l01033 and l01034
     const QColor green(0x2e, 0x9a, 0x5b);
-    const QColor red(0xc0, 0x39, 0x2b);
+    const QColor red(0xe0, 0x68, 0x5c);
     p.setRenderHint(QPainter::Antialiasing);
     for (auto [y, colour, text] : {std::tuple{384, green, QStringLiteral("已完成")},
                                    std::tuple{414, red, QStringLiteral("未完成")}}) {

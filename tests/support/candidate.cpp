@@ -636,6 +636,11 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
             return false;
         }
         const int to = from + int(hint.size());
+        // The candidate aims at the text as the screen shows it. A line edit
+        // places a centred or right-aligned line only when it draws it, so
+        // right after the step's set-up (before the window has repainted)
+        // its columns still belong to the previous text: draw it first.
+        box->grab();
         // The pixel columns where the cursor goes to the two ends.
         const int y = box->height() / 2;
         int xFrom = -1;
