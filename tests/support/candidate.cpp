@@ -297,9 +297,9 @@ void Candidate::lookAtScreen()
     // The step's set-up may have run an instant ago (on a busy machine the
     // test goes on the moment its timer fires) with what it posted still
     // undelivered: the window's activation, and the drawing, which is where
-    // Qt places a text box's aligned text, so that before it a pointer
-    // column names another character than the one the candidate sees there.
-    // Ask for the window to be drawn and wait until it is.
+    // a line edit places a centred or right-aligned line, so that before it
+    // a pointer column names another character than the one the candidate
+    // sees there. Ask for the window to be drawn and wait until it is.
     PaintWatch watch(m_form);
     m_form->update();
     QVERIFY2(QTest::qWaitFor([&watch] { return watch.painted(); }, 5000),
@@ -636,12 +636,9 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
             return false;
         }
         const int to = from + int(hint.size());
-        // The candidate aims at the text as the screen shows it. A line edit
-        // places a centred or right-aligned line only when it draws it, so
-        // right after the step's set-up (before the window has repainted)
-        // its columns still belong to the previous text: draw it first.
-        box->grab();
-        // The pixel columns where the cursor goes to the two ends.
+        // The pixel columns where the cursor goes to the two ends, in the box
+        // as drawn (lookAtScreen): a centred or right-aligned line is placed
+        // only when the box draws it.
         const int y = box->height() / 2;
         int xFrom = -1;
         int xTo = -1;
