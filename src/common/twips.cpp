@@ -45,6 +45,11 @@ double fromPixelsY(double pixels)
     return pixels * perPixelY();
 }
 
+TwipsRect scaled(double left, double top, double width, double height)
+{
+    return {sx(left), sy(top), sx(width), sy(height)};
+}
+
 QRect toPixels(const TwipsRect &r)
 {
     return QRect(toPixelsX(r.left), toPixelsY(r.top), toPixelsX(r.width), toPixelsY(r.height));

@@ -32,6 +32,10 @@ int toPixelsY(double twips);
 double fromPixelsX(double pixels);
 double fromPixelsY(double pixels);
 
+// A rectangle of the design in real twips: sx for left and width, sy for top
+// and height.
+TwipsRect scaled(double left, double top, double width, double height);
+
 // Real-twip rectangle to a pixel rectangle (each edge converted on its own).
 QRect toPixels(const TwipsRect &r);
 

@@ -16,18 +16,6 @@
 #include <QPainter>
 #include <QScreen>
 
-using twips::sx;
-using twips::sy;
-
-namespace {
-
-QRect designRect(double left, double top, double width, double height)
-{
-    return twips::toPixels({sx(left), sy(top), sx(width), sy(height)});
-}
-
-} // namespace
-
 FrmCZTS::FrmCZTS()
     : SimForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -69,11 +57,11 @@ void FrmCZTS::formLoad()
         wh->makeTopmost(this);
 
     // Design positions; the client area is 4815 by 5130 twips.
-    setFixedSize(designRect(0, 0, 4815, 5130).size());
-    Label3->setGeometry(designRect(240, 360, 4380, 400));
-    Label2->setGeometry(designRect(240, 840, 4380, 3540));
-    Command1->place({sx(360), sy(4440), sx(1920), sy(450)});
-    Command2->place({sx(2520), sy(4440), sx(1920), sy(450)});
+    setFixedSize(twips::toPixels(twips::scaled(0, 0, 4815, 5130)).size());
+    twips::place(Label3, twips::scaled(240, 360, 4380, 400));
+    twips::place(Label2, twips::scaled(240, 840, 4380, 3540));
+    Command1->place(twips::scaled(360, 4440, 1920, 450));
+    Command2->place(twips::scaled(2520, 4440, 1920, 450));
     Command1->loadPicture(skin::skinPath(QStringLiteral("l01038")));
     Command2->loadPicture(skin::skinPath(QStringLiteral("l01039")));
 
@@ -92,9 +80,9 @@ void FrmCZTS::paintEvent(QPaintEvent *event)
     p.fillRect(rect(), palette().window());
     // A sunken frame around the text: grey outline, white one inside it.
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(designRect(60, 60, 4695, 5010).adjusted(0, 0, -1, -1));
+    p.drawRect(twips::toPixels(twips::scaled(60, 60, 4695, 5010)).adjusted(0, 0, -1, -1));
     p.setPen(Qt::white);
-    p.drawRect(designRect(75, 75, 4695, 5010).adjusted(0, 0, -1, -1));
+    p.drawRect(twips::toPixels(twips::scaled(75, 75, 4695, 5010)).adjusted(0, 0, -1, -1));
 }
 
 void FrmCZTS::Command1_Click()

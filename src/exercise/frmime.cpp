@@ -19,15 +19,6 @@
 using twips::sx;
 using twips::sy;
 
-namespace {
-
-QRect designRect(double left, double top, double width, double height)
-{
-    return twips::toPixels({sx(left), sy(top), sx(width), sy(height)});
-}
-
-} // namespace
-
 FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     ImgLogo1 = new SkinImage(this);
@@ -72,22 +63,22 @@ void FrmIME::formLoad()
     skindialog::setProgramIcon(this);
     setWindowTitle(cfg.ProInfo.value(0) + cfg.ProInfo.value(9) + QStringLiteral("——") +
                    cfg.ModuleName + QStringLiteral("模块"));
-    const QRect whole = designRect(0, 0, 6300, 4200);
+    const QRect whole = twips::toPixels(twips::scaled(0, 0, 6300, 4200));
     setFixedSize(whole.size());
     m_background = skin::skinPicture(QStringLiteral("l20070"));
-    ImgLogo1->move(designRect(120, 90, 0, 0).topLeft());
+    ImgLogo1->move(twips::toPixels(twips::scaled(120, 90, 0, 0)).topLeft());
     ImgLogo1->loadPicture(skin::skinPath(QStringLiteral("l20067")));
-    lblMove->setGeometry(designRect(0, 0, 5580, 540));
+    twips::place(lblMove, twips::scaled(0, 0, 5580, 540));
     LblClick[0]->place({sx(6300) - sx(420), sy(90), sx(330), sy(330)});
     LblClick[0]->loadPicture(skin::skinPath(QStringLiteral("l20003")));
-    LblClick[1]->place({sx(4620), sy(3480), sx(1350), sy(450)});
+    LblClick[1]->place(twips::scaled(4620, 3480, 1350, 450));
     LblClick[1]->loadPicture(skin::skinPath(QStringLiteral("l20001")));
-    Label1[0]->setGeometry(designRect(720, 1440, 4695, 1215));
+    twips::place(Label1[0], twips::scaled(720, 1440, 4695, 1215));
     twips::setPointSize(Label1[0], 9);
-    Check1->setGeometry(designRect(2400, 2520, 1455, 255));
+    twips::place(Check1, twips::scaled(2400, 2520, 1455, 255));
     twips::setPointSize(Check1, 9);
     twips::setPointSize(Label1[2], 10);
-    Label1[2]->move(designRect(600, 180, 0, 0).topLeft());
+    Label1[2]->move(twips::toPixels(twips::scaled(600, 180, 0, 0)).topLeft());
     Label1[2]->adjustSize();
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
