@@ -25,10 +25,12 @@ struct Mark
         Tag,       // an animation's order number beside its object
         Comment,   // a comment marker with the author's initials
         List,      // a list box: entries split at "|", the chosen one starts with "*"
+        Table,     // a table of "columns×rows" cells, a header row on top
     };
     Kind kind = Label;
     QRect px;
     QString text;
+    QColor line = QColor(); // a shape's outline colour (invalid: its own)
 };
 
 struct Scene
