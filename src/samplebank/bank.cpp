@@ -9,6 +9,7 @@
 #include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/safefile.h"
+#include "helppages.h"
 #include "layoutsource.h"
 #include "skins.h"
 
@@ -522,9 +523,17 @@ bool writeSampleBank(const QString &programDir, QString *error)
     for (auto it = skinPictures.constBegin(); ok && it != skinPictures.constEnd(); ++it)
         ok = w.picture(data + it.key() + QStringLiteral(".mxy"), it.value());
     ok = ok && w.bytes(data + QStringLiteral("9l0015.mxy"), skins::cursorFile(0));
-    const QMap<QString, QByteArray> help = skins::helpPages();
-    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it)
-        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), it.value());
+    const QMap<QString, QString> help = help::pages();
+    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it) {
+        bool encoded = false;
+        const QByteArray page = gbk::encode(it.value(), &encoded);
+        if (!encoded) {
+            if (error)
+                *error = it.key() + QStringLiteral(": a character the GBK code page cannot hold");
+            return false;
+        }
+        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), page);
+    }
 
     if (!ok && error)
         *error = w.error();

@@ -354,33 +354,6 @@ QMap<QString, QImage> pictures()
     return m;
 }
 
-QMap<QString, QByteArray> helpPages()
-{
-    const QStringList titles = helpTitles();
-    const QStringList texts = {
-        QStringLiteral("本软件用模拟的演示文稿编辑器练习操作题。每道题由若干步骤组成，按题目要求完"
-                       "成每一步即可。"),
-        QStringLiteral("先在“单元练习”中逐个单元练习（可选全部、已学、未学），再做“模拟考试”中的"
-                       "冲刺试卷、模拟试卷和随机试卷，最后复习收藏题和错题。"),
-        QStringLiteral("考试内容：幻灯片与视图的操作，文本的输入与格式，图形、图片与放映。模拟考试"
-                       "每套40题，限时50分钟，每题2.5分。"),
-        QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。交卷后可以"
-                       "复习未完成的题目。"),
-        QStringLiteral("操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"
-                       "更多问题请看<a href=\"https://www.example.com/faq\">网上的常见问题</a>。"),
-    };
-    QMap<QString, QByteArray> pages;
-    for (int i = 0; i < titles.size(); ++i) {
-        const QString html =
-            QStringLiteral("<html><head><meta charset=\"gbk\"><title>%1</title></head>"
-                           "<body style=\"font-family:'WenQuanYi Micro Hei';\"><h2>%1</h2><p>%2</p>"
-                           "</body></html>")
-                .arg(titles[i], texts[i]);
-        pages[QStringLiteral("l3818%1").arg(i)] = gbk::encode(html);
-    }
-    return pages;
-}
-
 QByteArray cursorFile(int shape)
 {
     constexpr int N = 32;
