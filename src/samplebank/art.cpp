@@ -1653,6 +1653,20 @@ QRectF slideTitleBox(const Scene &s)
     return s.showBody || objects ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
 }
 
+// The selection colour behind the part of a line of text that is selected:
+// the line starts at the left of `start`, whose y is the line's middle.
+void markSelectedText(QPainter &p, const QString &line, const QString &selected,
+                      const QPointF &start, const QFontMetricsF &m)
+{
+    const int at = selected.isEmpty() ? -1 : int(line.indexOf(selected));
+    if (at < 0)
+        return;
+    const qreal left = start.x() + m.horizontalAdvance(line.left(at));
+    const qreal width = m.horizontalAdvance(selected);
+    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()),
+               QColor(0xb4, 0xd2, 0xf5));
+}
+
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
 {
     p.save();
@@ -1684,6 +1698,9 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
             p.setPen(titleColour);
             p.setFont(f);
+            const QFontMetricsF m(f);
+            const qreal left = title.center().x() - m.horizontalAdvance(s.title) / 2;
+            markSelectedText(p, s.title, s.selectedText, QPointF(left, title.center().y()), m);
             drawCaption(p, title, Qt::AlignCenter, s.title);
         }
         if (s.titleSelected && editing) {
@@ -1706,9 +1723,14 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             f.setItalic(s.bodyItalic);
             p.setPen(textColour);
             p.setFont(f);
-            for (int i = 0; i < s.body.size(); ++i)
-                drawCaption(p, body.adjusted(16, 8 + i * 28, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                            QStringLiteral("• ") + s.body[i]);
+            const QFontMetricsF m(f);
+            for (int i = 0; i < s.body.size(); ++i) {
+                const QString line = QStringLiteral("• ") + s.body[i];
+                const QRectF at = body.adjusted(16, 8 + i * 28, 0, 0);
+                markSelectedText(p, line, s.selectedText,
+                                 QPointF(at.left(), at.top() + m.height() / 2), m);
+                drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
+            }
         }
         if (s.bodySelected && editing) {
             Mark m{Mark::Selection, body.toRect(), {}};
@@ -1804,6 +1826,7 @@ QImage screen(const Scene &s, QStringList *captions)
         drawCaption(p, QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
         Scene thumb = i == s.currentSlide ? s : otherSlide(s, i);
         thumb.titleSelected = thumb.bodySelected = false;
+        thumb.selectedText.clear();
         drawSlideContent(p, t, thumb, t.width() / 480.0, false);
         if (s.starred.contains(i)) {
             p.setPen(QColor(0x70, 0x70, 0x70));
@@ -1822,6 +1845,7 @@ QImage screen(const Scene &s, QStringList *captions)
             const QRect t(212 + ((i - 1) % 3) * 200, 190 + ((i - 1) / 3) * 150, 176, 99);
             Scene mini = i == s.currentSlide ? s : otherSlide(s, i);
             mini.titleSelected = mini.bodySelected = false;
+            mini.selectedText.clear();
             drawSlideContent(p, t, mini, t.width() / 480.0, false);
             p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
             p.setBrush(Qt::NoBrush);

@@ -435,8 +435,10 @@ void findEnterOrClick(BankBuilder &b)
     const QPoint at(300, 190);
     const art::Dialog d = findDialog();
     Scene s = base();
-    Scene e = base();
-    e.bodySelected = true;
+    s.body[1] = QStringLiteral("市场部重点项目进展");
+    // the text found is shown selected
+    Scene e = s;
+    e.selectedText = QStringLiteral("市场部");
     RecordBuilder first = step(b, s, QStringLiteral("市场部"));
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
@@ -531,7 +533,7 @@ void selectText(BankBuilder &b)
     Scene s = base();
     s.titleInAnswerBox = true;
     Scene e = base();
-    e.titleSelected = true;
+    e.selectedText = QStringLiteral("工作汇报");
     b.add(1, QStringLiteral("text selection"),
           QStringLiteral("用鼠标选中标题中的“工作汇报”四个字。"),
           {step(b, s, QStringLiteral("工作汇报"))
@@ -819,6 +821,7 @@ void insertTable(BankBuilder &b)
 {
     Scene s = emptySlide();
     Scene e = emptySlide();
+    e.ribbonTab = 2;
     e.showBody = false;
     e.marks.append(Mark{Mark::Table, QRect(262, 296, 380, 76), QStringLiteral("3×2")});
     // The task shows the slide as it should end: the bar's picture button
@@ -1005,9 +1008,16 @@ void pictureRightClickPopup(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
+    // the picture's format pane opens at its size and position page
     Scene e = s;
     e.marks.append(Mark{Mark::Selection, photoPx, {}});
-    e.status = QStringLiteral("大小和位置");
+    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
+                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置图片格式")},
+                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("大小")},
+                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("高度：3.17 厘米")},
+                Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("宽度：5.29 厘米")},
+                Mark{Mark::Label, QRect(712, 290, 200, 22), QStringLiteral("位置")},
+                Mark{Mark::Label, QRect(724, 316, 200, 22), QStringLiteral("水平位置：8.73 厘米")}};
     b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
           QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
           {step(b, s, QStringLiteral("右键单击图片，选择“大小和位置...”"))

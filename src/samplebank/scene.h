@@ -43,6 +43,7 @@ struct Scene
     QStringList body;        // empty: the placeholder text is shown
     bool titleSelected = false;
     bool bodySelected = false;
+    QString selectedText; // text of the title or body shown selected
     bool showTitle = true;
     // The canvas leaves the title out for the answer box laid over it; the
     // thumbnail still shows it.
