@@ -322,12 +322,17 @@ void TstExamWindows::firstConfirmationText()
 {
     QFETCH(QList<int>, states);
     QFETCH(bool, warns);
+    app().ex.QuestionCount = 40;
     setStates(states);
     QCOMPARE(FrmEnd1::textFor(app().ex),
              warns ? QStringLiteral("您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?")
                    : QStringLiteral("\r\n您是否确定交卷?"));
-    // Only questions 1..40 count.
+    // Only the questions of the paper count: 40, or fewer when the bank
+    // lacked one of its codes.
     app().ex.QuestionState[41] = 0;
+    QCOMPARE(FrmEnd1::textFor(app().ex).startsWith(u'\r'), !warns);
+    app().ex.QuestionCount = 39;
+    app().ex.QuestionState[40] = 0;
     QCOMPARE(FrmEnd1::textFor(app().ex).startsWith(u'\r'), !warns);
 }
 
@@ -473,14 +478,15 @@ void TstExamWindows::scoreReport()
     QFETCH(int, wrongCodes);
     startPaper(2);
     auto &ex = app().ex;
-    QString codes = paperCodes(2);
+    const QString codes = paperCodes(2);
     if (mode == 8) {
-        // The newest saved random paper: the same questions in reverse.
+        // The newest saved random paper. Its line has changed since the set
+        // was composed (the same questions in reverse): the questions are
+        // named by the set's own codes.
         QString reversed;
         for (int i = 39; i >= 0; --i)
             reversed += codes.mid(4 * i, 4);
         QVERIFY(gbk::writeLines(m_records + "288891.mxy", {reversed}));
-        codes = reversed;
         ex.ExerciseMode = 8;
         ex.PaperNo = 11;
         ex.SetIndex = 20;

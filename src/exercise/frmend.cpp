@@ -111,11 +111,11 @@ void FrmEndDialog::showEvent(QShowEvent *event)
 
 QString FrmEnd1::textFor(const ExerciseState &ex)
 {
-    // A paper always has 40 questions. Never opened (even) or opened and
-    // still marked (3, 7) asks for the warning; opened and not marked (1, 5)
-    // does not, completed or not.
+    // The paper's questions: 40, or fewer when the bank lacked some of its
+    // codes. Never opened (even) or opened and still marked (3, 7) asks for
+    // the warning; opened and not marked (1, 5) does not, completed or not.
     bool warn = false;
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= qMin(ex.QuestionCount, 40); ++i) {
         const int s = ex.QuestionState[i];
         if (s % 2 == 0 || s == 3 || s == 7)
             warn = true;
