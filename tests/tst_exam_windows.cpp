@@ -74,6 +74,7 @@ private slots:
     void reviewSetOfNotCompleted();
     void reviewOfAllKeepsTheRandomPapersIndex();
     void reviewRefusedWithoutNotCompleted();
+    void refusedReviewKeepsTheExamsQuestions();
 
 private:
     // The start of a mock exam of fixed paper `paper` as the home page
@@ -637,6 +638,52 @@ void TstExamWindows::reviewRefusedWithoutNotCompleted()
     QCOMPARE(prompt.questions.size(), 1);
     QCOMPARE(app().ex.QuestionCount, count);
     QCOMPARE(app().ex.ExerciseMode, 0);
+}
+
+void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
+{
+    // A random paper runs on set 19, which the review of the not-completed
+    // questions would compose. The paper's not-completed list names only a
+    // question the bank no longer has (an update removed it).
+    auto &ex = app().ex;
+    const QString codes = paperCodes(3);
+    QCOMPARE(questionset::composeSet(app().cfg.DataDir, codes, 19), 40);
+    QCOMPARE(questionset::openSet(app().cfg.DataDir, 19), 40);
+    QVERIFY(gbk::writeLines(m_records + "288891.mxy", {codes}));
+    ex.ExerciseMode = 8;
+    ex.PaperNo = 11;
+    ex.SetIndex = 20;
+    ex.ExamMode = 3;
+    setStates({5});
+    ex.QuestionState[40] = 1;
+    ex.ExamStartTime = QDateTime::currentDateTime();
+    const QByteArray taskFile = fileBytes(ex.TaskFileName);
+    const QByteArray stepFile = fileBytes(ex.StepFileName);
+    FakePrompt prompt;
+    ScopedServices scope({.prompt = &prompt});
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(gbk::writeLines(m_records + "182420.mxy", {"0299"}));
+
+    click(report->Command3);
+    QVERIFY(Forms::loaded<FrmChengji>());
+    QCOMPARE(prompt.questions.size(), 1);
+    // The exam's questions and their files are as they were.
+    QCOMPARE(ex.QuestionCount, 40);
+    for (int i = 1; i <= 40; ++i)
+        QCOMPARE(records::codeText(ex.QuestionCode[i]), codes.mid(4 * (i - 1), 4));
+    QCOMPARE(fileBytes(ex.TaskFileName), taskFile);
+    QCOMPARE(fileBytes(ex.StepFileName), stepFile);
+
+    // So the review of all questions opens on the exam's question 1.
+    click(report->Command1);
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QCOMPARE(ex.CurQuestion, 1);
+    QCOMPARE(bar->RtbTMText(), questionset::taskText(gbk::readLines(ex.TaskFileName).value(0)));
+    QVERIFY(!bar->RtbTMText().isEmpty());
+    QVERIFY(bar->LblBiao->text().contains(QStringLiteral("随1-1(")));
 }
 
 QTEST_MAIN(TstExamWindows)
