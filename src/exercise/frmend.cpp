@@ -6,10 +6,7 @@
 #include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
-#include "engine/frmmain.h"
 #include "exercise/examflow.h"
-#include "exercise/frmchengji.h"
-#include "exercise/frmtm.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -152,18 +149,9 @@ void FrmEnd2::formLoad()
 void FrmEnd2::Command1_Click()
 {
     // The exam is handed in and scored once: a second submission finds
-    // nothing left to hand in.
-    if (!examflow::takeHandIn()) {
-        unloadSelf();
-        return;
-    }
-    examflow::barHandedIn();
+    // nothing left to hand in. The bar stays loaded for the reviews.
     unloadSelf();
-    // The bar refuses while the exam keeps it (BarCloseAllowed 0) and
-    // stays loaded for the reviews.
-    Forms::unload<FrmTm>();
-    Forms::unload<FrmMain>();
-    Forms::get<FrmChengji>()->show();
+    examflow::handIn();
 }
 
 void FrmEnd2::unloadSelf()

@@ -110,9 +110,13 @@ void FrmIME::LblClick_Click(int index)
 
 void FrmIME::formUnload()
 {
+    // Closed with the exercise (a handed-in exam): nothing to bring back.
+    FrmMain *f = Forms::peek<FrmMain>();
+    if (!f)
+        return;
     if (FrmTm *bar = Forms::peek<FrmTm>())
         bar->Command2_Click();
-    else if (FrmMain *f = Forms::peek<FrmMain>())
+    else
         f->show();
 }
 
