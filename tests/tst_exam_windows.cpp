@@ -201,7 +201,12 @@ void TstExamWindows::logonIdentityBoxKeys()
     QCOMPARE(box->text(), QStringLiteral("1234"));
     QTest::keyClicks(box, "A5b6-7 ");
     QCOMPARE(box->text(), QStringLiteral("1234567"));
-    QTest::keyClicks(box, "8901234567");
+    QTest::keyClicks(box, "890123456");
+    QCOMPARE(box->text().size(), 16);
+    // Not as the seventeenth either.
+    QTest::keyClicks(box, "X");
+    QCOMPARE(box->text().size(), 16);
+    QTest::keyClicks(box, "7");
     QCOMPARE(box->text().size(), 17);
     // The eighteenth may be x, kept as typed.
     QTest::keyClicks(box, "x");
@@ -212,6 +217,13 @@ void TstExamWindows::logonIdentityBoxKeys()
     QGuiApplication::clipboard()->setText(QStringLiteral("ABC"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("12345678901234567"));
+    // Nor is the selection pasted with the middle button (X11): the button
+    // does nothing in the box, not even move the cursor.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ABC"), QClipboard::Selection);
+    QCOMPARE(box->cursorPosition(), 17);
+    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567"));
+    QCOMPARE(box->cursorPosition(), 17);
     QTest::keyClicks(box, "X");
     QCOMPARE(box->text(), QStringLiteral("12345678901234567X"));
 
