@@ -537,6 +537,11 @@ void TstExamWindows::scoreReport()
     const QString line7 = gbk::readLines(ex.TaskFileName).value(6);
     QCOMPARE(report->LblTiMuYQ->text(),
              QStringLiteral("第7题： ") + questionset::taskText(line7).replace("\r\n", "|"));
+    // A question with a picture: its text after the picture's id.
+    const QString line38 = gbk::readLines(ex.TaskFileName).value(37);
+    QCOMPARE(line38.mid(6, 7), QStringLiteral("picture"));
+    click(report->CmTNO[38]);
+    QCOMPARE(report->LblTiMuYQ->text(), QStringLiteral("第38题： ") + line38.mid(19));
 }
 
 void TstExamWindows::scoreReportHome()

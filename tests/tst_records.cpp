@@ -227,6 +227,12 @@ void TstRecords::endOfExercise_data()
         << false << false << Files{{"288893", crlf({"T", "FF", "TTT", "FTF", ""})}};
     QTest::newRow("missing progress file") << 20 << 0 << 1 << "0001:4 0002:0" << Files{} << false
                                            << false << Files{{"288893", crlf({"TF", ""})}};
+    QTest::newRow("missing progress file: every unit gets its line")
+        << 20 << 0 << 3 << "0001:4 0002:0" << Files{} << false << false
+        << Files{{"288893", crlf({"TF", "", "", ""})}};
+    QTest::newRow("short progress file: the later units' lines are added")
+        << 6 << 1 << 4 << "0102:4" << Files{{"288893", crlf({"TT"})}} << false << false
+        << Files{{"288893", crlf({"TT", "FT", "", "", ""})}};
     QTest::newRow("not yet learned: completed items set on the unit's line")
         << 6 << 0 << 2 << "0002:4 0003:1 0004:5" << Files{{"288893", crlf({"TFFF", "FF", ""})}}
         << false << false << Files{{"288893", crlf({"TTFT", "FF", ""})}};
