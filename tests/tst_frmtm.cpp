@@ -439,6 +439,14 @@ void TstFrmTm::pictureToggle()
     QVERIFY(!picture->isVisible());
     QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
 
+    // The demonstration closes the picture at once, before it takes over.
+    QVERIFY(click(bar->Image2));
+    QVERIFY(picture->isVisible());
+    QVERIFY(click(bar->CmdGN[7]));
+    QVERIFY(!picture->isVisible());
+    QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
+    QTRY_VERIFY(!app().ex.YanShiMode && settled());
+
     // Moving on hides the window and the button.
     QVERIFY(click(bar->Image2));
     QVERIFY(picture->isVisible());

@@ -109,22 +109,23 @@ void FrmChengji::formLoad()
     // 6..10, 13. Score and records.
     const bool scored = ex.ExamStartTime.isValid();
     const QString now = records::timeText(QDateTime::currentDateTime());
-    const records::ExamOutcome outcome =
-        records::writeExamRecords(records::folder(), app().cfg.DataDir, ex, scored,
-                                  scored ? records::timeText(ex.ExamStartTime) : now, now);
+    const records::ExamOutcome outcome = records::writeExamRecords(
+        records::folder(), ex, scored, scored ? records::timeText(ex.ExamStartTime) : now, now);
     // The attempt is recorded: nothing scores it again.
     ex.ExamStartTime = QDateTime();
 
-    // 9. Grid of the 40 questions, four rows of ten.
-    QFont bold = font();
-    bold.setBold(true);
+    // 9. Grid of the 40 questions, four rows of ten; a paper that lost a
+    // question to the bank has no button in its place.
     for (int i = 1; i <= 40; ++i) {
         vemoButton *b = CmTNO[i];
         b->setCaption(QString::number(i));
         b->place({((i - 1) % 10) * sx(480), ((i - 1) / 10) * sy(480), sx(450), sy(450)});
         m_geo.setRect(b, b->twipsRect());
-        b->loadPicture(skin::skinPath(outcome.done[i - 1] ? QStringLiteral("l01033")
-                                                          : QStringLiteral("l01034")));
+        const bool inPaper = i <= outcome.done.size();
+        b->setVisible(inPaper);
+        if (inPaper)
+            b->loadPicture(skin::skinPath(outcome.done[i - 1] ? QStringLiteral("l01033")
+                                                              : QStringLiteral("l01034")));
         b->setFontBold(true);
         b->setForeColor(QColor(0, 0, 0));
     }

@@ -49,7 +49,8 @@ int openUnit(const QString &dataDir, int unit);
 // CR LF, through a safe write. A code whose unit files or item do not exist,
 // whose question has no steps or whose step block is cut short, is left out
 // and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
-// QuestionCode[1..] to the questions written and returns their number.
+// QuestionCode[1..] to the questions written and returns their number. A
+// list that yields no question writes nothing and changes nothing (0).
 int composeSet(const QString &dataDir, const QString &codes, int setNo);
 
 } // namespace questionset

@@ -399,7 +399,9 @@ void FrmFengmian::paperStart(int index)
     ex.QuestionCount = qMin(ex.QuestionCount, homerecords::PaperCodes);
     ex.ExamMode = 3;
     ex.CurQuestion = 1;
-    for (int i = 1; i <= ex.QuestionCount; ++i) {
+    // Every slot starts clean, also those past a paper that lost a question
+    // to the bank: nothing of an earlier exercise may be scored.
+    for (int i = 1; i <= MaxQuestions; ++i) {
         ex.DoneFlags[i] = QStringLiteral("F");
         ex.QuestionState[i] = 0;
     }
@@ -429,7 +431,7 @@ void FrmFengmian::newRandomPaper()
     ex.CurQuestion = 1;
     ex.PaperNo = 11;
     ex.ExerciseMode = 8;
-    for (int i = 1; i <= homerecords::PaperCodes; ++i) {
+    for (int i = 1; i <= MaxQuestions; ++i) {
         ex.DoneFlags[i] = QStringLiteral("F");
         ex.QuestionState[i] = 0;
     }
