@@ -605,7 +605,7 @@ void FrmTm::DqExam()
     facts.question = q;
     facts.questionCount = ex.QuestionCount;
     facts.questionCode = ex.QuestionCode[q];
-    facts.doneFlag = ex.DoneFlags[q];
+    facts.state = ex.QuestionState[q];
     if (const auto caption = barrules::captionLine(facts))
         LblBiao->setText(*caption);
 
