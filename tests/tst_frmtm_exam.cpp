@@ -75,6 +75,7 @@ void TstFrmTmExam::init()
     m_services = std::make_unique<platform::ScopedServices>(fakes);
     m_prompt.answers.clear();
     m_prompt.questions.clear();
+    m_prompt.icons.clear();
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     exercise::hooks() = exercise::ExerciseHooks();
 }
@@ -155,6 +156,7 @@ void TstFrmTmExam::examClockCountsDownAndSubmits()
     QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余1分钟"));
     QCOMPARE(bar->rectOf(bar->LblTimeJD).width, frame * 49 / 50);
     QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
+    QCOMPARE(m_prompt.icons, QList<platform::PromptIcon>{platform::PromptIcon::None});
     QCOMPARE(confirmations, 1);
     QVERIFY(barShown); // time-up does not hide the bar
     QVERIFY(!bar->TimeKS.isEnabled());
@@ -383,6 +385,9 @@ void TstFrmTmExam::operationTipShowsAnswerNow()
     QCOMPARE(m_prompt.questions.size(), 2);
     QVERIFY(
         m_prompt.questions[0].startsWith(QStringLiteral("不建议您立即看答案|立即看答案将不能")));
+    // The question shows no icon.
+    QCOMPARE(m_prompt.icons,
+             QList<platform::PromptIcon>(2, platform::PromptIcon::None));
     QVERIFY(!Forms::loaded<FrmCZTS>());
     // Practice from now on, at once: the practice buttons, not scored.
     QCOMPARE(ex.ExamMode, 2);

@@ -910,7 +910,8 @@ void FrmTm::TimeKS_Timer()
     TimeKS.switchOff();
     QPointer<FrmTm> self(this);
     if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"));
+        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"),
+                       platform::PromptIcon::None);
     if (!self)
         return;
     if (m_submitOpen)
