@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 using twips::sx;
 using twips::sy;
@@ -34,6 +35,8 @@ FrmYQMSGBOX::FrmYQMSGBOX() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHi
     // The drag strip lies over the title and the logo, under the buttons.
     lblMove->installEventFilter(this);
     lblMove->raise();
+    // The box takes the keys while it is up: Enter and Esc answer it.
+    setFocusPolicy(Qt::StrongFocus);
     for (vemoButton *b : LblClick)
         b->raise();
 }
@@ -115,6 +118,28 @@ void FrmYQMSGBOX::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FrmYQMSGBOX::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is the confirm button, the box's default; Esc the cancel button.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        SimForm::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        LblClick_Click(1);
+        break;
+    case Qt::Key_Escape:
+        LblClick_Click(0);
+        break;
+    default:
+        SimForm::keyPressEvent(event);
+    }
 }
 
 void FrmYQMSGBOX::closeEvent(QCloseEvent *event)
