@@ -1,6 +1,7 @@
 #include "common/frmyqmsgbox.h"
 
 #include "common/appstate.h"
+#include "common/fitlabel.h"
 #include "common/modal.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
@@ -18,8 +19,8 @@ FrmYQMSGBOX::FrmYQMSGBOX() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHi
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     ImgLogo1 = new SkinImage(this);
-    LblTitle = new QLabel(this);
-    LblPrompt = new QLabel(this);
+    LblTitle = new FitLabel(this);
+    LblPrompt = new FitLabel(this);
     Image1 = new SkinImage(this);
     lblMove = new QWidget(this);
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/datapath.h"
+#include "common/fitlabel.h"
 #include "common/gbk.h"
 #include "common/modal.h"
 #include "common/picturebox.h"
@@ -104,11 +105,9 @@ FrmTm::~FrmTm()
 
 void FrmTm::createControls()
 {
-    auto plainLabel = [](QWidget *parent) {
-        auto *l = new QLabel(parent);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
+    // Labels in fixed places: a text too long for its place is drawn elided,
+    // the whole of it in the tool tip.
+    auto plainLabel = [](QWidget *parent) -> QLabel * { return new FitLabel(parent); };
 
     lblMove = plainLabel(this);
     lblMove->installEventFilter(this);
