@@ -226,6 +226,7 @@ private slots:
     void informationLineReadsWhole();
     void noticeWrapsIntoEvenLines();
     void barReadsWholeOnSixteenQuestions();
+    void successBannerClearOfTheBar();
     void examWindowsReadWhole();
 
 private:
@@ -416,6 +417,41 @@ void TstScreens::barReadsWholeOnSixteenQuestions()
     auto *list = qobject_cast<FitLabel *>(bar->LblUnit);
     QVERIFY(list);
     QVERIFY(list->isElided());
+}
+
+void TstScreens::successBannerClearOfTheBar()
+{
+    QList<int> codes;
+    const int count =
+        int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy")).size());
+    for (int item = 1; item <= count; ++item)
+        codes << item;
+    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
+    QVERIFY(bar);
+    FrmMain *f = Forms::get<FrmMain>();
+    QCOMPARE(f->record().actionCode(), QStringLiteral("0001"));
+    QVERIFY(exercisefixture::click(f->Label1));
+    QTRY_VERIFY(f->LblSuccess->isVisible());
+    if (!qEnvironmentVariableIsEmpty("EXAMSIM_SHOT_DIR")) {
+        QImage shot = f->grab().toImage();
+        QPainter p(&shot);
+        p.drawPixmap(bar->mapToGlobal(QPoint(0, 0)) - f->mapToGlobal(QPoint(0, 0)), bar->grab());
+        p.end();
+        shot.save(qEnvironmentVariable("EXAMSIM_SHOT_DIR") + QStringLiteral("/success.png"));
+    }
+    const QRect banner(f->LblSuccess->mapToGlobal(textRect(f->LblSuccess).topLeft()),
+                       textRect(f->LblSuccess).size());
+    const QRect barArea(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QVERIFY2(!banner.intersects(barArea),
+             qPrintable(QStringLiteral("banner %1,%2 %3x%4, bar at %5,%6")
+                            .arg(banner.x())
+                            .arg(banner.y())
+                            .arg(banner.width())
+                            .arg(banner.height())
+                            .arg(barArea.x())
+                            .arg(barArea.y())));
+    // Still over the slide area of the window.
+    QVERIFY(QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).contains(banner));
 }
 
 void TstScreens::examWindowsReadWhole()

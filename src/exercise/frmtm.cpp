@@ -519,6 +519,11 @@ void FrmTm::raiseTopmost()
         raise();
 }
 
+QRect FrmTm::screenArea() const
+{
+    return isVisible() ? QRect(mapToGlobal(QPoint(0, 0)), size()) : QRect();
+}
+
 void FrmTm::questionCompleted()
 {
     const ExerciseState &ex = app().ex;
