@@ -222,6 +222,7 @@ private slots:
     void init();
     void cleanup();
 
+    void splashStatusLineStandsOut();
     void homePageReadsWhole();
     void informationLineReadsWhole();
     void noticeWrapsIntoEvenLines();
@@ -292,6 +293,35 @@ FrmFengmian *TstScreens::startProgram()
         return nullptr;
     FrmFengmian *page = Forms::peek<FrmFengmian>();
     return QTest::qWaitForWindowExposed(page) ? page : nullptr;
+}
+
+void TstScreens::splashStatusLineStandsOut()
+{
+    FrmStart *start = Forms::get<FrmStart>();
+    QLabel *status = start->Label1;
+    QVERIFY(!status->text().isEmpty());
+    const QImage picture = skin::skinPicture(QStringLiteral("l20059"));
+    QVERIFY(!picture.isNull());
+    // White text: the lightest point of the picture behind it keeps a
+    // contrast of 4.5 to 1 (the picture is drawn from the corner, unscaled).
+    const QColor ink = status->palette().color(QPalette::WindowText);
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const QRect under = status->geometry().intersected(picture.rect());
+    QVERIFY(!under.isEmpty());
+    double worst = 100;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x) {
+            const double a = luminance(ink);
+            const double b = luminance(picture.pixelColor(x, y));
+            worst = qMin(worst, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+        }
+    QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(worst)));
 }
 
 void TstScreens::homePageReadsWhole()
