@@ -80,6 +80,7 @@ void TstFrmTmExam::init()
     m_services = std::make_unique<platform::ScopedServices>(fakes);
     m_prompt.answers.clear();
     m_prompt.questions.clear();
+    m_prompt.icons.clear();
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     exercise::hooks() = exercise::ExerciseHooks();
 }
@@ -178,6 +179,7 @@ void TstFrmTmExam::examClockCountsDownAndHandsIn()
     // stands, without a confirmation to go back from.
     tick(bar);
     QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
+    QCOMPARE(m_prompt.icons, QList<platform::PromptIcon>{platform::PromptIcon::None});
     QCOMPARE(confirmations, 0);
     QVERIFY(!examflow::handInOpen());
     QVERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
@@ -467,6 +469,9 @@ void TstFrmTmExam::operationTipShowsAnswerNow()
     QCOMPARE(m_prompt.questions.size(), 2);
     QVERIFY(
         m_prompt.questions[0].startsWith(QStringLiteral("不建议您立即看答案|立即看答案将不能")));
+    // The question shows no icon.
+    QCOMPARE(m_prompt.icons,
+             QList<platform::PromptIcon>(2, platform::PromptIcon::None));
     QVERIFY(!Forms::loaded<FrmCZTS>());
     // Practice from now on, at once: the practice buttons, not scored.
     QCOMPARE(ex.ExamMode, 2);

@@ -36,6 +36,7 @@ private slots:
     void downloadReplacesFileOnlyWhenComplete();
     void downloadRefusesBodyOverLimit();
     void yesNoPrompt();
+    void promptIcons();
     void scopedServicesRestore();
 };
 
@@ -327,6 +328,35 @@ void TstPlatform::yesNoPrompt()
     QCOMPARE(
         prompt.askYesNoDefaultNo(nullptr, QStringLiteral("系统提示"), QStringLiteral("退出？")),
         false);
+}
+
+void TstPlatform::promptIcons()
+{
+    // Each prompt shows the icon it asks for, and none when it asks for none.
+    MessageBoxPrompt prompt;
+    QList<QMessageBox::Icon> seen;
+    const auto answer = [this, &seen] {
+        QTimer::singleShot(0, this, [&seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen.append(box->icon());
+            box->button(box->button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
+        });
+    };
+    const QString title = QStringLiteral("系统提示");
+    answer();
+    prompt.askYesNo(nullptr, title, QStringLiteral("看答案？"));
+    answer();
+    prompt.askYesNo(nullptr, title, QStringLiteral("看答案？"), PromptIcon::None);
+    answer();
+    prompt.askYesNoDefaultNo(nullptr, title, QStringLiteral("退出？"));
+    answer();
+    prompt.inform(nullptr, title, QStringLiteral("已在运行。"));
+    answer();
+    prompt.inform(nullptr, title, QStringLiteral("时间已到，自动交卷！"), PromptIcon::None);
+    QCOMPARE(seen, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::NoIcon,
+                                             QMessageBox::Question, QMessageBox::Information,
+                                             QMessageBox::NoIcon}));
 }
 
 void TstPlatform::scopedServicesRestore()

@@ -303,6 +303,8 @@ void TstUpdater::newerVersionFetchesFourFiles()
         m_prompt.questions,
         QStringList({QStringLiteral("升级软件|题库有新文件，是否要进行升级？"),
                      QStringLiteral("练习系统2026——演示模块|已更新4/4文件。请重新打开软件！")}));
+    // The offer asks with the question icon; the notice that follows has none.
+    QCOMPARE(m_prompt.icons, (QList<PromptIcon>{PromptIcon::Question, PromptIcon::None}));
     QVERIFY(!m_dialog.isVisible());
     QCOMPARE(inst.read("tkdata/288870.mxy"), QByteArray("new unit"));
     QCOMPARE(inst.read("ksdata/288862.mxy"), QByteArray("bookmarks"));

@@ -102,7 +102,8 @@ void FrmCZTS::Command2_Click()
         prompt->askYesNo(
             nullptr, QStringLiteral("不建议您立即看答案"),
             QStringLiteral("立即看答案将不能测试您的实际水平，如果你坚持现在看答案，成绩将"
-                           "不记入本次练习记录！\r\n您现在就要看答案吗？"));
+                           "不记入本次练习记录！\r\n您现在就要看答案吗？"),
+            platform::PromptIcon::None);
     // An answer that comes after the exam was handed in changes nothing.
     if (!yes || !self || Forms::peek<FrmCZTS>() != self)
         return;

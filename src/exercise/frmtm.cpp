@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/datapath.h"
+#include "common/fitlabel.h"
 #include "common/gbk.h"
 #include "common/modal.h"
 #include "common/picturebox.h"
@@ -105,11 +106,9 @@ FrmTm::~FrmTm()
 
 void FrmTm::createControls()
 {
-    auto plainLabel = [](QWidget *parent) {
-        auto *l = new QLabel(parent);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
+    // Labels in fixed places: a text too long for its place is drawn elided,
+    // the whole of it in the tool tip.
+    auto plainLabel = [](QWidget *parent) -> QLabel * { return new FitLabel(parent); };
 
     lblMove = plainLabel(this);
     lblMove->installEventFilter(this);
@@ -521,6 +520,11 @@ void FrmTm::raiseTopmost()
         raise();
 }
 
+QRect FrmTm::screenArea() const
+{
+    return isVisible() ? QRect(mapToGlobal(QPoint(0, 0)), size()) : QRect();
+}
+
 void FrmTm::questionCompleted()
 {
     const ExerciseState &ex = app().ex;
@@ -609,7 +613,7 @@ void FrmTm::DqExam()
     facts.question = q;
     facts.questionCount = ex.QuestionCount;
     facts.questionCode = ex.QuestionCode[q];
-    facts.doneFlag = ex.DoneFlags[q];
+    facts.state = ex.QuestionState[q];
     if (const auto caption = barrules::captionLine(facts))
         LblBiao->setText(*caption);
 
@@ -929,7 +933,8 @@ void FrmTm::TimeKS_Timer()
     // Off before the notice: no tick may come while it is open.
     TimeKS.switchOff();
     if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"));
+        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"),
+                       platform::PromptIcon::None);
     // The exam is handed in as it stands, whatever is open over it: no
     // confirmation is asked, so nothing leads back into it.
     examflow::handIn();

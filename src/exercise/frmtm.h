@@ -51,6 +51,7 @@ public:
     void dockTo(const TwipsRect &window) override;
     void raiseTopmost() override;
     void questionCompleted() override;
+    QRect screenArea() const override;
 
     // --- Exercise flow -------------------------------------------------------
     // Call at every exercise start, before switching TimerREDO on: a bar that

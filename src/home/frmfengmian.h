@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fitlabel.h"
 #include "common/forms.h"
 #include "common/twipsmodel.h"
 #include "common/vbtimer.h"
@@ -38,7 +39,7 @@ private:
 };
 
 // A label that reports a click (the home page's links).
-class ClickLabel : public QLabel
+class ClickLabel : public FitLabel
 {
     Q_OBJECT
 public:
@@ -170,6 +171,10 @@ private:
     void placeButton(int index, double left, double top, double width, double height);
     void placeLabel(QLabel *label, double left, double top, double fontSize);
     void setLabelText(QLabel *label, const QString &text);
+    // Narrows a label to end at right (twips in its container).
+    void endBefore(QLabel *label, double right);
+    // The score of a paper slot in the blank of its frame.
+    void placeScore(int slot, const QString &score);
     void ensureRecordFiles();
     QStringList readRecordLines(const QString &path, const QString &tag, bool *found = nullptr);
     QString readFirstLine(const QString &path, const QString &tag, bool *found = nullptr);

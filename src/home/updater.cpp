@@ -252,7 +252,8 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
     platform::services().prompt->inform(nullptr, cfg.AppTitle,
                                         QStringLiteral("已更新%1/%2文件。请重新打开软件！")
                                             .arg(result.fetched)
-                                            .arg(result.attempted));
+                                            .arg(result.attempted),
+                                        platform::PromptIcon::None);
     result.outcome = Outcome::Updated;
     home::endProgram(0);
     return result;

@@ -112,17 +112,21 @@ void FakeWindowHandling::startDrag(QWidget *window, QWidget *handle, const QPoin
     dragged.append(window);
 }
 
-bool FakePrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+bool FakePrompt::askYesNo(QWidget *parent, const QString &title, const QString &text,
+                          PromptIcon icon)
 {
     Q_UNUSED(parent);
     questions.append(title + u'|' + text);
+    icons.append(icon);
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
-void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text)
+void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text,
+                        PromptIcon icon)
 {
     Q_UNUSED(parent);
     questions.append(title + u'|' + text);
+    icons.append(icon);
 }
 
 } // namespace platform

@@ -90,10 +90,13 @@ public:
 class FakePrompt : public Prompt
 {
 public:
-    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
-    void inform(QWidget *parent, const QString &title, const QString &text) override;
-    QList<bool> answers;   // taken in order; "no" once they run out
-    QStringList questions; // "title|text" of every prompt shown
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                  PromptIcon icon = PromptIcon::Question) override;
+    void inform(QWidget *parent, const QString &title, const QString &text,
+                PromptIcon icon = PromptIcon::Information) override;
+    QList<bool> answers;     // taken in order; "no" once they run out
+    QStringList questions;   // "title|text" of every prompt shown
+    QList<PromptIcon> icons; // the icon of every prompt shown
 };
 
 } // namespace platform

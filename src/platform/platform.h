@@ -131,20 +131,26 @@ public:
     virtual bool isPointerOver(const QWidget *w) = 0;
 };
 
+// The picture beside a prompt's text; some prompts show none.
+enum class PromptIcon { None, Information, Question };
+
 class Prompt
 {
 public:
     virtual ~Prompt() = default;
     // The system's yes/no question; true for yes.
-    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                          PromptIcon icon = PromptIcon::Question) = 0;
     // The same question with No as the default button (Enter answers no),
     // for a question whose yes gives something up.
-    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text)
+    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text,
+                                   PromptIcon icon = PromptIcon::Question)
     {
-        return askYesNo(parent, title, text);
+        return askYesNo(parent, title, text, icon);
     }
     // The system's plain notice with one confirm button.
-    virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void inform(QWidget *parent, const QString &title, const QString &text,
+                        PromptIcon icon = PromptIcon::Information) = 0;
 };
 
 struct Services

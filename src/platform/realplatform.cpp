@@ -408,10 +408,23 @@ bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
-                    QMessageBox::StandardButton defaultButton)
+QMessageBox::Icon boxIcon(PromptIcon icon)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    switch (icon) {
+    case PromptIcon::None:
+        return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
+                    QMessageBox::StandardButton defaultButton, PromptIcon icon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
     if (defaultButton != QMessageBox::NoButton)
@@ -422,19 +435,22 @@ bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
 
 } // namespace
 
-bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text,
+                                PromptIcon icon)
 {
-    return askWithDefault(parent, title, text, QMessageBox::NoButton);
+    return askWithDefault(parent, title, text, QMessageBox::NoButton, icon);
 }
 
-bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text)
+bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text,
+                                         PromptIcon icon)
 {
-    return askWithDefault(parent, title, text, QMessageBox::No);
+    return askWithDefault(parent, title, text, QMessageBox::No, icon);
 }
 
-void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text)
+void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text,
+                              PromptIcon icon)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();

@@ -103,9 +103,12 @@ public:
 class MessageBoxPrompt : public Prompt
 {
 public:
-    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
-    bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text) override;
-    void inform(QWidget *parent, const QString &title, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                  PromptIcon icon = PromptIcon::Question) override;
+    bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text,
+                           PromptIcon icon = PromptIcon::Question) override;
+    void inform(QWidget *parent, const QString &title, const QString &text,
+                PromptIcon icon = PromptIcon::Information) override;
 };
 
 // Moves window with the pointer while a button pressed on handle is held;
