@@ -86,8 +86,8 @@ void LocalHttpServer::respond(QTcpSocket *socket, const Answer &a)
     // Keeps a little in the pipe for as long as the client reads.
     auto *pump = new QTimer(socket);
     connect(pump, &QTimer::timeout, socket, [socket] {
-        if (socket->bytesToWrite() < 64 * 1024)
-            socket->write(QByteArray(16 * 1024, '7'));
+        if (socket->bytesToWrite() < 256 * 1024)
+            socket->write(QByteArray(256 * 1024, '7'));
     });
     pump->start(1);
 }
