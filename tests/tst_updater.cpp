@@ -70,6 +70,8 @@ private slots:
     void cancelGivesUpAtOnce_data();
     void cancelGivesUpAtOnce();
     void noOfferWhileAnExerciseIsOpen();
+    void refetchedListMustBeNewerToo_data();
+    void refetchedListMustBeNewerToo();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -965,6 +967,39 @@ void TstUpdater::noOfferWhileAnExerciseIsOpen()
     QVERIFY(m_prompt.questions.isEmpty());
     QVERIFY(m_dialog.isVisible());
     QVERIFY(!server.targets.contains(Base + "tkdata/288870.rar"));
+    QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
+    QCOMPARE(m_ends, 0);
+}
+
+void TstUpdater::refetchedListMustBeNewerToo_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    const QByteArray entry = "\r\nD202001010000288870\r\n";
+    QTest::newRow("same version") << QByteArray(Installed.toLatin1() + entry);
+    QTest::newRow("older version") << QByteArray("202512312359" + entry);
+    QTest::newRow("no version") << QByteArray("<html>502 Bad Gateway</html>" + entry);
+}
+
+void TstUpdater::refetchedListMustBeNewerToo()
+{
+    // The server offers a newer bank, then sends a list that is not newer
+    // when it is fetched as a file.
+    QFETCH(QByteArray, second);
+    Install inst;
+    const QByteArray oldTasks = inst.read("tkdata/288870.mxy");
+    LocalHttpServer server;
+    server.answerOnce(ListPath, {200, listBody({"202612130000", "D202001010000288870"})});
+    server.answer(ListPath, {200, second});
+    server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+
+    QCOMPARE(pass().outcome, updater::Outcome::ListFailed);
+
+    QVERIFY(m_prompt.questions.isEmpty());
+    QVERIFY(m_dialog.isVisible());
+    QCOMPARE(server.targets, QStringList({ListPath, ListPath}));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), oldTasks);
     QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
     QCOMPARE(m_ends, 0);
 }
