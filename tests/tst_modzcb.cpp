@@ -33,6 +33,8 @@ private slots:
     void webRequestDoneAtOnceRunsNoEvents();
     void webRequestRefusedIsReportedAndTimesOut();
     void webRequestUnreadableBody();
+    void webRequestEndlessAnswerStopsAtItsLimit();
+    void webRequestGivenUpEndsTheWaitAtOnce();
 
     void reportLogFormat();
     void reportQueryIsEncoded();
@@ -244,6 +246,32 @@ void TstModZCB::webRequestUnreadableBody()
     ScopedServices scope({.http = &http});
     QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 1), QString());
     QCOMPARE(app().err.ErrSub, QStringLiteral("getHtmlStr"));
+}
+
+void TstModZCB::webRequestEndlessAnswerStopsAtItsLimit()
+{
+    LocalHttpServer::Answer endless{200, "202612130000\r\n"};
+    endless.endless = true;
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/list"), endless);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ModZCB::getHtmlStr(server.base() + QStringLiteral("/list"), 2, 64 * 1024), QString());
+    // Refused once the limit is passed, not at the time-out; and not read on.
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE(server.openConnections(), 0);
+}
+
+void TstModZCB::webRequestGivenUpEndsTheWaitAtOnce()
+{
+    FakeHttp http;
+    http.fallback.never = true;
+    ScopedServices scope({.http = &http});
+    QTimer::singleShot(200, this, [&http] { http.abortAll(); });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 5), ModZCB::timeoutText());
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstModZCB::reportLogFormat()

@@ -22,6 +22,7 @@
 #include "home/frmupdata.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
+#include "home/updater.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -746,6 +747,10 @@ int FrmFengmian::InitShiTi(const QString &btShuJu, int nBTTS)
 
 void FrmFengmian::startLianXi()
 {
+    // An accepted update replaces bank files and then ends the program: no
+    // exercise starts under it.
+    if (updater::installing())
+        return;
     auto &ex = app().ex;
     const int wanted = ex.QuestionCount;
     // Names the set's files and computes each question's first step line;

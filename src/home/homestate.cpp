@@ -49,6 +49,10 @@ void endProgram(int code)
 {
     s_ending = true;
     s_code = code;
+    // Whatever still waits on the network (an update, the advertisement, an
+    // error report) is given up now, so nothing outlives the windows.
+    if (platform::Http *http = platform::services().http)
+        http->abortAll();
     if (s_handler) {
         s_handler(code);
         return;

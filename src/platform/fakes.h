@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
+
 // Stand-ins for the outside world, scripted by tests.
 namespace platform {
 
@@ -28,16 +30,24 @@ struct FakeHttpAnswer
     bool unreadable = false; // the body cannot be read
 };
 
+struct FakeReplyState;
+
 class FakeHttp : public Http
 {
 public:
     std::unique_ptr<HttpReply> get(const QString &url, int *errorNumber,
                                    QString *errorText) override;
+    // Replies still pending fail at once.
+    void abortAll() override;
+    int aborts = 0; // calls of abortAll()
     QMap<QString, FakeHttpAnswer> answers;
     FakeHttpAnswer fallback{404, QByteArray("not found")};
     QStringList requested;
     int refuseNumber = 0; // non-zero: get() refuses every request with this number
     QString refuseText;
+
+private:
+    QList<std::weak_ptr<FakeReplyState>> m_replies;
 };
 
 class FakeDownloader : public Downloader

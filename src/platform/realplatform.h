@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
 // The implementations used when the program runs for real.
 namespace platform {
 
@@ -35,6 +33,10 @@ private:
     QString m_path;
 };
 
+class NetworkReply;
+
+// GET requests over plain sockets (TLS for https), each on a connection of
+// its own that is closed once its answer is read or no longer wanted.
 class NetworkHttp : public Http
 {
 public:
@@ -42,10 +44,15 @@ public:
     ~NetworkHttp() override;
     std::unique_ptr<HttpReply> get(const QString &url, int *errorNumber,
                                    QString *errorText) override;
+    void abortAll() override;
+    // Requests made so far (for tests: a default install makes none).
+    int requestsMade() const { return m_requests; }
 
 private:
-    QNetworkAccessManager *manager();
-    QPointer<QNetworkAccessManager> m_manager;
+    friend class NetworkReply;
+    void forget(NetworkReply *reply);
+    QList<NetworkReply *> m_live;
+    int m_requests = 0;
 };
 
 class NetworkDownloader : public Downloader
