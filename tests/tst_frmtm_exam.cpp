@@ -244,11 +244,12 @@ void TstFrmTmExam::lateReactionsAfterTheTimeUpDoNothing()
     {
     public:
         std::function<void()> whileAsking;
-        bool askYesNo(QWidget *parent, const QString &title, const QString &text) override
+        bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                      platform::PromptIcon icon) override
         {
             if (whileAsking)
                 whileAsking();
-            return FakePrompt::askYesNo(parent, title, text);
+            return FakePrompt::askYesNo(parent, title, text, icon);
         }
     } prompt;
     platform::Services fakes;
