@@ -398,8 +398,10 @@ void FrmYanShi::Timer2_Timer()
             l = QLineF(-100, l.y1(), -100, l.y2());
         Pointer->linesChanged();
     }
+    // The keys a drag between targets holds (none for a selection).
+    const int held = startsWithAny(code, {"004", "005"}) ? rec.dragShift() : 0;
     if (dragging) {
-        act(DemoAction::DragTo, 1, rec.dragShift());
+        act(DemoAction::DragTo, 1, held);
         // A selection follows the pointer through the text.
         if (code == QLatin1String("0023")) {
             const QPoint at = Text1->mapFrom(
@@ -415,7 +417,7 @@ void FrmYanShi::Timer2_Timer()
 
     // The last leg of a drag or a selection: the button is let go.
     if (dragging) {
-        act(DemoAction::Release, 1, rec.dragShift());
+        act(DemoAction::Release, 1, held);
         if (code == QLatin1String("0023")) {
             Text1->setSelection(m_selectFrom, m_selectTo - m_selectFrom);
             doNext();
@@ -466,7 +468,7 @@ void FrmYanShi::Timer2_Timer()
     }
     // A drag's first leg: the pointer holds at the start and drags on.
     if (startsWithAny(code, {"004", "005"})) {
-        act(DemoAction::Press, 1, rec.dragShift());
+        act(DemoAction::Press, 1, held);
         DragHeld = true;
         aimAtCentre(m_geo.rect(Label1));
         const TwipsRect start = m_geo.rect(Shape4);
