@@ -254,6 +254,7 @@ private:
     void startFlash();
     QString actionCode() const { return record().actionCode(); }
     // Reports what the pointer (at its place) or the keyboard does now.
+    DemoAction actionHere(DemoAction::Kind kind) const;
     void act(DemoAction::Kind kind, int button = 1, int shift = 0);
     void actKey(int key, int shift = 0);
     void actText(DemoAction::Kind kind, const QString &text);
@@ -262,8 +263,9 @@ private:
     // The click, double-click, hover or modifier click of a target step,
     // ended as the simulated window ends it.
     void clickTarget(const QString &code);
-    // Picture drags: the picture is taken near its corner, which follows
-    // the pointer, and let go a little beyond its target.
+    // Picture drags: the picture is taken at its centre, its corner comes
+    // under the pointer as the simulated window moves it, and it is let go
+    // a little beyond its target.
     void startPictureDrag();
     // Text selection: from the start of the hint's text in Text1 to its end.
     bool selectionEnds(int *fromX, int *toX, int *y);

@@ -122,38 +122,36 @@ void FrmYanShi::startFlash()
     Timer5.switchOn();
 }
 
-void FrmYanShi::act(DemoAction::Kind kind, int button, int shift)
+DemoAction FrmYanShi::actionHere(DemoAction::Kind kind) const
 {
     DemoAction a;
     a.kind = kind;
     a.x = PointerX;
     a.y = PointerY;
+    a.step = DemoStep;
+    return a;
+}
+
+void FrmYanShi::act(DemoAction::Kind kind, int button, int shift)
+{
+    DemoAction a = actionHere(kind);
     a.button = button;
     a.shift = shift;
-    a.step = DemoStep;
     emit performed(a);
 }
 
 void FrmYanShi::actKey(int key, int shift)
 {
-    DemoAction a;
-    a.kind = DemoAction::Key;
-    a.x = PointerX;
-    a.y = PointerY;
+    DemoAction a = actionHere(DemoAction::Key);
     a.key = key;
     a.shift = shift;
-    a.step = DemoStep;
     emit performed(a);
 }
 
 void FrmYanShi::actText(DemoAction::Kind kind, const QString &text)
 {
-    DemoAction a;
-    a.kind = kind;
-    a.x = PointerX;
-    a.y = PointerY;
+    DemoAction a = actionHere(kind);
     a.text = text;
-    a.step = DemoStep;
     emit performed(a);
 }
 

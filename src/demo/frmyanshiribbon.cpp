@@ -209,8 +209,9 @@ void FrmYanShi::LblZHUClick(int tool)
 {
     const double kx = app().cfg.ScaleX;
     const double ky = app().cfg.ScaleY;
-    // Pop-ups open as the simulated window opens them: pointing at the tag,
-    // a right-click or a click on the second target.
+    // The click on the hot spot; a pop-up opens as the simulated window
+    // opens it: by pointing at the tag, a right-click or a click on the
+    // second target.
     const int kind = tool / 100;
     if (kind == 20)
         act(DemoAction::Hover);
