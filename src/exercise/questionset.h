@@ -49,7 +49,10 @@ int openUnit(const QString &dataDir, int unit);
 // CR LF, through a safe write. A code whose unit files or item do not exist,
 // whose question has no steps or whose step block is cut short, is left out
 // and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
-// QuestionCode[1..] to the questions written and returns their number.
-int composeSet(const QString &dataDir, const QString &codes, int setNo);
+// QuestionCode[1..] to the questions written and returns their number. A set
+// that cannot be written gives 0, and *writeError then names the file and
+// what failed (it is left empty otherwise).
+int composeSet(const QString &dataDir, const QString &codes, int setNo,
+               QString *writeError = nullptr);
 
 } // namespace questionset

@@ -13,6 +13,7 @@
 #include "common/vemobutton.h"
 #include "engine/steprecord.h"
 #include "home/frmabout.h"
+#include "home/helpview.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
 #include "platform/platform.h"
@@ -115,6 +116,23 @@ void setTextColour(QLabel *l, const QColor &c)
     l->setPalette(p);
 }
 
+// Whether a text holds a number by the rule of the numeric value (blanks
+// anywhere ignored, a decimal number or "&H" and hexadecimal digits): a
+// text without one reads as 0 but is no number.
+bool holdsNumber(const QString &text)
+{
+    QString t = text;
+    t.remove(u' ').remove(u'\t').remove(u'\n').remove(u'\r');
+    qsizetype i = 0;
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
+        return t.size() > 2 && QStringLiteral("0123456789abcdefABCDEF").contains(t.at(2));
+    if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
+        ++i;
+    if (i < t.size() && t.at(i) == u'.')
+        ++i;
+    return i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128;
+}
+
 } // namespace
 
 FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Window)
@@ -190,7 +208,7 @@ FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Wind
     // Help panel.
     PicHelpLeft = new SkinImage(PicHelp);
     LlbHelpCAP = newLabel(PicHelp);
-    WebHelpCON = new QTextBrowser(PicHelp);
+    WebHelpCON = new home::HelpView(PicHelp);
     // Links in a help page never navigate the view; web addresses go out
     // through the same check as every other link.
     WebHelpCON->setOpenLinks(false);
@@ -484,15 +502,35 @@ bool FrmFengmian::buildHeader()
     // H1 version, H2 module check.
     const QString versionLine = readFirstLine(home::dataFile(QStringLiteral("288895")), tag);
     cfg.TiKuVersion = Trim(versionLine);
-    const QString moduleLine = readFirstLine(home::dataFile(QStringLiteral("288899")), tag);
+    const QString moduleFile = home::dataFile(QStringLiteral("288899"));
+    QStringList moduleLines;
+    QString moduleWhy;
+    const bool moduleRead = gbk::readLines(moduleFile, &moduleLines, &moduleWhy);
+    if (!moduleRead)
+        report(tag, 53, moduleFile + moduleWhy);
+    const QString moduleLine = moduleLines.value(0);
     if (numericInt(moduleLine) != cfg.ModuleNo.toInt()) {
         // A question bank of another module cannot be practised with this
-        // program: say so before ending, so the candidate knows why.
+        // program: say so before ending, so the candidate knows why; a file
+        // that cannot be read or holds no number says that instead.
+        const QString file = QDir::toNativeSeparators(datapath::resolve(moduleFile));
+        QString text;
+        if (!moduleRead) {
+            text = QStringLiteral("题库的模块编号文件“%1”%2，无法确认题库属于本模块，程序将退出。")
+                       .arg(file, moduleWhy);
+        } else if (!holdsNumber(moduleLine)) {
+            text = QStringLiteral("题库的模块编号文件“%1”已损坏（第1行不是模块编号），程序将退出。")
+                       .arg(file);
+        } else {
+            text = QStringLiteral("题库文件夹（%1）中的题库不属于本模块（模块编号文件“%2”写的是"
+                                  "%3，本模块是%4），程序将退出。")
+                       .arg(QDir::toNativeSeparators(cfg.DataDir), file)
+                       .arg(numericInt(moduleLine))
+                       .arg(cfg.ModuleNo.toInt());
+        }
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           QStringLiteral("题库文件夹（%1）中的题库不属于本模块，程序将退出。\n"
-                                          "请重新安装本模块的题库。")
-                               .arg(QDir::toNativeSeparators(cfg.DataDir)));
+                           text + QStringLiteral("\n请重新安装本模块的题库。"));
         home::endProgram(1);
         return false;
     }
