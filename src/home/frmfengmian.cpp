@@ -16,6 +16,7 @@
 #include "home/helpview.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
+#include "home/pageheader.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -114,23 +115,6 @@ void setTextColour(QLabel *l, const QColor &c)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
-}
-
-// Whether a text holds a number by the rule of the numeric value (blanks
-// anywhere ignored, a decimal number or "&H" and hexadecimal digits): a
-// text without one reads as 0 but is no number.
-bool holdsNumber(const QString &text)
-{
-    QString t = text;
-    t.remove(u' ').remove(u'\t').remove(u'\n').remove(u'\r');
-    qsizetype i = 0;
-    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
-        return t.size() > 2 && QStringLiteral("0123456789abcdefABCDEF").contains(t.at(2));
-    if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
-        ++i;
-    if (i < t.size() && t.at(i) == u'.')
-        ++i;
-    return i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128;
 }
 
 } // namespace
@@ -500,37 +484,24 @@ bool FrmFengmian::buildHeader()
     Settings &cfg = app().cfg;
     const QString tag = m_errTag;
     // H1 version, H2 module check.
-    const QString versionLine = readFirstLine(home::dataFile(QStringLiteral("288895")), tag);
+    const QString versionFile = home::dataFile(QStringLiteral("288895"));
+    QString versionWhy;
+    const QString versionLine = home::versionLine(versionFile, &versionWhy);
+    if (!versionWhy.isEmpty())
+        report(tag, 53, versionFile + versionWhy);
     cfg.TiKuVersion = Trim(versionLine);
     const QString moduleFile = home::dataFile(QStringLiteral("288899"));
-    QStringList moduleLines;
-    QString moduleWhy;
-    const bool moduleRead = gbk::readLines(moduleFile, &moduleLines, &moduleWhy);
-    if (!moduleRead)
-        report(tag, 53, moduleFile + moduleWhy);
-    const QString moduleLine = moduleLines.value(0);
-    if (numericInt(moduleLine) != cfg.ModuleNo.toInt()) {
-        // A question bank of another module cannot be practised with this
-        // program: say so before ending, so the candidate knows why; a file
-        // that cannot be read or holds no number says that instead.
-        const QString file = QDir::toNativeSeparators(datapath::resolve(moduleFile));
-        QString text;
-        if (!moduleRead) {
-            text = QStringLiteral("题库的模块编号文件“%1”%2，无法确认题库属于本模块，程序将退出。")
-                       .arg(file, moduleWhy);
-        } else if (!holdsNumber(moduleLine)) {
-            text = QStringLiteral("题库的模块编号文件“%1”已损坏（第1行不是模块编号），程序将退出。")
-                       .arg(file);
-        } else {
-            text = QStringLiteral("题库文件夹（%1）中的题库不属于本模块（模块编号文件“%2”写的是"
-                                  "%3，本模块是%4），程序将退出。")
-                       .arg(QDir::toNativeSeparators(cfg.DataDir), file)
-                       .arg(numericInt(moduleLine))
-                       .arg(cfg.ModuleNo.toInt());
-        }
+    QString notice;
+    QString why;
+    const bool accepted =
+        home::checkModuleFile(moduleFile, cfg.ModuleNo.toInt(), cfg.DataDir, &notice, &why);
+    if (!why.isEmpty())
+        report(tag, 53, moduleFile + why);
+    if (!accepted) {
+        // A question bank this program cannot practise: say why before
+        // ending, so the candidate knows which file to put right.
         if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           text + QStringLiteral("\n请重新安装本模块的题库。"));
+            prompt->inform(nullptr, QStringLiteral("系统提示"), notice);
         home::endProgram(1);
         return false;
     }
