@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 
 #include <cstdlib>
 
@@ -33,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString r = fuzz::folder() + QStringLiteral("/bar");
         QDir().mkpath(r + QStringLiteral("/tkdata"));
         QDir().mkpath(r + QStringLiteral("/ksdata"));
+        // The dialogs' own pictures are there and small: a missing one
+        // would be looked for in the whole folder on every load.
+        QImage small(8, 2, QImage::Format_RGB32);
+        small.fill(Qt::gray);
+        for (const char *name : {"l20070", "l20067", "l20003", "l20001", "l62011"})
+            small.save(r + QStringLiteral("/tkdata/%1.mxy").arg(QLatin1String(name)), "PNG");
         FrmMain::setScreenSizeOverride(QSize(1280, 800));
         return r;
     }();

@@ -16,6 +16,7 @@
 
 #include "fuzzsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdlib>
@@ -42,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Q_UNUSED(clock);
     const QList<QByteArray> parts = fuzz::parts(fuzz::bytes(data, size), 5);
     const int setNo = 30;
-    const int stepLines = qMin(int(gbk::splitByteLines(parts[0]).size()), 30);
+    // A few steps are enough to meet every kind of step; each step lays out
+    // its screen and overlays, which is most of the player's work.
+    const int stepLines = qMin(int(gbk::splitByteLines(parts[0]).size()), 3);
     fuzz::writeFile(QStringLiteral("demo/tkdata/288830.mxy"), parts[0]);
     fuzz::writeFile(QStringLiteral("demo/tkdata/288880.mxy"),
                     QByteArray("0001") + QByteArray::number(100 + qMax(stepLines, 1)).right(2) +
@@ -74,8 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         w->setData();
         w->MuBiaoWei();
         w->pointMove();
-        w->RightKeyMenu();
-        w->RightKeySub();
+        // The drawn context menus belong to the menu steps.
+        const QString code = w->record().actionCode();
+        if (code.startsWith(u'3') || code.startsWith(u'4') || code.startsWith(u'A') ||
+            code == QLatin1String("6000")) {
+            w->RightKeyMenu();
+            w->RightKeySub();
+        }
         if (w->DemoStep < 1)
             abort();
     }

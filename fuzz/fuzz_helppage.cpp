@@ -1,13 +1,12 @@
 // Help pages with their pictures and style sheets: the page (HTML in any
 // character code), two pictures and a style sheet beside it in the data
-// folder, and a picture outside it. The page is shown and drawn whatever it
+// folder, and a picture outside it. The page is shown and laid out whatever it
 // holds; it reads nothing outside its folder.
 #include "home/helpview.h"
 
 #include "fuzzsupport.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QTextDocument>
 
 #include <cstdlib>
@@ -22,7 +21,7 @@ extern "C" const char *__lsan_default_suppressions()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
-    static const QString data = [] {
+    static const QString folder = [] {
         const QString d = fuzz::folder() + QStringLiteral("/tkdata/");
         QDir().mkpath(d);
         return d;
@@ -41,13 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         v->resize(606, 392);
         return v;
     }();
-    if (!view->showPage(data + QStringLiteral("l38180.mxy")))
+    if (!view->showPage(folder + QStringLiteral("l38180.mxy")))
         abort();
-    QImage canvas(view->size(), QImage::Format_ARGB32);
-    {
-        QPainter painter(&canvas);
-        view->render(&painter);
-    }
+    // Laying the page out asks for every picture it shows (drawing it would
+    // add only the paint engine's work).
+    if (view->document()->size().width() < 0)
+        abort();
     for (const char *name : {"../outside.png", "/etc/passwd", "tkdata/../../outside.png"}) {
         if (!view->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(name))).isNull())
             abort();

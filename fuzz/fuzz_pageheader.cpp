@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString first = gbk::splitLines(gbk::decode(p[1])).value(0);
     const int number = textrules::numericInt(first);
-    for (int moduleNo : {5, number, number + 1}) {
+    const int other = number == std::numeric_limits<int>::max() ? number - 1 : number + 1;
+    for (int moduleNo : {5, number, other}) {
         QString notice;
         QString readError;
         const bool accepted =

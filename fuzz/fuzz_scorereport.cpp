@@ -12,6 +12,7 @@
 #include "fuzzsupport.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 
 #include <cstdlib>
@@ -30,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString r = fuzz::folder() + QStringLiteral("/report");
         QDir().mkpath(r + QStringLiteral("/tkdata"));
         QDir().mkpath(r + QStringLiteral("/ksdata"));
+        // The report's other pictures are there and small: a missing one
+        // would be looked for in the whole folder, button by button.
+        QImage small(8, 2, QImage::Format_RGB32);
+        small.fill(Qt::gray);
+        for (const char *name : {"l01034", "l01035", "l01036", "l01037", "l62011"})
+            small.save(r + QStringLiteral("/tkdata/%1.mxy").arg(QLatin1String(name)), "PNG");
         return r;
     }();
     const QList<QByteArray> p = fuzz::parts(fuzz::bytes(data, size), 3);
@@ -48,9 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ex.PaperNo = 0;
     ex.SetIndex = 0;
     ex.QuestionCount = 40;
+    // One completed question: its grid button takes the fuzzed strip (each
+    // button loads its own copy, so more would only repeat the decoding).
     for (int i = 1; i <= 40; ++i) {
         ex.QuestionCode[i] = 100 + i;
-        ex.QuestionState[i] = (i % 3 == 0) ? 4 : 0;
+        ex.QuestionState[i] = i == 1 ? 4 : 0;
     }
 
     // The report loads again for every input, as each exam's report does.

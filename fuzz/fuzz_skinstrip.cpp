@@ -8,6 +8,7 @@
 
 #include "fuzzsupport.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>

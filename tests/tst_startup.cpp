@@ -156,6 +156,7 @@ private slots:
     void pipesNeverHoldTheStart_data();
     void pipesNeverHoldTheStart();
     void silentErrorServiceDelaysNothing();
+    void firstRunStoreLeavesAPipeAlone();
 
     void settingsFile_data();
     void settingsFile();
@@ -517,6 +518,23 @@ void TstStartup::silentErrorServiceDelaysNothing()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!m_http.requested.isEmpty());
     QVERIFY(m_http.requested.first().startsWith(QStringLiteral("http://errors.invalid/up/error/")));
+}
+
+// The store of the first run's values reads its file before writing it: a
+// pipe there is left alone, and the write fails at once.
+void TstStartup::firstRunStoreLeavesAPipeAlone()
+{
+    const QString ini = m_fx.programDir + QStringLiteral("/registry.ini");
+    QVERIFY(makePipe(ini));
+    platform::IniRegistryStore store(ini);
+    PipeWatch watch({ini});
+    const int result =
+        store.setValue(QStringLiteral("vemo"), QStringLiteral("ProPath05"), QStringLiteral("x"));
+    watch.stop();
+    QVERIFY(!watch.hung());
+    QCOMPARE(result, int(platform::StoreAccessDenied));
+    QFileInfo info(ini);
+    QVERIFY(!info.isFile() && info.exists());
 }
 
 // ------------------------------------------------------------ settings file

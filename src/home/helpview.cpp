@@ -21,7 +21,9 @@ bool readCapped(const QString &path, QByteArray *bytes, QString *why)
     QFile file;
     if (!safefile::openForReading(file, path, why))
         return false;
-    *bytes = file.read(HelpView::MaxPageBytes);
+    // A regular file knows its size: no buffer of the largest size is made
+    // for a small page.
+    *bytes = file.read(qMin(file.size(), HelpView::MaxPageBytes));
     if (file.error() != QFileDevice::NoError) {
         *why = QStringLiteral("无法读取（%1）").arg(file.errorString());
         return false;
