@@ -75,6 +75,7 @@ private slots:
     void reviewOfAllKeepsTheRandomPapersIndex();
     void reviewRefusedWithoutNotCompleted();
     void refusedReviewKeepsTheExamsQuestions();
+    void reviewSetThatCannotBeWrittenIsNamed();
 
 private:
     // The start of a mock exam of fixed paper `paper` as the home page
@@ -701,6 +702,33 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     QCOMPARE(bar->RtbTMText(), questionset::taskText(gbk::readLines(ex.TaskFileName).value(0)));
     QVERIFY(!bar->RtbTMText().isEmpty());
     QVERIFY(bar->LblBiao->text().contains(QStringLiteral("随1-1(")));
+}
+
+// A review set that cannot be written is named with its file; the paper is
+// not said to have no not-completed questions.
+void TstExamWindows::reviewSetThatCannotBeWrittenIsNamed()
+{
+    startPaper(0);
+    FakePrompt prompt;
+    ScopedServices scope({.prompt = &prompt});
+    setStates({1, 5});
+    app().ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(report->Command3->isEnabled());
+    // Something that is no file stands where the set's step file goes.
+    const QString setFile = app().cfg.DataDir + QStringLiteral("288819.mxy");
+    QFile::remove(setFile);
+    QVERIFY(QDir().mkdir(setFile));
+    click(report->Command3);
+    QDir(setFile).removeRecursively();
+    QVERIFY(Forms::loaded<FrmChengji>());
+    QCOMPARE(prompt.questions.size(), 1);
+    const QString shown = prompt.questions.first();
+    QVERIFY2(shown.contains(QStringLiteral("题目无法准备好")) && shown.contains(setFile),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("没有未完成")), qPrintable(shown));
 }
 
 QTEST_MAIN(TstExamWindows)

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/reportsender.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "platform/platform.h"
@@ -18,12 +19,6 @@ namespace {
 
 // How long one pass of the web request's poll may sleep waiting for events.
 constexpr int PollSliceMs = 20;
-
-// The error service's answer is not read; a long one is not kept either.
-constexpr qint64 ReportAnswerLimit = 64 * 1024;
-
-// Reports being sent right now; a report started inside one is only logged.
-int s_sendingReports = 0;
 
 bool toInt32(const QVariant &value, qint32 *out)
 {
@@ -173,19 +168,12 @@ QString errorEntryText(const QString &tag, qint32 number, const QString &descrip
 void ReportError(const QString &tag, qint32 number, const QString &description,
                  const QString &extra)
 {
-    // The arguments are usually the error triple itself, which the wait
-    // below may see overwritten; the entry records the error reported here.
-    const QString t = tag;
-    const qint32 n = number;
-    const QString d = description;
-    const QString x = extra;
+    // The report goes out in the background: the program never waits for
+    // the error service, and a silent one costs nothing here.
     const QString base = app().cfg.ErrorServiceBase.trimmed();
-    if (!base.isEmpty() && s_sendingReports == 0) {
-        ++s_sendingReports;
-        getHtmlStr(errorReportUrl(base, t, n, d, x), 1, ReportAnswerLimit);
-        --s_sendingReports;
-    }
-    WriteLog(app().cfg.LogFilePath, errorEntryText(t, n, d));
+    if (!base.isEmpty())
+        reportsender::send(errorReportUrl(base, tag, number, description, extra));
+    WriteLog(app().cfg.LogFilePath, errorEntryText(tag, number, description));
 }
 
 void WriteLog(const QString &path, const QString &text)

@@ -41,9 +41,9 @@ QString timeoutText();
 // the rest is not read).
 QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes = -1);
 
-// Sends an error report (when the error service has an address) and appends
-// it to this run's log. A report started while another one is being sent is
-// only logged, so failing reports never nest.
+// Sends an error report in the background (when the error service has an
+// address; see reportsender) and appends it to this run's log. Returns at
+// once.
 void ReportError(const QString &tag, qint32 number, const QString &description,
                  const QString &extra);
 

@@ -219,11 +219,18 @@ bool FrmChengji::InitShiTi()
         records::readFirstLine(records::paperWrongPath(records::folder(), ex.SetIndex));
     // An exam without not-completed questions (or whose list is gone) has
     // no review set: an empty set would open the bar on no question.
-    const int count = list.size() >= 4 ? questionset::composeSet(dataDir, list, 19) : 0;
+    QString writeError;
+    const int count =
+        list.size() >= 4 ? questionset::composeSet(dataDir, list, 19, &writeError) : 0;
     if (count == 0) {
+        // A review set that could not be written says so, with its file.
+        const QString text =
+            writeError.isEmpty()
+                ? QStringLiteral("本套试卷没有未完成的题目。")
+                : QStringLiteral("题目无法准备好：%1。\r\n请检查题库文件夹能否写入。")
+                      .arg(writeError);
         if (platform::Prompt *p = platform::services().prompt)
-            p->inform(this, examflow::applicationTitle(),
-                      QStringLiteral("本套试卷没有未完成的题目。"));
+            p->inform(this, examflow::applicationTitle(), text);
         return false;
     }
     ex.ExamMode = 2;

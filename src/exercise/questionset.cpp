@@ -125,9 +125,11 @@ void reportSkipped(qint32 number, const QString &why)
 
 } // namespace
 
-int composeSet(const QString &dataDir, const QString &codes, int setNo)
+int composeSet(const QString &dataDir, const QString &codes, int setNo, QString *writeError)
 {
     auto &ex = app().ex;
+    if (writeError)
+        writeError->clear();
     if (setNo < 0 || setNo > 49) {
         reportSkipped(9, QStringLiteral("题组编号超出范围：%1").arg(setNo));
         return 0;
@@ -206,6 +208,8 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo)
     if (!safefile::write(datapath::resolveForWrite(stepPath), stepOut, &error) ||
         !safefile::write(datapath::resolveForWrite(taskPath), taskOut, &error)) {
         reportSkipped(75, QStringLiteral("无法写入题组文件：%1").arg(error));
+        if (writeError)
+            *writeError = error;
         ex.QuestionCount = 0;
         return 0;
     }

@@ -13,8 +13,10 @@
 #include "common/vemobutton.h"
 #include "engine/steprecord.h"
 #include "home/frmabout.h"
+#include "home/helpview.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
+#include "home/pageheader.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -187,7 +189,7 @@ FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Wind
     // Help panel.
     PicHelpLeft = new SkinImage(PicHelp);
     LlbHelpCAP = newLabel(PicHelp);
-    WebHelpCON = new QTextBrowser(PicHelp);
+    WebHelpCON = new home::HelpView(PicHelp);
     // Links in a help page never navigate the view; web addresses go out
     // through the same check as every other link.
     WebHelpCON->setOpenLinks(false);
@@ -508,17 +510,24 @@ bool FrmFengmian::buildHeader()
     Settings &cfg = app().cfg;
     const QString tag = m_errTag;
     // H1 version, H2 module check.
-    const QString versionLine = readFirstLine(home::dataFile(QStringLiteral("288895")), tag);
+    const QString versionFile = home::dataFile(QStringLiteral("288895"));
+    QString versionWhy;
+    const QString versionLine = home::versionLine(versionFile, &versionWhy);
+    if (!versionWhy.isEmpty())
+        report(tag, 53, versionFile + versionWhy);
     cfg.TiKuVersion = Trim(versionLine);
-    const QString moduleLine = readFirstLine(home::dataFile(QStringLiteral("288899")), tag);
-    if (numericInt(moduleLine) != cfg.ModuleNo.toInt()) {
-        // A question bank of another module cannot be practised with this
-        // program: say so before ending, so the candidate knows why.
+    const QString moduleFile = home::dataFile(QStringLiteral("288899"));
+    QString notice;
+    QString why;
+    const bool accepted =
+        home::checkModuleFile(moduleFile, cfg.ModuleNo.toInt(), cfg.DataDir, &notice, &why);
+    if (!why.isEmpty())
+        report(tag, 53, moduleFile + why);
+    if (!accepted) {
+        // A question bank this program cannot practise: say why before
+        // ending, so the candidate knows which file to put right.
         if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           QStringLiteral("题库文件夹（%1）中的题库不属于本模块，程序将退出。\n"
-                                          "请重新安装本模块的题库。")
-                               .arg(QDir::toNativeSeparators(cfg.DataDir)));
+            prompt->inform(nullptr, QStringLiteral("系统提示"), notice);
         home::endProgram(1);
         return false;
     }

@@ -78,7 +78,8 @@ public:
     void ClickBotn_Click(int index);
 
     // Composes question set nBTTS from the codes (see questionset); returns
-    // the number of questions it holds.
+    // the number of questions it holds, or -1 when the set could not be
+    // written (the candidate has been told which file and why).
     int InitShiTi(const QString &btShuJu, int nBTTS);
     // Starts the exercise on the set the commands prepared and unloads the
     // home page.

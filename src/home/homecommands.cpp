@@ -20,6 +20,7 @@
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
+#include "home/helpview.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
 #include "home/updater.h"
@@ -300,8 +301,11 @@ void FrmFengmian::unitStart()
                                       : QStringLiteral("您本部分没有未学题！")));
             return;
         }
-        if (InitShiTi(list, 19) == 0) {
-            notice(QStringLiteral("章节练习"), Breaks3 + QStringLiteral("题库中没有这些题目！"));
+        const int composed = InitShiTi(list, 19);
+        if (composed <= 0) {
+            if (composed == 0)
+                notice(QStringLiteral("章节练习"),
+                       Breaks3 + QStringLiteral("题库中没有这些题目！"));
             return;
         }
         ex.ExerciseMode = learned ? 5 : 6;
@@ -389,9 +393,11 @@ void FrmFengmian::paperStart(int index)
     // A paper the file does not hold (or that holds no question of the bank)
     // is refused: no other paper is started in its place.
     const QString codes = lines.value(wanted - 1);
-    if (Trim(codes).isEmpty() || InitShiTi(codes, paperNo + mode) == 0) {
-        notice(QStringLiteral("模拟考试"),
-               Breaks3 + QStringLiteral("本套试卷没有题目，无法开始考试！"));
+    const int composed = Trim(codes).isEmpty() ? 0 : InitShiTi(codes, paperNo + mode);
+    if (composed <= 0) {
+        if (composed == 0)
+            notice(QStringLiteral("模拟考试"),
+                   Breaks3 + QStringLiteral("本套试卷没有题目，无法开始考试！"));
         return;
     }
     ex.SetIndex = slot;
@@ -420,9 +426,11 @@ void FrmFengmian::newRandomPaper()
     QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     const QString paper =
         homerecords::drawRandomPaper(counts, [&random] { return random.generateDouble(); });
-    if (paper.isEmpty() || InitShiTi(paper, 19) == 0) {
-        notice(QStringLiteral("随机试卷"),
-               Breaks3 + QStringLiteral("题库中不同的题目不足40道，无法生成随机试卷！"));
+    const int drawn = paper.isEmpty() ? 0 : InitShiTi(paper, 19);
+    if (drawn <= 0) {
+        if (drawn == 0)
+            notice(QStringLiteral("随机试卷"),
+                   Breaks3 + QStringLiteral("题库中不同的题目不足40道，无法生成随机试卷！"));
         return;
     }
     const int composed = ex.QuestionCount;
@@ -481,8 +489,10 @@ void FrmFengmian::LblShiJuanCCC_Click(int index)
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
-    if (InitShiTi(list, 19) == 0) {
-        notice(QStringLiteral("错题复习"), Breaks3 + QStringLiteral("题库中没有这些题目！"));
+    const int composed = InitShiTi(list, 19);
+    if (composed <= 0) {
+        if (composed == 0)
+            notice(QStringLiteral("错题复习"), Breaks3 + QStringLiteral("题库中没有这些题目！"));
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
@@ -589,8 +599,10 @@ void FrmFengmian::recordPractice(int index)
         return;
     }
     codes = codes.left(4 * MaxQuestions);
-    if (InitShiTi(codes, 19) == 0) {
-        notice(title, Breaks3 + QStringLiteral("题库中没有这些题目！"));
+    const int composed = InitShiTi(codes, 19);
+    if (composed <= 0) {
+        if (composed == 0)
+            notice(title, Breaks3 + QStringLiteral("题库中没有这些题目！"));
         return;
     }
     // A code the bank no longer holds is left out of the set: each question
@@ -674,20 +686,8 @@ void FrmFengmian::helpPage(int index)
     setLabelText(LlbHelpCAP, QString::fromUtf8(HelpTitles[index - 32]));
     ClickBotn[index]->setEnabled(false);
     m_helpPage = path;
-    // The page is HTML whatever its name; its character code is the one its
-    // head declares, else the question bank's own.
-    QFile file(datapath::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        WebHelpCON->setHtml(QStringLiteral("<p>找不到帮助页面。</p>"));
-        return;
-    }
-    const QByteArray bytes = file.read(4 * 1024 * 1024);
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    const QString html = decoder.isValid() && decoder.name() != QLatin1String("ISO-8859-1")
-                             ? decoder.decode(bytes)
-                             : gbk::decode(bytes);
-    WebHelpCON->setSearchPaths({QFileInfo(datapath::resolve(path)).absolutePath()});
-    WebHelpCON->setHtml(html);
+    // Not found in the view says which file and why, in place of the page.
+    static_cast<home::HelpView *>(WebHelpCON)->showPage(path);
 }
 
 void FrmFengmian::helpLinkClicked(const QUrl &url)
@@ -742,7 +742,17 @@ void FrmFengmian::TimFH_Timer()
 
 int FrmFengmian::InitShiTi(const QString &btShuJu, int nBTTS)
 {
-    return questionset::composeSet(app().cfg.DataDir, btShuJu, nBTTS);
+    QString writeError;
+    const int count = questionset::composeSet(app().cfg.DataDir, btShuJu, nBTTS, &writeError);
+    // A set that could not be written is no empty paper: the candidate is
+    // told which file failed, not that the questions are missing.
+    if (count == 0 && !writeError.isEmpty()) {
+        notice(QStringLiteral("无法开始"),
+               Breaks3 + QStringLiteral("题目无法准备好：%1。\r\n请检查题库文件夹能否写入。")
+                             .arg(writeError));
+        return -1;
+    }
+    return count;
 }
 
 void FrmFengmian::startLianXi()

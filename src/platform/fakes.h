@@ -70,9 +70,11 @@ public:
 class FakeSingleInstance : public SingleInstance
 {
 public:
-    bool claim() override { return claimed = !otherRunning; }
+    bool claim() override { return claimed = !otherRunning && trouble.isEmpty(); }
     void release() override { claimed = false; }
+    QString problem() const override { return trouble; }
     bool otherRunning = false;
+    QString trouble; // non-empty: the claim fails for this reason
     bool claimed = false;
 };
 

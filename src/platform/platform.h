@@ -110,6 +110,10 @@ public:
     // release() or the end of the process.
     virtual bool claim() = 0;
     virtual void release() = 0;
+    // After a refused claim: what keeps the claim from being made when it is
+    // not another running instance (the lock's file named, and what is wrong
+    // with it); empty when another instance holds the claim.
+    virtual QString problem() const { return QString(); }
 };
 
 struct KeyboardLayout

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputMethod>
 #include <QMessageBox>
@@ -19,7 +20,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QSysInfo>
 #include <QWindow>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -59,6 +70,14 @@ int IniRegistryStore::setValue(const QString &section, const QString &name, cons
     }
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return StoreAccessDenied;
+    // The store reads the file before it writes it back: something in its
+    // place that is no readable regular file (a pipe would never answer) is
+    // left alone.
+    if (QFileInfo::exists(m_path)) {
+        QFile existing;
+        if (!safefile::openForReading(existing, m_path))
+            return StoreAccessDenied;
+    }
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(sectionName(section));
     settings.setValue(sectionName(name), value);
@@ -399,8 +418,156 @@ bool DesktopShell::open(const QString &target)
 
 LockFileInstance::LockFileInstance(const QString &lockPath) : m_path(lockPath) {}
 
+LockFileInstance::~LockFileInstance()
+{
+    release();
+}
+
+bool LockFileInstance::refuse(const QString &what)
+{
+    m_problem = QStringLiteral("锁文件“%1”%2").arg(QDir::toNativeSeparators(m_path), what);
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString systemReason(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// What stands in the lock's place when it is no regular file.
+QString notAFile(const QByteArray &name, mode_t mode)
+{
+    if (S_ISLNK(mode)) {
+        struct stat target = {};
+        if (::stat(name.constData(), &target) != 0)
+            return QStringLiteral("是一个无效的链接（它指向的文件不存在），不是文件");
+        return QStringLiteral("是一个链接，不是文件");
+    }
+    if (S_ISDIR(mode))
+        return QStringLiteral("是一个文件夹，不是文件");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("是一个命名管道，不是文件");
+    return QStringLiteral("不是普通文件");
+}
+
+} // namespace
+
 bool LockFileInstance::claim()
 {
+    m_problem.clear();
+    if (m_fd >= 0)
+        return true;
+    if (m_path.isEmpty()) {
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty())
+            dir = QDir::tempPath();
+        m_path = dir + QStringLiteral("/examsim.lock");
+    }
+    const QByteArray name = QFile::encodeName(m_path);
+    // A few rounds: another start may create or replace the file between
+    // two steps of this one.
+    for (int round = 0; round < 5; ++round) {
+        struct stat st = {};
+        int fd = -1;
+        bool writable = true;
+        if (::lstat(name.constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return refuse(QStringLiteral("无法读取（%1）").arg(systemReason(errno)));
+            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                const int e = errno;
+                if (e == EEXIST)
+                    continue;
+                if (e == ENOSPC || e == EDQUOT)
+                    return refuse(QStringLiteral("无法建立（磁盘已满）"));
+                if (e == EACCES || e == EPERM || e == EROFS)
+                    return refuse(QStringLiteral("无法建立（所在的文件夹不能写入）"));
+                if (e == ENOENT || e == ENOTDIR)
+                    return refuse(QStringLiteral("无法建立（所在的文件夹不存在）"));
+                return refuse(QStringLiteral("无法建立（%1）").arg(systemReason(e)));
+            }
+        } else {
+            if (!S_ISREG(st.st_mode))
+                return refuse(notAFile(name, st.st_mode));
+            // Never waits: should a pipe take the file's place after the
+            // look above, the open returns and the check below refuses it.
+            const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+            fd = ::open(name.constData(), O_RDWR | flags);
+            if (fd < 0 && errno == EACCES) {
+                writable = false;
+                fd = ::open(name.constData(), O_RDONLY | flags);
+            }
+            // A lock file of ours that lost its permissions is made usable
+            // again; its lock is what counts, not its mode.
+            if (fd < 0 && errno == EACCES && st.st_uid == ::geteuid() &&
+                ::chmod(name.constData(), 0644) == 0) {
+                writable = true;
+                fd = ::open(name.constData(), O_RDWR | flags);
+            }
+            if (fd < 0) {
+                const int e = errno;
+                if (e == ENOENT || e == ELOOP)
+                    continue;
+                if (e == EACCES || e == EPERM)
+                    return refuse(QStringLiteral("无法读取（没有读取权限）"));
+                return refuse(QStringLiteral("无法读取（%1）").arg(systemReason(e)));
+            }
+        }
+        struct stat opened = {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int e = errno;
+            ::close(fd);
+            if (e == EWOULDBLOCK)
+                return false; // a running instance holds it
+            return refuse(QStringLiteral("无法加锁（%1）").arg(systemReason(e)));
+        }
+        // The name must still lead to the file locked: one removed or
+        // replaced meanwhile would let the next start lock another file.
+        struct stat now = {};
+        if (::lstat(name.constData(), &now) != 0 || now.st_dev != opened.st_dev ||
+            now.st_ino != opened.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        if (writable) {
+            // For people looking at the folder; a full disk leaves it empty,
+            // which changes nothing for the lock.
+            const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                    QCoreApplication::applicationName().toUtf8() + '\n' +
+                                    QSysInfo::machineHostName().toUtf8() + '\n';
+            if (::ftruncate(fd, 0) == 0)
+                (void)!::pwrite(fd, text.constData(), size_t(text.size()), 0);
+        }
+        return true;
+    }
+    return refuse(QStringLiteral("在启动时不断被别的程序更换"));
+}
+
+void LockFileInstance::release()
+{
+    // The file stays: removing it here would let a start that has it open
+    // lock a file no longer in the folder.
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+#else
+
+bool LockFileInstance::claim()
+{
+    m_problem.clear();
     if (!m_lock) {
         if (m_path.isEmpty()) {
             QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -416,16 +583,14 @@ bool LockFileInstance::claim()
         return true;
     if (m_lock->tryLock(0))
         return true;
-    // A lock file left empty or holding garbage names no process, so the
-    // stale test above never takes it over and it would block every later
-    // start. Such a file is removed only when no running instance holds it
-    // (the removal asks for the lock the holder keeps on the open file).
     qint64 pid = 0;
     QString host;
     QString name;
     if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &name) &&
         m_lock->removeStaleLockFile())
         return m_lock->tryLock(0);
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return refuse(QStringLiteral("无法建立"));
     return false;
 }
 
@@ -434,6 +599,8 @@ void LockFileInstance::release()
     if (m_lock)
         m_lock->unlock();
 }
+
+#endif
 
 // ---------------------------------------------------------------- keyboard
 

@@ -72,18 +72,32 @@ public:
     bool open(const QString &target) override;
 };
 
-// A lock file in the user's runtime folder; a lock left by a crashed run, or
-// one left empty or damaged, is taken over.
+// A lock file (by default in the user's runtime folder). What keeps another
+// instance out is the system's lock on the open file, which goes with the
+// process that holds it: a file left by a crashed run, naming another
+// machine, damaged or empty, is taken over, and only a live holder refuses
+// the claim. The file's text (process, program, machine) is for people
+// only. Anything else in the file's place (a folder, a link, a pipe) is
+// neither used nor removed: the claim fails and problem() names it.
 class LockFileInstance : public SingleInstance
 {
 public:
     explicit LockFileInstance(const QString &lockPath = QString());
+    ~LockFileInstance() override;
     bool claim() override;
     void release() override;
+    QString problem() const override { return m_problem; }
 
 private:
+    bool refuse(const QString &what);
+
     QString m_path;
+    QString m_problem;
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
     std::unique_ptr<QLockFile> m_lock;
+#endif
 };
 
 // On this desktop the input method belongs to the session: the list names
