@@ -96,8 +96,14 @@ void TstCandidateBar::checkHints(const StepRecord &rec, Route route)
     case Route::RightClick:
     case Route::ContextMenu:
     case Route::Hover:
-        if (!rec.hasDialogTabs())
+        // A dialog open on another tab frames the tab to click first.
+        if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab()) {
+            QVERIFY2(f->Shape1->isVisible() &&
+                         f->rectOf(f->Shape1) == f->rectOf(f->LblXXK[rec.expectedTab()]),
+                     qPrintable(m_where + ": no frame on the expected tab"));
+        } else {
             QVERIFY2(f->Shape1->isVisible(), qPrintable(m_where + ": no frame on the target"));
+        }
         break;
     case Route::Ribbon1:
     case Route::Ribbon2:

@@ -706,10 +706,10 @@ void TstEngine::setUpDialogTabs()
     // Tab 3: Left 1700 + 1500, the last tab 990 wide, Top 300 + 1500.
     QCOMPARE(f->rectOf(f->LblXXK[3]), (TwipsRect{3200, 1800, 990, 285}));
     QCOMPARE(f->rectOf(f->LblXXK[1]), (TwipsRect{1600, 1800, 800, 285}));
-    // The frame is moved onto the expected tab, but the out-of-reach target
-    // (1 twip high) hides it again later in the set-up.
+    // Guided, the red frame marks the expected tab, though the target it
+    // stands in for is out of reach (1 twip high) until the tab is clicked.
     QCOMPARE(f->rectOf(f->Shape1), f->rectOf(f->LblXXK[3]));
-    QVERIFY(f->Shape1->isHidden());
+    QVERIFY(!f->Shape1->isHidden());
     // The dialog shows tab 2's picture (300 x 150 pixels).
     QCOMPARE(f->rectOf(f->Image1).width, 4500.0);
     QCOMPARE(app().ex.ScreenNames[1][1], QStringLiteral("200001"));

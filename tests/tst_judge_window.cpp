@@ -94,6 +94,7 @@ private slots:
     void inputMethodCommitIsJudged();
     void answerBoxActivatesTheChosenLayout();
     void selectionJudgedOnMouseRelease();
+    void dialogTabs_data();
     void dialogTabs();
     void keystroke();
     void everyRecordKeyAnswersItsStep_data();
@@ -444,10 +445,22 @@ void TstJudgeWindow::selectionJudgedOnMouseRelease()
     QCOMPARE(app().ex.CurStep, 2);
 }
 
+void TstJudgeWindow::dialogTabs_data()
+{
+    QTest::addColumn<int>("examMode");
+    QTest::newRow("guided") << 1;
+    QTest::newRow("practice") << 2;
+    QTest::newRow("exam") << 3;
+}
+
 void TstJudgeWindow::dialogTabs()
 {
     // A dialog of three tabs in Image1 at 1500,1500 opens on tab 1 and
-    // expects tab 2; the target lies on tab 2's page.
+    // expects tab 2; the target lies on tab 2's page. Guided, the red frame
+    // shows what to click next: the expected tab, then the target on its
+    // page; practice and exam show no frame.
+    QFETCH(int, examMode);
+    const bool guided = examMode == 1;
     QString line(160, u'0');
     const auto put = [&line](int column, const QString &text) {
         line.replace(column - 1, text.size(), text);
@@ -474,24 +487,76 @@ void TstJudgeWindow::dialogTabs()
                                      {72, "3000"},
                                      {76, "00600"},
                                      {81, "00300"},
+                                     {112, "01000"},
+                                     {117, "07000"},
+                                     {122, "001"},
                                      {130, "XA121"}});
-    FrmMain *f = open({makeRecord({{8, "0001"}}), step, End});
-    QVERIFY(f);
+    // The same dialog opening on the expected tab, with a flat target that
+    // wears no frame.
+    const QString flat = makeRecord({{8, "0001"},
+                                     {18, "01500"},
+                                     {24, "1500"},
+                                     {28, "200006"},
+                                     {66, "03000"},
+                                     {72, "3000"},
+                                     {76, "00600"},
+                                     {130, "XA221"}});
     auto &ex = app().ex;
+    ex.ExamMode = examMode;
+    FrmMain *f = open({makeRecord({{8, "0001"}}), step, flat, End});
+    QVERIFY(f);
     ex.CurStep = 2;
     f->setData();
     QCOMPARE(f->rectOf(f->Label1).width, 1.0);
+    // Tab 2: 1500 + 900 across, 1500 + 300 down, 800 wide, 285 high.
+    const TwipsRect tab2{2400, 1800, 800, 285};
+    QCOMPARE(f->rectOf(f->LblXXK[2]), tab2);
+    const TwipsRect target{3000, 3000, 600, 300};
+    // The frame where the candidate sees it: its left edge drawn red over
+    // the dialog, and no red there unframed.
+    const auto frameOn = [&](const TwipsRect &r) {
+        QCOMPARE(f->Shape1->isVisible(), guided);
+        if (guided)
+            QCOMPARE(f->rectOf(f->Shape1), r);
+        const QColor seen =
+            f->grab().toImage().pixelColor(px(r.left, r.top + r.height / 2) + QPoint(1, 0));
+        QCOMPARE(seen == QColor(255, 0, 0), guided);
+    };
+    frameOn(tab2);
+    if (QTest::currentTestFailed())
+        return;
     // Tab 1 at 1500 + 100 across, 1500 + 300 down: still the wrong tab.
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(1700, 1900));
     QCOMPARE(f->hintCaption(), QStringLiteral("请选择第2个选项卡"));
     QCOMPARE(f->rectOf(f->Label1).width, 1.0);
-    // Tab 2 brings the target back; a click on it ends the step.
+    frameOn(tab2);
+    if (QTest::currentTestFailed())
+        return;
+    // Tab 2 brings the target back with the step's own hint and the frame.
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
-    QCOMPARE(f->rectOf(f->Label1), (TwipsRect{3000, 3000, 600, 300}));
-    QCOMPARE(f->rectOf(f->Shape1), f->rectOf(f->Label1));
+    QCOMPARE(f->rectOf(f->Label1), target);
+    QCOMPARE(f->hintCaption(), QStringLiteral("文本1"));
+    QCOMPARE(f->rectOf(f->Shape1), target);
+    frameOn(target);
+    if (QTest::currentTestFailed())
+        return;
+    // A wrong tab after the right one points back at the expected tab; the
+    // expected tab once more gives the target back.
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(1700, 1900));
+    frameOn(tab2);
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
+    frameOn(target);
     QCOMPARE(ex.CurStep, 2);
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(3300, 3150));
     QCOMPARE(ex.CurStep, 3);
+
+    // The flat target has no frame; a wrong tab still frames the tab to
+    // click, and the expected one takes the frame away again.
+    QVERIFY(f->Shape1->isHidden());
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(1700, 1900));
+    frameOn(tab2);
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
+    QVERIFY(f->Shape1->isHidden());
 }
 
 void TstJudgeWindow::keystroke()

@@ -557,11 +557,7 @@ void FrmYanShi::setData()
         LblXXK[0]->setCaption(item ? item->text() : QString());
         m_geo.setWidth(LblXXK[0], m_geo.width(LstLA));
     }
-    stepscreen::settleFrames(m_screen);
-    // A dialog showing another tab frames the tab to click first (its target
-    // is flat until the tab's page is shown).
-    if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab())
-        Shape1->setVisible(!LHelp->isHidden());
+    stepscreen::settleFrames(m_screen, *this, rec);
     stepscreen::applyPointer(Label1, rec.pointer());
     stepscreen::layRibbon(
         m_screen, *this, rec, [this] { ToolCSH(); }, [this] { ToolCSHGeshi(); });

@@ -9,6 +9,7 @@
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "demo/drawn.h"
+#include "judge/dialogjudge.h"
 #include "judge/picturejudge.h"
 #include "layout/pointertravel.h"
 
@@ -438,13 +439,13 @@ void FrmYanShi::Timer2_Timer()
     // action follows.
     if (tab.startsWith(u'X') && Mid(tab, 3, 1) != Mid(tab, 4, 1) && m_leg == Leg::First) {
         act(DemoAction::Click);
-        if (XXKKind >= 1 && XXKKind <= 5)
-            loadScreenPicture(Image[XXKKind], rec.imageId(XXKKind));
-        Label1->show();
-        setHintCaption(HintText);
-        m_geo.resize(Label1, sx(HotWidth), sy(HotHeight));
-        m_geo.setRect(Shape1, m_geo.rect(Label1));
-        Shape1->setVisible(!LHelp->isHidden() && m_geo.height(Label1) > 10);
+        // The tab's page comes up as in the simulated window; this window
+        // keeps its rows as the step laid them out.
+        const judge::TabClick click = judge::dialogTabClick(XXKTarget, XXKLine, XXKCount, XXKTarget,
+                                                            XXKKind, CurStepRecord, HintText);
+        if (click.overlay)
+            loadScreenPicture(Image[click.overlay], click.stepPicture);
+        stepscreen::tabChosen(m_screen, *this, true, click.hint, code);
         aimAtCentre(m_geo.rect(Label1));
         startLeg(Leg::OnPage);
         Timer2_Timer();

@@ -623,7 +623,7 @@ void FrmMain::setData()
         return;
 
     // 20. Red frames.
-    stepscreen::settleFrames(m_screen);
+    stepscreen::settleFrames(m_screen, *this, rec);
 
     // 21. Pointer of the target.
     applyPointer(Label1, rec.pointer());
@@ -671,6 +671,11 @@ void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
 void FrmMain::DoubleXXK()
 {
     stepscreen::DoubleXXK(m_screen, *this, stepscreen::Window::Simulated);
+}
+
+void FrmMain::tabChosen(bool expected, const QString &hint)
+{
+    stepscreen::tabChosen(m_screen, *this, expected, hint, record().actionCode());
 }
 
 void FrmMain::placeSuccessBanner()

@@ -43,6 +43,9 @@ public:
     void Timer3_Timer();
     void KeyClick(int KeyCode, int Shift);
     void DoubleXXK();
+    // A dialog tab's page is in front: the target back for the expected
+    // tab, else out of reach; the hint and the red frame follow.
+    void tabChosen(bool expected, const QString &hint);
     void frmCsh();
     // Steps the current question has in the step file.
     int questionStepCount() const;

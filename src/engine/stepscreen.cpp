@@ -43,6 +43,12 @@ bool visible(const QWidget *w)
     return !w->isHidden();
 }
 
+// A target out of reach (hidden, or too flat to click) wears no frame.
+bool flatTarget(const Controls &c)
+{
+    return c.geo->height(c.Label1) <= 10 || !visible(c.Label1);
+}
+
 // The control keeps its old picture; the run log names the file, once per
 // file and reason (a missing hover picture is asked for on every move).
 void logPictureFailure(const QString &path, const QString &why)
@@ -403,8 +409,10 @@ void hintWording(Controls &c, Fields &f, const QString &code)
         c.Text1->setCursorPosition(caret);
     };
     const QString caption = f.hintCaption();
+    // The typed-text codes keep the red frame only where a click on it
+    // confirms the text.
     if (code.startsWith(QLatin1String("002"))) {
-        c.Shape1->hide();
+        c.Shape1->setVisible(visible(c.LHelp) && codeFramesTarget(code));
         QString t = caption;
         t.replace(u'|', QStringLiteral("或  "));
         setHintCaption(c, f, t);
@@ -413,24 +421,19 @@ void hintWording(Controls &c, Fields &f, const QString &code)
     if (code == QLatin1String("0020") || code == QLatin1String("0021") ||
         code == QLatin1String("0025") || code == QLatin1String("0027")) {
         noSelection();
-        c.Shape1->hide();
         setHintCaption(c, f, QStringLiteral("输入 ") + now);
     } else if (code == QLatin1String("0022")) {
         noSelection();
-        c.Shape1->setVisible(visible(c.LHelp));
         setHintCaption(c, f,
                        QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键或点红色方框处"));
     } else if (code == QLatin1String("0024")) {
         noSelection();
-        c.Shape1->hide();
         setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键"));
     } else if (code == QLatin1String("0023")) {
         noSelection();
-        c.Shape1->hide();
         setHintCaption(c, f, QStringLiteral("请选中 ") + now);
     } else if (code == QLatin1String("0026")) {
         noSelection();
-        c.Shape1->setVisible(visible(c.LHelp));
         setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并点击红色方框处"));
     }
 }
@@ -463,11 +466,45 @@ QStringList placeList(Controls &c, const StepRecord &rec)
     return text.split(u'|');
 }
 
-void settleFrames(Controls &c)
+bool codeFramesTarget(const QString &code)
 {
-    if (c.geo->height(c.Label1) <= 10 || !visible(c.Label1))
+    return !code.startsWith(QLatin1String("002")) || code == QLatin1String("0022") ||
+           code == QLatin1String("0026");
+}
+
+void settleFrames(Controls &c, const Fields &f, const StepRecord &rec)
+{
+    if (rec.hasDialogTabs() && rec.shownTab() != f.XXKTarget)
+        frameExpectedTab(c, f);
+    else if (flatTarget(c))
         c.Shape1->hide();
     c.Shape2->setVisible(visible(c.LHelp));
+}
+
+void frameTarget(Controls &c, const QString &code)
+{
+    c.geo->setRect(c.Shape1, c.geo->rect(c.Label1));
+    c.Shape1->setVisible(visible(c.LHelp) && codeFramesTarget(code) && !flatTarget(c));
+}
+
+void frameExpectedTab(Controls &c, const Fields &f)
+{
+    if (f.XXKTarget >= 0 && f.XXKTarget <= 13)
+        c.geo->setRect(c.Shape1, c.geo->rect(c.LblXXK[f.XXKTarget]));
+    c.Shape1->setVisible(visible(c.LHelp));
+}
+
+void tabChosen(Controls &c, Fields &f, bool expected, const QString &hint, const QString &code)
+{
+    setHintCaption(c, f, hint);
+    if (expected) {
+        c.Label1->show();
+        c.geo->resize(c.Label1, sx(f.HotWidth), sy(f.HotHeight));
+        frameTarget(c, code);
+    } else {
+        c.geo->resize(c.Label1, 1, 1);
+        frameExpectedTab(c, f);
+    }
 }
 
 void layRibbon(Controls &c, Fields &f, const StepRecord &rec, const std::function<void()> &layMain,

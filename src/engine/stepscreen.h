@@ -208,9 +208,28 @@ void hintWording(Controls &c, Fields &f, const QString &code);
 // list and frame hidden. Returns the entries to fill in (empty when hidden).
 QStringList placeList(Controls &c, const StepRecord &rec);
 
+// Whether the step's action code leaves its target the red frame: the
+// typed-text codes point at their box instead, except those confirmed with
+// a click on the frame.
+bool codeFramesTarget(const QString &code);
+
 // The red frame is hidden on a hidden or flat target; the yellow one
-// follows the hint line.
-void settleFrames(Controls &c);
+// follows the hint line. A dialog that opens on another tab than the one
+// its step expects frames that tab instead: the target stays flat until
+// the tab's page is in front, and the tab is what is clicked first.
+void settleFrames(Controls &c, const Fields &f, const StepRecord &rec);
+
+// The red frame around the target, shown with the hint line unless the
+// target is flat or hidden or the action code points elsewhere.
+void frameTarget(Controls &c, const QString &code);
+// The red frame around the dialog's expected tab, shown with the hint line.
+void frameExpectedTab(Controls &c, const Fields &f);
+
+// A dialog tab has been clicked and its page shown. The expected tab gives
+// the target back, framed as a target on show is; another takes the target
+// out of reach and points the frame at the expected tab. hint is the hint
+// line's new caption.
+void tabChosen(Controls &c, Fields &f, bool expected, const QString &hint, const QString &code);
 
 // The ribbon of the step: main tab "A"n (layMain), contextual tab "B"n
 // (layContextual), or none; Image6 only on its tab; ImgElse waits hidden on

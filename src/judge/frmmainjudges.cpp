@@ -524,7 +524,6 @@ void FrmMainJudges::Lbl2jGun_Click(bool secondPage)
 void FrmMainJudges::LblXXK_Click(int index)
 {
     FrmMain *f = m_form;
-    TwipsModel &geo = f->geometry();
     auto &ex = app().ex;
     if (index == 0) {
         ex.CurStep = dialogBackStep(f->XXKBack, ex.CurStep);
@@ -539,19 +538,9 @@ void FrmMainJudges::LblXXK_Click(int index)
         f->XXKRows = c.rows;
         f->DoubleXXK();
     }
-    if (c.isTarget) {
-        if (c.overlay)
-            f->loadPictureInto(f->Image[c.overlay], steps::screenPicturePath(c.stepPicture));
-        f->Label1->show();
-        f->setHintCaption(c.hint);
-        geo.resize(f->Label1, sx(f->HotWidth), sy(f->HotHeight));
-        geo.setRect(f->Shape1, geo.rect(f->Label1));
-    } else {
-        f->setHintCaption(c.hint);
-        geo.resize(f->Label1, 1, 1);
-        if (f->XXKTarget >= 0 && f->XXKTarget <= 13)
-            geo.setRect(f->Shape1, geo.rect(f->LblXXK[f->XXKTarget]));
-    }
+    if (c.isTarget && c.overlay)
+        f->loadPictureInto(f->Image[c.overlay], steps::screenPicturePath(c.stepPicture));
+    f->tabChosen(c.isTarget, c.hint);
 }
 
 // ---------------------------------------------------------------------------
