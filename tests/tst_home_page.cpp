@@ -64,7 +64,8 @@ private slots:
     void missingPicturesAndAdvertLeaveBlanks();
     void advertisementLine();
     void unitPanelNormalisesProgress();
-    void unreadablePaperListKeepsProgress();
+    void damagedPaperListKeepsProgress_data();
+    void damagedPaperListKeepsProgress();
     void unitPanelTabsAndRows();
     void paperPanelRows();
     void recordPanelCounts();
@@ -472,13 +473,42 @@ void TstHomePage::unitPanelNormalisesProgress()
     QCOMPARE(table[1][3], QString("1"));
 }
 
-void TstHomePage::unreadablePaperListKeepsProgress()
+void TstHomePage::damagedPaperListKeepsProgress_data()
 {
-    QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), {"TTTFT", "FFT"}));
-    QVERIFY(QFile::remove(m_fx.dataPath("288891")));
+    QTest::addColumn<QStringList>("list"); // empty: no paper list at all
+    QTest::addColumn<QString>("what");
+    const QString paper = QString("0101").repeated(40);
+    QTest::newRow("missing") << QStringList() << "不存在";
+    QTest::newRow("no count line") << QStringList{"0503"} << "第2行";
+    QTest::newRow("empty count line") << QStringList{"0503", "", paper} << "第2行";
+    QTest::newRow("an error page stored for it")
+        << QStringList{"<html>", "<head><title>502 Bad Gateway</title></head>", "</html>"}
+        << "第2行";
+    QTest::newRow("an error text as count line")
+        << QStringList{"0503", "502 Bad Gateway", paper} << "只写明了1个单元";
+    QTest::newRow("fewer units than the bank has")
+        << QStringList{"0502", "1215", paper} << "题库有3个单元";
+}
+
+void TstHomePage::damagedPaperListKeepsProgress()
+{
+    // The counts of the paper list fit the progress to the units: a list
+    // that gives no count for some unit of the bank would wipe its flags.
+    QFETCH(QStringList, list);
+    QFETCH(QString, what);
+    const QStringList progress = {"TTTFTTTTTTTT", "FFTTTTTTTTTTTTT", "TTTTTTTTTTTTTF", ""};
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), progress));
+    if (list.isEmpty())
+        QVERIFY(QFile::remove(m_fx.dataPath("288891")));
+    else
+        QVERIFY(m_fx.setLines(m_fx.dataPath("288891"), list));
     openHome();
-    QCOMPARE(m_fx.lines(m_fx.recordPath("288893")), (QStringList{"TTTFT", "FFT"}));
-    QCOMPARE(app().ex.UnitCount, 0);
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288893")), progress);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString shown = m_prompt.questions.first();
+    QVERIFY2(shown.startsWith("系统提示|"), qPrintable(shown));
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(m_fx.dataPath("288891"))), qPrintable(shown));
+    QVERIFY2(shown.contains(what), qPrintable(shown));
 }
 
 void TstHomePage::unitPanelTabsAndRows()

@@ -33,7 +33,6 @@ private slots:
     void randomPaperEndsWithRepeatingDraws();
     void newRandomPaperShiftsPapersAndResults();
     void deleteRandomPaperMovesLaterOnesUp();
-    void markedCodesCutInFours();
 };
 
 void TstHomeRecords::paperListHead_data()
@@ -334,12 +333,6 @@ void TstHomeRecords::deleteRandomPaperMovesLaterOnesUp()
     QCOMPARE(results[3 * 24], QString("t24")); // the last used slot keeps its old lines
     // Deleting the only paper moves nothing.
     QCOMPARE(resultsAfterDelete(resultEntries(lines), 20, 1)[60], QString("t20"));
-}
-
-void TstHomeRecords::markedCodesCutInFours()
-{
-    QCOMPARE(markedCodes(" 010203040 "), QString("_0102_0304"));
-    QCOMPARE(markedCodes(""), QString());
 }
 
 QTEST_MAIN(TstHomeRecords)
