@@ -29,6 +29,7 @@ private slots:
     void recordSplitAndClear_data();
     void recordSplitAndClear();
     void randomPaperDistinct();
+    void randomPaperDrawsEveryUnitAlike();
     void randomPaperRefusedWhenTooFew();
     void randomPaperEndsWithRepeatingDraws();
     void newRandomPaperShiftsPapersAndResults();
@@ -267,6 +268,25 @@ void TstHomeRecords::randomPaperDistinct()
             QVERIFY(item >= 1 && item <= 17);
         }
     }
+}
+
+void TstHomeRecords::randomPaperDrawsEveryUnitAlike()
+{
+    // The unit is drawn first, so each unit gives about a third of the
+    // codes whatever its size, the last one too.
+    QRandomGenerator rng(11);
+    QList<int> perUnit(3, 0);
+    for (int round = 0; round < 50; ++round) {
+        const QString paper = drawRandomPaper({15, 22, 60}, [&] { return rng.generateDouble(); });
+        QCOMPARE(paper.size(), 160);
+        for (int k = 0; k < 40; ++k)
+            ++perUnit[paper.mid(4 * k, 2).toInt()];
+    }
+    for (int u = 0; u < 3; ++u)
+        QVERIFY2(perUnit[u] > 2000 / 4, qPrintable(QString::number(perUnit[u])));
+    // A bank of one unit is drawn from that unit.
+    const QString one = drawRandomPaper({45}, [&] { return rng.generateDouble(); });
+    QCOMPARE(one.size(), 160);
 }
 
 void TstHomeRecords::randomPaperRefusedWhenTooFew()

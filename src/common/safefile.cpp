@@ -33,6 +33,7 @@ const QString IntentName = QStringLiteral("examsim.intent");
 const QByteArray IntentHead = "examsim change 1";
 
 void (*stepHook)() = nullptr;
+bool syncToDisk = true;
 
 void step()
 {
@@ -83,9 +84,33 @@ QString notAFile(const QString &path, bool *exists = nullptr)
     return IsSpecial;
 }
 
+// Why the file at path may not be replaced by a new one: something else
+// than a regular file stands there, the file is read-only, or (when
+// mustRead) it cannot be read. Empty when it may, or when nothing is there.
+QString whyNotReplaced(const QString &path, bool mustRead)
+{
+    bool exists = false;
+    const QString refused = notAFile(path, &exists);
+    if (!refused.isEmpty() || !exists)
+        return refused;
+    const QByteArray name = native(path);
+    if (::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        return QStringLiteral("是只读的");
+    if (mustRead) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && (errno == EACCES || errno == EPERM))
+            return NoPermission;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return QString();
+}
+
 // Makes what was renamed or removed in folder last through a power cut.
 void syncFolder(const QString &folder)
 {
+    if (!syncToDisk)
+        return;
     const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -155,7 +180,7 @@ bool writeTemp(const QString &path, const QByteArray &content, QString *temp, QS
                                 .arg(written)
                                 .arg(content.size()),
                             e == 0 ? QString() : systemReason(e));
-    } else if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    } else if (syncToDisk && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
         e = errno;
         ok = false;
         *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
@@ -180,12 +205,11 @@ bool writeTemp(const QString &path, const QByteArray &content, QString *temp, QS
 
 bool isOwnTemp(const QString &name)
 {
-    // Ours: name + marker + six letters or digits. Writes of earlier versions
-    // of the program left a record file's name + "." + six letters or digits.
+    // Ours: a name + the marker + six letters or digits. (What the safe
+    // writes of earlier versions left cannot be told from a file of the
+    // candidate's own, such as "288862.mxy.backup": it is left.)
     static const QRegularExpression own(QStringLiteral("^[^/]+\\.~examsim-[A-Za-z0-9]{6}$"));
-    static const QRegularExpression earlier(QStringLiteral("^[0-9]{6}\\.mxy\\.[A-Za-z0-9]{6}$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return own.match(name).hasMatch() || earlier.match(name).hasMatch();
+    return own.match(name).hasMatch();
 }
 
 // A change's intent: what is renamed over what, and what is removed, by plain
@@ -299,14 +323,13 @@ bool finishIntent(const QString &folder, QString *error)
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
     QString why;
-    const QString refused = notAFile(path);
+    const QString refused = whyNotReplaced(path, false);
     if (!refused.isEmpty()) {
         why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
     } else {
         QString temp;
         if (writeTemp(path, content, &temp, &why)) {
             if (::rename(native(temp).constData(), native(path).constData()) == 0) {
-                syncFolder(QFileInfo(path).path());
                 step();
                 return true;
             }
@@ -547,8 +570,11 @@ bool Change::commit()
         fail(QDir(folder).filePath(IntentName), why);
         return false;
     }
+    // Only regular files are replaced or removed, and only ones that can be
+    // read and written: a record that cannot be read is kept, not
+    // overwritten.
     for (const Op &op : std::as_const(m_ops)) {
-        const QString refused = notAFile(op.path);
+        const QString refused = whyNotReplaced(op.path, true);
         if (!refused.isEmpty())
             fail(op.path, refused);
     }
@@ -615,7 +641,6 @@ bool Change::commit()
         fail(op.path, QStringLiteral("无法写入（%1）").arg(why));
         return false;
     }
-    syncFolder(folder);
     step();
     return true;
 }
@@ -623,6 +648,11 @@ bool Change::commit()
 void setStepHook(void (*hook)())
 {
     stepHook = hook;
+}
+
+void setSyncToDisk(bool on)
+{
+    syncToDisk = on;
 }
 
 QString intentName()

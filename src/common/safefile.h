@@ -12,9 +12,10 @@ namespace safefile {
 // Writes the whole content to path through a temporary file that replaces the
 // old one only once everything is on disk. A failed write leaves the old file;
 // *error then says which step failed (creating, writing, replacing) and why.
-// Only a regular file is replaced: a link (even one to a regular file), a
-// folder, a pipe or a device in its place is refused and left as it is, and
-// nothing is ever written through a link.
+// Only a regular file that may be written is replaced: a link (even one to
+// a regular file), a folder, a pipe, a device or a read-only file in its
+// place is refused and left as it is, and nothing is ever written through a
+// link.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 // Appends to a log-style file (never read back by the program). Creates it
@@ -114,6 +115,12 @@ private:
 // change's intent recorded, each of its renames and removals, its intent
 // removed; for a single safe write its rename). Null: nothing is called.
 void setStepHook(void (*hook)());
+
+// Whether writes wait until the disk holds them (on by default). A killed
+// process leaves behind everything it wrote either way; only a power cut
+// needs the wait, so tests that cut processes a great many times may go
+// without it.
+void setSyncToDisk(bool on);
 
 // The name of the intent file a change leaves in its folder while its renames
 // are carried out.

@@ -659,10 +659,12 @@ ExamOutcome writeExamRecords(const QString &dir, const QString &dataDir, const E
     addBookmarksTo(change, dir, ex);
     const ExamOutcome outcome = scoreExam(ex, paperLine(dir, dataDir, ex));
     // The latest-exam file, the wrong list and the result time of one exam
-    // land together; a results file that cannot be read keeps the exam's
-    // latest-exam file from landing without its time.
+    // land together: a results file or latest-exam file that cannot be read
+    // keeps the other from landing alone.
     QStringList results;
-    if (readResultsIn(change, dir, &results)) {
+    QString latest;
+    if (readResultsIn(change, dir, &results) &&
+        change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
         change.writeLine(paperWrongPath(dir, ex.SetIndex), outcome.paperWrongLine);
         addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
         recordResultIn(change, dir, ex.SetIndex, scored, startTime, outcome.completed, now);
