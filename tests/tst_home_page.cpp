@@ -63,6 +63,7 @@ private slots:
     void headerAndInformationLine();
     void moduleOfAnotherBankEndsTheProgramWithAMessage();
     void missingRecordFilesAreCreatedEmpty();
+    void startFinishesWhatAKilledRunLeft();
     void missingPicturesAndAdvertLeaveBlanks();
     void advertisementLine();
     void unitPanelNormalisesProgress();
@@ -404,6 +405,34 @@ void TstHomePage::missingRecordFilesAreCreatedEmpty()
     QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"0101"}));
     openHome();
     QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"0101"});
+}
+
+void TstHomePage::startFinishesWhatAKilledRunLeft()
+{
+    // A run killed in the middle of clearing the bookmarks: the new code
+    // line is in place, the new flags line beside the old one, the intent
+    // names both; a write of another file was cut before its rename.
+    const QString ksdata = m_fx.programDir + "/ksdata/";
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"0202"}));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288872"), {"FT"}));
+    QVERIFY(m_fx.setLines(ksdata + "288872.mxy.~examsim-Ab12Cd", {"T"}));
+    QVERIFY(m_fx.setLines(ksdata + "288893.mxy.~examsim-Zz00Zz", {"TT"}));
+    QFile intent(ksdata + "examsim.intent");
+    QVERIFY(intent.open(QIODevice::WriteOnly));
+    intent.write("examsim change 1\n"
+                 "R\t288862.mxy.~examsim-Qq11Qq\t288862.mxy\n"
+                 "R\t288872.mxy.~examsim-Ab12Cd\t288872.mxy\n"
+                 "end\n");
+    intent.close();
+    // A file of the candidate's own that only looks like one.
+    QVERIFY(m_fx.setLines(ksdata + "288862.mxy.backup", {"0101"}));
+    FrmFengmian *page = openHome();
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288872")), QStringList{"T"});
+    QCOMPARE(page->LblBiaoZhiYI->text(), QString("1"));
+    QStringList left = QDir(ksdata).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(!left.contains("examsim.intent"), qPrintable(left.join(u' ')));
+    QVERIFY2(left.filter("~examsim").isEmpty(), qPrintable(left.join(u' ')));
+    QVERIFY(left.contains("288862.mxy.backup"));
 }
 
 void TstHomePage::missingPicturesAndAdvertLeaveBlanks()

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace installcheck {
 
@@ -150,11 +151,16 @@ Problem checkInstallation(const QString &programDir)
 
 int bankUnits(const QString &dataDir)
 {
+    // One look at the folder; its names are matched without regard to case,
+    // as the bank's files are looked up.
+    QSet<QString> names;
+    for (const QString &name : QDir(datapath::resolve(dataDir)).entryList(QDir::Files))
+        names.insert(name.toLower());
     int units = 0;
     for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
         const questionset::SetFiles files = questionset::setFiles(dataDir, 20 + unit);
-        if (QFileInfo::exists(datapath::resolve(files.tasks)) ||
-            QFileInfo::exists(datapath::resolve(files.steps)))
+        if (names.contains(QFileInfo(files.tasks).fileName().toLower()) ||
+            names.contains(QFileInfo(files.steps).fileName().toLower()))
             units = unit + 1;
     }
     return units;

@@ -652,7 +652,8 @@ void FrmFengmian::helpPage(int index)
         WebHelpCON->setHtml(QStringLiteral("<p>找不到帮助页面。</p>"));
         return;
     }
-    const QByteArray bytes = file.read(4 * 1024 * 1024);
+    // At most 4 MB, and no more room than the page takes.
+    const QByteArray bytes = file.read(qBound(qint64(0), file.size(), qint64(4 * 1024 * 1024)));
     QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
     const QString html = decoder.isValid() && decoder.name() != QLatin1String("ISO-8859-1")
                              ? decoder.decode(bytes)
