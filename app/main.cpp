@@ -77,7 +77,9 @@ int openQuestionSet(const QString &dataDir)
 }
 
 // With EXAMSIM_GRAB and no EXAMSIM_DATA, the home page is drawn into that
-// picture file once it shows, and the program ends.
+// picture file once it shows, and the program ends. EXAMSIM_HOME_COMMAND
+// names home-page commands (comma-separated) pressed before, e.g. 17 for
+// the papers panel.
 void grabHomePage(const QString &grab)
 {
     auto *poll = new QTimer(qApp);
@@ -86,6 +88,10 @@ void grabHomePage(const QString &grab)
         if (!page || !page->isVisible() || Forms::loaded<FrmStart>())
             return;
         poll->stop();
+        const QStringList commands =
+            qEnvironmentVariable("EXAMSIM_HOME_COMMAND").split(u',', Qt::SkipEmptyParts);
+        for (const QString &command : commands)
+            page->ClickBotn_Click(command.trimmed().toInt());
         QTimer::singleShot(
             300, page, [page, grab]() { QCoreApplication::exit(page->grab().save(grab) ? 0 : 1); });
     });
@@ -122,6 +128,10 @@ int main(int argc, char *argv[])
     if (home::ending())
         return home::endCode();
     start->show();
+    // EXAMSIM_GRAB_SPLASH: the splash as it shows is drawn into that file.
+    const QString splash = qEnvironmentVariable("EXAMSIM_GRAB_SPLASH");
+    if (!splash.isEmpty() && !start->grab().save(splash))
+        return 1;
     const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
     if (!grab.isEmpty())
         grabHomePage(grab);

@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     };
     const auto examRecords = [&] {
-        records::writeExamRecords(dir, dir + "data/", *ex, byteAt(s, 0) & 0x40,
+        records::writeExamRecords(dir, *ex, byteAt(s, 0) & 0x40,
                                   QStringLiteral("2024-01-01 00:00:00"),
                                   QStringLiteral("2024-01-01 01:00:00"));
         checkPaired(dir, "288862", "288872");

@@ -48,35 +48,28 @@ void TstBarRules::captionLines_data()
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("done");
+    QTest::addColumn<int>("state");
     QTest::addColumn<QString>("caption"); // "-" = no caption of its own
 
-    QTest::newRow("fixed paper") << 0 << 2 << 2 << 7 << 40 << 3 << "F"
-                                 << "演示 3套第7题(0103)";
-    QTest::newRow("mode 1 like a paper") << 1 << 0 << 0 << 1 << 40 << 215 << "T"
+    QTest::newRow("fixed paper") << 0 << 2 << 2 << 7 << 40 << 3 << 0 << "演示 3套第7题(0103)";
+    QTest::newRow("mode 1 like a paper") << 1 << 0 << 0 << 1 << 40 << 215 << 4
                                          << "演示 1套第1题(0315)";
-    QTest::newRow("wrong of a paper") << 2 << 17 << 4 << 3 << 9 << 102 << "F"
+    QTest::newRow("wrong of a paper") << 2 << 17 << 4 << 3 << 9 << 102 << 0
                                       << "演示 错5-3/9(0202)(未完成)";
-    QTest::newRow("learned") << 5 << 14 << 1 << 2 << 5 << 7 << "T"
-                             << "演示 已2/5(0107)(已完成)";
-    QTest::newRow("not learned") << 6 << 13 << 0 << 1 << 3 << 12 << "F"
+    QTest::newRow("learned") << 5 << 14 << 1 << 2 << 5 << 7 << 4 << "演示 已2/5(0107)(已完成)";
+    QTest::newRow("not learned") << 6 << 13 << 0 << 1 << 3 << 12 << 1
                                  << "演示 未1/3(0112)(未完成)";
-    QTest::newRow("random paper") << 8 << 11 << 22 << 40 << 40 << 310 << "F"
-                                  << "演示 随3-40(0410)";
-    QTest::newRow("bookmarks") << 10 << 9 << 9 << 4 << 41 << 5 << "F"
+    QTest::newRow("random paper") << 8 << 11 << 22 << 40 << 40 << 310 << 0 << "演示 随3-40(0410)";
+    QTest::newRow("bookmarks") << 10 << 9 << 9 << 4 << 41 << 5 << 3
                                << "演示 藏4/41(0105)(未完成)";
-    QTest::newRow("wrong questions") << 14 << 5 << 5 << 1 << 1 << 1 << "T"
+    QTest::newRow("wrong questions") << 14 << 5 << 5 << 1 << 1 << 1 << 5
                                      << "演示 复1/1(0101)(已完成)";
-    QTest::newRow("unit") << 20 << 2 << 2 << 5 << 20 << 205 << "F"
-                          << "演示 3单元5/20题(未完成)";
-    QTest::newRow("unit -1 shows 0") << 20 << -1 << 0 << 1 << 1 << 1 << "F"
+    QTest::newRow("unit") << 20 << 2 << 2 << 5 << 20 << 205 << 0 << "演示 3单元5/20题(未完成)";
+    QTest::newRow("unit -1 shows 0") << 20 << -1 << 0 << 1 << 1 << 1 << 2
                                      << "演示 0单元1/1题(未完成)";
-    QTest::newRow("empty flag is done") << 20 << 0 << 0 << 1 << 1 << 1 << ""
-                                        << "演示 1单元1/1题(已完成)";
-    QTest::newRow("lower-case f is done") << 20 << 0 << 0 << 1 << 1 << 1 << "f"
+    QTest::newRow("completed and marked") << 20 << 0 << 0 << 1 << 1 << 1 << 7
                                           << "演示 1单元1/1题(已完成)";
-    QTest::newRow("mode 3 keeps the old caption") << 3 << 0 << 0 << 1 << 1 << 1 << "F"
-                                                  << "-";
+    QTest::newRow("mode 3 keeps the old caption") << 3 << 0 << 0 << 1 << 1 << 1 << 0 << "-";
 }
 
 void TstBarRules::captionLines()
@@ -87,7 +80,7 @@ void TstBarRules::captionLines()
     QFETCH(int, question);
     QFETCH(int, count);
     QFETCH(int, code);
-    QFETCH(QString, done);
+    QFETCH(int, state);
     QFETCH(QString, caption);
     CaptionFacts f;
     f.exerciseMode = mode;
@@ -97,7 +90,7 @@ void TstBarRules::captionLines()
     f.question = question;
     f.questionCount = count;
     f.questionCode = code;
-    f.doneFlag = done;
+    f.state = state;
     const std::optional<QString> line = captionLine(f);
     if (caption == QLatin1String("-"))
         QVERIFY(!line);

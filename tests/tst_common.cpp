@@ -1,5 +1,6 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
+#include "common/fitlabel.h"
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/infocode.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +49,10 @@ private slots:
     void formRegistryStoresBeforeLoad();
     void formRefusesUnload();
     void timerSwitchOnDoesNotRestart();
+    void fitLabelElidesALongLine();
+    void fitLabelShrinksBeforeEliding();
+    void fitLabelWrapsIntoEvenLines();
+    void fitLabelElidesATallText();
 };
 
 void TstCommon::val_data()
@@ -578,6 +584,108 @@ void TstCommon::timerSwitchOnDoesNotRestart()
     QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
     QVERIFY2(at < 450, qPrintable(QString::number(at)));
     QVERIFY(!t.isEnabled());
+}
+
+namespace {
+
+// The tool tip a candidate sees on pointing at the label.
+QString pointedToolTip(QLabel *l)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), l->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(l, &help);
+    return l->toolTip();
+}
+
+} // namespace
+
+void TstCommon::fitLabelElidesALongLine()
+{
+    FitLabel l;
+    const QString list = QStringLiteral("未完成的题目 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
+    l.setText(list);
+    const QFontMetrics fm(l.font());
+    l.resize(fm.horizontalAdvance(list) / 2, fm.height());
+    QVERIFY(l.isElided());
+    const QStringList shown = l.shownLines();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].endsWith(QChar(0x2026)));
+    QVERIFY(list.startsWith(shown[0].chopped(1)));
+    QVERIFY(fm.horizontalAdvance(shown[0]) <= l.width());
+    QCOMPARE(l.text(), list);
+    QCOMPARE(pointedToolTip(&l), list);
+    // Wide enough again: drawn whole, the tool tip gone with the need.
+    l.resize(fm.horizontalAdvance(list) + 4, fm.height());
+    QVERIFY(!l.isElided());
+    QCOMPARE(l.shownLines(), QStringList{list});
+    QCOMPARE(pointedToolTip(&l), QString());
+    // A tool tip of the label's own stays.
+    l.setToolTip(QStringLiteral("说明"));
+    QCOMPARE(pointedToolTip(&l), QStringLiteral("说明"));
+}
+
+void TstCommon::fitLabelShrinksBeforeEliding()
+{
+    FitLabel l;
+    QFont f = l.font();
+    f.setPointSizeF(9);
+    l.setFont(f);
+    const QString time = QStringLiteral("最后考试时间：2024-05-12 14:35");
+    l.setText(time);
+    const int full = QFontMetrics(f).horizontalAdvance(time);
+    l.resize(full * 95 / 100, 20);
+    QVERIFY(l.isElided()); // no smaller size allowed yet
+    l.setLeastPointSize(8);
+    QVERIFY(!l.isElided());
+    QVERIFY(l.shownFont().pointSizeF() < 9);
+    QVERIFY(l.shownFont().pointSizeF() >= 8);
+    QCOMPARE(l.shownLines(), QStringList{time});
+    QVERIFY(QFontMetrics(l.shownFont()).horizontalAdvance(time) <= l.width());
+    // Too narrow even at the least size: elided at that size.
+    l.resize(full / 2, 20);
+    QVERIFY(l.isElided());
+    QCOMPARE(l.shownFont().pointSizeF(), 8.0);
+}
+
+void TstCommon::fitLabelWrapsIntoEvenLines()
+{
+    FitLabel l;
+    l.setWordWrap(true);
+    const QString sentence = QStringLiteral("你可能是还没有做本套试题，或者上次得分为0。");
+    l.setText(QStringLiteral("\r\n") + sentence +
+              QStringLiteral("\r\n请点“开始考试”做本套试题。\r\n"));
+    // A width that takes all but the last two characters on one line.
+    const QFontMetrics fm(l.font());
+    l.resize(fm.horizontalAdvance(sentence.chopped(2)) + 2, fm.lineSpacing() * 8);
+    const QStringList lines = l.shownLines();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QString());
+    QCOMPARE(lines[1] + lines[2], sentence);
+    QVERIFY2(qAbs(lines[1].size() - lines[2].size()) <= 2, qPrintable(lines.join(u'|')));
+    QCOMPARE(lines[3], QStringLiteral("请点“开始考试”做本套试题。"));
+    QVERIFY(!l.isElided());
+    for (const QString &line : lines)
+        QVERIFY(fm.horizontalAdvance(line) <= l.width());
+}
+
+void TstCommon::fitLabelElidesATallText()
+{
+    FitLabel l;
+    l.setWordWrap(true);
+    const QString text = QStringLiteral("第一行\n第二行\n第三行\n第四行\n\n");
+    l.setText(text);
+    const QFontMetrics fm(l.font());
+    l.resize(fm.horizontalAdvance(QStringLiteral("第一行……")) + 2, fm.lineSpacing() * 2);
+    QVERIFY(l.isElided());
+    const QStringList lines = l.shownLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("第一行"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("第二")) && lines[1].endsWith(QChar(0x2026)),
+             qPrintable(lines[1]));
+    QCOMPARE(pointedToolTip(&l), text);
+    // Room for the four lines: the empty ones after them cost nothing.
+    l.resize(l.width(), fm.lineSpacing() * 4);
+    QVERIFY(!l.isElided());
+    QCOMPARE(l.shownLines().size(), 4);
 }
 
 QTEST_MAIN(TstCommon)

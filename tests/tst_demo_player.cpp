@@ -8,6 +8,7 @@
 #include "common/gbk.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
+#include "demo/demoaction.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
@@ -71,6 +72,9 @@ private slots:
     void questionWithoutEndStepEnds();
     void missingStepFileEnds();
     void jumpsAndJumpBeyondTheQuestion();
+    void everyClickFollowsItsJump_data();
+    void everyClickFollowsItsJump();
+    void jumpIntoTheLastStepRestsThePointer();
     void stopKeysEndAtOnce_data();
     void stopKeysEndAtOnce();
     void otherKeysAndPressesDoNotStop();
@@ -94,6 +98,7 @@ private slots:
     void typingContinuesOrStartsOver();
     void typingIntoSecondBoxAndSelection();
     void typedTextConfirmedByClick();
+    void pictureDragFollowsThePointer_data();
     void pictureDragFollowsThePointer();
     void pauseAndFlashCountApart();
     void plainClickShowsNoFlash();
@@ -364,14 +369,17 @@ void TstDemoPlayer::typingStepsWithTextBoxes()
     QCOMPARE(w->hintCaption(), QStringLiteral("输入 hint"));
     cleanup();
 
-    // A box the step does not type into keeps its text with the caret after
-    // it, nothing selected.
-    RecordBuilder s3 = withCode(QStringLiteral("0001"));
-    s3.textBox(QRect(3000, 3000, 1500, 300)).initialText(2);
-    w = start({s3, endStep()}, {QStringLiteral("hint"), QStringLiteral("abcd")});
-    QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
-    QCOMPARE(w->Text1->cursorPosition(), 4);
-    QVERIFY(!w->Text1->hasSelectedText());
+    // Every box keeps its text with the caret after it, nothing selected:
+    // one the step does not type into, and one it types or selects in.
+    for (const char *code : {"0001", "0020", "0022", "0023", "0024", "0026"}) {
+        cleanup();
+        RecordBuilder s3 = withCode(QLatin1String(code));
+        s3.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(2);
+        w = start({s3, endStep()}, {QStringLiteral("hint"), QStringLiteral("abcd")});
+        QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
+        QVERIFY2(w->Text1->cursorPosition() == 4, code);
+        QVERIFY2(!w->Text1->hasSelectedText(), code);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -459,6 +467,65 @@ void TstDemoPlayer::jumpsAndJumpBeyondTheQuestion()
     }));
     QCOMPARE(steps, QList<int>({1, 3, 9}));
     QCOMPARE(w->record().targetLeft(), 6000.0);
+}
+
+void TstDemoPlayer::everyClickFollowsItsJump_data()
+{
+    // The simulated window follows the target's jump on a click, a
+    // double-click, a right-click, a click shown by the demonstration and a
+    // click with a button and keys held; a drag onto the target follows the
+    // drag's jump; pointing at the target goes on to the next step.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("click") << "0001" << QList<int>({1, 3});
+    QTest::newRow("double-click") << "0002" << QList<int>({1, 3});
+    QTest::newRow("right-click") << "0003" << QList<int>({1, 3});
+    QTest::newRow("demonstration click") << "0004" << QList<int>({1, 3});
+    QTest::newRow("Shift and left button") << "9101" << QList<int>({1, 3});
+    QTest::newRow("Ctrl and right button") << "9202" << QList<int>({1, 3});
+    QTest::newRow("drag") << "0050" << QList<int>({1, 3});
+    QTest::newRow("hover") << "0030" << QList<int>({1, 2, 3});
+}
+
+void TstDemoPlayer::everyClickFollowsItsJump()
+{
+    QFETCH(QString, code);
+    QFETCH(QList<int>, steps);
+    RecordBuilder first;
+    first.action(code).target(QRect(3000, 3000, 600, 300), u'3').hint(300, 8000, 1);
+    if (code == QLatin1String("0050"))
+        first.secondTarget(QRect(6000, 5000, 600, 300)).dragJump(u'3');
+    FrmYanShi *w = start(
+        {first, click(QRect(6000, 1500, 600, 300)), click(QRect(9000, 3000, 600, 300)), endStep()});
+    QList<int> seen;
+    QVERIFY(runUntil([&] {
+        if (!m_fx->ended && (seen.isEmpty() || seen.last() != w->DemoStep))
+            seen << w->DemoStep;
+        return m_fx->ended || w->DemoStep == 3;
+    }));
+    QCOMPARE(seen, steps);
+}
+
+void TstDemoPlayer::jumpIntoTheLastStepRestsThePointer()
+{
+    // A click that jumps to the question's last step: the pointer stays
+    // where it clicked while the window closes, no travel runs on.
+    FrmYanShi *w =
+        start({click(QRect(3000, 3000, 600, 300), u'3'), click(QRect(0, 0, 10, 10)), endStep()});
+    QVERIFY(runToStep(w, 3));
+    const QPoint at(w->PointerX, w->PointerY);
+    QCOMPARE(at, QPoint(3300, 3150));
+    QVERIFY(w->TimEnd.isEnabled());
+    for (const ReplayTimer *t : {&w->Timer1, &w->Timer2, &w->Timer3, &w->Timer4, &w->Timer6,
+                                 &w->Timer7, &w->TimerDqMenu, &w->TimerRM, &w->TimerRS})
+        QVERIFY(!t->isEnabled());
+    QList<QPoint> drawn;
+    connect(&w->TimEnd, &ReplayTimer::tick, this,
+            [&] { drawn << QPoint(w->PointerX, w->PointerY); });
+    QVERIFY(runUntil([&] { return m_fx->ended; }));
+    QCOMPARE(drawn.size(), 4);
+    for (const QPoint &p : std::as_const(drawn))
+        QCOMPARE(p, at);
 }
 
 void TstDemoPlayer::stopKeysEndAtOnce_data()
@@ -628,7 +695,8 @@ void TstDemoPlayer::aimByActionCode_data()
     QTest::newRow("typing") << "0020" << 1800 << 1350 << false;
     // Image5 at (7500, 600), 120 x 90 pixels.
     QTest::newRow("picture drag") << "8002" << 7500 + 900 << 600 + 675 << false;
-    QTest::newRow("list") << "L001" << 2250 << 1350 << false;
+    // The list over Text1's place: its expected entry (the first here).
+    QTest::newRow("list") << "L001" << -3 << -3 << false;
     QTest::newRow("keystroke") << "6046" << -1 << -1 << true;
     QTest::newRow("automatic") << "8888" << -2 << -2 << true;
 }
@@ -651,6 +719,13 @@ void TstDemoPlayer::aimByActionCode()
     }
     QCOMPARE(w->Timer4.isEnabled(), pause);
     QCOMPARE(w->Timer2.isEnabled(), !pause);
+    if (targetX == -3) {
+        const QPoint c = w->LstLA->viewport()->mapTo(
+            w->Screen, w->LstLA->visualItemRect(w->LstLA->item(0)).center());
+        targetX = int(twips::fromPixelsX(c.x()));
+        targetY = int(twips::fromPixelsY(c.y()));
+        QVERIFY(targetY < 1350);
+    }
     if (targetX >= 0) {
         QCOMPARE(w->TargetX, targetX);
         QCOMPARE(w->TargetY, targetY);
@@ -670,7 +745,7 @@ void TstDemoPlayer::ribbonAimAtAnotherTabsHeader()
     FrmYanShi *w = start({r, endStep()});
     QCOMPARE(w->rectOf(w->Shape1), w->hotSpotRect(63));
     QVERIFY(!w->Shape1->isHidden());
-    QCOMPARE(float(w->rectOf(w->Shape4).left), -300.0f);
+    QCOMPARE(w->leg(), FrmYanShi::Leg::ToTabHeader);
     QCOMPARE(w->TargetX,
              std::int32_t(std::nearbyint(w->hotSpotRect(63).left + w->hotSpotRect(63).width / 2)));
     cleanup();
@@ -719,27 +794,41 @@ void TstDemoPlayer::dialogTabStepTwoLegs()
 {
     // Showing tab 1 of a dialog whose step expects tab 2: first to the tab,
     // then the tab's page is shown and the pointer goes on to the target.
+    // The red frame shows the tab to click, then the target on its page.
     RecordBuilder r = withCode(QStringLiteral("0001"), QRect(3600, 3600, 900, 300));
-    r.image(1, 1500, 1500, QStringLiteral("500778")).dialogTabs(u'A', 1, 2, 1);
-    FrmYanShi *w = start({r, endStep()});
+    r.image(1, 1500, 1500, QStringLiteral("500778")).dialogTabs(u'A', 1, 2, 1).hint(300, 8000, 2);
+    FrmYanShi *w = start({r, endStep()}, {QStringLiteral("hint"), QStringLiteral("勾选它")});
     QCOMPARE(w->rectOf(w->Label1).width, 1.0);
     const TwipsRect tab = w->rectOf(w->LblXXK[2]);
     QCOMPARE(w->TargetX, std::int32_t(std::nearbyint(tab.left + tab.width / 2)));
+    QCOMPARE(w->hintCaption(), QStringLiteral("请选择第2个选项卡"));
+    QCOMPARE(w->rectOf(w->Shape1), tab);
+    QVERIFY(!w->Shape1->isHidden());
     QStringList legs;
     QList<QPoint> at;
+    QList<DemoAction> clicks;
     connect(w, &FrmYanShi::pointerArrived, this, [&](const QString &what) {
         legs << what;
         at << QPoint(w->PointerX, w->PointerY);
     });
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { clicks << a; });
     QVERIFY(runUntil([&] { return legs.size() == 1; }));
-    // The page of the expected tab is the record's own picture.
+    // The page of the expected tab is the record's own picture; the hint
+    // goes back to the step's own, the frame to the target.
     QCOMPARE(pixelOf(w->Image1), QColor(0, 100, 0));
     QCOMPARE(w->rectOf(w->Label1), (TwipsRect{3600, 3600, 900, 300}));
+    QCOMPARE(w->hintCaption(), QStringLiteral("勾选它"));
+    QCOMPARE(w->rectOf(w->Shape1), w->rectOf(w->Label1));
+    QVERIFY(!w->Shape1->isHidden());
     QCOMPARE(w->TargetX, 4050);
-    QCOMPARE(float(w->rectOf(w->Shape4).left), -100.0f);
+    QCOMPARE(w->leg(), FrmYanShi::Leg::OnPage);
     QVERIFY(runToStep(w, 2));
     QCOMPARE(legs.size(), 2);
-    QVERIFY(travel::arrived(at[1].x(), at[1].y(), 4050, 3750, w->StepLen, 1.0));
+    QCOMPARE(at[1], QPoint(4050, 3750));
+    // Two clicks: the tab, then the target.
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(QPointF(clicks[0].x, clicks[0].y), QPointF(at[0]));
+    QCOMPARE(QPointF(clicks[1].x, clicks[1].y), QPointF(4050, 3750));
 }
 
 void TstDemoPlayer::dragBetweenTargetsWithCursorPicture()
@@ -841,16 +930,32 @@ void TstDemoPlayer::typingIntoSecondBoxAndSelection()
     QCOMPARE(w->Text1->text(), QStringLiteral("old"));
     cleanup();
 
-    // Selecting the hint's text types nothing and ends at the first tick,
-    // even for a text longer than 300 characters.
+    // Selecting the hint's text: pressed where it begins in the box, dragged
+    // to where it ends; nothing is typed.
     RecordBuilder select = withCode(QStringLiteral("0023"));
-    select.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(3);
+    select.textBox(QRect(3000, 3000, 3000, 300)).initialText(2).hint(300, 8000, 3);
     w = start({select, endStep()},
-              {QStringLiteral("hint"), QStringLiteral("keep"), QString(400, u'x')});
-    QVERIFY(runUntil([&] { return w->Timer1.isEnabled(); }));
-    const qint64 from = m_fx->clock().now();
+              {QStringLiteral("hint"), QStringLiteral("keep 工作 it"), QStringLiteral("工作")});
+    QList<DemoAction> did;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
+    const auto caretAt = [w](const DemoAction &a) {
+        const QPoint p =
+            w->Text1->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)));
+        return w->Text1->cursorPositionAt(p);
+    };
+    QVERIFY(runUntil([&] { return !did.isEmpty(); }));
+    QCOMPARE(did[0].kind, DemoAction::Press);
+    QCOMPARE(caretAt(did[0]), 5);
+    QCOMPARE(w->leg(), FrmYanShi::Leg::Dragging);
     QVERIFY(runToStep(w, 2));
-    QCOMPARE(m_fx->clock().now() - from, qint64(500));
+    QCOMPARE(w->Text1->text(), QStringLiteral("keep 工作 it"));
+    QCOMPARE(w->Text1->selectedText(), QStringLiteral("工作"));
+    QVERIFY(did.size() >= 3);
+    QCOMPARE(did.last().kind, DemoAction::Release);
+    QCOMPARE(caretAt(did.last()), 7);
+    for (int i = 1; i + 1 < did.size(); ++i)
+        QCOMPARE(did[i].kind, DemoAction::DragTo);
+    QVERIFY(!w->Timer1.isEnabled());
 }
 
 void TstDemoPlayer::typedTextConfirmedByClick()
@@ -861,23 +966,49 @@ void TstDemoPlayer::typedTextConfirmedByClick()
     r.textBox(QRect(3000, 3000, 1500, 300)).expectedText(2);
     FrmYanShi *w = start({r, endStep()}, {QStringLiteral("hint"), QStringLiteral("ok")});
     QVERIFY(runUntil([&] { return w->Text1->text() == QStringLiteral("ok"); }));
-    QCOMPARE(float(w->rectOf(w->Shape4).left), -100.0f);
+    QCOMPARE(w->leg(), FrmYanShi::Leg::Confirm);
     QCOMPARE(w->TargetX, 9300);
     QVERIFY(w->Timer2.isEnabled());
     QVERIFY(runToStep(w, 2));
-    QVERIFY(travel::arrived(w->PointerX, w->PointerY, 9300, 6150, w->StepLen, 1.0));
+    QCOMPARE(w->PointerX, 9300);
+    QCOMPARE(w->PointerY, 6150);
+}
+
+void TstDemoPlayer::pictureDragFollowsThePointer_data()
+{
+    // The simulated window brings the picture's corner under the pointer and
+    // takes its target as the place of that corner, reached or passed along
+    // each axis the drag moves.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QPoint>("way");
+    QTest::newRow("right") << "8002" << QPoint(1, 0);
+    QTest::newRow("left") << "8001" << QPoint(-1, 0);
+    QTest::newRow("up") << "8003" << QPoint(0, -1);
+    QTest::newRow("down-left") << "8006" << QPoint(-1, 1);
+    QTest::newRow("up-right") << "8009" << QPoint(1, -1);
 }
 
 void TstDemoPlayer::pictureDragFollowsThePointer()
 {
-    // Image5 (120 x 90 px) dragged to (12000, 6000): one move a second, its
-    // centre on the pointer.
-    RecordBuilder r = withCode(QStringLiteral("8002"));
-    r.image(5, 3000, 3000, QStringLiteral("500779")).dragTarget(12000, 6000);
+    QFETCH(QString, code);
+    QFETCH(QPoint, way);
+    // Image5 (120 x 90 px) at (6000, 3000), its target 4500 twips away along
+    // the axes the drag moves: taken at its centre, one move a second.
+    const int tx = 6000 + way.x() * 4500;
+    const int ty = 3000 + way.y() * 2100;
+    RecordBuilder r = withCode(code);
+    r.image(5, 6000, 3000, QStringLiteral("500779")).dragTarget(tx, ty);
     FrmYanShi *w = start({r, endStep()});
+    QList<DemoAction> did;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
     QVERIFY(runUntil([&] { return w->Timer3.isEnabled(); }));
-    QCOMPARE(w->TargetX, 12000);
-    QCOMPARE(w->TargetY, 6000);
+    QCOMPARE(did.size(), 1);
+    QCOMPARE(did[0].kind, DemoAction::Press);
+    QCOMPARE(QPointF(did[0].x, did[0].y), QPointF(6000 + 900, 3000 + 675));
+    // To two pixels beyond the target; an axis the drag leaves keeps the
+    // pointer where it is.
+    QCOMPARE(w->TargetX, way.x() ? tx + way.x() * 30 : 6900);
+    QCOMPARE(w->TargetY, way.y() ? ty + way.y() * 30 : 3675);
     const qint64 from = m_fx->clock().now();
     int moves = 0;
     connect(&w->Timer3, &ReplayTimer::tick, this, [&] {
@@ -885,13 +1016,18 @@ void TstDemoPlayer::pictureDragFollowsThePointer()
         if (w->DemoStep != 1)
             return;
         const TwipsRect img = w->rectOf(w->Image5);
-        QCOMPARE(img.left + img.width / 2, double(w->PointerX));
-        QCOMPARE(img.top + img.height / 2, double(w->PointerY));
+        QCOMPARE(img.left, way.x() ? double(w->PointerX) : 6000.0);
+        QCOMPARE(img.top, way.y() ? double(w->PointerY) : 3000.0);
     });
     QVERIFY(runToStep(w, 2));
     QVERIFY(moves >= 11 && moves <= 15);
     QCOMPARE(m_fx->clock().now() - from, qint64(moves) * 1000);
     QVERIFY(!w->Timer3.isEnabled());
+    // Let go there, the picture stands on its target.
+    QCOMPARE(did.last().kind, DemoAction::Release);
+    QCOMPARE(QPointF(did.last().x, did.last().y), QPointF(w->TargetX, w->TargetY));
+    QCOMPARE(w->rectOf(w->Image5).left, way.x() ? double(tx) : 6000.0);
+    QCOMPARE(w->rectOf(w->Image5).top, way.y() ? double(ty) : 3000.0);
 }
 
 void TstDemoPlayer::pauseAndFlashCountApart()

@@ -8,6 +8,7 @@
 #include "common/gbk.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
+#include "demo/demoaction.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
 #include "engine/steprecord.h"
@@ -66,6 +67,8 @@ private slots:
     void fileMenuSubMenu();
     void subMenuBelowItsItem();
     void highlightAndPreview();
+    void popUpsOpenWhereTheWindowOpensThem_data();
+    void popUpsOpenWhereTheWindowOpensThem();
     void missingSubMenuPictureEnds();
 
     void contextMenuLayout();
@@ -145,25 +148,37 @@ void TstDemoRibbonMenu::tabOpeningThenClick_data()
 {
     QTest::addColumn<int>("imageTab");
     QTest::addColumn<bool>("imageShown");
-    QTest::newRow("Image6 on tab 3") << 3 << true;
-    QTest::newRow("Image6 on tab 2") << 2 << false;
+    QTest::addColumn<double>("scale");
+    QTest::newRow("Image6 on tab 3") << 3 << true << 1.0;
+    QTest::newRow("Image6 on tab 2") << 2 << false << 1.0;
+    // At two thirds a tab opened 150 x 2/3 twips left of the screen must
+    // not pass for the last leg of a step, which stands 100 twips left.
+    QTest::newRow("scale 2/3") << 3 << true << 2.0 / 3.0;
 }
 
 void TstDemoRibbonMenu::tabOpeningThenClick()
 {
     QFETCH(int, imageTab);
     QFETCH(bool, imageShown);
+    QFETCH(double, scale);
     // The step shows tab 1; tool 302 lies on tab 3: first to the header of
-    // tab 3, which opens, then to the tool.
-    RecordBuilder r = ribbon(1, desc(302));
+    // tab 3, which opens, then to the tool, whose panel opens.
+    m_fx->scale = scale;
+    RecordBuilder r = ribbon(1, desc(302, 1));
     r.image(6, 6000, 3000, QStringLiteral("300000")).tabCondition(imageTab);
     FrmYanShi *w = start({r, endStep()});
+    QList<DemoAction> clicks;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { clicks << a; });
     QVERIFY(w->Image6->isHidden());
     const TwipsRect header = w->hotSpotRect(63);
     QCOMPARE(w->rectOf(w->Shape1), header);
+    QCOMPARE(w->leg(), FrmYanShi::Leg::ToTabHeader);
     QVERIFY(runToArrival(w, QStringLiteral("Timer2")));
-    QVERIFY(travel::arrived(w->PointerX, w->PointerY, mid(header.left, header.width),
-                            mid(header.top, header.height), w->StepLen, 1.0));
+    QCOMPARE(w->PointerX, mid(header.left, header.width));
+    QCOMPARE(w->PointerY, mid(header.top, header.height));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks[0].kind, DemoAction::Click);
+    QCOMPARE(clicks[0].x, double(w->PointerX));
     QVERIFY(w->TimerDqMenu.isEnabled());
     QVERIFY(!w->Timer2.isEnabled());
     QCOMPARE(w->RibbonTab, 1);
@@ -174,14 +189,19 @@ void TstDemoRibbonMenu::tabOpeningThenClick()
     QCOMPARE(w->Image6->isHidden(), !imageShown);
     const TwipsRect tool = w->hotSpotRect(2);
     QCOMPARE(w->rectOf(w->Shape1), tool);
-    QCOMPARE(float(w->rectOf(w->Shape4).left), -150.0f);
+    QCOMPARE(w->leg(), FrmYanShi::Leg::ToTool);
     QVERIFY(w->Timer2.isEnabled());
     QVERIFY(!w->TimerDqMenu.isEnabled());
     QCOMPARE(w->TargetX, mid(tool.left, tool.width));
 
-    // The next arrival clicks the tool, a plain command: the step ends.
+    // The next arrival clicks the tool: its panel opens.
     QVERIFY(runToArrival(w, QStringLiteral("Timer2")));
-    QCOMPARE(w->DemoStep, 2);
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(clicks[1].x, double(mid(tool.left, tool.width)));
+    QVERIFY(!w->Pic1J->isHidden());
+    QVERIFY(shows(w->Pic1J, QStringLiteral("030200")));
+    QVERIFY(w->Timer6.isEnabled());
+    QCOMPARE(w->DemoStep, 1);
 }
 
 void TstDemoRibbonMenu::pressedButtonAndPanelBelowIt()
@@ -361,6 +381,9 @@ void TstDemoRibbonMenu::highlightAndPreview()
     QVERIFY(runToArrival(w, QStringLiteral("Timer6")));
     QVERIFY(!w->Img1J->isHidden());
     QVERIFY(shows(w->Img1J, QStringLiteral("010104")));
+    // On the item itself.
+    QCOMPARE(w->rectOf(w->Img1J).left, w->rectOf(w->Lbl1J[4]).left);
+    QCOMPARE(w->rectOf(w->Img1J).top, w->rectOf(w->Lbl1J[4]).top);
     QVERIFY(w->Pic2J->isHidden());
     QVERIFY(runUntil([&] { return m_fx->ended; }));
     QCOMPARE(w->record().actionCode(), QStringLiteral("7000"));
@@ -392,6 +415,60 @@ void TstDemoRibbonMenu::highlightAndPreview()
     QCOMPARE(panel2.top, top);
     QVERIFY(runToArrival(w, QStringLiteral("Timer7")));
     QCOMPARE(w->DemoStep, 2);
+}
+
+void TstDemoRibbonMenu::popUpsOpenWhereTheWindowOpensThem_data()
+{
+    // Pop-up panels of the screen: "H20" when the pointer rests on the tag
+    // Image6, "H21" with a click on the second target (the panel below it),
+    // "H23" with a right-click there (the panel at the click).
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("secondTarget");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("button");
+    QTest::newRow("tag, no second target") << 2006 << false << int(DemoAction::Hover) << 1;
+    QTest::newRow("below the second target") << 2105 << true << int(DemoAction::Click) << 1;
+    QTest::newRow("at the right-click") << 2301 << true << int(DemoAction::Click) << 2;
+}
+
+void TstDemoRibbonMenu::popUpsOpenWhereTheWindowOpensThem()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, secondTarget);
+    QFETCH(int, kind);
+    QFETCH(int, button);
+    RecordBuilder r;
+    r.action(QStringLiteral("7000")).descriptor(1, desc(tool, 1)).hint(300, 8000, 1);
+    r.image(6, 6060, 4950, QStringLiteral("500001"));
+    if (secondTarget)
+        r.secondTarget(QRect(9000, 1500, 900, 300));
+    FrmYanShi *w = start({r, endStep()});
+    QWidget *anchor = tool / 100 == 20 ? static_cast<QWidget *>(w->Image6) : w->Label4;
+    const TwipsRect at = w->rectOf(anchor);
+    QVERIFY(at.width > 1 && at.left > 0 && at.top > 0);
+    QCOMPARE(w->rectOf(w->Shape1), at);
+    const QPointF aim(mid(at.left, at.width), mid(at.top, at.height));
+    QCOMPARE(QPointF(w->TargetX, w->TargetY), aim);
+    QList<DemoAction> did;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
+    QVERIFY(runToArrival(w, QStringLiteral("Timer2")));
+    QCOMPARE(did.size(), 1);
+    QCOMPARE(int(did[0].kind), kind);
+    QCOMPARE(did[0].button, button);
+    QCOMPARE(QPointF(did[0].x, did[0].y), aim);
+    QVERIFY(!w->Pic1J->isHidden());
+    const TwipsRect panel = w->rectOf(w->Pic1J);
+    if (tool / 100 == 20) {
+        QCOMPARE(panel.left, at.left);
+        QCOMPARE(panel.top, at.top);
+    } else if (tool / 100 == 21) {
+        QCOMPARE(panel.left, at.left);
+        QCOMPARE(panel.top, at.top + at.height);
+    } else {
+        QCOMPARE(panel.left, aim.x());
+        QCOMPARE(panel.top, aim.y());
+    }
+    QVERIFY(w->Timer6.isEnabled());
 }
 
 void TstDemoRibbonMenu::missingSubMenuPictureEnds()
@@ -457,6 +534,9 @@ void TstDemoRibbonMenu::contextMenuLayout()
     QVERIFY(runToArrival(w, QStringLiteral("TimerRM")));
     QCOMPARE(w->DemoStep, 2);
     QVERIFY(w->LRightMMenu->isHidden());
+    QVERIFY(w->ShapeRMain->isHidden());
+    QVERIFY(w->LRFGX[0]->isHidden());
+    QVERIFY(w->ImgJLSanjiao[1]->isHidden());
     QVERIFY(w->LRM[2][3]->caption().isEmpty());
 }
 
@@ -521,12 +601,17 @@ void TstDemoRibbonMenu::contextMenuKeptOnTheWindow()
     QCOMPARE(menu.height, 90.0 + 10 * 270);
     cleanup();
 
-    // Near the bottom: lifted to end 600 twips above the window's bottom.
-    w = start({withCode(QStringLiteral("3221"), QRect(3000, 7500, 300, 300)), endStep()});
+    // Near the bottom: lifted to end 600 twips above the window's bottom,
+    // its separators with it.
+    writeMenu({{1, 2, 3, QStringLiteral("一|-|三")}});
+    w = start({withCode(QStringLiteral("3222"), QRect(3000, 8000, 300, 300)), endStep()});
     QVERIFY(runUntil([&] { return w->TimerRM.isEnabled(); }));
     menu = w->rectOf(w->LRightMMenu);
     QCOMPARE(menu.top + menu.height, 9000.0 - 600);
     QCOMPARE(w->rectOf(w->LRM[2][0]).top, menu.top + 90);
+    QCOMPARE(w->LRFGX[0]->Y1, menu.top + 360);
+    QCOMPARE(w->LRFGX[0]->Y2, menu.top + 360);
+    QCOMPARE(w->rectOf(w->LRM[2][2]).top, menu.top + 495);
 }
 
 void TstDemoRibbonMenu::emptyAndMissingMenus()

@@ -12,6 +12,7 @@
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
 #include "judge/menufile.h"
+#include "judge/picturejudge.h"
 #include "layout/recordingribbonhost.h"
 #include "layout/ribbonlayout.h"
 #include "samplebank/bank.h"
@@ -127,8 +128,6 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
     const QString code = rec.actionCode();
     const double kx = app().cfg.ScaleX;
     const double ky = app().cfg.ScaleY;
-    // The arrival tolerance of the travel rule.
-    const double tolerance = qMax(0.71 * w->StepLen, 30 * kx) + 1;
     const double px = w->PointerX;
     const double py = w->PointerY;
     TwipsRect expected;
@@ -137,29 +136,34 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
                            rec.targetHeight() * ky};
     const TwipsRect second{rec.secondLeft() * kx, rec.secondTop() * ky, rec.secondWidth() * kx,
                            rec.secondHeight() * ky};
-    const bool secondLeg = float(w->rectOf(w->Shape4).left) == -100.0f;
+    const FrmYanShi::Leg leg = w->leg();
 
     if (what == QLatin1String("Timer2")) {
-        if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab() && !secondLeg) {
+        if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab() &&
+            leg == FrmYanShi::Leg::First) {
             expected = w->rectOf(w->LblXXK[rec.expectedTab()]);
             name = QStringLiteral("the expected dialog tab");
         } else if (code == QLatin1String("7000")) {
-            const bool toHeader = float(w->rectOf(w->Shape4).left) == float(-300 * kx);
+            const bool toHeader = leg == FrmYanShi::Leg::ToTabHeader;
             const int shownTab = w->RibbonTab;
             const int index = toHeader ? w->ToolId / 100 + 60 : w->OpenToolIndex;
             if (w->ToolId >= 2000) {
-                expected = second;
-                name = QStringLiteral("the second target (pop-up)");
+                // A pop-up opens from the tag when it is shown ("H20"), else
+                // from the second target.
+                const bool tag = w->ToolId / 100 == 20 && !w->Image6->isHidden();
+                expected = tag ? w->rectOf(w->Image6) : second;
+                name = tag ? QStringLiteral("the tag (Image6)")
+                           : QStringLiteral("the second target (pop-up)");
             } else {
                 expected = ribbonHotSpot(rec, shownTab, index);
                 name = QStringLiteral("ribbon hot spot %1 of tab %2").arg(index).arg(shownTab);
             }
         } else if ((code.startsWith(QLatin1String("004")) ||
                     code.startsWith(QLatin1String("005"))) &&
-                   !secondLeg) {
+                   leg == FrmYanShi::Leg::First) {
             expected = second;
             name = QStringLiteral("the drag start (Label4)");
-        } else if (code.startsWith(QLatin1String("002")) && !secondLeg) {
+        } else if (code.startsWith(QLatin1String("002")) && leg == FrmYanShi::Leg::First) {
             const TwipsRect box{rec.textLeft() * kx, rec.textTop() * ky, rec.textWidth() * kx,
                                 rec.textHeight() * ky};
             expected = box;
@@ -190,10 +194,22 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
             return;
         }
     } else if (what == QLatin1String("Timer3")) {
-        const double tx = rec.dragTargetX() ? rec.dragTargetX() * kx : w->TargetX;
-        const double ty = rec.dragTargetY() ? rec.dragTargetY() * ky : w->TargetY;
-        expected = {tx, ty, 0, 0};
-        name = QStringLiteral("the drag target");
+        // Let go two pixels beyond the target along the axes the drag moves,
+        // so that the picture's corner reaches it.
+        const QPoint way = judge::dragDirection(rec.actionNumber());
+        const double tx = way.x() ? rec.dragTargetX() * kx + way.x() * 30 * kx : px;
+        const double ty = way.y() ? rec.dragTargetY() * ky + way.y() * 30 * ky : py;
+        if (way.isNull())
+            failures->append(QStringLiteral("step %1: %2 is no drag").arg(w->DemoStep).arg(code));
+        if (px != tx || py != ty)
+            failures->append(QStringLiteral("step %1 (%2): let go at (%3, %4), not at (%5, %6)")
+                                 .arg(w->DemoStep)
+                                 .arg(code)
+                                 .arg(px)
+                                 .arg(py)
+                                 .arg(tx)
+                                 .arg(ty));
+        return;
     } else if (what == QLatin1String("Timer6") || what == QLatin1String("Timer7")) {
         const bool one = what == QLatin1String("Timer6");
         const int item = one ? w->PopupItem : w->PopupItem2;
@@ -249,7 +265,31 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
     } else {
         return;
     }
-    if (!contains(grown(expected, tolerance), px, py))
+    // A place with no size, or one off the window, is no target: the pointer
+    // standing "on" it would stand anywhere.
+    const TwipsRect window = w->rectOf(w->Screen);
+    if (expected.width <= 0 || expected.height <= 0 || expected.left < 0 || expected.top < 0 ||
+        expected.left + expected.width > window.width ||
+        expected.top + expected.height > window.height) {
+        failures->append(QStringLiteral("step %1 (%2, %3): %4 %5 is no place on the window")
+                             .arg(w->DemoStep)
+                             .arg(code, what, name, describe(expected)));
+        return;
+    }
+    // Guided, the red frame shows where a click goes: on a target, a dialog
+    // tab, a ribbon hot spot or the place a context menu opens.
+    const bool framed = what == QLatin1String("Timer2") &&
+                        (name.startsWith(QLatin1String("the target")) ||
+                         name.startsWith(QLatin1String("the expected dialog tab")) ||
+                         code == QLatin1String("7000"));
+    if (framed && (w->Shape1->isHidden() || !contains(w->rectOf(w->Shape1), px, py)))
+        failures->append(QStringLiteral("step %1 (%2): the red frame %3 %4 is not on %5")
+                             .arg(w->DemoStep)
+                             .arg(code,
+                                  w->Shape1->isHidden() ? QStringLiteral("(hidden)") : QString(),
+                                  describe(w->rectOf(w->Shape1)), name));
+    // The pointer ends its travel on the target.
+    if (!contains(expected, px, py))
         failures->append(QStringLiteral("step %1 (%2, %3): pointer at (%4, %5) not on %6 %7")
                              .arg(w->DemoStep)
                              .arg(code, what)

@@ -74,6 +74,8 @@ private slots:
     void reviewSetOfNotCompleted();
     void reviewOfAllKeepsTheRandomPapersIndex();
     void reviewRefusedWithoutNotCompleted();
+    void refusedReviewKeepsTheExamsQuestions();
+    void reviewSetThatCannotBeWrittenIsNamed();
 
 private:
     // The start of a mock exam of fixed paper `paper` as the home page
@@ -200,7 +202,12 @@ void TstExamWindows::logonIdentityBoxKeys()
     QCOMPARE(box->text(), QStringLiteral("1234"));
     QTest::keyClicks(box, "A5b6-7 ");
     QCOMPARE(box->text(), QStringLiteral("1234567"));
-    QTest::keyClicks(box, "8901234567");
+    QTest::keyClicks(box, "890123456");
+    QCOMPARE(box->text().size(), 16);
+    // Not as the seventeenth either.
+    QTest::keyClicks(box, "X");
+    QCOMPARE(box->text().size(), 16);
+    QTest::keyClicks(box, "7");
     QCOMPARE(box->text().size(), 17);
     // The eighteenth may be x, kept as typed.
     QTest::keyClicks(box, "x");
@@ -211,6 +218,13 @@ void TstExamWindows::logonIdentityBoxKeys()
     QGuiApplication::clipboard()->setText(QStringLiteral("ABC"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("12345678901234567"));
+    // Nor is the selection pasted with the middle button (X11): the button
+    // does nothing in the box, not even move the cursor.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ABC"), QClipboard::Selection);
+    QCOMPARE(box->cursorPosition(), 17);
+    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567"));
+    QCOMPARE(box->cursorPosition(), 17);
     QTest::keyClicks(box, "X");
     QCOMPARE(box->text(), QStringLiteral("12345678901234567X"));
 
@@ -322,12 +336,17 @@ void TstExamWindows::firstConfirmationText()
 {
     QFETCH(QList<int>, states);
     QFETCH(bool, warns);
+    app().ex.QuestionCount = 40;
     setStates(states);
     QCOMPARE(FrmEnd1::textFor(app().ex),
              warns ? QStringLiteral("您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?")
                    : QStringLiteral("\r\n您是否确定交卷?"));
-    // Only questions 1..40 count.
+    // Only the questions of the paper count: 40, or fewer when the bank
+    // lacked one of its codes.
     app().ex.QuestionState[41] = 0;
+    QCOMPARE(FrmEnd1::textFor(app().ex).startsWith(u'\r'), !warns);
+    app().ex.QuestionCount = 39;
+    app().ex.QuestionState[40] = 0;
     QCOMPARE(FrmEnd1::textFor(app().ex).startsWith(u'\r'), !warns);
 }
 
@@ -473,14 +492,15 @@ void TstExamWindows::scoreReport()
     QFETCH(int, wrongCodes);
     startPaper(2);
     auto &ex = app().ex;
-    QString codes = paperCodes(2);
+    const QString codes = paperCodes(2);
     if (mode == 8) {
-        // The newest saved random paper: the same questions in reverse.
+        // The newest saved random paper. Its line has changed since the set
+        // was composed (the same questions in reverse): the questions are
+        // named by the set's own codes.
         QString reversed;
         for (int i = 39; i >= 0; --i)
             reversed += codes.mid(4 * i, 4);
         QVERIFY(gbk::writeLines(m_records + "288891.mxy", {reversed}));
-        codes = reversed;
         ex.ExerciseMode = 8;
         ex.PaperNo = 11;
         ex.SetIndex = 20;
@@ -518,6 +538,11 @@ void TstExamWindows::scoreReport()
     const QString line7 = gbk::readLines(ex.TaskFileName).value(6);
     QCOMPARE(report->LblTiMuYQ->text(),
              QStringLiteral("第7题： ") + questionset::taskText(line7).replace("\r\n", "|"));
+    // A question with a picture: its text after the picture's id.
+    const QString line38 = gbk::readLines(ex.TaskFileName).value(37);
+    QCOMPARE(line38.mid(6, 7), QStringLiteral("picture"));
+    click(report->CmTNO[38]);
+    QCOMPARE(report->LblTiMuYQ->text(), QStringLiteral("第38题： ") + line38.mid(19));
 }
 
 void TstExamWindows::scoreReportHome()
@@ -631,6 +656,79 @@ void TstExamWindows::reviewRefusedWithoutNotCompleted()
     QCOMPARE(prompt.questions.size(), 1);
     QCOMPARE(app().ex.QuestionCount, count);
     QCOMPARE(app().ex.ExerciseMode, 0);
+}
+
+void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
+{
+    // A random paper runs on set 19, which the review of the not-completed
+    // questions would compose. The paper's not-completed list names only a
+    // question the bank no longer has (an update removed it).
+    auto &ex = app().ex;
+    const QString codes = paperCodes(3);
+    QCOMPARE(questionset::composeSet(app().cfg.DataDir, codes, 19), 40);
+    QCOMPARE(questionset::openSet(app().cfg.DataDir, 19), 40);
+    QVERIFY(gbk::writeLines(m_records + "288891.mxy", {codes}));
+    ex.ExerciseMode = 8;
+    ex.PaperNo = 11;
+    ex.SetIndex = 20;
+    ex.ExamMode = 3;
+    setStates({5});
+    ex.QuestionState[40] = 1;
+    ex.ExamStartTime = QDateTime::currentDateTime();
+    const QByteArray taskFile = fileBytes(ex.TaskFileName);
+    const QByteArray stepFile = fileBytes(ex.StepFileName);
+    FakePrompt prompt;
+    ScopedServices scope({.prompt = &prompt});
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(gbk::writeLines(m_records + "182420.mxy", {"0299"}));
+
+    click(report->Command3);
+    QVERIFY(Forms::loaded<FrmChengji>());
+    QCOMPARE(prompt.questions.size(), 1);
+    // The exam's questions and their files are as they were.
+    QCOMPARE(ex.QuestionCount, 40);
+    for (int i = 1; i <= 40; ++i)
+        QCOMPARE(records::codeText(ex.QuestionCode[i]), codes.mid(4 * (i - 1), 4));
+    QCOMPARE(fileBytes(ex.TaskFileName), taskFile);
+    QCOMPARE(fileBytes(ex.StepFileName), stepFile);
+
+    // So the review of all questions opens on the exam's question 1.
+    click(report->Command1);
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QCOMPARE(ex.CurQuestion, 1);
+    QCOMPARE(bar->RtbTMText(), questionset::taskText(gbk::readLines(ex.TaskFileName).value(0)));
+    QVERIFY(!bar->RtbTMText().isEmpty());
+    QVERIFY(bar->LblBiao->text().contains(QStringLiteral("随1-1(")));
+}
+
+// A review set that cannot be written is named with its file; the paper is
+// not said to have no not-completed questions.
+void TstExamWindows::reviewSetThatCannotBeWrittenIsNamed()
+{
+    startPaper(0);
+    FakePrompt prompt;
+    ScopedServices scope({.prompt = &prompt});
+    setStates({1, 5});
+    app().ex.ExamStartTime = QDateTime::currentDateTime();
+    FrmChengji *report = Forms::get<FrmChengji>();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(report->Command3->isEnabled());
+    // Something that is no file stands where the set's step file goes.
+    const QString setFile = app().cfg.DataDir + QStringLiteral("288819.mxy");
+    QFile::remove(setFile);
+    QVERIFY(QDir().mkdir(setFile));
+    click(report->Command3);
+    QDir(setFile).removeRecursively();
+    QVERIFY(Forms::loaded<FrmChengji>());
+    QCOMPARE(prompt.questions.size(), 1);
+    const QString shown = prompt.questions.first();
+    QVERIFY2(shown.contains(QStringLiteral("题目无法准备好")) && shown.contains(setFile),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("没有未完成")), qPrintable(shown));
 }
 
 QTEST_MAIN(TstExamWindows)

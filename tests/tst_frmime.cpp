@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "exercisefixture.h"
 
 using exercisefixture::click;
@@ -35,6 +39,7 @@ private slots:
     void dialogReadsTheChoice_data();
     void dialogReadsTheChoice();
     void failedWriteKeepsTheChoice();
+    void choiceThatCannotBeRewrittenShowsAsStored();
 
 private:
     FrmTm *start();
@@ -194,8 +199,10 @@ void TstFrmIme::dialogReadsTheChoice_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("1") << QByteArray("1") << true << QByteArray("1\r\n");
-    QTest::newRow("1 with line end") << QByteArray("1\r\n0\r\n") << true << QByteArray("1\r\n");
+    // Opening the dialog reads the choice and writes nothing.
+    QTest::newRow("1") << QByteArray("1") << true << QByteArray("1");
+    QTest::newRow("1 with line end")
+        << QByteArray("1\r\n0\r\n") << true << QByteArray("1\r\n0\r\n");
     QTest::newRow("leading blank") << QByteArray(" 1\r\n") << false << QByteArray(" 1\r\n");
     QTest::newRow("trailing blank") << QByteArray("1 \r\n") << false << QByteArray("1 \r\n");
     QTest::newRow("0") << QByteArray("0\r\n") << false << QByteArray("0\r\n");
@@ -239,6 +246,55 @@ void TstFrmIme::failedWriteKeepsTheChoice()
     });
     QVERIFY(!app().cfg.UseIme);
     QCOMPARE(bar->Width(), 4980.0);
+}
+
+void TstFrmIme::choiceThatCannotBeRewrittenShowsAsStored()
+{
+    // The stored "1" can be read but nothing can be written any more (no
+    // byte may be written to any file while the dialog is open).
+    {
+        QFile f(choiceFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n");
+    }
+    FrmTm *bar = start();
+    QVERIFY(bar);
+    app().cfg.UseIme = true; // as the home page read it
+    struct NoFileGrows
+    {
+        rlimit before{};
+        void (*handler)(int) = SIG_DFL;
+        bool set = false;
+        NoFileGrows()
+        {
+            // A write past the limit fails instead of ending the process.
+            handler = std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit none = before;
+            none.rlim_cur = 0;
+            set = setrlimit(RLIMIT_FSIZE, &none) == 0;
+        }
+        ~NoFileGrows()
+        {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+    };
+    {
+        NoFileGrows readOnly;
+        QVERIFY(readOnly.set);
+        inDialog(bar, [&](FrmIME *dialog) {
+            // The box shows the choice in force.
+            QVERIFY(dialog->Check1->isChecked());
+            QVERIFY(app().cfg.UseIme);
+            // A change that cannot be written is not taken.
+            QVERIFY(click(dialog->Check1));
+            QVERIFY(dialog->Check1->isChecked());
+            QVERIFY(app().cfg.UseIme);
+        });
+    }
+    QCOMPARE(choiceBytes(), QByteArray("1\r\n"));
+    QVERIFY(app().cfg.UseIme);
 }
 
 QTEST_MAIN(TstFrmIme)

@@ -42,6 +42,7 @@ private slots:
     void completingUpdatesListAndCaption();
     void nextAndPreviousMoveAndResume();
     void redoRestartsAtStepOne();
+    void captionTagFollowsTheList();
     void markAndUnmark();
     void guidanceLastsUntilNextQuestion();
     void selectorPagesOf41();
@@ -208,7 +209,7 @@ void TstFrmTm::nextAndPreviousMoveAndResume()
     QCOMPARE(ex.CurQuestion, 1);
     QCOMPARE(ex.CurStep, 2);
     QCOMPARE(ex.QuestionState[1], 5);
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(未完成)"));
+    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(已完成)"));
     QVERIFY(!bar->CmdGN[0]->isEnabled());
     QTRY_VERIFY(settled());
     QCOMPARE(f->record().actionCode(), QStringLiteral("9999"));
@@ -238,11 +239,31 @@ void TstFrmTm::redoRestartsAtStepOne()
     QCOMPARE(ex.CurStep, 1);
     QTRY_VERIFY(settled());
     QCOMPARE(Forms::get<FrmMain>()->record().actionCode(), QStringLiteral("0001"));
-    // Still completed, still out of the unfinished list.
+    // Still completed, still out of the unfinished list, and the caption
+    // says so too.
     QCOMPARE(ex.QuestionState[1], 5);
     QVERIFY(!bar->LblUnit->text().contains(QStringLiteral("题目 1 ")));
+    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(已完成)"));
     // It can be answered again.
     answerClickStep();
+}
+
+void TstFrmTm::captionTagFollowsTheList()
+{
+    // A review set opened from the home page: its questions start open
+    // whatever flags an earlier exercise left behind.
+    FrmTm *bar = startUnit(0);
+    QVERIFY(bar);
+    auto &ex = app().ex;
+    ex.DoneFlags[2] = QStringLiteral("T");
+    ex.DoneFlags[3] = QString();
+    for (int q : {2, 3}) {
+        QVERIFY(click(bar->CmdGN[1]));
+        QCOMPARE(ex.CurQuestion, q);
+        QVERIFY(bar->LblUnit->text().contains(QStringLiteral(" %1 ").arg(q)));
+        QVERIFY2(bar->LblBiao->text().endsWith(QStringLiteral("(未完成)")),
+                 qPrintable(bar->LblBiao->text()));
+    }
 }
 
 void TstFrmTm::markAndUnmark()
@@ -438,6 +459,14 @@ void TstFrmTm::pictureToggle()
     QVERIFY(click(bar->Image2));
     QVERIFY(!picture->isVisible());
     QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
+
+    // The demonstration closes the picture at once, before it takes over.
+    QVERIFY(click(bar->Image2));
+    QVERIFY(picture->isVisible());
+    QVERIFY(click(bar->CmdGN[7]));
+    QVERIFY(!picture->isVisible());
+    QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
+    QTRY_VERIFY(!app().ex.YanShiMode && settled());
 
     // Moving on hides the window and the button.
     QVERIFY(click(bar->Image2));

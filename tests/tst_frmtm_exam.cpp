@@ -5,7 +5,9 @@
 #include "common/skin.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
+#include "exercise/examflow.h"
 #include "exercise/exercisehooks.h"
+#include "exercise/frmchengji.h"
 #include "exercise/frmczts.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
@@ -33,9 +35,12 @@ private slots:
     void init();
     void cleanup();
 
-    void practiceClockStopsAtFirstTick();
-    void examClockCountsDownAndSubmits();
-    void timeUpWhileConfirmationOpenSubmitsOnce();
+    void clockRunsOnlyInAMockExam_data();
+    void clockRunsOnlyInAMockExam();
+    void examClockCountsDownAndHandsIn();
+    void timeUpWhileConfirmationOpenHandsInOnce();
+    void lateReactionsAfterTheTimeUpDoNothing_data();
+    void lateReactionsAfterTheTimeUpDoNothing();
     void submitWithoutConfirmationComesBack();
     void newExerciseOnLoadedBarStartsClean();
     void demonstrationHandOff();
@@ -75,6 +80,7 @@ void TstFrmTmExam::init()
     m_services = std::make_unique<platform::ScopedServices>(fakes);
     m_prompt.answers.clear();
     m_prompt.questions.clear();
+    m_prompt.icons.clear();
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     exercise::hooks() = exercise::ExerciseHooks();
 }
@@ -86,14 +92,18 @@ void TstFrmTmExam::cleanup()
     m_services.reset();
     FrmMain::setScreenSizeOverride(QSize());
     exercise::hooks() = exercise::ExerciseHooks();
+    examflow::takeHandIn();
 }
 
 FrmTm *TstFrmTmExam::startExam()
 {
-    // A fixed paper: ExerciseMode 0, a formal exam.
+    // A fixed paper: ExerciseMode 0, a formal exam, opened as the log-on
+    // opens it (its confirmations can be replaced afterwards).
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 19, m_codes, 0, 3);
-    if (bar)
-        app().ex.BarCloseAllowed = 0; // as the log-on leaves it
+    if (bar) {
+        app().ex.BarCloseAllowed = 0;
+        examflow::examStarted();
+    }
     return bar;
 }
 
@@ -102,27 +112,42 @@ FrmTm *TstFrmTmExam::startPractice()
     return exercisefixture::startExercise(m_dir.path(), 19, m_codes, 9, 2);
 }
 
-void TstFrmTmExam::practiceClockStopsAtFirstTick()
+void TstFrmTmExam::clockRunsOnlyInAMockExam_data()
 {
-    FrmTm *bar = startPractice();
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("timed");
+    QTest::newRow("fixed paper") << 0 << true;
+    QTest::newRow("random paper") << 8 << true;
+    for (int mode : {2, 5, 6, 9, 10, 11, 12, 13, 14, 20})
+        QTest::addRow("mode %d", mode) << mode << false;
+}
+
+void TstFrmTmExam::clockRunsOnlyInAMockExam()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, timed);
+    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 19, m_codes, mode, timed ? 3 : 2);
     QVERIFY(bar);
     QVERIFY(bar->TimeKS.isEnabled());
     tick(bar);
-    QVERIFY(!bar->TimeKS.isEnabled());
+    // A practice's clock goes off at its first tick without a word; an
+    // exam's shows the minutes before the tick and counts on.
+    QCOMPARE(bar->TimeKS.isEnabled(), timed);
+    QCOMPARE(app().ex.MinutesLeft, timed ? 49 : 50);
     QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
-    QCOMPARE(app().ex.MinutesLeft, 50);
+    if (timed) {
+        tick(bar);
+        QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余49分钟"));
+        QCOMPARE(app().ex.MinutesLeft, 48);
+    }
 }
 
-void TstFrmTmExam::examClockCountsDownAndSubmits()
+void TstFrmTmExam::examClockCountsDownAndHandsIn()
 {
     int confirmations = 0;
-    bool barShown = false;
-    exercise::hooks().showSubmitConfirmation = [&] {
-        ++confirmations;
-        barShown = Forms::get<FrmTm>()->isVisible();
-    };
     FrmTm *bar = startExam();
     QVERIFY(bar);
+    exercise::hooks().showSubmitConfirmation = [&] { ++confirmations; };
     auto &ex = app().ex;
     // The exam button set, and the exam's mark pictures.
     for (int i = 5; i <= 7; ++i)
@@ -148,68 +173,128 @@ void TstFrmTmExam::examClockCountsDownAndSubmits()
     for (int k = 3; k <= 49; ++k)
         tick(bar);
     QCOMPARE(ex.MinutesLeft, 1);
-    QCOMPARE(confirmations, 0);
     QVERIFY(m_prompt.questions.isEmpty());
-    // Tick 50 shows 1 minute, then the notice and the first confirmation.
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    // Tick 50 shows 1 minute, then the notice; the exam is handed in as it
+    // stands, without a confirmation to go back from.
     tick(bar);
-    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余1分钟"));
-    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, frame * 49 / 50);
     QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
-    QCOMPARE(confirmations, 1);
-    QVERIFY(barShown); // time-up does not hide the bar
+    QCOMPARE(m_prompt.icons, QList<platform::PromptIcon>{platform::PromptIcon::None});
+    QCOMPARE(confirmations, 0);
+    QVERIFY(!examflow::handInOpen());
+    QVERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
+    QVERIFY(!Forms::loaded<FrmMain>());
+    // The bar stays loaded for the reviews, hidden and showing the full
+    // time again; its clock is off.
+    QVERIFY(Forms::peek<FrmTm>() == bar && !bar->isVisible());
     QVERIFY(!bar->TimeKS.isEnabled());
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
+    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, 0.0);
 }
 
-void TstFrmTmExam::timeUpWhileConfirmationOpenSubmitsOnce()
+void TstFrmTmExam::timeUpWhileConfirmationOpenHandsInOnce()
 {
     int confirmations = 0;
-    int handedIn = 0;
     QString failure;
-    exercise::hooks().showSubmitConfirmation = [&] {
-        FrmTm *bar = Forms::get<FrmTm>();
-        ++confirmations;
-        if (confirmations == 1) {
-            // The submit button hid the bar at the screen's corner.
-            if (bar->isVisible() || bar->Left() != 0 || bar->Top() != 0)
-                failure = QStringLiteral("the bar shows while the confirmation is open");
-            // The time runs out while the candidate reads the confirmation.
-            app().ex.MinutesLeft = 1;
-            emit bar->TimeKS.tick();
-            if (confirmations != 1)
-                failure = QStringLiteral("a second confirmation opened over the first");
-            // Back to the exam.
-            bar->dock();
-            bar->show();
-            return;
-        }
-        // The time-up's own confirmation: the candidate hands in.
-        ++handedIn;
-        bar->examHandedIn();
-    };
     FrmTm *bar = startExam();
     QVERIFY(bar);
+    exercise::hooks().showSubmitConfirmation = [&] {
+        ++confirmations;
+        // The submit button hid the bar at the screen's corner.
+        if (bar->isVisible() || bar->Left() != 0 || bar->Top() != 0)
+            failure = QStringLiteral("the bar shows while the confirmation is open");
+        // The time runs out while the candidate reads the confirmation.
+        app().ex.MinutesLeft = 1;
+        emit bar->TimeKS.tick();
+    };
     QVERIFY(click(bar->CmdGN[8]));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
-    QCOMPARE(confirmations, 2);
-    QCOMPARE(handedIn, 1);
-    // Handed in: the clock stops and shows 50 minutes again.
+    QCOMPARE(confirmations, 1);
+    QVERIFY(Forms::loaded<FrmChengji>());
+    // Handed in: the clock stops and shows 50 minutes again; the bar
+    // stays hidden.
+    QVERIFY(!bar->isVisible());
     QVERIFY(!bar->TimeKS.isEnabled());
     QCOMPARE(app().ex.MinutesLeft, 50);
     QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
     QCOMPARE(bar->rectOf(bar->LblTimeJD).width, 0.0);
 
-    // A confirmation left by going back opens nothing more.
-    confirmations = 10;
-    exercise::hooks().showSubmitConfirmation = [&] { ++confirmations; };
-    QVERIFY(click(bar->CmdGN[8]));
-    QCOMPARE(confirmations, 11);
+    // The bar's submit command, called late, opens nothing more.
+    bar->CmdGN_Click(8);
+    QCOMPARE(confirmations, 1);
+    QVERIFY(!bar->isVisible());
+}
+
+// A candidate's answer or a window's end that comes after the time ran out
+// finds the exam handed in: nothing of it opens again.
+void TstFrmTmExam::lateReactionsAfterTheTimeUpDoNothing_data()
+{
+    QTest::addColumn<bool>("duringDemonstration");
+    QTest::newRow("question of see-the-answer-now answered after the time-up") << false;
+    QTest::newRow("demonstration ending after the time-up") << true;
+}
+
+void TstFrmTmExam::lateReactionsAfterTheTimeUpDoNothing()
+{
+    QFETCH(bool, duringDemonstration);
+    // The prompt of see-the-answer-now stays open while the time runs out;
+    // the candidate answers yes afterwards.
+    class SlowPrompt : public platform::FakePrompt
+    {
+    public:
+        std::function<void()> whileAsking;
+        bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                      platform::PromptIcon icon) override
+        {
+            if (whileAsking)
+                whileAsking();
+            return FakePrompt::askYesNo(parent, title, text, icon);
+        }
+    } prompt;
+    platform::Services fakes;
+    fakes.window = &m_window;
+    fakes.prompt = &prompt;
+    fakes.keyboard = &m_keyboard;
+    platform::ScopedServices scope(fakes);
+
+    int demonstrations = 0;
+    exercise::hooks().startDemonstration = [&](const QString &) { ++demonstrations; };
+    FrmTm *bar = startExam();
+    QVERIFY(bar);
+    const auto runOut = [bar] {
+        app().ex.MinutesLeft = 1;
+        emit bar->TimeKS.tick();
+    };
+    prompt.answers = {true};
+    if (!duringDemonstration)
+        prompt.whileAsking = runOut;
+    QTimer::singleShot(0, this, [] {
+        QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
+        QVERIFY(click(Forms::peek<FrmCZTS>()->Command2));
+    });
+    QVERIFY(click(bar->CmdGN[10]));
+    if (duringDemonstration) {
+        QTRY_COMPARE(demonstrations, 1);
+        QVERIFY(!bar->isVisible());
+        runOut();
+        // The player hands the question back once the exam is over.
+        bar->demonstrationEnded();
+    }
+    QTest::qWait(300); // the hand-offs' timers would have run by now
+    QCOMPARE(demonstrations, duringDemonstration ? 1 : 0);
+    QVERIFY(!Forms::loaded<FrmCZTS>());
+    QVERIFY(!Forms::loaded<FrmMain>());
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!bar->TimStartYS.isEnabled() && !bar->TimerREDO.isEnabled());
+    QVERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
 }
 
 void TstFrmTmExam::submitWithoutConfirmationComesBack()
 {
     FrmTm *bar = startExam();
     QVERIFY(bar);
+    exercise::hooks().showSubmitConfirmation = {};
     FrmMain *f = Forms::get<FrmMain>();
     QVERIFY(click(bar->CmdGN[8]));
     QVERIFY(bar->isVisible());
@@ -256,8 +341,10 @@ void TstFrmTmExam::newExerciseOnLoadedBarStartsClean()
     ex.MinutesLeft = 50;
     for (int i = 1; i <= 5; ++i)
         ex.QuestionState[i] = 0;
+    ex.SeatNo = QStringLiteral("42"); // another candidate's log-on
     QCOMPARE(Forms::get<FrmTm>(), bar);
     bar->beginExercise();
+    QCOMPARE(bar->KsZWH1->text(), QStringLiteral("42"));
     bar->show();
     bar->TimerREDO.switchOn();
     bar->TimKsModel.switchOn();
@@ -383,6 +470,9 @@ void TstFrmTmExam::operationTipShowsAnswerNow()
     QCOMPARE(m_prompt.questions.size(), 2);
     QVERIFY(
         m_prompt.questions[0].startsWith(QStringLiteral("不建议您立即看答案|立即看答案将不能")));
+    // The question shows no icon.
+    QCOMPARE(m_prompt.icons,
+             QList<platform::PromptIcon>(2, platform::PromptIcon::None));
     QVERIFY(!Forms::loaded<FrmCZTS>());
     // Practice from now on, at once: the practice buttons, not scored.
     QCOMPARE(ex.ExamMode, 2);

@@ -6,6 +6,7 @@
 #include "home/frmupdata.h"
 #include "home/homestate.h"
 #include "platform/fakes.h"
+#include "platform/realplatform.h"
 
 #include "localhttpserver.h"
 #include "updatefixture.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -91,7 +91,15 @@ void TstFrmUpdata::defaultsMakeNoRequest()
     QTRY_VERIFY(!dlg->Timer1.isEnabled());
     QTRY_VERIFY(outcomeIs(updater::Outcome::NoService));
     QVERIFY(dlg->isVisible());
-    QVERIFY(QCoreApplication::instance()->findChildren<QNetworkAccessManager *>().isEmpty());
+    // Nothing was checked, and the window does not claim otherwise.
+    QCOMPARE(dlg->LblVer->text(), Installed);
+    QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：未检查"));
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("未设置升级服务，无法检查。"));
+    QVERIFY(dlg->Label2->width() >=
+            dlg->Label2->fontMetrics().horizontalAdvance(dlg->Label2->text()));
+    auto *network = dynamic_cast<NetworkHttp *>(platform::services().http);
+    QVERIFY(network);
+    QCOMPARE(network->requestsMade(), 0);
 }
 
 void TstFrmUpdata::nothingNewerKeepsTheTexts()
@@ -187,9 +195,9 @@ void TstFrmUpdata::closingWhileWaitingDoesNotFreeze()
 void TstFrmUpdata::offerHidesTheWindowThenAsks()
 {
     LocalHttpServer server;
-    const QByteArray list = listBody({"202612130000", "K202001010000288862.mxy"});
+    const QByteArray list = listBody({"202612130000", "E202001010000006188.mxy"});
     server.answer(ListPath, {200, list});
-    server.answer(Base + "ksdata/288862.rar", {200, "bookmarks"});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
     app().cfg.UpdateServiceBase = server.base();
 
     // The system's message boxes, answered by pressing their buttons.
@@ -216,7 +224,7 @@ void TstFrmUpdata::offerHidesTheWindowThenAsks()
                        {QStringLiteral("升级软件|题库有新文件，是否要进行升级？"),
                         QStringLiteral("练习系统2026——演示模块|已更新1/1文件。请重新打开软件！")}));
     QVERIFY(!dialogVisibleAtQuestion);
-    QCOMPARE(m_inst->read("ksdata/288862.mxy"), QByteArray("bookmarks"));
+    QCOMPARE(m_inst->read("examdata/006188.mxy"), picture());
     QCOMPARE(m_inst->read("tkdata/288895.mxy"), list);
 }
 
@@ -284,9 +292,9 @@ void TstFrmUpdata::layoutScales()
     };
     for (const auto &l : labels) {
         QRect expected = twips::toPixels({l.left * 1.25, l.top * 0.8, l.width, l.height});
-        // The title and the newest-version line are widened to show their
-        // whole text.
-        if (l.label == dlg->Label1 || l.label == dlg->Label4) {
+        // The title, the newest-version line and the notice are widened to
+        // show their whole text.
+        if (l.label == dlg->Label1 || l.label == dlg->Label4 || l.label == dlg->Label2) {
             QVERIFY(l.label->width() >= l.label->fontMetrics().horizontalAdvance(l.label->text()));
             expected.setWidth(l.label->width());
         }

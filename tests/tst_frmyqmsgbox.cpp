@@ -44,6 +44,8 @@ private slots:
     void onlyConfirmAnswersOne_data();
     void onlyConfirmAnswersOne();
     void answerIsOnlyEverWrittenAsOne();
+    void keysAnswerTheBox_data();
+    void keysAnswerTheBox();
     void layoutAtScale();
     void eachUseStartsAfresh();
     void dragOnlyWithLeftButton();
@@ -97,6 +99,51 @@ void TstFrmYQMSGBOX::answerIsOnlyEverWrittenAsOne()
     clickLater(this, 0);
     Forms::get<FrmYQMSGBOX>()->showModal();
     QCOMPARE(app().MsgBoxAnswer, 1);
+}
+
+void TstFrmYQMSGBOX::keysAnswerTheBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Enter confirms") << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter confirms") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Esc cancels") << int(Qt::Key_Escape) << 0;
+}
+
+void TstFrmYQMSGBOX::keysAnswerTheBox()
+{
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    bool stayedUp = false;
+    QTimer::singleShot(0, this, [&stayedUp, key] {
+        FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>();
+        QVERIFY(box && box->isVisible());
+        // The keys go where the candidate types: the box has the focus.
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->window(), box);
+        const auto modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::KeyboardModifiers(Qt::NoModifier);
+        // Other keys leave the box up.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+        stayedUp = Forms::peek<FrmYQMSGBOX>() == box && box->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    });
+    // A box the keys did not answer is closed, so that the test ends.
+    bool unanswered = false;
+    QTimer::singleShot(3000, this, [&unanswered] {
+        if (FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>(); box && box->isVisible()) {
+            unanswered = true;
+            box->LblClick_Click(2);
+        }
+    });
+    app().MsgBoxAnswer = 1; // the protocol sets 0 first
+    QCOMPARE(FrmYQMSGBOX::ask(QStringLiteral("退出系统"), QStringLiteral("l20071"),
+                              QStringLiteral("确定要退出吗？")),
+             answer);
+    QVERIFY(!unanswered);
+    QVERIFY(stayedUp);
+    QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
 }
 
 void TstFrmYQMSGBOX::layoutAtScale()

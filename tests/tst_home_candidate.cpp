@@ -385,6 +385,11 @@ void TstHomeCandidate::reviewsThePapersWrongQuestions()
     waitForBar();
     QCOMPARE(app().ex.ExerciseMode, 2);
     QCOMPARE(app().ex.QuestionCount, 39);
+    // Every question of the review is open: the bar's tag says so as its
+    // unfinished list does.
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY2(bar->LblBiao->text().endsWith("(未完成)"), qPrintable(bar->LblBiao->text()));
+    QVERIFY(bar->LblUnit->text().startsWith("未完成的题目 1 2 "));
     // The end asks whether answered questions leave the list: nothing was
     // answered, the stand-in says no. No panel is replayed.
     endPractice();

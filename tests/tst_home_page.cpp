@@ -83,6 +83,7 @@ private slots:
     void unitStartFiltered();
     void paperKinds();
     void fixedPaperStart();
+    void paperWithACodeTheBankLacks();
     void damagedUnitFilesAreNamedNotStarted();
     void newRandomPaper();
     void newRandomPaperRefusedOnSmallBank();
@@ -896,6 +897,31 @@ void TstHomePage::fixedPaperStart()
     QCOMPARE(st.codes[0], paper.left(4).toInt());
     QCOMPARE(st.doneFlags.count("F"), 40);
     QCOMPARE(st.firstLines[39], 79);
+}
+
+void TstHomePage::paperWithACodeTheBankLacks()
+{
+    // Paper 2's question 5 is no longer in the bank: the paper starts with
+    // the 39 others, and nothing of an earlier exercise stays in any slot.
+    QStringList papers = m_fx.lines(m_fx.dataPath("288891"));
+    QString paper = papers[3 + 2 - 1];
+    paper.replace(4 * 4, 4, QStringLiteral("0299"));
+    papers[3 + 2 - 1] = paper;
+    QVERIFY(m_fx.setLines(m_fx.dataPath("288891"), papers));
+    auto &ex = app().ex;
+    for (int i : {1, 39, 40, 41, 500}) {
+        ex.QuestionState[i] = 7;
+        ex.DoneFlags[i] = QStringLiteral("T");
+    }
+    FrmFengmian *page = openHome();
+    page->ClickBotn_Click(70 + 2);
+    QCOMPARE(m_started.size(), 1);
+    QCOMPARE(m_started[0].QuestionCount, 39);
+    QCOMPARE(m_started[0].codes[4], paper.mid(4 * 5, 4).toInt());
+    for (int i = 1; i <= MaxQuestions; ++i) {
+        QCOMPARE(ex.QuestionState[i], 0);
+        QCOMPARE(ex.DoneFlags[i], QStringLiteral("F"));
+    }
 }
 
 void TstHomePage::damagedUnitFilesAreNamedNotStarted()

@@ -7,16 +7,22 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "demo/frmyanshi.h"
+#include "demo/replayclock.h"
+#include "exercise/demolink.h"
 #include "exercise/examflow.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmchengji.h"
 #include "exercise/frmczts.h"
 #include "exercise/frmend.h"
+#include "exercise/frmime.h"
 #include "exercise/frmlogon.h"
+#include "exercise/frmpicture.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "platform/fakes.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -43,11 +49,15 @@ private slots:
     void examHandedInThenReviewOfAll();
     void examEndedByTheClockThenReviewOfNotCompleted();
     void unitPracticeThenWrongQuestionPractice();
+    void timeUpHandsInWhateverIsOpen_data();
+    void timeUpHandsInWhateverIsOpen();
+    void paperMissingACodeIsScoredByItsOwnCodes();
 
 private:
-    // The mock-exam start of the home page: the paper's set composed, the
-    // questions bookmarked before marked, the log-on shown.
-    FrmLogon *startMockExam(int paper);
+    // The mock-exam start of the home page: the paper's set composed (of
+    // the given number of questions), the questions bookmarked before
+    // marked, the log-on shown.
+    FrmLogon *startMockExam(int paper, int questions = 40);
     // Logs on by the log-on button and waits for question 1.
     FrmTm *logOn(FrmLogon *logon);
     // The bar and the window have loaded the current question.
@@ -72,6 +82,7 @@ private:
     platform::FakePrompt m_prompt;
     platform::FakeKeyboardLayouts m_keyboard;
     std::unique_ptr<platform::ScopedServices> m_services;
+    std::unique_ptr<ManualClock> m_demoClock;
 };
 
 void TstMockExam::initTestCase()
@@ -104,6 +115,8 @@ void TstMockExam::cleanup()
 {
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmYanShi::useClock(nullptr);
+    m_demoClock.reset();
     m_services.reset();
     FrmMain::setScreenSizeOverride(QSize());
     exercise::hooks() = exercise::ExerciseHooks();
@@ -141,7 +154,7 @@ QByteArray TstMockExam::resultsFile(const QMap<int, QPair<QString, QString>> &ta
     return out + "\r\n";
 }
 
-FrmLogon *TstMockExam::startMockExam(int paper)
+FrmLogon *TstMockExam::startMockExam(int paper, int questions)
 {
     resetAppState();
     steps::dropStepTextCache();
@@ -153,7 +166,7 @@ FrmLogon *TstMockExam::startMockExam(int paper)
     cfg.CandName = QStringLiteral("考生甲");
     cfg.AppTitle = QStringLiteral("练习系统——演示文稿模块");
     ex.UnitCount = 3;
-    if (questionset::composeSet(cfg.DataDir, paperLine(paper), paper) != 40)
+    if (questionset::composeSet(cfg.DataDir, paperLine(paper), paper) != questions)
         return nullptr;
     ex.ExerciseMode = 0;
     ex.PaperNo = paper;
@@ -161,7 +174,7 @@ FrmLogon *TstMockExam::startMockExam(int paper)
     ex.ExamMode = 3;
     questionset::openSet(cfg.DataDir, paper);
     const QString marked = gbk::readLines(record("288862")).value(0);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= questions; ++i) {
         ex.DoneFlags[i] = "F";
         ex.QuestionState[i] = 0;
         for (int k = 0; k + 4 <= marked.size(); k += 4)
@@ -352,19 +365,13 @@ void TstMockExam::examEndedByTheClockThenReviewOfNotCompleted()
     next(2);
     answer("6046"); // question 3
 
-    // Fifty minutes pass; the last one ends the exam, the candidate
-    // accepts both confirmations.
-    bool confirmed = false;
-    whenShown<FrmEnd1>(this, [this, &confirmed](FrmEnd1 *d) {
-        confirmed = Forms::peek<FrmTm>()->isVisible(); // the time-up leaves the bar
-        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
-        click(d->Command1);
-    });
+    // Fifty minutes pass; the last one hands the exam in, without a
+    // confirmation.
     for (int minute = 1; minute <= 50; ++minute) {
         QVERIFY(bar->TimeKS.isEnabled());
         emit bar->TimeKS.tick();
     }
-    QVERIFY(confirmed);
+    QVERIFY(!Forms::loaded<FrmEnd1>());
     QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
     FrmChengji *report = Forms::peek<FrmChengji>();
     QVERIFY(report && report->isVisible());
@@ -453,6 +460,211 @@ void TstMockExam::unitPracticeThenWrongQuestionPractice()
     QCOMPARE(bytes("288863"), QByteArray("000300070201\r\n"));
     QCOMPARE(bytes("288862"), QByteArray("0002\r\n"));
     QCOMPARE(bytes("288872"), QByteArray("F\r\n"));
+}
+
+void TstMockExam::timeUpHandsInWhateverIsOpen_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::newRow("only the bar") << "bar";
+    QTest::newRow("the operation tip") << "tip";
+    QTest::newRow("the input-method dialog") << "ime";
+    QTest::newRow("the picture window") << "picture";
+    QTest::newRow("the first confirmation") << "end1";
+    QTest::newRow("the second confirmation") << "end2";
+    // See the answer now: the exam goes on as practice, not to be scored,
+    // and its clock runs on while the player replays the question.
+    QTest::newRow("the demonstration") << "demonstration";
+}
+
+void TstMockExam::timeUpHandsInWhateverIsOpen()
+{
+    QFETCH(QString, open);
+    const QString paper = paperLine(2);
+    FrmLogon *logon = startMockExam(2);
+    QVERIFY(logon);
+    QPointer<FrmTm> bar = logOn(logon);
+    QVERIFY(bar);
+    const QString started = app().ex.ExamStartTime.toString("yyyy-MM-dd hh:mm:ss");
+
+    // Once the time has run out the candidate looks for a way back into the
+    // exam: the back button of a confirmation, or any window of the exam
+    // still up.
+    int leftOpen = 0;
+    QTimer lookBack;
+    lookBack.setInterval(5);
+    connect(&lookBack, &QTimer::timeout, this, [&leftOpen] {
+        if (FrmEnd1 *d = Forms::peek<FrmEnd1>(); d && d->isVisible()) {
+            ++leftOpen;
+            click(d->Command2);
+        }
+        if (FrmEnd2 *d = Forms::peek<FrmEnd2>(); d && d->isVisible()) {
+            ++leftOpen;
+            click(d->Command2);
+        }
+        if (FrmCZTS *tip = Forms::peek<FrmCZTS>(); tip && tip->isVisible()) {
+            ++leftOpen;
+            click(tip->Command1);
+        }
+        if (FrmIME *ime = Forms::peek<FrmIME>(); ime && ime->isVisible()) {
+            ++leftOpen;
+            click(ime->LblClick[1]);
+        }
+    });
+    // The fifty minutes pass with the window open.
+    const auto runOut = [bar, &lookBack] {
+        lookBack.start();
+        for (int minute = 1; minute <= 50 && bar && bar->TimeKS.isEnabled(); ++minute)
+            emit bar->TimeKS.tick();
+    };
+
+    if (open == "bar") {
+        runOut();
+    } else if (open == "tip") {
+        whenShown<FrmCZTS>(this, [&runOut](FrmCZTS *) { runOut(); });
+        QVERIFY(click(bar->CmdGN[10]));
+    } else if (open == "ime") {
+        whenShown<FrmIME>(this, [&runOut](FrmIME *) { runOut(); });
+        QVERIFY(click(bar->CmdEn));
+    } else if (open == "picture") {
+        // Question 38 comes with a picture.
+        QVERIFY(click(bar->CmdGN[4]));
+        QVERIFY(click(bar->CmTNO[38]));
+        waitSettled();
+        QVERIFY(click(bar->Image2));
+        QTRY_VERIFY(Forms::peek<FrmPicture>()->isVisible());
+        runOut();
+    } else if (open == "demonstration") {
+        // The player's own timers wait on a clock of the test's.
+        m_demoClock = std::make_unique<ManualClock>();
+        FrmYanShi::useClock(m_demoClock.get());
+        exercise::installDemonstrationPlayer();
+        m_prompt.answers = {true};
+        whenShown<FrmCZTS>(this, [](FrmCZTS *tip) { click(tip->Command2); });
+        QVERIFY(click(bar->CmdGN[10]));
+        QTRY_VERIFY(Forms::loaded<FrmYanShi>() && Forms::peek<FrmYanShi>()->isVisible());
+        runOut();
+    } else if (open == "end1") {
+        whenShown<FrmEnd1>(this, [&runOut](FrmEnd1 *) { runOut(); });
+        QVERIFY(click(bar->CmdGN[8]));
+    } else {
+        whenShown<FrmEnd1>(this, [this, &runOut](FrmEnd1 *d) {
+            whenShown<FrmEnd2>(this, [&runOut](FrmEnd2 *) { runOut(); });
+            click(d->Command1);
+        });
+        QVERIFY(click(bar->CmdGN[8]));
+    }
+    QTest::qWait(300); // long enough for every hand-off that could follow
+    lookBack.stop();
+    QCOMPARE(leftOpen, 0);
+    const QString timeUp = QStringLiteral("演示文稿|时间已到，自动交卷！");
+    QCOMPARE(m_prompt.questions.count(timeUp), 1);
+    QCOMPARE(m_prompt.questions.last(), timeUp);
+    const qsizetype prompts = m_prompt.questions.size();
+
+    // One report, and no other window shows.
+    QPointer<FrmChengji> report = Forms::peek<FrmChengji>();
+    QVERIFY(report && report->isVisible());
+    const auto shownWindows = [] {
+        QWidgetList shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        return shown;
+    };
+    QCOMPARE(shownWindows(), QWidgetList{report.data()});
+    QVERIFY(!QApplication::activePopupWidget() && !QApplication::activeModalWidget());
+    QVERIFY(!Forms::loaded<FrmMain>());
+    QCOMPARE(report->Label1->text(), QStringLiteral("第3套得分：0分"));
+    // The exam's records, written once. An attempt that looked at an answer
+    // records the moment of the report instead of its start.
+    QString attempt = started;
+    if (open == "demonstration") {
+        attempt = gbk::readLines(record("288892")).value(3 * 2);
+        QVERIFY(attempt >= started);
+    }
+    QCOMPARE(bytes("288892"), resultsFile({{2, {attempt, "0"}}}));
+    QCOMPARE(bytes("182402"), paper.toLatin1() + "\r\n");
+    QCOMPARE(bytes("288863"), paper.toLatin1() + "\r\n");
+
+    // Nothing of the exam acts any more: the bar, which stays loaded for
+    // the reviews, takes no command; a late end of a demonstration, a late
+    // reload and the confirmations open nothing and write nothing.
+    QVERIFY(bar && !bar->isEnabled());
+    QVERIFY(!bar->TimeKS.isEnabled());
+    setRecord("288892", "unchanged");
+    setRecord("182402", "unchanged");
+    for (int command : {0, 1, 2, 3, 4, 7, 8, 9, 11})
+        bar->CmdGN_Click(command);
+    bar->CmTNO_Click(2);
+    bar->TimerREDO_Timer();
+    bar->demonstrationEnded();
+    examflow::confirmSubmit();
+    QTest::qWait(300);
+    QCOMPARE(shownWindows(), QWidgetList{report.data()});
+    QVERIFY(!Forms::loaded<FrmMain>());
+    QVERIFY(!Forms::loaded<FrmEnd1>() && !Forms::loaded<FrmEnd2>());
+    QCOMPARE(bytes("288892"), QByteArray("unchanged\r\n"));
+    QCOMPARE(bytes("182402"), QByteArray("unchanged\r\n"));
+    QCOMPARE(m_prompt.questions.size(), prompts);
+
+    // The reviews show the bar again.
+    QVERIFY(click(report->Command1));
+    QTRY_VERIFY(settled() && !bar->TimKsModel.isEnabled());
+    QVERIFY(bar->isVisible() && bar->isEnabled());
+    QVERIFY(bar->CmdGN[5]->isVisible());
+}
+
+void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
+{
+    // Paper 8 is paper 1's questions, but its third code is no longer in
+    // the bank (an update removed it): the exam has 39 questions.
+    const QString listPath = m_dir.path() + "/tkdata/288891.mxy";
+    QStringList list = gbk::readLines(listPath);
+    QString paper = paperLine(0);
+    paper.replace(8, 4, "0299");
+    list[7 + 2] = paper;
+    QVERIFY(gbk::writeLines(listPath, list));
+    FrmLogon *logon = startMockExam(7, 39);
+    QVERIFY(logon);
+    FrmTm *bar = logOn(logon);
+    QVERIFY(bar);
+    auto &ex = app().ex;
+    const QString started = ex.ExamStartTime.toString("yyyy-MM-dd hh:mm:ss");
+    QString set = paper;
+    set.remove(8, 4);
+    QCOMPARE(ex.QuestionCount, 39);
+
+    // Questions 1, 5 and 6 (codes 0001, 0006, 0007) answered.
+    answer("0001");
+    next(4);
+    QCOMPARE(ex.QuestionCode[5], 6);
+    answer("6046");
+    next();
+    answer("6277");
+    // A slot beyond the paper keeps what an earlier exercise left there.
+    ex.QuestionState[40] = 5;
+    ex.QuestionCode[40] = 15;
+
+    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+        click(d->Command1);
+    });
+    QVERIFY(click(bar->CmdGN[8]));
+    FrmChengji *report = Forms::peek<FrmChengji>();
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->Label1->text(), QStringLiteral("第8套得分：7.5分"));
+    QVERIFY(!report->CmTNO[39]->isHidden());
+    QVERIFY(report->CmTNO[40]->isHidden());
+
+    QByteArray notCompleted;
+    for (int i = 1; i <= 39; ++i)
+        if (i != 1 && i != 5 && i != 6)
+            notCompleted += set.mid(4 * (i - 1), 4).toLatin1();
+    QCOMPARE(notCompleted.size(), 36 * 4);
+    QCOMPARE(bytes("182407"), notCompleted + "\r\n");
+    QCOMPARE(bytes("288863"), notCompleted + "\r\n");
+    QCOMPARE(bytes("288873"), QByteArray(36, 'F') + "\r\n");
+    QCOMPARE(bytes("288892"), resultsFile({{7, {started, "7.5"}}}));
 }
 
 QTEST_MAIN(TstMockExam)

@@ -1,6 +1,7 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
 #include "common/modzcb.h"
+#include "common/reportsender.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
@@ -33,11 +34,15 @@ private slots:
     void webRequestDoneAtOnceRunsNoEvents();
     void webRequestRefusedIsReportedAndTimesOut();
     void webRequestUnreadableBody();
+    void webRequestEndlessAnswerStopsAtItsLimit();
+    void webRequestGivenUpEndsTheWaitAtOnce();
 
     void reportLogFormat();
     void reportQueryIsEncoded();
     void reportWithoutServiceAddressOnlyLogs();
-    void reportKeepsItsErrorWhenTripleChangesDuringWait();
+    void silentServiceHoldsNothingUp();
+    void slowServiceGetsAFewSecondsInAll();
+    void reportsAreDroppedOnExit();
     void failingReportDoesNotNest();
     void logWithoutPathOrFolderWritesNothing();
 
@@ -246,6 +251,32 @@ void TstModZCB::webRequestUnreadableBody()
     QCOMPARE(app().err.ErrSub, QStringLiteral("getHtmlStr"));
 }
 
+void TstModZCB::webRequestEndlessAnswerStopsAtItsLimit()
+{
+    LocalHttpServer::Answer endless{200, "202612130000\r\n"};
+    endless.endless = true;
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/list"), endless);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ModZCB::getHtmlStr(server.base() + QStringLiteral("/list"), 2, 64 * 1024), QString());
+    // Refused once the limit is passed, not at the time-out; and not read on.
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE(server.openConnections(), 0);
+}
+
+void TstModZCB::webRequestGivenUpEndsTheWaitAtOnce()
+{
+    FakeHttp http;
+    http.fallback.never = true;
+    ScopedServices scope({.http = &http});
+    QTimer::singleShot(200, this, [&http] { http.abortAll(); });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 5), ModZCB::timeoutText());
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+}
+
 void TstModZCB::reportLogFormat()
 {
     QTemporaryDir dir;
@@ -277,7 +308,7 @@ void TstModZCB::reportQueryIsEncoded()
     cfg.OsVersion = QStringLiteral("Linux 6.1");
     ModZCB::ReportError(QStringLiteral("readInfo"), -7, QStringLiteral("a&b=c d"),
                         QStringLiteral("+extra"));
-    QCOMPARE(server.targets.size(), 1);
+    QTRY_COMPARE(server.targets.size(), 1);
     QCOMPARE(server.targets.first(),
              QStringLiteral("/up/error/submit.asp?pronm=%D1%DD%CA%BE%CE%C4%B8%E5"
                             "&pver=202601011200&osver=Linux%206.1&errsub=readInfo&errno=-7"
@@ -295,36 +326,68 @@ void TstModZCB::reportWithoutServiceAddressOnlyLogs()
     QVERIFY(http.requested.isEmpty());
     QVERIFY(readLog(app().cfg.LogFilePath).contains(QStringLiteral("tkupx")));
 
-    // A service that never answers costs the wait and still gets its entry.
+    // With an address the report is sent, and the entry is written at once.
     app().cfg.ErrorServiceBase = QStringLiteral("http://errors.invalid");
-    http.fallback.never = true;
     ModZCB::ReportError(QStringLiteral("second"), 2, QStringLiteral("y"), QString());
     QCOMPARE(http.requested.size(), 1);
     QVERIFY(readLog(app().cfg.LogFilePath).contains(QStringLiteral("secondy")));
 }
 
-void TstModZCB::reportKeepsItsErrorWhenTripleChangesDuringWait()
+void TstModZCB::silentServiceHoldsNothingUp()
 {
     FakeHttp http;
-    http.fallback = {200, "ok", 150};
+    http.fallback.never = true;
     ScopedServices scope({.http = &http});
     QTemporaryDir dir;
     app().cfg.LogFilePath = dir.filePath(QStringLiteral("run.txt"));
     app().cfg.ErrorServiceBase = QStringLiteral("http://errors.invalid");
-    LastError &err = app().err;
-    err = {QStringLiteral("first"), 1, QStringLiteral("one")};
-    QTimer::singleShot(20, this, [&err] {
-        err = {QStringLiteral("other"), 2, QStringLiteral("two")};
-    });
-    ModZCB::ReportError(err.ErrSub, err.ErrNumber, err.ErrDescription, QString());
-    // The other error came while the report waited for the service...
-    QCOMPARE(err.ErrSub, QStringLiteral("other"));
-    QCOMPARE(http.requested.size(), 1);
-    // ...and the entry still holds the error that was reported.
+    // Ten reports in a row (a start with ten missing pictures) return at
+    // once; each used to wait for the service.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 10; ++i)
+        ModZCB::ReportError(QStringLiteral("fengmaincsh"), 53, QString::number(i), QString());
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(http.requested.size(), reportsender::MaxAtOnce);
+    QCOMPARE(readLog(app().cfg.LogFilePath).count(QStringLiteral("软件运行提示:fengmaincsh")), 10);
+    // The first report the service leaves unanswered ends the sending for
+    // the run: what waited is dropped, later reports are only logged.
+    QTRY_VERIFY_WITH_TIMEOUT(reportsender::closed(), 10000);
+    QCOMPARE(reportsender::pending(), 0);
+    ModZCB::ReportError(QStringLiteral("later"), 1, QStringLiteral("z"), QString());
+    QCOMPARE(http.requested.size(), reportsender::MaxAtOnce);
     const QString log = readLog(app().cfg.LogFilePath);
-    QVERIFY2(log.contains(QStringLiteral("firstone")) && log.contains(QStringLiteral(",1\r\n")),
-             qPrintable(log));
-    QVERIFY2(!log.contains(QStringLiteral("other")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("laterz")));
+    QVERIFY(log.contains(QStringLiteral("错误报告服务没有应答")));
+}
+
+void TstModZCB::slowServiceGetsAFewSecondsInAll()
+{
+    // Every answer comes, each a little before its time-out: the run stops
+    // sending once its reports have taken the budget.
+    FakeHttp http;
+    http.fallback = {200, "ok", reportsender::TimeoutMs * 9 / 10};
+    ScopedServices scope({.http = &http});
+    app().cfg.ErrorServiceBase = QStringLiteral("http://errors.invalid");
+    for (int i = 0; i < reportsender::MaxWaiting; ++i)
+        ModZCB::ReportError(QStringLiteral("slow"), i, QString(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(reportsender::closed(), 20000);
+    QCOMPARE(reportsender::pending(), 0);
+    QVERIFY(http.requested.size() < reportsender::MaxWaiting);
+}
+
+void TstModZCB::reportsAreDroppedOnExit()
+{
+    FakeHttp http;
+    http.fallback.never = true;
+    ScopedServices scope({.http = &http});
+    app().cfg.ErrorServiceBase = QStringLiteral("http://errors.invalid");
+    for (int i = 0; i < 6; ++i)
+        ModZCB::ReportError(QStringLiteral("end"), i, QString(), QString());
+    QCOMPARE(reportsender::pending(), 6);
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit",
+                                      Qt::DirectConnection));
+    QCOMPARE(reportsender::pending(), 0);
 }
 
 void TstModZCB::failingReportDoesNotNest()
@@ -338,15 +401,14 @@ void TstModZCB::failingReportDoesNotNest()
     QTemporaryDir dir;
     app().cfg.LogFilePath = dir.filePath(QStringLiteral("run.txt"));
     app().cfg.ErrorServiceBase = QStringLiteral("http://errors.invalid");
-    QElapsedTimer clock;
-    clock.start();
     ModZCB::ReportError(QStringLiteral("startlianxi"), 9, QStringLiteral("boom"), QString());
-    QVERIFY(clock.elapsed() < 2500);
+    ModZCB::ReportError(QStringLiteral("startlianxi"), 10, QStringLiteral("again"), QString());
     QCOMPARE(http.requested.size(), 1);
     const QString log = readLog(app().cfg.LogFilePath);
-    QCOMPARE(log.count(QStringLiteral("软件运行提示:")), 2);
-    QVERIFY(log.contains(QStringLiteral("getHtmlStrrefused")));
+    QCOMPARE(log.count(QStringLiteral("软件运行提示:")), 3);
+    QVERIFY(log.contains(QStringLiteral("错误报告无法发出（12006）：refused")));
     QVERIFY(log.contains(QStringLiteral("startlianxiboom")));
+    QVERIFY(log.contains(QStringLiteral("startlianxiagain")));
 }
 
 void TstModZCB::logWithoutPathOrFolderWritesNothing()

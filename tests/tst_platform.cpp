@@ -18,6 +18,8 @@
 
 using namespace platform;
 
+Q_DECLARE_METATYPE(LocalHttpServer::Answer)
+
 class TstPlatform : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,12 @@ private slots:
     void dragFollowsPointerUntilRelease();
     void downloadReplacesFileOnlyWhenComplete();
     void downloadRefusesBodyOverLimit();
+    void answersEndWhereTheirTransferSays_data();
+    void answersEndWhereTheirTransferSays();
+    void abandonedRequestsCloseTheirConnection();
+    void redirectsStayOnTheHost();
     void yesNoPrompt();
+    void promptIcons();
     void scopedServicesRestore();
 };
 
@@ -303,6 +310,130 @@ void TstPlatform::downloadRefusesBodyOverLimit()
     QCOMPARE(content().size(), big.size());
 }
 
+void TstPlatform::answersEndWhereTheirTransferSays_data()
+{
+    QTest::addColumn<LocalHttpServer::Answer>("answer");
+    QTest::addColumn<bool>("whole");
+    const QByteArray body("202612130000\r\nD202001010000288870\r\n");
+    LocalHttpServer::Answer a{200, body};
+    QTest::newRow("length") << a << true;
+    a.declaredLength = body.size() + 10;
+    QTest::newRow("shorter than its length") << a << false;
+    a = {200, body};
+    a.omitLength = true;
+    QTest::newRow("no length, ended by the close") << a << true;
+    a = {200, body};
+    a.chunked = true;
+    QTest::newRow("chunks") << a << true;
+    // The last chunk stops before its announced size: the transfer says
+    // the body goes on, whatever the closing connection suggests.
+    a.cutChunk = true;
+    QTest::newRow("chunk cut short") << a << false;
+    a.closeDelayMs = 100;
+    QTest::newRow("chunk cut short, closed later") << a << false;
+    a.cutChunk = false;
+    a.noLastChunk = true;
+    QTest::newRow("last chunk missing, closed later") << a << false;
+    a.closeDelayMs = 0;
+    QTest::newRow("last chunk missing") << a << false;
+}
+
+void TstPlatform::answersEndWhereTheirTransferSays()
+{
+    QFETCH(LocalHttpServer::Answer, answer);
+    QFETCH(bool, whole);
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/a.rar"), answer);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.mxy"));
+    NetworkHttp http;
+    NetworkDownloader dl(&http);
+    // With a limit and without one.
+    for (const qint64 limit : {qint64(1024), qint64(-1)}) {
+        QFile::remove(target);
+        const int rc = dl.downloadToFile(server.base() + "/a.rar", target, 5000, limit);
+        QCOMPARE(rc == 0, whole);
+        QCOMPARE(QFile::exists(target), whole);
+        if (whole) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), answer.body);
+        }
+        QTRY_COMPARE(server.openConnections(), 0);
+    }
+}
+
+void TstPlatform::abandonedRequestsCloseTheirConnection()
+{
+    // An answer without end: the server sends for as long as anyone reads.
+    LocalHttpServer::Answer endless{200, "202612130000\r\n"};
+    endless.endless = true;
+    LocalHttpServer server;
+    server.answer(QStringLiteral("/list.txt"), endless);
+    const QString url = server.base() + "/list.txt";
+    NetworkHttp http;
+    int number = 0;
+    QString text;
+
+    // Given up while the answer keeps coming.
+    std::unique_ptr<HttpReply> reply = http.get(url, &number, &text);
+    QTRY_COMPARE(server.targets.size(), 1);
+    QTRY_COMPARE(server.openConnections(), 1);
+    reply.reset();
+    QTRY_COMPARE(server.openConnections(), 0);
+
+    // Over the limit: the reply stops reading and closes at once.
+    reply = http.get(url, &number, &text);
+    reply->limitBody(64 * 1024);
+    QTRY_VERIFY(reply->overLimit());
+    QCOMPARE(reply->state(), HttpReply::Done);
+    QByteArray body;
+    QVERIFY(!reply->readBody(&body));
+    QTRY_COMPARE(server.openConnections(), 0);
+    QVERIFY(http.get(url, &number, &text));
+
+    // Every request under way, given up at once; those done stay done.
+    std::unique_ptr<HttpReply> first = http.get(url, &number, &text);
+    std::unique_ptr<HttpReply> second = http.get(url, &number, &text);
+    QTRY_COMPARE(server.openConnections(), 2);
+    http.abortAll();
+    QCOMPARE(first->state(), HttpReply::Failed);
+    QCOMPARE(second->state(), HttpReply::Failed);
+    QCOMPARE(reply->state(), HttpReply::Done);
+    QTRY_COMPARE(server.openConnections(), 0);
+}
+
+void TstPlatform::redirectsStayOnTheHost()
+{
+    LocalHttpServer elsewhere;
+    elsewhere.answer(QStringLiteral("/evil.txt"), {200, "209912310000"});
+    LocalHttpServer server;
+    LocalHttpServer::Answer moved{302, "moved"};
+    moved.location = "/up/list.txt";
+    server.answer(QStringLiteral("/old.txt"), moved);
+    server.answer(QStringLiteral("/up/list.txt"), {200, "202612130000"});
+    moved.location = (elsewhere.base() + "/evil.txt").toLatin1();
+    server.answer(QStringLiteral("/away.txt"), moved);
+    // The same address by another name is another host.
+    moved.location =
+        "http://localhost:" + server.base().section(u':', -1).toLatin1() + "/up/list.txt";
+    server.answer(QStringLiteral("/byname.txt"), moved);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("288895.mxy"));
+    NetworkHttp http;
+    NetworkDownloader dl(&http);
+    QCOMPARE(dl.downloadToFile(server.base() + "/old.txt", target, 5000), 0);
+    QCOMPARE(server.targets, QStringList({"/old.txt", "/up/list.txt"}));
+    QFile::remove(target);
+    QCOMPARE(dl.downloadToFile(server.base() + "/away.txt", target, 5000), 302);
+    QCOMPARE(dl.downloadToFile(server.base() + "/byname.txt", target, 5000), 302);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(elsewhere.targets.isEmpty());
+    QCOMPARE(server.targets.size(), 4);
+    QTRY_COMPARE(server.openConnections(), 0);
+}
+
 void TstPlatform::yesNoPrompt()
 {
     MessageBoxPrompt prompt;
@@ -327,6 +458,35 @@ void TstPlatform::yesNoPrompt()
     QCOMPARE(
         prompt.askYesNoDefaultNo(nullptr, QStringLiteral("系统提示"), QStringLiteral("退出？")),
         false);
+}
+
+void TstPlatform::promptIcons()
+{
+    // Each prompt shows the icon it asks for, and none when it asks for none.
+    MessageBoxPrompt prompt;
+    QList<QMessageBox::Icon> seen;
+    const auto answer = [this, &seen] {
+        QTimer::singleShot(0, this, [&seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen.append(box->icon());
+            box->button(box->button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
+        });
+    };
+    const QString title = QStringLiteral("系统提示");
+    answer();
+    prompt.askYesNo(nullptr, title, QStringLiteral("看答案？"));
+    answer();
+    prompt.askYesNo(nullptr, title, QStringLiteral("看答案？"), PromptIcon::None);
+    answer();
+    prompt.askYesNoDefaultNo(nullptr, title, QStringLiteral("退出？"));
+    answer();
+    prompt.inform(nullptr, title, QStringLiteral("已在运行。"));
+    answer();
+    prompt.inform(nullptr, title, QStringLiteral("时间已到，自动交卷！"), PromptIcon::None);
+    QCOMPARE(seen, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::NoIcon,
+                                             QMessageBox::Question, QMessageBox::Information,
+                                             QMessageBox::NoIcon}));
 }
 
 void TstPlatform::scopedServicesRestore()

@@ -22,6 +22,7 @@ private slots:
     void composeLogsEverySkippedCode();
     void composeTakesAtMost500();
     void composeReplacesTheOldSet();
+    void composeOfNoQuestionChangesNothing();
     void composeRefusesABadSetNumber();
     void composeTakesOnlyTheBanksUnits();
 
@@ -177,16 +178,18 @@ void TstQuestionSet::composeSet()
     QCOMPARE(app().ex.QuestionCount, int(questions.size()));
     for (int i = 0; i < questions.size(); ++i)
         QCOMPARE(app().ex.QuestionCode[i + 1], questions[i]);
+    if (questions.isEmpty()) {
+        // No question, no set: nothing is written.
+        QCOMPARE(bytesOf(dir.filePath("288869.mxy")), QByteArray("<missing>"));
+        QCOMPARE(bytesOf(dir.filePath("288819.mxy")), QByteArray("<missing>"));
+        return;
+    }
     QStringList gotTasks;
     QStringList gotSteps;
     QVERIFY(gbk::readLines(dir.filePath("288869.mxy"), &gotTasks));
     QVERIFY(gbk::readLines(dir.filePath("288819.mxy"), &gotSteps));
     QCOMPARE(gotTasks, tasks);
     QCOMPARE(gotSteps, steps);
-    if (questions.isEmpty()) {
-        QCOMPARE(bytesOf(dir.filePath("288869.mxy")), QByteArray());
-        QCOMPARE(bytesOf(dir.filePath("288819.mxy")), QByteArray());
-    }
 }
 
 void TstQuestionSet::composeCopiesBytesAndReadsItsSetBack()
@@ -244,6 +247,24 @@ void TstQuestionSet::composeReplacesTheOldSet()
     QCOMPARE(questionset::composeSet(dir.path(), "0003", 19), 1);
     QCOMPARE(gbk::readLines(dir.filePath("288869.mxy")), QStringList{"0003 1丙"});
     QCOMPARE(gbk::readLines(dir.filePath("288819.mxy")), QStringList{"c1"});
+}
+
+void TstQuestionSet::composeOfNoQuestionChangesNothing()
+{
+    // A list whose every code is gone from the bank leaves the set that is
+    // running as it is: its files, its count and its codes.
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    QCOMPARE(questionset::composeSet(dir.path(), "000100020003", 19), 3);
+    const QByteArray tasks = bytesOf(dir.filePath("288869.mxy"));
+    const QByteArray steps = bytesOf(dir.filePath("288819.mxy"));
+    QCOMPARE(questionset::composeSet(dir.path(), "0009", 19), 0);
+    QCOMPARE(app().ex.QuestionCount, 3);
+    QCOMPARE(app().ex.QuestionCode[1], 1);
+    QCOMPARE(app().ex.QuestionCode[3], 3);
+    QCOMPARE(bytesOf(dir.filePath("288869.mxy")), tasks);
+    QCOMPARE(bytesOf(dir.filePath("288819.mxy")), steps);
 }
 
 void TstQuestionSet::composeRefusesABadSetNumber()

@@ -206,8 +206,7 @@ void TstRecordFiles::run(const HomeFixture &fx, unsigned ops)
             ex.QuestionCode[i] = list.value(5).mid(4 * (i - 1), 4).toInt();
             ex.QuestionState[i] = i <= 20 ? 5 : (i == 21 ? 3 : 1);
         }
-        records::writeExamRecords(dir, app().cfg.DataDir, ex, true, "2024-03-03 09:00:00",
-                                  "2024-03-03 10:00:00");
+        records::writeExamRecords(dir, ex, true, "2024-03-03 09:00:00", "2024-03-03 10:00:00");
     }
     if (ops & PaperReview) {
         ex.ExerciseMode = 2;

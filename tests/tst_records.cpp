@@ -246,6 +246,12 @@ void TstRecords::endOfExercise_data()
         << false << false << Files{{"288893", crlf({"T", "FF", "TTT", "FTF", ""})}};
     QTest::newRow("missing progress file") << 20 << 0 << 1 << "0001:4 0002:0" << Files{} << false
                                            << false << Files{{"288893", crlf({"TF", ""})}};
+    QTest::newRow("missing progress file: every unit gets its line")
+        << 20 << 0 << 3 << "0001:4 0002:0" << Files{} << false << false
+        << Files{{"288893", crlf({"TF", "", "", ""})}};
+    QTest::newRow("short progress file: the later units' lines are added")
+        << 6 << 1 << 4 << "0102:4" << Files{{"288893", crlf({"TT"})}} << false << false
+        << Files{{"288893", crlf({"TT", "FT", "", "", ""})}};
     QTest::newRow("not yet learned: completed items set on the unit's line")
         << 6 << 0 << 2 << "0002:4 0003:1 0004:5" << Files{{"288893", crlf({"TFFF", "FF", ""})}}
         << false << false << Files{{"288893", crlf({"TTFT", "FF", ""})}};
@@ -381,18 +387,20 @@ void TstRecords::examRecords_data()
         << 0 << 1 << 1 << false
         << Files{{"d/288891", paperList}, {"288892", resultsFile({{5, "85"}})}}
         << Files{{"288892", resultsFile({{4, now}, {5, "85"}})}, {"182401", line("")}};
+    // The questions are named by the set's own codes (0101..0140 here),
+    // whatever the paper's line holds now.
     QTest::newRow("short results file: defaults fill the rest, E line kept as read")
         << 0 << 0 << 21 << true
         << Files{{"d/288891", paperList}, {"288892", crlf({"t", "12.5", "X", "t2", "5"})}}
         << Files{{"288892", resultsFile({{1, start}, {2, "50"}, {3, "X"}, {4, "t2"}, {5, "5"}})},
-                 {"182400", line(repeat("0001", 20))}};
-    QTest::newRow("random paper: codes from the saved random papers")
+                 {"182400", line(paperBytes.left(80))}};
+    QTest::newRow("random paper: the set's codes, not the saved paper's line")
         << 8 << 21 << 40 << true
         << Files{{"288891", crlf({repeat("0201", 40), repeat("0301", 39) + "0302"})}}
         << Files{{"288892", resultsFile({{64, start}, {65, "2.5"}})},
-                 {"182421", line(repeat("0301", 39))},
-                 {"288863", line("0301")},
-                 {"288873", line("F")}};
+                 {"182421", line(paperBytes.left(4 * 39))},
+                 {"288863", line(paperBytes.left(4 * 39))},
+                 {"288873", line(repeat("F", 39))}};
     QTest::newRow("cut wrong list: whole codes kept, new ones appended")
         << 0 << 1 << 40 << true << Files{{"d/288891", paperList}, {"288863", line("090109")}}
         << Files{{"288863", line("0901" + paperBytes.left(4 * 39))},
@@ -402,9 +410,11 @@ void TstRecords::examRecords_data()
         << Files{{"d/288891", paperList}, {"288892", crlf({"t", "5", "E", "", "", "", "ab\xfc"})}}
         << Files{{"288892",
                   resultsFile({{1, "t"}, {2, "5"}, {4, start}, {5, "80"}, {6, ""}, {7, "ab?"}})}};
-    QTest::newRow("paper line missing: no codes")
+    QTest::newRow("paper line missing: the set's codes")
         << 0 << 5 << 41 << true << Files{{"d/288891", paperList}}
-        << Files{{"182405", line("")}, {"288863", line("")}, {"288873", line("")}};
+        << Files{{"182405", line(paperBytes)},
+                 {"288863", line(paperBytes)},
+                 {"288873", line(repeat("F", 40))}};
 }
 
 void TstRecords::examRecords()
@@ -429,7 +439,7 @@ void TstRecords::examRecords()
         ex->QuestionState[i] = i >= completedFrom ? 5 : 1;
     }
     const records::ExamOutcome out = records::writeExamRecords(
-        dir.path(), dir.filePath("d"), *ex, scored, "2024-03-05 09:07:02", "2024-03-05 10:00:00");
+        dir.path(), *ex, scored, "2024-03-05 09:07:02", "2024-03-05 10:00:00");
     QCOMPARE(out.completed, std::max(0, 41 - completedFrom));
     QCOMPARE(out.done.size(), 40);
     for (auto it = after.begin(); it != after.end(); ++it)

@@ -187,8 +187,7 @@ void runChange(const QString &name, const QString &dir, int variant)
             ex->QuestionCode[i] = 100 * (i % 3) + i;
             ex->QuestionState[i] = i <= 25 ? 5 : (i == 30 ? 3 : 1);
         }
-        records::writeExamRecords(dir, dir + QStringLiteral("/data"), *ex, true,
-                                  QStringLiteral("2024-05-06 07:08:09"),
+        records::writeExamRecords(dir, *ex, true, QStringLiteral("2024-05-06 07:08:09"),
                                   QStringLiteral("2024-05-06 08:00:00"));
     } else {
         records::Change change;

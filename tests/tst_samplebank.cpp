@@ -13,12 +13,14 @@
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
+#include "samplebank/ribbonnames.h"
 #include "samplebank/skins.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +37,7 @@ private slots:
     void programInformation();
     void unitFilesMatchTheirSteps();
     void referencedFilesExist();
+    void pointerFieldsNameShippedCursors();
     void ribbonPicksAreReachable();
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
@@ -45,6 +48,8 @@ private slots:
     void everyActionKindIsUsed();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
+    void ribbonButtonsStandInTheirGroups();
+    void quotedNamesAreDrawnWhereUsed();
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
@@ -183,12 +188,36 @@ void TstSampleBank::referencedFilesExist()
             for (int i = 1; i <= count; ++i)
                 QVERIFY(picture(Mid(line, 10 * i, 6)));
         }
-        const QString pointer = Mid(r, 101, 5);
-        if (pointer.startsWith('M'))
-            QVERIFY(QFile::exists(m_bank + "/ico" + pointer.right(2) + ".CUR"));
     }
     for (int i = 0; i < m_stepTexts.size(); ++i)
         QCOMPARE(ValInt(Mid(m_stepTexts[i], 1, 3)), i + 1);
+}
+
+// A pointer field is read in three places: over the target an "M" names the
+// cursor file "ico" + its last two characters (anything else is a standard
+// or the default pointer); while a band or a drag is under way over the
+// second target, any field but a standard pointer names that file; and the
+// demonstration's pointer picture on those steps is that file, or "ico00"
+// for a standard pointer. Each file asked for must ship.
+void TstSampleBank::pointerFieldsNameShippedCursors()
+{
+    int asked = 0;
+    for (const QString &r : m_records) {
+        const QString field = Mid(r, 101, 5);
+        const QString code = Mid(r, 8, 4);
+        const bool dragging = code.startsWith("004") || code.startsWith("005");
+        QStringList names;
+        if (field.startsWith('M') || (dragging && !field.startsWith('S')))
+            names << field.right(2);
+        if (dragging)
+            names << (field.startsWith('S') ? QString("00") : field.right(2));
+        for (const QString &name : names) {
+            ++asked;
+            QVERIFY2(QFile::exists(m_bank + "/ico" + name + ".CUR"),
+                     qPrintable("ico" + name + ".CUR asked by " + r));
+        }
+    }
+    QVERIFY(asked > 0);
 }
 
 void TstSampleBank::ribbonPicksAreReachable()
@@ -511,6 +540,197 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
 {
     const QStringList cut = samplebank::art::cutRibbonCaptions();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// A group's caption stands under its own buttons only: every button of a
+// tab lies in the span drawn for its group, the group's caption is drawn
+// within that span, and no two groups' spans overlap.
+void TstSampleBank::ribbonButtonsStandInTheirGroups()
+{
+    using namespace samplebank;
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        const QList<art::GroupSpan> spans = art::ribbonGroups(tab);
+        QHash<QString, art::GroupSpan> byName;
+        for (const art::GroupSpan &s : spans) {
+            QVERIFY2(!byName.contains(s.name),
+                     qPrintable(QString("tab %1: two groups %2").arg(tab).arg(s.name)));
+            byName.insert(s.name, s);
+            QVERIFY2(
+                s.caption.left() >= s.left - 0.5 && s.caption.right() <= s.right + 0.5,
+                qPrintable(
+                    QString("tab %1: caption %2 wider than its buttons").arg(tab).arg(s.name)));
+        }
+        for (int g = 1; g < spans.size(); ++g)
+            QVERIFY2(spans[g - 1].right <= spans[g].left + 0.5,
+                     qPrintable(QString("tab %1: %2 overlaps %3")
+                                    .arg(tab)
+                                    .arg(spans[g - 1].name, spans[g].name)));
+        QHash<int, QString> groupOf;
+        for (const names::Group &g : names::groups(tab))
+            for (int index : g.members) {
+                QVERIFY2(
+                    !groupOf.contains(index),
+                    qPrintable(QString("tab %1: hot spot %2 in two groups").arg(tab).arg(index)));
+                groupOf.insert(index, g.caption);
+            }
+        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+            if (h.twips.width() <= 0)
+                continue;
+            const QString where = QString("tab %1 hot spot %2 (%3)")
+                                      .arg(tab)
+                                      .arg(h.index)
+                                      .arg(art::toolLabel(tab * 100 + h.index));
+            QVERIFY2(groupOf.contains(h.index), qPrintable(where + " stands in no group"));
+            const art::GroupSpan span = byName.value(groupOf.value(h.index));
+            const QRectF r(h.twips.left() / 15.0, h.twips.top() / 15.0, h.twips.width() / 15.0,
+                           h.twips.height() / 15.0);
+            QVERIFY2(r.left() >= span.left && r.right() <= span.right,
+                     qPrintable(where + " lies outside the span of " + groupOf.value(h.index)));
+        }
+    }
+}
+
+namespace {
+
+// A name as a candidate reads it: without the marks around it (a tick box,
+// a bullet, "...", a colon, an arrow).
+QString plainName(QString s)
+{
+    s = s.trimmed();
+    for (const QString &lead :
+         {QString("□"), QString("☑"), QString("○"), QString("●"), QString("•")})
+        if (s.startsWith(lead))
+            s = s.mid(lead.size()).trimmed();
+    for (bool again = true; again;) {
+        again = false;
+        for (const QString &tail : {QString("..."), QString("…"), QString("："), QString(":"),
+                                    QString("▸"), QString("▾")})
+            if (s.endsWith(tail)) {
+                s.chop(tail.size());
+                s = s.trimmed();
+                again = true;
+            }
+    }
+    return s;
+}
+
+QStringList quotedNames(const QString &text)
+{
+    static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
+    QStringList out;
+    for (auto it = quoted.globalMatch(text); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+} // namespace
+
+// A task or a hint that names a button, an entry or a tab in quotation marks
+// teaches its place: the step that uses the name shows it, drawn with that
+// caption, on its screen, its ribbon strip, the drop-downs and menus it
+// opens or the dialog it shows. A task's names may stand on any of its
+// steps. Texts to type are no names.
+void TstSampleBank::quotedNamesAreDrawnWhereUsed()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    const QStringList menu = menuFileLines();
+    auto stepText = [&b](int line) {
+        return line >= 1 && line <= b.stepTexts().size() ? b.stepTexts()[line - 1] : QString();
+    };
+    QHash<QString, QSet<QString>> panels; // captions of a drop-down by "1:key" or "2:key"
+    auto panel = [&panels](int key, bool subMenu) {
+        const QString id = QString("%1:%2").arg(subMenu ? 2 : 1).arg(key);
+        if (!panels.contains(id)) {
+            QStringList c;
+            if (subMenu)
+                art::level2Panel(key, layoutsource::level2Items(key), &c);
+            else
+                art::level1Panel(key, layoutsource::level1Items(key), &c);
+            panels.insert(id, QSet<QString>(c.begin(), c.end()));
+        }
+        return panels.value(id);
+    };
+    int names = 0;
+    QStringList missing;
+    for (const BankQuestion &q : b.questions()) {
+        const QString code = QString("u%1 %2").arg(q.unit).arg(q.family);
+        QSet<QString> typed;
+        QList<QSet<QString>> shown;
+        for (const QString &line : q.records) {
+            const RecordBuilder r = RecordBuilder::fromText(line);
+            const QString action = r.actionCode();
+            if (action.startsWith("002")) {
+                for (int column : {106, 109, 122})
+                    for (const QString &t : stepText(ValInt(Mid(line, column, 3))).split('|'))
+                        typed << t;
+            }
+            QStringList drawn = b.captions(r.screenId());
+            for (int k = 1; k <= 6; ++k)
+                drawn += b.captions(r.imageId(k));
+            const QString ribbon = r.ribbonField();
+            if (ribbon[0] == 'A' || ribbon[0] == 'B') {
+                QStringList strip;
+                art::ribbonStrip(ValInt(ribbon.mid(1)) + (ribbon[0] == 'B' ? 10 : 0), &strip);
+                drawn += strip;
+            }
+            for (int slot = 1; slot <= 4; ++slot) {
+                const QString d = r.descriptorAt(slot);
+                if (!d.startsWith('H') && !d.startsWith('D'))
+                    continue;
+                const int tool = ValInt(d.mid(1, 4));
+                const int item1 = ValInt(d.mid(5, 2));
+                if (item1 > 0)
+                    drawn += panel(tool, false).values();
+                if (ValInt(d.mid(7, 2)) > 0)
+                    drawn += panel(tool * 100 + item1, true).values();
+            }
+            // the context menu the step opens, from the menu file
+            int menuCode = ValInt(action);
+            if (line[85] == 'R')
+                menuCode = Mid(line, 86, 2) == "RA" ? 6000 + ValInt(Mid(line, 88, 3))
+                                                    : ValInt(Mid(line, 87, 4));
+            if (menuCode >= 3000 && menuCode <= 6999 && (menuCode <= 6000 || line[85] == 'R')) {
+                const int base = (menuCode / 1000 - 3) * 135 + ((menuCode / 100) % 10 - 1) * 15;
+                for (int i = base; i < base + 15; ++i)
+                    drawn += menu.value(i).split('|');
+            }
+            QSet<QString> plain;
+            for (const QString &c : drawn)
+                for (const QString &l : c.split('\n'))
+                    plain << plainName(l);
+            shown << plain;
+        }
+        QSet<QString> all;
+        for (const QSet<QString> &s : shown)
+            all += s;
+        for (const QString &name : quotedNames(q.task)) {
+            if (typed.contains(name))
+                continue;
+            ++names;
+            if (!all.contains(plainName(name)))
+                missing << QString("%1: task names “%2”, which no step shows: %3")
+                               .arg(code, name, q.task);
+        }
+        for (int i = 0; i < q.records.size(); ++i) {
+            const QString hint = stepText(ValInt(Mid(q.records[i], 122, 3)));
+            for (const QString &name : quotedNames(hint)) {
+                if (typed.contains(name))
+                    continue;
+                ++names;
+                if (!shown[i].contains(plainName(name)))
+                    missing << QString("%1 step %2: hint names “%3”, which it does not show: %4")
+                                   .arg(code)
+                                   .arg(i + 1)
+                                   .arg(name, hint);
+            }
+        }
+    }
+    for (const QString &m : missing)
+        qWarning("%s", qPrintable(m));
+    QVERIFY2(missing.isEmpty(), "quoted names not drawn (listed above)");
+    QVERIFY(names > 50);
 }
 
 // The score report's legend explains the grid: its swatches are the

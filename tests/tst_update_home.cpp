@@ -10,12 +10,17 @@
 #include "home/homestate.h"
 #include "platform/fakes.h"
 
+#include "engine/frmmain.h"
+#include "exercise/frmtm.h"
+
+#include "exercisefixture.h"
 #include "homefixture.h"
 #include "localhttpserver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,6 +63,8 @@ private slots:
     void updateButtonOpensTheDialog();
     void offerFromTheHomePageDeclined();
     void advertisementFetchedAtStartAndShown();
+    void exerciseStartedWhileTheServerIsAskedGoesOn();
+    void noExerciseStartsWhileFilesArrive();
 
 private:
     FrmFengmian *openHome();
@@ -219,6 +226,124 @@ void TstUpdateHome::advertisementFetchedAtStartAndShown()
     QVERIFY(page->LblAD->isVisible());
     QTest::mouseClick(page->LblAD, Qt::LeftButton);
     QCOMPARE(m_shell.opened, QStringList{QStringLiteral("https://advert.example/new")});
+}
+
+void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
+{
+    exercisefixture::quietRaiseNotices();
+    LocalHttpServer server;
+    // A newer bank, slow to be offered.
+    const QByteArray list = lines({"202612130000", "D209912310000288870"});
+    server.answer(ListPath, {200, list, 1500});
+    server.answer(QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288870.rar"),
+                  {200, m_fx.lines(m_fx.dataPath("288870")).join("\r\n").toUtf8()});
+    FrmFengmian *page = openHome();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    app().cfg.UpdateServiceBase = server.base();
+    // Any system message box (an offer, a notice) is recorded and
+    // answered yes.
+    QStringList seen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append(box->text());
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        QTest::mouseClick(yes ? yes : box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    watch.start(50);
+
+    // While the server is asked (the pass waits, events run), the candidate
+    // starts a practice of the unit the units panel chooses; the update
+    // window lies elsewhere.
+    bool started = false;
+    QTimer candidate;
+    connect(&candidate, &QTimer::timeout, this, [&] {
+        FrmUpdata *dlg = Forms::peek<FrmUpdata>();
+        if (!dlg || !dlg->isVisible() || server.targets.count(ListPath) != 1)
+            return;
+        candidate.stop();
+        QVERIFY(exercisefixture::click(page->ClickBotn[4]));
+        QVERIFY(!dlg->frameGeometry().intersects(onScreen(page->ClickBotn[20])));
+        QVERIFY(exercisefixture::click(page->ClickBotn[20]));
+        started = true;
+    });
+    candidate.start(50);
+    QVERIFY(exercisefixture::click(page->ClickBotn[8]));
+
+    // The newer list arrives: nothing is offered, nothing ends the practice.
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::ExerciseOpen), 6000);
+    QVERIFY(started);
+    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY(exercisefixture::settled());
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'|')));
+    QVERIFY(m_ended.isEmpty());
+    QVERIFY(Forms::loaded<FrmMain>() && bar->isVisible());
+
+    // The candidate marks question 1 and ends the practice: the records are
+    // written and the home page is back.
+    QVERIFY(exercisefixture::click(bar->CmdGN[3]));
+    QVERIFY(exercisefixture::click(bar->CmdGN[5]));
+    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"0001"});
+    QVERIFY(seen.isEmpty());
+    QVERIFY(m_ended.isEmpty());
+    QCOMPARE(m_fx.lines(m_fx.dataPath("288895")), QStringList{Installed});
+}
+
+void TstUpdateHome::noExerciseStartsWhileFilesArrive()
+{
+    exercisefixture::quietRaiseNotices();
+    LocalHttpServer server;
+    server.answer(ListPath, {200, lines({"202612130000", "D209912310000288870"})});
+    // The file takes long to come.
+    server.answer(QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288870.rar"),
+                  {200, "0001", 20000});
+    FrmFengmian *page = openHome();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    app().cfg.UpdateServiceBase = server.base();
+
+    // Yes to the offer; then, while the file is awaited, the candidate tries
+    // the start button, and the page's own command runs, before cancelling.
+    QPoint start;
+    QString progress;
+    bool startedMeanwhile = true;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            return;
+        }
+        auto *bar = qobject_cast<QProgressDialog *>(modal);
+        if (!bar || !bar->isVisible() || server.targets.size() < 3)
+            return;
+        watch.stop();
+        progress = bar->labelText();
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, start);
+        page->ClickBotn_Click(20);
+        QCoreApplication::processEvents();
+        startedMeanwhile = Forms::loaded<FrmTm>() || !Forms::loaded<FrmFengmian>();
+        QTest::mouseClick(bar->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    watch.start(50);
+
+    // The update, then the units panel before the server has answered.
+    QVERIFY(exercisefixture::click(page->ClickBotn[8]));
+    QVERIFY(exercisefixture::click(page->ClickBotn[4]));
+    start = page->ClickBotn[20]->mapTo(page, page->ClickBotn[20]->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Cancelled), 8000);
+    QCOMPARE(progress, QStringLiteral("正在升级题库：已下载0/1个文件"));
+    QVERIFY(!startedMeanwhile);
+    QVERIFY(m_ended.isEmpty());
+    QCOMPARE(m_fx.lines(m_fx.dataPath("288895")), QStringList{Installed});
+    QTRY_COMPARE(server.openConnections(), 0);
+
+    // The page is the candidate's again: the same click starts the practice.
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, start);
+    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
 }
 
 QTEST_MAIN(TstUpdateHome)

@@ -1,18 +1,23 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
-#include "home/updatelist.h"
+#include "exercise/installcheck.h"
 #include "home/homestate.h"
+#include "home/updatecheck.h"
+#include "home/updatelist.h"
 #include "home/servicesettings.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
+#include "platform/realplatform.h"
 
 #include "localhttpserver.h"
 #include "updatefixture.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QNetworkAccessManager>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -20,6 +25,10 @@
 using namespace platform;
 
 using namespace updatefixture;
+
+Q_DECLARE_METATYPE(updatelist::Place)
+Q_DECLARE_METATYPE(updatelist::FileKind)
+Q_DECLARE_METATYPE(updater::Outcome)
 
 class TstUpdater : public QObject
 {
@@ -47,11 +56,22 @@ private slots:
     void nothingNewerOnOffer();
     void timeOutKeepsEventsRunning();
     void declinedKeepsInstalledList();
-    void failedFileIsFetchedOnNextPass();
+    void failedFileChangesNothing();
     void namesLeavingTheirFolderAreRefused();
     void programEntriesAreSkipped();
     void missingFolderIsNotCreated();
     void oversizedListUpdatesNothing();
+    void allowList_data();
+    void allowList();
+    void hostileAnswers_data();
+    void hostileAnswers();
+    void stagedFilesAreReadByTheirKind_data();
+    void stagedFilesAreReadByTheirKind();
+    void cancelGivesUpAtOnce_data();
+    void cancelGivesUpAtOnce();
+    void noOfferWhileAnExerciseIsOpen();
+    void refetchedListMustBeNewerToo_data();
+    void refetchedListMustBeNewerToo();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -111,7 +131,9 @@ void TstUpdater::defaultsMakeNoRequest()
     pass();
     updater::fetchAdvert();
     QCoreApplication::processEvents();
-    QVERIFY(QCoreApplication::instance()->findChildren<QNetworkAccessManager *>().isEmpty());
+    auto *network = dynamic_cast<NetworkHttp *>(platform::services().http);
+    QVERIFY(network);
+    QCOMPARE(network->requestsMade(), 0);
     QVERIFY(m_prompt.questions.isEmpty());
     QCOMPARE(m_ends, 0);
 }
@@ -274,46 +296,51 @@ void TstUpdater::programNames()
 void TstUpdater::newerVersionFetchesFourFiles()
 {
     Install inst;
-    QVERIFY(inst.write(QStringLiteral("tkdata/288870.mxy"), "old unit"));
     // Changed at the very minute of its listed stamp: not fetched.
-    QVERIFY(inst.write(QStringLiteral("ver.txt"), "same",
-                       QDateTime(QDate(2020, 1, 1), QTime(0, 0, 30))));
+    const QByteArray info = inst.read("ver.txt");
+    QVERIFY(
+        inst.write(QStringLiteral("ver.txt"), info, QDateTime(QDate(2020, 1, 1), QTime(0, 0, 30))));
     const QByteArray list = listBody({
         QStringLiteral("202612130000"),
         QStringLiteral("D202001010000288870"),
-        QStringLiteral("K202001010000288862.mxy"),
-        QStringLiteral("x202001010000288863.mxy"), // a letter of no kind: still ksdata
-        QStringLiteral("E202001010000sub\\l1.jpg"),
+        QStringLiteral("E202001010000006188.mxy"),
+        QStringLiteral("x202001010000006199.mxy"), // a letter of no kind: still examdata
+        QStringLiteral("M202001010000sMenu.sys"),
         QStringLiteral("M202001010000ver.txt"),
         QStringLiteral("K2026"),
     });
+    const QByteArray tasks = unitTasks(0, 3, QStringLiteral("（新）"));
     LocalHttpServer server;
     server.answer(ListPath, {200, list});
-    server.answer(Base + "tkdata/288870.rar", {200, "new unit"});
-    server.answer(Base + "ksdata/288862.rar", {200, "bookmarks"});
-    server.answer(Base + "ksdata/288863.rar", {200, "wrong list"});
-    server.answer(Base + "examdata/sub/l1.rar", {200, "picture"});
+    server.answer(Base + "tkdata/288870.rar", {200, tasks});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    server.answer(Base + "examdata/006199.rar", {200, picture()});
+    server.answer(Base + "sMenu.rar", {200, "menu\r\n"});
     server.answer(Base + "ver.rar", {200, "changed"});
     app().cfg.UpdateServiceBase = server.base() + u'/';
     m_prompt.answers = {true};
 
-    pass();
+    const updater::Result r = pass();
 
     QCOMPARE(
         m_prompt.questions,
         QStringList({QStringLiteral("升级软件|题库有新文件，是否要进行升级？"),
                      QStringLiteral("练习系统2026——演示模块|已更新4/4文件。请重新打开软件！")}));
+    // The offer asks with the question icon; the notice that follows has none.
+    QCOMPARE(m_prompt.icons, (QList<PromptIcon>{PromptIcon::Question, PromptIcon::None}));
+    QCOMPARE(r.outcome, updater::Outcome::Updated);
     QVERIFY(!m_dialog.isVisible());
-    QCOMPARE(inst.read("tkdata/288870.mxy"), QByteArray("new unit"));
-    QCOMPARE(inst.read("ksdata/288862.mxy"), QByteArray("bookmarks"));
-    QCOMPARE(inst.read("ksdata/288863.mxy"), QByteArray("wrong list"));
-    QCOMPARE(inst.read("examdata/sub/l1.jpg"), QByteArray("picture"));
-    QCOMPARE(inst.read("ver.txt"), QByteArray("same"));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
+    QCOMPARE(inst.read("examdata/006188.mxy"), picture());
+    QCOMPARE(inst.read("examdata/006199.mxy"), picture());
+    QCOMPARE(inst.read("sMenu.sys"), QByteArray("menu\r\n"));
+    QCOMPARE(inst.read("ver.txt"), info);
     // The list is kept in the record folder and installed in the data folder.
     QCOMPARE(inst.read("ksdata/288895.mxy"), list);
     QCOMPARE(inst.read("tkdata/288895.mxy"), list);
     QVERIFY(!server.targets.contains(Base + "ver.rar"));
     QCOMPARE(server.targets.count(ListPath), 2);
+    QVERIFY(installcheck::checkInstallation(inst.prog).ok());
     QCOMPARE(m_ends, 1);
 }
 
@@ -397,47 +424,52 @@ void TstUpdater::declinedKeepsInstalledList()
     QCOMPARE(m_ends, 0);
 }
 
-void TstUpdater::failedFileIsFetchedOnNextPass()
+void TstUpdater::failedFileChangesNothing()
 {
     Install inst;
-    QVERIFY(inst.write(QStringLiteral("tkdata/288871.mxy"), "old unit 1"));
+    const QByteArray oldUnit0 = inst.read("tkdata/288870.mxy");
+    const QByteArray oldUnit1 = inst.read("tkdata/288871.mxy");
     const QByteArray list = listBody({
         "202612130000",
         "D202001010000288870",
         "D202001010000288871",
-        "K202001010000288862.mxy",
-        "E202001010000sub\\l1.jpg",
+        "E202001010000006188.mxy",
     });
+    const QByteArray unit0 = unitTasks(0, 3, QStringLiteral("（新）"));
+    const QByteArray unit1 = unitTasks(1, 2, QStringLiteral("（新）"));
     LocalHttpServer server;
     server.answer(ListPath, {200, list});
-    server.answer(Base + "tkdata/288870.rar", {200, "unit 0"});
+    server.answer(Base + "tkdata/288870.rar", {200, unit0});
     server.answer(Base + "tkdata/288871.rar", {500, "<html>busy</html>"});
-    server.answer(Base + "ksdata/288862.rar", {200, "bookmarks"});
-    server.answer(Base + "examdata/sub/l1.rar", {200, "picture"});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
     app().cfg.UpdateServiceBase = server.base();
     m_prompt.answers = {true, true};
 
-    pass();
+    QCOMPARE(pass().outcome, updater::Outcome::Refused);
 
+    // Nothing of the set is installed, and the candidate is told why; the
+    // program goes on, and the next check offers the update again.
     QCOMPARE(m_prompt.questions.value(1),
-             QStringLiteral("练习系统2026——演示模块|已更新3/4文件。请重新打开软件！"));
-    QCOMPARE(inst.read("tkdata/288871.mxy"), QByteArray("old unit 1"));
-    // Not installed: the next start still offers the update.
+             QStringLiteral("练习系统2026——演示模块|题库没有升级，原有文件都未改动。"
+                            "以下文件不能使用：\r\n288871.mxy：服务器答复500"));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), oldUnit0);
+    QCOMPARE(inst.read("tkdata/288871.mxy"), oldUnit1);
+    QVERIFY(!QFile::exists(inst.path("examdata/006188.mxy")));
     QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
-    QCOMPARE(m_ends, 1);
+    QCOMPARE(m_ends, 0);
 
-    // Next time the server has the file; only what is still missing comes.
-    server.answer(Base + "tkdata/288871.rar", {200, "unit 1"});
+    // Next time the server has the file: the whole set comes.
+    server.answer(Base + "tkdata/288871.rar", {200, unit1});
     server.targets.clear();
     m_prompt.questions.clear();
-    pass();
+    QCOMPARE(pass().outcome, updater::Outcome::Updated);
 
     QCOMPARE(m_prompt.questions.value(1),
-             QStringLiteral("练习系统2026——演示模块|已更新1/1文件。请重新打开软件！"));
-    QCOMPARE(inst.read("tkdata/288871.mxy"), QByteArray("unit 1"));
+             QStringLiteral("练习系统2026——演示模块|已更新3/3文件。请重新打开软件！"));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), unit0);
+    QCOMPARE(inst.read("tkdata/288871.mxy"), unit1);
     QCOMPARE(inst.read("tkdata/288895.mxy"), list);
-    QCOMPARE(server.targets, QStringList({ListPath, ListPath, Base + "tkdata/288871.rar"}));
-    QCOMPARE(m_ends, 2);
+    QCOMPARE(m_ends, 1);
 }
 
 void TstUpdater::namesLeavingTheirFolderAreRefused()
@@ -449,11 +481,11 @@ void TstUpdater::namesLeavingTheirFolderAreRefused()
         "http://x/evil5",    "sub\\..\\..\\..\\evil6.mxy", "%2e%2e\\evil7.mxy",
     };
     for (const QString &name : hostile)
-        lines.append(QStringLiteral("K202001010000") + name);
-    lines.append(QStringLiteral("K202001010000good01.mxy"));
+        lines.append(QStringLiteral("E202001010000") + name);
+    lines.append(QStringLiteral("E202001010000006188.mxy"));
     LocalHttpServer server;
     server.answer(ListPath, {200, listBody(lines)});
-    server.answer(Base + "ksdata/good01.rar", {200, "good"});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
     // Answers for every place a careless updater might ask.
     for (const char *p : {"/up/evil1.rar", "/up/pqtnv/evil1.rar", "/tmp/evil2.rar", "/evil4.rar"})
         server.answer(QString::fromLatin1(p), {200, "evil"});
@@ -464,7 +496,7 @@ void TstUpdater::namesLeavingTheirFolderAreRefused()
 
     QCOMPARE(m_prompt.questions.value(1),
              QStringLiteral("练习系统2026——演示模块|已更新1/1文件。请重新打开软件！"));
-    QCOMPARE(inst.read("ksdata/good01.mxy"), QByteArray("good"));
+    QCOMPARE(inst.read("examdata/006188.mxy"), picture());
     QVERIFY2(inst.filesNamed("evil").isEmpty(), qPrintable(inst.filesNamed("evil").join(u' ')));
     for (const QString &t : std::as_const(server.targets))
         QVERIFY2(!t.contains(QStringLiteral("evil")), qPrintable(t));
@@ -522,10 +554,12 @@ void TstUpdater::missingFolderIsNotCreated()
 
     pass();
 
+    // A subfolder is no place of the bank's files: not asked for, no folder
+    // made.
     QCOMPARE(m_prompt.questions.value(1),
-             QStringLiteral("练习系统2026——演示模块|已更新0/1文件。请重新打开软件！"));
+             QStringLiteral("练习系统2026——演示模块|已更新0/0文件。请重新打开软件！"));
     QVERIFY(!QFileInfo::exists(inst.path("examdata/nosub")));
-    QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
+    QVERIFY(!server.targets.contains(Base + "examdata/nosub/l1.rar"));
 }
 
 void TstUpdater::oversizedListUpdatesNothing()
@@ -545,6 +579,430 @@ void TstUpdater::oversizedListUpdatesNothing()
     QVERIFY(m_dialog.isVisible());
     QVERIFY(!QFile::exists(inst.path("ksdata/288895.mxy")));
     QVERIFY(!QFile::exists(inst.path("ksdata/288862.mxy")));
+    QCOMPARE(m_ends, 0);
+}
+
+void TstUpdater::allowList_data()
+{
+    using updatelist::FileKind;
+    using updatelist::Place;
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileKind>("kind");
+    QTest::newRow("unit steps") << Place::Data << "288820.mxy" << FileKind::SetFile;
+    QTest::newRow("unit tasks") << Place::Data << "288889.mxy" << FileKind::SetFile;
+    QTest::newRow("paper set") << Place::Data << "288800.MXY" << FileKind::SetFile;
+    QTest::newRow("no set 40") << Place::Data << "288840.mxy" << FileKind::None;
+    QTest::newRow("step texts") << Place::Data << "288890.mxy" << FileKind::StepTexts;
+    QTest::newRow("paper list") << Place::Data << "288891.mxy" << FileKind::PaperList;
+    QTest::newRow("tab table") << Place::Data << "288906.mxy" << FileKind::Table;
+    QTest::newRow("screen") << Place::Data << "300012.mxy" << FileKind::Picture;
+    QTest::newRow("skin") << Place::Data << "l20069.mxy" << FileKind::Picture;
+    QTest::newRow("hand") << Place::Data << "9l0015.mxy" << FileKind::Picture;
+    QTest::newRow("help page") << Place::Data << "l38182.mxy" << FileKind::HelpPage;
+    QTest::newRow("first-run flag") << Place::Data << "288892.mxy" << FileKind::None;
+    QTest::newRow("installed version") << Place::Data << "288895.mxy" << FileKind::None;
+    QTest::newRow("module number") << Place::Data << "288899.mxy" << FileKind::None;
+    QTest::newRow("module information") << Place::Data << "288901.mxy" << FileKind::None;
+    QTest::newRow("data settings") << Place::Data << "examsim.ini" << FileKind::None;
+    QTest::newRow("picture as text") << Place::Data << "300012.txt" << FileKind::None;
+    QTest::newRow("ribbon") << Place::Exam << "006188.mxy" << FileKind::Picture;
+    QTest::newRow("panel") << Place::Exam << "00860600.mxy" << FileKind::Picture;
+    QTest::newRow("exam subfolder") << Place::Exam << "sub\\006188.mxy" << FileKind::None;
+    QTest::newRow("exam library") << Place::Exam << "006188.so" << FileKind::None;
+    QTest::newRow("information") << Place::Program << "ver.txt" << FileKind::ProgramInfo;
+    QTest::newRow("menu") << Place::Program << "sMenu.sys" << FileKind::MenuFile;
+    QTest::newRow("cursor") << Place::Program << "ico07.CUR" << FileKind::Cursor;
+    QTest::newRow("settings") << Place::Program << "examsim.ini" << FileKind::None;
+    QTest::newRow("qt configuration") << Place::Program << "qt.conf" << FileKind::None;
+    QTest::newRow("library") << Place::Program << "libQt6Core.so.6" << FileKind::None;
+    QTest::newRow("windows library") << Place::Program << "ver.dll" << FileKind::None;
+    QTest::newRow("script") << Place::Program << "start.sh" << FileKind::None;
+    QTest::newRow("program") << Place::Program << "examsim" << FileKind::None;
+    QTest::newRow("bank file in the program folder")
+        << Place::Program << "288820.mxy" << FileKind::None;
+    QTest::newRow("records") << Place::Records << "288893.mxy" << FileKind::None;
+    QTest::newRow("bookmarks") << Place::Records << "288862.mxy" << FileKind::None;
+}
+
+void TstUpdater::allowList()
+{
+    QFETCH(updatelist::Place, place);
+    QFETCH(QString, name);
+    QFETCH(updatelist::FileKind, kind);
+    QCOMPARE(updatelist::kindOf(place, name), kind);
+}
+
+namespace {
+
+enum class Hostile {
+    Settings,
+    QtConfiguration,
+    ProgramsAndScripts,
+    Records,
+    WebPageStepFile,
+    WebPageList,
+    BadGatewayList,
+    EndlessList,
+    EndlessFile,
+    FileCutShort,
+    ChunkCutShort,
+    RedirectedList,
+    RedirectedFile,
+};
+
+} // namespace
+
+void TstUpdater::hostileAnswers_data()
+{
+    QTest::addColumn<int>("hostile");
+    QTest::addColumn<updater::Outcome>("outcome");
+    QTest::addColumn<QString>("refused");
+    using updater::Outcome;
+    QTest::newRow("program-folder settings") << int(Hostile::Settings) << Outcome::Updated << "";
+    QTest::newRow("Qt configuration") << int(Hostile::QtConfiguration) << Outcome::Updated << "";
+    QTest::newRow("programs and scripts")
+        << int(Hostile::ProgramsAndScripts) << Outcome::Updated << "";
+    QTest::newRow("records") << int(Hostile::Records) << Outcome::Updated << "";
+    QTest::newRow("web page for a step file")
+        << int(Hostile::WebPageStepFile) << Outcome::Refused << "288820.mxy：是网页，不是题库文件";
+    QTest::newRow("web page for the paper list")
+        << int(Hostile::WebPageList) << Outcome::Refused << "288891.mxy：是网页，不是题库文件";
+    QTest::newRow("bad gateway for the paper list")
+        << int(Hostile::BadGatewayList) << Outcome::Refused
+        << "288891.mxy：已损坏：第2行没有写明第1单元的题数";
+    QTest::newRow("endless list") << int(Hostile::EndlessList) << Outcome::NotNewer << "";
+    QTest::newRow("endless file") << int(Hostile::EndlessFile) << Outcome::Refused
+                                  << "288870.mxy：文件过大";
+    QTest::newRow("file cut short")
+        << int(Hostile::FileCutShort) << Outcome::Refused << "288870.mxy：下载不完整";
+    QTest::newRow("chunk cut short")
+        << int(Hostile::ChunkCutShort) << Outcome::Refused << "288870.mxy：下载不完整";
+    QTest::newRow("list redirected to another host")
+        << int(Hostile::RedirectedList) << Outcome::NotNewer << "";
+    QTest::newRow("file redirected to another host")
+        << int(Hostile::RedirectedFile) << Outcome::Refused << "288870.mxy：服务器答复302";
+}
+
+void TstUpdater::hostileAnswers()
+{
+    QFETCH(int, hostile);
+    QFETCH(updater::Outcome, outcome);
+    QFETCH(QString, refused);
+    Install inst;
+    LocalHttpServer server;
+    LocalHttpServer elsewhere;
+    app().cfg.UpdateServiceBase = server.base();
+    const QMap<QString, QByteArray> before = inst.snapshot();
+    const QByteArray takeover = "[services]\r\nupdate=http://attacker.invalid/\r\n";
+    const QByteArray goodTasks = unitTasks(0, 3, QStringLiteral("（新）"));
+    QStringList entries;
+    LocalHttpServer::Answer a;
+    switch (Hostile(hostile)) {
+    case Hostile::Settings:
+        entries << "M202001010000examsim.ini"
+                << "D202001010000examsim.ini";
+        server.answer(Base + "examsim.rar", {200, takeover});
+        server.answer(Base + "tkdata/examsim.rar", {200, takeover});
+        break;
+    case Hostile::QtConfiguration:
+        entries << "M202001010000qt.conf";
+        server.answer(Base + "qt.rar", {200, "[Paths]\r\nPlugins=/nowhere\r\n"});
+        break;
+    case Hostile::ProgramsAndScripts:
+        entries << "M202001010000libexamsim.so"
+                << "M202001010000examsim.dll"
+                << "M202001010000start.sh"
+                << "E202001010000run.bat"
+                << "D202001010000helper.exe";
+        for (const char *p : {"libexamsim.rar", "examsim.rar", "start.rar", "examdata/run.rar",
+                              "tkdata/helper.rar"})
+            server.answer(Base + QLatin1String(p), {200, "#!/bin/sh\nrm -rf ~\n"});
+        break;
+    case Hostile::Records:
+        entries << "K202001010000288893.mxy";
+        server.answer(Base + "ksdata/288893.rar", {200, "FFF\r\nFF\r\n"});
+        break;
+    case Hostile::WebPageStepFile:
+        entries << "D202001010000288870"
+                << "D202001010000288820";
+        server.answer(Base + "tkdata/288870.rar", {200, goodTasks});
+        server.answer(Base + "tkdata/288820.rar",
+                      {200, "<!DOCTYPE html>\r\n<html><body>502 Bad Gateway</body></html>"});
+        break;
+    case Hostile::WebPageList:
+        entries << "D202001010000288891";
+        server.answer(Base + "tkdata/288891.rar",
+                      {200, "\r\n<html><head><title>502 Bad Gateway</title></head></html>"});
+        break;
+    case Hostile::BadGatewayList:
+        entries << "D202001010000288891";
+        server.answer(Base + "tkdata/288891.rar", {200, "502 Bad Gateway"});
+        break;
+    case Hostile::EndlessList:
+        a = {200, listBody({"202612130000", "D202001010000288870"})};
+        a.endless = true;
+        server.answer(ListPath, a);
+        break;
+    case Hostile::EndlessFile:
+        entries << "D202001010000288870";
+        a = {200, goodTasks};
+        a.endless = true;
+        server.answer(Base + "tkdata/288870.rar", a);
+        break;
+    case Hostile::FileCutShort:
+        entries << "D202001010000288870";
+        server.answer(Base + "tkdata/288870.rar", {200, goodTasks, 0, goodTasks.size() + 50});
+        break;
+    case Hostile::ChunkCutShort:
+        entries << "D202001010000288870";
+        a = {200, goodTasks};
+        a.chunked = true;
+        a.cutChunk = true;
+        a.closeDelayMs = 100;
+        server.answer(Base + "tkdata/288870.rar", a);
+        break;
+    case Hostile::RedirectedList:
+        a = {302, "moved"};
+        a.location = (elsewhere.base() + ListPath).toLatin1();
+        server.answer(ListPath, a);
+        elsewhere.answer(ListPath, {200, listBody({"202612130000", "D202001010000288870"})});
+        elsewhere.answer(Base + "tkdata/288870.rar", {200, goodTasks});
+        break;
+    case Hostile::RedirectedFile:
+        entries << "D202001010000288870";
+        a = {302, "moved"};
+        a.location = (elsewhere.base() + Base + "tkdata/288870.rar").toLatin1();
+        server.answer(Base + "tkdata/288870.rar", a);
+        elsewhere.answer(Base + "tkdata/288870.rar", {200, goodTasks});
+        break;
+    }
+    if (Hostile(hostile) != Hostile::EndlessList && Hostile(hostile) != Hostile::RedirectedList)
+        server.answer(ListPath, {200, listBody(QStringList{"202612130000"} + entries)});
+    m_prompt.answers = {true};
+
+    const updater::Result r = pass();
+
+    QCOMPARE(r.outcome, outcome);
+    QCOMPARE(r.refused.join(u'|'), refused);
+    if (!refused.isEmpty()) {
+        QVERIFY2(m_prompt.questions.value(1).endsWith(QStringLiteral("：\r\n") + refused),
+                 qPrintable(m_prompt.questions.join(u'\n')));
+    }
+    // Only the pass's own files changed: the fetched list, the installed
+    // list after a pass that refused every entry, and the run log.
+    const QMap<QString, QByteArray> after = inst.snapshot();
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed.append(it.key());
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            changed.append(it.key());
+    }
+    changed.removeAll(QStringLiteral("ksdata/288895.mxy"));
+    changed.removeAll(QStringLiteral("ksdata/run.txt"));
+    if (r.outcome == updater::Outcome::Updated)
+        changed.removeAll(QStringLiteral("tkdata/288895.mxy"));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
+    QVERIFY(installcheck::checkInstallation(inst.prog).ok());
+    QCOMPARE(inst.read("ksdata/288893.mxy"), Install::progress());
+    // Nothing outside the bank's kinds was even asked for, nothing of the
+    // other host, and no connection stays open.
+    for (const QString &t : std::as_const(server.targets))
+        QVERIFY2(t == ListPath || t.contains(QStringLiteral("/tkdata/28887")) ||
+                     t.contains(QStringLiteral("/tkdata/28882")) ||
+                     t.contains(QStringLiteral("/tkdata/28889")),
+                 qPrintable(t));
+    QVERIFY(elsewhere.targets.isEmpty());
+    QTRY_COMPARE(server.openConnections(), 0);
+    QCOMPARE(elsewhere.openConnections(), 0);
+}
+
+void TstUpdater::stagedFilesAreReadByTheirKind_data()
+{
+    using updatelist::FileKind;
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refused");
+    const QByteArray html = "  <html><body>404</body></html>";
+    QTest::newRow("picture") << FileKind::Picture << "006188.mxy" << picture() << "";
+    QTest::newRow("picture cut") << FileKind::Picture << "006188.mxy" << picture().left(40)
+                                 << "不是可用的图片";
+    QTest::newRow("picture as page")
+        << FileKind::Picture << "006188.mxy" << html << "是网页，不是题库文件";
+    QTest::newRow("empty") << FileKind::Table << "288905.mxy" << QByteArray() << "是空文件";
+    QTest::newRow("blank table") << FileKind::Table << "288905.mxy" << QByteArray("\r\n \r\n")
+                                 << "没有内容";
+    QTest::newRow("menu as page") << FileKind::MenuFile << "sMenu.sys"
+                                  << QByteArray("<?xml version=\"1.0\"?><error/>")
+                                  << "是网页，不是题库文件";
+    QTest::newRow("help page") << FileKind::HelpPage << "l38180.mxy" << html << "";
+    QTest::newRow("cursor as text")
+        << FileKind::Cursor << "ico01.CUR" << QByteArray("cursor") << "不是可用的光标文件";
+    QTest::newRow("cursor") << FileKind::Cursor << "ico01.CUR" << picture() << "";
+    QTest::newRow("unit steps too short") << FileKind::SetFile << "288820.mxy" << unitSteps(0, 2)
+                                          << "不完整：题目共有6步，文件只有4行";
+    QTest::newRow("unit tasks without step counts")
+        << FileKind::SetFile << "288870.mxy" << listBody({"0001第一题"})
+        << "已损坏：第1行没有写明题目的步数";
+    QTest::newRow("new unit without its tasks")
+        << FileKind::SetFile << "288822.mxy" << unitSteps(2, 2) << "不存在";
+    QTest::newRow("program information, other folder")
+        << FileKind::ProgramInfo << "ver.txt" << listBody({"演示", "演示文稿", "other"})
+        << "换了题库文件夹";
+    QTest::newRow("program information")
+        << FileKind::ProgramInfo << "ver.txt" << listBody({"演示", "演示文稿", "tkdata"}) << "";
+    QTest::newRow("paper list without units")
+        << FileKind::PaperList << "288891.mxy" << listBody({"05", "12"})
+        << "已损坏：第1行没有写明单元数";
+    QTest::newRow("paper list") << FileKind::PaperList << "288891.mxy"
+                                << listBody({"0102", "0302", "00010002"}) << "";
+}
+
+void TstUpdater::stagedFilesAreReadByTheirKind()
+{
+    QFETCH(updatelist::FileKind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refused);
+    Install inst;
+    QTemporaryDir staging;
+    const QString staged = staging.filePath(name);
+    QFile f(staged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const QString folder = kind == updatelist::FileKind::Picture ? QStringLiteral("examdata/")
+                           : kind == updatelist::FileKind::ProgramInfo ||
+                                   kind == updatelist::FileKind::MenuFile ||
+                                   kind == updatelist::FileKind::Cursor
+                               ? QString()
+                               : QStringLiteral("tkdata/");
+    const QStringList why = updatecheck::refusals({{kind, name, staged, inst.path(folder + name)}},
+                                                  app().cfg.DataDir, QStringLiteral("tkdata"));
+    if (refused.isEmpty()) {
+        QVERIFY2(why.isEmpty(), qPrintable(why.join(u'|')));
+    } else {
+        QCOMPARE(why.size(), 1);
+        QVERIFY2(why[0].startsWith(name + QStringLiteral("：") + refused) ||
+                     why[0].contains(QStringLiteral("：") + refused),
+                 qPrintable(why[0]));
+    }
+}
+
+void TstUpdater::cancelGivesUpAtOnce_data()
+{
+    QTest::addColumn<bool>("endProgram");
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("program ends") << true;
+}
+
+void TstUpdater::cancelGivesUpAtOnce()
+{
+    QFETCH(bool, endProgram);
+    Install inst;
+    const QMap<QString, QByteArray> before = inst.snapshot();
+    LocalHttpServer server;
+    server.answer(ListPath, {200, listBody({"202612130000", "D202001010000288870",
+                                            "E202001010000006188.mxy"})});
+    server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
+    // The picture takes long to come; an answer without end once it starts.
+    LocalHttpServer::Answer slow{200, picture(), 20000};
+    server.answer(Base + "examdata/006188.rar", slow);
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+
+    // The candidate watches the progress, then cancels (or the program is
+    // ended) while the second file is awaited.
+    QString shown;
+    bool pageBlocked = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !server.targets.contains(Base + "examdata/006188.rar"))
+            return;
+        watch.stop();
+        shown = box->labelText();
+        pageBlocked = box->windowModality() == Qt::ApplicationModal;
+        if (endProgram)
+            home::endProgram(0);
+        else
+            QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    watch.start(20);
+    QElapsedTimer clock;
+    clock.start();
+
+    const updater::Result r = pass();
+
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shown, QStringLiteral("正在升级题库：已下载1/2个文件"));
+    QVERIFY(pageBlocked);
+    QCOMPARE(r.outcome, endProgram ? updater::Outcome::Abandoned : updater::Outcome::Cancelled);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QCOMPARE(m_ends, endProgram ? 1 : 0);
+    QVERIFY(!updater::installing());
+    QTRY_COMPARE(server.openConnections(), 0);
+    // Nothing of the bank changed.
+    QMap<QString, QByteArray> after = inst.snapshot();
+    after.remove(QStringLiteral("ksdata/288895.mxy"));
+    after.remove(QStringLiteral("ksdata/run.txt"));
+    QCOMPARE(after, before);
+}
+
+void TstUpdater::noOfferWhileAnExerciseIsOpen()
+{
+    Install inst;
+    LocalHttpServer server;
+    server.answer(ListPath, {200, listBody({"202612130000", "D202001010000288870"})});
+    server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+    QWidget *dialog = &m_dialog;
+
+    const updater::Result r = updater::runPass([dialog] { return dialog; }, [] { return true; });
+
+    QCOMPARE(r.outcome, updater::Outcome::ExerciseOpen);
+    QVERIFY(m_prompt.questions.isEmpty());
+    QVERIFY(m_dialog.isVisible());
+    QVERIFY(!server.targets.contains(Base + "tkdata/288870.rar"));
+    QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
+    QCOMPARE(m_ends, 0);
+}
+
+void TstUpdater::refetchedListMustBeNewerToo_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    const QByteArray entry = "\r\nD202001010000288870\r\n";
+    QTest::newRow("same version") << QByteArray(Installed.toLatin1() + entry);
+    QTest::newRow("older version") << QByteArray("202512312359" + entry);
+    QTest::newRow("no version") << QByteArray("<html>502 Bad Gateway</html>" + entry);
+}
+
+void TstUpdater::refetchedListMustBeNewerToo()
+{
+    // The server offers a newer bank, then sends a list that is not newer
+    // when it is fetched as a file.
+    QFETCH(QByteArray, second);
+    Install inst;
+    const QByteArray oldTasks = inst.read("tkdata/288870.mxy");
+    LocalHttpServer server;
+    server.answerOnce(ListPath, {200, listBody({"202612130000", "D202001010000288870"})});
+    server.answer(ListPath, {200, second});
+    server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+
+    QCOMPARE(pass().outcome, updater::Outcome::ListFailed);
+
+    QVERIFY(m_prompt.questions.isEmpty());
+    QVERIFY(m_dialog.isVisible());
+    QCOMPARE(server.targets, QStringList({ListPath, ListPath}));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), oldTasks);
+    QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
     QCOMPARE(m_ends, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "appstate.h"
 
+#include "reportsender.h"
+
 static AppState &instance()
 {
     static AppState state;
@@ -14,4 +16,6 @@ AppState &app()
 void resetAppState()
 {
     instance() = AppState();
+    // Reports of the state left behind do not go on into the new one.
+    reportsender::reset();
 }

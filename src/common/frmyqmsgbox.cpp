@@ -1,6 +1,7 @@
 #include "common/frmyqmsgbox.h"
 
 #include "common/appstate.h"
+#include "common/fitlabel.h"
 #include "common/modal.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
@@ -9,6 +10,7 @@
 #include "platform/platform.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 using twips::sx;
 using twips::sy;
@@ -17,8 +19,8 @@ FrmYQMSGBOX::FrmYQMSGBOX() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHi
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     ImgLogo1 = new SkinImage(this);
-    LblTitle = new QLabel(this);
-    LblPrompt = new QLabel(this);
+    LblTitle = new FitLabel(this);
+    LblPrompt = new FitLabel(this);
     Image1 = new SkinImage(this);
     lblMove = new QWidget(this);
     for (int i = 0; i < 4; ++i) {
@@ -34,6 +36,8 @@ FrmYQMSGBOX::FrmYQMSGBOX() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHi
     // The drag strip lies over the title and the logo, under the buttons.
     lblMove->installEventFilter(this);
     lblMove->raise();
+    // The box takes the keys while it is up: Enter and Esc answer it.
+    setFocusPolicy(Qt::StrongFocus);
     for (vemoButton *b : LblClick)
         b->raise();
 }
@@ -115,6 +119,28 @@ void FrmYQMSGBOX::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FrmYQMSGBOX::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is the confirm button, the box's default; Esc the cancel button.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        SimForm::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        LblClick_Click(1);
+        break;
+    case Qt::Key_Escape:
+        LblClick_Click(0);
+        break;
+    default:
+        SimForm::keyPressEvent(event);
+    }
 }
 
 void FrmYQMSGBOX::closeEvent(QCloseEvent *event)

@@ -13,6 +13,7 @@ class vemoButton;
 // The program's own modal message box: title, icon and message on a skinned
 // borderless window with confirm, cancel and close buttons. The answer is
 // left in MsgBoxAnswer (1 = confirmed). Each use creates the box afresh.
+// Enter presses the confirm button, Esc the cancel button.
 //
 // The calling sequence:
 //     app().MsgBoxAnswer = 0;
@@ -49,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

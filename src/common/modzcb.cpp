@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/reportsender.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "platform/platform.h"
@@ -18,9 +19,6 @@ namespace {
 
 // How long one pass of the web request's poll may sleep waiting for events.
 constexpr int PollSliceMs = 20;
-
-// Reports being sent right now; a report started inside one is only logged.
-int s_sendingReports = 0;
 
 bool toInt32(const QVariant &value, qint32 *out)
 {
@@ -110,21 +108,32 @@ QString timeoutText()
     return QStringLiteral("error-timeout，网络状况不好，请重试！");
 }
 
-QString getHtmlStr(const QString &url, int seconds)
+QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes)
 {
     int number = 0;
     QString description;
     std::unique_ptr<platform::HttpReply> reply =
         platform::services().http->get(url, &number, &description);
-    if (!reply)
+    if (!reply) {
         reportFailure(number, description);
+        return timeoutText();
+    }
+    reply->limitBody(maxBytes);
     // The clock counts whole seconds, like a date-time difference in seconds:
-    // a limit of 1 ends the wait between 1 and 2 seconds after the send.
+    // a limit of 1 ends the wait between 1 and 2 seconds after the send. A
+    // request that fails (refused, given up) will bring no answer either.
     const qint64 start = QDateTime::currentSecsSinceEpoch();
-    while (!reply || reply->state() != platform::HttpReply::Done) {
+    while (reply->state() == platform::HttpReply::Pending && !reply->overLimit()) {
         platform::waitForEvents(PollSliceMs);
         if (QDateTime::currentSecsSinceEpoch() - start > seconds)
             return timeoutText();
+    }
+    if (reply->state() == platform::HttpReply::Failed)
+        return timeoutText();
+    // Leaving here drops the reply, which closes its connection.
+    if (reply->overLimit()) {
+        reportFailure(12030, QStringLiteral("网络应答过长"));
+        return QString();
     }
     QByteArray body;
     if (!reply->readBody(&body)) {
@@ -159,19 +168,12 @@ QString errorEntryText(const QString &tag, qint32 number, const QString &descrip
 void ReportError(const QString &tag, qint32 number, const QString &description,
                  const QString &extra)
 {
-    // The arguments are usually the error triple itself, which the wait
-    // below may see overwritten; the entry records the error reported here.
-    const QString t = tag;
-    const qint32 n = number;
-    const QString d = description;
-    const QString x = extra;
+    // The report goes out in the background: the program never waits for
+    // the error service, and a silent one costs nothing here.
     const QString base = app().cfg.ErrorServiceBase.trimmed();
-    if (!base.isEmpty() && s_sendingReports == 0) {
-        ++s_sendingReports;
-        getHtmlStr(errorReportUrl(base, t, n, d, x), 1);
-        --s_sendingReports;
-    }
-    WriteLog(app().cfg.LogFilePath, errorEntryText(t, n, d));
+    if (!base.isEmpty())
+        reportsender::send(errorReportUrl(base, tag, number, description, extra));
+    WriteLog(app().cfg.LogFilePath, errorEntryText(tag, number, description));
 }
 
 void WriteLog(const QString &path, const QString &text)

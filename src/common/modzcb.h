@@ -35,13 +35,15 @@ QString timeoutText();
 
 // One GET of url, waiting while events keep running. Returns the body
 // (GBK-decoded, spaces trimmed, whatever the HTTP status), the time-out text
-// once more whole clock seconds than the limit have passed, or an empty
-// string when the body cannot be read.
-QString getHtmlStr(const QString &url, int seconds);
+// once more whole clock seconds than the limit have passed or when no answer
+// can come (the request cannot be made, is refused or given up), or an empty
+// string when the body is cut short or longer than maxBytes (-1: any size;
+// the rest is not read).
+QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes = -1);
 
-// Sends an error report (when the error service has an address) and appends
-// it to this run's log. A report started while another one is being sent is
-// only logged, so failing reports never nest.
+// Sends an error report in the background (when the error service has an
+// address; see reportsender) and appends it to this run's log. Returns at
+// once.
 void ReportError(const QString &tag, qint32 number, const QString &description,
                  const QString &extra);
 

@@ -455,6 +455,7 @@ void FrmYanShi::setData()
         twips::setPointSize(e, 9);
     m_geo.resize(Shape6, 10, 10);
     DragHeld = false;
+    m_leg = Leg::First;
     OpenToolIndex = 0;
     PopupItem = 0;
     PopupItem2 = 0;
@@ -513,8 +514,13 @@ void FrmYanShi::setData()
         m_geo.resize(Label4, 1, 1);
     }
 
-    // The last step: the success line, and the window closes shortly.
+    // The last step: the success line, and the window closes shortly. A
+    // jump here leaves the travel that led to it running: the pointer rests
+    // where it is while the window closes.
     if (code == QLatin1String("9999")) {
+        for (ReplayTimer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer6, &Timer7, &TimerDqMenu,
+                               &TimerRM, &TimerRS})
+            t->switchOff();
         setHintCaption(QStringLiteral("操作成功！"));
         Shape1->hide();
         startEnding();
@@ -552,6 +558,10 @@ void FrmYanShi::setData()
         m_geo.setWidth(LblXXK[0], m_geo.width(LstLA));
     }
     stepscreen::settleFrames(m_screen);
+    // A dialog showing another tab frames the tab to click first (its target
+    // is flat until the tab's page is shown).
+    if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab())
+        Shape1->setVisible(!LHelp->isHidden());
     stepscreen::applyPointer(Label1, rec.pointer());
     stepscreen::layRibbon(
         m_screen, *this, rec, [this] { ToolCSH(); }, [this] { ToolCSHGeshi(); });

@@ -2,6 +2,7 @@
 
 #include "common/forms.h"
 #include "common/twipsmodel.h"
+#include "demo/demoaction.h"
 #include "demo/replayclock.h"
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
@@ -99,6 +100,17 @@ public:
     StepRecord record() const { return StepRecord(CurStepRecord); }
     // Steps of the demonstrated question.
     int stepCount() const { return m_stepCount; }
+
+    // Which leg of its step the replay is on.
+    enum class Leg {
+        First,       // to the step's first target
+        ToTabHeader, // to the header of the ribbon tab its tool lies on
+        ToTool,      // the tab is open: on to the tool
+        OnPage,      // the dialog's expected tab is clicked: on to the target
+        Dragging,    // the button is held: on to where it is let go
+        Confirm,     // the text is typed: on to the red frame to click it
+    };
+    Leg leg() const { return m_leg; }
 
     // --- Form fields ------------------------------------------------------------
     int DemoStep = 1;
@@ -210,6 +222,9 @@ signals:
     // The pointer has arrived at a target and its action follows (tests
     // check the pointer against the target's place).
     void pointerArrived(const QString &what);
+    // The pointer or the keyboard does something a candidate would do to
+    // answer the step (tests give the same to the simulated window).
+    void performed(const DemoAction &action);
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -238,8 +253,25 @@ private:
     void clickOnArrival(ReplayTimer &timer, const QString &what);
     void startFlash();
     QString actionCode() const { return record().actionCode(); }
-    float shape4Left() const;
-    void setShape4Left(double twips);
+    // Reports what the pointer (at its place) or the keyboard does now.
+    DemoAction actionHere(DemoAction::Kind kind) const;
+    void act(DemoAction::Kind kind, int button = 1, int shift = 0);
+    void actKey(int key, int shift = 0);
+    void actText(DemoAction::Kind kind, const QString &text);
+    // Moves on to another leg; the green frame is not shown on the way.
+    void startLeg(Leg leg);
+    // The click, double-click, hover or modifier click of a target step,
+    // ended as the simulated window ends it.
+    void clickTarget(const QString &code);
+    // Picture drags: the picture is taken at its centre, its corner comes
+    // under the pointer as the simulated window moves it, and it is let go
+    // a little beyond its target.
+    void startPictureDrag();
+    // Text selection: from the start of the hint's text in Text1 to its end.
+    bool selectionEnds(int *fromX, int *toX, int *y);
+    void startSelection();
+    // Typing: into the box the step types in, over a text it does not begin.
+    void startTyping();
     std::int32_t centreX(const TwipsRect &r) const;
     std::int32_t centreY(const TwipsRect &r) const;
     void aimAtCentre(const TwipsRect &r);
@@ -253,6 +285,9 @@ private:
     void Lbl2JClick(int item);
     void applyTabCondition();
     void placeShape1ForRibbon();
+    // What a pop-up tool of the step is opened from: the tag Image6 or the
+    // second target.
+    QWidget *popupAnchor() const;
     // Drawn menus.
     int chooseMenuGroup(int *block);
     QStringList readMenuGroup(int block);
@@ -266,6 +301,12 @@ private:
     int m_savedExamMode = 2;
     int m_stepCount = 0;
     bool m_ended = false;
+    Leg m_leg = Leg::First;
+    // Characters of TypeText already in the box when the typing began.
+    int m_typedFrom = 0;
+    // Text positions where a selection begins and ends.
+    int m_selectFrom = 0;
+    int m_selectTo = 0;
     std::int32_t m_startX = 0;
     std::int32_t m_startY = 0;
     QString m_cursorShown;

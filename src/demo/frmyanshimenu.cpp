@@ -209,10 +209,13 @@ void FrmYanShi::TimerRM_Timer()
     const int position = digitOf(actionCode(), 3);
     emit pointerArrived(QStringLiteral("TimerRM"));
     if (isListPosition(position)) {
+        actText(DemoAction::MenuEntry, LRM[position][digitOf(actionCode(), 4)]->caption());
         startFlash();
         TimerRM.switchOff();
         doNext();
     } else {
+        if (isCascadePosition(position))
+            actText(DemoAction::SubMenu, LRMJL[position]->caption());
         TimerRM.switchOff();
         RightKeySub();
     }
@@ -267,5 +270,6 @@ void FrmYanShi::TimerRS_Timer()
     if (!travelAndDraw())
         return;
     clickOnArrival(TimerRS, QStringLiteral("TimerRS"));
+    actText(DemoAction::MenuEntry, LRS[digitOf(actionCode(), 4)]->caption());
     doNext();
 }

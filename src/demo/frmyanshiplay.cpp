@@ -9,6 +9,7 @@
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "demo/drawn.h"
+#include "judge/picturejudge.h"
 #include "layout/pointertravel.h"
 
 #include <QLineEdit>
@@ -88,7 +89,14 @@ bool FrmYanShi::travelTick()
 {
     PointerX = travel::moved(PointerX, StepX);
     PointerY = travel::moved(PointerY, StepY);
-    return travel::arrived(PointerX, PointerY, TargetX, TargetY, StepLen, app().cfg.ScaleX);
+    if (!travel::arrived(PointerX, PointerY, TargetX, TargetY, StepLen, app().cfg.ScaleX))
+        return false;
+    // The step that arrives ends on the target: the longer axis advances a
+    // whole step per tick, so the rule counts a pointer as arrived up to half
+    // a step beside the target, where a click misses a small button.
+    PointerX = TargetX;
+    PointerY = TargetY;
+    return true;
 }
 
 bool FrmYanShi::travelAndDraw()
@@ -114,14 +122,46 @@ void FrmYanShi::startFlash()
     Timer5.switchOn();
 }
 
-float FrmYanShi::shape4Left() const
+DemoAction FrmYanShi::actionHere(DemoAction::Kind kind) const
 {
-    return float(m_geo.left(Shape4));
+    DemoAction a;
+    a.kind = kind;
+    a.x = PointerX;
+    a.y = PointerY;
+    a.step = DemoStep;
+    return a;
 }
 
-void FrmYanShi::setShape4Left(double twips)
+void FrmYanShi::act(DemoAction::Kind kind, int button, int shift)
 {
-    m_geo.setLeft(Shape4, float(twips));
+    DemoAction a = actionHere(kind);
+    a.button = button;
+    a.shift = shift;
+    emit performed(a);
+}
+
+void FrmYanShi::actKey(int key, int shift)
+{
+    DemoAction a = actionHere(DemoAction::Key);
+    a.key = key;
+    a.shift = shift;
+    emit performed(a);
+}
+
+void FrmYanShi::actText(DemoAction::Kind kind, const QString &text)
+{
+    DemoAction a = actionHere(kind);
+    a.text = text;
+    emit performed(a);
+}
+
+void FrmYanShi::startLeg(Leg leg)
+{
+    m_leg = leg;
+    // The second target's frame is not shown once the replay has left the
+    // step's first leg.
+    if (leg != Leg::First)
+        Shape4->hide();
 }
 
 int FrmYanShi::jumpPicture() const
@@ -193,9 +233,20 @@ void FrmYanShi::MuBiaoWei()
         tx = centreX(m_geo.rect(Label4));
         ty = centreY(m_geo.rect(Label4));
     } else if (code.startsWith(QLatin1String("002"))) {
+        // A little way into the box, scaled like the box itself: a box
+        // narrower than that at a small scale is clicked in its middle.
         const TwipsRect r = m_geo.rect(Text1);
-        tx = travel::wholeTwip(double(float(r.left)) + 300).value_or(TargetX);
+        const double into = qMin(sx(300), double(float(r.width)) / 2);
+        tx = travel::wholeTwip(double(float(r.left)) + into).value_or(TargetX);
         ty = centreY(r);
+        // A selection begins where the hint's text begins in the box.
+        int fromX = 0;
+        int toX = 0;
+        int y = 0;
+        if (code == QLatin1String("0023") && selectionEnds(&fromX, &toX, &y)) {
+            tx = travel::wholeTwip(twips::fromPixelsX(fromX)).value_or(TargetX);
+            ty = travel::wholeTwip(twips::fromPixelsY(y)).value_or(TargetY);
+        }
     } else if (code.startsWith(QLatin1String("800"))) {
         tx = centreX(m_geo.rect(Image5));
         ty = centreY(m_geo.rect(Image5));
@@ -218,8 +269,16 @@ void FrmYanShi::MuBiaoWei()
         Timer2.switchOff();
         return;
     } else if (first == u'L') {
-        tx = centreX(m_geo.rect(LstLA));
-        ty = centreY(m_geo.rect(LstLA));
+        // The entry to choose, not the middle of the list.
+        const QListWidgetItem *item = LstLA->item(ValInt(rec.expectedTextLine()));
+        if (item) {
+            const QPoint c = LstLA->viewport()->mapTo(Screen, LstLA->visualItemRect(item).center());
+            tx = travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX);
+            ty = travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY);
+        } else {
+            tx = centreX(m_geo.rect(LstLA));
+            ty = centreY(m_geo.rect(LstLA));
+        }
     } else if (const int k = jumpPicture(); k > 0) {
         // A step answered by clicking an overlay picture that jumps.
         tx = centreX(m_geo.rect(Image[k]));
@@ -229,22 +288,34 @@ void FrmYanShi::MuBiaoWei()
     Timer2.switchOn();
 }
 
+QWidget *FrmYanShi::popupAnchor() const
+{
+    // An "H20" pop-up opens when the pointer rests on the tag Image6 (on
+    // the second target when the tag is not shown); the others are opened
+    // with a click on the second target. A step with neither keeps the
+    // target its layout framed.
+    if (ToolId / 100 == 20 && !Image6->isHidden())
+        return Image6;
+    if (record().hasSecondTarget())
+        return Label4;
+    return Label1;
+}
+
 void FrmYanShi::placeShape1ForRibbon()
 {
     const StepRecord rec = record();
-    const double scaleX = app().cfg.ScaleX;
     if (ToolId < 100) {
         ElseToolCSH();
         m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
-    } else if (ToolId > 2000) {
-        m_geo.setRect(Shape1, m_geo.rect(Label4));
-    } else if (ToolId < 2000) {
+    } else if (ToolId >= 2000) {
+        m_geo.setRect(Shape1, m_geo.rect(popupAnchor()));
+    } else {
         const bool otherMainTab =
             rec.field(6, 1) == QLatin1String("A") && ValInt(rec.field(7, 1)) != ToolId / 100;
         if (otherMainTab) {
             // First to the header of the tool's tab.
             m_geo.setRect(Shape1, hotSpotRect(ToolId / 100 + 60));
-            setShape4Left(-150 * scaleX * 2);
+            startLeg(Leg::ToTabHeader);
         } else {
             m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
         }
@@ -253,6 +324,26 @@ void FrmYanShi::placeShape1ForRibbon()
 
 // ---------------------------------------------------------------------------
 // The replay tick
+
+void FrmYanShi::clickTarget(const QString &code)
+{
+    const StepRecord rec = record();
+    if (code == QLatin1String("0002")) {
+        act(DemoAction::DoubleClick);
+    } else if (code == QLatin1String("0003")) {
+        act(DemoAction::Click, 2);
+    } else if (code == QLatin1String("0030")) {
+        act(DemoAction::Hover);
+    } else if (code.startsWith(u'9')) {
+        const int n = rec.actionNumber();
+        act(DemoAction::Click, n % 100, (n % 1000) / 100);
+    } else {
+        act(DemoAction::Click);
+    }
+    // The simulated window follows the target's jump on every click of its
+    // target; pointing at it only goes on to the next step.
+    endStepBy(code == QLatin1String("0030") ? QStringLiteral("0") : rec.targetJump());
+}
 
 void FrmYanShi::Timer2_Timer()
 {
@@ -275,10 +366,10 @@ void FrmYanShi::Timer2_Timer()
     }
     m_geo.resize(Shape6, 1, 1);
 
-    const bool secondLeg = shape4Left() == -100.0f;
+    const bool dragging = m_leg == Leg::Dragging;
     const bool arrived = travelTick();
     const bool cursorPicture = code.startsWith(QLatin1String("004")) ||
-                               (code.startsWith(QLatin1String("005")) && secondLeg);
+                               (code.startsWith(QLatin1String("005")) && dragging);
     if (!cursorPicture) {
         ImgICO->hide();
         pointMove();
@@ -305,39 +396,77 @@ void FrmYanShi::Timer2_Timer()
             l = QLineF(-100, l.y1(), -100, l.y2());
         Pointer->linesChanged();
     }
+    // The keys a drag between targets holds (none for a selection).
+    const int held = startsWithAny(code, {"004", "005"}) ? rec.dragShift() : 0;
+    if (dragging) {
+        act(DemoAction::DragTo, 1, held);
+        // A selection follows the pointer through the text.
+        if (code == QLatin1String("0023")) {
+            const QPoint at = Text1->mapFrom(
+                Screen, QPoint(twips::toPixelsX(PointerX), twips::toPixelsY(PointerY)));
+            Text1->setSelection(m_selectFrom, Text1->cursorPositionAt(at) - m_selectFrom);
+        }
+    }
     if (!arrived)
         return;
 
     startFlash();
     emit pointerArrived(QStringLiteral("Timer2"));
 
+    // The last leg of a drag or a selection: the button is let go.
+    if (dragging) {
+        act(DemoAction::Release, 1, held);
+        if (code == QLatin1String("0023")) {
+            Text1->setSelection(m_selectFrom, m_selectTo - m_selectFrom);
+            doNext();
+        } else if (code.startsWith(QLatin1String("005"))) {
+            endStepBy(rec.dragJump());
+        } else {
+            doNext();
+        }
+        return;
+    }
+    // The typed text is confirmed with a click on the red frame.
+    if (m_leg == Leg::Confirm) {
+        act(DemoAction::Click);
+        doNext();
+        return;
+    }
     const QString tab = rec.dialogTabField();
-    // 1. A dialog tab step's first leg: the expected tab is clicked, its
-    //    page shown, and the pointer goes on to the target.
-    if (tab.startsWith(u'X') && Mid(tab, 3, 1) != Mid(tab, 4, 1) && !secondLeg) {
+    // A dialog tab step's first leg: the expected tab is clicked, its page
+    // shown, and the pointer goes on to the target, where the step's own
+    // action follows.
+    if (tab.startsWith(u'X') && Mid(tab, 3, 1) != Mid(tab, 4, 1) && m_leg == Leg::First) {
+        act(DemoAction::Click);
         if (XXKKind >= 1 && XXKKind <= 5)
             loadScreenPicture(Image[XXKKind], rec.imageId(XXKKind));
         Label1->show();
         setHintCaption(HintText);
         m_geo.resize(Label1, sx(HotWidth), sy(HotHeight));
         m_geo.setRect(Shape1, m_geo.rect(Label1));
+        Shape1->setVisible(!LHelp->isHidden() && m_geo.height(Label1) > 10);
         aimAtCentre(m_geo.rect(Label1));
-        setShape4Left(-100);
+        startLeg(Leg::OnPage);
         Timer2_Timer();
         return;
     }
-    // 2. Clicks, list picks and every second leg end the step.
+    // Clicks, double-clicks, pointing and clicks with a button and keys.
     if (code == QLatin1String("0001") || code == QLatin1String("0002") ||
         code == QLatin1String("0003") || code == QLatin1String("0004") ||
-        code == QLatin1String("0030") || first == u'L' || secondLeg) {
-        if (code == QLatin1String("0001") && rec.targetJump() != QLatin1String("0"))
-            GoStep(rec.targetJump());
-        else
-            doNext();
+        code == QLatin1String("0030") || (first == u'9' && code != QLatin1String("9999"))) {
+        clickTarget(code);
         return;
     }
-    // 3. A drag's first leg: the pointer holds at the start and drags on.
+    // A list pick: the entry under the pointer is chosen.
+    if (first == u'L') {
+        LstLA->setCurrentRow(ValInt(rec.expectedTextLine()));
+        act(DemoAction::Click);
+        doNext();
+        return;
+    }
+    // A drag's first leg: the pointer holds at the start and drags on.
     if (startsWithAny(code, {"004", "005"})) {
+        act(DemoAction::Press, 1, held);
         DragHeld = true;
         aimAtCentre(m_geo.rect(Label1));
         const TwipsRect start = m_geo.rect(Shape4);
@@ -345,59 +474,130 @@ void FrmYanShi::Timer2_Timer()
         // The selection band is seen while the pointer draws it.
         if (code.startsWith(QLatin1String("004")))
             Shape6->show();
-        setShape4Left(-100);
-        m_geo.setWidth(Shape4, 15);
+        startLeg(Leg::Dragging);
         Timer2_Timer();
         return;
     }
     Shape6->hide();
-    if (first == u'9' && code != QLatin1String("9999")) {
-        doNext();
-    } else if (first == u'3' || first == u'4' || first == u'5' || first == u'A') {
+    if (first == u'3' || first == u'4' || first == u'5' || first == u'A') {
+        act(DemoAction::Click, 2);
         RightKeyMenu();
         Timer2.switchOff();
+    } else if (code == QLatin1String("0023")) {
+        startSelection();
     } else if (code.startsWith(QLatin1String("002"))) {
-        const QString line = rec.expectedTextLine();
-        TypeText = line == QLatin1String("000")
-                       ? QString()
-                       : steps::stepText(app().ex.StepTextFileName, ValInt(line));
-        const qsizetype bar = TypeText.indexOf(u'|');
-        if (bar >= 0)
-            TypeText = TypeText.left(bar);
-        const QString already = Text1->text();
-        if (!already.isEmpty() && TypeText.left(already.size()) == already)
-            TypedCount = int(already.size());
-        Timer1.switchOn();
-        Timer2.switchOff();
+        startTyping();
     } else if (code.startsWith(QLatin1String("800"))) {
-        // The drag target is in design twips: placed on the screen as the
-        // simulated window's drag judge places it.
-        const std::int32_t tx =
-            DragTargetX != 0 ? travel::wholeTwip(sx(DragTargetX)).value_or(TargetX) : TargetX;
-        const std::int32_t ty =
-            DragTargetY != 0 ? travel::wholeTwip(sy(DragTargetY)).value_or(TargetY) : TargetY;
-        aimAt(tx, ty);
-        Timer2.switchOff();
-        Timer3.switchOn();
+        startPictureDrag();
     } else if (code == QLatin1String("9999")) {
         startEnding();
         Timer2.switchOff();
     } else if (code == QLatin1String("7000")) {
         const bool openTab = rec.field(6, 1) == QLatin1String("A") && ToolId >= 100 &&
                              ToolId < 2000 && ValInt(rec.field(7, 1)) != ToolId / 100 &&
-                             shape4Left() != float(-150 * app().cfg.ScaleX);
+                             m_leg != Leg::ToTool;
         m_geo.resize(Shape1, 1, 1);
         Timer2.switchOff();
-        if (openTab)
+        if (openTab) {
+            // The header of the tool's tab is clicked.
+            act(DemoAction::Click);
             TimerDqMenu.switchOn();
-        else
+        } else {
             LblZHUClick(ToolId);
+        }
     } else if (const int k = jumpPicture(); k > 0) {
+        act(DemoAction::Click);
         GoStep(rec.imageJump(k));
     } else {
         // A step the player has no replay for ends the demonstration.
         endReplay();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Typing and selecting
+
+void FrmYanShi::startTyping()
+{
+    const StepRecord rec = record();
+    const QString code = rec.actionCode();
+    // The click into the box.
+    act(DemoAction::Click);
+    const QString line = rec.expectedTextLine();
+    TypeText = line == QLatin1String("000")
+                   ? QString()
+                   : steps::stepText(app().ex.StepTextFileName, ValInt(line));
+    const qsizetype bar = TypeText.indexOf(u'|');
+    if (bar >= 0)
+        TypeText = TypeText.left(bar);
+    QLineEdit *box = code == QLatin1String("0021") ? Text2 : Text1;
+    const QString already = box->text();
+    if (!already.isEmpty() && TypeText.left(already.size()) == already) {
+        // Typing goes on after the text the box begins with.
+        TypedCount = int(already.size());
+        box->end(false);
+        actKey(35);
+    } else if (!already.isEmpty()) {
+        // Any other text is typed over: it is all selected first.
+        box->selectAll();
+        actKey(65, 2);
+    }
+    m_typedFrom = TypedCount;
+    Timer1.switchOn();
+    Timer2.switchOff();
+}
+
+bool FrmYanShi::selectionEnds(int *fromX, int *toX, int *y)
+{
+    const QString hint =
+        steps::stepText(app().ex.StepTextFileName, ValInt(record().hintTextLine()));
+    const int from = int(Text1->text().indexOf(hint));
+    if (hint.isEmpty() || from < 0 || Text1->isHidden())
+        return false;
+    m_selectFrom = from;
+    m_selectTo = from + int(hint.size());
+    // The box places its line when it is drawn.
+    Text1->grab();
+    // The middle of the pixel columns where the caret goes to each end, in
+    // window pixels.
+    const int midY = Text1->height() / 2;
+    int first[2] = {-1, -1};
+    int last[2] = {-1, -1};
+    for (int x = 0; x < Text1->width(); ++x) {
+        const int pos = Text1->cursorPositionAt(QPoint(x, midY));
+        for (int end = 0; end < 2; ++end) {
+            if (pos != (end == 0 ? m_selectFrom : m_selectTo))
+                continue;
+            if (first[end] < 0)
+                first[end] = x;
+            last[end] = x;
+        }
+    }
+    if (first[0] < 0 || first[1] < 0)
+        return false;
+    const QPoint origin = Text1->mapTo(Screen, QPoint(0, midY));
+    *fromX = origin.x() + (first[0] + last[0]) / 2;
+    *toX = origin.x() + (first[1] + last[1]) / 2;
+    *y = origin.y();
+    return true;
+}
+
+void FrmYanShi::startSelection()
+{
+    int fromX = 0;
+    int toX = 0;
+    int y = 0;
+    if (!selectionEnds(&fromX, &toX, &y)) {
+        endReplay();
+        return;
+    }
+    // Pressed at the start of the text, dragged to its end.
+    act(DemoAction::Press);
+    Text1->setSelection(m_selectFrom, 0);
+    aimAt(travel::wholeTwip(twips::fromPixelsX(toX)).value_or(TargetX),
+          travel::wholeTwip(twips::fromPixelsY(y)).value_or(TargetY));
+    startLeg(Leg::Dragging);
+    Timer2_Timer();
 }
 
 // ---------------------------------------------------------------------------
@@ -411,27 +611,47 @@ void FrmYanShi::Timer1_Timer()
     }
     const QString code = actionCode();
     TypedCount += 1;
-    if (code == QLatin1String("0023")) {
-        // Selecting the hint text types nothing and ends at once, however
-        // long the text is.
-        TypedCount = qMax(300, int(TypeText.size()));
-    } else {
-        QLineEdit *box = code == QLatin1String("0021") ? Text2 : Text1;
-        box->setText(TypeText.left(TypedCount));
-        box->setCursorPosition(qMin(TypedCount, int(box->text().size())));
-    }
+    QLineEdit *box = code == QLatin1String("0021") ? Text2 : Text1;
+    box->setText(TypeText.left(TypedCount));
+    box->setCursorPosition(qMin(TypedCount, int(box->text().size())));
     if (TypedCount < TypeText.size())
         return;
     TypedCount = 0;
     Timer1.switchOff();
+    actText(DemoAction::Type, TypeText.mid(m_typedFrom));
     if (code == QLatin1String("0026") || code == QLatin1String("0022")) {
         // The typed text is confirmed with a click on the red frame.
         aimAtCentre(m_geo.rect(Label1));
-        setShape4Left(-100);
+        startLeg(Leg::Confirm);
         Timer2.switchOn();
+    } else if (code == QLatin1String("0024") || code == QLatin1String("0028")) {
+        // ... or with Enter.
+        actKey(13);
+        doNext();
     } else {
         doNext();
     }
+}
+
+void FrmYanShi::startPictureDrag()
+{
+    act(DemoAction::Press);
+    // The simulated window brings the picture's corner under the pointer
+    // and accepts a drop with the corner at the target or beyond it along
+    // each axis the drag moves: the pointer goes to two pixels beyond the
+    // target there and stays put along the other axis.
+    const QPoint way = judge::dragDirection(record().actionNumber());
+    const double beyondX = 2 * twips::perPixelX();
+    const double beyondY = 2 * twips::perPixelY();
+    const std::int32_t tx =
+        way.x() != 0 ? travel::wholeTwip(sx(DragTargetX) + way.x() * beyondX).value_or(PointerX)
+                     : PointerX;
+    const std::int32_t ty =
+        way.y() != 0 ? travel::wholeTwip(sy(DragTargetY) + way.y() * beyondY).value_or(PointerY)
+                     : PointerY;
+    aimAt(tx, ty);
+    Timer2.switchOff();
+    Timer3.switchOn();
 }
 
 void FrmYanShi::Timer3_Timer()
@@ -440,11 +660,24 @@ void FrmYanShi::Timer3_Timer()
         return;
     const bool arrived = travelTick();
     pointMove();
-    const TwipsRect r = m_geo.rect(Image5);
-    m_geo.move(Image5, float(PointerX - float(r.width) / 2), float(PointerY - float(r.height) / 2));
+    act(DemoAction::DragTo);
+    // The picture's corner comes under the pointer along the axes the drag
+    // moves, as the simulated window moves it.
+    const QPoint way = judge::dragDirection(record().actionNumber());
+    if (way.x() != 0)
+        m_geo.setLeft(Image5, PointerX);
+    if (way.y() != 0)
+        m_geo.setTop(Image5, PointerY);
     if (!arrived)
         return;
     emit pointerArrived(QStringLiteral("Timer3"));
+    act(DemoAction::Release);
+    // Let go at the target or beyond it, the picture takes the target's
+    // place.
+    if (way.x() != 0)
+        m_geo.setLeft(Image5, sx(DragTargetX));
+    if (way.y() != 0)
+        m_geo.setTop(Image5, sy(DragTargetY));
     doNext();
     Timer3.switchOff();
 }
@@ -455,6 +688,18 @@ void FrmYanShi::Timer4_Timer()
     if (PauseTicks >= 5) {
         PauseTicks = 0;
         Timer4.switchOff();
+        // The pause stands for the keystroke of a key step; an automatic
+        // step goes on by itself.
+        const StepRecord rec = record();
+        if (app().ex.YanShiMode) {
+            if (rec.actionCode().startsWith(u'6')) {
+                const int n = rec.actionNumber();
+                const int kk = n % 100;
+                actKey(kk == 12 ? 112 : kk, (n % 1000) / 100);
+            } else {
+                act(DemoAction::Wait);
+            }
+        }
         doNext();
     }
 }

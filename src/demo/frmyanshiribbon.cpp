@@ -11,6 +11,7 @@
 #include "demo/replaytables.h"
 #include "engine/ribbonadapter.h"
 #include "judge/paneljudge.h"
+#include "judge/targetjudge.h"
 #include "layout/panellayout.h"
 #include "layout/panels_l2.h"
 #include "layout/ribbonlayout.h"
@@ -196,7 +197,7 @@ void FrmYanShi::TimerDqMenu_Timer()
     Shape1->show();
     aimAtCentre(m_geo.rect(Shape1));
     // The tab is open: the next arrival clicks the tool.
-    setShape4Left(-150 * app().cfg.ScaleX);
+    startLeg(Leg::ToTool);
     Timer2.switchOn();
     TimerDqMenu.switchOff();
 }
@@ -208,6 +209,14 @@ void FrmYanShi::LblZHUClick(int tool)
 {
     const double kx = app().cfg.ScaleX;
     const double ky = app().cfg.ScaleY;
+    // The click on the hot spot; a pop-up opens as the simulated window
+    // opens it: by pointing at the tag, a right-click or a click on the
+    // second target.
+    const int kind = tool / 100;
+    if (kind == 20)
+        act(DemoAction::Hover);
+    else
+        act(DemoAction::Click, kind == 23 ? 2 : 1);
     ImgMenu->clearPicture();
     ImgElse->clearPicture();
 
@@ -284,15 +293,22 @@ void FrmYanShi::LblZHUClick(int tool)
     } else if (tool == 96) {
         loadPictureInto(Pic1J, longName);
         m_geo.move(Pic1J, 7680 * kx, 600 * ky);
-    } else if (tool == 2099) {
+    } else if (kind == 20) {
+        // At the corner of what the pointer rests on.
+        const TwipsRect anchor = m_geo.rect(popupAnchor());
         loadPictureInto(Pic1J, longName);
-        m_geo.move(Pic1J, m_geo.left(Label4), m_geo.top(Label4));
-    } else if (tool >= 2000 && tool <= 2098) {
-        m_geo.move(Pic1J, shape1.left, shape1.top);
-        loadPictureInto(Pic1J, shortName);
-    } else if (tool >= 2100 && tool <= 2199) {
-        m_geo.move(Pic1J, shape1.left, shape1.top + shape1.height);
-        loadPictureInto(Pic1J, shortName);
+        m_geo.move(Pic1J, anchor.left, anchor.top);
+    } else if (kind == 21 || kind == 24) {
+        // Below the second target.
+        const TwipsRect anchor = m_geo.rect(Label4);
+        loadPictureInto(Pic1J, longName);
+        m_geo.move(Pic1J, anchor.left, anchor.top + anchor.height);
+    } else if (kind == 23) {
+        // At the right-click, kept on the window.
+        loadPictureInto(Pic1J, longName);
+        const QPointF at =
+            judge::fitPanelAtPointer(PointerX, PointerY, m_geo.width(Pic1J), m_geo.height(Pic1J));
+        m_geo.move(Pic1J, at.x(), at.y());
     } else {
         m_geo.move(Pic1J, shape1.left + shape1.width / 2, shape1.top + shape1.height / 2);
         loadPictureInto(Pic1J, shortName);
@@ -316,6 +332,7 @@ void FrmYanShi::Timer6_Timer()
     if (!travelAndDraw())
         return;
     clickOnArrival(Timer6, QStringLiteral("Timer6"));
+    act(DemoAction::Click);
     Lbl1JClick(PopupItem);
 }
 
@@ -324,6 +341,7 @@ void FrmYanShi::Timer7_Timer()
     if (!travelAndDraw())
         return;
     clickOnArrival(Timer7, QStringLiteral("Timer7"));
+    act(DemoAction::Click);
     Lbl2JClick(PopupItem2);
 }
 

@@ -673,6 +673,21 @@ void FrmMain::DoubleXXK()
     stepscreen::DoubleXXK(m_screen, *this, stepscreen::Window::Simulated);
 }
 
+void FrmMain::placeSuccessBanner()
+{
+    // Its own place, unless the question bar stands over part of it there:
+    // then it moves up until it clears the bar, so that it reads whole.
+    m_geo.move(LblSuccess, sx(4110), sy(4920));
+    const QuestionBarLink *bar = engine::questionBar();
+    const QRect barArea = bar ? bar->screenArea() : QRect();
+    const QRect banner(LblSuccess->mapToGlobal(QPoint(0, 0)), LblSuccess->size());
+    if (barArea.isEmpty() || !banner.intersects(barArea))
+        return;
+    const int gap = 4;
+    const int top = qMax(0, LblSuccess->y() - (banner.bottom() + 1 + gap - barArea.top()));
+    m_geo.move(LblSuccess, m_geo.left(LblSuccess), twips::fromPixelsY(top));
+}
+
 void FrmMain::markCompleted()
 {
     auto &ex = app().ex;
@@ -681,6 +696,7 @@ void FrmMain::markCompleted()
         ex.QuestionState[q] += 4;
     Shape1->hide();
     if (ex.ExamMode != 3) {
+        placeSuccessBanner();
         LblSuccess->show();
         LHelp->hide();
     }

@@ -185,6 +185,8 @@ private:
     void setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
     void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
     void markCompleted();
+    // Places the success banner where the question bar leaves it whole.
+    void placeSuccessBanner();
     void loadScreenPicture(PictureBox *box, const QString &id);
     bool visible(const QWidget *w) const;
 

@@ -2,6 +2,8 @@
 
 #include "common/twips.h"
 
+#include <QRect>
+
 // What the simulated window tells the question bar that floats over it. The
 // bar registers itself while it exists; without one the window works alone
 // (the tools and the tests that drive only the window).
@@ -17,6 +19,9 @@ public:
     virtual void raiseTopmost() = 0;
     // The current question reached its last step.
     virtual void questionCompleted() = 0;
+    // Where the bar stands on the screen, in pixels; empty while it is not
+    // shown.
+    virtual QRect screenArea() const { return {}; }
 };
 
 namespace engine {

@@ -392,9 +392,15 @@ void placeSecondTarget(Controls &c, const StepRecord &rec)
 
 void hintWording(Controls &c, Fields &f, const QString &code)
 {
+    // Nothing stays selected; the caret keeps the start of the selection
+    // (the simulated window selected the whole text, so the caret goes to
+    // its start) or, with nothing selected, its place (the demonstration
+    // put it after the text).
     auto noSelection = [&c]() {
+        const int caret =
+            c.Text1->hasSelectedText() ? c.Text1->selectionStart() : c.Text1->cursorPosition();
         c.Text1->deselect();
-        c.Text1->setCursorPosition(0);
+        c.Text1->setCursorPosition(caret);
     };
     const QString caption = f.hintCaption();
     if (code.startsWith(QLatin1String("002"))) {

@@ -46,7 +46,7 @@ std::optional<QString> captionLine(const CaptionFacts &f)
     const QString n = QString::number(f.questionCount);
     const QString code = shownCode(f.questionCode);
     const QString status =
-        f.doneFlag == QLatin1String("F") ? QStringLiteral("(未完成)") : QStringLiteral("(已完成)");
+        isCompleted(f.state) ? QStringLiteral("(已完成)") : QStringLiteral("(未完成)");
     switch (f.exerciseMode) {
     case 0:
     case 1:

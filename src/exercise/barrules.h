@@ -36,7 +36,9 @@ struct CaptionFacts
     int question = 1;
     int questionCount = 0;
     int questionCode = 0;
-    QString doneFlag; // "F": not completed in an earlier exercise
+    // The question's state in this exercise: the caption says "(已完成)"
+    // exactly when the unfinished list leaves the question out.
+    int state = 0;
 };
 
 // The caption line of the bar for the current question; nothing for an

@@ -17,4 +17,10 @@ void installDemonstrationPlayer()
     };
 }
 
+void stopDemonstration()
+{
+    if (FrmYanShi *player = Forms::peek<FrmYanShi>())
+        player->requestStop();
+}
+
 } // namespace exercise

@@ -8,4 +8,8 @@ namespace exercise {
 // Installs hooks().startDemonstration: the program does it once at start.
 void installDemonstrationPlayer();
 
+// Stops a demonstration that is running (the exam it belongs to has been
+// handed in); nothing when none runs.
+void stopDemonstration();
+
 } // namespace exercise

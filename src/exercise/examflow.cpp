@@ -3,10 +3,16 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "engine/frmmain.h"
+#include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmczts.h"
 #include "exercise/frmend.h"
+#include "exercise/frmime.h"
+#include "exercise/frmpicture.h"
 #include "exercise/frmtm.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace examflow {
@@ -14,6 +20,33 @@ namespace examflow {
 namespace {
 
 bool s_handInOpen = false;
+
+// Closes every window that belongs to the exam. The bar goes first, so that
+// nothing that reacts to a window closing (the input-method dialog's
+// restore, the end of a demonstration) brings the exam back.
+void closeExamWindows()
+{
+    if (FrmTm *bar = Forms::peek<FrmTm>())
+        bar->examHandedIn();
+    Forms::unload<FrmMain>();
+    exercise::stopDemonstration();
+    Forms::unload<FrmCZTS>();
+    Forms::unload<FrmIME>();
+    Forms::unload<FrmEnd1>();
+    Forms::unload<FrmEnd2>();
+    Forms::unload<FrmPicture>();
+    // Whatever else the candidate had open over the exam: a pop-up menu, a
+    // question of the system (see the answer now?). Each returns to its
+    // caller, which finds its window gone.
+    for (int guard = 0; guard < 8; ++guard) {
+        QWidget *open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open)
+            break;
+        open->close();
+    }
+}
 
 } // namespace
 
@@ -66,6 +99,9 @@ void showExamQuestions()
 
 void backToExam()
 {
+    // A confirmation that outlived its exam has nothing to go back to.
+    if (!Forms::loaded<FrmMain>())
+        return;
     FrmTm *bar = Forms::get<FrmTm>();
     bar->dock();
     bar->show();
@@ -86,9 +122,14 @@ void reopenQuestions()
     bar->TimeKS.switchOff();
 }
 
-void barHandedIn()
+bool handIn()
 {
-    Forms::get<FrmTm>()->examHandedIn();
+    if (!takeHandIn())
+        return false;
+    app().ex.MinutesLeft = 50;
+    closeExamWindows();
+    Forms::get<FrmChengji>()->show();
+    return true;
 }
 
 void showHomePage(int returnButton)

@@ -26,10 +26,13 @@ void confirmSubmit();
 // the bar are shown.
 void showExamQuestions();
 // Back from a confirmation: the bar docks at the simulated window's lower
-// right corner and shows.
+// right corner and shows (while the exam's window is there).
 void backToExam();
-// The final submission: the clock stops and shows the full 50 minutes.
-void barHandedIn();
+// Hands the exam in, once, whatever led here (the final confirmation or the
+// clock): every window of the exam closes first, the bar hides and takes no
+// command until a review shows it again, and the score report opens. False
+// when there was nothing left to hand in.
+bool handIn();
 // A review from the score report: the score report has closed; the
 // simulated window loads afresh and the bar, docked at its lower right,
 // reloads question 1 with the practice buttons; the clock stays off.

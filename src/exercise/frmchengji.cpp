@@ -109,22 +109,23 @@ void FrmChengji::formLoad()
     // 6..10, 13. Score and records.
     const bool scored = ex.ExamStartTime.isValid();
     const QString now = records::timeText(QDateTime::currentDateTime());
-    const records::ExamOutcome outcome =
-        records::writeExamRecords(records::folder(), app().cfg.DataDir, ex, scored,
-                                  scored ? records::timeText(ex.ExamStartTime) : now, now);
+    const records::ExamOutcome outcome = records::writeExamRecords(
+        records::folder(), ex, scored, scored ? records::timeText(ex.ExamStartTime) : now, now);
     // The attempt is recorded: nothing scores it again.
     ex.ExamStartTime = QDateTime();
 
-    // 9. Grid of the 40 questions, four rows of ten.
-    QFont bold = font();
-    bold.setBold(true);
+    // 9. Grid of the 40 questions, four rows of ten; a paper that lost a
+    // question to the bank has no button in its place.
     for (int i = 1; i <= 40; ++i) {
         vemoButton *b = CmTNO[i];
         b->setCaption(QString::number(i));
         b->place({((i - 1) % 10) * sx(480), ((i - 1) / 10) * sy(480), sx(450), sy(450)});
         m_geo.setRect(b, b->twipsRect());
-        b->loadPicture(skin::skinPath(outcome.done[i - 1] ? QStringLiteral("l01033")
-                                                          : QStringLiteral("l01034")));
+        const bool inPaper = i <= outcome.done.size();
+        b->setVisible(inPaper);
+        if (inPaper)
+            b->loadPicture(skin::skinPath(outcome.done[i - 1] ? QStringLiteral("l01033")
+                                                              : QStringLiteral("l01034")));
         b->setFontBold(true);
         b->setForeColor(QColor(0, 0, 0));
     }
@@ -218,11 +219,18 @@ bool FrmChengji::InitShiTi()
         records::readFirstLine(records::paperWrongPath(records::folder(), ex.SetIndex));
     // An exam without not-completed questions (or whose list is gone) has
     // no review set: an empty set would open the bar on no question.
-    const int count = list.size() >= 4 ? questionset::composeSet(dataDir, list, 19) : 0;
+    QString writeError;
+    const int count =
+        list.size() >= 4 ? questionset::composeSet(dataDir, list, 19, &writeError) : 0;
     if (count == 0) {
+        // A review set that could not be written says so, with its file.
+        const QString text =
+            writeError.isEmpty()
+                ? QStringLiteral("本套试卷没有未完成的题目。")
+                : QStringLiteral("题目无法准备好：%1。\r\n请检查题库文件夹能否写入。")
+                      .arg(writeError);
         if (platform::Prompt *p = platform::services().prompt)
-            p->inform(this, examflow::applicationTitle(),
-                      QStringLiteral("本套试卷没有未完成的题目。"));
+            p->inform(this, examflow::applicationTitle(), text);
         return false;
     }
     ex.ExamMode = 2;

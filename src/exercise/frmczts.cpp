@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 FrmCZTS::FrmCZTS()
@@ -93,13 +94,18 @@ void FrmCZTS::Command1_Click()
 void FrmCZTS::Command2_Click()
 {
     platform::Prompt *prompt = platform::services().prompt;
+    // The question is no child of the tip: the exam can end while it is
+    // open (the clock), and the tip with it.
+    QPointer<FrmCZTS> self(this);
     const bool yes =
         prompt &&
         prompt->askYesNo(
-            this, QStringLiteral("不建议您立即看答案"),
+            nullptr, QStringLiteral("不建议您立即看答案"),
             QStringLiteral("立即看答案将不能测试您的实际水平，如果你坚持现在看答案，成绩将"
-                           "不记入本次练习记录！\r\n您现在就要看答案吗？"));
-    if (!yes)
+                           "不记入本次练习记录！\r\n您现在就要看答案吗？"),
+            platform::PromptIcon::None);
+    // An answer that comes after the exam was handed in changes nothing.
+    if (!yes || !self || Forms::peek<FrmCZTS>() != self)
         return;
     auto &ex = app().ex;
     const Settings &cfg = app().cfg;

@@ -6,10 +6,7 @@
 #include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
-#include "engine/frmmain.h"
 #include "exercise/examflow.h"
-#include "exercise/frmchengji.h"
-#include "exercise/frmtm.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -111,11 +108,11 @@ void FrmEndDialog::showEvent(QShowEvent *event)
 
 QString FrmEnd1::textFor(const ExerciseState &ex)
 {
-    // A paper always has 40 questions. Never opened (even) or opened and
-    // still marked (3, 7) asks for the warning; opened and not marked (1, 5)
-    // does not, completed or not.
+    // The paper's questions: 40, or fewer when the bank lacked some of its
+    // codes. Never opened (even) or opened and still marked (3, 7) asks for
+    // the warning; opened and not marked (1, 5) does not, completed or not.
     bool warn = false;
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= qMin(ex.QuestionCount, 40); ++i) {
         const int s = ex.QuestionState[i];
         if (s % 2 == 0 || s == 3 || s == 7)
             warn = true;
@@ -152,18 +149,9 @@ void FrmEnd2::formLoad()
 void FrmEnd2::Command1_Click()
 {
     // The exam is handed in and scored once: a second submission finds
-    // nothing left to hand in.
-    if (!examflow::takeHandIn()) {
-        unloadSelf();
-        return;
-    }
-    examflow::barHandedIn();
+    // nothing left to hand in. The bar stays loaded for the reviews.
     unloadSelf();
-    // The bar refuses while the exam keeps it (BarCloseAllowed 0) and
-    // stays loaded for the reviews.
-    Forms::unload<FrmTm>();
-    Forms::unload<FrmMain>();
-    Forms::get<FrmChengji>()->show();
+    examflow::handIn();
 }
 
 void FrmEnd2::unloadSelf()

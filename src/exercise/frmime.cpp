@@ -83,11 +83,17 @@ void FrmIME::formLoad()
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
 
-    // Checked only when the file's first line is exactly "1"; checking it
-    // here writes the file again and switches input methods on.
+    // Checked only when the file's first line is exactly "1", which also
+    // switches input methods on. The box shows the choice as stored: the
+    // load writes nothing (a file that cannot be written any more would
+    // otherwise turn the box off while input methods stay on).
     QStringList lines;
     gbk::readLines(choiceFilePath(), &lines);
-    Check1->setChecked(!lines.isEmpty() && lines.first() == QLatin1String("1"));
+    if (!lines.isEmpty() && lines.first() == QLatin1String("1")) {
+        const QSignalBlocker quiet(Check1);
+        Check1->setChecked(true);
+        app().cfg.UseIme = true;
+    }
 }
 
 void FrmIME::Check1_Click()
@@ -110,9 +116,13 @@ void FrmIME::LblClick_Click(int index)
 
 void FrmIME::formUnload()
 {
+    // Closed with the exercise (a handed-in exam): nothing to bring back.
+    FrmMain *f = Forms::peek<FrmMain>();
+    if (!f)
+        return;
     if (FrmTm *bar = Forms::peek<FrmTm>())
         bar->Command2_Click();
-    else if (FrmMain *f = Forms::peek<FrmMain>())
+    else
         f->show();
 }
 

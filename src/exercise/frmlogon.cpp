@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QLineEdit>
 
@@ -169,6 +170,13 @@ bool FrmLogon::idBoxTakes(QChar c, int length)
 
 bool FrmLogon::eventFilter(QObject *watched, QEvent *event)
 {
+    // The middle button pastes the selection on X11: it does nothing in the
+    // identity box.
+    if (watched == TxtSFZ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+        return true;
     if (watched == TxtSFZ && event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->key() == Qt::Key_Backspace)

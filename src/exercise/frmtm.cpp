@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/datapath.h"
+#include "common/fitlabel.h"
 #include "common/gbk.h"
 #include "common/modal.h"
 #include "common/picturebox.h"
@@ -11,6 +12,7 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/barrules.h"
+#include "exercise/examflow.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmczts.h"
 #include "exercise/frmime.h"
@@ -104,11 +106,9 @@ FrmTm::~FrmTm()
 
 void FrmTm::createControls()
 {
-    auto plainLabel = [](QWidget *parent) {
-        auto *l = new QLabel(parent);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
+    // Labels in fixed places: a text too long for its place is drawn elided,
+    // the whole of it in the tool tip.
+    auto plainLabel = [](QWidget *parent) -> QLabel * { return new FitLabel(parent); };
 
     lblMove = plainLabel(this);
     lblMove->installEventFilter(this);
@@ -407,7 +407,7 @@ void FrmTm::resetForExercise()
     TimStartYS.switchOff();
     m_submitOpen = false;
     m_handedIn = false;
-    m_timeUpPending = false;
+    setEnabled(true);
 
     // 8. Mark buttons of a formal exam.
     const bool exam = ex.ExamMode == 3;
@@ -520,6 +520,11 @@ void FrmTm::raiseTopmost()
         raise();
 }
 
+QRect FrmTm::screenArea() const
+{
+    return isVisible() ? QRect(mapToGlobal(QPoint(0, 0)), size()) : QRect();
+}
+
 void FrmTm::questionCompleted()
 {
     const ExerciseState &ex = app().ex;
@@ -557,6 +562,9 @@ void FrmTm::DqExam()
     auto &ex = app().ex;
     const Settings &cfg = app().cfg;
     const int q = ex.CurQuestion;
+    // A handed-in exam is not loaded again (a late reload, a late command).
+    if (m_handedIn)
+        return;
 
     // 1.
     CmdGN[0]->setEnabled(q > 1);
@@ -605,7 +613,7 @@ void FrmTm::DqExam()
     facts.question = q;
     facts.questionCount = ex.QuestionCount;
     facts.questionCode = ex.QuestionCode[q];
-    facts.doneFlag = ex.DoneFlags[q];
+    facts.state = ex.QuestionState[q];
     if (const auto caption = barrules::captionLine(facts))
         LblBiao->setText(*caption);
 
@@ -633,6 +641,8 @@ void FrmTm::DqExam()
 
 void FrmTm::focusBackToMain()
 {
+    if (m_handedIn)
+        return;
     FrmMain *f = simulatedWindow();
     // Normal here means "not minimised": the window keeps the state its load
     // chose (maximised on a small screen).
@@ -648,6 +658,8 @@ void FrmTm::focusBackToMain()
 
 void FrmTm::CmdGN_Click(int Index)
 {
+    if (m_handedIn)
+        return;
     auto &ex = app().ex;
     const int q = ex.CurQuestion;
     const bool inSet = q >= 1 && q <= MaxQuestions;
@@ -727,6 +739,8 @@ void FrmTm::CmdSelFH_Click()
 
 void FrmTm::CmdEn_Click()
 {
+    if (m_handedIn)
+        return;
     LblZXH_Click();
     modal::showModal(Forms::get<FrmIME>());
 }
@@ -758,7 +772,6 @@ void FrmTm::openSubmitConfirmation()
     if (m_submitOpen)
         return;
     m_submitOpen = true;
-    m_handedIn = false;
     QPointer<FrmTm> self(this);
     if (exercise::hooks().showSubmitConfirmation) {
         exercise::hooks().showSubmitConfirmation();
@@ -767,30 +780,35 @@ void FrmTm::openSubmitConfirmation()
         dock();
         show();
     }
-    if (!self)
-        return;
-    m_submitOpen = false;
-    // The time ran out while the confirmation was open and the candidate
-    // went back to the exam: the time-up's own confirmation follows.
-    const bool due = m_timeUpPending && !m_handedIn;
-    m_timeUpPending = false;
-    if (due)
-        openSubmitConfirmation();
+    if (self)
+        m_submitOpen = false;
 }
 
 void FrmTm::examHandedIn()
 {
     auto &ex = app().ex;
     m_handedIn = true;
-    m_timeUpPending = false;
     TimeKS.switchOff();
+    TimerREDO.switchOff();
+    TimStartYS.switchOff();
+    TimKsModel.switchOff();
+    DemoTicks = 0;
     ex.MinutesLeft = 50;
     showClock();
+    mIme->hide();
+    FrmSelect->hide();
+    FrmKSXX->hide();
+    hide();
+    // Hidden and deaf to the mouse and the keys until a review shows it.
+    setEnabled(false);
 }
 
 void FrmTm::demonstrationEnded()
 {
     app().ex.YanShiMode = false;
+    // The exam was handed in while the player ran: nothing comes back.
+    if (m_handedIn)
+        return;
     simulatedWindow()->show();
     show();
     TimerREDO.switchOn();
@@ -836,6 +854,8 @@ void FrmTm::dqYeMian()
 
 void FrmTm::CmTNO_Click(int Index)
 {
+    if (m_handedIn)
+        return;
     app().ex.CurQuestion = SelectorPage * 40 + Index;
     FrmSelect->hide();
     DqExam();
@@ -873,6 +893,10 @@ void FrmTm::TimKsModel_Timer()
 
 void FrmTm::TimStartYS_Timer()
 {
+    if (m_handedIn) {
+        TimStartYS.switchOff();
+        return;
+    }
     DemoTicks += 1;
     if (DemoTicks <= 1)
         return;
@@ -908,15 +932,12 @@ void FrmTm::TimeKS_Timer()
         return;
     // Off before the notice: no tick may come while it is open.
     TimeKS.switchOff();
-    QPointer<FrmTm> self(this);
     if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"));
-    if (!self)
-        return;
-    if (m_submitOpen)
-        m_timeUpPending = true;
-    else
-        openSubmitConfirmation();
+        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"),
+                       platform::PromptIcon::None);
+    // The exam is handed in as it stands, whatever is open over it: no
+    // confirmation is asked, so nothing leads back into it.
+    examflow::handIn();
 }
 
 // ---------------------------------------------------------------------------
@@ -924,6 +945,8 @@ void FrmTm::TimeKS_Timer()
 
 void FrmTm::Command2_Click()
 {
+    if (m_handedIn)
+        return;
     focusBackToMain();
     m_rect.width = sx(4980);
     m_rect.height = sy(3630);
@@ -946,6 +969,8 @@ void FrmTm::LblZXH_Click()
 
 void FrmTm::Image2_Click()
 {
+    if (m_handedIn)
+        return;
     FrmPicture *picture = Forms::get<FrmPicture>();
     if (Image2->Caption() != ShowPicture) {
         picture->hide();
@@ -1051,7 +1076,7 @@ void FrmTm::buildImeMenu()
 
 void FrmTm::LblIME_Click()
 {
-    if (!app().cfg.UseIme)
+    if (!app().cfg.UseIme || m_handedIn)
         return;
     // Right-aligned at the label's left edge, above the label.
     const QSize size = mIme->sizeHint();
@@ -1061,7 +1086,7 @@ void FrmTm::LblIME_Click()
 
 void FrmTm::mIme_Click(int item)
 {
-    if (item < 0 || item > 10)
+    if (item < 0 || item > 10 || m_handedIn)
         return;
     app().cfg.InputLayout = QString::number(ImeHandles[item]);
     FrmMain *f = simulatedWindow();

@@ -51,6 +51,7 @@ public:
     void dockTo(const TwipsRect &window) override;
     void raiseTopmost() override;
     void questionCompleted() override;
+    QRect screenArea() const override;
 
     // --- Exercise flow -------------------------------------------------------
     // Call at every exercise start, before switching TimerREDO on: a bar that
@@ -64,8 +65,10 @@ public:
     // Ends the exercise: timers off, the bar and the simulated window
     // unloaded, back to the home page.
     void EndExercise();
-    // The final submission of a mock exam was taken: the clock stops and
-    // shows 50 minutes again.
+    // The mock exam has been handed in: the clock stops and shows 50
+    // minutes again, the bar hides, and nothing of it acts (no command, no
+    // reload, no demonstration's return) until the next exercise starts on
+    // it (beginExercise).
     void examHandedIn();
     // The demonstration player has ended: the simulated window and the bar
     // come back and the question is reloaded.
@@ -180,6 +183,5 @@ private:
     QString m_taskText;
     bool m_submitOpen = false;
     bool m_handedIn = false;
-    bool m_timeUpPending = false;
     QWidget *m_pressed = nullptr;
 };

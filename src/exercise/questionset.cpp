@@ -125,10 +125,11 @@ void reportSkipped(qint32 number, const QString &why)
 
 } // namespace
 
-int composeSet(const QString &dataDir, const QString &codes, int setNo)
+int composeSet(const QString &dataDir, const QString &codes, int setNo, QString *writeError)
 {
     auto &ex = app().ex;
-    ex.QuestionCount = 0;
+    if (writeError)
+        writeError->clear();
     if (setNo < 0 || setNo > 49) {
         reportSkipped(9, QStringLiteral("题组编号超出范围：%1").arg(setNo));
         return 0;
@@ -147,6 +148,7 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo)
     QHash<int, UnitFiles> units;
     QByteArray taskOut;
     QByteArray stepOut;
+    QList<int> composed;
     int count = 0;
     for (int i = 1; i <= groups; ++i) {
         const QString group = codes.mid(4 * (i - 1), 4);
@@ -195,8 +197,13 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo)
             stepOut += "\r\n";
         }
         ++count;
-        ex.QuestionCode[count] = code;
+        composed.append(code);
     }
+    // No question, no set: the set that runs now (its files, count and
+    // codes) stays as it is. A refused review must not leave the exam it
+    // came from without questions.
+    if (count == 0)
+        return 0;
 
     // A set that cannot be written whole is no set: the old files would hold
     // other questions than QuestionCode names, so nothing is started on it.
@@ -206,8 +213,13 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo)
     if (!safefile::write(datapath::resolveForWrite(stepPath), stepOut, &error) ||
         !safefile::write(datapath::resolveForWrite(taskPath), taskOut, &error)) {
         reportSkipped(75, QStringLiteral("无法写入题组文件：%1").arg(error));
-        count = 0;
+        if (writeError)
+            *writeError = error;
+        ex.QuestionCount = 0;
+        return 0;
     }
+    for (int i = 1; i <= count; ++i)
+        ex.QuestionCode[i] = composed[i - 1];
     ex.QuestionCount = count;
     return count;
 }

@@ -53,7 +53,11 @@ constexpr int MaxBankUnits = 20;
 // whose question has no steps or whose step block is cut short, or whose
 // unit is past the bank's UnitCount (past 20 units when it is not known), is left out
 // and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
-// QuestionCode[1..] to the questions written and returns their number.
-int composeSet(const QString &dataDir, const QString &codes, int setNo);
+// QuestionCode[1..] to the questions written and returns their number. A
+// list that yields no question writes nothing and changes nothing (0). A set
+// that cannot be written gives 0, and *writeError then names the file and
+// what failed (it is left empty otherwise).
+int composeSet(const QString &dataDir, const QString &codes, int setNo,
+               QString *writeError = nullptr);
 
 } // namespace questionset

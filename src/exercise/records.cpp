@@ -562,42 +562,18 @@ void keepUncompletedWrong(const QString &dir, const ExerciseState &ex)
     land(change);
 }
 
-ExamOutcome scoreExam(const ExerciseState &ex, const QString &paperLine)
+ExamOutcome scoreExam(const ExerciseState &ex)
 {
     ExamOutcome out;
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= std::min(questionCount(ex), 40); ++i) {
         const bool done = completed(ex.QuestionState[i]);
         out.done.append(done);
         if (done)
             ++out.completed;
-        else if (const QString code = paperLine.mid(4 * (i - 1), 4); isCode(code))
+        else if (const QString code = codeText(ex.QuestionCode[i]); isCode(code))
             out.paperWrongLine += code;
     }
     return out;
-}
-
-QString paperLine(const QString &dir, const QString &dataDir, const ExerciseState &ex)
-{
-    QString path;
-    int line = 0;
-    if (ex.ExerciseMode == 8) {
-        path = randomPaperPath(dir);
-        line = ex.SetIndex - 19;
-    } else {
-        path = inDir(dataDir, QStringLiteral("288891"));
-        line = ex.PaperNo + 3;
-    }
-    // The saved random papers are a record: read only as a regular file.
-    QStringList lines;
-    if (ex.ExerciseMode == 8)
-        readLines(path, &lines);
-    else
-        lines = gbk::readLines(path);
-    // A file without the paper's line gives no codes rather than another
-    // paper's.
-    if (line < 1 || line > lines.size())
-        return QString();
-    return lines[line - 1];
 }
 
 void addWrongQuestions(const QString &dir, const QString &wrongLine)
@@ -652,12 +628,12 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
     land(change);
 }
 
-ExamOutcome writeExamRecords(const QString &dir, const QString &dataDir, const ExerciseState &ex,
-                             bool scored, const QString &startTime, const QString &now)
+ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
+                             const QString &startTime, const QString &now)
 {
     Change change;
     addBookmarksTo(change, dir, ex);
-    const ExamOutcome outcome = scoreExam(ex, paperLine(dir, dataDir, ex));
+    const ExamOutcome outcome = scoreExam(ex);
     // The latest-exam file, the wrong list and the result time of one exam
     // land together: a results file or latest-exam file that cannot be read
     // keeps the other from landing alone.

@@ -160,20 +160,16 @@ void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount);
 // question n of the set is not completed.
 void keepUncompletedWrong(const QString &dir, const ExerciseState &ex);
 
-// The score of an exam: questions 1..40 of the state, the not-completed
-// ones taken from the paper's code line (40 codes).
+// The score of an exam: the questions of the set (at most 40; fewer when
+// the bank lacked some of the paper's codes), each named by its own
+// question code. Slots beyond the set count for nothing.
 struct ExamOutcome
 {
     int completed = 0;
     QString paperWrongLine; // codes of the not-completed questions, in paper order
-    QList<bool> done;       // entry i-1 for question i, 40 entries
+    QList<bool> done;       // entry i-1 for question i, one per question of the set
 };
-ExamOutcome scoreExam(const ExerciseState &ex, const QString &paperLine);
-
-// The paper's code line: for mode 8 line SetIndex - 19 of the saved random
-// papers in the record folder, otherwise line PaperNo + 3 of the data
-// folder's paper list. A missing file or line gives "".
-QString paperLine(const QString &dir, const QString &dataDir, const ExerciseState &ex);
+ExamOutcome scoreExam(const ExerciseState &ex);
 
 // Appends the codes of wrongLine that the wrong list does not hold yet,
 // then fits the wrong-question flags to the list.
@@ -208,8 +204,8 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
 // flags, the paper's wrong-question file of slot SetIndex and the paper's
 // result. scored false (the candidate looked at an answer) leaves the best
 // score and records the time now instead of the start time.
-ExamOutcome writeExamRecords(const QString &dir, const QString &dataDir, const ExerciseState &ex,
-                             bool scored, const QString &startTime, const QString &now);
+ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
+                             const QString &startTime, const QString &now);
 
 // Time text of the results file: "yyyy-MM-dd hh:mm:ss".
 QString timeText(const QDateTime &t);

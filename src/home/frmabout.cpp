@@ -1,6 +1,7 @@
 #include "home/frmabout.h"
 
 #include "common/appstate.h"
+#include "common/fitlabel.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
 #include "common/twips.h"
@@ -24,8 +25,9 @@ FrmAbout::FrmAbout() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Q
     setAttribute(Qt::WA_DeleteOnClose, false);
     ImgLogo1 = new SkinImage(this);
     for (int i = 0; i < 7; ++i) {
-        Label1[i] = new QLabel(this);
-        Label1[i]->setTextFormat(Qt::PlainText);
+        // A text longer than its place (a deep program folder) is elided,
+        // whole in the tool tip.
+        Label1[i] = new FitLabel(this);
         Label1[i]->setAttribute(Qt::WA_TranslucentBackground);
         Label1[i]->installEventFilter(this);
     }

@@ -15,14 +15,17 @@
 #include "exercise/installcheck.h"
 #include "exercise/records.h"
 #include "home/frmabout.h"
+#include "home/helpview.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
+#include "home/pageheader.h"
 #include "platform/platform.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -61,10 +64,7 @@ void Panel::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-}
+ClickLabel::ClickLabel(QWidget *parent) : FitLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -97,8 +97,7 @@ QColor windowsColour(qint32 value)
 
 QLabel *newLabel(QWidget *parent)
 {
-    auto *l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = new FitLabel(parent);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
 }
@@ -192,7 +191,7 @@ FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Wind
     // Help panel.
     PicHelpLeft = new SkinImage(PicHelp);
     LlbHelpCAP = newLabel(PicHelp);
-    WebHelpCON = new QTextBrowser(PicHelp);
+    WebHelpCON = new home::HelpView(PicHelp);
     // Links in a help page never navigate the view; web addresses go out
     // through the same check as every other link.
     WebHelpCON->setOpenLinks(false);
@@ -286,6 +285,35 @@ void FrmFengmian::setLabelText(QLabel *label, const QString &text)
     const TwipsRect r = geo.rect(label);
     geo.setRect(label, {r.left, r.top, twips::fromPixelsX(label->width()),
                         twips::fromPixelsY(label->height())});
+}
+
+void FrmFengmian::endBefore(QLabel *label, double right)
+{
+    // A longer text is drawn elided, whole in the tool tip.
+    const TwipsRect r = geo.rect(label);
+    if (r.left + r.width > right)
+        geo.setRect(label, {r.left, r.top, qMax(0.0, right - r.left), r.height});
+}
+
+void FrmFengmian::placeScore(int slot, const QString &score)
+{
+    // The score stands centred in the blank of its frame, between
+    // "最好成绩：" and "分"; a score wider than the blank widens it.
+    QLabel *frame = LblShiJuanSSSS[slot];
+    QLabel *label = LblShiJuanScore[slot];
+    const QString lead = QStringLiteral("最好成绩：");
+    const QFontMetricsF fm(frame->font());
+    const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(score) + 2;
+    int blanks = 4;
+    while (blanks < 16 && fm.horizontalAdvance(QString(blanks, u' ')) < needed)
+        ++blanks;
+    setLabelText(frame, lead + QString(blanks, u' ') + QStringLiteral("分"));
+    setLabelText(label, score);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    const TwipsRect f = geo.rect(frame);
+    geo.setRect(label, {f.left + twips::fromPixelsX(fm.horizontalAdvance(lead)), f.top,
+                        twips::fromPixelsX(fm.horizontalAdvance(QString(blanks, u' '))),
+                        geo.height(label)});
 }
 
 void FrmFengmian::placeLabel(QLabel *label, double left, double top, double fontSize)
@@ -526,17 +554,24 @@ bool FrmFengmian::buildHeader()
     Settings &cfg = app().cfg;
     const QString tag = m_errTag;
     // H1 version, H2 module check.
-    const QString versionLine = readFirstLine(home::dataFile(QStringLiteral("288895")), tag);
+    const QString versionFile = home::dataFile(QStringLiteral("288895"));
+    QString versionWhy;
+    const QString versionLine = home::versionLine(versionFile, &versionWhy);
+    if (!versionWhy.isEmpty())
+        report(tag, 53, versionFile + versionWhy);
     cfg.TiKuVersion = Trim(versionLine);
-    const QString moduleLine = readFirstLine(home::dataFile(QStringLiteral("288899")), tag);
-    if (numericInt(moduleLine) != cfg.ModuleNo.toInt()) {
-        // A question bank of another module cannot be practised with this
-        // program: say so before ending, so the candidate knows why.
+    const QString moduleFile = home::dataFile(QStringLiteral("288899"));
+    QString notice;
+    QString why;
+    const bool accepted =
+        home::checkModuleFile(moduleFile, cfg.ModuleNo.toInt(), cfg.DataDir, &notice, &why);
+    if (!why.isEmpty())
+        report(tag, 53, moduleFile + why);
+    if (!accepted) {
+        // A question bank this program cannot practise: say why before
+        // ending, so the candidate knows which file to put right.
         if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           QStringLiteral("题库文件夹（%1）中的题库不属于本模块，程序将退出。\n"
-                                          "请重新安装本模块的题库。")
-                               .arg(QDir::toNativeSeparators(cfg.DataDir)));
+            prompt->inform(nullptr, QStringLiteral("系统提示"), notice);
         home::endProgram(1);
         return false;
     }
@@ -568,6 +603,15 @@ bool FrmFengmian::buildHeader()
         setTextColour(LblInfo[i], colour);
         setLabelText(LblInfo[i], LblInfo[i]->text());
         geo.move(LblInfo[i], numericInt(cfg.ProInfo[30 + i]) * cfg.ScaleX, sy(8670));
+    }
+    // Each item of the line ends where the next one begins (or at the
+    // window's edge): a longer text is elided, whole in its tool tip.
+    for (int i = 0; i <= 3; ++i) {
+        double right = sx(12000);
+        for (int j = 0; j <= 3; ++j)
+            if (geo.left(LblInfo[j]) > geo.left(LblInfo[i]))
+                right = qMin(right, geo.left(LblInfo[j]));
+        endBefore(LblInfo[i], right - sx(60));
     }
     return true;
 }
@@ -792,15 +836,16 @@ void FrmFengmian::buildPaperPanel()
         LblShiJuanDel[s]->setText(s >= 20 ? QStringLiteral("删除试卷") : QString());
         placeLabel(LblShiJuanBiao[s], left + sx(120), top + sy(210), 10);
         const double titleLeft = geo.left(LblShiJuanBiao[s]);
-        placeLabel(LblShiJuanTime[s], titleLeft, top + sy(555), 9);
-        // The score stands in the blank of its frame, whose blanks are half a
-        // Chinese character wide in the frame's font.
-        for (QLabel *l : {LblShiJuanSSSS[s], LblShiJuanScore[s]}) {
+        // The card was laid out for a font whose Latin characters are half a
+        // Chinese character wide: in it the exam time ends before the start
+        // button and the score fits the blank of its frame.
+        for (QLabel *l : {LblShiJuanTime[s], LblShiJuanSSSS[s], LblShiJuanScore[s]}) {
             QFont f = l->font();
             f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
                            QStringLiteral("WenQuanYi Micro Hei Mono")});
             l->setFont(f);
         }
+        placeLabel(LblShiJuanTime[s], titleLeft, top + sy(555), 9);
         placeLabel(LblShiJuanSSSS[s], titleLeft, top + sy(870), 9);
         LblShiJuanScore[s]->setText(QString());
         placeLabel(LblShiJuanScore[s], left + sx(1140), top + sy(870), 9);
@@ -824,10 +869,12 @@ void FrmFengmian::buildPaperPanel()
         setLabelText(LblShiJuanCuoTi[s], u'(' + QString::number(n) + u')');
         setLabelText(LblShiJuanTime[s],
                      QStringLiteral("最后考试时间：") + PaperResultLines[3 * s].left(16));
-        setLabelText(LblShiJuanScore[s], PaperResultLines[3 * s + 1]);
-        // The score stands centred over the blank of its frame.
-        geo.setRect(LblShiJuanScore[s],
-                    {left + sx(1140), top + sy(870), sx(600), geo.height(LblShiJuanScore[s])});
+        // Whatever the font, the time stops short of the start button: drawn
+        // a little smaller where it must, elided only beyond that.
+        endBefore(LblShiJuanTime[s], ClickBotn[70 + s]->twipsRect().left - sx(60));
+        if (auto *time = qobject_cast<FitLabel *>(LblShiJuanTime[s]))
+            time->setLeastPointSize(8 * app().cfg.ScaleX);
+        placeScore(s, PaperResultLines[3 * s + 1]);
         for (QWidget *w : std::initializer_list<QWidget *>{
                  img, LblShiJuanBiao[s], LblShiJuanTime[s], LblShiJuanSSSS[s], LblShiJuanScore[s],
                  LblShiJuanCCC[s], LblShiJuanCuoTi[s], LblShiJuanDel[s], ClickBotn[70 + s]})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fitlabel.h"
 #include "common/forms.h"
 #include "common/twipsmodel.h"
 #include "common/vbtimer.h"
@@ -38,7 +39,7 @@ private:
 };
 
 // A label that reports a click (the home page's links).
-class ClickLabel : public QLabel
+class ClickLabel : public FitLabel
 {
     Q_OBJECT
 public:
@@ -77,7 +78,8 @@ public:
     void ClickBotn_Click(int index);
 
     // Composes question set nBTTS from the codes (see questionset); returns
-    // the number of questions it holds.
+    // the number of questions it holds, or -1 when the set could not be
+    // written (the candidate has been told which file and why).
     int InitShiTi(const QString &btShuJu, int nBTTS);
     // Starts the exercise on the set the commands prepared and unloads the
     // home page.
@@ -170,6 +172,10 @@ private:
     void placeButton(int index, double left, double top, double width, double height);
     void placeLabel(QLabel *label, double left, double top, double fontSize);
     void setLabelText(QLabel *label, const QString &text);
+    // Narrows a label to end at right (twips in its container).
+    void endBefore(QLabel *label, double right);
+    // The score of a paper slot in the blank of its frame.
+    void placeScore(int slot, const QString &score);
     void ensureRecordFiles();
     QStringList readRecordLines(const QString &path, const QString &tag, bool *found = nullptr);
     QString readFirstLine(const QString &path, const QString &tag, bool *found = nullptr);

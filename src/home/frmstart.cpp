@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/modzcb.h"
+#include "common/safefile.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
 #include "common/textrules.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -68,17 +68,30 @@ QStringList builtInProInfo()
     return e;
 }
 
+// Files of the start that exist but could not be read, for the notice.
+QStringList s_unreadable;
+
+void noteUnreadable(const QString &kind, const QString &path, const QString &why)
+{
+    s_unreadable.append(QStringLiteral("%1“%2”%3").arg(kind, QDir::toNativeSeparators(path), why));
+}
+
 // Reads the lines of an information file into entries first, first + 1, ...
 // up to entry 40; a line without an entry is reported and left out. A file
-// that cannot be opened ends the reading (the entries keep their values).
-void readInfoFile(const QString &path, int first)
+// that cannot be read ends the reading (the entries keep their values); one
+// that is there but cannot be read is also named to the candidate.
+void readInfoFile(const QString &kind, const QString &path, int first)
 {
-    QFile file(datapath::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("readInfo"), 53, QStringLiteral("文件未找到：") + path);
+    const QString file = datapath::resolve(path);
+    QByteArray bytes;
+    QString why;
+    if (!safefile::read(file, &bytes, &why)) {
+        report(QStringLiteral("readInfo"), 53, path + why);
+        if (QFileInfo::exists(file))
+            noteUnreadable(kind, file, why);
         return;
     }
-    const QList<QByteArray> lines = gbk::splitByteLines(file.readAll());
+    const QList<QByteArray> lines = gbk::splitByteLines(bytes);
     QStringList &info = app().cfg.ProInfo;
     for (int n = 0; n < lines.size(); ++n) {
         const int entry = first + n;
@@ -105,8 +118,13 @@ void FrmStart::readInfo()
     Settings &cfg = app().cfg;
     const QString dir = home::programDir();
     cfg.ProInfo = builtInProInfo();
-    home::readServiceSettings(dir);
-    readInfoFile(dir + QStringLiteral("/ver.txt"), 1);
+    s_unreadable.clear();
+    QString settingsProblem;
+    if (!home::readServiceSettings(dir, &settingsProblem)) {
+        report(QStringLiteral("readInfo"), 75, settingsProblem);
+        s_unreadable.append(settingsProblem);
+    }
+    readInfoFile(QStringLiteral("程序信息文件"), dir + QStringLiteral("/ver.txt"), 1);
 
     const QStringList &info = cfg.ProInfo;
     cfg.ModuleNo = QString::number(textrules::numericInt(info[4]));
@@ -125,7 +143,7 @@ void FrmStart::readInfo()
     for (int u = 0; u <= 20; ++u)
         table[u][1] = textrules::Trim(info[u + 5]);
 
-    readInfoFile(home::dataFile(QStringLiteral("288901")), 0);
+    readInfoFile(QStringLiteral("模块信息文件"), home::dataFile(QStringLiteral("288901")), 0);
     for (QString &entry : cfg.ProInfo)
         entry = textrules::Trim(entry);
     cfg.AppTitle =
@@ -133,8 +151,9 @@ void FrmStart::readInfo()
 
     const QString firstRun = home::dataFile(QStringLiteral("288892"));
     QStringList lines;
-    if (!gbk::readLines(firstRun, &lines)) {
-        report(QStringLiteral("readInfo"), 53, QStringLiteral("文件未找到：") + firstRun);
+    QString why;
+    if (!gbk::readLines(firstRun, &lines, &why)) {
+        report(QStringLiteral("readInfo"), 53, firstRun + why);
         return;
     }
     if (lines.value(0) != QLatin1String("0"))
@@ -174,13 +193,21 @@ void FrmStart::formLoad()
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程"
-                                          "序，或者注销或重启。"));
+                           home::instanceRefusedText(instance->problem()));
         home::endProgram(0);
         return;
     }
     home::installExerciseHooks();
     readInfo();
+    if (!s_unreadable.isEmpty()) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           QStringLiteral("考试练习系统启动时有文件无法读取：\r\n%1。\r\n\r\n"
+                                          "这些文件中的设置没有用上，程序按默认设置继续运行。"
+                                          "请老师检查这些文件。")
+                               .arg(s_unreadable.join(QStringLiteral("；\r\n"))));
+        s_unreadable.clear();
+    }
 
     // Twips per pixel / 15: 96 dots per inch is a scale of 1.
     if (QScreen *s = QGuiApplication::primaryScreen()) {

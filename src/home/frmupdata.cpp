@@ -6,6 +6,9 @@
 #include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
+#include "engine/frmmain.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmlogon.h"
 #include "home/frmfengmian.h"
 #include "platform/platform.h"
 
@@ -36,6 +39,13 @@ void reportMissing(const QString &skinName)
     err.ErrNumber = 53;
     err.ErrDescription = QStringLiteral("文件未找到：") + skinName + QStringLiteral(".mxy");
     ModZCB::ReportError(err.ErrSub, err.ErrNumber, err.ErrDescription, QString());
+}
+
+// A practice or an exam is open for as long as its windows are: the
+// simulated window, the log-on page or the score report.
+bool exerciseOpen()
+{
+    return Forms::loaded<FrmMain>() || Forms::loaded<FrmLogon>() || Forms::loaded<FrmChengji>();
 }
 
 } // namespace
@@ -100,12 +110,20 @@ void FrmUpdata::formLoad()
 
     Label3->setText(QStringLiteral("当前题库版本是："));
     LblVer->setText(cfg.TiKuVersion);
-    Label1->setText(QStringLiteral("最新题库版本是：") + cfg.TiKuVersion);
-    Label2->setText(QStringLiteral("已是最新版本，无需升级。"));
+    if (updater::serviceSet()) {
+        Label1->setText(QStringLiteral("最新题库版本是：") + cfg.TiKuVersion);
+        Label2->setText(QStringLiteral("已是最新版本，无需升级。"));
+    } else {
+        // Nothing will be checked: the window says so instead of claiming
+        // the installed version is the newest.
+        Label1->setText(QStringLiteral("最新题库版本是：未检查"));
+        Label2->setText(QStringLiteral("未设置升级服务，无法检查。"));
+    }
     // The design's widths hold the texts of the design but not a long
-    // short name or the version after the line's text, which would be cut
-    // off: these two labels grow to show their text whole.
-    for (QLabel *l : {Label4, Label1}) {
+    // short name, the version after the line's text or the notice without
+    // an update service, which would be cut off: these labels grow to show
+    // their text whole.
+    for (QLabel *l : {Label4, Label1, Label2}) {
         const int whole = l->sizeHint().width();
         if (whole > l->width())
             l->resize(qMin(whole, width() - l->x()), l->height());
@@ -144,7 +162,7 @@ void FrmUpdata::TKUP()
     s_lastResult.reset();
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         const updater::Result r =
-            updater::runPass([]() -> QWidget * { return Forms::peek<FrmUpdata>(); });
+            updater::runPass([]() -> QWidget * { return Forms::peek<FrmUpdata>(); }, exerciseOpen);
         if (r.outcome != updater::Outcome::Busy)
             s_lastResult = r;
     });

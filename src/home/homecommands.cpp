@@ -21,8 +21,10 @@
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
+#include "home/helpview.h"
 #include "home/homerecords.h"
 #include "home/homestate.h"
+#include "home/updater.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -284,8 +286,11 @@ void FrmFengmian::unitStart()
                                       : QStringLiteral("您本部分没有未学题！")));
             return;
         }
-        if (InitShiTi(list, 19) == 0) {
-            notice(QStringLiteral("章节练习"), Breaks3 + QStringLiteral("题库中没有这些题目！"));
+        const int composed = InitShiTi(list, 19);
+        if (composed <= 0) {
+            if (composed == 0)
+                notice(QStringLiteral("章节练习"),
+                       Breaks3 + QStringLiteral("题库中没有这些题目！"));
             return;
         }
         ex.ExerciseMode = learned ? 5 : 6;
@@ -375,9 +380,11 @@ void FrmFengmian::paperStart(int index)
     // A paper the file does not hold (or that holds no question of the bank)
     // is refused: no other paper is started in its place.
     const QString codes = lines.value(wanted - 1);
-    if (Trim(codes).isEmpty() || InitShiTi(codes, paperNo + mode) == 0) {
-        notice(QStringLiteral("模拟考试"),
-               Breaks3 + QStringLiteral("本套试卷没有题目，无法开始考试！"));
+    const int composed = Trim(codes).isEmpty() ? 0 : InitShiTi(codes, paperNo + mode);
+    if (composed <= 0) {
+        if (composed == 0)
+            notice(QStringLiteral("模拟考试"),
+                   Breaks3 + QStringLiteral("本套试卷没有题目，无法开始考试！"));
         return;
     }
     ex.SetIndex = slot;
@@ -386,7 +393,9 @@ void FrmFengmian::paperStart(int index)
     ex.QuestionCount = qMin(ex.QuestionCount, homerecords::PaperCodes);
     ex.ExamMode = 3;
     ex.CurQuestion = 1;
-    for (int i = 1; i <= ex.QuestionCount; ++i) {
+    // Every slot starts clean, also those past a paper that lost a question
+    // to the bank: nothing of an earlier exercise may be scored.
+    for (int i = 1; i <= MaxQuestions; ++i) {
         ex.DoneFlags[i] = QStringLiteral("F");
         ex.QuestionState[i] = 0;
     }
@@ -404,9 +413,11 @@ void FrmFengmian::newRandomPaper()
     QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     const QString paper =
         homerecords::drawRandomPaper(counts, [&random] { return random.generateDouble(); });
-    if (paper.isEmpty() || InitShiTi(paper, 19) == 0) {
-        notice(QStringLiteral("随机试卷"),
-               Breaks3 + QStringLiteral("题库中不同的题目不足40道，无法生成随机试卷！"));
+    const int drawn = paper.isEmpty() ? 0 : InitShiTi(paper, 19);
+    if (drawn <= 0) {
+        if (drawn == 0)
+            notice(QStringLiteral("随机试卷"),
+                   Breaks3 + QStringLiteral("题库中不同的题目不足40道，无法生成随机试卷！"));
         return;
     }
     const int composed = ex.QuestionCount;
@@ -416,7 +427,7 @@ void FrmFengmian::newRandomPaper()
     ex.CurQuestion = 1;
     ex.PaperNo = 11;
     ex.ExerciseMode = 8;
-    for (int i = 1; i <= homerecords::PaperCodes; ++i) {
+    for (int i = 1; i <= MaxQuestions; ++i) {
         ex.DoneFlags[i] = QStringLiteral("F");
         ex.QuestionState[i] = 0;
     }
@@ -459,8 +470,10 @@ void FrmFengmian::LblShiJuanCCC_Click(int index)
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
-    if (InitShiTi(list, 19) == 0) {
-        notice(QStringLiteral("错题复习"), Breaks3 + QStringLiteral("题库中没有这些题目！"));
+    const int composed = InitShiTi(list, 19);
+    if (composed <= 0) {
+        if (composed == 0)
+            notice(QStringLiteral("错题复习"), Breaks3 + QStringLiteral("题库中没有这些题目！"));
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
@@ -563,8 +576,10 @@ void FrmFengmian::recordPractice(int index)
         return;
     }
     codes = codes.left(4 * MaxQuestions);
-    if (InitShiTi(codes, 19) == 0) {
-        notice(title, Breaks3 + QStringLiteral("题库中没有这些题目！"));
+    const int composed = InitShiTi(codes, 19);
+    if (composed <= 0) {
+        if (composed == 0)
+            notice(title, Breaks3 + QStringLiteral("题库中没有这些题目！"));
         return;
     }
     // A code the bank no longer holds is left out of the set: each question
@@ -645,21 +660,8 @@ void FrmFengmian::helpPage(int index)
     setLabelText(LlbHelpCAP, QString::fromUtf8(HelpTitles[index - 32]));
     ClickBotn[index]->setEnabled(false);
     m_helpPage = path;
-    // The page is HTML whatever its name; its character code is the one its
-    // head declares, else the question bank's own.
-    QFile file(datapath::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        WebHelpCON->setHtml(QStringLiteral("<p>找不到帮助页面。</p>"));
-        return;
-    }
-    // At most 4 MB, and no more room than the page takes.
-    const QByteArray bytes = file.read(qBound(qint64(0), file.size(), qint64(4 * 1024 * 1024)));
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    const QString html = decoder.isValid() && decoder.name() != QLatin1String("ISO-8859-1")
-                             ? decoder.decode(bytes)
-                             : gbk::decode(bytes);
-    WebHelpCON->setSearchPaths({QFileInfo(datapath::resolve(path)).absolutePath()});
-    WebHelpCON->setHtml(html);
+    // Not found in the view says which file and why, in place of the page.
+    static_cast<home::HelpView *>(WebHelpCON)->showPage(path);
 }
 
 void FrmFengmian::helpLinkClicked(const QUrl &url)
@@ -714,11 +716,25 @@ void FrmFengmian::TimFH_Timer()
 
 int FrmFengmian::InitShiTi(const QString &btShuJu, int nBTTS)
 {
-    return questionset::composeSet(app().cfg.DataDir, btShuJu, nBTTS);
+    QString writeError;
+    const int count = questionset::composeSet(app().cfg.DataDir, btShuJu, nBTTS, &writeError);
+    // A set that could not be written is no empty paper: the candidate is
+    // told which file failed, not that the questions are missing.
+    if (count == 0 && !writeError.isEmpty()) {
+        notice(QStringLiteral("无法开始"),
+               Breaks3 + QStringLiteral("题目无法准备好：%1。\r\n请检查题库文件夹能否写入。")
+                             .arg(writeError));
+        return -1;
+    }
+    return count;
 }
 
 void FrmFengmian::startLianXi()
 {
+    // An accepted update replaces bank files and then ends the program: no
+    // exercise starts under it.
+    if (updater::installing())
+        return;
     auto &ex = app().ex;
     const int wanted = ex.QuestionCount;
     // Names the set's files and computes each question's first step line;

@@ -7,6 +7,7 @@
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
+#include "home/homestate.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -29,8 +30,7 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程"
-                                          "序，或者注销或重启。"));
+                           home::instanceRefusedText(instance->problem()));
         return false;
     }
     records::finishChanges(records::folder());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace home {
@@ -14,7 +16,20 @@ namespace home {
 //   advert=https://host/path
 //
 // A missing file or key leaves the address as it is (empty unless set
-// before), and an empty address sends nothing. Returns the file's path.
-QString readServiceSettings(const QString &programDir);
+// before), and an empty address sends nothing. A file that is there but
+// cannot be read (no regular file, no permission) is not waited on: the
+// addresses stay as they are, the function returns false and *problem
+// names the file and what is wrong with it.
+bool readServiceSettings(const QString &programDir, QString *problem = nullptr);
+
+// The settings file's path in a program folder.
+QString serviceSettingsPath(const QString &programDir);
+
+// The values of an INI text, keyed "section/key" (a key before any section
+// has no prefix): "[name]" opens a section, "key=value" gives a value with
+// blanks around it removed, taken between its quotes when it is quoted and
+// up to a ";" (a comment) when not; lines beginning with ";" or "#" are
+// comments. A later key replaces an earlier one. UTF-8 text.
+QHash<QString, QString> parseIni(const QByteArray &bytes);
 
 } // namespace home

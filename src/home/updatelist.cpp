@@ -5,6 +5,7 @@
 #include "common/textrules.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace updatelist {
 
@@ -29,9 +30,16 @@ QString withSlash(QString folder)
     return folder;
 }
 
-Folder childFolder(const QString &programDir, const QString &name)
+Folder childFolder(const QString &programDir, const QString &name, Place place)
 {
-    return {withSlash(programDir + u'/' + name), encodeSegment(name) + u'/'};
+    return {withSlash(programDir + u'/' + name), encodeSegment(name) + u'/', place};
+}
+
+bool matches(const QString &name, const char *pattern)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(QLatin1String(pattern)),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(name).hasMatch();
 }
 
 } // namespace
@@ -91,10 +99,10 @@ Folder Folders::forKind(QChar kind, const Folder &previous) const
 Folders foldersFor(const QString &programDir, const QString &dataDir, const QString &dataFolderName)
 {
     Folders f;
-    f.data = {withSlash(dataDir), encodeSegment(dataFolderName) + u'/'};
-    f.records = childFolder(programDir, QStringLiteral("ksdata"));
-    f.exam = childFolder(programDir, QStringLiteral("examdata"));
-    f.program = {withSlash(programDir), QString()};
+    f.data = {withSlash(dataDir), encodeSegment(dataFolderName) + u'/', Place::Data};
+    f.records = childFolder(programDir, QStringLiteral("ksdata"), Place::Records);
+    f.exam = childFolder(programDir, QStringLiteral("examdata"), Place::Exam);
+    f.program = {withSlash(programDir), QString(), Place::Program};
     return f;
 }
 
@@ -170,6 +178,46 @@ Target target(const Entry &entry, const Folder &folder, const QString &serviceRo
     t.localPath = local;
     t.url = serviceRoot + folder.remote + segments.join(u'/');
     return t;
+}
+
+FileKind kindOf(Place place, const QString &localName)
+{
+    switch (place) {
+    case Place::Data:
+        // Set files 288800 + n and 288850 + n for sets 0..39; 288892,
+        // 288895, 288899 and 288901 (first-run flag, installed version,
+        // module number, module information) belong to the installation,
+        // not to an update.
+        if (matches(localName, "2888([0-3][0-9]|[5-8][0-9])\\.mxy"))
+            return FileKind::SetFile;
+        if (matches(localName, "288890\\.mxy"))
+            return FileKind::StepTexts;
+        if (matches(localName, "288891\\.mxy"))
+            return FileKind::PaperList;
+        if (matches(localName, "28890[56]\\.mxy"))
+            return FileKind::Table;
+        if (matches(localName, "l3818[0-9]\\.mxy"))
+            return FileKind::HelpPage;
+        if (matches(localName, "(?!288[89])[0-9]{6}\\.mxy|00[0-9]{6}\\.mxy|l[0-9]{5}\\.mxy|"
+                               "9l[0-9]{4}\\.mxy"))
+            return FileKind::Picture;
+        return FileKind::None;
+    case Place::Exam:
+        return matches(localName, "[0-9]{6}\\.mxy|[0-9]{8}\\.mxy") ? FileKind::Picture
+                                                                   : FileKind::None;
+    case Place::Program:
+        if (matches(localName, "ver\\.txt"))
+            return FileKind::ProgramInfo;
+        if (matches(localName, "smenu\\.sys"))
+            return FileKind::MenuFile;
+        if (matches(localName, "ico[0-9]{2}\\.cur"))
+            return FileKind::Cursor;
+        return FileKind::None;
+    case Place::Records:
+        // The candidate's records are never the server's to write.
+        return FileKind::None;
+    }
+    return FileKind::None;
 }
 
 bool namesProgram(const QString &localName, const QString &executableName)

@@ -43,6 +43,14 @@ struct List
 // 19 characters and does not begin with "20"; other lines are ignored.
 List parse(const QStringList &lines);
 
+// The four folders an entry can name.
+enum class Place {
+    Data,    // the data folder
+    Records, // ksdata: the candidate's records
+    Exam,    // examdata: ribbon and panel pictures
+    Program, // the program folder itself
+};
+
 // Where a kind letter puts its files: the local folder (absolute, ending in
 // "/") and the folder on the server (path segments already encoded, ending
 // in "/", empty for the program folder).
@@ -50,6 +58,7 @@ struct Folder
 {
     QString local;
     QString remote;
+    Place place = Place::Program;
     bool operator==(const Folder &) const = default;
 };
 
@@ -100,6 +109,27 @@ struct Target
 // serviceRoot is the base of the module's files on the server, ending in
 // "/". The local path, once cleaned, must lie inside folder.local.
 Target target(const Entry &entry, const Folder &folder, const QString &serviceRoot);
+
+// What a file of the question bank is, by its folder and local name; the
+// kind decides how a downloaded copy is checked before it is installed.
+enum class FileKind {
+    None,        // not a file an update may write
+    SetFile,     // a question set's step or task file (2888nn)
+    StepTexts,   // the step text file (288890)
+    PaperList,   // the paper list (288891)
+    Table,       // the text-style and tab tables (288905, 288906)
+    Picture,     // screen, skin and panel pictures
+    HelpPage,    // a help page (l3818 + digit), an HTML page
+    ProgramInfo, // ver.txt
+    MenuFile,    // sMenu.sys
+    Cursor,      // ico + two digits + .CUR
+};
+
+// An update writes only the bank's own files, each in its own folder: the
+// allow-list by folder and name pattern (any case). Everything else (the
+// candidate's records, settings, Qt's configuration, libraries, programs,
+// scripts, the bank's identity and state files) is FileKind::None.
+FileKind kindOf(Place place, const QString &localName);
 
 // True when the local name would put a program in place: the running
 // executable (with or without ".exe") or the external updater and its

@@ -7,6 +7,7 @@
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "home/homestate.h"
+#include "home/updatecheck.h"
 #include "home/updatelist.h"
 #include "platform/platform.h"
 
@@ -14,8 +15,11 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScopedValueRollback>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +34,7 @@ constexpr qint64 AdvertLimit = 64 * 1024;
 constexpr int AdvertTimeoutMs = 30000;
 
 bool s_passRunning = false;
+bool s_installing = false;
 
 QString serviceBase(const QString &setting)
 {
@@ -65,24 +70,25 @@ QString localStamp(const QString &path)
     return info.lastModified().toString(QStringLiteral("yyyyMMddHHmm"));
 }
 
-bool readWhole(const QString &path, QByteArray *bytes)
+// A listed file that is to be fetched: newer than the local copy, of the
+// bank's own kinds.
+struct Planned
 {
-    QFile f(datapath::resolve(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
+    QString where; // "第n行“name”" for the log
+    updatelist::Target target;
+    updatecheck::Staged file;
+};
 
-// Fetches the listed files that are newer than the local ones, in list
-// order.
-void fetchFiles(const updatelist::List &list, const QString &serviceRoot,
-                const QString &dataFolderName, Result *result)
+// The listed files newer than the local ones, in list order. Entries that
+// name no file of the bank's own kinds are skipped and noted.
+QList<Planned> planFiles(const updatelist::List &list, const QString &serviceRoot,
+                         const QString &dataFolderName)
 {
     const Settings &cfg = app().cfg;
     const updatelist::Folders folders =
         updatelist::foldersFor(home::programDir(), cfg.DataDir, dataFolderName);
     const QString exe = executableName();
+    QList<Planned> plan;
     updatelist::Folder folder = folders.program;
     for (const updatelist::Entry &entry : list.entries) {
         folder = folders.forKind(entry.kind, folder);
@@ -92,20 +98,115 @@ void fetchFiles(const updatelist::List &list, const QString &serviceRoot,
             note(where + QStringLiteral("被跳过：") + t.refused);
             continue;
         }
-        if (updatelist::namesProgram(updatelist::localName(entry.name), exe)) {
+        const QString name = updatelist::localName(entry.name);
+        if (updatelist::namesProgram(name, exe)) {
             note(where + QStringLiteral("被跳过：本软件不从网上替换程序，也不启动其他程序"));
+            continue;
+        }
+        const updatelist::FileKind kind = updatelist::kindOf(folder.place, name);
+        if (kind == updatelist::FileKind::None) {
+            note(where + QStringLiteral("被跳过：不是该文件夹中的题库文件"));
             continue;
         }
         if (localStamp(t.localPath) >= entry.stamp)
             continue;
-        ++result->attempted;
-        const int rc = platform::services().downloader->downloadToFile(
-            t.url, datapath::resolveForWrite(t.localPath), FileTimeoutMs, updatelist::FileLimit);
-        if (rc == 0)
-            ++result->fetched;
-        else
-            note(where + QStringLiteral("下载失败（%1），原文件保留").arg(rc));
+        plan.append({where, t, {kind, name, QString(), t.localPath}});
     }
+    return plan;
+}
+
+// What a failed download is called in the message.
+QString downloadTrouble(int rc)
+{
+    switch (rc) {
+    case platform::DownloadTooLarge:
+        return QStringLiteral("文件过大");
+    case 2:
+        return QStringLiteral("没有下载到");
+    case 3:
+        return QStringLiteral("下载不完整");
+    case 4:
+        return QStringLiteral("无法保存");
+    default:
+        return rc >= 100 && rc <= 599 ? QStringLiteral("服务器答复%1").arg(rc)
+                                      : QStringLiteral("无法下载（%1）").arg(rc);
+    }
+}
+
+// The candidate's view of a running accepted pass: files done of files and
+// a way to cancel. It is modal to the whole program, so nothing else (no
+// exercise) can start while it shows.
+class PassProgress
+{
+public:
+    PassProgress(int total, bool *givenUp) : m_total(total)
+    {
+        m_box.setWindowTitle(app().cfg.AppTitle);
+        m_box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        m_box.setWindowModality(Qt::ApplicationModal);
+        m_box.setCancelButtonText(QStringLiteral("取消"));
+        m_box.setRange(0, qMax(1, total));
+        m_box.setAutoClose(false);
+        m_box.setAutoReset(false);
+        m_box.setMinimumDuration(0);
+        // Cancelling (the button, Esc or closing the window) gives up the
+        // download under way at once, not when it would have timed out.
+        QObject::connect(&m_box, &QProgressDialog::canceled, &m_box, [givenUp] {
+            *givenUp = true;
+            platform::services().http->abortAll();
+        });
+        setDone(0);
+        m_box.show();
+    }
+
+    void setDone(int done)
+    {
+        m_box.setLabelText(
+            QStringLiteral("正在升级题库：已下载%1/%2个文件").arg(done).arg(m_total));
+        m_box.setValue(qMin(done, qMax(1, m_total)));
+    }
+
+private:
+    QProgressDialog m_box;
+    int m_total;
+};
+
+// Puts the checked files in place. Each file is replaced whole; when one
+// cannot be written, the files already replaced get their old content
+// back, so the bank is never left half new.
+bool installFiles(const QList<Planned> &plan, QStringList *refused)
+{
+    struct Undo
+    {
+        QString path;
+        bool existed;
+        QByteArray old;
+    };
+    QList<Undo> done;
+    for (const Planned &p : plan) {
+        const QString path = datapath::resolveForWrite(p.file.installed);
+        QByteArray content;
+        QString error;
+        Undo undo{path, QFileInfo::exists(path), QByteArray()};
+        bool ok = safefile::read(p.file.staged, &content, &error) &&
+                  (!undo.existed || safefile::read(path, &undo.old, &error));
+        if (ok)
+            ok = safefile::write(path, content, &error);
+        if (!ok) {
+            refused->append(p.file.name + QStringLiteral("：无法写入（") + error +
+                            QStringLiteral("）"));
+            for (auto it = done.crbegin(); it != done.crend(); ++it) {
+                if (it->existed)
+                    safefile::write(it->path, it->old);
+                else
+                    QFile::remove(it->path);
+            }
+            return false;
+        }
+        done.append(undo);
+    }
+    return true;
 }
 
 // Makes the fetched list the installed one, so that the next start reads
@@ -115,10 +216,23 @@ bool installList(const QString &savedList)
     QByteArray bytes;
     QString error;
     const QString installed = datapath::resolveForWrite(home::dataFile(QStringLiteral("288895")));
-    if (readWhole(savedList, &bytes) && safefile::write(installed, bytes, &error))
+    if (safefile::read(datapath::resolve(savedList), &bytes, &error) &&
+        safefile::write(installed, bytes, &error))
         return true;
     reportError(75, QStringLiteral("无法保存升级列表：") + error);
     return false;
+}
+
+// The message after an update that changed nothing.
+QString refusedMessage(const QStringList &refused)
+{
+    constexpr int Shown = 8;
+    QString text = QStringLiteral("题库没有升级，原有文件都未改动。以下文件不能使用：");
+    for (int i = 0; i < refused.size() && i < Shown; ++i)
+        text += QStringLiteral("\r\n") + refused[i];
+    if (refused.size() > Shown)
+        text += QStringLiteral("\r\n……共%1个文件").arg(refused.size());
+    return text;
 }
 
 class AdvertFetch : public QObject
@@ -139,13 +253,10 @@ private:
     {
         if (m_reply->overLimit())
             return finish(false);
-        const platform::HttpReply::State state = m_reply->state();
-        if (state == platform::HttpReply::Pending && !m_deadline.hasExpired())
+        if (m_reply->state() == platform::HttpReply::Pending && !m_deadline.hasExpired())
             return;
         QByteArray body;
-        const int status = m_reply->httpStatus();
-        const bool ok = state == platform::HttpReply::Done && status >= 200 && status <= 299 &&
-                        m_reply->readBody(&body) && body.size() <= AdvertLimit &&
+        const bool ok = platform::acceptBody(*m_reply, AdvertLimit, &body) == 0 &&
                         safefile::write(datapath::resolveForWrite(m_path), body);
         finish(ok);
     }
@@ -173,7 +284,8 @@ QString executableName()
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-Result runPass(const std::function<QWidget *()> &currentDialog)
+Result runPass(const std::function<QWidget *()> &currentDialog,
+               const std::function<bool()> &exerciseOpen)
 {
     Result result;
     if (s_passRunning) {
@@ -181,6 +293,19 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
         return result;
     }
     const QScopedValueRollback<bool> running(s_passRunning, true);
+    // The pass waits while events run: when the last window goes meanwhile
+    // it is given up at once, so that no process stays behind it.
+    bool givenUp = false;
+    QObject watch;
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::lastWindowClosed, &watch, [&givenUp] {
+            givenUp = true;
+            platform::services().http->abortAll();
+        });
+    }
+    const auto stopped = [&givenUp] { return givenUp || home::ending(); };
+    const auto exercise = [&exerciseOpen] { return exerciseOpen && exerciseOpen(); };
+
     const Settings &cfg = app().cfg;
     const QString base = serviceBase(cfg.UpdateServiceBase);
     if (base.isEmpty())
@@ -195,8 +320,8 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
     const QString listUrl =
         root + updatelist::encodeSegment(folderName) + QStringLiteral("/288895.txt");
 
-    const QString answer = ModZCB::getHtmlStr(listUrl, 2);
-    if (!currentDialog()) {
+    const QString answer = ModZCB::getHtmlStr(listUrl, 2, updatelist::ListLimit);
+    if (stopped() || !currentDialog()) {
         result.outcome = Outcome::Abandoned;
         return result;
     }
@@ -217,6 +342,10 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
     const QString savedList = home::recordFile(QStringLiteral("288895"));
     const int rc = platform::services().downloader->downloadToFile(
         listUrl, datapath::resolveForWrite(savedList), FileTimeoutMs, updatelist::ListLimit);
+    if (stopped()) {
+        result.outcome = Outcome::Abandoned;
+        return result;
+    }
     QStringList lines;
     if (rc != 0 || !gbk::readLines(savedList, &lines)) {
         reportError(53, QStringLiteral("无法取得升级列表（%1）").arg(rc));
@@ -234,28 +363,95 @@ Result runPass(const std::function<QWidget *()> &currentDialog)
         result.outcome = Outcome::Abandoned;
         return result;
     }
+    // A practice or an exam started while the server was asked: an update
+    // now would end it, so the offer waits for the next check.
+    if (exercise()) {
+        note(QStringLiteral("练习或考试正在进行，本次不升级"));
+        result.outcome = Outcome::ExerciseOpen;
+        return result;
+    }
     dialog->hide();
     if (!platform::services().prompt->askYesNo(nullptr, QStringLiteral("升级软件"),
                                                QStringLiteral("题库有新文件，是否要进行升级？"))) {
         result.outcome = Outcome::Declined;
         return result;
     }
+    if (stopped()) {
+        result.outcome = Outcome::Abandoned;
+        return result;
+    }
 
-    fetchFiles(list, root, folderName, &result);
-    // A file that failed keeps the old list installed, so that the next
-    // pass offers the update again and fetches what is still missing.
-    if (result.fetched == result.attempted)
+    const QScopedValueRollback<bool> installingNow(s_installing, true);
+    QList<Planned> plan = planFiles(list, root, folderName);
+    result.attempted = int(plan.size());
+    QTemporaryDir staging;
+    if (!plan.isEmpty()) {
+        if (!staging.isValid()) {
+            result.refused.append(
+                QStringLiteral("临时文件夹：无法建立（%1）").arg(staging.errorString()));
+        } else {
+            PassProgress progress(int(plan.size()), &givenUp);
+            for (int i = 0; i < plan.size(); ++i) {
+                Planned &p = plan[i];
+                // Each file waits under its own name in a folder of its own.
+                const QString folder = staging.filePath(QString::number(i));
+                QDir().mkpath(folder);
+                p.file.staged = folder + u'/' + p.file.name;
+                const int got = platform::services().downloader->downloadToFile(
+                    p.target.url, p.file.staged, FileTimeoutMs, updatelist::FileLimit);
+                if (stopped()) {
+                    note(QStringLiteral("升级已取消，题库未作改动"));
+                    result.outcome = home::ending() ? Outcome::Abandoned : Outcome::Cancelled;
+                    return result;
+                }
+                if (got != 0) {
+                    note(p.where + QStringLiteral("下载失败（%1）").arg(got));
+                    result.refused.append(p.file.name + QStringLiteral("：") +
+                                          downloadTrouble(got));
+                    break;
+                }
+                progress.setDone(i + 1);
+            }
+        }
+    }
+    if (result.refused.isEmpty()) {
+        QList<updatecheck::Staged> set;
+        for (const Planned &p : std::as_const(plan))
+            set.append(p.file);
+        result.refused = updatecheck::refusals(set, cfg.DataDir, folderName);
+    }
+    if (result.refused.isEmpty() && installFiles(plan, &result.refused)) {
+        result.fetched = result.attempted;
         result.installed = installList(savedList);
-    else
-        note(QStringLiteral("%1个文件未能更新，题库版本保持不变")
-                 .arg(result.attempted - result.fetched));
+    }
+    if (!result.refused.isEmpty()) {
+        for (const QString &r : std::as_const(result.refused))
+            note(QStringLiteral("未升级：") + r);
+        platform::services().prompt->inform(nullptr, cfg.AppTitle, refusedMessage(result.refused));
+        result.outcome = Outcome::Refused;
+        return result;
+    }
     platform::services().prompt->inform(nullptr, cfg.AppTitle,
                                         QStringLiteral("已更新%1/%2文件。请重新打开软件！")
                                             .arg(result.fetched)
-                                            .arg(result.attempted));
+                                            .arg(result.attempted),
+                                        platform::PromptIcon::None);
     result.outcome = Outcome::Updated;
-    home::endProgram(0);
+    // The new files take effect at the next start; an open exercise is
+    // never ended for them.
+    if (!exercise())
+        home::endProgram(0);
     return result;
+}
+
+bool installing()
+{
+    return s_installing;
+}
+
+bool serviceSet()
+{
+    return !serviceBase(app().cfg.UpdateServiceBase).isEmpty();
 }
 
 QString advertUrl()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,14 +12,17 @@ class QWidget;
 namespace updater {
 
 enum class Outcome {
-    NoService,  // no service address (or no data folder the server knows)
-    Busy,       // another pass is running
-    NoAnswer,   // the server did not answer in time
-    NotNewer,   // nothing newer on offer (also: an error page, a short answer)
-    ListFailed, // the list could not be fetched again or is no newer list
-    Abandoned,  // the update dialog was closed while the server was asked
-    Declined,   // the candidate did not want the update
-    Updated,    // the accepted pass ran to its end
+    NoService,    // no service address (or no data folder the server knows)
+    Busy,         // another pass is running
+    NoAnswer,     // the server did not answer in time
+    NotNewer,     // nothing newer on offer (also: an error page, a short answer)
+    ListFailed,   // the list could not be fetched again or is no newer list
+    Abandoned,    // the update dialog was closed, or the program is ending
+    ExerciseOpen, // a practice or an exam was open: nothing was asked
+    Declined,     // the candidate did not want the update
+    Cancelled,    // the candidate cancelled the downloads: nothing changed
+    Refused,      // a file could not be fetched or failed its check: nothing changed
+    Updated,      // the accepted pass ran to its end
 };
 
 struct Result
@@ -27,15 +31,36 @@ struct Result
     int attempted = 0;      // files whose download was tried
     int fetched = 0;        // of these, files now in place
     bool installed = false; // the list became the installed one
+    QStringList refused;    // "name：why" of each file that stopped the update
 };
 
 // The update pass. currentDialog gives the update dialog as it is at each
 // moment (nullptr once the candidate has closed it): the pass hides it
 // before it asks, and ends quietly when it was closed while the server was
-// being asked. Nothing downloaded is ever run, and entries that would put a
-// program in place are skipped. After an accepted pass the program ends
-// (home::endProgram).
-Result runPass(const std::function<QWidget *()> &currentDialog);
+// being asked. exerciseOpen tells whether a practice or an exam is open
+// (none when not given): then nothing is asked, and the program is never
+// ended under it.
+//
+// An accepted pass shows its progress (files done of files) in a window
+// that keeps the rest of the program, and so the start of any exercise, out
+// of reach until it ends, and whose cancel button gives the downloads up at
+// once. Only files of the bank's own kinds are fetched
+// (updatelist::kindOf), into a staging folder; they are installed only when
+// every one arrived whole and passes its check (updatecheck), else nothing
+// changes and the message names what was refused. Nothing downloaded is
+// ever run. After a pass that installed the files the program ends
+// (home::endProgram). When the program ends meanwhile, the pass stops at
+// once.
+Result runPass(const std::function<QWidget *()> &currentDialog,
+               const std::function<bool()> &exerciseOpen = {});
+
+// True while an accepted pass fetches or installs files: no exercise may
+// start then.
+bool installing();
+
+// True when an update service address is set: without one nothing is
+// checked.
+bool serviceSet();
 
 // The running program's file name, as the update list would name it.
 QString executableName();

@@ -23,6 +23,30 @@ bool isDragCode(int stepCode)
     return stepCode >= 8001 && stepCode <= 8009 && stepCode != 8005;
 }
 
+QPoint dragDirection(int stepCode)
+{
+    switch (stepCode) {
+    case 8001:
+        return {-1, 0};
+    case 8002:
+        return {1, 0};
+    case 8003:
+        return {0, -1};
+    case 8004:
+        return {0, 1};
+    case 8006:
+        return {-1, 1};
+    case 8007:
+        return {1, 1};
+    case 8008:
+        return {-1, -1};
+    case 8009:
+        return {1, -1};
+    default:
+        return {0, 0};
+    }
+}
+
 bool dragMove(int stepCode, int button, double x, double y, DragState &state)
 {
     if (button != 1)

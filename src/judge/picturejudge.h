@@ -2,6 +2,8 @@
 
 #include "judgehost.h"
 
+#include <QPoint>
+
 // The overlay pictures as answer targets: a click jumps by the picture's
 // jump column, Image5 is dragged onto a target position, Image6 opens the
 // pop-up panel of an "H20" descriptor; and the pointer-leave resets that
@@ -20,6 +22,9 @@ struct DragState
 
 // Whether a code is one of the drag codes (8001..8004, 8006..8009).
 bool isDragCode(int stepCode);
+// The way a drag code moves the picture along each axis: -1 left or up, +1
+// right or down, 0 an axis the drag leaves alone (both 0 for no drag code).
+QPoint dragDirection(int stepCode);
 // Image5 follows the pointer: x, y relative to the picture's corner. Returns
 // false when this move does not move the picture (not the left button alone,
 // not a drag code); otherwise `state` holds the new Left and Top.

@@ -13,40 +13,49 @@ int FakeRegistry::setValue(const QString &section, const QString &name, const QV
     return StoreOk;
 }
 
+struct FakeReplyState
+{
+    FakeHttpAnswer answer;
+    QElapsedTimer clock;
+    bool aborted = false;
+    bool pending() const { return answer.never || clock.elapsed() < answer.delayMs; }
+};
+
 namespace {
 
 class FakeReply : public HttpReply
 {
 public:
-    explicit FakeReply(const FakeHttpAnswer &answer) : m_answer(answer) { m_clock.start(); }
+    explicit FakeReply(std::shared_ptr<FakeReplyState> state) : m_state(std::move(state)) {}
 
     State state() const override
     {
-        if (m_answer.never || m_clock.elapsed() < m_answer.delayMs)
+        if (m_state->aborted)
+            return Failed;
+        if (m_state->pending())
             return Pending;
-        return m_answer.fail ? Failed : Done;
+        return m_state->answer.fail ? Failed : Done;
     }
 
-    int httpStatus() const override { return state() == Done ? m_answer.status : 0; }
+    int httpStatus() const override { return state() == Done ? m_state->answer.status : 0; }
 
     bool readBody(QByteArray *body) override
     {
-        if (state() != Done || m_answer.unreadable)
+        if (state() != Done || m_state->answer.unreadable)
             return false;
-        *body = m_answer.body;
+        *body = m_state->answer.body;
         return true;
     }
 
     void limitBody(qint64 maxBytes) override { m_limit = maxBytes; }
     bool overLimit() const override
     {
-        return m_limit >= 0 && state() == Done && m_answer.body.size() > m_limit;
+        return m_limit >= 0 && state() == Done && m_state->answer.body.size() > m_limit;
     }
 
 private:
-    FakeHttpAnswer m_answer;
+    std::shared_ptr<FakeReplyState> m_state;
     qint64 m_limit = -1;
-    QElapsedTimer m_clock;
 };
 
 } // namespace
@@ -61,7 +70,23 @@ std::unique_ptr<HttpReply> FakeHttp::get(const QString &url, int *errorNumber, Q
             *errorText = refuseText;
         return nullptr;
     }
-    return std::make_unique<FakeReply>(answers.value(url, fallback));
+    auto state = std::make_shared<FakeReplyState>();
+    state->answer = answers.value(url, fallback);
+    state->clock.start();
+    m_replies.append(state);
+    return std::make_unique<FakeReply>(state);
+}
+
+void FakeHttp::abortAll()
+{
+    ++aborts;
+    for (const std::weak_ptr<FakeReplyState> &weak : std::as_const(m_replies)) {
+        if (const std::shared_ptr<FakeReplyState> state = weak.lock()) {
+            if (state->pending())
+                state->aborted = true;
+        }
+    }
+    m_replies.clear();
 }
 
 int FakeDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs,
@@ -112,17 +137,21 @@ void FakeWindowHandling::startDrag(QWidget *window, QWidget *handle, const QPoin
     dragged.append(window);
 }
 
-bool FakePrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+bool FakePrompt::askYesNo(QWidget *parent, const QString &title, const QString &text,
+                          PromptIcon icon)
 {
     Q_UNUSED(parent);
     questions.append(title + u'|' + text);
+    icons.append(icon);
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
-void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text)
+void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text,
+                        PromptIcon icon)
 {
     Q_UNUSED(parent);
     questions.append(title + u'|' + text);
+    icons.append(icon);
 }
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
+
 // Stand-ins for the outside world, scripted by tests.
 namespace platform {
 
@@ -28,16 +30,24 @@ struct FakeHttpAnswer
     bool unreadable = false; // the body cannot be read
 };
 
+struct FakeReplyState;
+
 class FakeHttp : public Http
 {
 public:
     std::unique_ptr<HttpReply> get(const QString &url, int *errorNumber,
                                    QString *errorText) override;
+    // Replies still pending fail at once.
+    void abortAll() override;
+    int aborts = 0; // calls of abortAll()
     QMap<QString, FakeHttpAnswer> answers;
     FakeHttpAnswer fallback{404, QByteArray("not found")};
     QStringList requested;
     int refuseNumber = 0; // non-zero: get() refuses every request with this number
     QString refuseText;
+
+private:
+    QList<std::weak_ptr<FakeReplyState>> m_replies;
 };
 
 class FakeDownloader : public Downloader
@@ -60,9 +70,11 @@ public:
 class FakeSingleInstance : public SingleInstance
 {
 public:
-    bool claim() override { return claimed = !otherRunning; }
+    bool claim() override { return claimed = !otherRunning && trouble.isEmpty(); }
     void release() override { claimed = false; }
+    QString problem() const override { return trouble; }
     bool otherRunning = false;
+    QString trouble; // non-empty: the claim fails for this reason
     bool claimed = false;
 };
 
@@ -90,10 +102,13 @@ public:
 class FakePrompt : public Prompt
 {
 public:
-    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
-    void inform(QWidget *parent, const QString &title, const QString &text) override;
-    QList<bool> answers;   // taken in order; "no" once they run out
-    QStringList questions; // "title|text" of every prompt shown
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                  PromptIcon icon = PromptIcon::Question) override;
+    void inform(QWidget *parent, const QString &title, const QString &text,
+                PromptIcon icon = PromptIcon::Information) override;
+    QList<bool> answers;     // taken in order; "no" once they run out
+    QStringList questions;   // "title|text" of every prompt shown
+    QList<PromptIcon> icons; // the icon of every prompt shown
 };
 
 } // namespace platform

@@ -34,19 +34,23 @@ public:
     virtual int setValue(const QString &section, const QString &name, const QVariant &value) = 0;
 };
 
+// Result of a download whose body is larger than the caller allows.
+constexpr int DownloadTooLarge = 5;
+
 // One HTTP GET under way.
 class HttpReply
 {
 public:
     enum State {
         Pending, // no answer yet
-        Done,    // an HTTP answer arrived (whatever its status)
-        Failed,  // no answer will come (connection refused, reset, ...)
+        Done,    // an HTTP answer arrived (whatever its status), whole or cut
+        Failed,  // no answer will come (connection refused, reset, given up)
     };
     virtual ~HttpReply() = default;
     virtual State state() const = 0;
     virtual int httpStatus() const = 0; // 0 when there is no answer
-    // The body as it arrived; false when it cannot be read.
+    // The body when it arrived whole; false when it was cut short or cannot
+    // be read.
     virtual bool readBody(QByteArray *body) = 0;
     // Takes no more than maxBytes of the body (-1: any size). Once more has
     // arrived, or a larger length is announced, overLimit() is true and the
@@ -64,10 +68,17 @@ public:
     // errorNumber and errorText then say why.
     virtual std::unique_ptr<HttpReply> get(const QString &url, int *errorNumber,
                                            QString *errorText) = 0;
+    // Gives up every request still under way at once: their connections
+    // close and they fail. For the end of the program and for a cancelled
+    // update.
+    virtual void abortAll() {}
 };
 
-// Result of a download whose body is larger than the caller allows.
-constexpr int DownloadTooLarge = 5;
+// The body of a finished reply when it is a whole, successful answer of at
+// most maxBytes (-1: any size): 0 and *body, else the reason as the
+// downloader returns it (2 no answer, the HTTP status, DownloadTooLarge, 3
+// a body cut short).
+int acceptBody(HttpReply &reply, qint64 maxBytes, QByteArray *body);
 
 class Downloader
 {
@@ -99,6 +110,10 @@ public:
     // release() or the end of the process.
     virtual bool claim() = 0;
     virtual void release() = 0;
+    // After a refused claim: what keeps the claim from being made when it is
+    // not another running instance (the lock's file named, and what is wrong
+    // with it); empty when another instance holds the claim.
+    virtual QString problem() const { return QString(); }
 };
 
 struct KeyboardLayout
@@ -131,20 +146,26 @@ public:
     virtual bool isPointerOver(const QWidget *w) = 0;
 };
 
+// The picture beside a prompt's text; some prompts show none.
+enum class PromptIcon { None, Information, Question };
+
 class Prompt
 {
 public:
     virtual ~Prompt() = default;
     // The system's yes/no question; true for yes.
-    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                          PromptIcon icon = PromptIcon::Question) = 0;
     // The same question with No as the default button (Enter answers no),
     // for a question whose yes gives something up.
-    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text)
+    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text,
+                                   PromptIcon icon = PromptIcon::Question)
     {
-        return askYesNo(parent, title, text);
+        return askYesNo(parent, title, text, icon);
     }
     // The system's plain notice with one confirm button.
-    virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void inform(QWidget *parent, const QString &title, const QString &text,
+                        PromptIcon icon = PromptIcon::Information) = 0;
 };
 
 struct Services

@@ -2,23 +2,35 @@
 
 #include "common/datapath.h"
 #include "common/safefile.h"
+#include "platform/httpresponse.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputMethod>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QSysInfo>
 #include <QWindow>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -58,6 +70,14 @@ int IniRegistryStore::setValue(const QString &section, const QString &name, cons
     }
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return StoreAccessDenied;
+    // The store reads the file before it writes it back: something in its
+    // place that is no readable regular file (a pipe would never answer) is
+    // left alone.
+    if (QFileInfo::exists(m_path)) {
+        QFile existing;
+        if (!safefile::openForReading(existing, m_path))
+            return StoreAccessDenied;
+    }
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(sectionName(section));
     settings.setValue(sectionName(name), value);
@@ -70,112 +90,221 @@ int IniRegistryStore::setValue(const QString &section, const QString &name, cons
 
 namespace {
 
-// Whether a finished reply holds its whole body. Errors that only restate
-// the HTTP status (or a redirect not followed) come with the body the
-// server sent; any other error may have cut the body short.
-bool bodyComplete(const QNetworkReply *reply)
+int defaultPort(const QString &scheme)
 {
-    const QNetworkReply::NetworkError e = reply->error();
-    switch (e) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-        return true;
-    default:
-        break;
-    }
-    const int code = int(e);
-    return (code >= QNetworkReply::ContentAccessDenied &&
-            code <= QNetworkReply::UnknownContentError) ||
-           (code >= QNetworkReply::InternalServerError &&
-            code <= QNetworkReply::UnknownServerError);
+    return scheme == u"https" ? 443 : 80;
 }
 
+// Redirects are followed only within the origin of the first address:
+// the same scheme, host and port.
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const QString scheme = a.scheme().toLower();
+    return scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           !b.host().isEmpty() && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+constexpr int MaxRedirects = 5;
+
+} // namespace
+
+// One GET over its own connection. The answer is read by HttpResponse, so
+// the reply knows where the body ends and keeps no more than the limit; the
+// connection is closed as soon as the answer is complete, cut, over the
+// limit or no longer wanted.
 class NetworkReply : public HttpReply
 {
 public:
-    explicit NetworkReply(QNetworkReply *reply) : m_reply(reply) {}
+    NetworkReply(NetworkHttp *owner, const QUrl &url) : m_owner(owner), m_origin(url) { open(url); }
+
     ~NetworkReply() override
     {
-        if (m_reply) {
-            m_reply->disconnect();
-            if (!m_reply->isFinished())
-                m_reply->abort();
-            m_reply->deleteLater();
-        }
+        m_owner->forget(this);
+        close();
     }
 
     State state() const override
     {
-        if (!m_reply)
+        if (m_aborted || m_broken)
             return Failed;
-        if (!m_reply->isFinished())
-            return Pending;
-        return httpStatus() > 0 ? Done : Failed;
+        return m_answered ? Done : Pending;
     }
 
-    int httpStatus() const override
-    {
-        if (!m_reply)
-            return 0;
-        return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    }
+    int httpStatus() const override { return state() == Done ? m_response.status() : 0; }
 
     bool readBody(QByteArray *body) override
     {
-        if (!m_reply || !m_reply->isFinished() || !bodyComplete(m_reply))
+        if (state() != Done || !m_response.complete())
             return false;
-        if (!m_bodyRead) {
-            m_body = m_reply->readAll();
-            m_bodyRead = true;
-        }
-        *body = m_body;
+        *body = m_response.body();
         return true;
     }
 
     void limitBody(qint64 maxBytes) override
     {
         m_limit = maxBytes;
-        // The reply stops reading from the connection when its buffer is
-        // full, so a huge answer never fills the memory. It takes whole
-        // chunks only and stalls once the next one does not fit: the room
-        // beyond the limit lets it get past the limit first.
-        if (m_reply && maxBytes >= 0)
-            m_reply->setReadBufferSize(2 * maxBytes + 1024 * 1024);
+        m_response.setBodyLimit(maxBytes);
+        settle();
     }
 
-    bool overLimit() const override
+    bool overLimit() const override { return m_response.overLimit(); }
+
+    // Gives the request up at once: the connection is closed, and the reply
+    // has failed.
+    void abort()
     {
-        if (!m_reply || m_limit < 0)
-            return false;
-        const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid() && announced.toLongLong() > m_limit)
-            return true;
-        return m_reply->bytesAvailable() > m_limit;
+        if (m_answered || m_broken)
+            return;
+        m_aborted = true;
+        close();
     }
 
 private:
-    QPointer<QNetworkReply> m_reply;
-    qint64 m_limit = -1;
-    QByteArray m_body;
-    bool m_bodyRead = false;
-};
+    void open(const QUrl &url)
+    {
+        close();
+        m_response = HttpResponse(m_limit);
+        m_url = url;
+        const bool secure = url.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+        QAbstractSocket *socket = nullptr;
+#if QT_CONFIG(ssl)
+        if (secure)
+            socket = new QSslSocket;
+#endif
+        if (!socket) {
+            if (secure) {
+                m_broken = true;
+                return;
+            }
+            socket = new QTcpSocket;
+        }
+        m_socket.reset(socket);
+        // The connection is read as fast as the answer is taken apart; a
+        // server that sends more waits in the network, not in memory.
+        socket->setReadBufferSize(64 * 1024);
+        QObject::connect(socket, &QIODevice::readyRead, socket,
+                         [this, socket] { onSocket(socket, Data); });
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket,
+                         [this, socket] { onSocket(socket, Closed); });
+        QObject::connect(
+            socket, &QAbstractSocket::errorOccurred, socket,
+            [this, socket](QAbstractSocket::SocketError error) {
+                onSocket(socket, error == QAbstractSocket::RemoteHostClosedError ? Closed : Broke);
+            });
+        const quint16 port = quint16(url.port(secure ? 443 : 80));
+#if QT_CONFIG(ssl)
+        if (auto *ssl = qobject_cast<QSslSocket *>(socket)) {
+            QObject::connect(ssl, &QSslSocket::encrypted, ssl, [this] { send(); });
+            ssl->connectToHostEncrypted(url.host(), port);
+            return;
+        }
+#endif
+        QObject::connect(socket, &QAbstractSocket::connected, socket, [this] { send(); });
+        socket->connectToHost(url.host(), port);
+    }
 
-} // namespace
+    enum SocketEvent { Data, Closed, Broke };
+
+    void onSocket(QAbstractSocket *socket, SocketEvent event)
+    {
+        // A redirect may have replaced the connection meanwhile.
+        if (m_socket.get() != socket)
+            return;
+        while (socket->bytesAvailable() > 0 && !m_response.finished())
+            m_response.feed(socket->read(64 * 1024));
+        if (event == Closed)
+            m_response.closed();
+        else if (event == Broke)
+            m_response.failed();
+        settle();
+    }
+
+    void send()
+    {
+        QByteArray target =
+            m_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+        if (!target.startsWith('/'))
+            target.prepend('/');
+        QByteArray host = QUrl::toAce(m_url.host());
+        if (host.contains(':'))
+            host = '[' + host + ']';
+        const int port = m_url.port(-1);
+        if (port >= 0)
+            host += ':' + QByteArray::number(port);
+        m_socket->write("GET " + target + " HTTP/1.1\r\nHost: " + host +
+                        "\r\nAccept: */*\r\nUser-Agent: examsim\r\nConnection: close\r\n\r\n");
+    }
+
+    // After the answer moved on: follows a redirect within the origin,
+    // and closes the connection once nothing more is read from it.
+    void settle()
+    {
+        if (m_answered || m_broken || m_aborted)
+            return;
+        if (m_response.state() == HttpResponse::Broken) {
+            m_broken = true;
+            close();
+            return;
+        }
+        if (!m_response.finished())
+            return;
+        if (m_response.state() == HttpResponse::Done && isRedirect(m_response.status())) {
+            const QByteArray location = m_response.header("location");
+            const QUrl next = m_url.resolved(QUrl::fromEncoded(location, QUrl::StrictMode));
+            if (!location.isEmpty() && next.isValid() && sameOrigin(m_origin, next) &&
+                m_redirects < MaxRedirects) {
+                ++m_redirects;
+                open(next);
+                return;
+            }
+        }
+        m_answered = true;
+        close();
+    }
+
+    void close()
+    {
+        if (!m_socket)
+            return;
+        QAbstractSocket *socket = m_socket.release();
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+    }
+
+    NetworkHttp *m_owner;
+    QUrl m_origin;
+    QUrl m_url;
+    std::unique_ptr<QAbstractSocket> m_socket;
+    HttpResponse m_response;
+    qint64 m_limit = -1;
+    int m_redirects = 0;
+    bool m_answered = false;
+    bool m_broken = false;
+    bool m_aborted = false;
+
+    friend class NetworkHttp;
+};
 
 NetworkHttp::NetworkHttp() = default;
 
 NetworkHttp::~NetworkHttp() = default;
 
-QNetworkAccessManager *NetworkHttp::manager()
+void NetworkHttp::forget(NetworkReply *reply)
 {
-    // Owned by the application object, so it goes before the event
-    // dispatcher does.
-    if (!m_manager)
-        m_manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return m_manager;
+    m_live.removeAll(reply);
+}
+
+void NetworkHttp::abortAll()
+{
+    const QList<NetworkReply *> live = m_live;
+    for (NetworkReply *reply : live)
+        reply->abort();
 }
 
 std::unique_ptr<HttpReply> NetworkHttp::get(const QString &url, int *errorNumber,
@@ -190,21 +319,41 @@ std::unique_ptr<HttpReply> NetworkHttp::get(const QString &url, int *errorNumber
             *errorText = QStringLiteral("无法识别的网络地址：") + url;
         return nullptr;
     }
-    QNetworkRequest request(u);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = manager()->get(request);
-    if (!reply) {
+#if QT_CONFIG(ssl)
+    const bool secureOk = QSslSocket::supportsSsl();
+#else
+    const bool secureOk = false;
+#endif
+    if (scheme == u"https" && !secureOk) {
         if (errorNumber)
             *errorNumber = 12029;
         if (errorText)
-            *errorText = QStringLiteral("无法发出网络请求");
+            *errorText = QStringLiteral("无法建立加密连接：") + url;
         return nullptr;
     }
-    return std::make_unique<NetworkReply>(reply);
+    ++m_requests;
+    auto reply = std::make_unique<NetworkReply>(this, u);
+    m_live.append(reply.get());
+    return reply;
 }
 
 // ---------------------------------------------------------------- download
+
+int acceptBody(HttpReply &reply, qint64 maxBytes, QByteArray *body)
+{
+    if (reply.state() != HttpReply::Done)
+        return 2;
+    const int status = reply.httpStatus();
+    if (status < 200 || status > 299)
+        return status;
+    if (reply.overLimit())
+        return DownloadTooLarge;
+    if (!reply.readBody(body))
+        return 3;
+    if (maxBytes >= 0 && body->size() > maxBytes)
+        return DownloadTooLarge;
+    return 0;
+}
 
 int NetworkDownloader::downloadToFile(const QString &url, const QString &path, int timeoutMs,
                                       qint64 maxBytes)
@@ -221,18 +370,10 @@ int NetworkDownloader::downloadToFile(const QString &url, const QString &path, i
             return DownloadTooLarge;
         waitForEvents(int(qMin<qint64>(deadline.remainingTime(), 50)));
     }
-    if (reply->state() != HttpReply::Done)
-        return 2;
-    const int status = reply->httpStatus();
-    if (status < 200 || status > 299)
-        return status;
-    if (reply->overLimit())
-        return DownloadTooLarge;
     QByteArray body;
-    if (!reply->readBody(&body))
-        return 3;
-    if (maxBytes >= 0 && body.size() > maxBytes)
-        return DownloadTooLarge;
+    const int rc = acceptBody(*reply, maxBytes, &body);
+    if (rc != 0)
+        return rc;
     if (path.isEmpty() || !safefile::write(datapath::resolveForWrite(path), body))
         return 4;
     return 0;
@@ -277,8 +418,156 @@ bool DesktopShell::open(const QString &target)
 
 LockFileInstance::LockFileInstance(const QString &lockPath) : m_path(lockPath) {}
 
+LockFileInstance::~LockFileInstance()
+{
+    release();
+}
+
+bool LockFileInstance::refuse(const QString &what)
+{
+    m_problem = QStringLiteral("锁文件“%1”%2").arg(QDir::toNativeSeparators(m_path), what);
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString systemReason(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// What stands in the lock's place when it is no regular file.
+QString notAFile(const QByteArray &name, mode_t mode)
+{
+    if (S_ISLNK(mode)) {
+        struct stat target = {};
+        if (::stat(name.constData(), &target) != 0)
+            return QStringLiteral("是一个无效的链接（它指向的文件不存在），不是文件");
+        return QStringLiteral("是一个链接，不是文件");
+    }
+    if (S_ISDIR(mode))
+        return QStringLiteral("是一个文件夹，不是文件");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("是一个命名管道，不是文件");
+    return QStringLiteral("不是普通文件");
+}
+
+} // namespace
+
 bool LockFileInstance::claim()
 {
+    m_problem.clear();
+    if (m_fd >= 0)
+        return true;
+    if (m_path.isEmpty()) {
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty())
+            dir = QDir::tempPath();
+        m_path = dir + QStringLiteral("/examsim.lock");
+    }
+    const QByteArray name = QFile::encodeName(m_path);
+    // A few rounds: another start may create or replace the file between
+    // two steps of this one.
+    for (int round = 0; round < 5; ++round) {
+        struct stat st = {};
+        int fd = -1;
+        bool writable = true;
+        if (::lstat(name.constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return refuse(QStringLiteral("无法读取（%1）").arg(systemReason(errno)));
+            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                const int e = errno;
+                if (e == EEXIST)
+                    continue;
+                if (e == ENOSPC || e == EDQUOT)
+                    return refuse(QStringLiteral("无法建立（磁盘已满）"));
+                if (e == EACCES || e == EPERM || e == EROFS)
+                    return refuse(QStringLiteral("无法建立（所在的文件夹不能写入）"));
+                if (e == ENOENT || e == ENOTDIR)
+                    return refuse(QStringLiteral("无法建立（所在的文件夹不存在）"));
+                return refuse(QStringLiteral("无法建立（%1）").arg(systemReason(e)));
+            }
+        } else {
+            if (!S_ISREG(st.st_mode))
+                return refuse(notAFile(name, st.st_mode));
+            // Never waits: should a pipe take the file's place after the
+            // look above, the open returns and the check below refuses it.
+            const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+            fd = ::open(name.constData(), O_RDWR | flags);
+            if (fd < 0 && errno == EACCES) {
+                writable = false;
+                fd = ::open(name.constData(), O_RDONLY | flags);
+            }
+            // A lock file of ours that lost its permissions is made usable
+            // again; its lock is what counts, not its mode.
+            if (fd < 0 && errno == EACCES && st.st_uid == ::geteuid() &&
+                ::chmod(name.constData(), 0644) == 0) {
+                writable = true;
+                fd = ::open(name.constData(), O_RDWR | flags);
+            }
+            if (fd < 0) {
+                const int e = errno;
+                if (e == ENOENT || e == ELOOP)
+                    continue;
+                if (e == EACCES || e == EPERM)
+                    return refuse(QStringLiteral("无法读取（没有读取权限）"));
+                return refuse(QStringLiteral("无法读取（%1）").arg(systemReason(e)));
+            }
+        }
+        struct stat opened = {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int e = errno;
+            ::close(fd);
+            if (e == EWOULDBLOCK)
+                return false; // a running instance holds it
+            return refuse(QStringLiteral("无法加锁（%1）").arg(systemReason(e)));
+        }
+        // The name must still lead to the file locked: one removed or
+        // replaced meanwhile would let the next start lock another file.
+        struct stat now = {};
+        if (::lstat(name.constData(), &now) != 0 || now.st_dev != opened.st_dev ||
+            now.st_ino != opened.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        if (writable) {
+            // For people looking at the folder; a full disk leaves it empty,
+            // which changes nothing for the lock.
+            const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                    QCoreApplication::applicationName().toUtf8() + '\n' +
+                                    QSysInfo::machineHostName().toUtf8() + '\n';
+            if (::ftruncate(fd, 0) == 0)
+                (void)!::pwrite(fd, text.constData(), size_t(text.size()), 0);
+        }
+        return true;
+    }
+    return refuse(QStringLiteral("在启动时不断被别的程序更换"));
+}
+
+void LockFileInstance::release()
+{
+    // The file stays: removing it here would let a start that has it open
+    // lock a file no longer in the folder.
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+#else
+
+bool LockFileInstance::claim()
+{
+    m_problem.clear();
     if (!m_lock) {
         if (m_path.isEmpty()) {
             QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -294,16 +583,14 @@ bool LockFileInstance::claim()
         return true;
     if (m_lock->tryLock(0))
         return true;
-    // A lock file left empty or holding garbage names no process, so the
-    // stale test above never takes it over and it would block every later
-    // start. Such a file is removed only when no running instance holds it
-    // (the removal asks for the lock the holder keeps on the open file).
     qint64 pid = 0;
     QString host;
     QString name;
     if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &name) &&
         m_lock->removeStaleLockFile())
         return m_lock->tryLock(0);
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return refuse(QStringLiteral("无法建立"));
     return false;
 }
 
@@ -312,6 +599,8 @@ void LockFileInstance::release()
     if (m_lock)
         m_lock->unlock();
 }
+
+#endif
 
 // ---------------------------------------------------------------- keyboard
 
@@ -408,10 +697,23 @@ bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
-                    QMessageBox::StandardButton defaultButton)
+QMessageBox::Icon boxIcon(PromptIcon icon)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    switch (icon) {
+    case PromptIcon::None:
+        return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
+                    QMessageBox::StandardButton defaultButton, PromptIcon icon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
     if (defaultButton != QMessageBox::NoButton)
@@ -422,19 +724,22 @@ bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
 
 } // namespace
 
-bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text)
+bool MessageBoxPrompt::askYesNo(QWidget *parent, const QString &title, const QString &text,
+                                PromptIcon icon)
 {
-    return askWithDefault(parent, title, text, QMessageBox::NoButton);
+    return askWithDefault(parent, title, text, QMessageBox::NoButton, icon);
 }
 
-bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text)
+bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text,
+                                         PromptIcon icon)
 {
-    return askWithDefault(parent, title, text, QMessageBox::No);
+    return askWithDefault(parent, title, text, QMessageBox::No, icon);
 }
 
-void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text)
+void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text,
+                              PromptIcon icon)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
 // The implementations used when the program runs for real.
 namespace platform {
 
@@ -35,6 +33,10 @@ private:
     QString m_path;
 };
 
+class NetworkReply;
+
+// GET requests over plain sockets (TLS for https), each on a connection of
+// its own that is closed once its answer is read or no longer wanted.
 class NetworkHttp : public Http
 {
 public:
@@ -42,10 +44,15 @@ public:
     ~NetworkHttp() override;
     std::unique_ptr<HttpReply> get(const QString &url, int *errorNumber,
                                    QString *errorText) override;
+    void abortAll() override;
+    // Requests made so far (for tests: a default install makes none).
+    int requestsMade() const { return m_requests; }
 
 private:
-    QNetworkAccessManager *manager();
-    QPointer<QNetworkAccessManager> m_manager;
+    friend class NetworkReply;
+    void forget(NetworkReply *reply);
+    QList<NetworkReply *> m_live;
+    int m_requests = 0;
 };
 
 class NetworkDownloader : public Downloader
@@ -65,18 +72,32 @@ public:
     bool open(const QString &target) override;
 };
 
-// A lock file in the user's runtime folder; a lock left by a crashed run, or
-// one left empty or damaged, is taken over.
+// A lock file (by default in the user's runtime folder). What keeps another
+// instance out is the system's lock on the open file, which goes with the
+// process that holds it: a file left by a crashed run, naming another
+// machine, damaged or empty, is taken over, and only a live holder refuses
+// the claim. The file's text (process, program, machine) is for people
+// only. Anything else in the file's place (a folder, a link, a pipe) is
+// neither used nor removed: the claim fails and problem() names it.
 class LockFileInstance : public SingleInstance
 {
 public:
     explicit LockFileInstance(const QString &lockPath = QString());
+    ~LockFileInstance() override;
     bool claim() override;
     void release() override;
+    QString problem() const override { return m_problem; }
 
 private:
+    bool refuse(const QString &what);
+
     QString m_path;
+    QString m_problem;
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
     std::unique_ptr<QLockFile> m_lock;
+#endif
 };
 
 // On this desktop the input method belongs to the session: the list names
@@ -103,9 +124,12 @@ public:
 class MessageBoxPrompt : public Prompt
 {
 public:
-    bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
-    bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text) override;
-    void inform(QWidget *parent, const QString &title, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                  PromptIcon icon = PromptIcon::Question) override;
+    bool askYesNoDefaultNo(QWidget *parent, const QString &title, const QString &text,
+                           PromptIcon icon = PromptIcon::Question) override;
+    void inform(QWidget *parent, const QString &title, const QString &text,
+                PromptIcon icon = PromptIcon::Information) override;
 };
 
 // Moves window with the pointer while a button pressed on handle is held;

@@ -2,6 +2,8 @@
 
 #include "ribbonnames.h"
 
+#include "judge/ribbonjudge.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
@@ -31,6 +33,36 @@ const QColor PressFill(0xf6, 0xc1, 0x8c);
 const QColor PressLine(0xd0, 0x80, 0x30);
 const QColor TextColour(0x26, 0x26, 0x26);
 
+// The texts a picture is drawn with, while one is being collected: what a
+// candidate can read on it (see Captions).
+QStringList *s_captions = nullptr;
+
+// Draws a text a candidate reads (a caption, an entry, a label) and notes it
+// while the captions of the picture are collected.
+void drawCaption(QPainter &p, const QRectF &r, int flags, const QString &text)
+{
+    p.drawText(r, flags, text);
+    if (s_captions && !text.trimmed().isEmpty())
+        s_captions->append(text);
+}
+
+// Collects the captions drawn while it lives into *into (when not null).
+class Captions
+{
+public:
+    explicit Captions(QStringList *into) : m_before(s_captions)
+    {
+        if (into)
+            s_captions = into;
+    }
+    ~Captions() { s_captions = m_before; }
+    Captions(const Captions &) = delete;
+    Captions &operator=(const Captions &) = delete;
+
+private:
+    QStringList *m_before;
+};
+
 QRectF px(const QRect &twips)
 {
     return QRectF(twips.left() / 15.0, twips.top() / 15.0, twips.width() / 15.0,
@@ -57,6 +89,7 @@ void drawIcon(QPainter &p, const QRectF &r, const QString &glyph, int seed)
     p.drawRoundedRect(r, 2.5, 2.5);
     p.setPen(Qt::white);
     p.setFont(uiFont(std::max(7.0, r.height() * 0.62), true));
+    // a pictogram, not a caption
     p.drawText(r, Qt::AlignCenter, glyph);
     p.restore();
 }
@@ -120,7 +153,7 @@ SmallCaption smallCaption(const QRectF &r, const QString &label)
 }
 
 // One ribbon button, drawn in its rectangle (pixels).
-void drawThemeCell(QPainter &p, const QRectF &r, int n);
+void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name = QString());
 
 // How a ribbon button is drawn, by its place, size and name.
 enum class RibbonLook {
@@ -173,7 +206,7 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     switch (ribbonLook(r, toolId, label)) {
     case RibbonLook::ThemeCell:
         // the design tab's theme gallery
-        drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303);
+        drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303, label);
         break;
     case RibbonLook::TransitionCell: {
         // the transition gallery: a pictogram over the effect's name
@@ -189,7 +222,7 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         }
         p.setPen(TextColour);
         p.setFont(uiFont(11));
-        p.drawText(QRectF(r.left(), pic.bottom() + 3, r.width(), 16), Qt::AlignHCenter, label);
+        drawCaption(p, QRectF(r.left(), pic.bottom() + 3, r.width(), 16), Qt::AlignHCenter, label);
         break;
     }
     case RibbonLook::Launcher:
@@ -210,7 +243,7 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.drawRoundedRect(cell, 3, 3);
         p.setPen(Qt::white);
         p.setFont(uiFont(13, true));
-        p.drawText(cell, Qt::AlignCenter, QStringLiteral("Abc"));
+        drawCaption(p, cell, Qt::AlignCenter, QStringLiteral("Abc"));
         break;
     }
     case RibbonLook::Large: {
@@ -219,8 +252,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         drawIcon(p, QRectF(r.center().x() - icon / 2, r.top() + 5, icon, icon), label.left(1),
                  toolId);
         p.setFont(uiFont(11));
-        p.drawText(QRectF(r.left(), r.top() + icon + 8, r.width(), r.height() - icon - 8),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
+        drawCaption(p, QRectF(r.left(), r.top() + icon + 8, r.width(), r.height() - icon - 8),
+                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
         break;
     }
     case RibbonLook::SplitHalf:
@@ -231,7 +264,7 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
                      toolId);
         } else {
             p.setFont(uiFont(11));
-            p.drawText(r.adjusted(0, 2, 0, -10), Qt::AlignHCenter | Qt::AlignTop, label);
+            drawCaption(p, r.adjusted(0, 2, 0, -10), Qt::AlignHCenter | Qt::AlignTop, label);
             drawDownArrow(p, QPointF(r.center().x(), r.bottom() - 6));
         }
         break;
@@ -242,14 +275,32 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.drawRect(r.adjusted(1, 2, -1, -3));
         p.setPen(TextColour);
         p.setFont(uiFont(11));
-        p.drawText(r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+        drawCaption(p, r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
         drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
         break;
-    case RibbonLook::Glyph:
-        p.setFont(uiFont(std::min(13.0, r.height() * 0.6), true));
-        // a narrow button shows one character of a Chinese name
-        p.drawText(r, Qt::AlignCenter, label.left(isChinese(label) ? 1 : 2));
+    case RibbonLook::Glyph: {
+        if (label == QStringLiteral("文本填充") || label == QStringLiteral("文本轮廓")) {
+            // the text colour buttons: a letter over the colour it gives
+            const bool outline = label.endsWith(QStringLiteral("轮廓"));
+            QPainterPath letter;
+            letter.addText(0, 0, uiFont(13, true), QStringLiteral("A"));
+            letter.translate(r.center() - QPointF(0, 2) - letter.boundingRect().center());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(outline ? QPen(QColor(0x44, 0x72, 0xc4), 1) : QPen(Qt::NoPen));
+            p.setBrush(outline ? QBrush(Qt::white) : QBrush(TextColour));
+            p.drawPath(letter);
+            p.fillRect(QRectF(r.left() + 5, r.bottom() - 5, r.width() - 10, 3),
+                       outline ? QColor(0x44, 0x72, 0xc4) : QColor(0xc0, 0x00, 0x00));
+            break;
+        }
+        // A narrow button shows a short Chinese name whole, a longer one by
+        // its first character.
+        const qreal whole = QFontMetricsF(uiFont(10, true)).horizontalAdvance(label);
+        const bool fits = isChinese(label) && whole <= r.width() - 2;
+        p.setFont(uiFont(fits ? 10 : std::min(13.0, r.height() * 0.6), true));
+        drawCaption(p, r, Qt::AlignCenter, fits ? label : label.left(isChinese(label) ? 1 : 2));
         break;
+    }
     case RibbonLook::Small: {
         const SmallCaption c = smallCaption(r, label);
         if (c.icon) {
@@ -258,7 +309,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
                      toolId);
         }
         p.setFont(c.font);
-        p.drawText(c.box, Qt::AlignVCenter | (c.icon ? Qt::AlignLeft : Qt::AlignHCenter), label);
+        drawCaption(p, c.box, Qt::AlignVCenter | (c.icon ? Qt::AlignLeft : Qt::AlignHCenter),
+                    label);
         break;
     }
     }
@@ -279,7 +331,7 @@ void drawTabHeader(QPainter &p, const QRectF &r, const QString &name, bool curre
     }
     p.setPen(current ? Accent : Qt::white);
     p.setFont(uiFont(12));
-    p.drawText(r, Qt::AlignCenter, name);
+    drawCaption(p, r, Qt::AlignCenter, name);
     p.restore();
 }
 
@@ -289,8 +341,8 @@ void drawWindowTop(QPainter &p, int ribbonTab)
     p.fillRect(QRect(0, 0, WindowWidth, 55), Accent);
     p.setPen(Qt::white);
     p.setFont(uiFont(12));
-    p.drawText(QRect(300, 0, 424, 24), Qt::AlignCenter,
-               QStringLiteral("年度工作汇报 - 演示文稿编辑器"));
+    drawCaption(p, QRect(300, 0, 424, 24), Qt::AlignCenter,
+                QStringLiteral("年度工作汇报 - 演示文稿编辑器"));
     // File button
     p.save();
     p.setBrush(Accent.darker(115));
@@ -298,7 +350,7 @@ void drawWindowTop(QPainter &p, int ribbonTab)
     p.drawRect(QRect(3, 2, 40, 41));
     p.setPen(Qt::white);
     p.setFont(uiFont(12, true));
-    p.drawText(QRect(3, 2, 40, 41), Qt::AlignCenter, QStringLiteral("文件"));
+    drawCaption(p, QRect(3, 2, 40, 41), Qt::AlignCenter, QStringLiteral("文件"));
     p.restore();
     // quick access: save, undo (split), redo, customise arrow
     const struct
@@ -312,9 +364,9 @@ void drawWindowTop(QPainter &p, int ribbonTab)
     };
     p.setFont(uiFont(13, true));
     for (const auto &q : quick)
-        p.drawText(QRect(q.x, 2, q.w, 22), Qt::AlignCenter, q.g);
-    p.drawText(QRect(90, 2, 13, 22), Qt::AlignCenter, QStringLiteral("▾"));
-    p.drawText(QRect(137, 2, 13, 22), Qt::AlignCenter, QStringLiteral("▾"));
+        drawCaption(p, QRect(q.x, 2, q.w, 22), Qt::AlignCenter, q.g);
+    drawCaption(p, QRect(90, 2, 13, 22), Qt::AlignCenter, QStringLiteral("▾"));
+    drawCaption(p, QRect(137, 2, 13, 22), Qt::AlignCenter, QStringLiteral("▾"));
     // window buttons
     p.setPen(QPen(Qt::white, 1.2));
     p.drawLine(955, 13, 968, 13);
@@ -338,33 +390,52 @@ void drawWindowTop(QPainter &p, int ribbonTab)
     }
 }
 
-// Group frames and names: hot spots that lie close together form a group.
-void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &rows)
+// Where each group of a tab's strip stands: from the left edge of its
+// leftmost button to the right edge of its rightmost one.
+QList<GroupSpan> groupSpans(int ribbonTab, const QList<layoutsource::HotSpot> &rows)
 {
-    QList<QPair<qreal, qreal>> spans;
+    QHash<int, QRectF> placed;
     for (const auto &h : rows) {
         const QRectF r = px(h.twips);
-        if (r.width() <= 0)
-            continue;
-        spans.append({r.left(), r.right()});
+        if (r.width() > 0)
+            placed.insert(h.index, r);
     }
-    std::sort(spans.begin(), spans.end());
-    QList<QPair<qreal, qreal>> groups;
-    for (const auto &s : spans) {
-        if (!groups.isEmpty() && s.first <= groups.last().second + 6)
-            groups.last().second = std::max(groups.last().second, s.second);
-        else
-            groups.append(s);
+    QList<GroupSpan> spans;
+    const QFont font = uiFont(10);
+    for (const names::Group &g : names::groups(ribbonTab)) {
+        GroupSpan span{g.caption, 0, 0, {}};
+        bool first = true;
+        for (int index : g.members) {
+            const auto it = placed.constFind(index);
+            if (it == placed.constEnd())
+                continue;
+            span.left = first ? it->left() : std::min(span.left, it->left());
+            span.right = first ? it->right() : std::max(span.right, it->right());
+            first = false;
+        }
+        if (first)
+            continue; // no button of the group is placed on this tab
+        const QRectF band(span.left, 139, span.right - span.left, 14);
+        span.caption = QFontMetricsF(font).boundingRect(band, Qt::AlignCenter, g.caption);
+        spans.append(span);
     }
+    return spans;
+}
+
+// Group captions centred under their buttons, and a separator after each
+// group: midway to the next group, or on the edge where two groups touch.
+void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &rows)
+{
+    const QList<GroupSpan> spans = groupSpans(ribbonTab, rows);
     p.save();
     p.setFont(uiFont(10));
-    for (int g = 0; g < groups.size(); ++g) {
-        const qreal right = groups[g].second + 3;
+    for (int g = 0; g < spans.size(); ++g) {
+        const GroupSpan &s = spans[g];
+        const qreal x = g + 1 < spans.size() ? (s.right + spans[g + 1].left) / 2 : s.right + 4;
         p.setPen(Frame);
-        p.drawLine(QPointF(right, 60), QPointF(right, 150));
+        p.drawLine(QPointF(x, 60), QPointF(x, 150));
         p.setPen(QColor(0x60, 0x60, 0x60));
-        p.drawText(QRectF(groups[g].first, 139, groups[g].second - groups[g].first, 14),
-                   Qt::AlignCenter, names::groupName(ribbonTab, g));
+        drawCaption(p, QRectF(s.left, 139, s.right - s.left, 14), Qt::AlignCenter, s.name);
     }
     p.restore();
 }
@@ -377,7 +448,7 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene = nullptr)
     // help button (95)
     p.setPen(TextColour);
     p.setFont(uiFont(13, true));
-    p.drawText(QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
     const QList<layoutsource::HotSpot> rows = layoutsource::tabHotSpots(ribbonTab);
     drawGroups(p, ribbonTab, rows);
     for (const auto &h : rows) {
@@ -573,17 +644,28 @@ ThemeLook themeLook(int n)
     return looks[qAbs(n) % int(std::size(looks))];
 }
 
-void drawThemeCell(QPainter &p, const QRectF &r, int n)
+void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name)
 {
+    // A slide of the theme: "Aa" in its title colour, the theme's name under
+    // it (a candidate picks a theme by its name), its accent bar below.
     const ThemeLook t = themeLook(n);
     const QRectF slide = r.adjusted(4, 4, -4, -4);
+    const qreal bar = slide.height() / 7;
     p.fillRect(slide, t.back);
-    p.fillRect(QRectF(slide.left(), slide.bottom() - slide.height() / 7, slide.width(),
-                      slide.height() / 7),
-               t.accent);
+    p.fillRect(QRectF(slide.left(), slide.bottom() - bar, slide.width(), bar), t.accent);
     p.setPen(t.title);
-    p.setFont(uiFont(std::max(9.0, slide.height() * 0.36)));
-    p.drawText(slide.adjusted(0, 0, 0, -slide.height() / 7), Qt::AlignCenter, QStringLiteral("Aa"));
+    const QRectF face = slide.adjusted(0, 0, 0, -bar);
+    if (name.isEmpty()) {
+        p.setFont(uiFont(std::max(9.0, slide.height() * 0.36)));
+        p.drawText(face, Qt::AlignCenter, QStringLiteral("Aa"));
+    } else {
+        p.setFont(uiFont(std::max(9.0, face.height() * 0.42)));
+        p.drawText(face.adjusted(0, 0, 0, -face.height() * 0.4), Qt::AlignCenter,
+                   QStringLiteral("Aa"));
+        p.setFont(uiFont(10));
+        drawCaption(p, face.adjusted(1, face.height() * 0.55, -1, 0),
+                    Qt::AlignHCenter | Qt::AlignTop, name);
+    }
     p.setPen(QColor(0xb0, 0xb0, 0xb0));
     p.drawRect(slide);
 }
@@ -599,7 +681,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
     case Cell::Arrow:
         p.setPen(TextColour);
         p.setFont(uiFont(12));
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("▸"));
+        drawCaption(p, r, Qt::AlignCenter, QStringLiteral("▸"));
         break;
     case Cell::Text:
         p.setPen(frame);
@@ -608,7 +690,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         p.setPen(TextColour);
         p.setFont(
             uiFont(std::clamp(std::min(inner.height() * 0.45, inner.width() * 0.3), 9.0, 24.0)));
-        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, name);
+        drawCaption(p, inner, Qt::AlignCenter | Qt::TextWordWrap, name);
         break;
     case Cell::Palette:
     case Cell::Highlight: {
@@ -668,9 +750,10 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         }
         p.setPen(TextColour);
         p.setFont(uiFont(10));
-        p.drawText(QRectF(inner.left(), slide.bottom() + 1, inner.width(),
-                          inner.bottom() - slide.bottom() - 1),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+        drawCaption(p,
+                    QRectF(inner.left(), slide.bottom() + 1, inner.width(),
+                           inner.bottom() - slide.bottom() - 1),
+                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
         break;
     }
     case Cell::Shape:
@@ -697,7 +780,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         if (kind == Cell::QuickStyle) {
             p.setPen(style == 0 ? c.darker(120) : Qt::white);
             p.setFont(uiFont(std::max(8.0, box.height() * 0.4)));
-            p.drawText(box, Qt::AlignCenter, QStringLiteral("Abc"));
+            drawCaption(p, box, Qt::AlignCenter, QStringLiteral("Abc"));
         }
         break;
     }
@@ -729,7 +812,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         break;
     }
     case Cell::Theme:
-        drawThemeCell(p, r, n);
+        drawThemeCell(p, r, n, name);
         break;
     case Cell::Background: {
         const ThemeLook t = themeLook(0);
@@ -741,6 +824,14 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         p.setPen(QColor(0xb0, 0xb0, 0xb0));
         p.setBrush(g);
         p.drawRect(inner);
+        if (!name.isEmpty()) {
+            // the style's name on a light strip at the foot of the cell
+            const QRectF foot(inner.left() + 1, inner.bottom() - 15, inner.width() - 2, 14);
+            p.fillRect(foot, QColor(255, 255, 255, 210));
+            p.setPen(TextColour);
+            p.setFont(uiFont(10));
+            drawCaption(p, foot, Qt::AlignCenter, name);
+        }
         break;
     }
     case Cell::Transition: {
@@ -770,9 +861,10 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         }
         p.setPen(TextColour);
         p.setFont(uiFont(10));
-        p.drawText(QRectF(inner.left(), pic.bottom() + 2, inner.width(),
-                          inner.bottom() - pic.bottom() - 2),
-                   Qt::AlignHCenter | Qt::AlignTop, name);
+        drawCaption(p,
+                    QRectF(inner.left(), pic.bottom() + 2, inner.width(),
+                           inner.bottom() - pic.bottom() - 2),
+                    Qt::AlignHCenter | Qt::AlignTop, name);
         break;
     }
     case Cell::Icon: {
@@ -781,7 +873,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
                                          QStringLiteral("✈"), QStringLiteral("☂")};
         p.setPen(QColor(0x35, 0x35, 0x35));
         p.setFont(uiFont(inner.height() * 0.6));
-        p.drawText(inner, Qt::AlignCenter, glyphs[n % 6]);
+        drawCaption(p, inner, Qt::AlignCenter, glyphs[n % 6]);
         break;
     }
     case Cell::Symbol: {
@@ -789,7 +881,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
             QStringLiteral("☆★○●◎◇◆□■△▲▽▼※→←↑↓〓＃＆＠§№℃°′″＄￥％‰±×÷≈≠≤≥∞∴♂♀");
         p.setPen(TextColour);
         p.setFont(uiFont(std::max(8.0, inner.height())));
-        p.drawText(r, Qt::AlignCenter, symbols.mid(n % symbols.size(), 1));
+        drawCaption(p, r, Qt::AlignCenter, symbols.mid(n % symbols.size(), 1));
         break;
     }
     case Cell::Effect3D:
@@ -935,11 +1027,11 @@ void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
         size -= 1;
     p.setPen(TextColour);
     p.setFont(uiFont(size));
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+    drawCaption(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     if (opens) {
         p.setFont(uiFont(11));
-        p.drawText(QRectF(r.right() - 14, r.top(), 12, r.height()), Qt::AlignCenter,
-                   QStringLiteral("▸"));
+        drawCaption(p, QRectF(r.right() - 14, r.top(), 12, r.height()), Qt::AlignCenter,
+                    QStringLiteral("▸"));
     }
     p.restore();
 }
@@ -950,6 +1042,21 @@ void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items, in
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Entry &e : entriesOf(items, key))
         drawEntry(p, e, key, subMenu);
+}
+
+// The two halves (the upper or left one first, where the window shows the
+// pictures of either) of the split button hot spot index is a half of, or
+// {0, 0}.
+std::pair<int, int> splitButtonHalves(int ribbonTab, int index)
+{
+    const QString pairs = judge::splitButtonPairs(ribbonTab);
+    for (int start = 0; start + 4 <= pairs.size(); start += 5) {
+        const int first = pairs.mid(start, 2).toInt();
+        const int second = pairs.mid(start + 2, 2).toInt();
+        if (first == index || second == index)
+            return {first, second};
+    }
+    return {0, 0};
 }
 
 } // namespace
@@ -991,8 +1098,9 @@ QStringList cutRibbonCaptions()
     return cut;
 }
 
-QImage ribbonStrip(int ribbonTab)
+QImage ribbonStrip(int ribbonTab, QStringList *captions)
 {
+    const Captions collect(captions);
     QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
     image.fill(RibbonBack);
     QPainter p(&image);
@@ -1002,21 +1110,30 @@ QImage ribbonStrip(int ribbonTab)
     return image;
 }
 
+QList<GroupSpan> ribbonGroups(int ribbonTab)
+{
+    return groupSpans(ribbonTab, layoutsource::tabHotSpots(ribbonTab));
+}
+
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
 {
-    QRect twips;
-    if (index <= 60) {
-        for (const auto &h : layoutsource::tabHotSpots(ribbonTab))
-            if (h.index == index)
-                twips = h.twips;
-    } else {
-        for (const auto &h : layoutsource::fixedHotSpots())
-            if (h.index == index)
-                twips = h.twips;
-    }
-    const QRectF r = px(twips);
-    const QSize size(std::max(1, int(std::ceil(r.width()))),
-                     std::max(1, int(std::ceil(r.height()))));
+    auto rectOf = [ribbonTab](int i) {
+        for (const auto &h :
+             i <= 60 ? layoutsource::tabHotSpots(ribbonTab) : layoutsource::fixedHotSpots())
+            if (h.index == i)
+                return px(h.twips);
+        return QRectF();
+    };
+    const QRectF r = rectOf(index);
+    // A split button's halves light as one button: each half's picture
+    // shows the whole button, framed, with that half lit, and stands where
+    // the button begins (the window shows it at its first half's place).
+    const auto [first, second] =
+        index <= 60 ? splitButtonHalves(ribbonTab, index) : std::pair<int, int>();
+    const QRectF whole = first ? rectOf(first).united(rectOf(second)) : r;
+    const QPoint origin(int(std::floor(whole.left())), int(std::floor(whole.top())));
+    const QSize size(std::max(1, int(std::ceil(whole.right()) - origin.x())),
+                     std::max(1, int(std::ceil(whole.bottom()) - origin.y())));
     // Draw the strip region under the hot spot, then the state on top, so the
     // picture matches the strip pixel for pixel where the button lies.
     // strips are drawn once per tab; thousands of hover pictures cut from them
@@ -1025,9 +1142,17 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
     if (!strips.contains(stripTab))
         strips.insert(stripTab, ribbonStrip(stripTab));
     const QImage strip = strips.value(stripTab);
-    QImage image =
-        strip.copy(QRect(QPoint(int(std::floor(r.left())), int(std::floor(r.top()))), size));
+    QImage image = strip.copy(QRect(origin, size));
     QPainter p(&image);
+    if (first) {
+        p.translate(-origin);
+        p.setPen(pressed ? PressLine : HoverLine);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(whole.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.fillRect(r, RibbonBack);
+        drawRibbonButton(p, r, ribbonTab * 100 + index, pressed ? 2 : 1);
+        return image;
+    }
     const QRectF local(0, 0, r.width(), r.height());
     if (index <= 60) {
         p.fillRect(local, RibbonBack);
@@ -1107,8 +1232,8 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
             const QRectF band(1, above + 1, image.width() - 2, r.top() - above - 1);
             p.fillRect(band, QColor(0xee, 0xee, 0xee));
             p.setPen(TextColour);
-            p.drawText(band.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       headers[next++]);
+            drawCaption(p, band.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        headers[next++]);
         }
         above = std::max(above, r.bottom());
     }
@@ -1116,8 +1241,9 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
 
 } // namespace
 
-QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items)
+QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
 {
+    const Captions collect(captions);
     QImage image = panelImage(items);
     if (key == 86) {
         // the File menu: an accent column on the left like a backstage list
@@ -1129,8 +1255,9 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items)
     return image;
 }
 
-QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items)
+QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
 {
+    const Captions collect(captions);
     QImage image = panelImage(items);
     drawPanelItems(image, items, key, true);
     return image;
@@ -1141,7 +1268,8 @@ namespace {
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing);
 
 // One entry of a drop-down drawn alone, on a background of its own.
-QImage entryPicture(int key, const Entry &e, const QColor &fill, const QColor &line)
+QImage entryPicture(int key, const Entry &e, const QColor &fill, const QColor &line,
+                    bool subMenu = false)
 {
     const QRectF r = px(e.spot.twips);
     QImage image(std::max(1, int(std::ceil(r.width()))), std::max(1, int(std::ceil(r.height()))),
@@ -1150,7 +1278,7 @@ QImage entryPicture(int key, const Entry &e, const QColor &fill, const QColor &l
     QPainter p(&image);
     Entry local = e;
     local.spot.twips.moveTo(0, 0);
-    drawEntry(p, local, key, false);
+    drawEntry(p, local, key, subMenu);
     p.setPen(QPen(line, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
@@ -1196,8 +1324,8 @@ QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
         QPainter p(&lit);
         p.setPen(PressLine);
         p.setFont(uiFont(11));
-        p.drawText(QRectF(0, 0, lit.width() - 6, lit.height()), Qt::AlignVCenter | Qt::AlignRight,
-                   QStringLiteral("预览"));
+        drawCaption(p, QRectF(0, 0, lit.width() - 6, lit.height()),
+                    Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("预览"));
         return lit;
     }
     const int width =
@@ -1236,21 +1364,62 @@ QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
     }
     p.setPen(TextColour);
     p.setFont(uiFont(11));
-    p.drawText(QRectF(4, slide.bottom() + 2, width - 8, 22), Qt::AlignCenter,
-               QStringLiteral("预览：") + name);
+    drawCaption(p, QRectF(4, slide.bottom() + 2, width - 8, 22), Qt::AlignCenter,
+                QStringLiteral("预览：") + name);
     return image;
 }
 
 QImage itemHighlight(const QRect &twips)
 {
+    // a frame only: the colour or picture of the cell shows through
     const QRectF r = px(twips);
     QImage image(std::max(1, int(std::ceil(r.width()))), std::max(1, int(std::ceil(r.height()))),
                  QImage::Format_ARGB32);
-    image.fill(QColor(HoverFill.red(), HoverFill.green(), HoverFill.blue(), 110));
+    image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setPen(HoverLine);
-    p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    p.setPen(QPen(HoverLine, 2));
+    p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
     return image;
+}
+
+QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, bool subMenu)
+{
+    const std::optional<Entry> e = entryAt(key, items, item);
+    if (!e) {
+        // an item the panel keeps out of sight
+        for (const auto &h : items)
+            if (h.index == item)
+                return itemHighlight(h.twips);
+        return {};
+    }
+    if (key == 204 && !subMenu && item <= 80) {
+        // The table grid lights every cell from its first to the pointed
+        // one; the window shows this picture at the first cell.
+        QRectF range;
+        for (const Entry &c : entriesOf(items, key)) {
+            if (c.spot.index == 1)
+                range.setTopLeft(px(c.spot.twips).topLeft());
+            if (c.spot.index == item)
+                range.setBottomRight(px(c.spot.twips).bottomRight());
+        }
+        QImage image(std::max(1, int(std::ceil(range.width()))),
+                     std::max(1, int(std::ceil(range.height()))), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(HoverLine);
+        p.setBrush(HoverFill);
+        for (const Entry &c : entriesOf(items, key)) {
+            const QRectF cell = px(c.spot.twips);
+            if (c.spot.index <= 80 && range.contains(cell.center()))
+                p.drawRect(cell.translated(-range.topLeft()).adjusted(1.5, 1.5, -1.5, -1.5));
+        }
+        return image;
+    }
+    if (e->cell)
+        return itemHighlight(e->spot.twips);
+    // a menu entry is drawn again, lit, so its caption stays as sharp as
+    // the other entries'
+    return entryPicture(key, *e, HoverFill, HoverLine, subMenu);
 }
 
 namespace {
@@ -1267,7 +1436,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
         p.setPen(TextColour);
         p.setFont(uiFont(12));
-        p.drawText(r, Qt::AlignCenter, m.text);
+        drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
     case Mark::Box:
         p.setPen(QColor(0x8a, 0x8a, 0x8a));
@@ -1275,12 +1444,12 @@ void drawMark(QPainter &p, const Mark &m)
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(TextColour);
         p.setFont(uiFont(12));
-        p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, m.text);
+        drawCaption(p, r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, m.text);
         break;
     case Mark::Label:
         p.setPen(TextColour);
         p.setFont(uiFont(12));
-        p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, m.text);
+        drawCaption(p, r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, m.text);
         break;
     case Mark::Menu: {
         const QStringList lines = m.text.split(u'|');
@@ -1298,7 +1467,7 @@ void drawMark(QPainter &p, const Mark &m)
                 continue;
             }
             p.setPen(TextColour);
-            p.drawText(line.adjusted(28, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, lines[i]);
+            drawCaption(p, line.adjusted(28, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, lines[i]);
         }
         break;
     }
@@ -1308,15 +1477,15 @@ void drawMark(QPainter &p, const Mark &m)
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(TextColour);
         p.setFont(uiFont(12));
-        p.drawText(r.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   m.text);
+        drawCaption(p, r.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                    m.text);
         break;
     case Mark::Dashed:
         p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setFont(uiFont(11));
-        p.drawText(r, Qt::AlignCenter, m.text);
+        drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
     case Mark::Selection:
         p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1, Qt::DashLine));
@@ -1339,7 +1508,7 @@ void drawMark(QPainter &p, const Mark &m)
             p.setBrush(QColor(0, 0, 0, 80));
             p.drawRect(r.translated(5, 5));
         }
-        p.setPen(fill.darker(140));
+        p.setPen(m.line.isValid() ? QPen(m.line, 3) : QPen(fill.darker(140)));
         p.setBrush(fill);
         if (m.text.contains(QStringLiteral("柔化"))) {
             // soft edges: the colour fades out towards the outline
@@ -1390,8 +1559,29 @@ void drawMark(QPainter &p, const Mark &m)
             } else {
                 p.setPen(TextColour);
             }
-            p.drawText(line.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, e);
+            drawCaption(p, line.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, e);
         }
+        break;
+    }
+    case Mark::Table: {
+        // the default table style: a dark header row, banded rows below
+        const QStringList size = m.text.split(u'×');
+        const int columns = std::max(1, size.value(0).toInt());
+        const int rows = std::max(1, size.value(1).toInt());
+        const qreal w = r.width() / columns;
+        const qreal h = r.height() / rows;
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int row = 0; row < rows; ++row) {
+            const QColor band = row == 0  ? QColor(0x44, 0x72, 0xc4)
+                                : row % 2 ? QColor(0xcf, 0xd5, 0xea)
+                                          : QColor(0xe9, 0xeb, 0xf5);
+            p.fillRect(QRectF(r.left(), r.top() + row * h, r.width(), h), band);
+        }
+        p.setPen(QPen(Qt::white, 1));
+        for (int c = 1; c < columns; ++c)
+            p.drawLine(QPointF(r.left() + c * w, r.top()), QPointF(r.left() + c * w, r.bottom()));
+        for (int row = 1; row < rows; ++row)
+            p.drawLine(QPointF(r.left(), r.top() + row * h), QPointF(r.right(), r.top() + row * h));
         break;
     }
     case Mark::Tag:
@@ -1400,7 +1590,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(TextColour);
         p.setFont(uiFont(10));
-        p.drawText(r, Qt::AlignCenter, m.text);
+        drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
     case Mark::Comment: {
         QPainterPath bubble;
@@ -1413,7 +1603,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.drawPath(bubble.simplified());
         p.setPen(TextColour);
         p.setFont(uiFont(10));
-        p.drawText(r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, m.text);
+        drawCaption(p, r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, m.text);
         break;
     }
     }
@@ -1449,7 +1639,7 @@ void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
 bool isSlideObject(const Mark &m)
 {
     return m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Box ||
-           m.kind == Mark::Comment;
+           m.kind == Mark::Comment || m.kind == Mark::Table;
 }
 
 // The title's box in slide pixels (480 x 270). A slide holding only its
@@ -1461,6 +1651,20 @@ QRectF slideTitleBox(const Scene &s)
     for (const Mark &m : s.marks)
         objects = objects || (isSlideObject(m) && geo::slide().intersects(m.px));
     return s.showBody || objects ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
+}
+
+// The selection colour behind the part of a line of text that is selected:
+// the line starts at the left of `start`, whose y is the line's middle.
+void markSelectedText(QPainter &p, const QString &line, const QString &selected,
+                      const QPointF &start, const QFontMetricsF &m)
+{
+    const int at = selected.isEmpty() ? -1 : int(line.indexOf(selected));
+    if (at < 0)
+        return;
+    const qreal left = start.x() + m.horizontalAdvance(line.left(at));
+    const qreal width = m.horizontalAdvance(selected);
+    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()),
+               QColor(0xb4, 0xd2, 0xf5));
 }
 
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
@@ -1483,7 +1687,7 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.drawRect(title);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));
                 p.setFont(uiFont(24));
-                p.drawText(title, Qt::AlignCenter, QStringLiteral("单击此处添加标题"));
+                drawCaption(p, title, Qt::AlignCenter, QStringLiteral("单击此处添加标题"));
             }
         } else {
             // One Chinese face stands in for all: bold for black faces, a
@@ -1494,7 +1698,10 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
             p.setPen(titleColour);
             p.setFont(f);
-            p.drawText(title, Qt::AlignCenter, s.title);
+            const QFontMetricsF m(f);
+            const qreal left = title.center().x() - m.horizontalAdvance(s.title) / 2;
+            markSelectedText(p, s.title, s.selectedText, QPointF(left, title.center().y()), m);
+            drawCaption(p, title, Qt::AlignCenter, s.title);
         }
         if (s.titleSelected && editing) {
             Mark m{Mark::Selection, title.toRect(), {}};
@@ -1508,17 +1715,22 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.drawRect(body);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));
                 p.setFont(uiFont(16));
-                p.drawText(body.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                           QStringLiteral("• 单击此处添加文本"));
+                drawCaption(p, body.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                            QStringLiteral("• 单击此处添加文本"));
             }
         } else {
             QFont f = uiFont(16);
             f.setItalic(s.bodyItalic);
             p.setPen(textColour);
             p.setFont(f);
-            for (int i = 0; i < s.body.size(); ++i)
-                p.drawText(body.adjusted(16, 8 + i * 28, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                           QStringLiteral("• ") + s.body[i]);
+            const QFontMetricsF m(f);
+            for (int i = 0; i < s.body.size(); ++i) {
+                const QString line = QStringLiteral("• ") + s.body[i];
+                const QRectF at = body.adjusted(16, 8 + i * 28, 0, 0);
+                markSelectedText(p, line, s.selectedText,
+                                 QPointF(at.left(), at.top() + m.height() / 2), m);
+                drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
+            }
         }
         if (s.bodySelected && editing) {
             Mark m{Mark::Selection, body.toRect(), {}};
@@ -1584,8 +1796,9 @@ Scene otherSlide(const Scene &current, int i)
 
 } // namespace
 
-QImage screen(const Scene &s)
+QImage screen(const Scene &s, QStringList *captions)
 {
+    const Captions collect(captions);
     QImage image(WindowWidth, WindowHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -1610,14 +1823,15 @@ QImage screen(const Scene &s)
         const QRect t = geo::thumbnail(i);
         p.setPen(TextColour);
         p.setFont(uiFont(11));
-        p.drawText(QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
+        drawCaption(p, QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
         Scene thumb = i == s.currentSlide ? s : otherSlide(s, i);
         thumb.titleSelected = thumb.bodySelected = false;
+        thumb.selectedText.clear();
         drawSlideContent(p, t, thumb, t.width() / 480.0, false);
         if (s.starred.contains(i)) {
             p.setPen(QColor(0x70, 0x70, 0x70));
             p.setFont(uiFont(10));
-            p.drawText(QRect(4, t.top() + 18, 18, 14), Qt::AlignRight, QStringLiteral("★"));
+            drawCaption(p, QRect(4, t.top() + 18, 18, 14), Qt::AlignRight, QStringLiteral("★"));
         }
         const bool selected = i == s.currentSlide || s.alsoSelected.contains(i);
         p.setPen(QPen(selected ? Accent : Frame, selected ? 2 : 1));
@@ -1631,19 +1845,20 @@ QImage screen(const Scene &s)
             const QRect t(212 + ((i - 1) % 3) * 200, 190 + ((i - 1) / 3) * 150, 176, 99);
             Scene mini = i == s.currentSlide ? s : otherSlide(s, i);
             mini.titleSelected = mini.bodySelected = false;
+            mini.selectedText.clear();
             drawSlideContent(p, t, mini, t.width() / 480.0, false);
             p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(t.adjusted(-1, -1, 1, 1));
             p.setPen(TextColour);
             p.setFont(uiFont(11));
-            p.drawText(QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
-                       QString::number(i));
+            drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
+                        QString::number(i));
         }
         p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
         p.setPen(TextColour);
-        p.drawText(QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("幻灯片浏览"));
+        drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("幻灯片浏览"));
         for (const Mark &m : s.marks)
             drawMark(p, m);
         return image;
@@ -1657,23 +1872,24 @@ QImage screen(const Scene &s)
     p.drawLine(187, 494, 1024, 494);
     p.setPen(s.notes.isEmpty() ? QColor(0x9a, 0x9a, 0x9a) : TextColour);
     p.setFont(uiFont(13));
-    p.drawText(geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-               s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
+    drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
     // status bar
     p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
     p.setPen(TextColour);
     p.setFont(uiFont(11));
-    p.drawText(QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
-                   .arg(s.currentSlide)
-                   .arg(s.slideCount)
-                   .arg(s.status));
-    static const QString views[] = {QStringLiteral("普"), QStringLiteral("浏"),
-                                    QStringLiteral("阅"), QStringLiteral("放")};
+    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
+                    .arg(s.currentSlide)
+                    .arg(s.slideCount)
+                    .arg(s.status));
+    static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
+                                    QStringLiteral("阅读"), QStringLiteral("放映")};
+    p.setFont(uiFont(11));
     for (int i = 0; i < 4; ++i) {
         p.setPen(QColor(0x70, 0x70, 0x70));
         p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
-        p.drawText(geo::viewButton(i), Qt::AlignCenter, views[i]);
+        drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
     }
     for (const Mark &m : s.marks)
         drawMark(p, m);
@@ -1691,8 +1907,9 @@ QRect dialogButton(const Dialog &d, int i)
     return QRect(d.size.width() - 180 + i * 88, d.size.height() - 36, 80, 24);
 }
 
-QImage dialog(const Dialog &d)
+QImage dialog(const Dialog &d, QStringList *captions)
 {
+    const Captions collect(captions);
     QImage image(d.size, QImage::Format_RGB32);
     image.fill(QColor(0xf4, 0xf4, 0xf4));
     QPainter p(&image);
@@ -1702,8 +1919,9 @@ QImage dialog(const Dialog &d)
     p.fillRect(QRect(1, 1, d.size.width() - 2, 26), Qt::white);
     p.setPen(TextColour);
     p.setFont(uiFont(13));
-    p.drawText(QRect(10, 1, d.size.width() - 40, 26), Qt::AlignVCenter | Qt::AlignLeft, d.title);
-    p.drawText(QRect(d.size.width() - 28, 1, 26, 26), Qt::AlignCenter, QStringLiteral("×"));
+    drawCaption(p, QRect(10, 1, d.size.width() - 40, 26), Qt::AlignVCenter | Qt::AlignLeft,
+                d.title);
+    drawCaption(p, QRect(d.size.width() - 28, 1, 26, 26), Qt::AlignCenter, QStringLiteral("×"));
     if (!d.tabs.isEmpty()) {
         p.setPen(Frame);
         p.drawRect(QRect(10, 55, d.size.width() - 21, d.size.height() - 104));
@@ -1715,7 +1933,7 @@ QImage dialog(const Dialog &d)
             p.drawRect(front ? t.adjusted(0, -2, 0, 1) : t);
             p.setPen(TextColour);
             p.setFont(uiFont(12, front));
-            p.drawText(t, Qt::AlignCenter, d.tabs[i - 1]);
+            drawCaption(p, t, Qt::AlignCenter, d.tabs[i - 1]);
         }
     }
     for (const Mark &m : d.marks)
@@ -1780,7 +1998,7 @@ QRect notesBox()
 }
 QRect viewButton(int i)
 {
-    return QRect(280 + i * 26, 580, 24, 18);
+    return QRect(280 + i * 40, 580, 38, 18);
 }
 } // namespace geo
 } // namespace samplebank

@@ -4,6 +4,8 @@
 #include "scene.h"
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,22 @@ QFont uiFont(qreal pixelSize, bool bold = false);
 QString tabName(int ribbonTab);
 QString toolLabel(int toolId);
 
+// Pictures are drawn with the texts a candidate reads on them: captions of
+// buttons and groups, entries, labels. Where a picture's function takes
+// `captions`, these are appended to it as drawn (a wrapped caption whole).
+
 // The ribbon strip of a tab: the whole top of the window, 1024 x 161.
-QImage ribbonStrip(int ribbonTab);
+QImage ribbonStrip(int ribbonTab, QStringList *captions = nullptr);
+// A group of buttons on a tab's strip as drawn, in pixels: its caption is
+// centred under the span of its buttons, a separator follows it.
+struct GroupSpan
+{
+    QString name;
+    qreal left = 0;
+    qreal right = 0;
+    QRectF caption; // where its name is drawn
+};
+QList<GroupSpan> ribbonGroups(int ribbonTab);
 // The small ribbon buttons (a caption beside or without a pictogram) whose
 // caption does not fit the button, as "toolId caption"; none is cut off.
 QStringList cutRibbonCaptions();
@@ -28,9 +44,15 @@ QStringList cutRibbonCaptions();
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
 
 // Drop-down panels sized around their items, and the item highlight.
-QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items);
-QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items);
+QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,
+                   QStringList *captions = nullptr);
+QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items,
+                   QStringList *captions = nullptr);
+// The picture the pointer shows on a panel entry: a cell framed (its colour
+// or picture shows through), a menu entry drawn lit; the table grid's cells
+// lit from the first to the pointed one (shown at the first cell).
 QImage itemHighlight(const QRect &twips);
+QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, bool subMenu);
 // The pictures of a live-preview entry of drop-down key: the background mark
 // that stands on the entry while the drop-down is open, and the preview
 // shown while the pointer is on it (the entry lit, and under it the slide as
@@ -39,7 +61,7 @@ QImage itemMark(int key, const QList<layoutsource::HotSpot> &items, int item);
 QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item);
 
 // A whole screen of the editor, 1024 x 600.
-QImage screen(const Scene &scene);
+QImage screen(const Scene &scene, QStringList *captions = nullptr);
 // A screen showing slide 1..4 of the sample presentation as the current one,
 // with its own title, text and objects.
 Scene slideScene(int slide);
@@ -53,7 +75,7 @@ struct Dialog
     QList<Mark> marks; // relative to the dialog
     QSize size{420, 300};
 };
-QImage dialog(const Dialog &d);
+QImage dialog(const Dialog &d, QStringList *captions = nullptr);
 // The rectangle of tab i (1-based) of a dialog, relative to the dialog.
 QRect dialogTab(const Dialog &d, int i);
 QRect dialogButton(const Dialog &d, int i); // 0 OK, 1 Cancel

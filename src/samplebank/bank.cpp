@@ -9,6 +9,7 @@
 #include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/safefile.h"
+#include "helppages.h"
 #include "layoutsource.h"
 #include "skins.h"
 
@@ -72,12 +73,26 @@ QString BankBuilder::store(const QImage &image, int &counter)
 
 QString BankBuilder::screenId(const Scene &scene)
 {
-    return store(art::screen(scene), m_nextScreen);
+    QStringList captions;
+    const QString id = store(art::screen(scene, &captions), m_nextScreen);
+    m_captions.insert(id, captions);
+    return id;
 }
 
-QString BankBuilder::pictureId(const QImage &image)
+QString BankBuilder::dialogId(const art::Dialog &d)
 {
-    return store(image, m_nextPicture);
+    QStringList captions;
+    const QString id = store(art::dialog(d, &captions), m_nextPicture);
+    m_captions.insert(id, captions);
+    return id;
+}
+
+QString BankBuilder::pictureId(const QImage &image, const QStringList &captions)
+{
+    const QString id = store(image, m_nextPicture);
+    if (!captions.isEmpty())
+        m_captions.insert(id, captions);
+    return id;
 }
 
 void BankBuilder::examPicture(const QString &name, const QImage &image)
@@ -94,8 +109,7 @@ QChar BankBuilder::dialogTable(const std::function<art::Dialog(int)> &page, int 
     for (int i = 1; i <= 13; ++i) {
         // tab i: picture id at 10i, Left at 10i+6; the slot after the last
         // tab gives the last tab its width
-        const QString id =
-            i <= tabCount ? pictureId(art::dialog(page(i))) : QStringLiteral("000000");
+        const QString id = i <= tabCount ? dialogId(page(i)) : QStringLiteral("000000");
         const int left = i <= tabCount + 1 ? TabLeft + (i - 1) * TabPitch : 0;
         line += id + fourDigits(left);
     }
@@ -285,7 +299,7 @@ bool writeExamData(Writer &w)
             if (h.index > 99 || h.twips.width() <= 0)
                 continue;
             if (!w.picture(dir + id + twoDigits(h.index) + QStringLiteral(".mxy"),
-                           art::itemHighlight(h.twips)))
+                           art::itemHover(key, items, h.index, false)))
                 return false;
         }
     }
@@ -319,7 +333,7 @@ bool writeExamData(Writer &w)
             if (h.index > 99 || h.twips.width() <= 0)
                 continue;
             if (!w.picture(dir + code + twoDigits(h.index) + QStringLiteral(".mxy"),
-                           art::itemHighlight(h.twips)))
+                           art::itemHover(key, items, h.index, true)))
                 return false;
         }
     }
@@ -388,6 +402,7 @@ bool writeSampleBank(const QString &programDir, QString *error)
         info.append(QString());
     ok = ok && w.infoLines(QStringLiteral("ver.txt"), info);
     ok = ok && w.lines(QStringLiteral("sMenu.sys"), menuFileLines());
+    // cursors: ico01 dragging, ico02 cross, ico03 hand, ico04 and ico05 arrows
     for (int i = 1; i <= 5; ++i)
         ok = ok && w.bytes(QStringLiteral("ico%1.CUR").arg(twoDigits(i)),
                            skins::cursorFile(i == 1   ? 1
@@ -508,9 +523,17 @@ bool writeSampleBank(const QString &programDir, QString *error)
     for (auto it = skinPictures.constBegin(); ok && it != skinPictures.constEnd(); ++it)
         ok = w.picture(data + it.key() + QStringLiteral(".mxy"), it.value());
     ok = ok && w.bytes(data + QStringLiteral("9l0015.mxy"), skins::cursorFile(0));
-    const QMap<QString, QByteArray> help = skins::helpPages();
-    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it)
-        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), it.value());
+    const QMap<QString, QString> help = help::pages();
+    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it) {
+        bool encoded = false;
+        const QByteArray page = gbk::encode(it.value(), &encoded);
+        if (!encoded) {
+            if (error)
+                *error = it.key() + QStringLiteral(": a character the GBK code page cannot hold");
+            return false;
+        }
+        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), page);
+    }
 
     if (!ok && error)
         *error = w.error();

@@ -40,7 +40,11 @@ public:
     // Step text line number of text (the same text gets the same line).
     int text(const QString &t);
     QString screenId(const Scene &scene);
-    QString pictureId(const QImage &image);
+    QString dialogId(const art::Dialog &d);
+    // A picture drawn by the question itself, with the texts drawn on it.
+    QString pictureId(const QImage &image, const QStringList &captions = {});
+    // The texts drawn on a screen or dialog picture (see art), by its id.
+    QStringList captions(const QString &pictureId) const { return m_captions.value(pictureId); }
     // A picture of the ribbon folder (examdata) that a question needs of its
     // own, such as the live preview and background mark of a drop-down entry.
     void examPicture(const QString &name, const QImage &image);
@@ -67,6 +71,7 @@ private:
     QMap<QString, QByteArray> m_pictures;     // id -> PNG bytes
     QMap<QByteArray, QString> m_byContent;    // PNG bytes -> id
     QMap<QString, QByteArray> m_examPictures; // name -> PNG bytes
+    QMap<QString, QStringList> m_captions;    // id -> texts drawn on it
     QStringList m_tabLines;
     int m_nextScreen = 300001;
     int m_nextPicture = 500001;

@@ -96,10 +96,11 @@ QImage reportPage()
     p.setPen(Ink);
     p.setFont(art::uiFont(26, true));
     p.drawText(QRect(60, 110, 680, 60), Qt::AlignCenter, QStringLiteral("本场考试已结束"));
+    // Two lines broken where the sentence breaks, none left with a word alone.
     p.setFont(art::uiFont(15));
-    p.drawText(QRect(80, 172, 640, 70), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("每题2.5分，满分100分。单击题号可以查看题目；可以复习全部题目，"
-                              "也可以只复习未完成的题目。"));
+    p.drawText(QRect(80, 172, 640, 70), Qt::AlignCenter,
+               QStringLiteral("每题2.5分，满分100分。单击题号可以查看题目；\n"
+                              "可以复习全部题目，也可以只复习未完成的题目。"));
     // legend beside the grid (grid from x 241, y 368), in the colours of the
     // grid's buttons l01033 and l01034
     const QColor green(0x2e, 0x9a, 0x5b);

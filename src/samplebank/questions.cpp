@@ -178,12 +178,12 @@ void rightClickDrawnMenu(BankBuilder &b)
     b.add(
         0, QStringLiteral("right-click with jump + click, or tab header"),
         QStringLiteral("打开“设置背景格式”窗格：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设置"
-                       "背景格式...”；或在“设计”选项卡中单击“设置背景格式”。"),
+                       "背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
         {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处，或单击“设计”选项卡"))
              .action(QStringLiteral("0003"))
              .target(tw(area), u'3')
              .secondTarget(tw(ribbonPx(1, 63)), u'2'),
-         step(b, design, QStringLiteral("单击“设置背景格式”"))
+         step(b, design, QStringLiteral("单击“背景”组右下角的按钮"))
              .mainTab(3)
              .action(QStringLiteral("7000"))
              .descriptor(1, desc(320, 0, 0, u'4')),
@@ -343,7 +343,7 @@ void menuBlock2Paragraph(BankBuilder &b)
         QStringLiteral("段落"), {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")}, 1, {}};
     Scene e = base();
     RecordBuilder last = endStep(b, e);
-    last.image(1, 200 * 15, 150 * 15, b.pictureId(art::dialog(d)));
+    last.image(1, 200 * 15, 150 * 15, b.dialogId(d));
     b.add(0, QStringLiteral("right-click + context-menu pick (block 2)"),
           QStringLiteral("用快捷菜单打开正文的“段落”对话框。"),
           {step(b, s, QStringLiteral("右键单击正文，选择“段落...”"))
@@ -410,7 +410,7 @@ void fontSizeEnter(BankBuilder &b)
     e.titleSize = 34;
     e.sizeBox = QStringLiteral("28");
     b.add(1, QStringLiteral("typed text + Enter"),
-          QStringLiteral("在“开始”选项卡的“字号”框中输入28并按回车键。"),
+          QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("28"))
                .action(QStringLiteral("0024"))
                .textBox(tw(ribbonPx(1, 8).adjusted(1, 2, -12, -3)))
@@ -435,11 +435,13 @@ void findEnterOrClick(BankBuilder &b)
     const QPoint at(300, 190);
     const art::Dialog d = findDialog();
     Scene s = base();
-    Scene e = base();
-    e.bodySelected = true;
+    s.body[1] = QStringLiteral("市场部重点项目进展");
+    // the text found is shown selected
+    Scene e = s;
+    e.selectedText = QStringLiteral("市场部");
     RecordBuilder first = step(b, s, QStringLiteral("市场部"));
     first.action(QStringLiteral("0022"))
-        .image(1, at.x() * 15, at.y() * 15, b.pictureId(art::dialog(d)))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(95, 41), QSize(198, 22))))
         .target(tw(QRect(at + QPoint(310, 40), QSize(96, 24))))
         .expectedText(b.text(QStringLiteral("市场部")));
@@ -477,7 +479,7 @@ void footerClickFrame(BankBuilder &b)
         withMark(base(), Mark{Mark::Label, QRect(230, 428, 200, 16), QStringLiteral("第一事业部")});
     RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
     first.action(QStringLiteral("0026"))
-        .image(1, at.x() * 15, at.y() * 15, b.pictureId(art::dialog(d)))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(45, 97), QSize(238, 22))))
         .target(tw(QRect(at + QPoint(300, 96), QSize(96, 24))))
         .expectedText(b.text(QStringLiteral("第一事业部")));
@@ -515,7 +517,7 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
     e.status = QStringLiteral("显示比例 80%");
     RecordBuilder first = step(b, s, QStringLiteral("80"));
     first.action(QStringLiteral("0028"))
-        .image(1, at.x() * 15, at.y() * 15, b.pictureId(art::dialog(d)))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(111, 51), QSize(98, 22))))
         .initialText(b.text(QStringLiteral("100")))
         .expectedText(b.text(QStringLiteral("80|80%")))
@@ -531,7 +533,7 @@ void selectText(BankBuilder &b)
     Scene s = base();
     s.titleInAnswerBox = true;
     Scene e = base();
-    e.titleSelected = true;
+    e.selectedText = QStringLiteral("工作汇报");
     b.add(1, QStringLiteral("text selection"),
           QStringLiteral("用鼠标选中标题中的“工作汇报”四个字。"),
           {step(b, s, QStringLiteral("工作汇报"))
@@ -608,9 +610,8 @@ void fontDialogList(BankBuilder &b)
                            QSize(420, 300)};
     };
     const art::Dialog d = fontDialog(QStringLiteral("*宋体|黑体|楷体|仿宋|隶书"));
-    const QString dialogId = b.pictureId(art::dialog(d));
-    const QString pickedId =
-        b.pictureId(art::dialog(fontDialog(QStringLiteral("宋体|黑体|*楷体|仿宋|隶书"))));
+    const QString dialogId = b.dialogId(d);
+    const QString pickedId = b.dialogId(fontDialog(QStringLiteral("宋体|黑体|*楷体|仿宋|隶书")));
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
@@ -666,8 +667,8 @@ void undoQuickAccess(BankBuilder &b)
     s.body = {QStringLiteral("全年工作回顾")};
     Scene e = base();
     b.add(1, QStringLiteral("fixed ribbon button + keyboard shortcut"),
-          QStringLiteral("单击快速访问工具栏中的“撤消”按钮（或按Ctrl+Z），恢复刚删除的正文。"),
-          {step(b, s, QStringLiteral("单击“撤消”"))
+          QStringLiteral("单击快速访问工具栏中的撤消按钮↶（或按Ctrl+Z），恢复刚删除的正文。"),
+          {step(b, s, QStringLiteral("单击快速访问工具栏中的↶"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(88)),
@@ -700,7 +701,7 @@ void replaceShortcut(BankBuilder &b)
                    Mark{Mark::Box, QRect(94, 72, 200, 24), {}}},
                   QSize(420, 160)};
     RecordBuilder last = endStep(b, s);
-    last.image(1, 300 * 15, 190 * 15, b.pictureId(art::dialog(d)));
+    last.image(1, 300 * 15, 190 * 15, b.dialogId(d));
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
           {step(b, s, QStringLiteral("单击“替换”"))
@@ -718,7 +719,7 @@ void changeCaseMenu(BankBuilder &b)
     Scene e = s;
     e.title = QStringLiteral("ANNUAL REPORT");
     b.add(1, QStringLiteral("ribbon level-1 pick"),
-          QStringLiteral("用“更改大小写”按钮将标题改为“全部大写”。"),
+          QStringLiteral("用“Aa”（更改大小写）按钮将标题改为“全部大写”。"),
           {step(b, s, QStringLiteral("单击“Aa”，选择“全部大写”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
@@ -738,11 +739,13 @@ void rubberBand(BankBuilder &b)
         e.marks.append(Mark{Mark::Selection, r, {}});
     b.add(2, QStringLiteral("rubber-band selection"),
           QStringLiteral("从矩形左上方的空白处向右下方拖动鼠标，框选幻灯片上的三个形状。"),
+          // While the band is drawn the pointer is the cross of ico02.
           {step(b, s, QStringLiteral("从左上方拖到右下方，框住三个形状"))
                .noPressAdvance()
                .action(QStringLiteral("0040"))
                .target(tw(end))
-               .secondTarget(tw(start)),
+               .secondTarget(tw(start))
+               .pointer(u'M', 2),
            endStep(b, e)});
 }
 
@@ -787,6 +790,8 @@ void outlineContextTab(BankBuilder &b)
     Scene s = shapesSlide();
     Scene sel = withMark(shapesSlide(), Mark{Mark::Selection, Shape1Px, {}});
     sel.ribbonTab = 11;
+    Scene e = sel;
+    e.marks[0].line = QColor(0xff, 0x00, 0x00);
     b.add(
         2, QStringLiteral("contextual tab level-1 pick"),
         QStringLiteral("选中矩形，然后在“格式”选项卡中将其形状轮廓设为“红色”。"),
@@ -795,7 +800,7 @@ void outlineContextTab(BankBuilder &b)
              .contextTab(1)
              .action(QStringLiteral("7000"))
              .descriptor(1, desc(1120, 3)),
-         endStep(b, sel)});
+         endStep(b, e)});
 }
 
 void softEdgesLevel2(BankBuilder &b)
@@ -816,8 +821,9 @@ void insertTable(BankBuilder &b)
 {
     Scene s = emptySlide();
     Scene e = emptySlide();
+    e.ribbonTab = 2;
     e.showBody = false;
-    e.marks.append(Mark{Mark::Box, QRect(260, 290, 390, 80), QStringLiteral("3 列 × 2 行 表格")});
+    e.marks.append(Mark{Mark::Table, QRect(262, 296, 380, 76), QStringLiteral("3×2")});
     // The task shows the slide as it should end: the bar's picture button
     // opens it in the picture window.
     const QString picture = b.pictureId(art::screen(e).copy(geo::slide()));
@@ -885,8 +891,7 @@ void dialogWrongAndRightTab(BankBuilder &b)
                .descriptor(1, desc(157)),
            step(b, s, QStringLiteral("勾选“显示阴影”"))
                .action(QStringLiteral("0001"))
-               .image(1, DialogAt.x() * 15, DialogAt.y() * 15,
-                      b.pictureId(art::dialog(formatDialog(3))))
+               .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(3)))
                .target(tw(option))
                .dialogTabs(table, 1, 3, 1),
            endStep(b, [s] {
@@ -910,16 +915,14 @@ void dialogBackField(BankBuilder &b)
                .descriptor(1, desc(157)),
            step(b, s, QStringLiteral("勾选“锁定纵横比”"))
                .action(QStringLiteral("0001"))
-               .image(1, DialogAt.x() * 15, DialogAt.y() * 15,
-                      b.pictureId(art::dialog(formatDialog(4))))
+               .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(4)))
                .target(tw(option))
                .backField(1)
                .dialogTabs(table, 4, 4, 1)
                .backHotSpot(cancel.x() * 15, cancel.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
-               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
-                         b.pictureId(art::dialog(formatDialogLocked())));
+               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialogLocked()));
                return end;
            }()});
 }
@@ -1005,9 +1008,16 @@ void pictureRightClickPopup(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
+    // the picture's format pane opens at its size and position page
     Scene e = s;
     e.marks.append(Mark{Mark::Selection, photoPx, {}});
-    e.status = QStringLiteral("大小和位置");
+    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
+                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置图片格式")},
+                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("大小")},
+                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("高度：3.17 厘米")},
+                Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("宽度：5.29 厘米")},
+                Mark{Mark::Label, QRect(712, 290, 200, 22), QStringLiteral("位置")},
+                Mark{Mark::Label, QRect(724, 316, 200, 22), QStringLiteral("水平位置：8.73 厘米")}};
     b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
           QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
           {step(b, s, QStringLiteral("右键单击图片，选择“大小和位置...”"))
@@ -1021,13 +1031,14 @@ void pictureRightClickPopup(BankBuilder &b)
 void pasteOptionsHoverPopup(BankBuilder &b)
 {
     // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
-    const QRect tagPx(404, 330, 28, 22);
+    const QRect tagPx(404, 330, 76, 22);
     // The pasted text still has its source's red italics; "text only" gives
     // it the slide's own look.
     Scene s = base();
     s.bodyColor = QColor(0xc0, 0x30, 0x30);
     s.bodyItalic = true;
     Scene e = base();
+    const QString tagCaption = QStringLiteral("粘贴选项");
     QImage tag(tagPx.size(), QImage::Format_RGB32);
     tag.fill(QColor(0xf4, 0xf4, 0xf4));
     {
@@ -1035,11 +1046,11 @@ void pasteOptionsHoverPopup(BankBuilder &b)
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(0, 0, tag.width() - 1, tag.height() - 1);
         p.setFont(art::uiFont(12));
-        p.drawText(tag.rect(), Qt::AlignCenter, QStringLiteral("粘▾"));
+        p.drawText(tag.rect(), Qt::AlignCenter, tagCaption + QStringLiteral("▾"));
     }
     RecordBuilder first = step(b, s, QStringLiteral("指向“粘贴选项”标记，选择“仅文本”"));
     first.action(QStringLiteral("7000"))
-        .image(6, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag))
+        .image(6, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag, {tagCaption}))
         .descriptor(1, desc(2006, 4));
     b.add(2, QStringLiteral("screen pop-up panel (hover)"),
           QStringLiteral(
@@ -1236,7 +1247,7 @@ void animationAfterPrevious(BankBuilder &b)
     e.marks[1].text = QStringLiteral("1");
     b.add(2, QStringLiteral("animation timing pick"),
           QStringLiteral("正文已选中，将正文动画的开始方式设为“上一动画之后”。"),
-          {step(b, s, QStringLiteral("单击“开始”，选择“上一动画之后”"))
+          {step(b, s, QStringLiteral("单击“计时”组中的“开始”，选择“上一动画之后”"))
                .mainTab(6)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(615, 3)),
@@ -1290,7 +1301,7 @@ void reviewSpelling(BankBuilder &b)
         {Mark{Mark::Label, QRect(20, 44, 260, 40), QStringLiteral("拼写检查完成，已更正 1 处。")}},
         QSize(300, 130)};
     RecordBuilder end = endStep(b, e);
-    end.image(1, 250 * 15, 220 * 15, b.pictureId(art::dialog(done)));
+    end.image(1, 250 * 15, 220 * 15, b.dialogId(done));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
           QStringLiteral(
               "单击“审阅”选项卡中的“拼写检查”（或按F7键），检查并更正演示文稿中的拼写错误。"),

@@ -1,7 +1,11 @@
 #include "ribbonnames.h"
 
+#include "layoutsource.h"
+
 #include <QHash>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace samplebank::names {
 
@@ -29,9 +33,11 @@ const QHash<int, QString> &toolNames()
                u"30:▾|31:编号|32:▾|33:版式|34:降级|35:升级|36:形状|39:左|40:中|41:右|42:两端|"
                u"43:分散|44:行距|46:分栏|48:排列|49:段落|52:形状轮廓|53:形状效果|54:选择|"
                u"55:快速样式|56:形状填充|57:绘图|58:查找|59:▾|60:替换");
-        tab(2, u"1:动作|2:超链接|3:图标|4:表格|5:图片|6:联机图片|7:形状|8:相册|9:屏幕截图|"
-               u"10:智能图形|11:图表|12:公式|13:公式|14:视频|15:音频|16:图标|18:艺术字|"
-               u"20:文本框|22:页眉和页脚|23:对象|27:幻灯片编号|28:日期和时间|29:▲|30:■|31:●|"
+        // Split buttons carry one name on both halves: the upper half acts,
+        // the lower one opens the button's list.
+        tab(2, u"1:相册|2:相册|3:文本框|4:表格|5:图片|6:联机图片|7:形状|8:智能图形|9:图表|"
+               u"10:超链接|11:动作|12:视频|13:视频|14:音频|15:音频|16:文本框|18:艺术字|"
+               u"20:页眉和页脚|22:日期和时间|23:对象|27:符号|28:幻灯片编号|29:▲|30:■|31:●|"
                u"32:◆|33:★|34:→|35:更多");
         tab(3, u"1:页面设置|2:幻灯片大小|3:Office 主题|4:环保|5:积分|6:离子|7:平面|8:丝状|"
                u"9:切片|10:回顾|11:木材纹理|12:▲|13:▼|14:▾|15:颜色|16:字体|17:效果|"
@@ -43,15 +49,16 @@ const QHash<int, QString> &toolNames()
                u"6:排练计时|7:录制演示|8:播放旁白|9:分辨率: 使用当前分辨率|10:显示位置: 主监视器|"
                u"11:使用演示者视图");
         tab(6, u"1:预览|2:出现|3:淡出|4:飞入|5:浮入|6:劈裂|7:擦除|8:形状|9:添加动画|10:动画窗格|"
-               u"11:动画刷|12:效果选项|13:向前移动|14:向后移动|15:开始: 单击时|16:效果选项");
+               u"11:动画刷|12:效果选项|13:向前移动|14:向后移动|15:开始|16:效果选项");
         tab(7, u"1:拼写检查|2:同义词库|3:智能查找|4:翻译|5:显示批注|6:新建批注|7:删除批注|"
                u"8:上一条|9:下一条|10:上一条|11:比较|12:合并|13:接受|14:拒绝|15:审阅窗格|"
                u"16:结束审阅|17:上一处|18:下一处|19:显示标记|20:墨迹|21:保护");
         tab(8, u"1:幻灯片浏览");
         tab(11, u"1:编辑形状|2:文本框|3:合并形状|4:矩形|5:椭圆|6:箭头|7:样式1|8:样式2|9:样式3|"
-                u"10:样式4|11:样式5|12:样式6|13:▲|14:▼|15:▾|16:上移|17:下移|18:▾|"
-                u"19:形状填充|20:形状轮廓|21:文本填充|22:快速样式|23:排列|24:艺术字|"
-                u"25:文本效果|26:▾|27:对齐|28:▾|29:旋转|30:▾|31:形状效果|32:格式");
+                u"10:样式4|11:样式5|12:样式6|13:▲|14:▼|15:▾|16:上移一层|17:对齐|18:▾|"
+                u"19:形状填充|20:形状轮廓|21:形状效果|22:快速样式|23:大小|24:艺术字|"
+                u"25:选择|26:▾|27:文本填充|28:▾|29:文本轮廓|30:▾|31:效果|"
+                u"32:设置文本效果格式");
         n.insert(61, QStringLiteral("开始"));
         return n;
     }();
@@ -154,17 +161,18 @@ const QHash<int, Panel> &level1Panels()
         list(156, u"无填充|其他填充颜色...|渐变 ▸|纹理 ▸|取色器");
         cells(156, Cell::Palette);
         list(159, u"替换...|替换字体...");
-        list(201, u"动作设置...|超链接...");
-        list(203, u"插入图标...|插入三维模型...");
+        list(201, u"新建相册...|编辑相册...");
+        list(203, u"横排文本框|竖排文本框");
         list(204, u"插入表格...|绘制表格|电子表格");
         cells(204, Cell::TableGrid);
         cells(207, Cell::Shape);
-        list(212, u"插入新公式|墨迹公式");
-        list(213, u"二次公式|二项式定理|勾股定理|傅立叶级数|圆的面积|泰勒展开式");
-        list(214, u"联机视频...|PC 上的视频...|录制视频|淡入|循环播放|全屏播放");
+        list(212, u"PC 上的视频...|联机视频...");
+        list(213, u"PC 上的视频...|联机视频...|录制视频...|淡入|循环播放|全屏播放");
+        list(214, u"PC 上的音频...|录制音频...|联机音频...|跨幻灯片播放|循环播放|放映时隐藏");
         list(215, u"PC 上的音频...|录制音频...|联机音频...|跨幻灯片播放|循环播放|放映时隐藏");
-        list(216, u"更多图标...|搜索图标...|插入三维模型...");
-        cells(216, Cell::Icon);
+        list(216, u"绘制横排文本框|绘制竖排文本框|文本框选项...");
+        cells(216, Cell::Text,
+              splitBar(u"横排文本框|竖排文本框|标题文本框|说明文本框|引述文本框|边栏文本框"));
         cells(218, Cell::WordArt);
         list(235, u"新建绘图画布");
         cells(235, Cell::Shape);
@@ -197,11 +205,11 @@ const QHash<int, Panel> &level1Panels()
                    u"对齐幻灯片|对齐所选对象|查看网格线|网格设置...");
         list(1119, u"无填充|自动|白色|黑色|红色|橙色|黄色|绿色|蓝色|其他填充颜色...|图片...");
         list(1120, u"无轮廓|自动|红色|蓝色|绿色|其他轮廓颜色...|粗细|虚线|箭头");
-        list(1121, u"其他颜色...");
-        cells(1121, Cell::Palette);
+        list(1121, u"其他效果...");
+        cells(1121, Cell::Effect);
         list(1124, u"清除艺术字");
         cells(1124, Cell::WordArt);
-        list(1125, u"预设 ▸|阴影 ▸|映像 ▸");
+        list(1125, u"选择窗格...|全选|选择对象");
         list(1126, u"无填充|其他填充颜色...|渐变 ▸|纹理 ▸|取色器|图案 ▸");
         cells(1126, Cell::Palette);
         list(1128, u"无填充|其他填充颜色...|渐变 ▸|纹理 ▸|取色器");
@@ -305,21 +313,78 @@ QString toolLabel(int toolId)
     return spareWord(toolId % 100);
 }
 
-QString groupName(int ribbonTab, int group)
+QList<Group> groups(int ribbonTab)
 {
-    static const QHash<int, QStringList> names = {
-        {1, splitBar(u"剪贴板|幻灯片|字体|段落|绘图|编辑")},
-        {2, splitBar(u"表格|图像|插图|链接|文本|符号|媒体|形状")},
-        {3, splitBar(u"自定义|主题|变体|背景")},
-        {4, splitBar(u"预览|效果|切换到此幻灯片|计时")},
-        {5, splitBar(u"开始放映幻灯片|设置|监视器")},
-        {6, splitBar(u"预览|动画|高级动画|计时")},
-        {7, splitBar(u"校对|批注|导航|比较|更改|审阅|墨迹|保护")},
-        {8, splitBar(u"演示文稿视图")},
-        {11, splitBar(u"插入形状|形状样式|排列|艺术字样式|大小")},
-    };
-    const QString name = names.value(ribbonTab).value(group);
-    return name.isEmpty() ? spareWord(ribbonTab * 7 + group) : name;
+    // Each tab's groups left to right, each with the hot spots under it, as
+    // a presentation editor groups its buttons.
+    static const QHash<int, QList<Group>> tables = [] {
+        QHash<int, QList<Group>> t;
+        auto group = [&t](int tab, const char16_t *caption, QList<int> members) {
+            t[tab].append({QString::fromUtf16(caption), members});
+        };
+        group(1, u"剪贴板", {1, 2, 3, 4, 5, 6});
+        group(1, u"幻灯片", {12, 17, 33, 13, 19});
+        group(1, u"字体", {7, 8, 9, 10, 11, 14, 15, 16, 18, 20, 21, 23, 24, 25, 28});
+        group(1, u"段落", {29, 30, 31, 32, 34, 35, 44, 39, 40, 41, 42, 43, 46, 26, 27, 22, 49});
+        group(1, u"绘图", {36, 48, 55, 56, 52, 53, 57});
+        group(1, u"编辑", {58, 60, 59, 54});
+        group(2, u"表格", {4});
+        group(2, u"插图", {5, 6, 2, 1, 7, 8, 9});
+        group(2, u"链接", {10, 11});
+        group(2, u"文本", {16, 3, 20, 18, 22, 28, 27, 23});
+        group(2, u"媒体", {13, 12, 14, 15});
+        group(2, u"快速形状", {29, 30, 31, 32, 33, 34, 35});
+        group(3, u"自定义", {1, 2});
+        group(3, u"主题", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        group(3, u"变体", {15, 16, 17});
+        group(3, u"背景", {18, 19, 20});
+        group(4, u"预览", {1});
+        group(4, u"效果", {3, 2});
+        group(4, u"切换到此幻灯片", {4, 5, 6, 7, 8, 9, 10, 11, 12});
+        group(4, u"计时", {15, 13, 14, 16, 17, 18, 19, 20});
+        group(5, u"开始放映幻灯片", {1, 2, 3});
+        group(5, u"设置", {4, 5, 6, 7, 8});
+        group(5, u"监视器", {11, 9, 10});
+        group(6, u"预览", {1});
+        group(6, u"动画", {2, 3, 4, 5, 6, 7, 8});
+        group(6, u"高级动画", {9, 10, 11});
+        group(6, u"效果", {16, 12});
+        group(6, u"计时", {13, 14, 15});
+        group(7, u"校对", {1, 2, 3, 4});
+        group(7, u"批注", {5, 6, 7});
+        group(7, u"导航", {8, 10, 9});
+        group(7, u"比较", {11, 12});
+        group(7, u"更改", {13, 14, 15});
+        group(7, u"审阅", {16, 17, 18, 19});
+        group(7, u"墨迹", {20});
+        group(7, u"保护", {21});
+        group(8, u"演示文稿视图", {1});
+        group(11, u"插入形状", {1, 2, 3, 4, 5, 6});
+        group(11, u"形状样式", {7, 8, 9, 10, 11, 12, 13, 14, 15});
+        group(11, u"排列", {16, 26, 17, 18, 25});
+        group(11, u"艺术字样式", {24, 27, 28, 29, 30, 31, 32});
+        group(11, u"绘图", {19, 20, 21, 22, 23});
+        return t;
+    }();
+    const auto it = tables.constFind(ribbonTab);
+    if (it != tables.constEnd())
+        return it.value();
+    // The contextual tabs no question shows: hot spots that stand close
+    // together form a group with a generic caption.
+    QList<layoutsource::HotSpot> spots = layoutsource::tabHotSpots(ribbonTab);
+    std::sort(spots.begin(), spots.end(),
+              [](const auto &a, const auto &b) { return a.twips.left() < b.twips.left(); });
+    QList<Group> out;
+    int right = 0;
+    for (const auto &h : spots) {
+        if (h.twips.width() <= 0)
+            continue;
+        if (out.isEmpty() || h.twips.left() > right + 6 * 15)
+            out.append({spareWord(ribbonTab * 7 + int(out.size())), {}});
+        out.last().members.append(h.index);
+        right = std::max(right, h.twips.right());
+    }
+    return out;
 }
 
 Cell cellKind(int key, bool subMenu)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // What the sample bank's editor shows by name: tab headers, ribbon buttons,
@@ -36,8 +37,16 @@ enum class Cell {
 
 QString tabName(int ribbonTab);
 QString toolLabel(int toolId);
-// Caption of the group-th group (from 0, left to right) of a tab's strip.
-QString groupName(int ribbonTab, int group);
+// A group of a tab's strip: its caption and the indices of the hot spots
+// whose buttons stand in it.
+struct Group
+{
+    QString caption;
+    QList<int> members;
+};
+// The groups of a tab's strip, left to right; every button of the tab
+// stands in exactly one.
+QList<Group> groups(int ribbonTab);
 
 // Panel entries. key: a ToolId for a drop-down, ToolId * 100 + item for a
 // sub-menu. Entries are counted from 0 in the order of their item numbers,

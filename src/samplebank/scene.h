@@ -25,10 +25,12 @@ struct Mark
         Tag,       // an animation's order number beside its object
         Comment,   // a comment marker with the author's initials
         List,      // a list box: entries split at "|", the chosen one starts with "*"
+        Table,     // a table of "columns×rows" cells, a header row on top
     };
     Kind kind = Label;
     QRect px;
     QString text;
+    QColor line = QColor(); // a shape's outline colour (invalid: its own)
 };
 
 struct Scene
@@ -41,6 +43,7 @@ struct Scene
     QStringList body;        // empty: the placeholder text is shown
     bool titleSelected = false;
     bool bodySelected = false;
+    QString selectedText; // text of the title or body shown selected
     bool showTitle = true;
     // The canvas leaves the title out for the answer box laid over it; the
     // thumbnail still shows it.

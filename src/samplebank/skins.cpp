@@ -9,6 +9,9 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+
+#include <cmath>
 
 namespace samplebank::skins {
 
@@ -110,7 +113,158 @@ QImage roundIcon(int size, const QString &glyph, QColor colour)
     return image;
 }
 
-QImage tile(QSize size, const QString &caption, QColor colour)
+// The pictograms of the home page, drawn in white (or the given colour)
+// into the square box.
+enum class Pictogram { Units, Papers, Bookmarks, Wrong, Update, Help, Web };
+
+// An arc of the ring from start through span degrees (counter-clockwise),
+// with an arrow head at its end pointing the way it runs.
+void drawRoundArrow(QPainter &p, const QRectF &ring, qreal start, qreal span, QColor ink,
+                    qreal head)
+{
+    p.drawArc(ring, int(start * 16), int(span * 16));
+    const qreal end = qDegreesToRadians(start + span);
+    const QPointF c = ring.center();
+    const QPointF tip(c.x() + ring.width() / 2 * std::cos(end),
+                      c.y() - ring.height() / 2 * std::sin(end));
+    // Screen y grows downwards: the way round at the end.
+    const QPointF way(-std::sin(end), -std::cos(end));
+    const QPointF across(-way.y(), way.x());
+    QPainterPath h;
+    h.moveTo(tip + way * head * 0.6);
+    h.lineTo(tip - way * head * 0.4 + across * head * 0.5);
+    h.lineTo(tip - way * head * 0.4 - across * head * 0.5);
+    h.closeSubpath();
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(h);
+    p.restore();
+}
+
+void drawPictogram(QPainter &p, Pictogram kind, const QRectF &box, QColor ink, QColor ground)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = box.width();
+    const qreal line = std::max(1.5, s / 16);
+    QPen pen(ink, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const auto at = [&box, s](qreal x, qreal y) {
+        return QPointF(box.left() + x * s, box.top() + y * s);
+    };
+    switch (kind) {
+    case Pictogram::Units: {
+        // An open book: two pages on a spine, lines of text on each.
+        QPainterPath left;
+        left.moveTo(at(0.5, 0.28));
+        left.cubicTo(at(0.38, 0.18), at(0.2, 0.18), at(0.06, 0.24));
+        left.lineTo(at(0.06, 0.82));
+        left.cubicTo(at(0.2, 0.76), at(0.38, 0.76), at(0.5, 0.86));
+        left.closeSubpath();
+        QPainterPath right;
+        right.moveTo(at(0.5, 0.28));
+        right.cubicTo(at(0.62, 0.18), at(0.8, 0.18), at(0.94, 0.24));
+        right.lineTo(at(0.94, 0.82));
+        right.cubicTo(at(0.8, 0.76), at(0.62, 0.76), at(0.5, 0.86));
+        right.closeSubpath();
+        p.drawPath(left);
+        p.drawPath(right);
+        pen.setWidthF(line * 0.7);
+        p.setPen(pen);
+        for (qreal y : {0.38, 0.5, 0.62}) {
+            p.drawLine(at(0.15, y), at(0.4, y + 0.03));
+            p.drawLine(at(0.6, y + 0.03), at(0.85, y));
+        }
+        break;
+    }
+    case Pictogram::Papers: {
+        // An exam sheet with ticked lines and a pencil across its corner.
+        p.drawRoundedRect(QRectF(at(0.16, 0.08), at(0.72, 0.92)), s * 0.04, s * 0.04);
+        pen.setWidthF(line * 0.7);
+        p.setPen(pen);
+        for (qreal y : {0.3, 0.48, 0.66}) {
+            p.drawLine(at(0.26, y), at(0.32, y + 0.05));
+            p.drawLine(at(0.32, y + 0.05), at(0.4, y - 0.05));
+            p.drawLine(at(0.46, y), at(0.62, y));
+        }
+        p.setBrush(ink);
+        p.setPen(QPen(ground, line * 0.6));
+        QPainterPath pencil;
+        pencil.moveTo(at(0.9, 0.46));
+        pencil.lineTo(at(0.98, 0.54));
+        pencil.lineTo(at(0.66, 0.9));
+        pencil.lineTo(at(0.56, 0.96));
+        pencil.lineTo(at(0.6, 0.84));
+        pencil.closeSubpath();
+        p.drawPath(pencil);
+        break;
+    }
+    case Pictogram::Bookmarks: {
+        // A five-pointed star.
+        QPainterPath star;
+        const QPointF c = at(0.5, 0.54);
+        for (int i = 0; i < 10; ++i) {
+            const qreal r = (i % 2 ? 0.2 : 0.46) * s;
+            const qreal a = -M_PI / 2 + i * M_PI / 5;
+            const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+            if (i == 0)
+                star.moveTo(q);
+            else
+                star.lineTo(q);
+        }
+        star.closeSubpath();
+        p.setBrush(ink);
+        p.drawPath(star);
+        break;
+    }
+    case Pictogram::Wrong: {
+        // A notebook with a cross on it, and an arrow going round beside
+        // it: the review of what went wrong.
+        p.drawRoundedRect(QRectF(at(0.1, 0.06), at(0.62, 0.8)), s * 0.04, s * 0.04);
+        p.drawLine(at(0.24, 0.24), at(0.48, 0.48));
+        p.drawLine(at(0.48, 0.24), at(0.24, 0.48));
+        const QRectF ring(at(0.58, 0.58), at(0.94, 0.94));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground);
+        p.drawEllipse(ring.adjusted(-line * 1.5, -line * 1.5, line * 1.5, line * 1.5));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        drawRoundArrow(p, ring, 60, 270, ink, s * 0.14);
+        break;
+    }
+    case Pictogram::Update: {
+        // Two arrows chasing each other round.
+        const QRectF ring(at(0.16, 0.16), at(0.84, 0.84));
+        drawRoundArrow(p, ring, 20, 140, ink, s * 0.24);
+        drawRoundArrow(p, ring, 200, 140, ink, s * 0.24);
+        break;
+    }
+    case Pictogram::Help: {
+        p.drawEllipse(QRectF(at(0.08, 0.08), at(0.92, 0.92)));
+        p.setFont(art::uiFont(s * 0.62, true));
+        p.drawText(QRectF(at(0.08, 0.1), at(0.92, 0.92)), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    case Pictogram::Web: {
+        // A globe: its outline, a meridian and two parallels.
+        const QRectF globe(at(0.08, 0.08), at(0.92, 0.92));
+        p.drawEllipse(globe);
+        p.drawEllipse(QRectF(at(0.32, 0.08), at(0.68, 0.92)));
+        p.drawLine(at(0.5, 0.08), at(0.5, 0.92));
+        p.drawLine(at(0.08, 0.5), at(0.92, 0.5));
+        pen.setWidthF(line * 0.7);
+        p.setPen(pen);
+        p.drawLine(at(0.17, 0.29), at(0.83, 0.29));
+        p.drawLine(at(0.17, 0.71), at(0.83, 0.71));
+        break;
+    }
+    }
+    p.restore();
+}
+
+QImage tile(QSize size, const QString &caption, QColor colour, Pictogram pictogram)
 {
     QImage image(size.width() * 4, size.height(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -125,14 +279,95 @@ QImage tile(QSize size, const QString &caption, QColor colour)
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawRoundedRect(r, 8, 8);
-        p.setBrush(QColor(255, 255, 255, 70));
-        p.drawEllipse(QPointF(r.center().x(), r.top() + r.height() * 0.38), r.width() * 0.2,
-                      r.width() * 0.2);
+        // The pictogram on a lighter disc above the caption.
+        const QPointF centre(r.center().x(), r.top() + r.height() * 0.38);
+        const qreal radius = r.width() * 0.24;
+        const qreal light = 46 / 255.0;
+        const QColor disc((1 - light) * c.red() + light * 255,
+                          (1 - light) * c.green() + light * 255,
+                          (1 - light) * c.blue() + light * 255);
+        p.setBrush(disc);
+        p.drawEllipse(centre, radius, radius);
+        const qreal side = radius * 1.2;
+        drawPictogram(p, pictogram,
+                      QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), Qt::white,
+                      disc);
         p.setPen(Qt::white);
         p.setFont(art::uiFont(size.height() / 9.0, true));
         p.drawText(QRectF(r.left(), r.top() + r.height() * 0.62, r.width(), r.height() * 0.3),
                    Qt::AlignCenter, caption);
     }
+    return image;
+}
+
+// A small button of the start page: the pictogram over the caption, on a
+// light card, in normal, hover, pressed and disabled frames.
+QImage iconButton(QSize size, const QString &caption, Pictogram pictogram, QColor colour)
+{
+    QImage image(size.width() * 4, size.height(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int f = 0; f < 4; ++f) {
+        const QColor ground = f == 1   ? QColor(0xe3, 0xee, 0xfb)
+                              : f == 2 ? QColor(0xc9, 0xdb, 0xf2)
+                                       : QColor(0xfb, 0xfc, 0xfe);
+        const QColor ink = f == 3 ? QColor(0xa8, 0xa8, 0xa8) : colour;
+        const QRectF r(f * size.width() + 0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
+        p.setPen(f == 3 ? QColor(0xc8, 0xc8, 0xc8) : colour.lighter(150));
+        p.setBrush(ground);
+        p.drawRoundedRect(r, 5, 5);
+        const qreal side = std::min(r.width() - 10, r.height() * 0.46);
+        const qreal shift = f == 2 ? 1 : 0;
+        drawPictogram(p, pictogram,
+                      QRectF(r.center().x() - side / 2 + shift, r.top() + 5 + shift, side, side),
+                      ink, ground);
+        p.setPen(f == 3 ? ink : QColor(0x33, 0x3d, 0x4a));
+        p.setFont(captionFont(QSize(int(r.width()), int(r.height() * 0.5)), caption));
+        p.drawText(QRectF(r.left(), r.top() + 5 + side + 2 + shift, r.width(),
+                          r.bottom() - (r.top() + 5 + side + 2)),
+                   Qt::AlignHCenter | Qt::AlignVCenter, caption);
+    }
+    return image;
+}
+
+// The splash: the product's name on the brand colour, dark enough at its
+// foot for the white status line that the start-up form writes there.
+QImage splash(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, Brand);
+    g.setColorAt(1, BrandDark);
+    p.fillRect(image.rect(), g);
+    // Light rings in the upper right corner, away from the status line.
+    p.setPen(QPen(QColor(255, 255, 255, 28), 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(size.width() - 40, 10), 70, 70);
+    p.drawEllipse(QPointF(size.width() - 40, 10), 110, 110);
+    // The mark and the name.
+    const QRectF mark(36, 44, 56, 56);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf0, 0xa0, 0x30));
+    p.drawEllipse(mark);
+    p.setPen(Qt::white);
+    p.setFont(art::uiFont(32, true));
+    p.drawText(mark, Qt::AlignCenter, QStringLiteral("N"));
+    p.setFont(art::uiFont(24, true));
+    p.drawText(QRectF(108, 44, size.width() - 120, 32), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Nordevik练习系统"));
+    p.setPen(QColor(0xd6, 0xe4, 0xf5));
+    p.setFont(art::uiFont(15));
+    p.drawText(QRectF(110, 78, size.width() - 120, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("演示文稿模块练习"));
+    // A rule between the name and the status line.
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    p.drawLine(QPointF(36, 124.5), QPointF(size.width() - 36, 124.5));
+    p.setPen(BrandDark.darker(140));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     return image;
 }
 
@@ -207,16 +442,23 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20003")] =
         strip(tw(330, 330), QStringLiteral("×"), QColor(0xc0, 0x39, 0x2b));
     // home page tiles and buttons (l200 + button index)
-    m[QStringLiteral("l20004")] = tile(tw(2250, 2250), QStringLiteral("单元练习"), Brand);
-    m[QStringLiteral("l20005")] = tile(tw(2250, 2250), QStringLiteral("模拟考试"), orange);
-    m[QStringLiteral("l20006")] = tile(tw(2250, 2250), QStringLiteral("我的收藏"), green);
-    m[QStringLiteral("l20007")] =
-        tile(tw(2250, 2250), QStringLiteral("错题复习"), QColor(0x8e, 0x44, 0xad));
-    m[QStringLiteral("l20008")] = strip(tw(540, 825), QStringLiteral("更新"), grey);
+    m[QStringLiteral("l20004")] =
+        tile(tw(2250, 2250), QStringLiteral("单元练习"), Brand, Pictogram::Units);
+    m[QStringLiteral("l20005")] =
+        tile(tw(2250, 2250), QStringLiteral("模拟考试"), orange, Pictogram::Papers);
+    m[QStringLiteral("l20006")] =
+        tile(tw(2250, 2250), QStringLiteral("我的收藏"), green, Pictogram::Bookmarks);
+    m[QStringLiteral("l20007")] = tile(tw(2250, 2250), QStringLiteral("错题复习"),
+                                       QColor(0x8e, 0x44, 0xad), Pictogram::Wrong);
+    // The start page's small buttons stand upright: pictogram over caption.
+    m[QStringLiteral("l20008")] =
+        iconButton(tw(540, 825), QStringLiteral("更新"), Pictogram::Update, green);
     m[QStringLiteral("l20009")] = strip(tw(540, 825), {}, grey);
     m[QStringLiteral("l20010")] = strip(tw(540, 825), {}, grey);
-    m[QStringLiteral("l20011")] = strip(tw(540, 825), QStringLiteral("帮助"), grey);
-    m[QStringLiteral("l20012")] = strip(tw(540, 825), QStringLiteral("网站"), grey);
+    m[QStringLiteral("l20011")] =
+        iconButton(tw(540, 825), QStringLiteral("帮助"), Pictogram::Help, Brand);
+    m[QStringLiteral("l20012")] =
+        iconButton(tw(540, 825), QStringLiteral("网站"), Pictogram::Web, orange);
     m[QStringLiteral("l20013")] = strip(tw(330, 330), QStringLiteral("—"), grey);
     m[QStringLiteral("l20014")] =
         strip(tw(330, 330), QStringLiteral("×"), QColor(0xc0, 0x39, 0x2b));
@@ -274,8 +516,7 @@ QMap<QString, QImage> pictures()
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
         background(tw(12000, 6900), QStringLiteral("错题复习"), QColor(0x8e, 0x44, 0xad));
-    m[QStringLiteral("l20059")] =
-        background(QSize(400, 200), QStringLiteral("正在启动，请稍候..."));
+    m[QStringLiteral("l20059")] = splash(QSize(400, 200));
     m[QStringLiteral("l20060")] = background(tw(12000, 9000), {});
     m[QStringLiteral("l20064")] = roundIcon(48, QStringLiteral("学"), orange);
     m[QStringLiteral("l20065")] = background(tw(4410, 1200), {}, QColor(0xdd, 0xe6, 0xf2));
@@ -352,33 +593,6 @@ QMap<QString, QImage> pictures()
         *it = opaque;
     }
     return m;
-}
-
-QMap<QString, QByteArray> helpPages()
-{
-    const QStringList titles = helpTitles();
-    const QStringList texts = {
-        QStringLiteral("本软件用模拟的演示文稿编辑器练习操作题。每道题由若干步骤组成，按题目要求完"
-                       "成每一步即可。"),
-        QStringLiteral("先在“单元练习”中逐个单元练习（可选全部、已学、未学），再做“模拟考试”中的"
-                       "冲刺试卷、模拟试卷和随机试卷，最后复习收藏题和错题。"),
-        QStringLiteral("考试内容：幻灯片与视图的操作，文本的输入与格式，图形、图片与放映。模拟考试"
-                       "每套40题，限时50分钟，每题2.5分。"),
-        QStringLiteral("不会做时单击“演示”观看操作过程；单击“引导”可以显示红色提示框。交卷后可以"
-                       "复习未完成的题目。"),
-        QStringLiteral("操作没有反应时，请检查是否按题目要求的方式操作，例如右键单击还是左键单击。"
-                       "更多问题请看<a href=\"https://www.example.com/faq\">网上的常见问题</a>。"),
-    };
-    QMap<QString, QByteArray> pages;
-    for (int i = 0; i < titles.size(); ++i) {
-        const QString html =
-            QStringLiteral("<html><head><meta charset=\"gbk\"><title>%1</title></head>"
-                           "<body style=\"font-family:'WenQuanYi Micro Hei';\"><h2>%1</h2><p>%2</p>"
-                           "</body></html>")
-                .arg(titles[i], texts[i]);
-        pages[QStringLiteral("l3818%1").arg(i)] = gbk::encode(html);
-    }
-    return pages;
 }
 
 QByteArray cursorFile(int shape)

@@ -7,11 +7,10 @@
 #include <QStringList>
 
 // Skin pictures of the data folder (buttons as four-frame strips, window
-// backgrounds, icons and logos), the help pages, and cursor files.
+// backgrounds, icons and logos), and cursor files.
 namespace samplebank::skins {
 
-QMap<QString, QImage> pictures();      // name without ".mxy" -> picture
-QMap<QString, QByteArray> helpPages(); // "l3818" + digit -> HTML bytes (GBK)
+QMap<QString, QImage> pictures(); // name without ".mxy" -> picture
 // Titles of help pages 0 to 4, as the help panel names them.
 QStringList helpTitles();
 

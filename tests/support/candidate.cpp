@@ -391,6 +391,63 @@ void Candidate::clickOn(const QWidget *w, Qt::MouseButton button, Qt::KeyboardMo
     clickAt(centreOf(w), button, mods);
 }
 
+void Candidate::doubleClickAt(QPoint p)
+{
+    hoverAt(p);
+    QTest::mouseDClick(win(), Qt::LeftButton, {}, p);
+}
+
+void Candidate::rightClickAndPick(QPoint p, Qt::KeyboardModifiers mods, const QStringList &captions)
+{
+    pickMenuPath(captions);
+    clickAt(p, Qt::RightButton, mods);
+    stopMenuPick();
+}
+
+void Candidate::dragAlong(const QList<QPoint> &path, Qt::MouseButton button,
+                          Qt::KeyboardModifiers mods)
+{
+    if (path.isEmpty())
+        return;
+    QPoint at = path.first();
+    hoverAt(at);
+    checkReachable(at);
+    QTest::mousePress(win(), button, mods, at);
+    for (const QPoint &next : path.mid(1)) {
+        const QPoint d = next - at;
+        const int n = qMax(qAbs(d.x()), qAbs(d.y()));
+        for (int i = 1; i <= n; ++i)
+            QTest::mouseMove(win(), at + QPoint(d.x() * i / n, d.y() * i / n));
+        at = next;
+    }
+    checkReachable(at);
+    QTest::mouseRelease(win(), button, mods, at);
+}
+
+void Candidate::pressKey(int windowsKey, int shift)
+{
+    const Qt::Key key = qtKeyOf(windowsKey);
+    QVERIFY2(key, qPrintable(QStringLiteral("no Qt key for %1").arg(windowsKey)));
+    QTest::keyClick(win(), key, modifiersOf(shift));
+}
+
+void Candidate::typeHere(const QString &text)
+{
+    QWidget *box = QApplication::focusWidget();
+    QVERIFY2(box, "nothing has the keyboard focus to type into");
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 128;
+    if (latin) {
+        QTest::keyClicks(box, text);
+    } else {
+        // Chinese comes from the input method as one committed string.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+    }
+}
+
 void Candidate::leaveTextBoxes()
 {
     QWidget *focus = QApplication::focusWidget();
@@ -503,6 +560,45 @@ void Candidate::pickFromContextMenu(int code, bool wrong)
     poll->start(5);
     // Should the pick miss, the menu must not stay open for ever; the
     // right-click that opens it stops this again once the menu has closed.
+    m_menuCloser.start(5000);
+}
+
+void Candidate::pickMenuPath(const QStringList &captions)
+{
+    // While the menu is open (it runs its own loop) the candidate goes down
+    // the path of captions: into each cascading entry by keyboard, and
+    // clicks the last entry; a poll acts once each menu is seen.
+    const auto actionNamed = [](QMenu *menu, const QString &caption) -> QAction * {
+        for (QAction *a : menu->actions()) {
+            if (a->isVisible() && !a->isSeparator() && a->text() == caption)
+                return a;
+        }
+        return nullptr;
+    };
+    auto seen = std::make_shared<QList<QPointer<QMenu>>>();
+    QTimer *poll = &m_menuPicker;
+    poll->disconnect();
+    QObject::connect(poll, &QTimer::timeout, m_form, [poll, seen, captions, actionNamed] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || seen->contains(menu))
+            return;
+        const qsizetype depth = seen->size();
+        seen->append(menu);
+        QAction *a = depth < captions.size() ? actionNamed(menu, captions[depth]) : nullptr;
+        if (!a) {
+            // Not in this menu: it is left unpicked (the closer ends it).
+            poll->stop();
+            return;
+        }
+        if (depth + 1 < captions.size()) {
+            menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Right);
+            return;
+        }
+        poll->stop();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    });
+    poll->start(5);
     m_menuCloser.start(5000);
 }
 

@@ -98,6 +98,19 @@ public:
                  Qt::KeyboardModifiers mods = {});
     void clickOn(const QWidget *w, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers mods = {});
+    void doubleClickAt(QPoint p);
+    // A right-click at p that opens a context menu, and the pick in it of
+    // the entries named by their captions: a cascading entry, then an entry
+    // of its sub-menu, or an entry of the menu itself.
+    void rightClickAndPick(QPoint p, Qt::KeyboardModifiers mods, const QStringList &captions);
+    // A drag along the points of path with the button held, the mouse
+    // passing every pixel between them as a real one does.
+    void dragAlong(const QList<QPoint> &path, Qt::MouseButton button,
+                   Qt::KeyboardModifiers mods = {});
+    // A key by its Windows number; Shift 1, Ctrl 2, Alt 4.
+    void pressKey(int windowsKey, int shift);
+    // Text typed into whatever has the keyboard focus, where its caret is.
+    void typeHere(const QString &text);
 
 private:
     // Whether w's centre lies on the picture panel.
@@ -111,6 +124,7 @@ private:
     void clearBox(QLineEdit *box);
     QString expectedText(const StepRecord &rec) const;
     void pickFromContextMenu(int code, bool wrong);
+    void pickMenuPath(const QStringList &captions);
     void stopMenuPick();
     void openRibbonPick(const QString &descriptor, int *item1, int *item2);
     // With a live-preview descriptor for the open drop-down: its item wears

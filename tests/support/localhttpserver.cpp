@@ -18,9 +18,16 @@ QString LocalHttpServer::base() const
 void LocalHttpServer::onConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        m_open.insert(socket);
         auto *buffer = new QByteArray;
-        connect(socket, &QObject::destroyed, socket, [buffer] { delete buffer; });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket, buffer] {
+            m_open.remove(socket);
+            delete buffer;
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_open.remove(socket);
+            socket->deleteLater();
+        });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->readAll());
             if (!buffer->contains("\r\n\r\n"))
@@ -31,23 +38,59 @@ void LocalHttpServer::onConnection()
             buffer->clear();
             targets.append(target);
             const QString path = target.section(u'?', 0, 0);
-            const Answer a = m_answers.value(path, Answer{404, "<html>no such page</html>", 0});
+            const Answer a =
+                m_once.contains(path)
+                    ? m_once.take(path)
+                    : m_answers.value(path, Answer{404, "<html>no such page</html>", 0});
             QPointer<QTcpSocket> guard(socket);
-            QTimer::singleShot(a.delayMs, this, [guard, a] {
-                if (!guard)
-                    return;
-                QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\n";
-                out += "Content-Type: text/html\r\n";
-                if (!a.omitLength)
-                    out += "Content-Length: " +
-                           QByteArray::number(a.declaredLength < 0 ? a.body.size()
-                                                                   : a.declaredLength) +
-                           "\r\n";
-                out += "Connection: close\r\n\r\n";
-                out += a.body;
-                guard->write(out);
-                guard->disconnectFromHost();
+            QTimer::singleShot(a.delayMs, this, [this, guard, a] {
+                if (guard)
+                    respond(guard, a);
             });
         });
     }
+}
+
+void LocalHttpServer::respond(QTcpSocket *socket, const Answer &a)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\n";
+    out += "Content-Type: text/html\r\n";
+    if (!a.location.isEmpty())
+        out += "Location: " + a.location + "\r\n";
+    if (a.chunked) {
+        out += "Transfer-Encoding: chunked\r\n";
+    } else if (!a.omitLength && !a.endless) {
+        out += "Content-Length: " +
+               QByteArray::number(a.declaredLength < 0 ? a.body.size() : a.declaredLength) + "\r\n";
+    }
+    out += "Connection: close\r\n\r\n";
+    if (a.chunked) {
+        const qint64 announced = a.body.size() + (a.cutChunk ? 100 : 0);
+        out += QByteArray::number(announced, 16) + "\r\n" + a.body;
+        if (!a.cutChunk)
+            out += a.noLastChunk ? "\r\n" : "\r\n0\r\n\r\n";
+    } else {
+        out += a.body;
+    }
+    socket->write(out);
+    if (!a.endless) {
+        if (a.closeDelayMs <= 0) {
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->flush();
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(a.closeDelayMs, this, [guard] {
+            if (guard)
+                guard->disconnectFromHost();
+        });
+        return;
+    }
+    // Keeps a little in the pipe for as long as the client reads.
+    auto *pump = new QTimer(socket);
+    connect(pump, &QTimer::timeout, socket, [socket] {
+        if (socket->bytesToWrite() < 256 * 1024)
+            socket->write(QByteArray(256 * 1024, '7'));
+    });
+    pump->start(1);
 }

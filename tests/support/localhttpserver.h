@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTcpServer>
+
+class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests. Each path gets a scripted
 // answer; the server runs on the test's own event loop, so it answers while
@@ -22,17 +25,39 @@ public:
         qint64 declaredLength = -1;
         // No length in the header: the body ends when the connection closes.
         bool omitLength = false;
+        // The body in one chunk of a chunked answer. With cutChunk the
+        // chunk announces more than it holds, with noLastChunk the closing
+        // empty chunk never comes; either way the connection then closes.
+        bool chunked = false;
+        bool cutChunk = false;
+        bool noLastChunk = false;
+        // The connection closes this long after the answer was sent.
+        int closeDelayMs = 0;
+        // After the body, data without end (no length), until the client
+        // closes the connection.
+        bool endless = false;
+        // A Location header (for redirects).
+        QByteArray location;
     };
 
     LocalHttpServer();
     bool listening() const { return m_server.isListening(); }
     QString base() const; // "http://127.0.0.1:<port>"
     void answer(const QString &path, const Answer &a) { m_answers.insert(path, a); }
+    // An answer for the next request of path only; later ones get the
+    // answer set by answer().
+    void answerOnce(const QString &path, const Answer &a) { m_once.insert(path, a); }
+    // Connections the server has not seen closed yet.
+    int openConnections() const { return int(m_open.size()); }
     // Request targets as received (path and query, still encoded).
     QStringList targets;
 
 private:
     void onConnection();
-    QTcpServer m_server;
+    void respond(QTcpSocket *socket, const Answer &a);
+    // Before the server, whose connections it follows until they go.
+    QSet<QTcpSocket *> m_open;
     QHash<QString, Answer> m_answers;
+    QHash<QString, Answer> m_once;
+    QTcpServer m_server;
 };

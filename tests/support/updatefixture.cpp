@@ -3,6 +3,10 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
 
+#include "homefixture.h"
+
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,12 +19,55 @@ QByteArray listBody(const QStringList &lines)
     return gbk::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+QByteArray unitTasks(int unit, int questions, const QString &marker)
+{
+    QStringList lines;
+    for (int i = 1; i <= questions; ++i) {
+        const QString code =
+            QStringLiteral("%1%2").arg(unit, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0'));
+        lines.append(code + QStringLiteral("02第") + code + QStringLiteral("题") + marker);
+    }
+    return listBody(lines);
+}
+
+QByteArray unitSteps(int unit, int questions)
+{
+    QStringList lines;
+    for (int i = 1; i <= questions; ++i) {
+        const QString code =
+            QStringLiteral("%1%2").arg(unit, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0'));
+        lines << HomeFixture::stepLine(code, 1) << HomeFixture::stepLine(code, 2);
+    }
+    return listBody(lines);
+}
+
+QByteArray picture()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 Install::Install()
 {
     prog = root.filePath(QStringLiteral("prog"));
-    QDir().mkpath(prog + QStringLiteral("/tkdata"));
-    QDir().mkpath(prog + QStringLiteral("/ksdata"));
+    HomeFixture bank;
+    bank.programDir = prog;
+    bank.write({3, 2}, 1);
     QDir().mkpath(prog + QStringLiteral("/examdata/sub"));
+    write(QStringLiteral("ksdata/288893.mxy"), progress());
+    // Every file of the bank older than any listed stamp.
+    QDirIterator files(prog, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime(QDate(2019, 1, 1), QTime(8, 0)),
+                          QFileDevice::FileModificationTime);
+    }
     Settings &cfg = app().cfg;
     cfg.ProgramDir = prog;
     cfg.DataDir = prog + QStringLiteral("/tkdata/");
@@ -51,6 +98,18 @@ QByteArray Install::read(const QString &rel) const
 QString Install::log() const
 {
     return gbk::decode(read(QStringLiteral("ksdata/run.txt")));
+}
+
+QMap<QString, QByteArray> Install::snapshot() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        files.insert(QDir(prog).relativeFilePath(f.fileName()),
+                     f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+    }
+    return files;
 }
 
 QStringList Install::filesNamed(const QString &part) const

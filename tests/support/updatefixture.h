@@ -2,14 +2,17 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// An installation for the update tests: a program folder with its data
-// folder "tkdata", the record folder and the picture folder, inside a root
-// that has room for files outside it. The module is called "演示"; the
-// installed question bank has the version Installed.
+// An installation for the update tests: a program folder with a small bank
+// that starts (the home fixture's, units of 3 and 2 questions, every file
+// last changed in 2019), the record folder with a progress file, and the
+// picture folder, inside a root that has room for files outside it. The
+// module is called "演示" on the server; the installed question bank has the
+// version Installed.
 namespace updatefixture {
 
 // The module's folder on the server: the GBK bytes of "演示", percent-encoded.
@@ -19,6 +22,13 @@ inline const QString Installed = QStringLiteral("202601010000");
 
 // The lines in GBK, each ended by CR LF.
 QByteArray listBody(const QStringList &lines);
+
+// A unit's task and step files as the bank writes them: questions of two
+// steps each; marker makes the task texts differ from the installed ones.
+QByteArray unitTasks(int unit, int questions, const QString &marker = QString());
+QByteArray unitSteps(int unit, int questions);
+// A small picture file (PNG).
+QByteArray picture();
 
 struct Install
 {
@@ -37,6 +47,11 @@ struct Install
     // The file's content, or "<missing>".
     QByteArray read(const QString &rel) const;
     QString log() const;
+    // The candidate's learning progress, as the fixture wrote it.
+    static QByteArray progress() { return "TFT\r\nFT\r\n"; }
+    // Every file under the root, by its path relative to the program
+    // folder ("../outside.txt" for one beside it), with its content.
+    QMap<QString, QByteArray> snapshot() const;
     // Every file under the root whose name contains part.
     QStringList filesNamed(const QString &part) const;
 };

@@ -7,7 +7,7 @@
 //
 // Without a folder the sample bank is written into a temporary one. With
 // --shots the window is saved as a picture half-way through each question's
-// first travel and whenever a drawn menu or a panel has just opened.
+// first travel, and while a drawn menu or a panel is open.
 
 #include "bench.h"
 
@@ -130,8 +130,10 @@ int main(int argc, char *argv[])
         };
         if (!shots.isEmpty()) {
             QTimer::singleShot(700, &loop, [&] { shoot(QStringLiteral("travel")); });
-            QObject::connect(&w->TimerRM, &ReplayTimer::tick, &loop, [&] {
-                if (!w->TimerRM.isEnabled())
+            // The drawn menu as the pointer reaches its entry: the pick that
+            // follows lays out the next step, which clears the menu.
+            QObject::connect(w, &FrmYanShi::pointerArrived, &loop, [&](const QString &what) {
+                if (what == QLatin1String("TimerRM"))
                     shoot(QStringLiteral("menu"));
             });
             QObject::connect(&w->Timer6, &ReplayTimer::tick, &loop, [&] {

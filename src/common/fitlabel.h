@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLabel>
+
+// A label whose text is never shown cut or spilling over its neighbours.
+// text() is always the whole text; what is drawn may differ:
+// - on one line (no word wrap), a line wider than the label is drawn elided;
+// - with word wrap, each paragraph is wrapped into lines of even length (no
+//   word left alone on a last line), and a text taller than the label is
+//   drawn elided after its last whole line.
+// Whenever something is left out, the label's tool tip holds the whole text.
+// A label may be allowed to draw a line in a smaller font, down to a least
+// size, before it elides it.
+class FitLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit FitLabel(QWidget *parent = nullptr);
+
+    // The least point size a line too long may be drawn in (0: the font's
+    // own size only).
+    void setLeastPointSize(qreal points);
+    // The font the text is drawn in now.
+    QFont shownFont() const { return layoutText().font; }
+
+    // The lines as drawn in the label's current size and font.
+    QStringList shownLines() const;
+    // True when the drawn lines leave part of the text out.
+    bool isElided() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Shown
+    {
+        QStringList lines;
+        QFont font;
+        bool elided = false;
+    };
+    Shown layoutText() const;
+    void syncToolTip(const Shown &shown);
+
+    bool m_ownToolTip = false;
+    qreal m_leastPointSize = 0;
+};
+
+namespace fitlabel {
+
+// Wraps one paragraph into lines no wider than width: as many lines as the
+// widest wrap needs, each as short as that count allows.
+QStringList balancedLines(const QString &paragraph, const QFont &font, qreal width);
+
+} // namespace fitlabel

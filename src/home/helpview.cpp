@@ -1,0 +1,106 @@
+#include "home/helpview.h"
+
+#include "common/datapath.h"
+#include "common/gbk.h"
+#include "common/picturefile.h"
+#include "common/safefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTextDocument>
+
+namespace home {
+
+namespace {
+
+// Reads at most MaxPageBytes of a regular file.
+bool readCapped(const QString &path, QByteArray *bytes, QString *why)
+{
+    QFile file;
+    if (!safefile::openForReading(file, path, why))
+        return false;
+    // A regular file knows its size: no buffer of the largest size is made
+    // for a small page.
+    *bytes = file.read(qMin(file.size(), HelpView::MaxPageBytes));
+    if (file.error() != QFileDevice::NoError) {
+        *why = QStringLiteral("无法读取（%1）").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString decodeHtml(const QByteArray &bytes)
+{
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    return decoder.isValid() && decoder.name() != QLatin1String("ISO-8859-1")
+               ? decoder.decode(bytes)
+               : gbk::decode(bytes);
+}
+
+} // namespace
+
+HelpView::HelpView(QWidget *parent) : QTextBrowser(parent) {}
+
+bool HelpView::showPage(const QString &path)
+{
+    const QString file = datapath::resolve(path);
+    QByteArray bytes;
+    QString why;
+    if (!readCapped(file, &bytes, &why)) {
+        m_folder.clear();
+        setHtml(QStringLiteral("<p>无法显示帮助页面：文件“%1”%2。</p>")
+                    .arg(QDir::toNativeSeparators(file).toHtmlEscaped(), why.toHtmlEscaped()));
+        return false;
+    }
+    m_folder = QFileInfo(file).absolutePath();
+    // Pictures the document has kept from the page before are not this
+    // page's.
+    document()->clear();
+    setHtml(decodeHtml(bytes));
+    return true;
+}
+
+QString HelpView::resourcePath(const QString &folder, const QUrl &name)
+{
+    if (folder.isEmpty())
+        return QString();
+    QString relative;
+    if (name.isRelative() && name.host().isEmpty())
+        relative = name.path();
+    else if (name.isLocalFile())
+        relative = name.toLocalFile();
+    else
+        return QString();
+    const QString base = QDir::cleanPath(folder);
+    const QString normal = datapath::normalize(relative);
+    const QString full =
+        QDir::cleanPath(QDir::isAbsolutePath(normal) ? normal : base + u'/' + normal);
+    if (!full.startsWith(base + u'/'))
+        return QString();
+    return full;
+}
+
+QVariant HelpView::loadResource(int type, const QUrl &name)
+{
+    const QString path = resourcePath(m_folder, name);
+    if (path.isEmpty())
+        return QVariant();
+    const QString file = datapath::resolve(path);
+    if (type == QTextDocument::ImageResource) {
+        const QImage image = picturefile::read(file);
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
+    if (type == QTextDocument::StyleSheetResource) {
+        QByteArray bytes;
+        QString why;
+        if (!readCapped(file, &bytes, &why))
+            return QVariant();
+        return decodeHtml(bytes);
+    }
+    // Nothing else is loaded: links never navigate the view.
+    return QVariant();
+}
+
+} // namespace home

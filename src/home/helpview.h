@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextBrowser>
+
+namespace home {
+
+// The help panel's page view. A page and everything it pulls in (pictures,
+// style sheets) are read only from regular files inside the page's own
+// folder, through the reader that never waits on a pipe; a picture is
+// decoded by the question bank's picture rules. Anything else the page
+// names shows as missing.
+class HelpView : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    explicit HelpView(QWidget *parent = nullptr);
+
+    // Shows the HTML page at path (its character code the one its head
+    // declares, else the question bank's own). A page that cannot be read
+    // shows which file it is and what is wrong with it instead. Returns
+    // false then.
+    bool showPage(const QString &path);
+
+    // The file a page of folder may pull in for name; empty when name leads
+    // anywhere outside folder (or is no local name).
+    static QString resourcePath(const QString &folder, const QUrl &name);
+
+    // The largest page and style sheet read.
+    static constexpr qint64 MaxPageBytes = 4 * 1024 * 1024;
+
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QString m_folder;
+};
+
+} // namespace home

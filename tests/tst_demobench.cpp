@@ -1,0 +1,103 @@
+// The demonstration benchmark's pictures: run as a candidate's developer runs
+// it, on one question of the sample bank with a drawn context menu, its menu
+// picture shows the menu.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "demo/drawn.h"
+#include "demo/frmyanshi.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/questionset.h"
+#include "samplebank/bank.h"
+#include "demofixture.h"
+#include "exercisefixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+class TstDemobench : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuPictureShowsTheMenu();
+};
+
+void TstDemobench::menuPictureShowsTheMenu()
+{
+    exercisefixture::quietRaiseNotices();
+    const QString bench = qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench");
+    QVERIFY2(QFile::exists(bench), "no demobench beside the tests");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(prepareSampleProgramDir(dir.path(), &error), qPrintable(error));
+
+    // The first question that picks an entry of a plain list of a menu.
+    samplebank::BankBuilder b;
+    samplebank::addSampleQuestions(b);
+    QList<int> perUnit(samplebank::UnitCount, 0);
+    int unit = -1;
+    int number = 0;
+    for (const samplebank::BankQuestion &q : b.questions()) {
+        ++perUnit[q.unit];
+        for (const QString &r : q.records) {
+            const QString code = StepRecord(r).actionCode();
+            if (unit < 0 && (code.startsWith(u'3') || code.startsWith(u'4')) &&
+                FrmYanShi::isListPosition(code.mid(2, 1).toInt())) {
+                unit = q.unit;
+                number = perUnit[q.unit];
+            }
+        }
+    }
+    QVERIFY2(unit >= 0, "no sample question with a context menu");
+    const QString name = QStringLiteral("u%1q%2").arg(unit).arg(number, 2, 10, QChar(u'0'));
+
+    // The window as the pointer reaches the menu's entry, replayed here.
+    resetAppState();
+    steps::dropStepTextCache();
+    app().cfg.ProgramDir = dir.path();
+    app().cfg.DataDir = dir.path() + QStringLiteral("/tkdata/");
+    app().ex.ExamMode = 2;
+    QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
+    app().ex.CurQuestion = number;
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    ManualClock clock;
+    FrmYanShi::useClock(&clock);
+    FrmYanShi *w = FrmYanShi::startDemonstration(QStringLiteral("task"));
+    QImage shown;
+    QRect menu;
+    connect(w, &FrmYanShi::pointerArrived, this, [&](const QString &what) {
+        if (what == QLatin1String("TimerRM") && menu.isNull()) {
+            shown = w->grab().toImage();
+            menu = w->LRightMMenu->geometry();
+        }
+    });
+    QVERIFY(clock.advanceUntil([&] { return !menu.isNull(); }, 60'000));
+    FrmYanShi::useClock(nullptr);
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmMain::setScreenSizeOverride(QSize());
+
+    // The benchmark with its pictures.
+    QTemporaryDir shots;
+    QVERIFY(shots.isValid());
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(bench, {dir.path(), QStringLiteral("--only"), name, QStringLiteral("--shots"),
+                      shots.path()});
+    QVERIFY2(run.waitForFinished(120'000), "demobench does not finish");
+    QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+    const QStringList menus =
+        QDir(shots.path()).entryList({name + QStringLiteral("-*-menu.png")}, QDir::Files);
+    QCOMPARE(menus.size(), 1);
+    const QImage shot(shots.path() + u'/' + menus.first());
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.size(), shown.size());
+    QCOMPARE(shot.copy(menu).convertToFormat(QImage::Format_RGB32),
+             shown.copy(menu).convertToFormat(QImage::Format_RGB32));
+}
+
+QTEST_MAIN(TstDemobench)
+#include "tst_demobench.moc"

@@ -1,0 +1,537 @@
+// The screens as a candidate reads them, on the sample bank: every text a
+// window shows can be read whole (not cut by its own place or its
+// container, not run into a button or another text; elided with the whole
+// text in its tool tip where the place is short), the splash's status line
+// stands out from its picture, and the success banner stays clear of the
+// question bar. With EXAMSIM_SHOT_DIR set, each screen is also saved there.
+
+#include "common/appstate.h"
+#include "common/fitlabel.h"
+#include "common/forms.h"
+#include "common/frmyqmsgbox.h"
+#include "common/gbk.h"
+#include "common/hotspot.h"
+#include "common/infocode.h"
+#include "common/skin.h"
+#include "common/vemobutton.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmczts.h"
+#include "exercise/frmend.h"
+#include "exercise/frmime.h"
+#include "exercise/frmlogon.h"
+#include "exercise/frmtm.h"
+#include "exercise/questionset.h"
+#include "exercisefixture.h"
+#include "shownwatch.h"
+#include "home/frmabout.h"
+#include "home/frmfengmian.h"
+#include "home/frmstart.h"
+#include "home/frmupdata.h"
+#include "home/homestate.h"
+#include "platform/fakes.h"
+#include "samplebank/skins.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void saveShot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("EXAMSIM_SHOT_DIR");
+    if (!dir.isEmpty() && w)
+        w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+QString describe(const QLabel *l)
+{
+    QString path;
+    for (const QObject *o = l; o; o = o->parent())
+        if (!o->objectName().isEmpty()) {
+            path = o->objectName();
+            break;
+        }
+    return QStringLiteral("%1 \"%2\"")
+        .arg(path.isEmpty() ? QStringLiteral("label") : path, l->text().left(40));
+}
+
+// The lines a label draws: what a FitLabel shows, else the text as set.
+QStringList drawnLines(const QLabel *l)
+{
+    if (auto *fit = qobject_cast<const FitLabel *>(l))
+        return fit->shownLines();
+    QString text = l->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.split(u'\n');
+}
+
+// Where a label's text is drawn, in the label's own coordinates.
+QFont drawnFont(const QLabel *l)
+{
+    if (auto *fit = qobject_cast<const FitLabel *>(l))
+        return fit->shownFont();
+    return l->font();
+}
+
+QRect textRect(const QLabel *l)
+{
+    const QStringList lines = drawnLines(l);
+    const QFontMetrics fm(drawnFont(l));
+    const QRect box = l->contentsRect();
+    int width = 0;
+    int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
+    if (l->wordWrap() && !qobject_cast<const FitLabel *>(l)) {
+        // The platform wraps it within the label's width.
+        width = box.width();
+        height = l->heightForWidth(box.width());
+    } else {
+        for (const QString &line : lines)
+            width = qMax(width, fm.horizontalAdvance(line));
+    }
+    QRect r(box.left(), box.top(), width, height);
+    const Qt::Alignment a = l->alignment();
+    if (a & Qt::AlignHCenter)
+        r.moveLeft(box.left() + (box.width() - width) / 2);
+    else if (a & Qt::AlignRight)
+        r.moveRight(box.right());
+    if (a & Qt::AlignVCenter)
+        r.moveTop(box.top() + (box.height() - height) / 2);
+    else if (a & Qt::AlignBottom)
+        r.moveBottom(box.bottom());
+    return r;
+}
+
+// Whether area (in w's coordinates) lies under a panel stacked above w or
+// above one of its containers: the panels of a window take turns at one
+// place, and what the shown one covers is not on screen.
+bool underPanel(const QWidget *w, QRect area, const QWidget *window)
+{
+    for (const QWidget *a = w; a && a != window; a = a->parentWidget()) {
+        const QWidget *p = a->parentWidget();
+        if (!p)
+            break;
+        area.translate(a->pos());
+        const QObjectList &siblings = p->children();
+        for (qsizetype i = siblings.indexOf(a) + 1; i < siblings.size(); ++i) {
+            auto *s = qobject_cast<QWidget *>(siblings[i]);
+            if (!s || s->isWindow() || !s->isVisibleTo(window) || qobject_cast<QLabel *>(s) ||
+                qobject_cast<vemoButton *>(s))
+                continue;
+            if (s->geometry().contains(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool shown(const QWidget *w, const QWidget *window)
+{
+    return w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 &&
+           !underPanel(w, w->rect(), window);
+}
+
+// What of a window's texts a candidate cannot read whole. Pairs of labels
+// that are meant to lie over each other (a value in the blank of its frame)
+// are named in layered.
+QStringList unreadable(QWidget *window, const QList<QPair<QLabel *, QLabel *>> &layered = {})
+{
+    QStringList faults;
+    struct Placed
+    {
+        QLabel *label;
+        QRect rect; // in window coordinates
+    };
+    QList<Placed> texts;
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(window) || l->text().trimmed().isEmpty() || l->window() != window)
+            continue;
+        const QRect inLabel = textRect(l);
+        if (underPanel(l, inLabel, window))
+            continue;
+        const QFontMetrics fm(drawnFont(l));
+        const QRect box = l->contentsRect();
+        // Cut by its own place.
+        bool cut = false;
+        if (!l->wordWrap() || qobject_cast<FitLabel *>(l)) {
+            for (const QString &line : drawnLines(l))
+                cut = cut || fm.horizontalAdvance(line) > box.width() + 1;
+            cut = cut || inLabel.height() > box.height() + fm.descent();
+        } else {
+            cut = l->heightForWidth(box.width()) > box.height() + 1;
+        }
+        if (cut)
+            faults << describe(l) + QStringLiteral(" is cut by its place");
+        // Elided: the whole text is in the tool tip.
+        if (auto *fit = qobject_cast<FitLabel *>(l); fit && fit->isElided()) {
+            QHelpEvent help(QEvent::ToolTip, inLabel.center(), l->mapToGlobal(inLabel.center()));
+            QCoreApplication::sendEvent(l, &help);
+            QToolTip::hideText();
+            if (l->toolTip() != l->text())
+                faults << describe(l) + QStringLiteral(" is elided without its tool tip");
+        }
+        // Cut by a container.
+        for (QWidget *c = l->parentWidget(); c && c != window; c = c->parentWidget()) {
+            const QRect inContainer(l->mapTo(c, inLabel.topLeft()), inLabel.size());
+            if (!c->rect().contains(inContainer.adjusted(1, 1, -1, -1))) {
+                faults << describe(l) + QStringLiteral(" is cut by its container");
+                break;
+            }
+        }
+        texts.append({l, QRect(l->mapTo(window, inLabel.topLeft()), inLabel.size())});
+    }
+    // Run into a button (or touching it) or another text.
+    const auto buttons = window->findChildren<vemoButton *>();
+    for (const Placed &t : std::as_const(texts)) {
+        const QRect inner = t.rect.adjusted(1, 1, -1, -1);
+        for (vemoButton *b : buttons) {
+            if (!shown(b, window) || b->isAncestorOf(t.label))
+                continue;
+            const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+            if (r.intersects(t.rect.adjusted(-2, 1, 2, -1)))
+                faults << describe(t.label) +
+                              QStringLiteral(" runs into a button at %1,%2").arg(r.x()).arg(r.y());
+        }
+        for (const Placed &other : std::as_const(texts)) {
+            if (other.label <= t.label || !other.rect.intersects(inner))
+                continue;
+            if (layered.contains({t.label, other.label}) ||
+                layered.contains({other.label, t.label}))
+                continue;
+            faults << describe(t.label) + QStringLiteral(" runs into ") + describe(other.label);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TstScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void splashStatusLineStandsOut();
+    void homePageReadsWhole();
+    void informationLineReadsWhole();
+    void noticeWrapsIntoEvenLines();
+    void barReadsWholeOnSixteenQuestions();
+    void successBannerClearOfTheBar();
+    void examWindowsReadWhole();
+
+private:
+    FrmFengmian *startProgram();
+    QString records(const QString &name) const
+    {
+        return m_dir.path() + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");
+    }
+
+    QTemporaryDir m_dir;
+    QMap<QString, QByteArray> m_newCandidate;
+    platform::FakeSingleInstance m_instance;
+    platform::FakeShell m_shell;
+    platform::FakePrompt m_prompt;
+    platform::FakeWindowHandling m_window;
+    std::unique_ptr<platform::ScopedServices> m_services;
+};
+
+void TstScreens::initTestCase()
+{
+    exercisefixture::quietRaiseNotices();
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    m_newCandidate = exercisefixture::folderFiles(m_dir.path() + QStringLiteral("/ksdata"));
+}
+
+void TstScreens::cleanupTestCase() {}
+
+void TstScreens::init()
+{
+    QVERIFY(
+        exercisefixture::restoreFolder(m_dir.path() + QStringLiteral("/ksdata"), m_newCandidate));
+    platform::Services s;
+    s.instance = &m_instance;
+    s.shell = &m_shell;
+    s.prompt = &m_prompt;
+    s.window = &m_window;
+    m_services = std::make_unique<platform::ScopedServices>(s);
+    m_prompt = {};
+    home::setEndHandler([](int) {});
+    resetAppState();
+    home::resetModule();
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    app().cfg.ProgramDir = m_dir.path();
+}
+
+void TstScreens::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmMain::setScreenSizeOverride(QSize());
+    home::setEndHandler({});
+    m_services.reset();
+}
+
+FrmFengmian *TstScreens::startProgram()
+{
+    FrmStart *start = Forms::get<FrmStart>();
+    start->show();
+    saveShot(start, QStringLiteral("splash"));
+    if (!QTest::qWaitFor([] { return !Forms::loaded<FrmStart>() && Forms::loaded<FrmFengmian>(); },
+                         10000))
+        return nullptr;
+    FrmFengmian *page = Forms::peek<FrmFengmian>();
+    return QTest::qWaitForWindowExposed(page) ? page : nullptr;
+}
+
+void TstScreens::splashStatusLineStandsOut()
+{
+    FrmStart *start = Forms::get<FrmStart>();
+    QLabel *status = start->Label1;
+    QVERIFY(!status->text().isEmpty());
+    const QImage picture = skin::skinPicture(QStringLiteral("l20059"));
+    QVERIFY(!picture.isNull());
+    // White text: the lightest point of the picture behind it keeps a
+    // contrast of 4.5 to 1 (the picture is drawn from the corner, unscaled).
+    const QColor ink = status->palette().color(QPalette::WindowText);
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const QRect under = status->geometry().intersected(picture.rect());
+    QVERIFY(!under.isEmpty());
+    double worst = 100;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x) {
+            const double a = luminance(ink);
+            const double b = luminance(picture.pixelColor(x, y));
+            worst = qMin(worst, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+        }
+    QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(worst)));
+}
+
+void TstScreens::homePageReadsWhole()
+{
+    // A candidate who has taken the first sprint paper: its card shows the
+    // time of the exam, the score and the count of wrong questions.
+    // (The slots after it keep their defaults.)
+    QVERIFY(gbk::writeLines(
+        records(QStringLiteral("288892")),
+        {QStringLiteral("2024-05-12 14:35:20"), QStringLiteral("97.5"), QStringLiteral("E")}));
+    QVERIFY(gbk::writeLines(records(QStringLiteral("182400")),
+                            {QStringLiteral("000100020003000400050006000700080009001000110012")}));
+    FrmFengmian *page = startProgram();
+    QVERIFY(page);
+    QCOMPARE(page->LblShiJuanTime[0]->text(), QStringLiteral("最后考试时间：2024-05-12 14:35"));
+    QList<QPair<QLabel *, QLabel *>> layered;
+    for (int s = 0; s < 30; ++s)
+        layered.append(qMakePair(page->LblShiJuanSSSS[s], page->LblShiJuanScore[s]));
+    const QList<QPair<int, QString>> panels = {
+        {15, QStringLiteral("home")},          {16, QStringLiteral("units")},
+        {17, QStringLiteral("papers")},        {29, QStringLiteral("mock-papers")},
+        {31, QStringLiteral("random-papers")}, {18, QStringLiteral("bookmarks")},
+        {19, QStringLiteral("wrong")},         {11, QStringLiteral("help")}};
+    for (const auto &[command, name] : panels) {
+        page->ClickBotn_Click(command);
+        saveShot(page, QStringLiteral("home-") + name);
+        const QStringList faults = unreadable(page, layered);
+        QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join("; ")));
+    }
+    // The score stands in the blank of its frame, clear of the frame's text.
+    page->ClickBotn_Click(17);
+    const QFontMetrics fm(page->LblShiJuanSSSS[0]->font());
+    const QString frame = page->LblShiJuanSSSS[0]->text();
+    const int blankStart = fm.horizontalAdvance(frame.left(frame.indexOf(u' ')));
+    const int blankEnd = fm.horizontalAdvance(frame.left(frame.lastIndexOf(u' ') + 1));
+    const QLabel *score = page->LblShiJuanScore[0];
+    const QPoint frameOrigin = page->LblShiJuanSSSS[0]->mapTo(page, QPoint(0, 0));
+    const QRect scoreText(score->mapTo(page, textRect(score).topLeft()) - frameOrigin,
+                          textRect(score).size());
+    QVERIFY2(scoreText.left() >= blankStart && scoreText.right() < blankEnd,
+             qPrintable(QStringLiteral("score %1..%2, blank %3..%4")
+                            .arg(scoreText.left())
+                            .arg(scoreText.right())
+                            .arg(blankStart)
+                            .arg(blankEnd)));
+}
+
+void TstScreens::informationLineReadsWhole()
+{
+    // A long web address in the module information: its item of the line
+    // at the foot of the page stops before the next one, whole in its tip.
+    const QString infoPath = m_dir.path() + QStringLiteral("/tkdata/288901.mxy");
+    QFile file(infoPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    QList<QByteArray> lines = original.split('\n');
+    QVERIFY(lines.size() > 17);
+    const QString site = QStringLiteral("www.a-rather-long-address.example.invalid");
+    lines[16] = infocode::encodeLine(site) + "\r"; // line 17 is entry 16
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+    FrmFengmian *page = startProgram();
+    QFile restore(infoPath);
+    QVERIFY(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    restore.write(original);
+    restore.close();
+    QVERIFY(page);
+    QCOMPARE(page->LblInfo[1]->text(), QStringLiteral("官方网站：") + site);
+    saveShot(page, QStringLiteral("home-long-site"));
+    const QStringList faults = unreadable(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    auto *item = qobject_cast<FitLabel *>(page->LblInfo[1]);
+    QVERIFY(item && item->isElided());
+}
+
+void TstScreens::noticeWrapsIntoEvenLines()
+{
+    FrmFengmian *page = startProgram();
+    QVERIFY(page);
+    page->ClickBotn_Click(17);
+    // The review of a paper never taken: the program's own notice.
+    QStringList lines;
+    QStringList faults;
+    whenShown<FrmYQMSGBOX>(this, [&](FrmYQMSGBOX *box) {
+        saveShot(box, QStringLiteral("notice"));
+        lines = static_cast<FitLabel *>(box->LblPrompt)->shownLines();
+        faults = unreadable(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(page->LblShiJuanCCC[1], Qt::LeftButton);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    // The sentence that wraps does so into lines of even length: none holds
+    // a word or two alone.
+    const QString sentence = QStringLiteral("你可能是还没有做本套试题，或者上次得分为0。");
+    int first = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (sentence.startsWith(lines[i]) && !lines[i].isEmpty())
+            first = i;
+    QVERIFY2(first >= 0, qPrintable(lines.join(u'|')));
+    QVERIFY(lines[first] != sentence); // it does wrap in the box
+    QCOMPARE(lines[first] + lines[first + 1], sentence);
+    QVERIFY2(lines[first + 1].size() * 3 >= lines[first].size() * 2, qPrintable(lines.join(u'|')));
+}
+
+void TstScreens::barReadsWholeOnSixteenQuestions()
+{
+    QList<int> codes;
+    for (int item = 1; item <= 16; ++item)
+        codes << 100 + item;
+    const QString data = m_dir.path() + QStringLiteral("/tkdata/");
+    QVERIFY(exercisefixture::composeSet(data, 19, codes));
+    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 19, codes, 9, 2);
+    QVERIFY(bar);
+    saveShot(bar, QStringLiteral("bar-16"));
+    const QStringList faults = unreadable(bar);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    // The list of 16 is too long for its place: elided, whole in its tip.
+    QCOMPARE(bar->LblUnit->text(),
+             QStringLiteral("未完成的题目 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"));
+    auto *list = qobject_cast<FitLabel *>(bar->LblUnit);
+    QVERIFY(list);
+    QVERIFY(list->isElided());
+}
+
+void TstScreens::successBannerClearOfTheBar()
+{
+    QList<int> codes;
+    const int count =
+        int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy")).size());
+    for (int item = 1; item <= count; ++item)
+        codes << item;
+    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
+    QVERIFY(bar);
+    FrmMain *f = Forms::get<FrmMain>();
+    QCOMPARE(f->record().actionCode(), QStringLiteral("0001"));
+    QVERIFY(exercisefixture::click(f->Label1));
+    QTRY_VERIFY(f->LblSuccess->isVisible());
+    if (!qEnvironmentVariableIsEmpty("EXAMSIM_SHOT_DIR")) {
+        QImage shot = f->grab().toImage();
+        QPainter p(&shot);
+        p.drawPixmap(bar->mapToGlobal(QPoint(0, 0)) - f->mapToGlobal(QPoint(0, 0)), bar->grab());
+        p.end();
+        shot.save(qEnvironmentVariable("EXAMSIM_SHOT_DIR") + QStringLiteral("/success.png"));
+    }
+    const QRect banner(f->LblSuccess->mapToGlobal(textRect(f->LblSuccess).topLeft()),
+                       textRect(f->LblSuccess).size());
+    const QRect barArea(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QVERIFY2(!banner.intersects(barArea),
+             qPrintable(QStringLiteral("banner %1,%2 %3x%4, bar at %5,%6")
+                            .arg(banner.x())
+                            .arg(banner.y())
+                            .arg(banner.width())
+                            .arg(banner.height())
+                            .arg(barArea.x())
+                            .arg(barArea.y())));
+    // Still over the slide area of the window.
+    QVERIFY(QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).contains(banner));
+}
+
+void TstScreens::examWindowsReadWhole()
+{
+    auto &cfg = app().cfg;
+    cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
+    cfg.ProInfo[0] = QStringLiteral("Nordevik");
+    cfg.ProInfo[9] = QStringLiteral("考试练习系统");
+    cfg.ModuleName = QStringLiteral("演示文稿");
+    cfg.CandName = QStringLiteral("考生甲");
+    const auto check = [](QWidget *w, const QString &name) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        saveShot(w, name);
+        const QStringList faults = unreadable(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join("; ")));
+        w->hide();
+    };
+    check(Forms::get<FrmCZTS>(), QStringLiteral("operation-tip"));
+    check(Forms::get<FrmEnd1>(), QStringLiteral("submit-1"));
+    check(Forms::get<FrmEnd2>(), QStringLiteral("submit-2"));
+    check(Forms::get<FrmIME>(), QStringLiteral("input-method"));
+    // The about box names the program's folder, however deep it lies.
+    const QString programDir = cfg.ProgramDir;
+    cfg.ProgramDir = QStringLiteral("/home/candidate/") +
+                     QStringLiteral("考试练习软件/").repeated(3) +
+                     QStringLiteral("a-folder-name-that-goes-on-and-on-without-a-break-in-it");
+    check(Forms::get<FrmAbout>(), QStringLiteral("about"));
+    cfg.ProgramDir = programDir;
+    check(Forms::get<FrmLogon>(), QStringLiteral("logon"));
+    Forms::unload<FrmLogon>();
+    // The score report of the first fixed paper, half of it done.
+    auto &ex = app().ex;
+    const QString codes = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy")).value(2);
+    QCOMPARE(questionset::composeSet(cfg.DataDir, codes, 0), 40);
+    QCOMPARE(questionset::openSet(cfg.DataDir, 0), 40);
+    ex.ExerciseMode = 0;
+    ex.PaperNo = 0;
+    ex.SetIndex = 0;
+    ex.ExamMode = 3;
+    for (int i = 1; i <= 40; ++i)
+        ex.QuestionState[i] = i % 2 ? 5 : 1;
+    ex.ExamStartTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    check(Forms::get<FrmChengji>(), QStringLiteral("score-report"));
+    FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
+    box->LblTitle->setText(QStringLiteral("删除试卷"));
+    box->Image1->loadPicture(skin::skinPath(QStringLiteral("l20071")));
+    box->LblPrompt->setText(QStringLiteral("\r\n\r\n\r\n您确实要删除本套随机试题吗？\r\n\r\n"));
+    check(box, QStringLiteral("message-box"));
+}
+
+QTEST_MAIN(TstScreens)
+#include "tst_screens.moc"

@@ -1,0 +1,746 @@
+// Start-up against a damaged or hostile installation: lock files that cannot
+// be used, named pipes in place of the files the start reads, an error
+// service that never answers, and the messages that must name what failed
+// and on which file.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/frmyqmsgbox.h"
+#include "common/gbk.h"
+#include "common/reportsender.h"
+#include "common/vemobutton.h"
+#include "home/frmfengmian.h"
+#include "home/frmstart.h"
+#include "home/helpview.h"
+#include "home/homestate.h"
+#include "home/servicesettings.h"
+#include "homefixture.h"
+#include "ordinaryuser.h"
+#include "platform/fakes.h"
+#include "platform/realplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString RunningText = QStringLiteral(
+    "系统提示|考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销或重启。");
+
+bool makePipe(const QString &path)
+{
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A reader left waiting on one of the pipes would hang the test run: once
+// the deadline has passed, the watch records the hang and keeps opening
+// each pipe at both ends, which lets a reader (or a writer) waiting for the
+// other end go on.
+class PipeWatch
+{
+public:
+    explicit PipeWatch(const QStringList &pipes, int deadlineMs = 20000)
+    {
+        QList<QByteArray> names;
+        for (const QString &p : pipes)
+            names.append(QFile::encodeName(p));
+        m_thread = std::thread([this, names, deadlineMs] {
+            const auto end =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+            while (!m_done && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (m_done)
+                return;
+            m_hung = true;
+            // A reader may come back for another read: keep letting it go.
+            while (!m_done) {
+                for (const QByteArray &n : names) {
+                    for (int mode : {O_WRONLY, O_RDONLY}) {
+                        const int fd = ::open(n.constData(), mode | O_NONBLOCK);
+                        if (fd >= 0)
+                            ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~PipeWatch() { stop(); }
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool hung() const { return m_hung; }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_hung{false};
+    std::thread m_thread;
+};
+
+// The child of the double-start test: waits for the start signal (a file
+// appearing), claims the lock, says whether it got it and, when it did,
+// holds it until told to end.
+int lockChild()
+{
+    const QString lock = qEnvironmentVariable("EXAMSIM_LOCK_CHILD");
+    const QByteArray go = QFile::encodeName(qEnvironmentVariable("EXAMSIM_LOCK_GO"));
+    const QByteArray end = QFile::encodeName(qEnvironmentVariable("EXAMSIM_LOCK_END"));
+    const auto waitFor = [](const QByteArray &file) {
+        for (int i = 0; i < 20000 && ::access(file.constData(), F_OK) != 0; ++i)
+            ::usleep(500);
+    };
+    waitFor(go);
+    platform::LockFileInstance instance(lock);
+    const bool claimed = instance.claim();
+    const QByteArray answer = claimed ? "claimed\n" : "refused\n";
+    (void)!::write(1, answer.constData(), size_t(answer.size()));
+    if (claimed)
+        waitFor(end);
+    return 0;
+}
+
+} // namespace
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void lockFaults_data();
+    void lockFaults();
+    void unreadableLock();
+    void fullDiskDoesNotBlock();
+    void doubleStartsAreRefused();
+
+    void pipesNeverHoldTheStart_data();
+    void pipesNeverHoldTheStart();
+    void silentErrorServiceDelaysNothing();
+    void firstRunStoreLeavesAPipeAlone();
+
+    void settingsFile_data();
+    void settingsFile();
+    void helpPageReadsOnlyItsOwnFiles_data();
+    void helpPageReadsOnlyItsOwnFiles();
+    void helpPagePicturesNeverWait();
+
+    void moduleFileFaultsNameTheFile_data();
+    void moduleFileFaultsNameTheFile();
+    void unwritableDataFolderIsNamed_data();
+    void unwritableDataFolderIsNamed();
+
+private:
+    QString lockPath() const { return m_fx.programDir + QStringLiteral("/ksdata/examsim.lock"); }
+    // Loads the splash (its load routine runs), shows it and waits for the
+    // home page; false when the start ended or the page did not come.
+    bool startToHomePage(int timeoutMs);
+    // Answers the program's own message box once it shows; records it.
+    void answerBox();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    HomeFixture m_fx;
+    platform::FakeShell m_shell;
+    platform::FakePrompt m_prompt;
+    platform::FakeWindowHandling m_window;
+    platform::FakeRegistry m_registry;
+    platform::FakeHttp m_http;
+    std::unique_ptr<platform::LockFileInstance> m_lock;
+    std::unique_ptr<platform::ScopedServices> m_services;
+    QList<int> m_ended;
+    int m_handedOver = 0;
+    QStringList m_boxes;
+    QList<QPointer<QTimer>> m_answerTimers;
+};
+
+void TstStartup::init()
+{
+    resetAppState();
+    home::resetModule();
+    home::clearEnding();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_fx.programDir = m_dir->path();
+    QVERIFY(m_fx.write());
+    m_prompt = {};
+    m_registry = {};
+    m_http = {};
+    m_lock = std::make_unique<platform::LockFileInstance>(lockPath());
+    platform::Services s;
+    s.shell = &m_shell;
+    s.prompt = &m_prompt;
+    s.window = &m_window;
+    s.registry = &m_registry;
+    s.http = &m_http;
+    s.instance = m_lock.get();
+    m_services = std::make_unique<platform::ScopedServices>(s);
+    m_ended.clear();
+    m_handedOver = 0;
+    m_boxes.clear();
+    home::setEndHandler([this](int code) { m_ended.append(code); });
+    home::setHandOver([this] { ++m_handedOver; });
+    app().cfg.ProgramDir = m_fx.programDir;
+}
+
+void TstStartup::cleanup()
+{
+    for (const QPointer<QTimer> &t : m_answerTimers)
+        delete t.data();
+    m_answerTimers.clear();
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    home::setEndHandler({});
+    home::setHandOver({});
+    m_services.reset();
+    m_lock.reset();
+    reportsender::reset();
+    // Leave the tree removable whatever a case did to it.
+    AsOrdinaryUser::openUp(m_dir->path(), m_dir->path());
+    QDirIterator it(m_dir->path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::chmod(QFile::encodeName(it.next()).constData(), 0755);
+    m_dir.reset();
+}
+
+bool TstStartup::startToHomePage(int timeoutMs)
+{
+    FrmStart *start = Forms::get<FrmStart>();
+    if (!m_ended.isEmpty())
+        return false;
+    start->show();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs && m_ended.isEmpty()) {
+        FrmFengmian *page = Forms::peek<FrmFengmian>();
+        if (page && page->isVisible() && !Forms::loaded<FrmStart>())
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+void TstStartup::answerBox()
+{
+    auto *timer = new QTimer(this);
+    m_answerTimers.append(timer);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>();
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        m_boxes.append(box->LblTitle->text() + u'|' + box->LblPrompt->text());
+        QTest::mouseClick(box->LblClick[1], Qt::LeftButton);
+    });
+    timer->start(10);
+}
+
+// ------------------------------------------------------------------ the lock
+
+enum LockCase { OtherHost, Folder, DanglingLink, LinkToFile, Pipe, Running };
+
+void TstStartup::lockFaults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("lock naming another machine") << int(OtherHost) << true << QString();
+    QTest::newRow("folder") << int(Folder) << false << QStringLiteral("是一个文件夹，不是文件");
+    QTest::newRow("dangling link")
+        << int(DanglingLink) << false << QStringLiteral("是一个无效的链接（它指向的文件不存在）");
+    QTest::newRow("link to a file")
+        << int(LinkToFile) << false << QStringLiteral("是一个链接，不是文件");
+    QTest::newRow("named pipe") << int(Pipe) << false << QStringLiteral("是一个命名管道，不是文件");
+    QTest::newRow("held by a running copy") << int(Running) << false << QString();
+}
+
+// Only a running copy blocks the start with the usual words; anything else
+// in the lock's place is named with what is wrong with it, and nothing is
+// written through it or removed.
+void TstStartup::lockFaults()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, starts);
+    QFETCH(QString, says);
+    const QString lock = lockPath();
+    const QString elsewhere = m_fx.programDir + QStringLiteral("/elsewhere.txt");
+    QVERIFY(writeBytes(elsewhere, "not the lock\n"));
+    platform::LockFileInstance running(lock);
+    switch (LockCase(kind)) {
+    case OtherHost:
+        QVERIFY(writeBytes(lock, "4242\nexamsim\nsome-other-machine\n"));
+        break;
+    case Folder:
+        QVERIFY(QDir().mkdir(lock));
+        QVERIFY(writeBytes(lock + QStringLiteral("/keep.txt"), "x"));
+        break;
+    case DanglingLink:
+        QVERIFY(QFile::link(m_fx.programDir + QStringLiteral("/gone.lock"), lock));
+        break;
+    case LinkToFile:
+        QVERIFY(QFile::link(elsewhere, lock));
+        break;
+    case Pipe:
+        QVERIFY(makePipe(lock));
+        break;
+    case Running:
+        QVERIFY(running.claim());
+        break;
+    }
+    PipeWatch watch({lock});
+    Forms::get<FrmStart>();
+    watch.stop();
+    QVERIFY(!watch.hung());
+    if (starts) {
+        QCOMPARE(m_prompt.questions, QStringList());
+        QCOMPARE(m_ended, QList<int>());
+        // and the start holds the lock now: the next one is refused
+        platform::LockFileInstance next(lock);
+        QVERIFY(!next.claim());
+        QVERIFY(next.problem().isEmpty());
+        return;
+    }
+    QCOMPARE(m_ended, QList<int>{0});
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString shown = m_prompt.questions.first();
+    if (says.isEmpty()) {
+        QCOMPARE(shown, RunningText);
+    } else {
+        QVERIFY2(shown.contains(QStringLiteral("锁文件“%1”%2").arg(lock, says)), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("已在运行")), qPrintable(shown));
+    }
+    // nothing written through a link, nothing removed
+    QFile kept(elsewhere);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("not the lock\n"));
+    if (kind == Folder)
+        QVERIFY(QFileInfo::exists(lock + QStringLiteral("/keep.txt")));
+    if (kind == DanglingLink || kind == LinkToFile)
+        QVERIFY(QFileInfo(lock).isSymLink());
+}
+
+// A lock file of one's own that has lost its read permission is taken over
+// (its system lock is what counts); another user's lock that cannot be read
+// is named, never removed.
+void TstStartup::unreadableLock()
+{
+    const QString lock = lockPath();
+    QVERIFY(writeBytes(lock, "4242\nexamsim\nhost\n"));
+    QVERIFY(
+        AsOrdinaryUser::openUp(m_dir->path(), m_fx.programDir + QStringLiteral("/ksdata"), true));
+    QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0) == 0);
+    {
+        AsOrdinaryUser user;
+        platform::LockFileInstance instance(lock);
+        QVERIFY(instance.claim());
+        platform::LockFileInstance second(lock);
+        QVERIFY(!second.claim());
+        QVERIFY(second.problem().isEmpty());
+    }
+
+    // Someone else's lock that this user cannot read.
+    QVERIFY(QFile::remove(lock));
+    QVERIFY(writeBytes(lock, "4242\nexamsim\nhost\n"));
+    QVERIFY(::chown(QFile::encodeName(lock).constData(), AsOrdinaryUser::user() + 1,
+                    AsOrdinaryUser::user() + 1) == 0 ||
+            ::getuid() != 0);
+    QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0600) == 0);
+    if (::getuid() != 0)
+        QSKIP("needs a file of another user");
+    AsOrdinaryUser user;
+    platform::LockFileInstance instance(lock);
+    QVERIFY(!instance.claim());
+    QVERIFY2(instance.problem().contains(QStringLiteral("无法读取（没有读取权限）")),
+             qPrintable(instance.problem()));
+    QVERIFY(instance.problem().contains(lock));
+    QVERIFY(QFileInfo::exists(lock));
+}
+
+// The lock's text cannot be written (the disk is full: writes fail, making
+// a file still works): the start is not refused for it.
+void TstStartup::fullDiskDoesNotBlock()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old = {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+    struct rlimit none = old;
+    none.rlim_cur = 0;
+    bool first = false;
+    bool again = false;
+    bool second = true;
+    {
+        platform::LockFileInstance instance(lockPath());
+        platform::LockFileInstance other(lockPath());
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &none) == 0);
+        first = instance.claim();
+        second = other.claim();
+        instance.release();
+        again = other.claim(); // a lock file left from before
+        ::setrlimit(RLIMIT_FSIZE, &old);
+    }
+    QVERIFY(first);
+    QVERIFY(!second);
+    QVERIFY(again);
+}
+
+// Two starts at the same moment, thirty times: exactly one runs each time.
+void TstStartup::doubleStartsAreRefused()
+{
+    const QString lock = lockPath();
+    const QString go = m_fx.programDir + QStringLiteral("/go");
+    const QString end = m_fx.programDir + QStringLiteral("/end");
+    for (int round = 0; round < 30; ++round) {
+        QFile::remove(go);
+        QFile::remove(end);
+        if (round % 2 == 0)
+            QFile::remove(lock); // half the rounds race to make the file
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("EXAMSIM_LOCK_CHILD"), lock);
+        env.insert(QStringLiteral("EXAMSIM_LOCK_GO"), go);
+        env.insert(QStringLiteral("EXAMSIM_LOCK_END"), end);
+        QProcess a;
+        QProcess b;
+        for (QProcess *p : {&a, &b}) {
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(p->waitForStarted(10000));
+        }
+        QVERIFY(writeBytes(go, "go"));
+        QStringList answers;
+        for (QProcess *p : {&a, &b}) {
+            while (!p->canReadLine() && p->state() == QProcess::Running)
+                p->waitForReadyRead(10000);
+            answers.append(QString::fromLatin1(p->readLine()).trimmed());
+        }
+        QVERIFY(writeBytes(end, "end"));
+        for (QProcess *p : {&a, &b})
+            QVERIFY(p->waitForFinished(10000));
+        answers.sort();
+        QCOMPARE(answers, (QStringList{QStringLiteral("claimed"), QStringLiteral("refused")}));
+    }
+}
+
+// ---------------------------------------------------------------- the pipes
+
+void TstStartup::pipesNeverHoldTheStart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("homePage");
+    QTest::addColumn<QString>("says"); // in the start's notice ("" none)
+    QTest::newRow("settings file")
+        << "examsim.ini" << true << QStringLiteral("设置文件“%1”不是普通文件");
+    QTest::newRow("lock file") << "ksdata/examsim.lock" << false
+                               << QStringLiteral("锁文件“%1”是一个命名管道，不是文件");
+    QTest::newRow("module information")
+        << "tkdata/288901.mxy" << true << QStringLiteral("模块信息文件“%1”不是普通文件");
+    QTest::newRow("first help page") << "tkdata/l38180.mxy" << true << QString();
+    QTest::newRow("module number file")
+        << "tkdata/288899.mxy" << false << QStringLiteral("模块编号文件“%1”不是普通文件");
+    QTest::newRow("version file") << "tkdata/288895.mxy" << true << QString();
+    QTest::newRow("splash picture") << "tkdata/l20059.mxy" << true << QString();
+}
+
+// A named pipe in place of a file the start reads never holds it up: the
+// start goes on (or ends) with a notice naming the file, at once.
+void TstStartup::pipesNeverHoldTheStart()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, homePage);
+    QFETCH(QString, says);
+    const QString path = m_fx.programDir + u'/' + file;
+    QVERIFY(makePipe(path));
+    PipeWatch watch({path});
+    const bool shown = startToHomePage(20000);
+    watch.stop();
+    QVERIFY2(!watch.hung(), "a reader waited on the pipe");
+    QCOMPARE(shown, homePage);
+    const QString notices = m_prompt.questions.join(u'\n');
+    if (!says.isEmpty())
+        QVERIFY2(notices.contains(says.arg(path)), qPrintable(notices));
+    else
+        QCOMPARE(notices, QString());
+    if (file.contains(QStringLiteral("l3818"))) {
+        // The help view says which page cannot be shown and why.
+        const QString text = Forms::peek<FrmFengmian>()->WebHelpCON->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("无法显示帮助页面：文件“%1”不是普通文件").arg(path)),
+                 qPrintable(text));
+    }
+}
+
+// An error service that never answers: the start (with every skin picture
+// missing, each reported) reaches the home page as fast as without it.
+void TstStartup::silentErrorServiceDelaysNothing()
+{
+    QVERIFY(writeBytes(home::serviceSettingsPath(m_fx.programDir),
+                       "[services]\nerrorReport=http://errors.invalid/\n"));
+    m_http.fallback.never = true;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(startToHomePage(20000));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!m_http.requested.isEmpty());
+    QVERIFY(m_http.requested.first().startsWith(QStringLiteral("http://errors.invalid/up/error/")));
+}
+
+// The store of the first run's values reads its file before writing it: a
+// pipe there is left alone, and the write fails at once.
+void TstStartup::firstRunStoreLeavesAPipeAlone()
+{
+    const QString ini = m_fx.programDir + QStringLiteral("/registry.ini");
+    QVERIFY(makePipe(ini));
+    platform::IniRegistryStore store(ini);
+    PipeWatch watch({ini});
+    const int result =
+        store.setValue(QStringLiteral("vemo"), QStringLiteral("ProPath05"), QStringLiteral("x"));
+    watch.stop();
+    QVERIFY(!watch.hung());
+    QCOMPARE(result, int(platform::StoreAccessDenied));
+    QFileInfo info(ini);
+    QVERIFY(!info.isFile() && info.exists());
+}
+
+// ------------------------------------------------------------ settings file
+
+void TstStartup::settingsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("addresses"); // error, update, advert
+    const QString before = QStringLiteral("http://before/");
+    QTest::newRow("plain") << QByteArray("[services]\r\nerrorReport=http://e/\r\nupdate= http://u/ "
+                                         "\r\nadvert=http://a/\r\n")
+                           << QStringList{"http://e/", "http://u/", "http://a/"};
+    QTest::newRow("quoted, comments, byte order mark")
+        << QByteArray("\xEF\xBB\xBF; addresses\n[services]\nerrorReport=\"http://e/?a=1;b\"\n"
+                      "update=http://u/ ; the update\n# advert=http://x/\n")
+        << QStringList{"http://e/?a=1;b", "http://u/", before};
+    QTest::newRow("other section, later key wins")
+        << QByteArray("[other]\nerrorReport=http://no/\n[services]\nupdate=http://1/\n"
+                      "update=http://2/\nadvert=\n")
+        << QStringList{before, "http://2/", ""};
+    QTest::newRow("no section") << QByteArray("errorReport=http://no/\n[services\nupdate\n")
+                                << QStringList{before, before, before};
+    QTest::newRow("not text") << QByteArray("\x00\xff[services]\x00=\n", 16)
+                              << QStringList{before, before, before};
+}
+
+void TstStartup::settingsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, addresses);
+    Settings &cfg = app().cfg;
+    cfg.ErrorServiceBase = cfg.UpdateServiceBase = cfg.AdServiceBase =
+        QStringLiteral("http://before/");
+    QVERIFY(writeBytes(home::serviceSettingsPath(m_fx.programDir), content));
+    QString problem;
+    QVERIFY(home::readServiceSettings(m_fx.programDir, &problem));
+    QCOMPARE(problem, QString());
+    QCOMPARE((QStringList{cfg.ErrorServiceBase, cfg.UpdateServiceBase, cfg.AdServiceBase}),
+             addresses);
+}
+
+// --------------------------------------------------------------- help pages
+
+void TstStartup::helpPageReadsOnlyItsOwnFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file"); // below the folder, "" refused
+    QTest::newRow("plain") << "pic.png"
+                           << "pic.png";
+    QTest::newRow("sub-folder") << "img/pic.png"
+                                << "img/pic.png";
+    QTest::newRow("backslash") << "img\\pic.png"
+                               << "img/pic.png";
+    QTest::newRow("up and back") << "img/../pic.png"
+                                 << "pic.png";
+    QTest::newRow("above") << "../pic.png"
+                           << "";
+    QTest::newRow("far above") << "img/../../../etc/passwd"
+                               << "";
+    QTest::newRow("absolute elsewhere") << "/etc/passwd"
+                                        << "";
+    QTest::newRow("file URL elsewhere") << "file:///etc/passwd"
+                                        << "";
+    QTest::newRow("web") << "https://example.com/pic.png"
+                         << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TstStartup::helpPageReadsOnlyItsOwnFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString folder = m_fx.dataDir().chopped(1);
+    const QString expected = file.isEmpty() ? QString() : folder + u'/' + file;
+    QCOMPARE(home::HelpView::resourcePath(folder, QUrl(name)), expected);
+    // A file URL inside the folder is the same file.
+    if (!file.isEmpty())
+        QCOMPARE(home::HelpView::resourcePath(folder, QUrl::fromLocalFile(expected)), expected);
+}
+
+// A help page's pictures come through the picture reader: a pipe among
+// them shows as a missing picture, the page's other pictures show.
+void TstStartup::helpPagePicturesNeverWait()
+{
+    const QString data = m_fx.dataDir();
+    QVERIFY(writeBytes(data + QStringLiteral("pic.png"), png(30, 20)));
+    QVERIFY(makePipe(data + QStringLiteral("pipe.png")));
+    QVERIFY(writeBytes(m_fx.programDir + QStringLiteral("/outside.png"), png(40, 10)));
+    QVERIFY(writeBytes(data + QStringLiteral("l38181.mxy"),
+                       "<html><body><p>help</p><img src=\"pic.png\"><img src=\"pipe.png\">"
+                       "<img src=\"../outside.png\"><img src=\"pipe.png\" width=\"5\"></body>"
+                       "</html>"));
+    home::HelpView view;
+    view.resize(400, 300);
+    PipeWatch watch({data + QStringLiteral("pipe.png")});
+    QVERIFY(view.showPage(data + QStringLiteral("l38181.mxy")));
+    view.grab(); // lays the page out and draws it: every picture is asked for
+    (void)view.document()->size();
+    watch.stop();
+    QVERIFY2(!watch.hung(), "a reader waited on the pipe");
+    const QVariant pic = view.document()->resource(QTextDocument::ImageResource, QUrl("pic.png"));
+    QCOMPARE(pic.value<QImage>().size(), QSize(30, 20));
+    QVERIFY(view.loadResource(QTextDocument::ImageResource, QUrl("../outside.png")).isNull());
+    QVERIFY(view.loadResource(QTextDocument::ImageResource, QUrl("pipe.png")).isNull());
+    QVERIFY(view.toPlainText().contains(QStringLiteral("help")));
+}
+
+// ------------------------------------------------------ messages that name
+
+void TstStartup::moduleFileFaultsNameTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<folder>" a folder, "<missing>" none
+    QTest::addColumn<QString>("says");       // "" the page builds
+    QTest::newRow("another module") << QByteArray("07\r\n")
+                                    << QStringLiteral("中的题库不属于本模块（模块编号文件“%1”写的"
+                                                      "是7，本模块是5）");
+    QTest::newRow("damaged") << QByteArray("模块\r\n")
+                             << QStringLiteral("模块编号文件“%1”已损坏（第1行不是模块编号）");
+    QTest::newRow("empty") << QByteArray()
+                           << QStringLiteral("模块编号文件“%1”已损坏（第1行不是模块编号）");
+    QTest::newRow("missing") << QByteArray("<missing>")
+                             << QStringLiteral("模块编号文件“%1”不存在，无法确认题库属于本模块");
+    QTest::newRow("folder in its place")
+        << QByteArray("<folder>") << QStringLiteral("模块编号文件“%1”是一个文件夹，不是文件");
+    QTest::newRow("right number with blanks") << QByteArray("  5 \r\n") << QString();
+}
+
+// The module check ends the program on a question bank it cannot accept,
+// and says what is wrong with which file: a file that cannot be read or
+// holds no number is not "another module's bank".
+void TstStartup::moduleFileFaultsNameTheFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    const QString file = m_fx.dataPath(QStringLiteral("288899"));
+    QVERIFY(QFile::remove(file));
+    if (content == "<folder>")
+        QVERIFY(QDir().mkdir(file));
+    else if (content != "<missing>")
+        QVERIFY(writeBytes(file, content));
+    m_fx.start();
+    Forms::get<FrmFengmian>();
+    if (says.isEmpty()) {
+        QCOMPARE(m_ended, QList<int>());
+        QCOMPARE(m_prompt.questions, QStringList());
+        return;
+    }
+    QCOMPARE(m_ended, QList<int>{1});
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QVERIFY2(m_prompt.questions.first().contains(says.arg(file)),
+             qPrintable(m_prompt.questions.first()));
+}
+
+void TstStartup::unwritableDataFolderIsNamed_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("setFile");
+    QTest::newRow("fixed paper") << 70 << "288800.mxy";
+    QTest::newRow("new random paper") << 21 << "288819.mxy";
+    QTest::newRow("learned questions of a unit") << 20 << "288819.mxy";
+}
+
+// A question set that cannot be written (a read-only data folder) is named
+// as such, not taken for a paper without questions; nothing starts.
+void TstStartup::unwritableDataFolderIsNamed()
+{
+    QFETCH(int, command);
+    QFETCH(QString, setFile);
+    // Every question of the first unit learned, for the unit's learned set.
+    QVERIFY(m_fx.setLines(m_fx.recordPath(QStringLiteral("288893")),
+                          {QString(12, u'T'), QString(15, u'F'), QString(14, u'F')}));
+    m_fx.start();
+    FrmFengmian *page = Forms::get<FrmFengmian>();
+    QVERIFY(m_ended.isEmpty());
+    if (command == 20) {
+        page->ClickBotn_Click(50); // the first unit's row
+        page->ClickBotn_Click(38); // its learned questions
+    }
+    QVERIFY(AsOrdinaryUser::openUp(m_dir->path(), m_fx.programDir + QStringLiteral("/ksdata")));
+    QVERIFY(::chmod(QFile::encodeName(m_fx.dataDir()).constData(), 0555) == 0);
+    answerBox();
+    {
+        AsOrdinaryUser user;
+        page->ClickBotn_Click(command);
+    }
+    QCOMPARE(m_handedOver, 0);
+    QCOMPARE(m_boxes.size(), 1);
+    const QString box = m_boxes.first();
+    QVERIFY2(box.contains(QStringLiteral("题目无法准备好")) &&
+                 box.contains(m_fx.dataDir() + setFile),
+             qPrintable(box));
+    QVERIFY2(!box.contains(QStringLiteral("没有题目")) && !box.contains(QStringLiteral("不足")),
+             qPrintable(box));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("EXAMSIM_LOCK_CHILD"))
+        return lockChild();
+    // A pipe let go by the watch must not end the run when written to.
+    ::signal(SIGPIPE, SIG_IGN);
+    QApplication app(argc, argv);
+    TstStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
