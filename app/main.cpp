@@ -5,10 +5,10 @@
 #include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/installcheck.h"
-#include "exercise/questionset.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
 #include "home/homestate.h"
+#include "home/manualcheck.h"
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
@@ -33,53 +33,37 @@ int envInt(const char *name, int fallback)
 // picture file and the program ends.
 int openQuestionSet(const QString &dataDir)
 {
-    auto &cfg = app().cfg;
-    auto &ex = app().ex;
-    const QString data = QDir(dataDir).absolutePath();
-    cfg.DataDir = data + QLatin1Char('/');
-    cfg.ProgramDir = qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
-                         ? qEnvironmentVariable("EXAMSIM_PROGRAM")
-                         : QFileInfo(data).absolutePath();
-    const int set = envInt("EXAMSIM_SET", 20);
-    const int q = questionset::openSet(cfg.DataDir, set);
-    if (!installcheck::report(installcheck::checkOpenedSet()))
-        return 1;
-    // A unit practice of all the unit's questions, none done before.
-    ex.ExerciseMode = envInt("EXAMSIM_EXERCISE", 20);
-    ex.PaperNo = set - ex.ExerciseMode;
-    ex.SetIndex = ex.PaperNo;
-    ex.ExamMode = envInt("EXAMSIM_MODE", 2);
-    for (int i = 1; i <= q; ++i) {
-        ex.QuestionCode[i] = (set - 20) * 100 + i;
-        ex.QuestionState[i] = 0;
-        ex.DoneFlags[i] = QStringLiteral("F");
-    }
-    ex.CurQuestion = qBound(1, envInt("EXAMSIM_QUESTION", 1), q);
-    ex.CurStep = 1;
-    ex.MinutesLeft = 50;
+    manualcheck::Options options;
+    options.programDir = qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
+                             ? qEnvironmentVariable("EXAMSIM_PROGRAM")
+                             : QFileInfo(QDir(dataDir).absolutePath()).absolutePath();
+    options.set = envInt("EXAMSIM_SET", 20);
+    options.exerciseMode = envInt("EXAMSIM_EXERCISE", 20);
+    options.examMode = envInt("EXAMSIM_MODE", 2);
+    options.question = envInt("EXAMSIM_QUESTION", 1);
+    options.step = envInt("EXAMSIM_STEP", 1);
 
     // EXAMSIM_SCREEN=WIDTHxHEIGHT stands in for the screen size.
     const QStringList screen = qEnvironmentVariable("EXAMSIM_SCREEN").split(u'x');
     if (screen.size() == 2)
         FrmMain::setScreenSizeOverride(QSize(screen[0].toInt(), screen[1].toInt()));
 
+    // The records of this road are the installation's: a second copy of it
+    // is kept out by the same lock as a start from the home page.
+    static platform::LockFileInstance lock(options.programDir +
+                                           QStringLiteral("/ksdata/examsim.lock"));
+    platform::services().instance = &lock;
+    if (!manualcheck::openQuestionSet(dataDir, options))
+        return 1;
+
     // There is no home page on this road: the end of the exercise ends the
     // program.
     exercise::hooks().showHomePage = [](int) { QCoreApplication::quit(); };
 
-    // The exercise starts as the home page starts it: the bar loads (and
-    // with it the simulated window) and reloads the question a moment later.
-    FrmTm *bar = Forms::get<FrmTm>();
-    bar->beginExercise();
-    ex.StepProgress[ex.CurQuestion] = qMax(1, envInt("EXAMSIM_STEP", 1));
-    FrmMain *form = Forms::get<FrmMain>();
-    form->show();
-    bar->show();
-    bar->TimerREDO.switchOn();
-    bar->TimKsModel.switchOn();
-
     const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
     if (!grab.isEmpty()) {
+        FrmMain *form = Forms::get<FrmMain>();
+        FrmTm *bar = Forms::get<FrmTm>();
         // After the reload, the step's layout and the button set.
         QTimer::singleShot(900, form, [form, bar, grab]() {
             QImage shot = form->grab().toImage();

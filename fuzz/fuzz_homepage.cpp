@@ -3,19 +3,20 @@
 // learning progress, the bookmark and wrong-question flags, a latest-exam
 // record, the advertisement and a help page. The build and the panel
 // commands must come through any content; the progress file it writes keeps
-// one flag per question of each unit and the random-paper count stays within
-// its slots.
+// one flag per question of each unit (and is left as it was when the paper
+// list does not give every unit's count) and the random-paper count stays
+// within its slots.
 #include "common/appstate.h"
-#include "common/forms.h"
 #include "common/gbk.h"
+#include "exercise/installcheck.h"
 #include "home/frmfengmian.h"
 #include "home/homerecords.h"
-#include "home/homestate.h"
 
 #include "fuzzsupport.h"
+#include "homepagefuzz.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdlib>
 
@@ -39,12 +40,10 @@ namespace {
 
 int build(const QByteArray &input)
 {
-    fuzz::ensureApplication();
     const QList<QByteArray> p = fuzz::parts(input, 9);
     const QString root = fuzz::folder();
     QDir().mkpath(root + QStringLiteral("/tkdata"));
     QDir().mkpath(root + QStringLiteral("/ksdata"));
-    fuzz::writeFile(QStringLiteral("tkdata/288899.mxy"), QByteArray("5"));
     fuzz::writeFile(QStringLiteral("tkdata/288891.mxy"), p[0]);
     fuzz::writeFile(QStringLiteral("ksdata/288891.mxy"), p[1]);
     fuzz::writeFile(QStringLiteral("ksdata/288892.mxy"), p[2]);
@@ -55,31 +54,30 @@ int build(const QByteArray &input)
     fuzz::writeFile(QStringLiteral("ksdata/170100.mxy"), p[7]);
     fuzz::writeFile(QStringLiteral("tkdata/l38180.mxy"), p[8]);
 
-    resetAppState();
-    home::resetModule();
-    home::setEndHandler([](int) {});
-    home::setHandOver([] {});
-    Settings &cfg = app().cfg;
-    cfg.ProgramDir = root;
-    cfg.DataDir = root + QStringLiteral("/tkdata/");
-    cfg.ModuleNo = QStringLiteral("5");
-    cfg.ProInfo = QStringList(41);
-    FrmFengmian *page = Forms::get<FrmFengmian>();
+    FrmFengmian *page = fuzz::buildHomePage();
+    const Settings &cfg = app().cfg;
     if (page->RandomPaperCount < 0 || page->RandomPaperCount > homerecords::RandomSlots)
         abort();
     const int units = app().ex.UnitCount;
     if (units < 0 || units > homerecords::MaxUnitRows)
         abort();
-    const QStringList list = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"));
-    const auto counts = homerecords::unitCounts(list.value(list.size() >= 2 ? 1 : 0));
-    const QStringList progress = gbk::readLines(root + QStringLiteral("/ksdata/288893.mxy"));
-    for (int u = 0; u < 25; ++u)
-        if (progress.value(u).size() != counts[u])
+    // The progress is fitted to a paper list that gives every unit's count,
+    // and left as it was beside any other.
+    const QString progressPath = root + QStringLiteral("/ksdata/288893.mxy");
+    if (installcheck::checkPaperList(cfg.DataDir).ok()) {
+        const QStringList list = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"));
+        const auto counts = homerecords::unitCounts(list.value(1));
+        const QStringList progress = gbk::readLines(progressPath);
+        for (int u = 0; u < 25; ++u)
+            if (progress.value(u).size() != counts[u])
+                abort();
+    } else {
+        QFile stored(progressPath);
+        if (!stored.open(QIODevice::ReadOnly) || stored.readAll() != p[3])
             abort();
+    }
     for (int command : {16, 17, 29, 31, 30, 18, 19, 11, 33, 36, 15})
         page->ClickBotn_Click(command);
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
 #include "exercise/records.h"
+#include "platform/fakes.h"
+#include "platform/platform.h"
 
 #include "fuzzsupport.h"
 
@@ -57,6 +59,11 @@ bool anyCompleted(const ExerciseState &ex)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // A record the writers cannot use is named in a notice: a stand-in
+    // takes it.
+    static platform::FakePrompt prompt;
+    platform::services().prompt = &prompt;
+    prompt.questions.clear();
     const QList<QByteArray> parts = fuzz::parts(fuzz::bytes(data, size), FileCount + 2);
     static int run = 0;
     const QString dir = fuzz::folder() + QStringLiteral("/r%1/").arg(run++);

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace textrules;
@@ -35,6 +36,11 @@ private slots:
     void gbkRoundTrip();
     void splitLines();
     void safeWriteKeepsOldFileOnFailure();
+    void safeWriteNeverThroughALink();
+    void changeLandsWhole();
+    void changeKeepsWhatItCannotRead();
+    void startFinishesARecordedChange();
+    void startRemovesItsOwnStaleFilesOnly();
     void infoCodeLines_data();
     void infoCodeLines();
     void caseInsensitivePaths();
@@ -217,6 +223,214 @@ void TstCommon::safeWriteKeepsOldFileOnFailure()
     QVERIFY(QDir().mkpath(folder + "/inside"));
     QVERIFY(!safefile::write(folder, "new"));
     QVERIFY(QFileInfo(folder + "/inside").isDir());
+}
+
+namespace {
+
+QByteArray contentOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool put(const QString &file, const QByteArray &content)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+} // namespace
+
+void TstCommon::safeWriteNeverThroughALink()
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString target = outside.filePath("system.conf");
+    QVERIFY(put(target, "keep"));
+    // A link to a file elsewhere, a link to nothing, a named pipe: refused,
+    // named, left as they are; nothing is written where a link points.
+    const QString linked = dir.filePath("288893.mxy");
+    const QString dangling = dir.filePath("288862.mxy");
+    const QString pipe = dir.filePath("288892.mxy");
+    QVERIFY(QFile::link(target, linked));
+    QVERIFY(QFile::link(outside.filePath("new.conf"), dangling));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    for (const QString &path : {linked, dangling, pipe}) {
+        QString error;
+        QVERIFY2(!safefile::write(path, "FFFF\r\n", &error), qPrintable(path));
+        QVERIFY2(error.contains(path), qPrintable(error));
+    }
+    QVERIFY(QFileInfo(linked).isSymLink());
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QCOMPARE(contentOf(target), QByteArray("keep"));
+    QVERIFY(!QFileInfo::exists(outside.filePath("new.conf")));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"system.conf"});
+
+    // Read as a record, a link is refused too, whatever it points to.
+    QByteArray content;
+    QString why;
+    QCOMPARE(safefile::readRegular(linked, &content, &why), safefile::Found::Refused);
+    QVERIFY(content.isEmpty());
+    QCOMPARE(why, QStringLiteral("是一个链接，不是文件"));
+    QCOMPARE(safefile::readRegular(pipe, &content, &why), safefile::Found::Refused);
+    QCOMPARE(safefile::readRegular(dir.filePath("none.mxy"), &content), safefile::Found::Missing);
+
+    // An appended log is never written through a link either.
+    QVERIFY(!safefile::append(linked, "log"));
+    QCOMPARE(contentOf(target), QByteArray("keep"));
+}
+
+void TstCommon::changeLandsWhole()
+{
+    QTemporaryDir dir;
+    const auto path = [&dir](const char *name) { return dir.filePath(QLatin1String(name)); };
+    QVERIFY(put(path("a.mxy"), "old a"));
+    QVERIFY(put(path("b.mxy"), "old b"));
+    QVERIFY(put(path("gone.mxy"), "old"));
+    safefile::Change change;
+    change.write(path("a.mxy"), "new a");
+    QByteArray seen;
+    bool exists = false;
+    // A file the change wrote reads as the change leaves it.
+    QVERIFY(change.read(path("a.mxy"), &seen, &exists));
+    QCOMPARE(seen, QByteArray("new a"));
+    QVERIFY(exists);
+    QVERIFY(change.read(path("b.mxy"), &seen));
+    QCOMPARE(seen, QByteArray("old b"));
+    change.write(path("b.mxy"), seen + " and new");
+    change.write(path("c.mxy"), "new c");
+    change.remove(path("gone.mxy"));
+    QVERIFY(change.read(path("gone.mxy"), &seen, &exists));
+    QVERIFY(!exists);
+    QVERIFY(change.commit());
+    QVERIFY(!change.hasTroubles());
+    QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
+    QCOMPARE(contentOf(path("b.mxy")), QByteArray("old b and new"));
+    QCOMPARE(contentOf(path("c.mxy")), QByteArray("new c"));
+    QVERIFY(!QFileInfo::exists(path("gone.mxy")));
+    // Nothing of the change is left beside the files.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.mxy", "b.mxy", "c.mxy"}));
+
+    // A change whose file cannot be replaced changes none: a folder in the
+    // place of one of its files keeps the others old too.
+    QVERIFY(QDir().mkdir(path("d.mxy")));
+    safefile::Change blocked;
+    blocked.write(path("a.mxy"), "newer a");
+    blocked.write(path("d.mxy"), "new d");
+    QVERIFY(!blocked.commit());
+    QCOMPARE(blocked.troubles().size(), 1);
+    QCOMPARE(blocked.troubles().first().file, path("d.mxy"));
+    QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
+    QVERIFY(QFileInfo(path("d.mxy")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.mxy", "b.mxy", "c.mxy"}));
+}
+
+void TstCommon::changeKeepsWhatItCannotRead()
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString target = outside.filePath("elsewhere.mxy");
+    QVERIFY(put(target, "outside"));
+    const QString linked = dir.filePath("a.mxy");
+    QVERIFY(QFile::link(target, linked));
+    QVERIFY(put(dir.filePath("b.mxy"), "old b"));
+    safefile::Change change;
+    QByteArray seen;
+    QVERIFY(!change.read(linked, &seen));
+    QVERIFY(seen.isEmpty());
+    QVERIFY(change.hasTroubles());
+    QCOMPARE(change.troubles().first().file, linked);
+    // What does not depend on it still lands; the file it could not read is
+    // never replaced.
+    change.write(dir.filePath("b.mxy"), "new b");
+    QVERIFY(change.commit());
+    QCOMPARE(contentOf(dir.filePath("b.mxy")), QByteArray("new b"));
+    safefile::Change writesIt;
+    QVERIFY(!writesIt.read(linked, &seen));
+    writesIt.write(linked, "written without it");
+    writesIt.write(dir.filePath("b.mxy"), "newer b");
+    QVERIFY(!writesIt.commit());
+    QVERIFY(QFileInfo(linked).isSymLink());
+    QCOMPARE(contentOf(target), QByteArray("outside"));
+    QCOMPARE(contentOf(dir.filePath("b.mxy")), QByteArray("new b"));
+
+    if (::geteuid() == 0)
+        QSKIP("the administrator reads a file without read permission");
+    // A file that cannot be read is not replaced, not even by a write that
+    // did not read it.
+    const QString unreadable = dir.filePath("c.mxy");
+    QVERIFY(put(unreadable, "kept"));
+    QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0200), 0);
+    safefile::Change blind;
+    blind.write(unreadable, "new c");
+    QVERIFY(!blind.commit());
+    QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0600), 0);
+    QCOMPARE(contentOf(unreadable), QByteArray("kept"));
+}
+
+void TstCommon::startFinishesARecordedChange()
+{
+    // A run killed after it recorded its change (two new files beside their
+    // old ones, one file to remove) and after the first rename.
+    QTemporaryDir dir;
+    const auto path = [&dir](const QString &name) { return dir.filePath(name); };
+    QVERIFY(put(path("a.mxy"), "new a")); // renamed before the kill
+    QVERIFY(put(path("b.mxy"), "old b"));
+    QVERIFY(put(path("b.mxy.~examsim-Xy12Zq"), "new b"));
+    QVERIFY(put(path("c.mxy"), "old c"));
+    QVERIFY(put(path(safefile::intentName()), "examsim change 1\n"
+                                              "R\ta.mxy.~examsim-Ab34Cd\ta.mxy\n"
+                                              "R\tb.mxy.~examsim-Xy12Zq\tb.mxy\n"
+                                              "D\tc.mxy\n"
+                                              "end\n"));
+    QVERIFY(safefile::finishChanges(dir.path()));
+    QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
+    QCOMPARE(contentOf(path("b.mxy")), QByteArray("new b"));
+    QVERIFY(!QFileInfo::exists(path("c.mxy")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.mxy", "b.mxy"}));
+
+    // An intent cut while it was written was never recorded: the change did
+    // not happen, its new files go.
+    QVERIFY(put(path("a.mxy.~examsim-Ab34Cd"), "newer a"));
+    QVERIFY(put(path(safefile::intentName()), "examsim change 1\n"
+                                              "R\ta.mxy.~examsim-Ab34Cd\ta.mxy\n"));
+    QVERIFY(safefile::finishChanges(dir.path()));
+    QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.mxy", "b.mxy"}));
+
+    // An intent naming files outside its folder is not ours: nothing moves.
+    QTemporaryDir outside;
+    QVERIFY(put(outside.filePath("x"), "outside"));
+    QVERIFY(put(path(safefile::intentName()),
+                "examsim change 1\nD\t../" +
+                    QFile::encodeName(QFileInfo(outside.path()).fileName()) + "/x\nend\n"));
+    QVERIFY(safefile::finishChanges(dir.path()));
+    QCOMPARE(contentOf(outside.filePath("x")), QByteArray("outside"));
+}
+
+void TstCommon::startRemovesItsOwnStaleFilesOnly()
+{
+    QTemporaryDir dir;
+    const QStringList own = {"288862.mxy.~examsim-Ab34Cd", "examsim.intent.~examsim-000000"};
+    const QStringList others = {
+        "288862.mxy",        "288862.mxy.bak",     "288862.mxy~",
+        "notes.txt",         "20240101080000.txt", "288893.mxy.q",
+        "288862.mxy.backup", "examsim.lock",       "288862.mxy.~examsim-Ab"};
+    for (const QString &name : own + others)
+        QVERIFY(put(dir.filePath(name), "x"));
+    // A link named like a temporary file is left: it is not ours.
+    QVERIFY(QFile::link(dir.filePath("notes.txt"), dir.filePath("288872.mxy.~examsim-Zz99Zz")));
+    QVERIFY(safefile::finishChanges(dir.path()));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList expected = others;
+    expected.append("288872.mxy.~examsim-Zz99Zz");
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void TstCommon::infoCodeLines_data()

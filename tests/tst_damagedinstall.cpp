@@ -130,6 +130,10 @@ void TstDamagedInstall::writeInstallation(const QByteArray &folderLine, const QS
     // a second unit of one question
     QVERIFY(gbk::writeLines(data + "288871.mxy", {QStringLiteral("000101按F5键放映。")}));
     QVERIFY(gbk::writeLines(data + "288821.mxy", {makeRecord({{8, "9999"}, {12, "300000"}})}));
+    // one paper of the two units' questions, the second unit's count line
+    QVERIFY(gbk::writeLines(data + "288891.mxy",
+                            {QStringLiteral("0102"), QStringLiteral("0201"),
+                             QStringLiteral("000100020101").repeated(13) + "0001"}));
 }
 
 void TstDamagedInstall::soundInstallationStarts()
@@ -234,6 +238,29 @@ void TstDamagedInstall::damaged_data()
                                               << "不是步骤记录" << junk;
     QTest::newRow("second unit's tasks missing") << "tkdata/288871.mxy"
                                                  << "不存在" << remove;
+    // The learning progress is fitted to the paper list's counts: a list
+    // that does not give every unit's count cannot be used.
+    QTest::newRow("paper list missing") << "tkdata/288891.mxy"
+                                        << "不存在" << remove;
+    QTest::newRow("paper list pipe") << "tkdata/288891.mxy"
+                                     << "不是普通文件" << pipe;
+    QTest::newRow("paper list is an error page")
+        << "tkdata/288891.mxy"
+        << "第2行没有写明各单元的题数" << Damage([](const QString &p) {
+               return writeBytes(p, "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n");
+           });
+    QTest::newRow("paper list of an error text")
+        << "tkdata/288891.mxy"
+        << "第2行只写明了1个单元的题数，题库有2个单元"
+        << Damage([](const QString &p) { return writeBytes(p, "0102\r\n502 Bad Gateway\r\n"); });
+    QTest::newRow("paper list without a count line")
+        << "tkdata/288891.mxy"
+        << "第2行没有写明各单元的题数"
+        << Damage([](const QString &p) { return writeBytes(p, "0102\r\n"); });
+    QTest::newRow("paper list counts fewer units than line 1")
+        << "tkdata/288891.mxy"
+        << "题库有3个单元"
+        << Damage([](const QString &p) { return writeBytes(p, "0103\r\n0201\r\n"); });
     QTest::newRow("records a file") << "ksdata"
                                     << "不是文件夹" << Damage([](const QString &p) {
                                            return QDir(p).removeRecursively() && writeBytes(p, "x");

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 struct Started
@@ -61,10 +63,12 @@ private slots:
     void headerAndInformationLine();
     void moduleOfAnotherBankEndsTheProgramWithAMessage();
     void missingRecordFilesAreCreatedEmpty();
+    void startFinishesWhatAKilledRunLeft();
     void missingPicturesAndAdvertLeaveBlanks();
     void advertisementLine();
     void unitPanelNormalisesProgress();
-    void unreadablePaperListKeepsProgress();
+    void damagedPaperListKeepsProgress_data();
+    void damagedPaperListKeepsProgress();
     void unitPanelTabsAndRows();
     void paperPanelRows();
     void recordPanelCounts();
@@ -83,6 +87,7 @@ private slots:
     void damagedUnitFilesAreNamedNotStarted();
     void newRandomPaper();
     void newRandomPaperRefusedOnSmallBank();
+    void newRandomPaperThatCannotBeSavedIsNotStarted_data();
     void newRandomPaperThatCannotBeSavedIsNotStarted();
     void deleteRandomPaper();
     void savedPapersBeyondTheSlotsAreNotListed();
@@ -91,6 +96,8 @@ private slots:
     void bookmarkPractice();
     void recordPracticeNotices();
     void recordClear();
+    void recordClearKeepsCodesWithTheirFlags();
+    void setsHoldNoMoreThanTheirFiles();
     void checkButtonsToggle();
     void helpPages();
     void exitAsksFirst();
@@ -401,6 +408,34 @@ void TstHomePage::missingRecordFilesAreCreatedEmpty()
     QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"0101"});
 }
 
+void TstHomePage::startFinishesWhatAKilledRunLeft()
+{
+    // A run killed in the middle of clearing the bookmarks: the new code
+    // line is in place, the new flags line beside the old one, the intent
+    // names both; a write of another file was cut before its rename.
+    const QString ksdata = m_fx.programDir + "/ksdata/";
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"0202"}));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288872"), {"FT"}));
+    QVERIFY(m_fx.setLines(ksdata + "288872.mxy.~examsim-Ab12Cd", {"T"}));
+    QVERIFY(m_fx.setLines(ksdata + "288893.mxy.~examsim-Zz00Zz", {"TT"}));
+    QFile intent(ksdata + "examsim.intent");
+    QVERIFY(intent.open(QIODevice::WriteOnly));
+    intent.write("examsim change 1\n"
+                 "R\t288862.mxy.~examsim-Qq11Qq\t288862.mxy\n"
+                 "R\t288872.mxy.~examsim-Ab12Cd\t288872.mxy\n"
+                 "end\n");
+    intent.close();
+    // A file of the candidate's own that only looks like one.
+    QVERIFY(m_fx.setLines(ksdata + "288862.mxy.backup", {"0101"}));
+    FrmFengmian *page = openHome();
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288872")), QStringList{"T"});
+    QCOMPARE(page->LblBiaoZhiYI->text(), QString("1"));
+    QStringList left = QDir(ksdata).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(!left.contains("examsim.intent"), qPrintable(left.join(u' ')));
+    QVERIFY2(left.filter("~examsim").isEmpty(), qPrintable(left.join(u' ')));
+    QVERIFY(left.contains("288862.mxy.backup"));
+}
+
 void TstHomePage::missingPicturesAndAdvertLeaveBlanks()
 {
     // The fixture has no skin picture, help page or advertisement.
@@ -473,13 +508,42 @@ void TstHomePage::unitPanelNormalisesProgress()
     QCOMPARE(table[1][3], QString("1"));
 }
 
-void TstHomePage::unreadablePaperListKeepsProgress()
+void TstHomePage::damagedPaperListKeepsProgress_data()
 {
-    QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), {"TTTFT", "FFT"}));
-    QVERIFY(QFile::remove(m_fx.dataPath("288891")));
+    QTest::addColumn<QStringList>("list"); // empty: no paper list at all
+    QTest::addColumn<QString>("what");
+    const QString paper = QString("0101").repeated(40);
+    QTest::newRow("missing") << QStringList() << "不存在";
+    QTest::newRow("no count line") << QStringList{"0503"} << "第2行";
+    QTest::newRow("empty count line") << QStringList{"0503", "", paper} << "第2行";
+    QTest::newRow("an error page stored for it")
+        << QStringList{"<html>", "<head><title>502 Bad Gateway</title></head>", "</html>"}
+        << "第2行";
+    QTest::newRow("an error text as count line")
+        << QStringList{"0503", "502 Bad Gateway", paper} << "只写明了1个单元";
+    QTest::newRow("fewer units than the bank has")
+        << QStringList{"0502", "1215", paper} << "题库有3个单元";
+}
+
+void TstHomePage::damagedPaperListKeepsProgress()
+{
+    // The counts of the paper list fit the progress to the units: a list
+    // that gives no count for some unit of the bank would wipe its flags.
+    QFETCH(QStringList, list);
+    QFETCH(QString, what);
+    const QStringList progress = {"TTTFTTTTTTTT", "FFTTTTTTTTTTTTT", "TTTTTTTTTTTTTF", ""};
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), progress));
+    if (list.isEmpty())
+        QVERIFY(QFile::remove(m_fx.dataPath("288891")));
+    else
+        QVERIFY(m_fx.setLines(m_fx.dataPath("288891"), list));
     openHome();
-    QCOMPARE(m_fx.lines(m_fx.recordPath("288893")), (QStringList{"TTTFT", "FFT"}));
-    QCOMPARE(app().ex.UnitCount, 0);
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288893")), progress);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString shown = m_prompt.questions.first();
+    QVERIFY2(shown.startsWith("系统提示|"), qPrintable(shown));
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(m_fx.dataPath("288891"))), qPrintable(shown));
+    QVERIFY2(shown.contains(what), qPrintable(shown));
 }
 
 void TstHomePage::unitPanelTabsAndRows()
@@ -773,6 +837,9 @@ void TstHomePage::unitStartFiltered()
     QCOMPARE(st.PaperNo, 13);
     QCOMPARE(st.QuestionCount, 13);
     QCOMPARE(st.doneFlags.count("F"), 13);
+    // Not learned: none starts completed (nor marked: the bookmark is on a
+    // learned question).
+    QCOMPARE(st.states.count(0), 13);
 }
 
 void TstHomePage::paperKinds()
@@ -923,30 +990,64 @@ void TstHomePage::newRandomPaperRefusedOnSmallBank()
     QCOMPARE(QFileInfo(m_fx.recordPath("288891")).size(), 0);
 }
 
+void TstHomePage::newRandomPaperThatCannotBeSavedIsNotStarted_data()
+{
+    QTest::addColumn<QString>("damaged"); // a folder in its place; empty: papers not text
+    QTest::newRow("saved papers not text") << QString();
+    QTest::newRow("results cannot be written") << "288892";
+    QTest::newRow("a paper's latest exam cannot be moved") << "182421";
+}
+
 void TstHomePage::newRandomPaperThatCannotBeSavedIsNotStarted()
 {
-    // A damaged saved-papers file (bytes that are no text) cannot be written
-    // back: the new paper is not started, and no other record moves.
-    QFile f(m_fx.recordPath("288891"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("01\xfc\x00"
-                       "02\r\n",
-                       8));
-    f.close();
+    // The new paper, the results and the latest-exam records move together:
+    // when one of them cannot be written, the new paper is not started and
+    // no record moves.
+    QFETCH(QString, damaged);
+    const QString paper = QString("0101").repeated(40);
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288891"), {paper, paper, ""}));
+    if (damaged.isEmpty()) {
+        // Bytes that are no text cannot be written back.
+        QFile f(m_fx.recordPath("288891"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("01\xfc\x00"
+                           "02\r\n",
+                           8));
+        f.close();
+    }
     QStringList results;
     for (int s = 0; s < 30; ++s)
         results << QString("t%1").arg(s) << QString::number(s) << "E";
     QVERIFY(m_fx.setLines(m_fx.recordPath("288892"), results));
     QVERIFY(m_fx.setLines(m_fx.recordPath("182420"), {"0101"}));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("182421"), {"0102"}));
     FrmFengmian *page = openHome();
+    if (!damaged.isEmpty()) {
+        QVERIFY(QFile::remove(m_fx.recordPath(damaged)));
+        QVERIFY(QDir().mkdir(m_fx.recordPath(damaged)));
+    }
+    const QByteArray papersBefore = [this] {
+        QFile f(m_fx.recordPath("288891"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     page->ClickBotn_Click(30);
     answerBox(false);
     page->ClickBotn_Click(21);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_boxes[0].startsWith("随机试卷|"));
+    if (!damaged.isEmpty())
+        QVERIFY2(m_boxes[0].contains(QDir::toNativeSeparators(m_fx.recordPath(damaged))),
+                 qPrintable(m_boxes[0]));
     QVERIFY(m_started.isEmpty());
-    QCOMPARE(m_fx.lines(m_fx.recordPath("288892")), results);
+    QFile f(m_fx.recordPath("288891"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), papersBefore);
+    if (damaged != u"288892")
+        QCOMPARE(m_fx.lines(m_fx.recordPath("288892")), results);
     QCOMPARE(m_fx.lines(m_fx.recordPath("182420")), QStringList{"0101"});
+    if (damaged != u"182421")
+        QCOMPARE(m_fx.lines(m_fx.recordPath("182421")), QStringList{"0102"});
+    QVERIFY(!QFile::exists(m_fx.recordPath("182422")));
 }
 
 void TstHomePage::deleteRandomPaper()
@@ -1116,6 +1217,50 @@ void TstHomePage::recordClear()
     QCOMPARE(m_fx.lines(m_fx.recordPath("288873")), QStringList{""});
     QCOMPARE(page->LblCuoTiWei->text(), QString("0"));
     QCOMPARE(page->LblCuoTiYI->text(), QString("0"));
+}
+
+void TstHomePage::recordClearKeepsCodesWithTheirFlags()
+{
+    // The flags cannot be written (a read-only file): the codes they belong
+    // to are not cleared alone, and the candidate is told which file.
+    if (::geteuid() == 0)
+        QSKIP("the administrator writes a read-only file");
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"01010202"}));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288872"), {"FT"}));
+    QVERIFY(QFile::setPermissions(m_fx.recordPath("288872"), QFile::ReadOwner));
+    FrmFengmian *page = openHome();
+    answerBox(true); // the question
+    answerBox(true); // the notice
+    page->ClickBotn_Click(23);
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY2(m_boxes[1].contains(QDir::toNativeSeparators(m_fx.recordPath("288872"))),
+             qPrintable(m_boxes[1]));
+    QVERIFY(QFile::setPermissions(m_fx.recordPath("288872"), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"01010202"});
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288872")), QStringList{"FT"});
+    QCOMPARE(page->LblBiaoZhiWei->text(), QString("1"));
+}
+
+void TstHomePage::setsHoldNoMoreThanTheirFiles()
+{
+    // The paper list claims 15 questions for unit 0, whose files hold 12,
+    // and a paper of 44 codes: a practice holds the unit's 12 questions, an
+    // exam 40.
+    QStringList list = m_fx.lines(m_fx.dataPath("288891"));
+    list[1] = "151514";
+    list[2] += list[3].left(16);
+    QVERIFY(m_fx.setLines(m_fx.dataPath("288891"), list));
+    FrmFengmian *page = openHome();
+    page->ClickBotn_Click(50);
+    page->ClickBotn_Click(20);
+    QCOMPARE(m_started.size(), 1);
+    QCOMPARE(m_started[0].ExerciseMode, 20);
+    QCOMPARE(m_started[0].QuestionCount, 12);
+    page = openHome();
+    page->ClickBotn_Click(70);
+    QCOMPARE(m_started.size(), 2);
+    QCOMPARE(m_started[1].ExerciseMode, 0);
+    QCOMPARE(m_started[1].QuestionCount, 40);
 }
 
 void TstHomePage::checkButtonsToggle()

@@ -29,11 +29,11 @@ private slots:
     void recordSplitAndClear_data();
     void recordSplitAndClear();
     void randomPaperDistinct();
+    void randomPaperDrawsEveryUnitAlike();
     void randomPaperRefusedWhenTooFew();
     void randomPaperEndsWithRepeatingDraws();
     void newRandomPaperShiftsPapersAndResults();
     void deleteRandomPaperMovesLaterOnesUp();
-    void markedCodesCutInFours();
 };
 
 void TstHomeRecords::paperListHead_data()
@@ -270,6 +270,25 @@ void TstHomeRecords::randomPaperDistinct()
     }
 }
 
+void TstHomeRecords::randomPaperDrawsEveryUnitAlike()
+{
+    // The unit is drawn first, so each unit gives about a third of the
+    // codes whatever its size, the last one too.
+    QRandomGenerator rng(11);
+    QList<int> perUnit(3, 0);
+    for (int round = 0; round < 50; ++round) {
+        const QString paper = drawRandomPaper({15, 22, 60}, [&] { return rng.generateDouble(); });
+        QCOMPARE(paper.size(), 160);
+        for (int k = 0; k < 40; ++k)
+            ++perUnit[paper.mid(4 * k, 2).toInt()];
+    }
+    for (int u = 0; u < 3; ++u)
+        QVERIFY2(perUnit[u] > 2000 / 4, qPrintable(QString::number(perUnit[u])));
+    // A bank of one unit is drawn from that unit.
+    const QString one = drawRandomPaper({45}, [&] { return rng.generateDouble(); });
+    QCOMPARE(one.size(), 160);
+}
+
 void TstHomeRecords::randomPaperRefusedWhenTooFew()
 {
     QRandomGenerator rng(1);
@@ -334,12 +353,6 @@ void TstHomeRecords::deleteRandomPaperMovesLaterOnesUp()
     QCOMPARE(results[3 * 24], QString("t24")); // the last used slot keeps its old lines
     // Deleting the only paper moves nothing.
     QCOMPARE(resultsAfterDelete(resultEntries(lines), 20, 1)[60], QString("t20"));
-}
-
-void TstHomeRecords::markedCodesCutInFours()
-{
-    QCOMPARE(markedCodes(" 010203040 "), QString("_0102_0304"));
-    QCOMPARE(markedCodes(""), QString());
 }
 
 QTEST_MAIN(TstHomeRecords)

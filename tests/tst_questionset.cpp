@@ -24,6 +24,7 @@ private slots:
     void composeReplacesTheOldSet();
     void composeOfNoQuestionChangesNothing();
     void composeRefusesABadSetNumber();
+    void composeTakesOnlyTheBanksUnits();
 
 private:
     // Unit 0: three questions of 2, 3 and 1 steps; unit 1: one question of
@@ -275,6 +276,26 @@ void TstQuestionSet::composeRefusesABadSetNumber()
     QCOMPARE(questionset::composeSet(dir.path(), "0001", -1), 0);
     QCOMPARE(
         QDir(dir.path()).entryList({"28880*", "28885*", "2887*", "28890*"}, QDir::Files).size(), 0);
+}
+
+void TstQuestionSet::composeTakesOnlyTheBanksUnits()
+{
+    // Past the bank's units the numbers of unit files name other files of
+    // the bank: unit 21's "task file" 288870 + 21 is the paper list, its
+    // "step file" 288820 + 21 the step file of set 41. Made to look like a
+    // unit, they are still no unit.
+    resetAppState();
+    QTemporaryDir dir;
+    writeUnits(dir.path());
+    QVERIFY(gbk::writeLines(dir.filePath("288891.mxy"), {"0801 1假", "0101"}));
+    QVERIFY(gbk::writeLines(dir.filePath("288841.mxy"), {"x1"}));
+    QCOMPARE(questionset::composeSet(dir.path(), "00012101", 19), 1);
+    QCOMPARE(app().ex.QuestionCode[1], 1);
+    // A bank of two units has no unit 3, whatever files lie there.
+    app().ex.UnitCount = 2;
+    QCOMPARE(questionset::composeSet(dir.path(), "030101010001", 19), 2);
+    QCOMPARE(app().ex.QuestionCode[1], 101);
+    QCOMPARE(app().ex.QuestionCode[2], 1);
 }
 
 QTEST_MAIN(TstQuestionSet)

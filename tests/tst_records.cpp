@@ -1,5 +1,7 @@
 #include "common/appstate.h"
 #include "exercise/records.h"
+#include "platform/fakes.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +102,8 @@ class TstRecords : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void textRules();
     void endOfExercise_data();
     void endOfExercise();
@@ -107,7 +111,22 @@ private slots:
     void examRecords();
     void examResultLinesBeyondTheFile();
     void flagsFollowOnlyAWrittenList();
+
+private:
+    platform::FakePrompt m_prompt;
+    std::unique_ptr<platform::ScopedServices> m_services;
 };
+
+void TstRecords::init()
+{
+    m_prompt = {};
+    m_services = std::make_unique<platform::ScopedServices>(platform::Services{.prompt = &m_prompt});
+}
+
+void TstRecords::cleanup()
+{
+    m_services.reset();
+}
 
 void TstRecords::textRules()
 {
@@ -461,6 +480,11 @@ void TstRecords::flagsFollowOnlyAWrittenList()
     QCOMPARE(readFile(dir.path(), "288872"), line("TT"));
     records::dropBookmarks(dir.path(), *ex);
     QCOMPARE(readFile(dir.path(), "288872"), line("TT"));
+    // The candidate is told which file could not be used.
+    QVERIFY(!m_prompt.questions.isEmpty());
+    for (const QString &shown : std::as_const(m_prompt.questions))
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(dir.filePath("288862.mxy"))),
+                 qPrintable(shown));
 }
 
 QTEST_MAIN(TstRecords)

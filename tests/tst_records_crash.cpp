@@ -1,28 +1,37 @@
 #include "common/appstate.h"
+#include "common/gbk.h"
+#include "common/safefile.h"
 #include "exercise/records.h"
+#include "home/homerecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
-#include <cstdio>
+#include <csignal>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A process killed while it rewrites the record files must leave each file
 // whole: its old content or its new one, never empty or a mixture. The test
-// starts this same executable as a child that rewrites the files in a loop
-// through the record writers, alternating between two contents, and kills
-// it at random moments.
+// starts a copy of itself that rewrites the files in a loop through the
+// record writers, alternating between two contents, and kills it at random
+// moments.
+//
+// A record change that touches several files must leave them consistent with
+// one another: after a kill at any step of it, and the next start's finishing
+// of what was left, the record folder holds every file old or every file new.
+// A copy of the process runs one change and is killed at its first, second,
+// ... step that lands on disk, each time from the same old files.
 
 namespace {
-
-const char *const LoopArg = "--rewrite-loop";
 
 // The record files the loop rewrites.
 QStringList fileNames()
@@ -67,15 +76,187 @@ QMap<QString, QByteArray> snapshot(const QString &dir)
     return files;
 }
 
-int rewriteLoop(const QString &dir)
+// Rewrites the files in a loop in a copy of this process, telling each
+// rewrite through the pipe, until it is killed. Killed, not cut from power:
+// what was written stays without waiting for the disk, and more rewrites fit
+// between two kills.
+pid_t startRewriteLoop(const QString &dir, int *pipeOut)
 {
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (int k = 1;; ++k) {
-        rewriteAll(dir, k % 2);
-        std::printf("%d\n", k);
-        std::fflush(stdout);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        safefile::setSyncToDisk(false);
+        for (int k = 1;; ++k) {
+            // "ready" before the first rewrite, one mark after each.
+            const char mark = '\n';
+            if (::write(fds[1], &mark, 1) != 1)
+                ::_exit(1);
+            rewriteAll(dir, k % 2);
+        }
     }
+    ::close(fds[1]);
+    *pipeOut = fds[0];
+    return pid;
+}
+
+// The old records a change starts from, in two variants (a candidate with
+// some history and one with more), and the data folder's paper list.
+void writeOldRecords(const QString &dir, int variant)
+{
+    QDir().mkpath(dir + QStringLiteral("/data"));
+    const auto put = [&dir](const QString &name, const QStringList &lines) {
+        gbk::writeLines(dir + u'/' + name + QStringLiteral(".mxy"), lines);
+    };
+    QString paper;
+    for (int k = 1; k <= 40; ++k)
+        paper += records::codeText(100 * (k % 3) + k);
+    put(QStringLiteral("data/288891"), {"0103", "404040", paper, paper, paper, paper});
+    put(QStringLiteral("288862"), {variant ? "000100020103" : "00010002"});
+    put(QStringLiteral("288872"), {variant ? "TFF" : "FF"});
+    put(QStringLiteral("288863"), {variant ? "01010102" : "0101"});
+    put(QStringLiteral("288873"), {variant ? "FT" : "F"});
+    put(QStringLiteral("288893"), {"TTFFTFF", "FFFT", ""});
+    QStringList results;
+    for (int s = 0; s < 30; ++s)
+        results << QStringLiteral("2024-01-01 08:%1:00").arg(s, 2, 10, QChar(u'0'))
+                << QString::number(s) << "E";
+    results.append(QString());
+    put(QStringLiteral("288892"), results);
+    const int papers = variant ? 10 : 3;
+    QStringList saved;
+    for (int i = 0; i < papers; ++i)
+        saved.append(QString(paper).replace(0, 4, records::codeText(200 + i)));
+    saved.append(QString());
+    put(QStringLiteral("288891"), saved);
+    for (int i = 0; i < papers; ++i)
+        if (i != 1) // the second saved paper has no latest exam
+            put(QStringLiteral("1824%1").arg(20 + i), {records::codeText(300 + i)});
+    put(QStringLiteral("182403"), {"0001000201010102"});
+}
+
+// The multi-file record changes: the end of a unit practice, of a bookmark
+// review, of a paper's wrong-question review and of a mock exam, clearing a
+// record, a new random paper and the deletion of one.
+QStringList changeNames()
+{
+    return {"practice", "review", "paperReview", "exam", "clear", "newPaper", "deletePaper"};
+}
+
+void runChange(const QString &name, const QString &dir, int variant)
+{
+    auto ex = std::make_unique<ExerciseState>();
+    const int papers = variant ? 10 : 3;
+    if (name == u"practice") {
+        ex->ExerciseMode = 20;
+        ex->PaperNo = 0;
+        ex->QuestionCount = 7;
+        for (int i = 1; i <= 7; ++i) {
+            ex->QuestionCode[i] = i;
+            ex->QuestionState[i] = i == 3 ? 5 : (i == 5 ? 3 : 1);
+        }
+        records::writeEndOfExercise(dir, *ex, 3, [] { return true; });
+    } else if (name == u"review") {
+        // The bookmarks not yet reviewed: the first completed, the second
+        // unmarked.
+        ex->ExerciseMode = 10;
+        ex->QuestionCount = 2;
+        ex->QuestionCode[1] = variant ? 2 : 1;
+        ex->QuestionCode[2] = variant ? 103 : 2;
+        ex->QuestionState[1] = 7;
+        ex->QuestionState[2] = 1;
+        records::writeEndOfExercise(dir, *ex, 3, [] { return true; });
+    } else if (name == u"paperReview") {
+        ex->ExerciseMode = 2;
+        ex->SetIndex = 3;
+        ex->QuestionCount = 4;
+        const int codes[] = {1, 2, 101, 102};
+        for (int i = 1; i <= 4; ++i) {
+            ex->QuestionCode[i] = codes[i - 1];
+            ex->QuestionState[i] = i == 2 ? 5 : (i == 4 ? 2 : 0);
+        }
+        records::writeEndOfExercise(dir, *ex, 3, [] { return true; });
+    } else if (name == u"exam") {
+        ex->ExerciseMode = 0;
+        ex->PaperNo = 1;
+        ex->SetIndex = 1;
+        ex->QuestionCount = 40;
+        for (int i = 1; i <= 40; ++i) {
+            ex->QuestionCode[i] = 100 * (i % 3) + i;
+            ex->QuestionState[i] = i <= 25 ? 5 : (i == 30 ? 3 : 1);
+        }
+        records::writeExamRecords(dir, *ex, true, QStringLiteral("2024-05-06 07:08:09"),
+                                  QStringLiteral("2024-05-06 08:00:00"));
+    } else {
+        records::Change change;
+        if (name == u"clear") {
+            homerecords::stageClear(change, dir, true, variant ? 1 : 3);
+        } else if (name == u"newPaper") {
+            homerecords::stageNewPaper(change, dir, QString(160, u'7'), papers,
+                                       QStringLiteral("2024-05-06 09:00:00"));
+        } else if (name == u"deletePaper") {
+            homerecords::stageDeletePaper(change, dir, 21, papers);
+        }
+        change.commit();
+    }
+}
+
+// Every file of the folder (the data folder apart), by name.
+QMap<QString, QByteArray> folderState(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(dir + u'/' + name);
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+// A plain copy of a folder of records and its data folder.
+bool copyFolder(const QString &from, const QString &to)
+{
+    bool ok = QDir().mkpath(to + QStringLiteral("/data"));
+    for (const QString &sub : {QString(), QStringLiteral("/data")})
+        for (const QString &name : QDir(from + sub).entryList(QDir::Files)) {
+            // Byte for byte, without the copy's own wait for the disk.
+            QFile in(from + sub + u'/' + name);
+            QFile out(to + sub + u'/' + name);
+            ok = ok && in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
+                 out.write(in.readAll()) == in.size();
+        }
+    return ok;
+}
+
+int stepsTaken = 0;
+int killAtStep = 0;
+
+void countOrKill()
+{
+    if (++stepsTaken == killAtStep)
+        std::raise(SIGKILL);
+}
+
+// Runs the change in a child process killed at step killAt; false when it
+// was not killed there.
+bool killedAt(const QString &name, const QString &dir, int variant, int killAt)
+{
+    // A copy of this process, so that hundreds of kills take seconds: it
+    // only writes files until it is killed. A kill keeps all that was
+    // written, with or without waiting for the disk.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        stepsTaken = 0;
+        killAtStep = killAt;
+        safefile::setStepHook(countOrKill);
+        safefile::setSyncToDisk(false);
+        runChange(name, dir, variant);
+        ::_exit(0);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
 }
 
 } // namespace
@@ -85,10 +266,94 @@ class TstRecordsCrash : public QObject
     Q_OBJECT
 private slots:
     void killedWriterLeavesWholeFiles();
+    void killedChangeLeavesAllOldOrAllNew();
 };
+
+void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
+{
+    // Processes are cut, the machine stays up: nothing needs to wait for
+    // the disk.
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    int kills = 0;
+    for (const QString &name : changeNames()) {
+        for (int variant = 0; variant < 2; ++variant) {
+            // The old files, and the new ones the change makes in one go;
+            // its steps counted on the way.
+            QTemporaryDir old;
+            writeOldRecords(old.path(), variant);
+            QTemporaryDir model;
+            QVERIFY(copyFolder(old.path(), model.path()));
+            const auto oldFiles = folderState(model.path());
+            stepsTaken = 0;
+            killAtStep = 0;
+            safefile::setStepHook(countOrKill);
+            runChange(name, model.path(), variant);
+            safefile::setStepHook(nullptr);
+            const int steps = stepsTaken;
+            const auto newFiles = folderState(model.path());
+            QVERIFY2(newFiles != oldFiles, qPrintable(name));
+            // Several files change, so the change records its intent.
+            int changed = 0;
+            for (auto it = newFiles.begin(); it != newFiles.end(); ++it)
+                changed += oldFiles.value(it.key()) != it.value();
+            QVERIFY2(changed >= 2, qPrintable(name));
+
+            int killedOld = 0;
+            int killedNew = 0;
+            for (int k = 1; k <= steps; ++k) {
+                QTemporaryDir dir;
+                QVERIFY(copyFolder(old.path(), dir.path()));
+                QVERIFY2(killedAt(name, dir.path(), variant, k),
+                         qPrintable(QStringLiteral("%1 not killed at step %2").arg(name).arg(k)));
+                ++kills;
+                // The next start finishes what the kill left.
+                QVERIFY(safefile::finishChanges(dir.path()));
+                const auto now = folderState(dir.path());
+                const QString where = QStringLiteral("%1 (variant %2) killed at step %3 of %4")
+                                          .arg(name)
+                                          .arg(variant)
+                                          .arg(k)
+                                          .arg(steps);
+                if (now == oldFiles) {
+                    ++killedOld;
+                } else if (now == newFiles) {
+                    ++killedNew;
+                } else {
+                    // Name the files that are new, old or neither.
+                    QStringList asNew;
+                    QStringList asOld;
+                    QStringList neither;
+                    QStringList names = now.keys() + oldFiles.keys() + newFiles.keys();
+                    names.removeDuplicates();
+                    for (const QString &file : std::as_const(names)) {
+                        const QByteArray content = now.value(file, "<none>");
+                        const bool isOld = content == oldFiles.value(file, "<none>");
+                        const bool isNew = content == newFiles.value(file, "<none>");
+                        if (isOld && !isNew)
+                            asOld.append(file);
+                        else if (isNew && !isOld)
+                            asNew.append(file);
+                        else if (!isOld)
+                            neither.append(file);
+                    }
+                    QFAIL(qPrintable(
+                        where + QStringLiteral(": new %1; old %2; neither %3")
+                                    .arg(asNew.join(u' '), asOld.join(u' '), neither.join(u' '))));
+                }
+            }
+            // Cut before its intent the change did not happen, after it it did.
+            QVERIFY2(killedOld > 0 && killedNew > 0, qPrintable(name));
+        }
+    }
+    qInfo("%d kills", kills);
+    QVERIFY(kills >= 200);
+}
 
 void TstRecordsCrash::killedWriterLeavesWholeFiles()
 {
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     // The two contents each file may hold, made by the same writers.
     QTemporaryDir model;
     QElapsedTimer timer;
@@ -117,23 +382,24 @@ void TstRecordsCrash::killedWriterLeavesWholeFiles()
     QRandomGenerator random(seed);
     constexpr int Kills = 220;
     for (int n = 0; n < Kills; ++n) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {LoopArg, dir.path()});
-        QVERIFY(child.waitForStarted(10000));
-        // Every moment after "ready" lies inside the rewriting loop: wait for
-        // it, sometimes also for a first whole rewrite (so both directions,
-        // old to new and new to old, are cut), then a random part of one
-        // rewrite's time.
+        int marks = -1;
+        const pid_t child = startRewriteLoop(dir.path(), &marks);
+        QVERIFY(child > 0);
+        // Every moment after the first mark lies inside the rewriting loop:
+        // wait for it, sometimes also for a first whole rewrite (so both
+        // directions, old to new and new to old, are cut), then a random part
+        // of one rewrite's time.
         const int rewritesFirst = int(random.bounded(2));
-        QByteArray out;
-        while (out.count('\n') < 1 + rewritesFirst) {
-            QVERIFY(child.waitForReadyRead(10000));
-            out += child.readAllStandardOutput();
+        for (int m = 0; m < 1 + rewritesFirst; ++m) {
+            char mark = 0;
+            QCOMPARE(::read(marks, &mark, 1), ssize_t(1));
         }
         QThread::usleep(random.bounded(rewriteUs));
-        child.kill();
-        QVERIFY(child.waitForFinished(10000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        ::close(marks);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         const auto now = snapshot(dir.path());
         for (const QString &name : fileNames()) {
@@ -149,10 +415,6 @@ void TstRecordsCrash::killedWriterLeavesWholeFiles()
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], LoopArg) == 0) {
-        QCoreApplication app(argc, argv);
-        return rewriteLoop(QString::fromLocal8Bit(argv[2]));
-    }
     QCoreApplication app(argc, argv);
     TstRecordsCrash test;
     return QTest::qExec(&test, argc, argv);

@@ -1,20 +1,45 @@
 #include "safefile.h"
 
+#include "datapath.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace safefile {
 
 namespace {
+
+const QString Missing = QStringLiteral("不存在");
+const QString IsFolder = QStringLiteral("是一个文件夹，不是文件");
+const QString IsLink = QStringLiteral("是一个链接，不是文件");
+const QString IsSpecial = QStringLiteral("不是普通文件");
+const QString NoPermission = QStringLiteral("无法读取（没有读取权限）");
+
+// The marker of this program's own temporary files: the new content of a
+// file lies beside it under its name + TempMarker + six characters until it
+// replaces the old one.
+const QString TempMarker = QStringLiteral(".~examsim-");
+const QString IntentName = QStringLiteral("examsim.intent");
+const QByteArray IntentHead = "examsim change 1";
+
+void (*stepHook)() = nullptr;
+bool syncToDisk = true;
+
+void step()
+{
+    if (stepHook)
+        stepHook();
+}
 
 // Qt says "Unknown error" for a short write (a full disk): name the step and
 // the amount instead, and add the system's reason only when it has one.
@@ -25,50 +50,310 @@ QString withReason(const QString &what, const QString &reason)
     return what + QStringLiteral("（") + reason + QStringLiteral("）");
 }
 
-} // namespace
-
-bool write(const QString &path, const QByteArray &content, QString *error)
+QString systemReason(int e)
 {
-    QSaveFile file(path);
-    // Unbuffered: a write the disk takes only in part then shows as a short
-    // write here. Through the buffer it would be flushed at commit, where a
-    // short write goes unreported and the cut file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = withReason(QStringLiteral("无法在“%1”所在的文件夹中建立临时文件").arg(path),
-                                file.errorString());
-        return false;
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// What stands at path, the link itself when it is one. Empty when it is a
+// regular file or nothing; otherwise why it cannot be taken as a file.
+QString notAFile(const QString &path, bool *exists = nullptr)
+{
+    struct stat st = {};
+    const bool there = ::lstat(native(path).constData(), &st) == 0;
+    const int e = errno;
+    if (exists)
+        *exists = there || (e != ENOENT && e != ENOTDIR);
+    if (!there) {
+        // Nothing there, or a folder that does not let us look.
+        if (e == ENOENT || e == ENOTDIR)
+            return QString();
+        return e == EACCES ? NoPermission : QStringLiteral("无法读取（%1）").arg(systemReason(e));
     }
-    const qint64 written = file.write(content);
-    if (written != content.size()) {
-        if (error)
-            *error = withReason(QStringLiteral("写入“%1”时只写入了 %2 字节（共 %3 字节），"
-                                               "磁盘可能已满；原文件没有改动")
-                                    .arg(path)
-                                    .arg(qMax<qint64>(written, 0))
-                                    .arg(content.size()),
-                                file.errorString());
-        file.cancelWriting();
-        return false;
+    if (S_ISREG(st.st_mode))
+        return QString();
+    if (S_ISLNK(st.st_mode))
+        return IsLink;
+    if (S_ISDIR(st.st_mode))
+        return IsFolder;
+    return IsSpecial;
+}
+
+// Why the file at path may not be replaced by a new one: something else
+// than a regular file stands there, the file is read-only, or (when
+// mustRead) it cannot be read. Empty when it may, or when nothing is there.
+QString whyNotReplaced(const QString &path, bool mustRead)
+{
+    bool exists = false;
+    const QString refused = notAFile(path, &exists);
+    if (!refused.isEmpty() || !exists)
+        return refused;
+    const QByteArray name = native(path);
+    if (::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        return QStringLiteral("是只读的");
+    if (mustRead) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && (errno == EACCES || errno == EPERM))
+            return NoPermission;
+        if (fd >= 0)
+            ::close(fd);
     }
-    if (!file.commit()) {
-        if (error)
-            *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
-                                               "原文件没有改动")
-                                    .arg(path),
-                                file.errorString());
-        return false;
+    return QString();
+}
+
+// Makes what was renamed or removed in folder last through a power cut.
+void syncFolder(const QString &folder)
+{
+    if (!syncToDisk)
+        return;
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool writeAll(int fd, const QByteArray &content, qint64 *written)
+{
+    const char *data = content.constData();
+    qint64 left = content.size();
+    *written = 0;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data + *written, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        *written += n;
+        left -= n;
     }
     return true;
 }
 
+// Writes content into a new temporary file beside path, on disk before it
+// returns; its name in *temp. The old file's permissions carry over. On
+// failure nothing is left behind and *error says what failed.
+bool writeTemp(const QString &path, const QByteArray &content, QString *temp, QString *error)
+{
+    const QFileInfo info(path);
+    struct stat old = {};
+    const bool hadOld = ::lstat(native(path).constData(), &old) == 0;
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    int fd = -1;
+    int lastErrno = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+        *temp = info.filePath() + TempMarker + suffix;
+        fd = ::open(native(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0666);
+        lastErrno = errno;
+        if (fd < 0 && lastErrno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *error = withReason(QStringLiteral("无法在“%1”所在的文件夹中建立临时文件").arg(path),
+                            systemReason(lastErrno));
+        return false;
+    }
+    if (hadOld)
+        ::fchmod(fd, old.st_mode & 07777);
+    qint64 written = 0;
+    qint64 rest = 0;
+    const qsizetype half = content.size() / 2;
+    bool ok = writeAll(fd, content.left(half), &written);
+    if (ok && half > 0)
+        step();
+    ok = ok && writeAll(fd, content.mid(half), &rest);
+    written += rest;
+    int e = errno;
+    if (!ok) {
+        *error = withReason(QStringLiteral("写入“%1”时只写入了 %2 字节（共 %3 字节），"
+                                           "磁盘可能已满；原文件没有改动")
+                                .arg(path)
+                                .arg(written)
+                                .arg(content.size()),
+                            e == 0 ? QString() : systemReason(e));
+    } else if (syncToDisk && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        e = errno;
+        ok = false;
+        *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
+                                           "原文件没有改动")
+                                .arg(path),
+                            systemReason(e));
+    }
+    if (::close(fd) != 0 && ok) {
+        e = errno;
+        ok = false;
+        *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
+                                           "原文件没有改动")
+                                .arg(path),
+                            systemReason(e));
+    }
+    if (!ok)
+        ::unlink(native(*temp).constData());
+    else
+        step();
+    return ok;
+}
+
+bool isOwnTemp(const QString &name)
+{
+    // Ours: a name + the marker + six letters or digits. (What the safe
+    // writes of earlier versions left cannot be told from a file of the
+    // candidate's own, such as "288862.mxy.backup": it is left.)
+    static const QRegularExpression own(QStringLiteral("^[^/]+\\.~examsim-[A-Za-z0-9]{6}$"));
+    return own.match(name).hasMatch();
+}
+
+// A change's intent: what is renamed over what, and what is removed, by plain
+// names inside its folder.
+struct IntentEntry
+{
+    bool remove = false;
+    QString temp;
+    QString target;
+};
+
+QByteArray intentText(const QList<IntentEntry> &entries)
+{
+    QByteArray text = IntentHead + '\n';
+    for (const IntentEntry &e : entries) {
+        if (e.remove)
+            text += "D\t" + QFile::encodeName(e.target) + '\n';
+        else
+            text += "R\t" + QFile::encodeName(e.temp) + '\t' + QFile::encodeName(e.target) + '\n';
+    }
+    return text + "end\n";
+}
+
+// False when the text is no whole intent of ours (it is then not acted on).
+bool parseIntent(const QByteArray &text, QList<IntentEntry> *entries)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 3 || lines.first() != IntentHead || lines[lines.size() - 2] != "end" ||
+        !lines.last().isEmpty())
+        return false;
+    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split('\t');
+        IntentEntry e;
+        if (f.size() == 2 && f[0] == "D") {
+            e.remove = true;
+            e.target = QFile::decodeName(f[1]);
+        } else if (f.size() == 3 && f[0] == "R") {
+            e.temp = QFile::decodeName(f[1]);
+            e.target = QFile::decodeName(f[2]);
+            if (!isOwnTemp(e.temp) || !datapath::isPlainName(e.temp))
+                return false;
+        } else {
+            return false;
+        }
+        if (!datapath::isPlainName(e.target) || e.target == IntentName)
+            return false;
+        entries->append(e);
+    }
+    return true;
+}
+
+// Carries out the renames and removals of the intent in folder, if there is
+// one, and removes it. Every step may have been done before (a run killed
+// while finishing): a temporary file already renamed is no longer there, a
+// removed file is gone.
+bool finishIntent(const QString &folder, QString *error)
+{
+    const QString intentPath = QDir(folder).filePath(IntentName);
+    QByteArray text;
+    QString why;
+    switch (readRegular(intentPath, &text, &why)) {
+    case Found::Missing:
+        return true;
+    case Found::Refused:
+        *error = QStringLiteral("“%1”%2").arg(QDir::toNativeSeparators(intentPath), why);
+        return false;
+    case Found::File:
+        break;
+    }
+    QList<IntentEntry> entries;
+    // An intent that is not whole was never committed (it is written whole
+    // before any file is touched): the change did not happen.
+    if (parseIntent(text, &entries)) {
+        const QDir dir(folder);
+        for (const IntentEntry &e : std::as_const(entries)) {
+            const QByteArray target = native(dir.filePath(e.target));
+            if (e.remove) {
+                const int removed = ::unlink(target.constData());
+                if (removed == 0)
+                    step();
+                if (removed != 0 && errno != ENOENT) {
+                    *error = withReason(QStringLiteral("无法删除“%1”")
+                                            .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
+                                        systemReason(errno));
+                    return false;
+                }
+                continue;
+            }
+            const QByteArray temp = native(dir.filePath(e.temp));
+            struct stat st = {};
+            if (::lstat(temp.constData(), &st) != 0)
+                continue; // renamed before
+            if (!S_ISREG(st.st_mode) || ::rename(temp.constData(), target.constData()) != 0) {
+                *error = withReason(QStringLiteral("无法用新内容替换“%1”")
+                                        .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
+                                    systemReason(errno));
+                return false;
+            }
+            step();
+        }
+        syncFolder(folder);
+    }
+    ::unlink(native(intentPath).constData());
+    syncFolder(folder);
+    step();
+    return true;
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &content, QString *error)
+{
+    QString why;
+    const QString refused = whyNotReplaced(path, false);
+    if (!refused.isEmpty()) {
+        why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
+    } else {
+        QString temp;
+        if (writeTemp(path, content, &temp, &why)) {
+            if (::rename(native(temp).constData(), native(path).constData()) == 0) {
+                step();
+                return true;
+            }
+            why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
+                             systemReason(errno));
+            ::unlink(native(temp).constData());
+        }
+    }
+    if (error)
+        *error = why;
+    return false;
+}
+
 bool append(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const int fd =
+        ::open(native(path).constData(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    const bool ok = file.write(content) == content.size();
-    file.close();
+    struct stat st = {};
+    qint64 written = 0;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writeAll(fd, content, &written);
+    ::close(fd);
     return ok;
 }
 
@@ -79,28 +364,24 @@ bool openForReading(QFile &file, const QString &path, QString *error)
             *error = why;
         return false;
     };
-    const QString missing = QStringLiteral("不存在");
-    const QString folder = QStringLiteral("是一个文件夹，不是文件");
-    const QString special = QStringLiteral("不是普通文件");
     if (path.isEmpty())
-        return fail(missing);
-#ifdef Q_OS_UNIX
+        return fail(Missing);
     // Opened without waiting: opening a named pipe for reading would block
     // until a writer comes. What is opened is then checked, not the name.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT || e == ENOTDIR)
-            return fail(missing);
+            return fail(Missing);
         if (e == EACCES || e == EPERM)
-            return fail(QStringLiteral("无法读取（没有读取权限）"));
-        return fail(QStringLiteral("无法读取（%1）").arg(QString::fromLocal8Bit(std::strerror(e))));
+            return fail(NoPermission);
+        return fail(QStringLiteral("无法读取（%1）").arg(systemReason(e)));
     }
     struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool isDir = S_ISDIR(st.st_mode);
         ::close(fd);
-        return fail(isDir ? folder : special);
+        return fail(isDir ? IsFolder : IsSpecial);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -108,19 +389,6 @@ bool openForReading(QFile &file, const QString &path, QString *error)
         return fail(withReason(QStringLiteral("无法读取"), file.errorString()));
     }
     return true;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(missing);
-    if (info.isDir())
-        return fail(folder);
-    if (!info.isFile())
-        return fail(special);
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(withReason(QStringLiteral("无法读取"), file.errorString()));
-    return true;
-#endif
 }
 
 bool read(const QString &path, QByteArray *content, QString *error)
@@ -137,6 +405,282 @@ bool read(const QString &path, QByteArray *content, QString *error)
         return false;
     }
     return true;
+}
+
+Found readRegular(const QString &path, QByteArray *content, QString *error)
+{
+    content->clear();
+    bool exists = false;
+    const QString refused = notAFile(path, &exists);
+    if (!exists) {
+        if (error)
+            *error = Missing;
+        return Found::Missing;
+    }
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return Found::Refused;
+    }
+    // The check above names what stands there; O_NOFOLLOW makes sure that
+    // what is opened is no link put in its place since.
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (error) {
+            if (e == ENOENT)
+                *error = Missing;
+            else if (e == ELOOP)
+                *error = IsLink;
+            else if (e == EACCES || e == EPERM)
+                *error = NoPermission;
+            else
+                *error = QStringLiteral("无法读取（%1）").arg(systemReason(e));
+        }
+        return e == ENOENT ? Found::Missing : Found::Refused;
+    }
+    QFile file;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = S_ISDIR(st.st_mode) ? IsFolder : IsSpecial;
+        return Found::Refused;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (error)
+            *error = withReason(QStringLiteral("无法读取"), file.errorString());
+        return Found::Refused;
+    }
+    *content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        content->clear();
+        if (error)
+            *error = withReason(QStringLiteral("无法读取"), file.errorString());
+        return Found::Refused;
+    }
+    return Found::File;
+}
+
+// ------------------------------------------------------------------ Change
+
+Change::Op *Change::find(const QString &resolvedPath)
+{
+    for (Op &op : m_ops)
+        if (op.path == resolvedPath)
+            return &op;
+    return nullptr;
+}
+
+bool Change::read(const QString &path, QByteArray *content, bool *exists)
+{
+    content->clear();
+    if (exists)
+        *exists = false;
+    if (const Op *op = find(datapath::resolveForWrite(path))) {
+        if (!op->remove) {
+            *content = op->content;
+            if (exists)
+                *exists = true;
+        }
+        return true;
+    }
+    QString why;
+    switch (readRegular(datapath::resolve(path), content, &why)) {
+    case Found::File:
+        if (exists)
+            *exists = true;
+        return true;
+    case Found::Missing:
+        return true;
+    case Found::Refused:
+        m_refused.append(datapath::resolveForWrite(path));
+        addTrouble(path, why);
+        return false;
+    }
+    return false;
+}
+
+void Change::write(const QString &path, const QByteArray &content)
+{
+    const QString resolved = datapath::resolveForWrite(path);
+    if (Op *op = find(resolved)) {
+        op->remove = false;
+        op->content = content;
+        return;
+    }
+    m_ops.append(Op{resolved, false, content});
+}
+
+void Change::remove(const QString &path)
+{
+    const QString resolved = datapath::resolveForWrite(path);
+    if (Op *op = find(resolved)) {
+        op->remove = true;
+        op->content.clear();
+        return;
+    }
+    m_ops.append(Op{resolved, true, {}});
+}
+
+void Change::addTrouble(const QString &file, const QString &what)
+{
+    for (const Trouble &t : std::as_const(m_troubles))
+        if (t.file == file && t.what == what)
+            return;
+    m_troubles.append(Trouble{file, what});
+}
+
+void Change::fail(const QString &file, const QString &what)
+{
+    m_blocked = true;
+    addTrouble(file, what);
+}
+
+QString Change::troubleText() const
+{
+    QStringList lines;
+    for (const Trouble &t : m_troubles)
+        lines.append(QStringLiteral("“%1”%2").arg(QDir::toNativeSeparators(t.file), t.what));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+bool Change::commit()
+{
+    for (const Op &op : std::as_const(m_ops))
+        if (m_refused.contains(op.path))
+            fail(op.path, QStringLiteral("无法读取，不能改写"));
+    if (m_blocked)
+        return false;
+    if (m_ops.isEmpty())
+        return true;
+    const QString folder = QFileInfo(m_ops.first().path).path();
+    for (const Op &op : std::as_const(m_ops)) {
+        if (QFileInfo(op.path).path() != folder) {
+            fail(op.path, QStringLiteral("不在记录文件夹“%1”中").arg(folder));
+            return false;
+        }
+    }
+    // An earlier change of this folder that could not be finished comes first:
+    // the files read for this one may be its old ones.
+    QString why;
+    if (!finishIntent(folder, &why)) {
+        fail(QDir(folder).filePath(IntentName), why);
+        return false;
+    }
+    // Only regular files are replaced or removed, and only ones that can be
+    // read and written: a record that cannot be read is kept, not
+    // overwritten.
+    for (const Op &op : std::as_const(m_ops)) {
+        const QString refused = whyNotReplaced(op.path, true);
+        if (!refused.isEmpty())
+            fail(op.path, refused);
+    }
+    if (m_blocked)
+        return false;
+
+    // The new files beside the old ones.
+    QList<IntentEntry> entries;
+    QStringList temps;
+    const auto dropTemps = [&temps] {
+        for (const QString &t : std::as_const(temps))
+            ::unlink(native(t).constData());
+    };
+    for (const Op &op : std::as_const(m_ops)) {
+        IntentEntry e;
+        e.remove = op.remove;
+        e.target = QFileInfo(op.path).fileName();
+        if (!op.remove) {
+            QString temp;
+            if (!writeTemp(op.path, op.content, &temp, &why)) {
+                dropTemps();
+                fail(op.path, QStringLiteral("无法写入：") + why);
+                return false;
+            }
+            temps.append(temp);
+            e.temp = QFileInfo(temp).fileName();
+        }
+        entries.append(e);
+    }
+
+    // One file needs no intent: its rename is the change.
+    if (entries.size() > 1) {
+        const QString intentPath = QDir(folder).filePath(IntentName);
+        QString temp;
+        if (!writeTemp(intentPath, intentText(entries), &temp, &why)) {
+            dropTemps();
+            fail(intentPath, why);
+            return false;
+        }
+        if (::rename(native(temp).constData(), native(intentPath).constData()) != 0) {
+            why = systemReason(errno);
+            ::unlink(native(temp).constData());
+            dropTemps();
+            fail(intentPath, QStringLiteral("无法写入（%1）").arg(why));
+            return false;
+        }
+        syncFolder(folder);
+        step();
+        // From here on the change has happened: what is not carried out now
+        // is by the next start.
+        if (!finishIntent(folder, &why)) {
+            fail(intentPath, why);
+            return false;
+        }
+        return true;
+    }
+    const Op &op = m_ops.first();
+    const bool ok =
+        op.remove ? ::unlink(native(op.path).constData()) == 0 || errno == ENOENT
+                  : ::rename(native(temps.first()).constData(), native(op.path).constData()) == 0;
+    if (!ok) {
+        why = systemReason(errno);
+        dropTemps();
+        fail(op.path, QStringLiteral("无法写入（%1）").arg(why));
+        return false;
+    }
+    step();
+    return true;
+}
+
+void setStepHook(void (*hook)())
+{
+    stepHook = hook;
+}
+
+void setSyncToDisk(bool on)
+{
+    syncToDisk = on;
+}
+
+QString intentName()
+{
+    return IntentName;
+}
+
+bool finishChanges(const QString &folder)
+{
+    QString why;
+    const bool finished = finishIntent(folder, &why);
+    // With the intent carried out, any temporary file left is one whose
+    // write was cut before its change was recorded: the old file stands.
+    if (finished) {
+        if (DIR *d = ::opendir(native(folder).constData())) {
+            while (const dirent *entry = ::readdir(d)) {
+                const QString name = QFile::decodeName(entry->d_name);
+                if (!isOwnTemp(name))
+                    continue;
+                const QByteArray path = native(QDir(folder).filePath(name));
+                struct stat st = {};
+                if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                    ::unlink(path.constData());
+            }
+            ::closedir(d);
+        }
+    }
+    return finished;
 }
 
 } // namespace safefile

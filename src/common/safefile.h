@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -10,10 +12,15 @@ namespace safefile {
 // Writes the whole content to path through a temporary file that replaces the
 // old one only once everything is on disk. A failed write leaves the old file;
 // *error then says which step failed (creating, writing, replacing) and why.
+// Only a regular file that may be written is replaced: a link (even one to
+// a regular file), a folder, a pipe, a device or a read-only file in its
+// place is refused and left as it is, and nothing is ever written through a
+// link.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 // Appends to a log-style file (never read back by the program). Creates it
-// when missing. Returns false when it cannot be opened.
+// when missing. Returns false when it cannot be opened, or when anything but a
+// regular file stands in its place (never written through a link).
 bool append(const QString &path, const QByteArray &content);
 
 // Opens an existing regular file for reading. Anything else in its place (a
@@ -24,5 +31,107 @@ bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
 
 // Reads a whole regular file the same way.
 bool read(const QString &path, QByteArray *content, QString *error = nullptr);
+
+// What a read of a file of the candidate's found.
+enum class Found {
+    File,    // a regular file, read whole
+    Missing, // nothing there: reads as empty
+    Refused, // something there that cannot be read as the file: a link, a
+             // folder, a pipe, a device, a file without read permission
+};
+
+// Reads a file that must be a regular file in its own folder: unlike read(),
+// a link in its place is refused too, whatever it points to, so a file
+// outside the folder is never read in its name.
+Found readRegular(const QString &path, QByteArray *content, QString *error = nullptr);
+
+// A change of several files of one folder that lands whole or not at all,
+// even when the process is killed at any moment of it: every new file is
+// written beside its old one first, then one small intent file names the
+// renames and removals, then they are carried out and the intent removed.
+// A start that finds an intent finishes it (finishChanges), so the files are
+// either all old or all new.
+//
+// Reads go through the change: a file already written or removed by it reads
+// as the change leaves it. A file that is there but cannot be read (see
+// readRegular) is named in troubles() and is never written or removed by the
+// change: a writer that could not read a file leaves out what it would have
+// made from it.
+class Change
+{
+public:
+    // Reads path as the change sees it; false when something there cannot
+    // be read. A missing file reads as empty, and *exists (when given) tells
+    // the two apart.
+    bool read(const QString &path, QByteArray *content, bool *exists = nullptr);
+    void write(const QString &path, const QByteArray &content);
+    void remove(const QString &path);
+
+    // Names a trouble of the caller's and keeps the whole change from
+    // landing.
+    void fail(const QString &file, const QString &what);
+
+    // Carries the change out. False when it could not be carried out:
+    // nothing was changed then, unless the trouble came after the change was
+    // recorded (a rename refused halfway), and then the intent stays for the
+    // next finishChanges to complete. Files that could not be read do not
+    // stop it; fail() and a file it was told to write after a refused read
+    // do. A change without files succeeds at once. Every file must lie in
+    // one folder.
+    bool commit();
+
+    // What could not be read, or what kept the change from landing: the file
+    // (as given) and what is wrong with it, in words for the candidate.
+    struct Trouble
+    {
+        QString file;
+        QString what;
+    };
+    const QList<Trouble> &troubles() const { return m_troubles; }
+    bool hasTroubles() const { return !m_troubles.isEmpty(); }
+    // The troubles as one text: "“file”what", one a line.
+    QString troubleText() const;
+
+    bool isEmpty() const { return m_ops.isEmpty(); }
+
+private:
+    struct Op
+    {
+        QString path; // as resolved for writing
+        bool remove = false;
+        QByteArray content;
+    };
+    Op *find(const QString &resolvedPath);
+    void addTrouble(const QString &file, const QString &what);
+
+    QList<Op> m_ops;
+    QStringList m_refused; // resolved paths of files that could not be read
+    QList<Trouble> m_troubles;
+    bool m_blocked = false;
+};
+
+// For tests that cut writes short at each of their steps: called after every
+// step that lands on disk (half of a new file written, a new file whole, a
+// change's intent recorded, each of its renames and removals, its intent
+// removed; for a single safe write its rename). Null: nothing is called.
+void setStepHook(void (*hook)());
+
+// Whether writes wait until the disk holds them (on by default). A killed
+// process leaves behind everything it wrote either way; only a power cut
+// needs the wait, so tests that cut processes a great many times may go
+// without it.
+void setSyncToDisk(bool on);
+
+// The name of the intent file a change leaves in its folder while its renames
+// are carried out.
+QString intentName();
+
+// Finishes a change that a killed process left recorded in folder, then
+// removes the temporary files that writes cut short left there (this
+// program's own only: the new files of a change and of a safe write, never
+// any other file). Call it only where no write of this program can be under
+// way in that folder: at the start of a run that holds the installation's
+// lock. Returns false when an intent was found that could not be finished.
+bool finishChanges(const QString &folder);
 
 } // namespace safefile

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace installcheck {
 
@@ -117,7 +118,7 @@ Problem checkInstallation(const QString &programDir)
     // Unit u is the question set 20 + u; 288890 after the last unit is the
     // step text file. The first unit must be there, any other one that is
     // there must be whole.
-    for (int unit = 0; unit < 20; ++unit) {
+    for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
         const questionset::SetFiles files = questionset::setFiles(data, 20 + unit);
         if (unit > 0 && !QFileInfo::exists(datapath::resolve(files.tasks)) &&
             !QFileInfo::exists(datapath::resolve(files.steps)))
@@ -126,6 +127,9 @@ Problem checkInstallation(const QString &programDir)
         if (!p.ok())
             return p;
     }
+
+    if (const Problem p = checkPaperList(data); !p.ok())
+        return p;
 
     // The start makes a missing record folder; one that cannot take the
     // candidate's records would lose them.
@@ -142,6 +146,54 @@ Problem checkInstallation(const QString &programDir)
         recordsWhy = QStringLiteral("是只读的，练习记录无法保存");
     if (!recordsWhy.isEmpty())
         return problem(QStringLiteral("记录文件夹"), records, recordsWhy);
+    return Problem();
+}
+
+int bankUnits(const QString &dataDir)
+{
+    // One look at the folder; its names are matched without regard to case,
+    // as the bank's files are looked up.
+    QSet<QString> names;
+    for (const QString &name : QDir(datapath::resolve(dataDir)).entryList(QDir::Files))
+        names.insert(name.toLower());
+    int units = 0;
+    for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
+        const questionset::SetFiles files = questionset::setFiles(dataDir, 20 + unit);
+        if (names.contains(QFileInfo(files.tasks).fileName().toLower()) ||
+            names.contains(QFileInfo(files.steps).fileName().toLower()))
+            units = unit + 1;
+    }
+    return units;
+}
+
+Problem checkPaperList(const QString &dataDir)
+{
+    const QString kind = QStringLiteral("试卷列表文件");
+    const QString path = datapath::resolve(QDir(dataDir).filePath(QStringLiteral("288891.mxy")));
+    QStringList lines;
+    QString why;
+    if (!readText(path, &lines, &why))
+        return problem(kind, path, why);
+    const int listed = textrules::numericInt(textrules::Mid(textrules::Trim(lines.first()), 3, 2));
+    const int units = qMax(listed, bankUnits(dataDir));
+    // Units the count line gives: its leading pairs of two digits that count
+    // some questions.
+    const QString counts = lines.value(1);
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    int given = 0;
+    for (qsizetype k = 0; k + 2 <= counts.size(); k += 2) {
+        if (!digit(counts[k]) || !digit(counts[k + 1]) || counts.mid(k, 2) == u"00")
+            break;
+        ++given;
+    }
+    if (given == 0)
+        return problem(kind, path, QStringLiteral("已损坏：第2行没有写明各单元的题数"));
+    if (given < units) {
+        return problem(kind, path,
+                       QStringLiteral("已损坏：第2行只写明了%1个单元的题数，题库有%2个单元")
+                           .arg(given)
+                           .arg(units));
+    }
     return Problem();
 }
 

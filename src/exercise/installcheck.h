@@ -32,9 +32,20 @@ QString dataFolderOf(const QString &programDir, Problem *problem);
 
 // The installation in programDir: the program information file names a data
 // folder, that folder can be opened and holds the step text file and the
-// first unit, every unit it holds is sound (checkSet), and the record folder,
-// when there is one, is a folder that can be written.
+// first unit, every unit it holds is sound (checkSet), its paper list gives
+// every unit's question count (checkPaperList), and the record folder, when
+// there is one, is a folder that can be written.
 Problem checkInstallation(const QString &programDir);
+
+// The units of the bank in dataDir: one more than the last unit (0 to 19)
+// whose task or step file is there.
+int bankUnits(const QString &dataDir);
+
+// The paper list of dataDir, which the learning progress is fitted to: line
+// 1 gives the number of fixed papers and of units, line 2 two digits of
+// question count for each unit. A count line that gives no unit, or fewer
+// units than the bank has (by line 1 or by its unit files), is damaged.
+Problem checkPaperList(const QString &dataDir);
 
 // A question set's files: the task file holds questions that each give
 // their step count, the step file is long enough for them and holds step

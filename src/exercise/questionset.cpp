@@ -135,6 +135,11 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo, QString 
         return 0;
     }
     const QString dir = withSeparator(dataDir);
+    // Unit files exist for the bank's units only: past them the numbers
+    // 288820 + unit and 288870 + unit name other files of the bank (the
+    // step texts, the paper list, the module file). Without a known count
+    // the units are those a bank can have.
+    const int unitCount = ex.UnitCount > 0 ? qMin(ex.UnitCount, MaxBankUnits) : MaxBankUnits;
 
     // Whole codes of four characters; a short last group is read as far as
     // it goes when the list's length gives it a place (6 characters are two
@@ -155,7 +160,7 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo, QString 
         }
         const int unit = code / 100;
         const int item = code % 100;
-        if (code < 0 || unit > 99) {
+        if (code < 0 || unit >= unitCount) {
             reportSkipped(9, QStringLiteral("题号无效：%1").arg(group));
             continue;
         }

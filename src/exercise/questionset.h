@@ -40,6 +40,9 @@ int openSet(const QString &dataDir, int setNo);
 // A unit's own questions are the set 20 + unit.
 int openUnit(const QString &dataDir, int unit);
 
+// The most units a bank can have (their files are sets 20 to 39).
+constexpr int MaxBankUnits = 20;
+
 // Composes question set setNo (0 to 49) in dataDir from a list of four-digit
 // question codes (unit in two digits from 0, item in two digits from 1,
 // back to back): for each code in list order its task line from the unit's
@@ -47,7 +50,8 @@ int openUnit(const QString &dataDir, int unit);
 // step file (288820 + unit) are copied byte for byte into the set's task
 // file (288850 + setNo) and step file (288800 + setNo), both written whole,
 // CR LF, through a safe write. A code whose unit files or item do not exist,
-// whose question has no steps or whose step block is cut short, is left out
+// whose question has no steps or whose step block is cut short, or whose
+// unit is past the bank's UnitCount (past 20 units when it is not known), is left out
 // and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
 // QuestionCode[1..] to the questions written and returns their number. A
 // list that yields no question writes nothing and changes nothing (0). A set

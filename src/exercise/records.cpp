@@ -1,10 +1,13 @@
 #include "records.h"
 
 #include "common/appstate.h"
+#include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/textrules.h"
+#include "platform/platform.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -69,33 +72,37 @@ struct PairedList
     }
 };
 
-PairedList readPaired(const QString &listPath, const QString &flagsPath)
+// Reads a list and its flags for a change; false (nothing to build on) when
+// either file cannot be read.
+bool readPaired(Change &change, const QString &listPath, const QString &flagsPath, PairedList *list)
 {
-    const QStringList pieces = splitCodes(readFirstLine(listPath));
-    const QString flags = fitFlags(readFirstLine(flagsPath), int(pieces.size()));
-    PairedList list;
+    QString listLine;
+    QString flagsLine;
+    if (!change.readFirstLine(listPath, &listLine) || !change.readFirstLine(flagsPath, &flagsLine))
+        return false;
+    const QStringList pieces = splitCodes(listLine);
+    const QString flags = fitFlags(flagsLine, int(pieces.size()));
     for (qsizetype n = 0; n < pieces.size(); ++n)
         if (isCode(pieces[n]))
-            list.append(pieces[n], flags[n]);
-    return list;
+            list->append(pieces[n], flags[n]);
+    return true;
 }
 
-// The flags follow only a list that was written: a failed write leaves the
-// old pair as it was.
-void writePaired(const QString &listPath, const QString &flagsPath, const PairedList &list)
+// The list and its flags land together.
+void writePaired(Change &change, const QString &listPath, const QString &flagsPath,
+                 const PairedList &list)
 {
-    if (writeLine(listPath, list.codes.join(QString())))
-        writeLine(flagsPath, list.flags);
+    change.writeLine(listPath, list.codes.join(QString()));
+    change.writeLine(flagsPath, list.flags);
 }
 
-// The line as it can be stored: a character GBK cannot hold (what a
-// damaged byte decodes to) becomes "?", so one damaged line never keeps
-// the rest of a file from being written.
-QString storable(const QString &line)
+// Carries a change out; what kept any of it from landing is told.
+bool land(Change &change)
 {
-    bool ok = true;
-    const QByteArray bytes = gbk::encode(line, &ok);
-    return ok ? line : gbk::decode(bytes);
+    const bool ok = change.commit();
+    if (change.hasTroubles())
+        tellTrouble(change.troubleText());
+    return ok;
 }
 
 // Codes of the set's completed questions.
@@ -199,6 +206,13 @@ QString setT(const QString &line, int i)
     return out;
 }
 
+QString storable(const QString &line)
+{
+    bool ok = true;
+    const QByteArray bytes = gbk::encode(line, &ok);
+    return ok ? line : gbk::decode(bytes);
+}
+
 QString scoreText(int completed)
 {
     const int tenths = completed * 25;
@@ -207,11 +221,21 @@ QString scoreText(int completed)
     return QString::number(tenths / 10) + QStringLiteral(".") + QString::number(tenths % 10);
 }
 
+safefile::Found readLines(const QString &path, QStringList *lines, QString *why)
+{
+    lines->clear();
+    if (path.isEmpty())
+        return safefile::Found::Missing;
+    QByteArray bytes;
+    const safefile::Found found = safefile::readRegular(datapath::resolve(path), &bytes, why);
+    *lines = gbk::splitLines(gbk::decode(bytes));
+    return found;
+}
+
 QString readFirstLine(const QString &path)
 {
-    if (path.isEmpty())
-        return QString();
-    const QStringList lines = gbk::readLines(path);
+    QStringList lines;
+    readLines(path, &lines);
     return lines.isEmpty() ? QString() : textrules::Trim(lines.first());
 }
 
@@ -219,24 +243,125 @@ bool writeLine(const QString &path, const QString &line)
 {
     if (path.isEmpty())
         return false;
-    return gbk::writeLines(path, {line});
+    Change change;
+    change.writeLine(path, line);
+    return land(change);
 }
 
-void addBookmarks(const QString &dir, const ExerciseState &ex)
+bool Change::readLines(const QString &path, QStringList *lines)
 {
-    PairedList list = readPaired(bookmarkPath(dir), bookmarkFlagsPath(dir));
+    lines->clear();
+    if (path.isEmpty())
+        return true;
+    QByteArray bytes;
+    if (!m_files.read(path, &bytes))
+        return false;
+    *lines = gbk::splitLines(gbk::decode(bytes));
+    return true;
+}
+
+bool Change::readFirstLine(const QString &path, QString *line)
+{
+    QStringList lines;
+    const bool ok = readLines(path, &lines);
+    *line = lines.isEmpty() ? QString() : textrules::Trim(lines.first());
+    return ok;
+}
+
+void Change::writeLines(const QString &path, const QStringList &lines)
+{
+    if (path.isEmpty())
+        return;
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    bool ok = true;
+    const QByteArray bytes = gbk::encode(text, &ok);
+    if (!ok) {
+        m_files.fail(path, QStringLiteral("要写入的内容含有GBK编码无法表示的字符，没有写入"));
+        return;
+    }
+    m_files.write(path, bytes);
+}
+
+void Change::writeLine(const QString &path, const QString &line)
+{
+    writeLines(path, {line});
+}
+
+bool Change::copy(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    QByteArray bytes;
+    bool exists = false;
+    if (!m_files.read(from, &bytes, &exists))
+        return false;
+    if (exists)
+        m_files.write(to, bytes);
+    else
+        m_files.remove(to);
+    return true;
+}
+
+QString troubleMessage(const QString &troubleText)
+{
+    return QStringLiteral("以下记录文件无法使用，它们没有改动：\r\n%1\r\n\r\n"
+                          "有关的练习记录没有保存。请检查记录文件夹中的这些文件。")
+        .arg(troubleText);
+}
+
+void tellTrouble(const QString &troubleText)
+{
+    if (troubleText.isEmpty())
+        return;
+    if (platform::Prompt *prompt = platform::services().prompt)
+        prompt->inform(nullptr, QStringLiteral("系统提示"), troubleMessage(troubleText));
+}
+
+void finishChanges(const QString &dir)
+{
+    if (!safefile::finishChanges(datapath::resolve(dir)))
+        tellTrouble(QStringLiteral("“%1”无法完成上次没有完成的记录修改")
+                        .arg(QDir::toNativeSeparators(
+                            QDir(datapath::resolve(dir)).filePath(safefile::intentName()))));
+}
+
+void markBookmarked(const QString &dir, ExerciseState &ex)
+{
+    const QString marked = searchString(readFirstLine(bookmarkPath(dir)));
+    if (marked.isEmpty())
+        return;
+    for (int n = 1; n <= questionCount(ex); ++n)
+        if (marked.contains(u'_' + codeText(ex.QuestionCode[n])))
+            ex.QuestionState[n] += 2;
+}
+
+namespace {
+
+// The writers below stage their files in a change; a writer that cannot
+// read one of its files stages nothing, so what it would have made without
+// that file is never written.
+
+void addBookmarksTo(Change &change, const QString &dir, const ExerciseState &ex)
+{
+    PairedList list;
+    if (!readPaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), &list))
+        return;
     // The list names each code once, also when the set holds a code twice.
     for (int i = 1; i <= questionCount(ex); ++i) {
         const QString code = codeText(ex.QuestionCode[i]);
         if (marked(ex.QuestionState[i]) && !list.contains(code) && isCode(code))
             list.append(code, u'F');
     }
-    writePaired(bookmarkPath(dir), bookmarkFlagsPath(dir), list);
+    writePaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), list);
 }
 
-void dropBookmarks(const QString &dir, const ExerciseState &ex)
+void dropBookmarksFrom(Change &change, const QString &dir, const ExerciseState &ex)
 {
-    const PairedList before = readPaired(bookmarkPath(dir), bookmarkFlagsPath(dir));
+    PairedList before;
+    if (!readPaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), &before))
+        return;
     QSet<QString> unmarked;
     for (int i = 1; i <= questionCount(ex); ++i)
         if (!marked(ex.QuestionState[i]))
@@ -245,10 +370,10 @@ void dropBookmarks(const QString &dir, const ExerciseState &ex)
     for (qsizetype n = 0; n < before.codes.size(); ++n)
         if (!unmarked.contains(before.codes[n]))
             after.append(before.codes[n], before.flags[n]);
-    writePaired(bookmarkPath(dir), bookmarkFlagsPath(dir), after);
+    writePaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), after);
 }
 
-void markReviewed(const QString &dir, const ExerciseState &ex)
+void markReviewedIn(Change &change, const QString &dir, const ExerciseState &ex)
 {
     const int mode = ex.ExerciseMode;
     QString listPath;
@@ -266,15 +391,17 @@ void markReviewed(const QString &dir, const ExerciseState &ex)
     // codes not yet reviewed for 10 and 13, in list order). A completed
     // question marks its own code, so the flags stay right even when the
     // composition had to leave out a code whose question is missing.
-    PairedList list = readPaired(listPath, flagsPath);
+    PairedList list;
+    if (!readPaired(change, listPath, flagsPath, &list))
+        return;
     const QSet<QString> done = completedCodes(ex);
     for (qsizetype n = 0; n < list.codes.size(); ++n)
         if (done.contains(list.codes[n]))
             list.flags[n] = u'T';
-    writePaired(listPath, flagsPath, list);
+    writePaired(change, listPath, flagsPath, list);
 }
 
-void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
+void writeProgressIn(Change &change, const QString &dir, const ExerciseState &ex, int unitCount)
 {
     const int mode = ex.ExerciseMode;
     if (mode != 20 && mode != 6)
@@ -282,7 +409,9 @@ void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
     const int unit = mode == 20 ? ex.PaperNo : ex.SetIndex;
     if (unit < 0 || unit >= MaxQuestions)
         return;
-    QStringList lines = gbk::readLines(progressPath(dir));
+    QStringList lines;
+    if (!change.readLines(progressPath(dir), &lines))
+        return;
     // Only the lines up to the last one with flags are units; the file's
     // own closing empty line is not.
     while (!lines.isEmpty() && lines.last().isEmpty())
@@ -304,22 +433,133 @@ void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
     lines.append(QString());
     for (QString &line : lines)
         line = storable(line);
-    gbk::writeLines(progressPath(dir), lines);
+    change.writeLines(progressPath(dir), lines);
 }
 
-void keepUncompletedWrong(const QString &dir, const ExerciseState &ex)
+void keepUncompletedWrongIn(Change &change, const QString &dir, const ExerciseState &ex)
 {
     const QString path = paperWrongPath(dir, ex.SetIndex);
     if (path.isEmpty())
         return;
     // Question n of the review set is code n of this file; a completed
     // question takes its own code out.
+    QString line;
+    if (!change.readFirstLine(path, &line))
+        return;
     const QSet<QString> done = completedCodes(ex);
     QString kept;
-    for (const QString &code : splitCodes(readFirstLine(path)))
+    for (const QString &code : splitCodes(line))
         if (isCode(code) && !done.contains(code))
             kept += code;
-    writeLine(path, kept);
+    change.writeLine(path, kept);
+}
+
+void addWrongQuestionsTo(Change &change, const QString &dir, const QString &wrongLine)
+{
+    PairedList list;
+    if (!readPaired(change, wrongListPath(dir), wrongFlagsPath(dir), &list))
+        return;
+    for (const QString &code : splitCodes(wrongLine))
+        if (isCode(code) && !list.contains(code))
+            list.append(code, u'F');
+    writePaired(change, wrongListPath(dir), wrongFlagsPath(dir), list);
+}
+
+QStringList defaultResults()
+{
+    QStringList entries;
+    for (int line = 1; line <= ResultEntries; ++line) {
+        switch (line % 3) {
+        case 1:
+            entries.append(QStringLiteral("您还未考试！"));
+            break;
+        case 2:
+            entries.append(QStringLiteral("0"));
+            break;
+        default:
+            entries.append(QStringLiteral("E"));
+        }
+    }
+    return entries;
+}
+
+// The 100 entries of the results file, its lines over the defaults; false
+// when the file cannot be read.
+bool readResultsIn(Change &change, const QString &dir, QStringList *entries)
+{
+    *entries = defaultResults();
+    QStringList lines;
+    if (!change.readLines(resultsPath(dir), &lines))
+        return false;
+    for (qsizetype i = 0; i < lines.size() && i < ResultEntries; ++i)
+        (*entries)[i] = lines[i];
+    return true;
+}
+
+void writeResultsIn(Change &change, const QString &dir, const QStringList &entries)
+{
+    QStringList lines;
+    for (const QString &entry : entries.mid(0, ResultSlotsWritten * 3))
+        lines.append(storable(entry));
+    lines.append(QString());
+    change.writeLines(resultsPath(dir), lines);
+}
+
+void recordResultIn(Change &change, const QString &dir, int slot, bool scored,
+                    const QString &startTime, int completed, const QString &now)
+{
+    if (slot < 0 || slot >= ResultSlotsWritten)
+        return;
+    QStringList entries;
+    if (!readResultsIn(change, dir, &entries))
+        return;
+    const int k = slot * 3;
+    if (scored) {
+        entries[k] = startTime;
+        const double best = textrules::Val(entries[k + 1]);
+        if (completed * 2.5 > best)
+            entries[k + 1] = scoreText(completed);
+    } else {
+        entries[k] = now;
+    }
+    writeResultsIn(change, dir, entries);
+}
+
+} // namespace
+
+void addBookmarks(const QString &dir, const ExerciseState &ex)
+{
+    Change change;
+    addBookmarksTo(change, dir, ex);
+    land(change);
+}
+
+void dropBookmarks(const QString &dir, const ExerciseState &ex)
+{
+    Change change;
+    dropBookmarksFrom(change, dir, ex);
+    land(change);
+}
+
+void markReviewed(const QString &dir, const ExerciseState &ex)
+{
+    Change change;
+    markReviewedIn(change, dir, ex);
+    land(change);
+}
+
+void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
+{
+    Change change;
+    writeProgressIn(change, dir, ex, unitCount);
+    land(change);
+}
+
+void keepUncompletedWrong(const QString &dir, const ExerciseState &ex)
+{
+    Change change;
+    keepUncompletedWrongIn(change, dir, ex);
+    land(change);
 }
 
 ExamOutcome scoreExam(const ExerciseState &ex)
@@ -338,59 +578,32 @@ ExamOutcome scoreExam(const ExerciseState &ex)
 
 void addWrongQuestions(const QString &dir, const QString &wrongLine)
 {
-    PairedList list = readPaired(wrongListPath(dir), wrongFlagsPath(dir));
-    for (const QString &code : splitCodes(wrongLine))
-        if (isCode(code) && !list.contains(code))
-            list.append(code, u'F');
-    writePaired(wrongListPath(dir), wrongFlagsPath(dir), list);
+    Change change;
+    addWrongQuestionsTo(change, dir, wrongLine);
+    land(change);
 }
 
 QStringList readResults(const QString &dir)
 {
+    Change change;
     QStringList entries;
-    for (int line = 1; line <= ResultEntries; ++line) {
-        switch (line % 3) {
-        case 1:
-            entries.append(QStringLiteral("您还未考试！"));
-            break;
-        case 2:
-            entries.append(QStringLiteral("0"));
-            break;
-        default:
-            entries.append(QStringLiteral("E"));
-        }
-    }
-    const QStringList lines = gbk::readLines(resultsPath(dir));
-    for (qsizetype i = 0; i < lines.size() && i < ResultEntries; ++i)
-        entries[i] = lines[i];
+    readResultsIn(change, dir, &entries);
     return entries;
 }
 
 bool writeResults(const QString &dir, const QStringList &entries)
 {
-    QStringList lines;
-    for (const QString &entry : entries.mid(0, ResultSlotsWritten * 3))
-        lines.append(storable(entry));
-    lines.append(QString());
-    return gbk::writeLines(resultsPath(dir), lines);
+    Change change;
+    writeResultsIn(change, dir, entries);
+    return land(change);
 }
 
 void recordResult(const QString &dir, int slot, bool scored, const QString &startTime,
                   int completed, const QString &now)
 {
-    if (slot < 0 || slot >= ResultSlotsWritten)
-        return;
-    QStringList entries = readResults(dir);
-    const int k = slot * 3;
-    if (scored) {
-        entries[k] = startTime;
-        const double best = textrules::Val(entries[k + 1]);
-        if (completed * 2.5 > best)
-            entries[k + 1] = scoreText(completed);
-    } else {
-        entries[k] = now;
-    }
-    writeResults(dir, entries);
+    Change change;
+    recordResultIn(change, dir, slot, scored, startTime, completed, now);
+    land(change);
 }
 
 void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCount,
@@ -400,25 +613,39 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
     for (int i = 1; i <= questionCount(ex); ++i)
         anyCompleted = anyCompleted || completed(ex.QuestionState[i]);
     const int mode = ex.ExerciseMode;
+    // One change: after a kill at any moment the files are all as before the
+    // exercise or all as after it.
+    Change change;
     if (anyCompleted) {
-        writeProgress(dir, ex, unitCount);
-        markReviewed(dir, ex);
+        writeProgressIn(change, dir, ex, unitCount);
+        markReviewedIn(change, dir, ex);
     }
     if (mode < 9 || mode > 11)
-        addBookmarks(dir, ex);
-    dropBookmarks(dir, ex);
+        addBookmarksTo(change, dir, ex);
+    dropBookmarksFrom(change, dir, ex);
     if (anyCompleted && mode == 2 && askDropCompleted && askDropCompleted())
-        keepUncompletedWrong(dir, ex);
+        keepUncompletedWrongIn(change, dir, ex);
+    land(change);
 }
 
 ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
                              const QString &startTime, const QString &now)
 {
-    addBookmarks(dir, ex);
+    Change change;
+    addBookmarksTo(change, dir, ex);
     const ExamOutcome outcome = scoreExam(ex);
-    writeLine(paperWrongPath(dir, ex.SetIndex), outcome.paperWrongLine);
-    addWrongQuestions(dir, outcome.paperWrongLine);
-    recordResult(dir, ex.SetIndex, scored, startTime, outcome.completed, now);
+    // The latest-exam file, the wrong list and the result time of one exam
+    // land together: a results file or latest-exam file that cannot be read
+    // keeps the other from landing alone.
+    QStringList results;
+    QString latest;
+    if (readResultsIn(change, dir, &results) &&
+        change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
+        change.writeLine(paperWrongPath(dir, ex.SetIndex), outcome.paperWrongLine);
+        addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
+        recordResultIn(change, dir, ex.SetIndex, scored, startTime, outcome.completed, now);
+    }
+    land(change);
     return outcome;
 }
 

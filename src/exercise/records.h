@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "common/safefile.h"
+
 struct ExerciseState;
 
 // The candidate's record files in the record folder: bookmarks and their
@@ -58,19 +60,73 @@ QString fitFlags(const QString &flags, int count);
 // entry it belongs to.
 QString setT(const QString &line, int i);
 
+// The line as it can be stored: a character GBK cannot hold (what a damaged
+// byte decodes to) becomes "?", so one damaged line never keeps the rest of
+// a file from being written.
+QString storable(const QString &line);
+
 // The score of an exam, 2.5 points per completed question, as its shortest
 // decimal text ("0", "37.5", "100").
 QString scoreText(int completed);
 
 // ---- reading and writing ----------------------------------------------
 
+// A record file's lines. Only a regular file of the record folder is read:
+// a link (wherever it points), a folder, a pipe or a device in its place is
+// refused, as is a file that cannot be read; *why then says what is wrong.
+// A missing file has no lines.
+safefile::Found readLines(const QString &path, QStringList *lines, QString *why = nullptr);
+
 // The first line of a single-line file with leading and trailing spaces
-// trimmed; a missing or empty file reads as "".
+// trimmed; a missing, empty or refused file reads as "".
 QString readFirstLine(const QString &path);
 
 // Writes a single-line file: the line and CR LF. False (old file kept)
 // when it cannot be written.
 bool writeLine(const QString &path, const QString &line);
+
+// A change of several record files that lands whole or not at all (see
+// safefile::Change), over GBK lines. A file that cannot be read is never
+// rewritten by it.
+class Change
+{
+public:
+    // The lines as the change sees them; false when the file is there but
+    // cannot be read (then named in the troubles).
+    bool readLines(const QString &path, QStringList *lines);
+    // The first line, trimmed of spaces; "" for a missing or empty file.
+    bool readFirstLine(const QString &path, QString *line);
+    // Each line followed by CR LF. A line GBK cannot hold keeps the whole
+    // change from landing.
+    void writeLines(const QString &path, const QStringList &lines);
+    void writeLine(const QString &path, const QString &line);
+    // The file from over the file to, byte for byte; a missing from takes
+    // to away. False when from cannot be read.
+    bool copy(const QString &from, const QString &to);
+
+    bool commit() { return m_files.commit(); }
+    bool hasTroubles() const { return m_files.hasTroubles(); }
+    QString troubleText() const { return m_files.troubleText(); }
+
+private:
+    safefile::Change m_files;
+};
+
+// The candidate's notice that record files could not be used and were left
+// as they were: the troubles of a change, one file a line.
+QString troubleMessage(const QString &troubleText);
+// Shows it in the system's notice (nothing when there is no trouble).
+void tellTrouble(const QString &troubleText);
+
+// Finishes a record change that a killed run left half done and removes the
+// temporary files of writes that were cut short, in the record folder dir.
+// Runs where the program holds the installation's lock, before the records
+// are read.
+void finishChanges(const QString &dir);
+
+// The mark an exercise starts with: every question of the set whose code
+// the bookmarks of the record folder dir hold is marked (QuestionState + 2).
+void markBookmarked(const QString &dir, ExerciseState &ex);
 
 // ---- the writers of an exercise's end and of the score report ---------
 // Each takes the exercise state it reads (QuestionCount, QuestionCode,

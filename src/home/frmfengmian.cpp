@@ -12,6 +12,8 @@
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/steprecord.h"
+#include "exercise/installcheck.h"
+#include "exercise/records.h"
 #include "home/frmabout.h"
 #include "home/helpview.h"
 #include "home/homerecords.h"
@@ -325,12 +327,43 @@ void FrmFengmian::placeLabel(QLabel *label, double left, double top, double font
 QStringList FrmFengmian::readRecordLines(const QString &path, const QString &tag, bool *found)
 {
     QStringList lines;
-    const bool ok = gbk::readLines(path, &lines);
+    bool ok = false;
+    // A file of the record folder is read only as a regular file: what
+    // stands in its place otherwise is named to the candidate.
+    if (path.startsWith(home::programDir() + QStringLiteral("/ksdata/"))) {
+        QString why;
+        const safefile::Found how = records::readLines(path, &lines, &why);
+        ok = how == safefile::Found::File;
+        if (how == safefile::Found::Refused)
+            noteRecordTrouble(path, why);
+    } else {
+        ok = gbk::readLines(path, &lines);
+    }
     if (found)
         *found = ok;
     if (!ok)
         reportMissing(tag, path);
     return lines;
+}
+
+void FrmFengmian::noteRecordTrouble(const QString &path, const QString &why)
+{
+    const QString line = QStringLiteral("“%1”%2").arg(QDir::toNativeSeparators(path), why);
+    if (!m_recordTroubles.contains(line))
+        m_recordTroubles.append(line);
+}
+
+bool FrmFengmian::tellRecordTroubles(const QString &title)
+{
+    if (m_recordTroubles.isEmpty())
+        return false;
+    const QString text = m_recordTroubles.join(QStringLiteral("\r\n"));
+    m_recordTroubles.clear();
+    if (title.isEmpty())
+        records::tellTrouble(text);
+    else
+        notice(title, QStringLiteral("\r\n") + records::troubleMessage(text));
+    return true;
 }
 
 QString FrmFengmian::readFirstLine(const QString &path, const QString &tag, bool *found)
@@ -344,9 +377,12 @@ void FrmFengmian::ensureRecordFiles()
     // empty form when missing; existing ones are the candidate's and stay.
     QDir().mkpath(home::programDir() + QStringLiteral("/ksdata"));
     const auto create = [this](const QString &name, const QStringList &lines) {
-        const QString path = home::recordFile(name);
-        if (QFileInfo::exists(datapath::resolve(path)))
+        // Whatever stands there already, a link or a folder too, is not
+        // replaced: the build's reads name what cannot be read.
+        const QFileInfo info(datapath::resolve(home::recordFile(name)));
+        if (info.exists() || info.isSymLink())
             return;
+        const QString path = home::recordFile(name);
         QString error;
         const bool ok = lines.isEmpty()
                             ? safefile::write(datapath::resolveForWrite(path), QByteArray(), &error)
@@ -475,7 +511,11 @@ void FrmFengmian::readAdvert()
 {
     // The advertisement: text, colour and link, each line read only when the
     // file has it; a missing file reads as empty.
-    const QStringList ad = gbk::readLines(home::recordFile(QStringLiteral("170100")));
+    QStringList ad;
+    QString why;
+    const QString adPath = home::recordFile(QStringLiteral("170100"));
+    if (records::readLines(adPath, &ad, &why) == safefile::Found::Refused)
+        noteRecordTrouble(adPath, why);
     AdvertLink = ad.value(2);
     geo.setRect(PicAd, {sx(3000), sy(8100), 0, 0});
     setFontSize(LblAD, 10 * app().cfg.ScaleX);
@@ -494,6 +534,9 @@ void FrmFengmian::readAdvert()
 bool FrmFengmian::FengMainCsh()
 {
     m_errTag = QStringLiteral("fengmaincsh");
+    // A record change that a killed run left half done is finished before
+    // any record is read.
+    records::finishChanges(home::programDir() + QStringLiteral("/ksdata"));
     if (!buildHeader())
         return false;
     buildCounts();
@@ -502,6 +545,7 @@ bool FrmFengmian::FengMainCsh()
     buildPaperPanel();
     buildRecordPanels();
     buildHelpPanel();
+    tellRecordTroubles(QString());
     return true;
 }
 
@@ -638,26 +682,41 @@ void FrmFengmian::buildUnitPanel()
     const double scaleX = app().cfg.ScaleX;
 
     // 1. Question counts from line 2 of the paper list.
-    bool listRead = false;
-    const QStringList list =
-        readRecordLines(home::dataFile(QStringLiteral("288891")), tag, &listRead);
+    const QStringList list = readRecordLines(home::dataFile(QStringLiteral("288891")), tag);
     const std::array<int, 26> counts =
         homerecords::unitCounts(list.value(list.size() >= 2 ? 1 : 0));
     // 2. The stored progress, at most 26 lines.
-    bool progressRead = false;
     const QString progressPath = home::recordFile(QStringLiteral("288893"));
-    QStringList stored = readRecordLines(progressPath, tag, &progressRead);
+    QString why;
+    QStringList stored;
+    const safefile::Found progressFound = records::readLines(progressPath, &stored, &why);
+    if (progressFound == safefile::Found::Refused)
+        noteRecordTrouble(progressPath, why);
+    else if (progressFound == safefile::Found::Missing)
+        reportMissing(tag, progressPath);
     stored = stored.mid(0, ProgressFileUnits);
-    // 3. One flag per question of each unit. Without a readable paper list the
-    // counts are unknown: the candidate's progress is then left as stored.
+    // 3. One flag per question of each unit. Without counts for every unit
+    // of the bank (a paper list that cannot be read or is damaged) the
+    // candidate's progress is left as stored, as is a progress file that
+    // cannot be read.
     QStringList progress = stored;
-    if (listRead) {
+    const installcheck::Problem listProblem = installcheck::checkPaperList(app().cfg.DataDir);
+    if (!listProblem.ok()) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(
+                nullptr, QStringLiteral("系统提示"),
+                QStringLiteral("题库的%1“%2”%3。\r\n各单元的题数无法确定，学习进度没有改动"
+                               "。\r\n请重新安装题库，或请老师检查题库。")
+                    .arg(listProblem.kind, listProblem.file, listProblem.what));
+    } else if (progressFound != safefile::Found::Refused) {
         progress = homerecords::normalizeProgress(stored, counts);
         QStringList out = progress;
         out.append(QString()); // the file ends with an empty line
         QString error;
-        if (!gbk::writeLines(progressPath, out, &error))
+        if (!gbk::writeLines(progressPath, out, &error)) {
             report(tag, 75, error);
+            noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+        }
     }
     // 4. The unit table.
     for (int u = 0; u <= 40; ++u)
@@ -802,8 +861,11 @@ void FrmFengmian::buildPaperPanel()
         int n = 0;
         const QString wrongFile =
             home::recordFile(QStringLiteral("1824") + textrules::twoDigits(s));
-        if (QFileInfo::exists(datapath::resolve(wrongFile)))
-            n = homerecords::wrongCodeCount(gbk::readLines(wrongFile).value(0));
+        QStringList wrongLines;
+        QString why;
+        if (records::readLines(wrongFile, &wrongLines, &why) == safefile::Found::Refused)
+            noteRecordTrouble(wrongFile, why);
+        n = homerecords::wrongCodeCount(wrongLines.value(0));
         setLabelText(LblShiJuanCuoTi[s], u'(' + QString::number(n) + u')');
         setLabelText(LblShiJuanTime[s],
                      QStringLiteral("最后考试时间：") + PaperResultLines[3 * s].left(16));

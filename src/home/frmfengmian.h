@@ -179,6 +179,11 @@ private:
     void ensureRecordFiles();
     QStringList readRecordLines(const QString &path, const QString &tag, bool *found = nullptr);
     QString readFirstLine(const QString &path, const QString &tag, bool *found = nullptr);
+    // Record files that could not be read as files: named to the candidate
+    // once the build or the command has ended (title: the page's own
+    // message box with that title; empty: the system's notice).
+    void noteRecordTrouble(const QString &path, const QString &why);
+    bool tellRecordTroubles(const QString &title);
 
     // Build sections.
     bool buildHeader();
@@ -209,6 +214,7 @@ private:
     bool confirm(const QString &title, const QString &text);
     void dragWindow(const QPoint &globalPos);
 
+    QStringList m_recordTroubles;
     QString m_helpPage;
     QString m_errTag = QStringLiteral("clickbotn");
     QCursor m_hand;

@@ -191,19 +191,9 @@ void FrmStart::formLoad()
     Settings &cfg = app().cfg;
     platform::SingleInstance *instance = platform::services().instance;
     if (instance && !instance->claim()) {
-        // Only a running copy gets the usual words; a lock file that cannot
-        // be used is named, so that it can be put right.
-        const QString trouble = instance->problem();
-        const QString text =
-            trouble.isEmpty()
-                ? QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者"
-                                 "注销或重启。")
-                : QStringLiteral("考试练习系统无法开始：\r\n%1。\r\n\r\n这个文件用来防止同时运行"
-                                 "两个考试练习系统。请删除或移走它（磁盘已满时请先腾出空间），"
-                                 "然后重新启动。")
-                      .arg(trouble);
         if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"), text);
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           home::instanceRefusedText(instance->problem()));
         home::endProgram(0);
         return;
     }

@@ -17,6 +17,7 @@
 #include "exercise/installcheck.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
+#include "exercise/records.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
@@ -44,22 +45,6 @@ namespace {
 const QString Breaks3 = QStringLiteral("\r\n\r\n\r\n");
 
 const char *const HelpTitles[5] = {"软件介绍", "备考指南", "考试大纲", "答题技巧", "常见问题"};
-
-// Copies a slot's latest-exam file over another slot's; a slot without a
-// file leaves the other without one too, so no paper shows another's
-// wrong questions.
-bool moveWrongFile(int from, int to, QString *error)
-{
-    const QString source = home::recordFile(QStringLiteral("1824") + QString::number(from));
-    const QString target = home::recordFile(QStringLiteral("1824") + QString::number(to));
-    QFile in(datapath::resolve(source));
-    if (!in.open(QIODevice::ReadOnly)) {
-        QFile::remove(datapath::resolve(target));
-        *error = QStringLiteral("文件未找到：") + QFileInfo(source).fileName();
-        return false;
-    }
-    return safefile::write(datapath::resolveForWrite(target), in.readAll(), error);
-}
 
 } // namespace
 
@@ -390,6 +375,8 @@ void FrmFengmian::paperStart(int index)
         wanted = slot - 19;
     }
     const QStringList lines = readRecordLines(path, m_errTag);
+    if (tellRecordTroubles(QStringLiteral("模拟考试")))
+        return;
     // A paper the file does not hold (or that holds no question of the bank)
     // is refused: no other paper is started in its place.
     const QString codes = lines.value(wanted - 1);
@@ -444,32 +431,21 @@ void FrmFengmian::newRandomPaper()
         ex.DoneFlags[i] = QStringLiteral("F");
         ex.QuestionState[i] = 0;
     }
-    QString error;
-    const QString papersPath = home::recordFile(QStringLiteral("288891"));
-    if (!gbk::writeLines(papersPath,
-                         homerecords::papersAfterNew(readRecordLines(papersPath, m_errTag), paper),
-                         &error)) {
-        // An exam on a paper that is not saved would write its results into
-        // another paper's slot: nothing is started or moved.
-        report(m_errTag, 75, error);
-        notice(QStringLiteral("随机试卷"), Breaks3 + QStringLiteral("无法保存新的随机试卷，请检查记"
-                                                                    "录文件夹。"));
+    // The new paper, the results moved one slot on with their papers, the
+    // latest-exam records likewise and the new paper's empty one land
+    // together or not at all: an exam on a paper that is not saved would
+    // write its results into another paper's slot.
+    records::Change change;
+    homerecords::stageNewPaper(change, records::folder(), paper, RandomPaperCount,
+                               QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"),
+                               &PaperResultLines);
+    if (change.hasTroubles() || !change.commit()) {
+        report(m_errTag, 75, change.troubleText());
+        notice(QStringLiteral("随机试卷"),
+               Breaks3 + QStringLiteral("无法保存新的随机试卷，请检查记录文件夹：\r\n") +
+                   change.troubleText());
         return;
     }
-    const QString resultsPath = home::recordFile(QStringLiteral("288892"));
-    PaperResultLines = homerecords::resultEntries(readRecordLines(resultsPath, m_errTag));
-    QStringList results = homerecords::resultsAfterNew(
-        PaperResultLines, QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"));
-    results.append(QString());
-    if (!gbk::writeLines(resultsPath, results, &error))
-        report(m_errTag, 75, error);
-    // The saved papers' latest-exam records move one slot on with them; the
-    // record of the paper that drops out (slot 29) goes.
-    for (int i = qMin(RandomPaperCount, homerecords::RandomSlots - 1); i >= 1; --i)
-        if (!moveWrongFile(19 + i, 20 + i, &error))
-            report(m_errTag, 53, error);
-    if (!gbk::writeLines(home::recordFile(QStringLiteral("182420")), {QString()}, &error))
-        report(m_errTag, 75, error);
     startLianXi();
 }
 
@@ -477,11 +453,16 @@ void FrmFengmian::LblShiJuanCCC_Click(int index)
 {
     m_errTag = QStringLiteral("lblshijuancc");
     auto &ex = app().ex;
-    const QString path = home::recordFile(QStringLiteral("1824") + textrules::twoDigits(index));
-    QString list;
-    if (QFileInfo::exists(datapath::resolve(path)))
-        list = gbk::readLines(path).value(0);
-    list = Trim(list);
+    QStringList lines;
+    QString why;
+    const QString path = records::paperWrongPath(records::folder(), index);
+    if (records::readLines(path, &lines, &why) == safefile::Found::Refused) {
+        noteRecordTrouble(path, why);
+        tellRecordTroubles(QStringLiteral("错题复习"));
+        m_errTag = QStringLiteral("clickbotn");
+        return;
+    }
+    const QString list = Trim(lines.value(0));
     if (list.isEmpty()) {
         confirm(QStringLiteral("没有生成错题"),
                 Breaks3 + QStringLiteral("你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开"
@@ -518,27 +499,19 @@ void FrmFengmian::LblShiJuanDel_Click(int index)
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
-    QString error;
-    const QString papersPath = home::recordFile(QStringLiteral("288891"));
-    QStringList papers = homerecords::papersAfterDelete(readRecordLines(papersPath, m_errTag),
-                                                        index, RandomPaperCount);
-    papers.append(QString());
-    if (!gbk::writeLines(papersPath, papers, &error)) {
+    // The papers, their latest-exam records and their results move up
+    // together or not at all.
+    records::Change change;
+    homerecords::stageDeletePaper(change, records::folder(), index, RandomPaperCount);
+    if (change.hasTroubles() || !change.commit()) {
         // The papers stay as they were: so do their records.
-        report(m_errTag, 75, error);
+        report(m_errTag, 75, change.troubleText());
+        notice(QStringLiteral("删除试卷"),
+               Breaks3 + QStringLiteral("无法删除这套试卷，请检查记录文件夹：\r\n") +
+                   change.troubleText());
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
-    for (int i = index; i <= RandomPaperCount + 18; ++i)
-        if (!moveWrongFile(i + 1, i, &error))
-            report(m_errTag, 53, error);
-    const QString resultsPath = home::recordFile(QStringLiteral("288892"));
-    QStringList results = homerecords::resultsAfterDelete(
-        homerecords::resultEntries(readRecordLines(resultsPath, m_errTag)), index,
-        RandomPaperCount);
-    results.append(QString());
-    if (!gbk::writeLines(resultsPath, results, &error))
-        report(m_errTag, 75, error);
     FengMainCsh();
     m_errTag = QStringLiteral("clickbotn");
 }
@@ -558,6 +531,8 @@ void FrmFengmian::recordPractice(int index)
     const QString codeLine = Trim(readFirstLine(
         home::recordFile(bookmarks ? QStringLiteral("288862") : QStringLiteral("288863")),
         m_errTag));
+    if (tellRecordTroubles(title))
+        return;
     if (codeLine.isEmpty()) {
         notice(title, Breaks3 + none);
         return;
@@ -565,6 +540,8 @@ void FrmFengmian::recordPractice(int index)
     const QString flagLine = Trim(readFirstLine(
         home::recordFile(bookmarks ? QStringLiteral("288872") : QStringLiteral("288873")),
         m_errTag));
+    if (tellRecordTroubles(title))
+        return;
     if (flagLine.isEmpty()) {
         notice(title, Breaks3 + none);
         return;
@@ -634,31 +611,28 @@ void FrmFengmian::recordClear(int index)
     static const char *const wrongText[3] = {"您确实要清除未学习的我的错题题目吗？",
                                              "您确实要清除已学习的我的错题题目吗？",
                                              "您确实要清除全部我的错题题目吗？"};
-    if (!confirm(bookmarks ? QStringLiteral("清除收藏的题目") : QStringLiteral("清除我的错题"),
-                 Breaks3 + QString::fromUtf8(bookmarks ? bookmarkText[filter - 1]
-                                                       : wrongText[filter - 1])))
+    const QString title =
+        bookmarks ? QStringLiteral("清除收藏的题目") : QStringLiteral("清除我的错题");
+    if (!confirm(title, Breaks3 + QString::fromUtf8(bookmarks ? bookmarkText[filter - 1]
+                                                              : wrongText[filter - 1])))
         return;
-    const QString codePath =
-        home::recordFile(bookmarks ? QStringLiteral("288862") : QStringLiteral("288863"));
-    const QString flagPath =
-        home::recordFile(bookmarks ? QStringLiteral("288872") : QStringLiteral("288873"));
-    const QString codeLine = Trim(readFirstLine(codePath, m_errTag));
-    if (codeLine.isEmpty())
+    // The codes and their flags land together; an empty record is left as
+    // it is.
+    records::Change change;
+    const bool staged = homerecords::stageClear(change, records::folder(), bookmarks, filter);
+    if (change.hasTroubles() || (staged && !change.commit())) {
+        report(m_errTag, 75, change.troubleText());
+        notice(title, Breaks3 + records::troubleMessage(change.troubleText()));
         return;
-    const QString flagLine = Trim(readFirstLine(flagPath, m_errTag));
-    if (flagLine.isEmpty())
+    }
+    if (!staged)
         return;
-    const homerecords::RecordLines kept = homerecords::clearRecord(codeLine, flagLine, filter);
     QLabel *wei = bookmarks ? LblBiaoZhiWei : LblCuoTiWei;
     QLabel *yi = bookmarks ? LblBiaoZhiYI : LblCuoTiYI;
     if (filter & 1)
         wei->setText(QStringLiteral("0"));
     if (filter & 2)
         yi->setText(QStringLiteral("0"));
-    QString error;
-    if (!gbk::writeLines(codePath, {kept.codes}, &error) ||
-        !gbk::writeLines(flagPath, {kept.flags}, &error))
-        report(m_errTag, 75, error);
 }
 
 void FrmFengmian::recordCheck(int index)
@@ -774,11 +748,7 @@ void FrmFengmian::startLianXi()
     ex.CurQuestion = 1;
     ex.CurStep = 1;
     ex.MinutesLeft = 50;
-    const QString marked = homerecords::markedCodes(
-        gbk::readLines(home::recordFile(QStringLiteral("288862"))).value(0));
-    for (int n = 1; n <= ex.QuestionCount; ++n)
-        if (!marked.isEmpty() && marked.contains(u'_' + textrules::fourDigits(ex.QuestionCode[n])))
-            ex.QuestionState[n] += 2;
+    records::markBookmarked(records::folder(), ex);
 
     Forms::unload<FrmFengmian>();
     if (home::handOver()) {

@@ -2,6 +2,7 @@
 
 #include "common/gbk.h"
 #include "common/textrules.h"
+#include "exercise/records.h"
 
 #include <QList>
 #include <QSet>
@@ -267,13 +268,62 @@ QStringList resultsAfterDelete(const QStringList &entries, int slot, int count)
     return lines.mid(0, 90);
 }
 
-QString markedCodes(const QString &bookmarkLine)
+void stageNewPaper(records::Change &change, const QString &dir, const QString &paper,
+                   int randomCount, const QString &time, QStringList *results)
 {
-    const QString line = Trim(bookmarkLine);
-    QString joined;
-    for (int j = 1; j <= line.size() / 4; ++j)
-        joined += u'_' + Mid(line, 4 * j - 3, 4);
-    return joined;
+    QStringList papers;
+    QStringList resultLines;
+    change.readLines(records::randomPaperPath(dir), &papers);
+    change.readLines(records::resultsPath(dir), &resultLines);
+    change.writeLines(records::randomPaperPath(dir), papersAfterNew(papers, paper));
+    const QStringList entries = resultEntries(resultLines);
+    if (results)
+        *results = entries;
+    QStringList lines = resultsAfterNew(entries, time);
+    lines.append(QString());
+    for (QString &line : lines)
+        line = records::storable(line);
+    change.writeLines(records::resultsPath(dir), lines);
+    // The saved papers' latest-exam records move one slot on with them; the
+    // record of the paper that drops out (slot 29) goes. A slot without a
+    // record leaves the next one without one too.
+    for (int i = qMin(randomCount, RandomSlots - 1); i >= 1; --i)
+        change.copy(records::paperWrongPath(dir, 19 + i), records::paperWrongPath(dir, 20 + i));
+    change.writeLine(records::paperWrongPath(dir, 20), QString());
+}
+
+void stageDeletePaper(records::Change &change, const QString &dir, int slot, int randomCount)
+{
+    QStringList papers;
+    QStringList resultLines;
+    change.readLines(records::randomPaperPath(dir), &papers);
+    change.readLines(records::resultsPath(dir), &resultLines);
+    papers = papersAfterDelete(papers, slot, randomCount);
+    papers.append(QString());
+    change.writeLines(records::randomPaperPath(dir), papers);
+    for (int i = slot; i <= randomCount + 18; ++i)
+        change.copy(records::paperWrongPath(dir, i + 1), records::paperWrongPath(dir, i));
+    QStringList lines = resultsAfterDelete(resultEntries(resultLines), slot, randomCount);
+    lines.append(QString());
+    for (QString &line : lines)
+        line = records::storable(line);
+    change.writeLines(records::resultsPath(dir), lines);
+}
+
+bool stageClear(records::Change &change, const QString &dir, bool bookmarks, int filter)
+{
+    const QString codePath = bookmarks ? records::bookmarkPath(dir) : records::wrongListPath(dir);
+    const QString flagPath =
+        bookmarks ? records::bookmarkFlagsPath(dir) : records::wrongFlagsPath(dir);
+    QString codeLine;
+    QString flagLine;
+    if (!change.readFirstLine(codePath, &codeLine) || codeLine.isEmpty() ||
+        !change.readFirstLine(flagPath, &flagLine) || flagLine.isEmpty())
+        return false;
+    const RecordLines kept = clearRecord(codeLine, flagLine, filter);
+    change.writeLine(codePath, kept.codes);
+    change.writeLine(flagPath, kept.flags);
+    return true;
 }
 
 } // namespace homerecords

@@ -6,6 +6,10 @@
 #include <array>
 #include <functional>
 
+namespace records {
+class Change;
+}
+
 // The home page's reading and rewriting of the question bank's paper list
 // and of the candidate's record files, as plain functions over their lines.
 namespace homerecords {
@@ -103,8 +107,27 @@ QStringList papersAfterDelete(const QStringList &old, int slot, int count);
 // slot each. 90 lines.
 QStringList resultsAfterDelete(const QStringList &entries, int slot, int count);
 
-// The four-digit codes of a bookmark line, each preceded by "_" (a short
-// remainder is ignored).
-QString markedCodes(const QString &bookmarkLine);
+// ---- the home page's changes of the record folder ---------------------
+// Each stages the whole of one command's record change in change, reading
+// the files through it; the caller commits it unless some file could not be
+// read (change.hasTroubles()). dir is the record folder.
+
+// A new random paper saved as the newest: the saved papers and the results
+// move one slot on (slot 29 drops out), the latest-exam records likewise,
+// and the new paper's own record is empty. randomCount: the saved papers
+// before; time: the results' time of the new slot. *results (when given)
+// takes the 100 result entries read before the change.
+void stageNewPaper(records::Change &change, const QString &dir, const QString &paper,
+                   int randomCount, const QString &time, QStringList *results = nullptr);
+
+// The deletion of saved random paper slot (20..19 + randomCount): the later
+// papers move up one slot each with their latest-exam records and results.
+void stageDeletePaper(records::Change &change, const QString &dir, int slot, int randomCount);
+
+// Clearing part filter (1 not yet reviewed, 2 reviewed, 3 all) of the
+// bookmarks (or of the wrong questions): the codes and their flags together.
+// False, with nothing staged, when the code line or the flags line is empty
+// or cannot be read.
+bool stageClear(records::Change &change, const QString &dir, bool bookmarks, int filter);
 
 } // namespace homerecords

@@ -35,6 +35,18 @@ QString programDir()
     return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
 }
 
+QString instanceRefusedText(const QString &problem)
+{
+    // Only a running copy gets the usual words; a lock file that cannot be
+    // used is named, so that it can be put right.
+    if (problem.isEmpty())
+        return QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销"
+                              "或重启。");
+    return QStringLiteral("考试练习系统无法开始：\r\n%1。\r\n\r\n这个文件用来防止同时运行两个考试"
+                          "练习系统。请删除或移走它（磁盘已满时请先腾出空间），然后重新启动。")
+        .arg(problem);
+}
+
 QString recordFile(const QString &name)
 {
     return programDir() + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");

@@ -43,6 +43,10 @@ void clearEnding();
 void setHandOver(std::function<void()> handOver);
 const std::function<void()> &handOver();
 
+// The notice of a start refused by the installation's lock: another copy
+// runs (problem empty), or the lock's file named and what is wrong with it.
+QString instanceRefusedText(const QString &problem);
+
 // Installs the exercise flow's way back to the home page (start-up does).
 void installExerciseHooks();
 

@@ -68,6 +68,12 @@ bool HomeFixture::write(const QList<int> &unitSizes, int papers)
         ok = ok && setLines(dataPath(QString::number(288820 + u)), steps);
         counts += two(unitSizes[u]);
     }
+    // Units of an earlier write beyond these are gone: the bank has exactly
+    // these units.
+    for (int u = int(unitSizes.size()); u < 20; ++u) {
+        QFile::remove(dataPath(QString::number(288870 + u)));
+        QFile::remove(dataPath(QString::number(288820 + u)));
+    }
     QStringList list = {two(papers) + two(int(unitSizes.size())), counts};
     for (int p = 0; p < papers; ++p) {
         QString paper;

@@ -1,0 +1,77 @@
+#include "home/manualcheck.h"
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "engine/frmmain.h"
+#include "exercise/frmtm.h"
+#include "exercise/installcheck.h"
+#include "exercise/questionset.h"
+#include "exercise/records.h"
+#include "home/homestate.h"
+#include "platform/platform.h"
+
+#include <QDir>
+
+namespace manualcheck {
+
+bool openQuestionSet(const QString &dataDir, const Options &options)
+{
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    const QString data = QDir(dataDir).absolutePath();
+    cfg.DataDir = data + QLatin1Char('/');
+    cfg.ProgramDir = options.programDir;
+
+    // The end of the exercise writes the installation's records: this road
+    // keeps a second copy out as a start from the home page does, and
+    // finishes a record change a killed run left half done.
+    QDir().mkpath(records::folder());
+    platform::SingleInstance *instance = platform::services().instance;
+    if (instance && !instance->claim()) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           home::instanceRefusedText(instance->problem()));
+        return false;
+    }
+    records::finishChanges(records::folder());
+
+    const int set = options.set;
+    const int q = questionset::openSet(cfg.DataDir, set);
+    if (!installcheck::report(installcheck::checkOpenedSet()))
+        return false;
+    // A unit practice of all the unit's questions. It starts from the
+    // candidate's records, as one started on the home page does: its end
+    // rewrites the unit's progress from the questions' states and drops the
+    // bookmarks of the questions that carry no mark.
+    ex.ExerciseMode = options.exerciseMode;
+    ex.PaperNo = set - ex.ExerciseMode;
+    ex.SetIndex = ex.PaperNo;
+    ex.ExamMode = options.examMode;
+    QStringList progress;
+    if (ex.ExerciseMode == 20)
+        records::readLines(records::progressPath(records::folder()), &progress);
+    const QString learned = progress.value(set - 20);
+    for (int i = 1; i <= q; ++i) {
+        ex.QuestionCode[i] = (set - 20) * 100 + i;
+        ex.DoneFlags[i] = learned.mid(i - 1, 1) == u"T" ? QStringLiteral("T") : QStringLiteral("F");
+        ex.QuestionState[i] = ex.DoneFlags[i] == u"T" ? 4 : 0;
+    }
+    records::markBookmarked(records::folder(), ex);
+    ex.CurQuestion = qBound(1, options.question, q);
+    ex.CurStep = 1;
+    ex.MinutesLeft = 50;
+
+    // The exercise starts as the home page starts it: the bar loads (and
+    // with it the simulated window) and reloads the question a moment later.
+    FrmTm *bar = Forms::get<FrmTm>();
+    bar->beginExercise();
+    ex.StepProgress[ex.CurQuestion] = qMax(1, options.step);
+    FrmMain *form = Forms::get<FrmMain>();
+    form->show();
+    bar->show();
+    bar->TimerREDO.switchOn();
+    bar->TimKsModel.switchOn();
+    return true;
+}
+
+} // namespace manualcheck
