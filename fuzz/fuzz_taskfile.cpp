@@ -36,8 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A composed set holds only whole questions: its own check finds its
     // steps complete, whatever the unit's files were.
     const QString codes = QString::fromLatin1(parts[2].left(400));
-    const int composed = questionset::composeSet(dir, codes, 1);
-    if (composed != ex.QuestionCount || composed < 0 || composed > MaxQuestions)
+    // A composition that yields no question leaves the set it came from as
+    // it was; one that yields questions is the set from then on.
+    const int before = ex.QuestionCount;
+    QString writeError;
+    const int composed = questionset::composeSet(dir, codes, 1, &writeError);
+    if (composed < 0 || composed > MaxQuestions)
+        abort();
+    if (composed > 0 && composed != ex.QuestionCount)
+        abort();
+    if (composed == 0 && writeError.isEmpty() && ex.QuestionCount != before)
         abort();
     if (composed > 0) {
         questionset::openSet(dir, 1);

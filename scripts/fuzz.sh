@@ -7,6 +7,9 @@
 # build-san/fuzz-corpus/<target> (kept between runs), never into the seeds.
 #   scripts/fuzz.sh 600            ten minutes each
 #   scripts/fuzz.sh 600 fuzz_gbk   one target
+# Targets that build windows run at tens of inputs a second where the plain
+# readers run at thousands: they get four times the time, so that a run
+# reaches thousands of their inputs too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -21,12 +24,17 @@ else
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $bin"; exit 0; }
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+# Allocation stacks of eight frames and no quarantine beyond 16 MiB: reports
+# still name the allocating code, and window targets run at twice the speed.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:malloc_context_size=8:max_malloc_fill_size=0:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 
+slow=" fuzz_bar fuzz_demo fuzz_homecommands fuzz_homepage fuzz_records fuzz_scorereport fuzz_stepsetup "
+
 run_one() {
     local t=$1 seconds=$2
+    case "$slow" in *" $t "*) seconds=$((seconds * 4)) ;; esac
     local corpus=build-san/fuzz-corpus/$t findings=build-san/fuzz-findings/$t
     mkdir -p "$corpus" "$findings"
     local seeds=fuzz/seeds/$t
@@ -43,5 +51,6 @@ run_one() {
     fi
 }
 export -f run_one
+export slow
 printf '%s\n' "${targets[@]}" |
     xargs -P "$(nproc)" -I{} bash -c 'run_one "$1" "$2"' _ {} "$seconds"

@@ -89,11 +89,10 @@ void FrmIME::formLoad()
     // otherwise turn the box off while input methods stay on).
     QStringList lines;
     gbk::readLines(choiceFilePath(), &lines);
-    if (!lines.isEmpty() && lines.first() == QLatin1String("1")) {
-        const QSignalBlocker quiet(Check1);
-        Check1->setChecked(true);
-        app().cfg.UseIme = true;
-    }
+    const bool on = !lines.isEmpty() && lines.first() == QLatin1String("1");
+    const QSignalBlocker quiet(Check1);
+    Check1->setChecked(on);
+    app().cfg.UseIme = on;
 }
 
 void FrmIME::Check1_Click()
