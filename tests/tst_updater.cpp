@@ -67,6 +67,7 @@ private slots:
     void hostileAnswers();
     void stagedFilesAreReadByTheirKind_data();
     void stagedFilesAreReadByTheirKind();
+    void newUnitNeedsItsCountInThePaperList();
     void cancelGivesUpAtOnce_data();
     void cancelGivesUpAtOnce();
     void noOfferWhileAnExerciseIsOpen();
@@ -670,7 +671,7 @@ void TstUpdater::hostileAnswers_data()
         << int(Hostile::WebPageList) << Outcome::Refused << "288891.mxy：是网页，不是题库文件";
     QTest::newRow("bad gateway for the paper list")
         << int(Hostile::BadGatewayList) << Outcome::Refused
-        << "288891.mxy：已损坏：第2行没有写明第1单元的题数";
+        << "288891.mxy：已损坏：第2行没有写明各单元的题数";
     QTest::newRow("endless list") << int(Hostile::EndlessList) << Outcome::NotNewer << "";
     QTest::newRow("endless file") << int(Hostile::EndlessFile) << Outcome::Refused
                                   << "288870.mxy：文件过大";
@@ -855,9 +856,14 @@ void TstUpdater::stagedFilesAreReadByTheirKind_data()
         << "换了题库文件夹";
     QTest::newRow("program information")
         << FileKind::ProgramInfo << "ver.txt" << listBody({"演示", "演示文稿", "tkdata"}) << "";
-    QTest::newRow("paper list without units")
+    // The paper list as the start-up check reads it, beside the bank's two
+    // units.
+    QTest::newRow("paper list without counts")
+        << FileKind::PaperList << "288891.mxy" << listBody({"0102", "xx"})
+        << "已损坏：第2行没有写明各单元的题数";
+    QTest::newRow("paper list for fewer units than the bank")
         << FileKind::PaperList << "288891.mxy" << listBody({"05", "12"})
-        << "已损坏：第1行没有写明单元数";
+        << "已损坏：第2行只写明了1个单元的题数，题库有2个单元";
     QTest::newRow("paper list") << FileKind::PaperList << "288891.mxy"
                                 << listBody({"0102", "0302", "00010002"}) << "";
 }
@@ -886,11 +892,44 @@ void TstUpdater::stagedFilesAreReadByTheirKind()
     if (refused.isEmpty()) {
         QVERIFY2(why.isEmpty(), qPrintable(why.join(u'|')));
     } else {
-        QCOMPARE(why.size(), 1);
-        QVERIFY2(why[0].startsWith(name + QStringLiteral("：") + refused) ||
-                     why[0].contains(QStringLiteral("：") + refused),
-                 qPrintable(why[0]));
+        // Refused for this reason (a new unit is refused for its missing
+        // files and for the paper list that does not count it).
+        QVERIFY(!why.isEmpty());
+        const bool named = std::any_of(why.begin(), why.end(), [&](const QString &w) {
+            return w.startsWith(name + QStringLiteral("：") + refused) ||
+                   w.contains(QStringLiteral("：") + refused);
+        });
+        QVERIFY2(named, qPrintable(why.join(u'|')));
     }
+}
+
+void TstUpdater::newUnitNeedsItsCountInThePaperList()
+{
+    using updatelist::FileKind;
+    Install inst;
+    QTemporaryDir staging;
+    const auto stage = [&](FileKind kind, const QString &name, const QByteArray &content) {
+        QFile f(staging.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return updatecheck::Staged{kind, name, f.fileName(), inst.path("tkdata/" + name)};
+    };
+    const QList<updatecheck::Staged> unit = {
+        stage(FileKind::SetFile, QStringLiteral("288872.mxy"), unitTasks(2, 2)),
+        stage(FileKind::SetFile, QStringLiteral("288822.mxy"), unitSteps(2, 2))};
+    // The installed list counts two units: the next start would refuse a
+    // third, so the update is refused before anything is installed.
+    const QStringList why =
+        updatecheck::refusals(unit, app().cfg.DataDir, QStringLiteral("tkdata"));
+    QCOMPARE(why, QStringList{QStringLiteral(
+                      "288891.mxy：已损坏：第2行只写明了2个单元的题数，题库有3个单元")});
+    // With a list that counts it, the new unit is taken.
+    QList<updatecheck::Staged> withList = unit;
+    withList.append(stage(FileKind::PaperList, QStringLiteral("288891.mxy"),
+                          listBody({"0103", "030202", "00010002"})));
+    QVERIFY2(updatecheck::refusals(withList, app().cfg.DataDir, QStringLiteral("tkdata")).isEmpty(),
+             qPrintable(updatecheck::refusals(withList, app().cfg.DataDir, QStringLiteral("tkdata"))
+                            .join(u'|')));
 }
 
 void TstUpdater::cancelGivesUpAtOnce_data()

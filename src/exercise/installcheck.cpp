@@ -166,16 +166,15 @@ int bankUnits(const QString &dataDir)
     return units;
 }
 
-Problem checkPaperList(const QString &dataDir)
+Problem checkPaperListFile(const QString &path, int bankUnits)
 {
     const QString kind = QStringLiteral("试卷列表文件");
-    const QString path = datapath::resolve(QDir(dataDir).filePath(QStringLiteral("288891.mxy")));
     QStringList lines;
     QString why;
     if (!readText(path, &lines, &why))
         return problem(kind, path, why);
     const int listed = textrules::numericInt(textrules::Mid(textrules::Trim(lines.first()), 3, 2));
-    const int units = qMax(listed, bankUnits(dataDir));
+    const int units = qMax(listed, bankUnits);
     // Units the count line gives: its leading pairs of two digits that count
     // some questions.
     const QString counts = lines.value(1);
@@ -195,6 +194,13 @@ Problem checkPaperList(const QString &dataDir)
                            .arg(units));
     }
     return Problem();
+}
+
+Problem checkPaperList(const QString &dataDir)
+{
+    return checkPaperListFile(
+        datapath::resolve(QDir(dataDir).filePath(QStringLiteral("288891.mxy"))),
+        bankUnits(dataDir));
 }
 
 Problem checkSet(const questionset::SetFiles &files)

@@ -47,6 +47,10 @@ int bankUnits(const QString &dataDir);
 // units than the bank has (by line 1 or by its unit files), is damaged.
 Problem checkPaperList(const QString &dataDir);
 
+// The paper list at path under the same rule, for a bank of bankUnits units
+// (a list about to be installed with the units it will stand beside).
+Problem checkPaperListFile(const QString &path, int bankUnits);
+
 // A question set's files: the task file holds questions that each give
 // their step count, the step file is long enough for them and holds step
 // records, and the step text file can be read.

@@ -1,11 +1,11 @@
 #include "home/updatecheck.h"
 
+#include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/safefile.h"
 #include "engine/steprecord.h"
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
-#include "home/homerecords.h"
 
 #include <QCursor>
 #include <QDir>
@@ -50,25 +50,6 @@ QString textTrouble(const QString &path)
             return QString();
     }
     return QStringLiteral("没有内容");
-}
-
-QString paperListTrouble(const QString &path)
-{
-    QStringList lines;
-    QString why;
-    if (!gbk::readLines(path, &lines, &why))
-        return why;
-    // Line 1 gives the number of units, line 2 two digits of questions for
-    // each: a list without them would leave the home page without units.
-    const int units = homerecords::unitCountOf(lines.value(0));
-    if (units < 1 || units > 26)
-        return QStringLiteral("已损坏：第1行没有写明单元数");
-    const std::array<int, 26> counts = homerecords::unitCounts(lines.value(1));
-    for (int u = 0; u < units; ++u) {
-        if (counts[size_t(u)] < 1)
-            return QStringLiteral("已损坏：第2行没有写明第%1单元的题数").arg(u + 1);
-    }
-    return QString();
 }
 
 QString programInfoTrouble(const QString &path, const QString &dataFolderName)
@@ -126,7 +107,7 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
     case FileKind::ProgramInfo:
         return programInfoTrouble(file.staged, dataFolderName);
     case FileKind::PaperList:
-        return paperListTrouble(file.staged);
+        return installcheck::checkPaperListFile(file.staged, 0).what;
     case FileKind::SetFile:
     case FileKind::StepTexts:
     case FileKind::Table:
@@ -158,6 +139,27 @@ QStringList refusals(const QList<Staged> &set, const QString &dataDir,
     // its new files with the installed ones they go with.
     QList<int> numbers(sets.begin(), sets.end());
     std::sort(numbers.begin(), numbers.end());
+    // The paper list as the start-up check will read it: the new list, or
+    // the installed one, beside every unit the bank will then have.
+    // A set that touches neither leaves that check as it was.
+    int units = installcheck::bankUnits(dataDir);
+    bool listTouched = false;
+    for (const Staged &f : set)
+        listTouched = listTouched || f.kind == FileKind::PaperList;
+    for (const int n : std::as_const(numbers)) {
+        if (n >= 20 && n < 20 + questionset::MaxBankUnits) {
+            units = qMax(units, n - 20 + 1);
+            listTouched = true;
+        }
+    }
+    if (listTouched) {
+        const QString installedList =
+            datapath::resolve(QDir(dataDir).filePath(QStringLiteral("288891.mxy")));
+        const installcheck::Problem p =
+            installcheck::checkPaperListFile(stagedFor(set, installedList), units);
+        if (!p.ok())
+            out.append(QStringLiteral("288891.mxy：") + p.what);
+    }
     for (const int n : std::as_const(numbers)) {
         questionset::SetFiles files = questionset::setFiles(dataDir, n);
         files.steps = stagedFor(set, files.steps);
