@@ -229,6 +229,8 @@ private slots:
     void barReadsWholeOnSixteenQuestions();
     void successBannerClearOfTheBar();
     void examWindowsReadWhole();
+    void smallBoxesCloseOnEnterAndEsc_data();
+    void smallBoxesCloseOnEnterAndEsc();
 
 private:
     FrmFengmian *startProgram();
@@ -534,4 +536,45 @@ void TstScreens::examWindowsReadWhole()
 }
 
 QTEST_MAIN(TstScreens)
+void TstScreens::smallBoxesCloseOnEnterAndEsc_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<int>("key");
+    QTest::newRow("about, Enter") << true << int(Qt::Key_Return);
+    QTest::newRow("about, Esc") << true << int(Qt::Key_Escape);
+    QTest::newRow("input method, keypad Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("input method, Esc") << false << int(Qt::Key_Escape);
+}
+
+void TstScreens::smallBoxesCloseOnEnterAndEsc()
+{
+    QFETCH(bool, about);
+    QFETCH(int, key);
+    app().cfg.ProgramDir = m_dir.path();
+    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
+    QWidget *box = about ? static_cast<QWidget *>(Forms::get<FrmAbout>())
+                         : static_cast<QWidget *>(Forms::get<FrmIME>());
+    box->show();
+    // The keys go where the candidate types: the box has the focus.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->window(), box);
+    const QByteArray choice = [this] {
+        QFile f(records(QStringLiteral("288890")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }();
+    // Other keys, and Enter with Ctrl, leave it up.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(about ? Forms::loaded<FrmAbout>() : Forms::loaded<FrmIME>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(about ? !Forms::loaded<FrmAbout>() : !Forms::loaded<FrmIME>());
+    // Closing is all a key does: the input-method choice is not toggled.
+    const QByteArray after = [this] {
+        QFile f(records(QStringLiteral("288890")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }();
+    QCOMPARE(after, choice);
+}
+
 #include "tst_screens.moc"

@@ -126,19 +126,14 @@ void FrmYQMSGBOX::showEvent(QShowEvent *event)
 void FrmYQMSGBOX::keyPressEvent(QKeyEvent *event)
 {
     // Enter is the confirm button, the box's default; Esc the cancel button.
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        SimForm::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    switch (skindialog::answerKey(event)) {
+    case skindialog::AnswerKey::Default:
         LblClick_Click(1);
         break;
-    case Qt::Key_Escape:
+    case skindialog::AnswerKey::Cancel:
         LblClick_Click(0);
         break;
-    default:
+    case skindialog::AnswerKey::None:
         SimForm::keyPressEvent(event);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -56,6 +57,21 @@ void centreOnce(QWidget *window, bool &centred)
     centred = true;
     if (QScreen *s = window->screen())
         window->move(s->availableGeometry().center() - window->rect().center());
+}
+
+AnswerKey answerKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return AnswerKey::None;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return AnswerKey::Default;
+    case Qt::Key_Escape:
+        return AnswerKey::Cancel;
+    default:
+        return AnswerKey::None;
+    }
 }
 
 } // namespace skindialog

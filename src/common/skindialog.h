@@ -2,6 +2,7 @@
 
 class QEvent;
 class QImage;
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -24,5 +25,11 @@ bool dragByStrip(QWidget *window, QWidget *strip, QObject *watched, QEvent *even
 
 // Centres the window on its screen once; centred is the window's own flag.
 void centreOnce(QWidget *window, bool &centred);
+
+// The key of a small window's answer: Enter (main or keypad) is the default
+// button, Esc the cancel or close button; any other key, or one held with
+// Ctrl, Alt or Shift, is none of them.
+enum class AnswerKey { None, Default, Cancel };
+AnswerKey answerKey(const QKeyEvent *event);
 
 } // namespace skindialog

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -50,6 +51,7 @@ FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::W
     }
     // The drag strip lies under the close button.
     lblMove->lower();
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QString FrmIME::choiceFilePath()
@@ -125,6 +127,14 @@ void FrmIME::formUnload()
         f->show();
 }
 
+void FrmIME::showEvent(QShowEvent *event)
+{
+    SimForm::showEvent(event);
+    // Enter and Esc answer the box: it takes the keys.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void FrmIME::paintEvent(QPaintEvent *)
 {
     skindialog::paint(this, m_background);
@@ -140,4 +150,19 @@ bool FrmIME::eventFilter(QObject *watched, QEvent *event)
 void FrmIME::closeEvent(QCloseEvent *event)
 {
     Forms::unloadOnClose(this, event);
+}
+
+void FrmIME::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is 确定, Esc the close button: both close the box.
+    switch (skindialog::answerKey(event)) {
+    case skindialog::AnswerKey::Default:
+        LblClick_Click(1);
+        break;
+    case skindialog::AnswerKey::Cancel:
+        LblClick_Click(0);
+        break;
+    case skindialog::AnswerKey::None:
+        SimForm::keyPressEvent(event);
+    }
 }

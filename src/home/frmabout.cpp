@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,6 +45,7 @@ FrmAbout::FrmAbout() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Q
     lblMove->raise();
     for (vemoButton *b : LblClick)
         b->raise();
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FrmAbout::formLoad()
@@ -172,10 +174,28 @@ void FrmAbout::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
+    // Enter and Esc answer the box: it takes the keys.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FrmAbout::closeEvent(QCloseEvent *event)
 {
     // Closed by the window system: gone like after its buttons.
     Forms::unloadOnClose(this, event);
+}
+
+void FrmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is 确定, Esc the close button: both close the box.
+    switch (skindialog::answerKey(event)) {
+    case skindialog::AnswerKey::Default:
+        LblClick_Click(1);
+        break;
+    case skindialog::AnswerKey::Cancel:
+        LblClick_Click(0);
+        break;
+    case skindialog::AnswerKey::None:
+        SimForm::keyPressEvent(event);
+    }
 }
