@@ -501,9 +501,15 @@ void TstJudgeWindow::dialogTabs()
                                      {72, "3000"},
                                      {76, "00600"},
                                      {130, "XA221"}});
+    // The same dialog with no target on any page (a key ends such a step).
+    const QString noTarget = makeRecord({{8, "0001"},
+                                         {18, "01500"},
+                                         {24, "1500"},
+                                         {28, "200006"},
+                                         {130, "XA121"}});
     auto &ex = app().ex;
     ex.ExamMode = examMode;
-    FrmMain *f = open({makeRecord({{8, "0001"}}), step, flat, End});
+    FrmMain *f = open({makeRecord({{8, "0001"}}), step, flat, noTarget, End});
     QVERIFY(f);
     ex.CurStep = 2;
     f->setData();
@@ -557,6 +563,36 @@ void TstJudgeWindow::dialogTabs()
     frameOn(tab2);
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
     QVERIFY(f->Shape1->isHidden());
+
+    // Guidance switched on within the step (the bar's button) frames what
+    // a guided step would frame now: the expected tab while another page
+    // is in front, then the target.
+    ex.CurStep = 2;
+    f->setData();
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(1700, 1900));
+    f->showGuidance();
+    QVERIFY(!f->Shape1->isHidden());
+    QCOMPARE(f->rectOf(f->Shape1), tab2);
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
+    QVERIFY(!f->Shape1->isHidden());
+    QCOMPARE(f->rectOf(f->Shape1), target);
+    // On the flat target's page, nothing is framed.
+    ex.CurStep = 3;
+    f->setData();
+    f->showGuidance();
+    QVERIFY(f->Shape1->isHidden());
+
+    // No target: the expected tab's page offers nothing to click, not the
+    // last step's target at its old size.
+    ex.ExamMode = examMode;
+    ex.CurStep = 4;
+    f->setData();
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(2500, 1900));
+    QCOMPARE(f->hintCaption(), QStringLiteral("文本1"));
+    QVERIFY(f->Label1->isHidden());
+    QVERIFY(f->Shape1->isHidden());
+    QTest::mouseClick(win(), Qt::LeftButton, {}, px(3300, 3150));
+    QCOMPARE(ex.CurStep, 4);
 }
 
 void TstJudgeWindow::keystroke()

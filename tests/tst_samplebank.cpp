@@ -5,7 +5,7 @@
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "common/appstate.h"
-#include "common/hotspot.h"
+#include "common/picturebox.h"
 #include "common/forms.h"
 #include "common/twips.h"
 #include "engine/frmmain.h"
@@ -53,6 +53,7 @@ private slots:
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
+    void guidanceWithinAStepFramesAsAGuidedStep();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -824,6 +825,65 @@ void TstSampleBank::engineLaysOutEveryStep()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     FrmMain::setScreenSizeOverride(QSize());
+}
+
+void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
+{
+    // Guidance switched on within a step (the bar's button, in practice or
+    // exam mode) shows the red frame exactly where, and whether, a guided
+    // set-up of the same step shows it: every step of the bank.
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    int framed = 0;
+    int unframed = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        resetAppState();
+        steps::dropStepTextCache();
+        auto &ex = app().ex;
+        app().cfg.ProgramDir = m_bank;
+        app().cfg.DataDir = m_bank + "/tkdata/";
+        ex.StepFileName = data(QString::number(288820 + u));
+        ex.StepTextFileName = data("288890");
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        ex.QuestionCount = int(tasks.size());
+        int first = 1;
+        for (int i = 0; i < tasks.size(); ++i) {
+            ex.QuestionFirstLine[i + 1] = first;
+            first += ValInt(Mid(tasks[i], 5, 2));
+        }
+        FrmMain *f = Forms::get<FrmMain>();
+        for (int q = 1; q <= tasks.size(); ++q) {
+            ex.CurQuestion = q;
+            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
+                ex.ExamMode = 1;
+                ex.CurStep = s;
+                ex.QuestionState[q] = 0;
+                f->setData();
+                const bool guidedShown = !f->Shape1->isHidden();
+                const TwipsRect guidedRect = f->rectOf(f->Shape1);
+                ex.ExamMode = 2;
+                ex.CurStep = s;
+                ex.QuestionState[q] = 0;
+                f->setData();
+                QVERIFY2(f->Shape1->isHidden(), qPrintable(where));
+                f->showGuidance();
+                QVERIFY2(!f->Shape1->isHidden() == guidedShown, qPrintable(where));
+                if (guidedShown) {
+                    QVERIFY2(f->rectOf(f->Shape1) == guidedRect, qPrintable(where));
+                    ++framed;
+                } else {
+                    ++unframed;
+                }
+            }
+        }
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FrmMain::setScreenSizeOverride(QSize());
+    // Both kinds occur in the bank, or the comparison shows nothing.
+    QVERIFY(framed > 0);
+    QVERIFY(unframed > 0);
 }
 
 QTEST_MAIN(TstSampleBank)

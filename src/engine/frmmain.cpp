@@ -678,6 +678,15 @@ void FrmMain::tabChosen(bool expected, const QString &hint)
     stepscreen::tabChosen(m_screen, *this, expected, hint, record().actionCode());
 }
 
+void FrmMain::showGuidance()
+{
+    LHelp->show();
+    Shape4->show();
+    Shape2->show();
+    stepscreen::guideFrame(m_screen, *this, record());
+    TimerDisFK.switchOn();
+}
+
 void FrmMain::placeSuccessBanner()
 {
     // Its own place, unless the question bar stands over part of it there:

@@ -46,6 +46,9 @@ public:
     // A dialog tab's page is in front: the target back for the expected
     // tab, else out of reach; the hint and the red frame follow.
     void tabChosen(bool expected, const QString &hint);
+    // Guidance switched on within a step: the hint line and the frames show
+    // as a guided set-up of the step would show them now.
+    void showGuidance();
     void frmCsh();
     // Steps the current question has in the step file.
     int questionStepCount() const;

@@ -272,7 +272,10 @@ void placeTarget(Controls &c, Fields &f, const StepRecord &rec)
 {
     TwipsModel &geo = *c.geo;
     geo.resize(c.Label1, 1, 1);
-    if (!rec.hasTarget()) {
+    f.HasTarget = rec.hasTarget();
+    if (!f.HasTarget) {
+        f.HotWidth = 0;
+        f.HotHeight = 0;
         c.Label1->hide();
         c.Shape1->hide();
         return;
@@ -293,6 +296,7 @@ void setDialogTabs(Controls &c, Fields &f, const StepRecord &rec, Window window,
                    const std::function<void(int k, const QString &id)> &load)
 {
     TwipsModel &geo = *c.geo;
+    f.ExpectedTabInFront = true;
     if (!rec.hasDialogTabs()) {
         geo.setRect(c.Shape1, geo.rect(c.Label1));
         return;
@@ -311,6 +315,7 @@ void setDialogTabs(Controls &c, Fields &f, const StepRecord &rec, Window window,
     const int entry = letter.isEmpty() ? -1 : int(kAlphabet.indexOf(letter));
     if (entry >= 0 && entry < f.TabLines.size())
         f.XXKLine = f.TabLines.at(entry);
+    f.ExpectedTabInFront = shown == f.XXKTarget;
     const QString picture = Mid(f.XXKLine, 10 * shown, 6);
     if (f.XXKKind >= 1 && f.XXKKind <= 5) {
         PictureBox *img = c.Image[f.XXKKind];
@@ -494,11 +499,27 @@ void frameExpectedTab(Controls &c, const Fields &f)
     c.Shape1->setVisible(visible(c.LHelp));
 }
 
+void guideFrame(Controls &c, const Fields &f, const StepRecord &rec)
+{
+    if (rec.hasDialogTabs() && !f.ExpectedTabInFront) {
+        frameExpectedTab(c, f);
+        return;
+    }
+    const QString code = rec.actionCode();
+    c.geo->setRect(c.Shape1, c.geo->rect(c.Label1));
+    c.Shape1->setVisible(visible(c.LHelp) && f.HasTarget && code != QLatin1String("9999") &&
+                         code != QLatin1String("0027") && codeFramesTarget(code) &&
+                         !flatTarget(c));
+}
+
 void tabChosen(Controls &c, Fields &f, bool expected, const QString &hint, const QString &code)
 {
     setHintCaption(c, f, hint);
+    f.ExpectedTabInFront = expected;
     if (expected) {
-        c.Label1->show();
+        // A step without target has nothing to click on the page.
+        if (f.HasTarget)
+            c.Label1->show();
         c.geo->resize(c.Label1, sx(f.HotWidth), sy(f.HotHeight));
         frameTarget(c, code);
     } else {

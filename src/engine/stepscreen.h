@@ -59,6 +59,11 @@ struct Fields
     int RibbonTab = 1;
     int HotWidth = 0;
     int HotHeight = 0;
+    // The step has a target to click (its record gives one).
+    bool HasTarget = false;
+    // The dialog's page in front is the expected tab's (or the step has no
+    // dialog tabs): the target, not the tab, is what the frame marks.
+    bool ExpectedTabInFront = true;
     int DragTargetX = 0;
     int DragTargetY = 0;
     QString HintText;
@@ -222,6 +227,12 @@ void settleFrames(Controls &c, const Fields &f, const StepRecord &rec);
 // The red frame around the target, shown with the hint line unless the
 // target is flat or hidden or the action code points elsewhere.
 void frameTarget(Controls &c, const QString &code);
+
+// The red frame as a guided set-up of the step would show it now: none for
+// a step without target, a flat target, a completed question or a typed-text
+// code that does not frame its target; around the expected tab while another
+// tab's page is in front. For guidance switched on within a step.
+void guideFrame(Controls &c, const Fields &f, const StepRecord &rec);
 // The red frame around the dialog's expected tab, shown with the hint line.
 void frameExpectedTab(Controls &c, const Fields &f);
 

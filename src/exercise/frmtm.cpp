@@ -691,12 +691,7 @@ void FrmTm::CmdGN_Click(int Index)
         break;
     case 6: {
         ex.ExamMode = 1;
-        FrmMain *f = simulatedWindow();
-        f->LHelp->show();
-        f->Shape1->show();
-        f->Shape4->show();
-        f->Shape2->show();
-        f->TimerDisFK.switchOn();
+        simulatedWindow()->showGuidance();
         focusBackToMain();
         break;
     }
