@@ -65,6 +65,27 @@ private:
         return l;
     }
 
+    // Unit u's own set opened for the simulated window (state reset, the
+    // questions' first step lines set); returns the unit's task lines.
+    QStringList openUnit(int u)
+    {
+        resetAppState();
+        steps::dropStepTextCache();
+        auto &ex = app().ex;
+        app().cfg.ProgramDir = m_bank;
+        app().cfg.DataDir = m_bank + "/tkdata/";
+        ex.StepFileName = data(QString::number(288820 + u));
+        ex.StepTextFileName = data("288890");
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        ex.QuestionCount = int(tasks.size());
+        int first = 1;
+        for (int i = 0; i < tasks.size(); ++i) {
+            ex.QuestionFirstLine[i + 1] = first;
+            first += ValInt(Mid(tasks[i], 5, 2));
+        }
+        return tasks;
+    }
+
     // The candidate's records that exist before an installation is written
     // again; file name (without ".mxy") and lines.
     static QList<std::pair<QString, QStringList>> candidateRecords()
@@ -777,21 +798,9 @@ void TstSampleBank::engineLaysOutEveryStep()
     // record builder, not by the window's own record reader).
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     for (int u = 0; u < samplebank::UnitCount; ++u) {
-        resetAppState();
-        steps::dropStepTextCache();
+        const QStringList tasks = openUnit(u);
         auto &ex = app().ex;
-        app().cfg.ProgramDir = m_bank;
-        app().cfg.DataDir = m_bank + "/tkdata/";
-        ex.StepFileName = data(QString::number(288820 + u));
-        ex.StepTextFileName = data("288890");
-        const QStringList tasks = lines(data(QString::number(288870 + u)));
         const QStringList records = lines(ex.StepFileName);
-        ex.QuestionCount = int(tasks.size());
-        int first = 1;
-        for (int i = 0; i < tasks.size(); ++i) {
-            ex.QuestionFirstLine[i + 1] = first;
-            first += ValInt(Mid(tasks[i], 5, 2));
-        }
         FrmMain *f = Forms::get<FrmMain>();
         for (int q = 1; q <= tasks.size(); ++q) {
             ex.CurQuestion = q;
@@ -836,20 +845,8 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
     int framed = 0;
     int unframed = 0;
     for (int u = 0; u < samplebank::UnitCount; ++u) {
-        resetAppState();
-        steps::dropStepTextCache();
+        const QStringList tasks = openUnit(u);
         auto &ex = app().ex;
-        app().cfg.ProgramDir = m_bank;
-        app().cfg.DataDir = m_bank + "/tkdata/";
-        ex.StepFileName = data(QString::number(288820 + u));
-        ex.StepTextFileName = data("288890");
-        const QStringList tasks = lines(data(QString::number(288870 + u)));
-        ex.QuestionCount = int(tasks.size());
-        int first = 1;
-        for (int i = 0; i < tasks.size(); ++i) {
-            ex.QuestionFirstLine[i + 1] = first;
-            first += ValInt(Mid(tasks[i], 5, 2));
-        }
         FrmMain *f = Forms::get<FrmMain>();
         for (int q = 1; q <= tasks.size(); ++q) {
             ex.CurQuestion = q;

@@ -126,16 +126,9 @@ void FrmYQMSGBOX::showEvent(QShowEvent *event)
 void FrmYQMSGBOX::keyPressEvent(QKeyEvent *event)
 {
     // Enter is the confirm button, the box's default; Esc the cancel button.
-    switch (skindialog::answerKey(event)) {
-    case skindialog::AnswerKey::Default:
-        LblClick_Click(1);
-        break;
-    case skindialog::AnswerKey::Cancel:
-        LblClick_Click(0);
-        break;
-    case skindialog::AnswerKey::None:
+    if (!skindialog::answerByKey(
+            event, [this] { LblClick_Click(1); }, [this] { LblClick_Click(0); }))
         SimForm::keyPressEvent(event);
-    }
 }
 
 void FrmYQMSGBOX::closeEvent(QCloseEvent *event)

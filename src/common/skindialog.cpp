@@ -59,18 +59,21 @@ void centreOnce(QWidget *window, bool &centred)
         window->move(s->availableGeometry().center() - window->rect().center());
 }
 
-AnswerKey answerKey(const QKeyEvent *event)
+bool answerByKey(const QKeyEvent *event, const std::function<void()> &pressDefault,
+                 const std::function<void()> &pressCancel)
 {
     if (event->modifiers() & ~Qt::KeypadModifier)
-        return AnswerKey::None;
+        return false;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return AnswerKey::Default;
+        pressDefault();
+        return true;
     case Qt::Key_Escape:
-        return AnswerKey::Cancel;
+        pressCancel();
+        return true;
     default:
-        return AnswerKey::None;
+        return false;
     }
 }
 

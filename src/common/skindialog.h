@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QImage;
 class QKeyEvent;
@@ -26,10 +28,10 @@ bool dragByStrip(QWidget *window, QWidget *strip, QObject *watched, QEvent *even
 // Centres the window on its screen once; centred is the window's own flag.
 void centreOnce(QWidget *window, bool &centred);
 
-// The key of a small window's answer: Enter (main or keypad) is the default
-// button, Esc the cancel or close button; any other key, or one held with
-// Ctrl, Alt or Shift, is none of them.
-enum class AnswerKey { None, Default, Cancel };
-AnswerKey answerKey(const QKeyEvent *event);
+// The keys of a small window's answer: Enter (main or keypad) presses the
+// default button, Esc the cancel or close button. False, and nothing is
+// pressed, for any other key or one held with Ctrl, Alt or Shift.
+bool answerByKey(const QKeyEvent *event, const std::function<void()> &pressDefault,
+                 const std::function<void()> &pressCancel);
 
 } // namespace skindialog

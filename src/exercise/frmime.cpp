@@ -155,14 +155,7 @@ void FrmIME::closeEvent(QCloseEvent *event)
 void FrmIME::keyPressEvent(QKeyEvent *event)
 {
     // Enter is 确定, Esc the close button: both close the box.
-    switch (skindialog::answerKey(event)) {
-    case skindialog::AnswerKey::Default:
-        LblClick_Click(1);
-        break;
-    case skindialog::AnswerKey::Cancel:
-        LblClick_Click(0);
-        break;
-    case skindialog::AnswerKey::None:
+    if (!skindialog::answerByKey(
+            event, [this] { LblClick_Click(1); }, [this] { LblClick_Click(0); }))
         SimForm::keyPressEvent(event);
-    }
 }
