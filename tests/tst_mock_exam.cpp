@@ -469,6 +469,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen_data()
     QTest::newRow("the operation tip") << "tip";
     QTest::newRow("the input-method dialog") << "ime";
     QTest::newRow("the picture window") << "picture";
+    QTest::newRow("the simulated window's context menu") << "menu";
     QTest::newRow("the first confirmation") << "end1";
     QTest::newRow("the second confirmation") << "end2";
     // See the answer now: the exam goes on as practice, not to be scored,
@@ -533,6 +534,25 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
         QVERIFY(click(bar->Image2));
         QTRY_VERIFY(Forms::peek<FrmPicture>()->isVisible());
         runOut();
+    } else if (open == "menu") {
+        // Question 9 (0015) begins with a right-click on the body text that
+        // opens the slide's context menu; the time runs out while it is up.
+        QVERIFY(click(bar->CmdGN[4]));
+        QVERIFY(click(bar->CmTNO[9]));
+        waitSettled();
+        FrmMain *f = Forms::peek<FrmMain>();
+        QVERIFY(f->record().actionCode().startsWith(u'4')); // a context-menu pick
+        const QPoint at = f->Label1->mapTo(f, f->Label1->rect().center());
+        QWidget *under = f->childAt(at);
+        QVERIFY(under == f->Label1 || f->Label1->isAncestorOf(under));
+        bool menuShown = false;
+        QTimer::singleShot(0, this, [&runOut, &menuShown] {
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            menuShown = true;
+            runOut();
+        });
+        QTest::mouseClick(f->Label1, Qt::RightButton, {}, f->Label1->rect().center());
+        QTRY_VERIFY(menuShown);
     } else if (open == "demonstration") {
         // The player's own timers wait on a clock of the test's.
         m_demoClock = std::make_unique<ManualClock>();
