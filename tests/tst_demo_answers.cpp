@@ -12,7 +12,6 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
-#include "samplebank/bank.h"
 #include "candidate.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
@@ -20,13 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-struct SampleQuestion
-{
-    int unit;
-    int number; // within its unit
-    QString family;
-};
 
 // The actions of one demonstrated step.
 struct StepActions
@@ -59,23 +51,6 @@ QString describe(const DemoAction &a)
     }
 }
 
-Qt::MouseButton buttonOf(int button)
-{
-    return button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
-}
-
-Qt::KeyboardModifiers modifiersOf(int shift)
-{
-    Qt::KeyboardModifiers m;
-    if (shift & 1)
-        m |= Qt::ShiftModifier;
-    if (shift & 2)
-        m |= Qt::ControlModifier;
-    if (shift & 4)
-        m |= Qt::AltModifier;
-    return m;
-}
-
 } // namespace
 
 class TstDemoAnswers : public QObject
@@ -104,20 +79,13 @@ void TstDemoAnswers::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
-    for (const samplebank::BankQuestion &q : b.questions())
-        m_questions.append({q.unit, ++perUnit[q.unit], q.family});
+    m_questions = sampleQuestions();
     QVERIFY(!m_questions.isEmpty());
 }
 
 void TstDemoAnswers::cleanup()
 {
-    FrmYanShi::useClock(nullptr);
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmMain::setScreenSizeOverride(QSize());
+    unloadDemonstration();
 }
 
 void TstDemoAnswers::windowTakesTheDemonstratedAnswer_data()
@@ -206,9 +174,9 @@ void TstDemoAnswers::answer(candidate::Candidate &hands, FrmMain *f,
                                               actions[i + 1].kind == DemoAction::MenuEntry))
                 path << actions[++i].text;
             if (!path.isEmpty())
-                hands.rightClickAndPick(at(a), modifiersOf(a.shift), path);
+                hands.rightClickAndPick(at(a), candidate::modifiersOf(a.shift), path);
             else
-                hands.clickAt(at(a), buttonOf(a.button), modifiersOf(a.shift));
+                hands.clickAt(at(a), candidate::mouseButtonOf(a.button), candidate::modifiersOf(a.shift));
             break;
         }
         case DemoAction::DoubleClick:
@@ -224,7 +192,7 @@ void TstDemoAnswers::answer(candidate::Candidate &hands, FrmMain *f,
             QVERIFY2(i + 1 < actions.size() && actions[i + 1].kind == DemoAction::Release,
                      "a drag without its release");
             path << at(actions[++i]);
-            hands.dragAlong(path, buttonOf(a.button), modifiersOf(a.shift));
+            hands.dragAlong(path, candidate::mouseButtonOf(a.button), candidate::modifiersOf(a.shift));
             break;
         }
         case DemoAction::Key:

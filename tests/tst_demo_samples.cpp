@@ -15,7 +15,6 @@
 #include "judge/picturejudge.h"
 #include "layout/recordingribbonhost.h"
 #include "layout/ribbonlayout.h"
-#include "samplebank/bank.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
 
@@ -27,13 +26,6 @@ using textrules::Mid;
 using textrules::ValInt;
 
 namespace {
-
-struct SampleQuestion
-{
-    int unit;
-    int number; // within its unit
-    QString family;
-};
 
 // A rectangle in twips grown by d on every side.
 TwipsRect grown(const TwipsRect &r, double d)
@@ -77,20 +69,13 @@ void TstDemoSamples::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
-    for (const samplebank::BankQuestion &q : b.questions())
-        m_questions.append({q.unit, ++perUnit[q.unit], q.family});
+    m_questions = sampleQuestions();
     QVERIFY(!m_questions.isEmpty());
 }
 
 void TstDemoSamples::cleanup()
 {
-    FrmYanShi::useClock(nullptr);
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmMain::setScreenSizeOverride(QSize());
+    unloadDemonstration();
 }
 
 void TstDemoSamples::everySampleQuestionPlaysToItsEnd_data()

@@ -91,23 +91,6 @@ Qt::Key qtKeyOf(int code)
     return Qt::Key(0);
 }
 
-Qt::KeyboardModifiers modifiersOf(int shift)
-{
-    Qt::KeyboardModifiers m;
-    if (shift & 1)
-        m |= Qt::ShiftModifier;
-    if (shift & 2)
-        m |= Qt::ControlModifier;
-    if (shift & 4)
-        m |= Qt::AltModifier;
-    return m;
-}
-
-Qt::MouseButton mouseButtonOf(int button)
-{
-    return button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
-}
-
 bool isMenuCode(const StepRecord &rec)
 {
     const int code = menufile::menuCode(rec.line());
@@ -138,6 +121,23 @@ private:
 };
 
 } // namespace
+
+Qt::KeyboardModifiers modifiersOf(int shift)
+{
+    Qt::KeyboardModifiers m;
+    if (shift & 1)
+        m |= Qt::ShiftModifier;
+    if (shift & 2)
+        m |= Qt::ControlModifier;
+    if (shift & 4)
+        m |= Qt::AltModifier;
+    return m;
+}
+
+Qt::MouseButton mouseButtonOf(int button)
+{
+    return button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
+}
 
 // The ways a step can be answered, the first the usual one.
 QList<Route> routesOf(const StepRecord &rec)
@@ -487,17 +487,7 @@ void Candidate::typeText(QLineEdit *box, const QString &text)
     clickOn(box);
     QCOMPARE(QApplication::focusWidget(), box);
     clearBox(box);
-    bool latin = true;
-    for (QChar c : text)
-        latin = latin && c.unicode() < 128;
-    if (latin) {
-        QTest::keyClicks(box, text);
-    } else {
-        // Chinese comes from the input method as one committed string.
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(box, &commit);
-    }
+    typeHere(text);
 }
 
 void Candidate::pickFromContextMenu(int code, bool wrong)

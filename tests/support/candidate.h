@@ -47,6 +47,11 @@ enum class Route {
     Automatic // the one-second step
 };
 
+// The keys held with a record's shift number (1 Shift, 2 Ctrl, 4 Alt) and
+// the mouse button of its button number (1 left, 2 right, 4 middle).
+Qt::KeyboardModifiers modifiersOf(int shift);
+Qt::MouseButton mouseButtonOf(int button);
+
 // The ways a step can be answered, the first the usual one.
 QList<Route> routesOf(const StepRecord &rec);
 // The overlay picture with a jump that a candidate clicks (0 when none).

@@ -7,6 +7,7 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
+#include "samplebank/bank.h"
 
 #include "exercisefixture.h"
 
@@ -131,12 +132,28 @@ FrmYanShi *DemoFixture::start(const QList<RecordBuilder> &steps, const QStringLi
     return w;
 }
 
-void DemoFixture::reset()
+QList<SampleQuestion> sampleQuestions()
+{
+    samplebank::BankBuilder b;
+    samplebank::addSampleQuestions(b);
+    QList<int> perUnit(samplebank::UnitCount, 0);
+    QList<SampleQuestion> out;
+    for (const samplebank::BankQuestion &q : b.questions())
+        out.append({q.unit, ++perUnit[q.unit], q.family});
+    return out;
+}
+
+void unloadDemonstration()
 {
     FrmYanShi::useClock(nullptr);
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmMain::setScreenSizeOverride(QSize());
+}
+
+void DemoFixture::reset()
+{
+    unloadDemonstration();
     m_clock.reset();
     ended = false;
     endSignals = 0;

@@ -3,6 +3,7 @@
 #include "demo/replayclock.h"
 #include "samplebank/recordbuilder.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,20 @@ class FrmYanShi;
 bool prepareSampleProgramDir(const QString &dir, QString *error = nullptr);
 // Removes the file or link at path so that it can be written anew.
 QString replaceable(const QString &path);
+
+// A question of the sample bank: its unit, its number within the unit and
+// its family of step kinds.
+struct SampleQuestion
+{
+    int unit;
+    int number;
+    QString family;
+};
+// Every question of the sample bank, in the bank's order.
+QList<SampleQuestion> sampleQuestions();
+
+// After a demonstration: the real clock and screen size, no window loaded.
+void unloadDemonstration();
 
 // A question of our own replayed in the demonstration window in controlled
 // time. The program folder holds the sample bank (pictures, menu file,
