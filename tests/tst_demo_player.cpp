@@ -370,14 +370,15 @@ void TstDemoPlayer::typingStepsWithTextBoxes()
     cleanup();
 
     // Every box keeps its text with the caret after it, nothing selected:
-    // one the step does not type into, and one it types or selects in.
+    // one the step does not type into, and one it types in. A box to select
+    // in shows its text from the start, as the simulated window does.
     for (const char *code : {"0001", "0020", "0022", "0023", "0024", "0026"}) {
         cleanup();
         RecordBuilder s3 = withCode(QLatin1String(code));
         s3.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(2);
         w = start({s3, endStep()}, {QStringLiteral("hint"), QStringLiteral("abcd")});
         QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
-        QVERIFY2(w->Text1->cursorPosition() == 4, code);
+        QVERIFY2(w->Text1->cursorPosition() == (QLatin1String(code) == "0023" ? 0 : 4), code);
         QVERIFY2(!w->Text1->hasSelectedText(), code);
     }
 }

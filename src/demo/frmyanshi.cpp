@@ -129,6 +129,8 @@ void FrmYanShi::createControls()
     connect(Screen, &HotSpot::dblClick, this, [this] { requestStop(); });
 
     stepscreen::createOverlays(*this, Screen);
+    for (int k = 1; k <= 6; ++k)
+        Image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
     for (int k = 1; k <= 5; ++k)
         connect(Image[k], &HotSpot::dblClick, this, [this] { requestStop(); });
 
@@ -138,6 +140,7 @@ void FrmYanShi::createControls()
     Shape4->hide();
     for (int i = 0; i <= 13; ++i) {
         LblXXK[i] = new HotSpot(Screen, i);
+        LblXXK[i]->setObjectName(QStringLiteral("LblXXK(%1)").arg(i));
         m_geo.setRect(LblXXK[i], {-1, -1, 1, 1});
     }
     LHelp = new DemoLabel(Screen);
@@ -223,14 +226,17 @@ void FrmYanShi::createControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     for (int i = 0; i <= 96; ++i) {
         LblZHU[i] = new HotSpot(Screen, i);
+        LblZHU[i]->setObjectName(QStringLiteral("LblZHU(%1)").arg(i));
         m_geo.setRect(LblZHU[i], {sx(-15), sy(-15), sx(15), sy(15)});
     }
     for (int i = 0; i <= 173; ++i) {
         Lbl1J[i] = new HotSpot(Screen, i);
+        Lbl1J[i]->setObjectName(QStringLiteral("Lbl1J(%1)").arg(i));
         m_geo.setRect(Lbl1J[i], {-100, -100, 0, 0});
     }
     for (int i = 0; i <= 87; ++i) {
         Lbl2J[i] = new HotSpot(Screen, i);
+        Lbl2J[i]->setObjectName(QStringLiteral("Lbl2J(%1)").arg(i));
         m_geo.setRect(Lbl2J[i], {-100, -100, 0, 0});
     }
 
@@ -246,6 +252,7 @@ void FrmYanShi::createControls()
     Text2 = makeEdit("Text2");
     Text4 = makeEdit("Text4");
     LstLA = new QListWidget(Screen);
+    LstLA->setObjectName(QStringLiteral("LstLA"));
     LstLA->setFrameShape(QFrame::NoFrame);
     LstLA->hide();
     LstLA->installEventFilter(this);
@@ -442,7 +449,7 @@ void FrmYanShi::setData()
     // A question without an end step would run on into the next question's
     // records: the demonstration ends at the last of its own steps.
     if (DemoStep < 1 || DemoStep > m_stepCount) {
-        endReplay();
+        endReplay(QStringLiteral("the question has no step %1").arg(DemoStep));
         return;
     }
 
@@ -465,7 +472,7 @@ void FrmYanShi::setData()
     // Without its step file there is nothing to replay.
     if (!steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + DemoStep - 1,
                              &CurStepRecord)) {
-        endReplay();
+        endReplay(QStringLiteral("the step file cannot be read"));
         return;
     }
     const StepRecord rec(CurStepRecord);
@@ -537,6 +544,10 @@ void FrmYanShi::setData()
         Text2->hide();
     }
     stepscreen::hintWording(m_screen, *this, code);
+    // A selection is made on the text as the simulated window shows it, from
+    // its start: a text longer than its box would otherwise show its end.
+    if (code == QLatin1String("0023"))
+        Text1->setCursorPosition(0);
     if (code == QLatin1String("0028")) {
         Text1->deselect();
         Shape1->setVisible(!LHelp->isHidden());
@@ -665,9 +676,10 @@ void FrmYanShi::startEnding()
     TimEnd.switchOn();
 }
 
-void FrmYanShi::endReplay()
+void FrmYanShi::endReplay(const QString &why)
 {
     stopReplayTimers();
+    emit replayStopped(why);
     startEnding();
 }
 

@@ -225,6 +225,9 @@ signals:
     // The pointer or the keyboard does something a candidate would do to
     // answer the step (tests give the same to the simulated window).
     void performed(const DemoAction &action);
+    // The replay cannot go on with the step it is on (why says what it
+    // cannot show); the demonstration ends instead of standing still.
+    void replayStopped(const QString &why);
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -240,7 +243,7 @@ private:
     void startEnding();
     // A step the player cannot go on with: the replay stops and the
     // demonstration ends instead of standing still.
-    void endReplay();
+    void endReplay(const QString &why);
     void endDemonstration();
     void loadScreenPicture(PictureBox *box, const QString &id);
     void aimAt(std::int32_t targetX, std::int32_t targetY);
@@ -275,6 +278,8 @@ private:
     std::int32_t centreX(const TwipsRect &r) const;
     std::int32_t centreY(const TwipsRect &r) const;
     void aimAtCentre(const TwipsRect &r);
+    // Aims at the centre of what the pointer acts on next.
+    void aimAtElement(QWidget *w);
     void endStepBy(const QString &nextStepCode);
     // The first overlay picture on show whose click jumps (0 when none): the
     // answer of a step whose action code names no action of its own.
@@ -307,6 +312,8 @@ private:
     // Text positions where a selection begins and ends.
     int m_selectFrom = 0;
     int m_selectTo = 0;
+    // What the pointer travels to and acts on (none for a pause or a drop).
+    QWidget *m_aimed = nullptr;
     std::int32_t m_startX = 0;
     std::int32_t m_startY = 0;
     QString m_cursorShown;

@@ -85,6 +85,12 @@ void FrmYanShi::aimAtCentre(const TwipsRect &r)
     aimAt(centreX(r), centreY(r));
 }
 
+void FrmYanShi::aimAtElement(QWidget *w)
+{
+    m_aimed = w;
+    aimAtCentre(m_geo.rect(w));
+}
+
 // Moves the pointer one step; true when it has arrived.
 bool FrmYanShi::travelTick()
 {
@@ -138,6 +144,11 @@ void FrmYanShi::act(DemoAction::Kind kind, int button, int shift)
     DemoAction a = actionHere(kind);
     a.button = button;
     a.shift = shift;
+    if (m_aimed && kind != DemoAction::DragTo) {
+        a.element = m_aimed->objectName();
+        const TwipsRect r = m_geo.rect(m_aimed);
+        a.area = QRectF(r.left, r.top, r.width, r.height);
+    }
     emit performed(a);
 }
 
@@ -211,7 +222,7 @@ void FrmYanShi::MuBiaoWei()
     // A dialog showing another tab: first to the expected tab.
     if (tab.startsWith(u'X') && Mid(tab, 3, 1) != Mid(tab, 4, 1)) {
         if (XXKTarget >= 0 && XXKTarget <= 13)
-            aimAtCentre(m_geo.rect(LblXXK[XXKTarget]));
+            aimAtElement(LblXXK[XXKTarget]);
         else
             aimAt(TargetX, TargetY);
         Timer2.switchOn();
@@ -222,20 +233,24 @@ void FrmYanShi::MuBiaoWei()
     const QChar first = code.isEmpty() ? QChar() : code.at(0);
     std::int32_t tx = TargetX;
     std::int32_t ty = TargetY;
+    m_aimed = nullptr;
     if (code == QLatin1String("0001") || code == QLatin1String("0002") ||
         code == QLatin1String("0003") || code == QLatin1String("0004") ||
         code == QLatin1String("0030") || first == u'3' || first == u'4' || first == u'5' ||
         first == u'9' || first == u'A') {
         // "A" and three digits is a context-menu item too (its menu named by
         // an "RA" reference): the pointer goes to the right-click target.
+        m_aimed = Label1;
         tx = centreX(m_geo.rect(Label1));
         ty = centreY(m_geo.rect(Label1));
     } else if (startsWithAny(code, {"004", "005"})) {
+        m_aimed = Label4;
         tx = centreX(m_geo.rect(Label4));
         ty = centreY(m_geo.rect(Label4));
     } else if (code.startsWith(QLatin1String("002"))) {
         // A little way into the box, scaled like the box itself: a box
         // narrower than that at a small scale is clicked in its middle.
+        m_aimed = code == QLatin1String("0021") ? Text2 : Text1;
         const TwipsRect r = m_geo.rect(Text1);
         const double into = qMin(sx(300), double(float(r.width)) / 2);
         tx = travel::wholeTwip(double(float(r.left)) + into).value_or(TargetX);
@@ -249,6 +264,7 @@ void FrmYanShi::MuBiaoWei()
             ty = travel::wholeTwip(twips::fromPixelsY(y)).value_or(TargetY);
         }
     } else if (code.startsWith(QLatin1String("800"))) {
+        m_aimed = Image5;
         tx = centreX(m_geo.rect(Image5));
         ty = centreY(m_geo.rect(Image5));
     } else if (code == QLatin1String("7000")) {
@@ -271,6 +287,7 @@ void FrmYanShi::MuBiaoWei()
         return;
     } else if (first == u'L') {
         // The entry to choose, not the middle of the list.
+        m_aimed = LstLA;
         const QListWidgetItem *item = LstLA->item(ValInt(rec.expectedTextLine()));
         if (item) {
             const QPoint c = LstLA->viewport()->mapTo(Screen, LstLA->visualItemRect(item).center());
@@ -282,6 +299,7 @@ void FrmYanShi::MuBiaoWei()
         }
     } else if (const int k = jumpPicture(); k > 0) {
         // A step answered by clicking an overlay picture that jumps.
+        m_aimed = Image[k];
         tx = centreX(m_geo.rect(Image[k]));
         ty = centreY(m_geo.rect(Image[k]));
     }
@@ -307,17 +325,21 @@ void FrmYanShi::placeShape1ForRibbon()
     const StepRecord rec = record();
     if (ToolId < 100) {
         ElseToolCSH();
+        m_aimed = LblZHU[qBound(0, OpenToolIndex, 96)];
         m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
     } else if (ToolId >= 2000) {
+        m_aimed = popupAnchor();
         m_geo.setRect(Shape1, m_geo.rect(popupAnchor()));
     } else {
         const bool otherMainTab =
             rec.field(6, 1) == QLatin1String("A") && ValInt(rec.field(7, 1)) != ToolId / 100;
         if (otherMainTab) {
             // First to the header of the tool's tab.
+            m_aimed = LblZHU[qBound(0, ToolId / 100 + 60, 96)];
             m_geo.setRect(Shape1, hotSpotRect(ToolId / 100 + 60));
             startLeg(Leg::ToTabHeader);
         } else {
+            m_aimed = LblZHU[qBound(0, OpenToolIndex, 96)];
             m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
         }
     }
@@ -446,7 +468,7 @@ void FrmYanShi::Timer2_Timer()
         if (click.overlay)
             loadScreenPicture(Image[click.overlay], click.stepPicture);
         stepscreen::tabChosen(m_screen, *this, true, click.hint, code);
-        aimAtCentre(m_geo.rect(Label1));
+        aimAtElement(Label1);
         startLeg(Leg::OnPage);
         Timer2_Timer();
         return;
@@ -469,7 +491,7 @@ void FrmYanShi::Timer2_Timer()
     if (startsWithAny(code, {"004", "005"})) {
         act(DemoAction::Press, 1, held);
         DragHeld = true;
-        aimAtCentre(m_geo.rect(Label1));
+        aimAtElement(Label1);
         const TwipsRect start = m_geo.rect(Shape4);
         m_geo.setRect(Shape6, {start.left, start.top, 1, 1});
         // The selection band is seen while the pointer draws it.
@@ -511,7 +533,7 @@ void FrmYanShi::Timer2_Timer()
         GoStep(rec.imageJump(k));
     } else {
         // A step the player has no replay for ends the demonstration.
-        endReplay();
+        endReplay(QStringLiteral("no replay for the action code \"%1\"").arg(code));
     }
 }
 
@@ -560,11 +582,14 @@ bool FrmYanShi::selectionEnds(int *fromX, int *toX, int *y)
     // The box places its line when it is drawn.
     Text1->grab();
     // The middle of the pixel columns where the caret goes to each end, in
-    // window pixels.
+    // window pixels. A text wider than its box runs on past its right edge,
+    // where a drag with the button held still reaches it: the columns up to
+    // the window's edge count.
     const int midY = Text1->height() / 2;
+    const int lastColumn = Screen->width() - 1 - Text1->mapTo(Screen, QPoint(0, 0)).x();
     int first[2] = {-1, -1};
     int last[2] = {-1, -1};
-    for (int x = 0; x < Text1->width(); ++x) {
+    for (int x = 0; x <= lastColumn; ++x) {
         const int pos = Text1->cursorPositionAt(QPoint(x, midY));
         for (int end = 0; end < 2; ++end) {
             if (pos != (end == 0 ? m_selectFrom : m_selectTo))
@@ -576,6 +601,12 @@ bool FrmYanShi::selectionEnds(int *fromX, int *toX, int *y)
     }
     if (first[0] < 0 || first[1] < 0)
         return false;
+    // The columns of the text's end run on to the window's edge: the end is
+    // taken in the box where it lies there, else just past the last
+    // character.
+    for (int end = 0; end < 2; ++end)
+        last[end] = first[end] < Text1->width() ? qMin(last[end], Text1->width() - 1)
+                                                : qMin(last[end], first[end] + 2);
     const QPoint origin = Text1->mapTo(Screen, QPoint(0, midY));
     *fromX = origin.x() + (first[0] + last[0]) / 2;
     *toX = origin.x() + (first[1] + last[1]) / 2;
@@ -589,7 +620,7 @@ void FrmYanShi::startSelection()
     int toX = 0;
     int y = 0;
     if (!selectionEnds(&fromX, &toX, &y)) {
-        endReplay();
+        endReplay(QStringLiteral("the text to select is not in the box"));
         return;
     }
     // Pressed at the start of the text, dragged to its end.
@@ -622,7 +653,7 @@ void FrmYanShi::Timer1_Timer()
     actText(DemoAction::Type, TypeText.mid(m_typedFrom));
     if (code == QLatin1String("0026") || code == QLatin1String("0022")) {
         // The typed text is confirmed with a click on the red frame.
-        aimAtCentre(m_geo.rect(Label1));
+        aimAtElement(Label1);
         startLeg(Leg::Confirm);
         Timer2.switchOn();
     } else if (code == QLatin1String("0024") || code == QLatin1String("0028")) {
@@ -637,6 +668,8 @@ void FrmYanShi::Timer1_Timer()
 void FrmYanShi::startPictureDrag()
 {
     act(DemoAction::Press);
+    // The picture is let go where it goes, on no element.
+    m_aimed = nullptr;
     // The simulated window brings the picture's corner under the pointer
     // and accepts a drop with the corner at the target or beyond it along
     // each axis the drag moves: the pointer goes to two pixels beyond the

@@ -167,12 +167,14 @@ void FrmYanShi::Tool1JCSH()
 {
     PanelAdapter host(*this);
     panels::Tool1JCSH(host);
+    m_aimed = (PopupItem >= 0 && PopupItem <= 173) ? Lbl1J[PopupItem] : nullptr;
 }
 
 void FrmYanShi::Tool2JCSH()
 {
     PanelAdapter host(*this);
     panels::Tool2JCSH(host);
+    m_aimed = (PopupItem2 >= 0 && PopupItem2 <= 87) ? Lbl2J[PopupItem2] : nullptr;
 }
 
 // Image6 belongs to the tab its "W" field names.
@@ -195,7 +197,7 @@ void FrmYanShi::TimerDqMenu_Timer()
     ToolCSH();
     m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
     Shape1->show();
-    aimAtCentre(m_geo.rect(Shape1));
+    aimAtElement(LblZHU[qBound(0, OpenToolIndex, 96)]);
     // The tab is open: the next arrival clicks the tool.
     startLeg(Leg::ToTool);
     Timer2.switchOn();
@@ -288,7 +290,7 @@ void FrmYanShi::LblZHUClick(int tool)
         }
         // Nothing carries the step on from here: the demonstration ends
         // instead of standing still.
-        endReplay();
+        endReplay(QStringLiteral("a tab header opens no panel item"));
         return;
     } else if (tool == 96) {
         loadPictureInto(Pic1J, longName);
@@ -355,7 +357,7 @@ void FrmYanShi::Lbl1JClick(int item)
     }
     // An item outside the panel's hot spots: nothing can be shown for it.
     if (PopupItem < 0 || PopupItem > 173) {
-        endReplay();
+        endReplay(QStringLiteral("the panel has no item %1").arg(PopupItem));
         return;
     }
     const QString code = textrules::fourDigits(ToolId % 10000) + textrules::twoDigits(PopupItem);
@@ -367,7 +369,7 @@ void FrmYanShi::Lbl1JClick(int item)
         // Without its picture the sub-menu cannot be shown: the demonstration
         // ends rather than stand still before an empty place.
         if (!loadPictureInto(Pic2J, ToolPicDir + code + QStringLiteral("00") + PicExt)) {
-            endReplay();
+            endReplay(QStringLiteral("the sub-menu picture of %1 is missing").arg(code));
             return;
         }
         switch (judge::level2PlaceOf(code)) {
@@ -406,7 +408,7 @@ void FrmYanShi::Lbl1JClick(int item)
     // An item that opens nothing while the step expects a second level
     // leaves nothing to replay.
     if (!opens)
-        endReplay();
+        endReplay(QStringLiteral("item %1 opens no sub-menu").arg(code));
 }
 
 void FrmYanShi::Lbl2JClick(int)
