@@ -1,13 +1,95 @@
 // The demonstration shows an answer the simulated window takes: the
 // demonstration check (the one demobench --check runs on any installation)
-// on every question of the sample bank, at the usual scale, at two thirds of
-// it and at twice it.
+// on every question of the sample bank, and on questions of our own of the
+// step kinds whose demonstrations went wrong, at the usual scale, at two
+// thirds of it and at twice it.
 
+#include "samplebank/recordbuilder.h"
 #include "democheck.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
+#include "testrecords.h"
 
 #include <QtTest>
+
+using samplebank::RecordBuilder;
+
+namespace {
+
+// A question of our own: its steps (an end step follows them) and texts.
+struct Fixture
+{
+    const char *name;
+    QList<RecordBuilder> steps;
+    QStringList texts;
+};
+
+RecordBuilder hinted(const QString &code)
+{
+    RecordBuilder r;
+    r.action(code).hint(300, 8000, 1);
+    return r;
+}
+
+RecordBuilder ribbon(int tab, int slot, const QString &descriptor)
+{
+    RecordBuilder r = hinted(QStringLiteral("7000"));
+    r.mainTab(tab).descriptor(slot, descriptor);
+    return r;
+}
+
+// A plain picture the fixtures' overlays show.
+const QString PictureId = QStringLiteral("500777");
+
+QList<Fixture> fixtures()
+{
+    const QRect box(3000, 3000, 1500, 300);
+    QList<Fixture> f;
+    // A click step answered by a key slot (F5 at column 86, Enter at 91),
+    // without a target to click.
+    f.append({"key slot, no target", {hinted("0001").keySlot(1, 6016)}, {}});
+    f.append({"key slot 91, no target", {hinted("0001").keySlot(2, 6013)}, {}});
+    // Typed, then Enter or the red frame: without a frame, Enter.
+    f.append({"0022 without a target",
+              {hinted("0022").textBox(box).expectedText(2)},
+              {QStringLiteral("hint"), QStringLiteral("abc")}});
+    // Ribbon picks whose descriptor the window reads elsewhere than at 125.
+    f.append({"7000, H at 86", {ribbon(1, 2, QStringLiteral("H0103000000"))}, {}});
+    f.append(
+        {"7000, D at 125 and H at 86",
+         {ribbon(1, 2, QStringLiteral("H0103000000")).descriptor(1, QStringLiteral("D0102010010"))},
+         {}});
+    f.append({"7000, H at 96, a key slot at 86",
+              {ribbon(1, 3, QStringLiteral("H0105000000")).keySlot(1, 6013)},
+              {}});
+    f.append({"7000, H at 167", {ribbon(1, 4, QStringLiteral("H0105000000"))}, {}});
+    // A click that jumps from a picture: step 1 goes on at step 3.
+    f.append({"picture jump",
+              {hinted("0001").image(1, 3000, 3000, PictureId, u'3'),
+               hinted("0001").target(QRect(6000, 1500, 600, 300))},
+              {}});
+    // Ctrl+C answers step 1 and, as the shortcut of the copy command, step 2.
+    f.append({"one key answers two steps",
+              {hinted("6267"), ribbon(1, 1, QStringLiteral("H0104000000"))},
+              {}});
+    // One click on the cut command answers step 1 and step 2 (its third
+    // slot names the same command).
+    f.append(
+        {"one click answers two steps",
+         {ribbon(1, 1, QStringLiteral("H0103000000")), ribbon(1, 3, QStringLiteral("H0103000000"))},
+         {}});
+    // A context menu named by a reference: its code, not the action code,
+    // names the entry the window expects.
+    f.append({"menu entry named by the reference",
+              {hinted("3111").target(QRect(6000, 1500, 600, 300)).menuRef(QStringLiteral("R3121"))},
+              {}});
+    f.append({"6000 with an RA reference",
+              {hinted("6000").target(QRect(6000, 1500, 600, 300)).menuRef(QStringLiteral("RA121"))},
+              {}});
+    return f;
+}
+
+} // namespace
 
 class TstDemoAnswers : public QObject
 {
@@ -17,9 +99,12 @@ private slots:
     void cleanup();
     void windowTakesTheDemonstratedAnswer_data();
     void windowTakesTheDemonstratedAnswer();
+    void questionsOfEveryKindShownRight_data();
+    void questionsOfEveryKindShownRight();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_fixtureDir;
     QList<democheck::Question> m_questions;
 };
 
@@ -32,6 +117,10 @@ void TstDemoAnswers::initTestCase()
     m_questions = democheck::questionsOf(m_dir.path());
     // The check finds the bank's questions by its own files.
     QCOMPARE(m_questions.size(), sampleQuestions().size());
+    QVERIFY2(prepareSampleProgramDir(m_fixtureDir.path(), &error), qPrintable(error));
+    QVERIFY(writePng(replaceable(m_fixtureDir.path() + QStringLiteral("/tkdata/") + PictureId +
+                                 QStringLiteral(".mxy")),
+                     QSize(120, 90), QColor(0, 0, 160)));
 }
 
 void TstDemoAnswers::cleanup()
@@ -63,6 +152,32 @@ void TstDemoAnswers::windowTakesTheDemonstratedAnswer()
     QFETCH(double, scale);
     const democheck::Finding f = democheck::checkQuestion(m_dir.path(), 20 + unit, number, scale);
     QVERIFY2(f.ok(), qPrintable(f.problem + QStringLiteral("\n") + f.shown));
+}
+
+void TstDemoAnswers::questionsOfEveryKindShownRight_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("scale");
+    const QList<Fixture> all = fixtures();
+    for (int i = 0; i < all.size(); ++i) {
+        for (double scale : democheck::scales()) {
+            const QString name =
+                QStringLiteral("%1 @%2").arg(all[i].name, democheck::scaleName(scale));
+            QTest::newRow(qPrintable(name)) << i << scale;
+        }
+    }
+}
+
+void TstDemoAnswers::questionsOfEveryKindShownRight()
+{
+    QFETCH(int, index);
+    QFETCH(double, scale);
+    const Fixture f = fixtures().at(index);
+    QVERIFY(writeQuestion(m_fixtureDir.path(), DemoFixture::SetNo,
+                          f.steps + QList<RecordBuilder>{demosteps::endStep()}, f.texts));
+    const democheck::Finding found =
+        democheck::checkQuestion(m_fixtureDir.path(), DemoFixture::SetNo, 1, scale);
+    QVERIFY2(found.ok(), qPrintable(found.problem + QStringLiteral("\n") + found.shown));
 }
 
 QTEST_MAIN(TstDemoAnswers)

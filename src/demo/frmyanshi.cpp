@@ -6,6 +6,7 @@
 #include "common/textrules.h"
 #include "demo/drawn.h"
 #include "engine/frmmain.h"
+#include "judge/ribbonjudge.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -445,6 +446,7 @@ void FrmYanShi::formLoad()
 void FrmYanShi::setData()
 {
     auto &ex = app().ex;
+    m_layoutGen += 1;
 
     // A question without an end step would run on into the next question's
     // records: the demonstration ends at the last of its own steps.
@@ -463,6 +465,7 @@ void FrmYanShi::setData()
     m_geo.resize(Shape6, 10, 10);
     DragHeld = false;
     m_leg = Leg::First;
+    m_way = Way::None;
     OpenToolIndex = 0;
     PopupItem = 0;
     PopupItem2 = 0;
@@ -573,21 +576,18 @@ void FrmYanShi::setData()
     stepscreen::layRibbon(
         m_screen, *this, rec, [this] { ToolCSH(); }, [this] { ToolCSHGeshi(); });
 
-    // A ribbon step replays the pick its descriptor names.
+    // A ribbon step replays a pick its descriptors name, read as the
+    // window's judges read them; the pointer's aim takes the first it can
+    // reach.
     if (code == QLatin1String("7000")) {
-        QString d = rec.field(125, 10);
-        const bool fromFormat = d.startsWith(u'H');
-        if (!fromFormat)
-            d = rec.field(86, 10);
-        OpenToolIndex = ValInt(Mid(d, 4, 2));
-        ToolId = ValInt(Mid(d, 2, 4));
-        PopupItem = ValInt(Mid(d, 6, 2));
-        PopupItem2 = ValInt(Mid(d, 8, 2));
-        NextStepCode = Mid(d, 10, 1);
-        if (fromFormat && (ToolId == 137 || ToolId == 208) && PopupItem != 0) {
-            ToolId -= 1;
-            OpenToolIndex -= 1;
-            PopupItem += 100;
+        const QList<judge::RibbonPick> picks = judge::ribbonPicks(CurStepRecord);
+        if (!picks.isEmpty()) {
+            const judge::RibbonPick &p = picks.first();
+            ToolId = p.toolId;
+            OpenToolIndex = p.hotSpot();
+            PopupItem = p.item1;
+            PopupItem2 = p.item2;
+            NextStepCode = p.jump;
         }
     }
     stepscreen::breakHintLines(m_screen, *this);
@@ -679,7 +679,8 @@ void FrmYanShi::startEnding()
 void FrmYanShi::endReplay(const QString &why)
 {
     stopReplayTimers();
-    emit replayStopped(why);
+    if (m_stopReason.isEmpty())
+        m_stopReason = why;
     startEnding();
 }
 

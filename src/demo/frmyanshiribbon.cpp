@@ -11,6 +11,7 @@
 #include "demo/replaytables.h"
 #include "engine/ribbonadapter.h"
 #include "judge/paneljudge.h"
+#include "judge/ribbonjudge.h"
 #include "judge/targetjudge.h"
 #include "layout/panellayout.h"
 #include "layout/panels_l2.h"
@@ -222,10 +223,13 @@ void FrmYanShi::LblZHUClick(int tool)
     ImgMenu->clearPicture();
     ImgElse->clearPicture();
 
-    // A plain command ends the step.
+    // A plain command: the window's click judge ends the step (and any
+    // later step its slots name the same command for).
     if (PopupItem == 0 && PopupItem2 == 0) {
         Timer2.switchOff();
-        endStepBy(NextStepCode);
+        const int clicked = tool < 2000 ? judge::ribbonToolId(OpenToolIndex, RibbonTab) : tool;
+        followPick([clicked](judge::StepHost &host) { judge::judgeRibbonClick(host, clicked); },
+                   QStringLiteral("click on tool %1").arg(clicked));
         return;
     }
 
@@ -297,7 +301,7 @@ void FrmYanShi::LblZHUClick(int tool)
         m_geo.move(Pic1J, 7680 * kx, 600 * ky);
     } else if (kind == 20) {
         // At the corner of what the pointer rests on.
-        const TwipsRect anchor = m_geo.rect(popupAnchor());
+        const TwipsRect anchor = m_geo.rect(m_aimed ? m_aimed : Label4);
         loadPictureInto(Pic1J, longName);
         m_geo.move(Pic1J, anchor.left, anchor.top);
     } else if (kind == 21 || kind == 24) {
@@ -352,7 +356,8 @@ void FrmYanShi::Lbl1JClick(int item)
     const double kx = app().cfg.ScaleX;
     const double ky = app().cfg.ScaleY;
     if (PopupItem2 == 0) {
-        endStepBy(NextStepCode);
+        followPick([item](judge::StepHost &host) { judge::judgeLevel1Pick(host, item); },
+                   QStringLiteral("pick of item %1 of tool %2").arg(item).arg(ToolId));
         return;
     }
     // An item outside the panel's hot spots: nothing can be shown for it.
@@ -411,10 +416,11 @@ void FrmYanShi::Lbl1JClick(int item)
         endReplay(QStringLiteral("item %1 opens no sub-menu").arg(code));
 }
 
-void FrmYanShi::Lbl2JClick(int)
+void FrmYanShi::Lbl2JClick(int item)
 {
     if (PopupItem2 == 0)
         return;
-    endStepBy(NextStepCode);
+    followPick([item](judge::StepHost &host) { judge::judgeLevel2Pick(host, item); },
+               QStringLiteral("pick of sub-item %1 of item %2").arg(item).arg(PopupItem));
     Img1J->hide();
 }

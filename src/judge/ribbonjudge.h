@@ -2,6 +2,7 @@
 
 #include "judgehost.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -41,9 +42,28 @@ double fitPanelRight(double left, double width);
 // Ribbon-band menu: opens at the pointer, kept left of 15360.
 QPointF ribbonBandPanel(double x, double y, double bandTop, double panelWidth);
 
+// A pick of a step's ribbon as the ribbon and panel judges read an "H"
+// descriptor: the tool whose hot spot is clicked (or whose pop-up opens), the
+// items picked in its panels (0: none) and the jump character that ends the
+// step. Items from 100 up of tools 136 and 207 are named by tools 137 and
+// 208 with the item less 100.
+struct RibbonPick
+{
+    int slot = 0; // 1..4: columns 125, 86, 96, 167
+    int toolId = 0;
+    int item1 = 0;
+    int item2 = 0;
+    QString jump;
+    // The hot spot clicked: the index on the tool's tab, the tool itself
+    // above 60.
+    int hotSpot() const { return toolId >= 100 ? toolId % 100 : toolId; }
+};
+// The picks the step's descriptors name, in the judges' order of slots.
+QList<RibbonPick> ribbonPicks(const QString &record);
+
 // The judge of a click: every slot naming a plain click on the tool ends the
 // step; slots after a match are read from the step then current.
-void judgeRibbonClick(JudgeHost &host, int toolId);
+void judgeRibbonClick(StepHost &host, int toolId);
 bool ribbonSlotMatches(const QString &descriptor, int toolId);
 
 // Hover over a ribbon hot spot.

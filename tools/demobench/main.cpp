@@ -1,4 +1,4 @@
-// Replays the demonstration of every question of the sample bank with the
+// Replays the demonstration of every question of a question bank with the
 // real timers and reports how evenly the pointer moves: the interval between
 // two ticks of a running travel timer (median, p99, max) beside the timer's
 // own interval, and the processor time the replay takes. Run by hand:
@@ -28,8 +28,6 @@
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/questionset.h"
-#include "samplebank/bank.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -154,11 +152,11 @@ int main(int argc, char *argv[])
         bench::programFolder(args.value(0), temp, QStringLiteral("demobench"), out);
     if (programDir.isEmpty())
         return 1;
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
-
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
+    const QList<democheck::Question> bank = democheck::questionsOf(programDir);
+    if (bank.isEmpty()) {
+        out << "demobench: no question bank in " << programDir << "\n";
+        return 1;
+    }
 
     // Intervals of the 100 ms travel timers, and of all timers against
     // their own interval.
@@ -169,21 +167,17 @@ int main(int argc, char *argv[])
     int questions = 0;
     int ended = 0;
 
-    for (const samplebank::BankQuestion &bq : b.questions()) {
-        const int number = ++perUnit[bq.unit];
-        const QString name = QStringLiteral("u%1q%2").arg(bq.unit).arg(number, 2, 10, QChar(u'0'));
+    for (const democheck::Question &q : bank) {
+        const QString name = q.name();
         if (!only.isEmpty() && name != only)
             continue;
-        if (bench::openUnit(programDir, bq.unit).isEmpty()) {
-            out << "demobench: no sample bank in " << programDir << "\n";
-            return 1;
-        }
-        app().ex.CurQuestion = number;
+        democheck::openQuestion(programDir, 20 + q.unit, q.number, 1.0);
 
         const double cpuStart = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
-        FrmYanShi *w = FrmYanShi::startDemonstration(bq.task);
+        // The task text as the question bar gives it.
+        FrmYanShi *w = FrmYanShi::startDemonstration(democheck::demonstrationTask());
         QEventLoop loop;
         bool done = false;
         QObject::connect(w, &FrmYanShi::demonstrationEnded, &loop, [&] {

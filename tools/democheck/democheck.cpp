@@ -11,6 +11,7 @@
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "exercise/barrules.h"
 #include "exercise/questionset.h"
 
 #include <QCoreApplication>
@@ -76,28 +77,6 @@ bool isPointerAction(const DemoAction &a)
     }
 }
 
-// Opens question `number` of set setNo as a practice does; false when the
-// set has no such question.
-bool openQuestion(const QString &programDir, int setNo, int number, double scale)
-{
-    resetAppState();
-    steps::dropStepTextCache();
-    auto &cfg = app().cfg;
-    auto &ex = app().ex;
-    cfg.ProgramDir = programDir;
-    cfg.DataDir = programDir + QStringLiteral("/tkdata/");
-    cfg.ScaleX = scale;
-    cfg.ScaleY = scale;
-    ex.ExamMode = 2;
-    if (questionset::openSet(cfg.DataDir, setNo) < number || number < 1)
-        return false;
-    ex.CurQuestion = number;
-    ex.CurStep = 1;
-    ex.StepProgress[number] = 1;
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
-    return true;
-}
-
 void unloadWindows()
 {
     FrmYanShi::useClock(nullptr);
@@ -115,13 +94,11 @@ QList<Shown> demonstrate(int *endStep, QString *why)
     FrmYanShi::useClock(&clock);
     bool ended = false;
     QString stopped;
-    const auto &ex = app().ex;
-    const QString task =
-        questionset::taskText(gbk::readLines(ex.TaskFileName).value(ex.CurQuestion - 1));
-    FrmYanShi *w = FrmYanShi::startDemonstration(task);
-    QObject::connect(w, &FrmYanShi::demonstrationEnded, w, [&ended] { ended = true; });
-    QObject::connect(w, &FrmYanShi::replayStopped, w,
-                     [&stopped](const QString &reason) { stopped = reason; });
+    FrmYanShi *w = FrmYanShi::startDemonstration(demonstrationTask());
+    QObject::connect(w, &FrmYanShi::demonstrationEnded, w, [&ended, &stopped, w] {
+        ended = true;
+        stopped = w->stopReason();
+    });
     QObject::connect(w, &FrmYanShi::performed, w, [&shown](const DemoAction &a) {
         if (shown.isEmpty() || shown.last().step != a.step)
             shown.append(Shown{a.step, {}});
@@ -133,7 +110,7 @@ QList<Shown> demonstrate(int *endStep, QString *why)
         if (ended)
             return;
         lastStep = w->DemoStep;
-        if (w->record().actionCode() == QLatin1String("9999") && stopped.isEmpty())
+        if (w->record().actionCode() == QLatin1String("9999") && w->stopReason().isEmpty())
             *endStep = w->DemoStep;
     };
     note();
@@ -244,6 +221,32 @@ QString answer(Hands &hands, FrmMain *f, const QList<DemoAction> &actions)
 }
 
 } // namespace
+
+bool openQuestion(const QString &programDir, int setNo, int number, double scale)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    cfg.ProgramDir = programDir;
+    cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+    cfg.ScaleX = scale;
+    cfg.ScaleY = scale;
+    ex.ExamMode = 2;
+    if (questionset::openSet(cfg.DataDir, setNo) < number || number < 1)
+        return false;
+    ex.CurQuestion = number;
+    ex.CurStep = 1;
+    ex.StepProgress[number] = 1;
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    return true;
+}
+
+QString demonstrationTask()
+{
+    const auto &ex = app().ex;
+    return barrules::storedTaskText(gbk::readLines(ex.TaskFileName).value(ex.CurQuestion - 1));
+}
 
 QString Question::name() const
 {

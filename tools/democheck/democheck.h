@@ -42,6 +42,14 @@ struct Finding
     bool ok() const { return problem.isEmpty(); }
 };
 
+// Opens question `number` of question set setNo of the installation at
+// programDir as a practice does, laid out at `scale` on a screen of
+// 1280 x 800 pixels; false when the set has no such question.
+bool openQuestion(const QString &programDir, int setNo, int number, double scale);
+// The task text of the open question as the question bar hands it to the
+// demonstration: as stored, without the picture marker of a picture task.
+QString demonstrationTask();
+
 // Checks question `number` of question set setNo of the installation at
 // programDir (its data folder "tkdata") with both windows laid out at
 // `scale`. Leaves no window loaded and the real clock in place.
