@@ -13,6 +13,7 @@
 #include "exercise/questionset.h"
 #include "platform/fakes.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
@@ -45,6 +46,7 @@ private slots:
     void newExerciseOnLoadedBarStartsClean();
     void demonstrationHandOff();
     void demonstrationWithoutPlayerComesBack();
+    void operationTipCloses_data();
     void operationTipCloses();
     void operationTipShowsAnswerNow();
 
@@ -426,8 +428,16 @@ void TstFrmTmExam::demonstrationWithoutPlayerComesBack()
     QTRY_VERIFY(settled());
 }
 
+void TstFrmTmExam::operationTipCloses_data()
+{
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("a click on its text") << false;
+    QTest::newRow("Esc") << true;
+}
+
 void TstFrmTmExam::operationTipCloses()
 {
+    QFETCH(bool, byEsc);
     FrmTm *bar = startExam();
     QVERIFY(bar);
     bool seen = false;
@@ -436,7 +446,15 @@ void TstFrmTmExam::operationTipCloses()
         FrmCZTS *tip = Forms::peek<FrmCZTS>();
         seen = tip->windowTitle().endsWith(QStringLiteral("演示文稿模块")) &&
                tip->Label2->text().startsWith(QStringLiteral("1.正式考试时不能看答案。"));
-        QVERIFY(click(tip->Label2));
+        if (!byEsc) {
+            QVERIFY(click(tip->Label2));
+            return;
+        }
+        // The keys go to the tip; Enter asks for no answer, Esc closes it.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == tip);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(tip->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     QVERIFY(click(bar->CmdGN[10]));
     QVERIFY(seen);

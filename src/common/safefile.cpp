@@ -322,25 +322,44 @@ bool finishIntent(const QString &folder, QString *error)
 
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
+    return writeTogether({{path, content}}, error);
+}
+
+bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error)
+{
     QString why;
-    const QString refused = whyNotReplaced(path, false);
-    if (!refused.isEmpty()) {
-        why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
-    } else {
+    QStringList temps;
+    const auto fail = [&] {
+        for (const QString &t : std::as_const(temps))
+            ::unlink(native(t).constData());
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Every new file first: a failure here leaves every old one.
+    for (const auto &[path, content] : files) {
+        const QString refused = whyNotReplaced(path, false);
+        if (!refused.isEmpty()) {
+            why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
+            return fail();
+        }
         QString temp;
-        if (writeTemp(path, content, &temp, &why)) {
-            if (::rename(native(temp).constData(), native(path).constData()) == 0) {
-                step();
-                return true;
-            }
+        if (!writeTemp(path, content, &temp, &why))
+            return fail();
+        temps.append(temp);
+    }
+    while (!temps.isEmpty()) {
+        const QString &path = files[files.size() - temps.size()].first;
+        if (::rename(native(temps.first()).constData(), native(path).constData()) != 0) {
+            // Files before this one may be new already; this one is not.
             why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
                              systemReason(errno));
-            ::unlink(native(temp).constData());
+            return fail();
         }
+        temps.removeFirst();
+        step();
     }
-    if (error)
-        *error = why;
-    return false;
+    return true;
 }
 
 bool append(const QString &path, const QByteArray &content)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QFile;
 
 namespace safefile {
@@ -17,6 +19,13 @@ namespace safefile {
 // place is refused and left as it is, and nothing is ever written through a
 // link.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Writes several files the same way, as one step: every new file is written
+// whole beside its old one before any old one is replaced, so a write that
+// fails (a full disk, a file that may not be replaced) leaves every old file
+// as it was. Nothing records the replacements themselves (see Change for
+// that): it is meant for files written afresh before each use.
+bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error = nullptr);
 
 // Appends to a log-style file (never read back by the program). Creates it
 // when missing. Returns false when it cannot be opened, or when anything but a
