@@ -441,6 +441,8 @@ void TstFrmTmExam::operationTipCloses()
     FrmTm *bar = startExam();
     QVERIFY(bar);
     bool seen = false;
+    bool enterLeftItUp = true;
+    bool closedByEsc = true;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
         FrmCZTS *tip = Forms::peek<FrmCZTS>();
@@ -453,11 +455,16 @@ void TstFrmTmExam::operationTipCloses()
         // The keys go to the tip; Enter asks for no answer, Esc closes it.
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == tip);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(tip->isVisible());
+        enterLeftItUp = tip->isVisible();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closedByEsc = !Forms::loaded<FrmCZTS>();
+        if (!closedByEsc)
+            click(tip->Command1); // the exam goes on either way
     });
     QVERIFY(click(bar->CmdGN[10]));
     QVERIFY(seen);
+    QVERIFY(enterLeftItUp);
+    QVERIFY(closedByEsc);
     QVERIFY(!Forms::loaded<FrmCZTS>());
     QCOMPARE(app().ex.ExamMode, 3);
     QVERIFY(bar->CmdGN[8]->isVisible());
