@@ -652,6 +652,27 @@ void TstCommon::fitLabelElidesALongLine()
     QVERIFY(shown[0].endsWith(QChar(0x2026)));
     QVERIFY(list.startsWith(shown[0].chopped(1)));
     QVERIFY(fm.horizontalAdvance(shown[0]) <= l.width());
+    // At any width the cut falls between two numbers, never inside one: a
+    // list cut to "... 13 14 1..." would name question 1. What is shown is
+    // the list's first numbers, each whole.
+    const QStringList numbers = list.split(u' ');
+    for (int width =
+             qCeil(QFontMetricsF(l.font()).horizontalAdvance(QStringLiteral("未完成的题目 1…")));
+         width < fm.horizontalAdvance(list); width += 2) {
+        l.resize(width, fm.height());
+        const QString line = l.shownLines().value(0);
+        QVERIFY(line.endsWith(QChar(0x2026)));
+        const QStringList shownNumbers = line.chopped(1).trimmed().split(u' ');
+        QVERIFY2(shownNumbers.size() >= 2 && shownNumbers == numbers.mid(0, shownNumbers.size()),
+                 qPrintable(QStringLiteral("%1 at %2").arg(line).arg(width)));
+    }
+    // A time is not cut inside either.
+    const QString time = QStringLiteral("最后考试时间：2024-05-12 14:35");
+    l.setText(time);
+    l.resize(fm.horizontalAdvance(time) - 2, fm.height());
+    QCOMPARE(l.shownLines().value(0), QStringLiteral("最后考试时间：2024-05-12…"));
+    l.setText(list);
+    l.resize(fm.horizontalAdvance(list) / 2, fm.height());
     QCOMPARE(l.text(), list);
     QCOMPARE(pointedToolTip(&l), list);
     // Wide enough again: drawn whole, the tool tip gone with the need.
