@@ -12,6 +12,7 @@
 #include "engine/steprecord.h"
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
+#include "samplebank/helppages.h"
 #include "samplebank/layoutsource.h"
 #include "samplebank/ribbonnames.h"
 #include "samplebank/skins.h"
@@ -45,6 +46,7 @@ private slots:
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
+    void textsSurviveTheCodePage();
     void everyActionKindIsUsed();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
@@ -490,6 +492,46 @@ void TstSampleBank::helpPagesMatchTheirTitles()
         const QString html = gbk::decode(f.readAll());
         QVERIFY2(html.contains("<title>" + titles[n] + "</title>"), qPrintable(f.fileName()));
     }
+}
+
+// The program reads every text of the bank through the GBK code page: each
+// text file of the installation, read back, holds the bank's texts exactly (a
+// character the code page cannot hold would come back as "?").
+void TstSampleBank::textsSurviveTheCodePage()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    QStringList wrong;
+    auto same = [&wrong](const QString &file, const QString &read, const QString &source) {
+        if (read != source)
+            wrong << QString("%1: “%2” reads back as “%3”").arg(file, source, read);
+    };
+    QList<QStringList> tasks;
+    for (int u = 0; u < UnitCount; ++u)
+        tasks << lines(data(QString::number(288870 + u)));
+    QList<int> seen(UnitCount, 0);
+    for (const BankQuestion &q : b.questions())
+        same(QString::number(288870 + q.unit),
+             textrules::MidToEnd(tasks[q.unit].value(seen[q.unit]++), 7), q.task);
+    const QStringList texts = lines(data("288890"));
+    QCOMPARE(texts.size(), b.stepTexts().size());
+    for (int i = 0; i < texts.size(); ++i)
+        same("288890", textrules::MidToEnd(texts[i], 4), b.stepTexts()[i]);
+    const QStringList menu = lines(m_bank + "/sMenu.sys");
+    const QStringList menuSource = menuFileLines();
+    QCOMPARE(menu.size(), menuSource.size());
+    for (int i = 0; i < menu.size(); ++i)
+        same("sMenu.sys", menu[i], menuSource[i]);
+    const QMap<QString, QString> pages = help::pages();
+    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
+        QFile f(data(it.key()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        same(it.key(), gbk::decode(f.readAll()), it.value());
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "texts changed by the code page (listed above)");
 }
 
 void TstSampleBank::everyActionKindIsUsed()

@@ -667,8 +667,11 @@ void undoQuickAccess(BankBuilder &b)
     s.body = {QStringLiteral("全年工作回顾")};
     Scene e = base();
     b.add(1, QStringLiteral("fixed ribbon button + keyboard shortcut"),
-          QStringLiteral("单击快速访问工具栏中的撤消按钮↶（或按Ctrl+Z），恢复刚删除的正文。"),
-          {step(b, s, QStringLiteral("单击快速访问工具栏中的↶"))
+          // The button shows an arrow bending to the left; the arrow itself
+          // has no GBK code, so the texts describe it.
+          QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）或按Ctrl+Z，恢复刚删除"
+                         "的正文。"),
+          {step(b, s, QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(88)),
