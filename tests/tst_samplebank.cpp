@@ -40,6 +40,7 @@ private slots:
     void referencedFilesExist();
     void pointerFieldsNameShippedCursors();
     void ribbonPicksAreReachable();
+    void galleryMarkStandsOnTheChoiceInForce();
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
     void paperList();
@@ -86,6 +87,29 @@ private:
             first += ValInt(Mid(tasks[i], 5, 2));
         }
         return tasks;
+    }
+
+    // The step records of the one question whose task holds fragment.
+    QStringList questionRecords(const QString &fragment)
+    {
+        QStringList found;
+        int matches = 0;
+        for (int u = 0; u < samplebank::UnitCount; ++u) {
+            const QStringList tasks = lines(data(QString::number(288870 + u)));
+            const QStringList steps = lines(data(QString::number(288820 + u)));
+            int first = 0;
+            for (const QString &t : tasks) {
+                const int count = ValInt(Mid(t, 5, 2));
+                if (t.contains(fragment)) {
+                    ++matches;
+                    found = steps.mid(first, count);
+                }
+                first += count;
+            }
+        }
+        if (matches != 1)
+            qWarning("%d questions hold %s", matches, qPrintable(fragment));
+        return matches == 1 ? found : QStringList();
     }
 
     // The candidate's records that exist before an installation is written
@@ -294,6 +318,72 @@ void TstSampleBank::ribbonPicksAreReachable()
         }
     }
     QVERIFY(picks > 0);
+}
+
+// A live-preview drop-down lays its background mark on the entry the slide
+// has now (its theme, background style, transition or effect), drawn as the
+// choice in force; the entry the task asks for is not marked before it is
+// chosen, and pointing at it previews it.
+void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
+{
+    using samplebank::layoutsource::level1Items;
+    const QString examdata = m_bank + "/examdata/";
+    // Every mark of the bank: never on an entry the step expects.
+    int marks = 0;
+    for (const QString &r : m_records) {
+        const QString d = Mid(r, 96, 10);
+        if (!d.startsWith('D'))
+            continue;
+        ++marks;
+        QVERIFY2(QFile::exists(examdata + "977" + d.right(3) + ".mxy"), qPrintable(d));
+        for (int column : {125, 86, 167}) {
+            const QString h = Mid(r, column, 10);
+            QVERIFY2(!(h.startsWith('H') && h.mid(1, 6) == d.mid(1, 6)),
+                     qPrintable("the mark " + d + " stands on the answer " + h));
+        }
+    }
+    QVERIFY(marks > 0);
+    // What each question's slide has now, as its task and first screen tell.
+    const struct
+    {
+        const char *task;
+        int tool;
+        const char *current;
+    } rows[] = {
+        {"“视差”", 314, "Office 主题"},    // the plain look the bank starts from
+        {"“样式 6”", 318, "样式 1"},       // the theme's own background
+        {"“推入”切换效果", 402, "自底部"}, // a push comes from the bottom at first
+        {"“涟漪”", 412, "无"},             // no transition yet
+        {"“飞入”动画", 612, "自底部"},     // a fly-in comes from the bottom at first
+    };
+    for (const auto &row : rows) {
+        const QString where = QString::fromUtf8(row.task);
+        const QStringList records = questionRecords(where);
+        QVERIFY2(!records.isEmpty(), qPrintable(where));
+        const QList<samplebank::layoutsource::HotSpot> items = level1Items(row.tool);
+        int found = 0;
+        for (const QString &r : records) {
+            const QString d = Mid(r, 96, 10);
+            if (!d.startsWith('D') || ValInt(d.mid(1, 4)) != row.tool)
+                continue;
+            ++found;
+            QCOMPARE(samplebank::art::itemName(row.tool, items, ValInt(d.mid(5, 2))),
+                     QString::fromUtf8(row.current));
+            // the answer, pointed at, shows its preview
+            const QString answer = Mid(r, 125, 10);
+            QVERIFY2(answer.startsWith('H') && ValInt(answer.mid(1, 4)) == row.tool,
+                     qPrintable(where));
+            QImageReader reader(examdata + answer.mid(1, 6) + ".mxy");
+            reader.setDecideFormatFromContent(true);
+            const QImage shown = reader.read().convertToFormat(QImage::Format_RGB32);
+            const QImage preview =
+                samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
+                    .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!preview.isNull() && shown == preview, qPrintable(where));
+        }
+        QVERIFY2(found == 1, qPrintable(where));
+    }
+    QCOMPARE(marks, int(std::size(rows)));
 }
 
 void TstSampleBank::contextMenuPicksExist()

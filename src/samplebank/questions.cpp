@@ -1063,12 +1063,17 @@ void pasteOptionsHoverPopup(BankBuilder &b)
 
 // ---- design, transitions, animations (unit 2) and review (unit 1) --------------
 
-// A live-preview entry of drop-down `tool`: item `item` carries the
-// background mark 977nnn while the drop-down is open and shows the preview
-// 988nnn under the pointer. The descriptor stands in column 96.
-QString livePreview(BankBuilder &b, int tool, int item, int picture)
+// The background mark of live-preview drop-down `tool`: while the
+// drop-down is open the mark 977nnn stands on the entry the slide has now,
+// named `current` (never on the answer, which the candidate is to find);
+// the window shows the preview 988nnn when the pointer is on that entry,
+// and every other entry previews itself through its own item picture. The
+// descriptor stands in column 96.
+QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)
 {
     const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+    const int item = art::itemNamed(tool, items, current);
+    Q_ASSERT(item > 0);
     const QString number = QStringLiteral("%1").arg(picture, 3, 10, QChar(u'0'));
     b.examPicture(QStringLiteral("977") + number, art::itemMark(tool, items, item));
     b.examPicture(QStringLiteral("988") + number, art::itemPreview(tool, items, item));
@@ -1111,7 +1116,7 @@ void designThemeGallery(BankBuilder &b)
                .mainTab(3)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(314, 12))
-               .descriptor(3, livePreview(b, 314, 12, 1)),
+               .descriptor(3, livePreview(b, 314, QStringLiteral("Office 主题"), 1)),
            endStep(b, e)});
 }
 
@@ -1132,7 +1137,7 @@ void designBackgroundStyle(BankBuilder &b)
                .mainTab(3)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(318, 6))
-               .descriptor(3, livePreview(b, 318, 6, 2)),
+               .descriptor(3, livePreview(b, 318, QStringLiteral("样式 1"), 2)),
            endStep(b, e)});
 }
 
@@ -1160,7 +1165,7 @@ void transitionPushFromLeft(BankBuilder &b)
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(402, 2))
-               .descriptor(3, livePreview(b, 402, 2, 3)),
+               .descriptor(3, livePreview(b, 402, QStringLiteral("自底部"), 3)),
            endStep(b, e)});
 }
 
@@ -1182,7 +1187,7 @@ void transitionGalleryToAll(BankBuilder &b)
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(412, 28))
-               .descriptor(3, livePreview(b, 412, 28, 4)),
+               .descriptor(3, livePreview(b, 412, QStringLiteral("无"), 4)),
            step(b, one, QStringLiteral("单击“全部应用”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
@@ -1230,7 +1235,7 @@ void animationFlyIn(BankBuilder &b)
                .mainTab(6)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(612, 2))
-               .descriptor(3, livePreview(b, 612, 2, 5)),
+               .descriptor(3, livePreview(b, 612, QStringLiteral("自底部"), 5)),
            endStep(b, e)});
 }
 
