@@ -43,6 +43,7 @@ private slots:
     void galleryMarkStandsOnTheChoiceInForce();
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
+    void targetsCoverWhatTheTaskNames();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
@@ -430,6 +431,55 @@ void TstSampleBank::targetsLieOutsideTheQuestionBar()
             QVERIFY2(window.contains(t), qPrintable(line));
             QVERIFY2(!bar.contains(t.center()), qPrintable(line));
         }
+    }
+}
+
+// A hot spot covers all of what its task names: every place a candidate
+// may take for it answers, not only a part of it.
+void TstSampleBank::targetsCoverWhatTheTaskNames()
+{
+    using samplebank::layoutsource::tabHotSpots;
+    auto ribbonCentre = [](int tab, int index) {
+        for (const auto &h : tabHotSpots(tab))
+            if (h.index == index)
+                return h.twips.center() / 15;
+        return QPoint(-1, -1);
+    };
+    enum Spot { Target, Second };
+    const struct
+    {
+        const char *task;
+        int step;
+        Spot spot;
+        QList<QPoint> places; // design pixels
+    } rows[] = {
+        // the slide's own empty right part (clear of its title) and the grey
+        // canvas beside it
+        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 430}, {620, 300}, {800, 250}}},
+        // the split button "新建幻灯片": its picture and its caption
+        {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
+        // the blank above and left of the rectangle, below the title and above
+        // the star's point; anywhere beyond the star's lower right on the slide
+        {"框选幻灯片上的三个形状", 1, Second, {{216, 264}, {256, 288}, {235, 276}}},
+        {"框选幻灯片上的三个形状", 1, Target, {{570, 376}, {685, 440}, {640, 420}}},
+    };
+    for (const auto &row : rows) {
+        const QString where = QString::fromUtf8(row.task);
+        const QStringList records = questionRecords(where);
+        QVERIFY2(records.size() >= row.step, qPrintable(where));
+        const samplebank::RecordBuilder r =
+            samplebank::RecordBuilder::fromText(records[row.step - 1]);
+        const QRect spot = row.spot == Target ? r.targetRect() : r.secondTargetRect();
+        for (const QPoint &at : row.places)
+            QVERIFY2(spot.contains(at * 15),
+                     qPrintable(QString("%1: (%2, %3) lies outside %4, %5 %6x%7 (pixels)")
+                                    .arg(where)
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(spot.x() / 15)
+                                    .arg(spot.y() / 15)
+                                    .arg(spot.width() / 15)
+                                    .arg(spot.height() / 15)));
     }
 }
 

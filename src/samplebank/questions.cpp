@@ -160,7 +160,9 @@ void rightClickDrawnMenu(BankBuilder &b)
 {
     // Two ways: the right-click jumps to step 3, the drawn menu; the "设计"
     // tab header leads through step 2, its button, which jumps to the end.
-    const QRect area(710, 180, 290, 160);
+    // The blank right of the slide is its own empty right part (clear of the
+    // title's text) and the grey canvas beside it, down to the notes pane.
+    const QRect area(QPoint(545, 168), QPoint(1019, 488));
     const QRect menu(760, 200, 180, 3 * 24 + 6);
     const QRect item(760, 203 + 2 * 24, 180, 24);
     Scene s = base();
@@ -283,7 +285,8 @@ void dragThumbnail(BankBuilder &b)
 
 void hoverNewSlide(BankBuilder &b)
 {
-    const QRect button = ribbonPx(1, 12);
+    // the whole split button: its picture above, its caption below
+    const QRect button = ribbonPx(1, 12).united(ribbonPx(1, 17));
     Scene s = base();
     Scene tip = withMark(
         base(),
@@ -734,8 +737,11 @@ void changeCaseMenu(BankBuilder &b)
 
 void rubberBand(BankBuilder &b)
 {
-    const QRect start(236, 284, 14, 14);
-    const QRect end(570, 374, 60, 40);
+    // Anywhere in the blank above and left of the rectangle (below the
+    // title, above the star's point) to anywhere beyond the star's lower
+    // right on the slide.
+    const QRect start(QPoint(214, 262), QPoint(258, 289));
+    const QRect end(QPoint(566, 372), QPoint(689, 443));
     Scene s = shapesSlide();
     Scene e = shapesSlide();
     for (const QRect &r : {Shape1Px, Shape2Px, Shape3Px})
