@@ -84,6 +84,8 @@ private slots:
     void damagedLockIsTakenOver_data();
     void damagedLockIsTakenOver();
     void liveLockIsKept();
+    void lockTakenAwayWhileClaimed_data();
+    void lockTakenAwayWhileClaimed();
     void writerRefusesTextGbkCannotHold();
     void fullDiskSaysWhatFailed();
     void picturesRefusedKeepTheOldOne_data();
@@ -241,6 +243,59 @@ void TstBadInput::liveLockIsKept()
     platform::LockFileInstance second(path);
     QVERIFY(!second.claim());
     QVERIFY(QFileInfo::exists(path));
+}
+
+namespace {
+// What the lock test does to the lock file between its open and its lock.
+QString swappedLock;
+bool swapByRename = false;
+int swaps = 0;
+void swapLockOnce()
+{
+    if (swaps++ > 0)
+        return;
+    const QByteArray name = QFile::encodeName(swappedLock);
+    if (!swapByRename) {
+        ::unlink(name.constData());
+        return;
+    }
+    const QByteArray other = name + ".other";
+    QFile f(QString::fromLocal8Bit(other));
+    if (f.open(QIODevice::WriteOnly))
+        f.close();
+    ::rename(other.constData(), name.constData());
+}
+} // namespace
+
+void TstBadInput::lockTakenAwayWhileClaimed_data()
+{
+    QTest::addColumn<bool>("byRename");
+    QTest::newRow("removed") << false;
+    QTest::newRow("replaced") << true;
+}
+
+// A lock file removed or replaced after the start opened it is not the
+// lock: the start locks the file the name leads to, so that the next start,
+// which opens that one, is refused.
+void TstBadInput::lockTakenAwayWhileClaimed()
+{
+    QFETCH(bool, byRename);
+    QTemporaryDir dir;
+    swappedLock = dir.filePath(QStringLiteral("examsim.lock"));
+    swapByRename = byRename;
+    swaps = 0;
+    QFile f(swappedLock);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    platform::LockFileInstance instance(swappedLock);
+    platform::LockFileInstance::setOpenedHook(swapLockOnce);
+    const bool claimed = instance.claim();
+    platform::LockFileInstance::setOpenedHook(nullptr);
+    QVERIFY(swaps > 0);
+    QVERIFY(claimed);
+    platform::LockFileInstance next(swappedLock);
+    QVERIFY(!next.claim());
+    QVERIFY(next.problem().isEmpty());
 }
 
 // Text with a character GBK cannot hold is not written as "?": the write is

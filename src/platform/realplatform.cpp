@@ -416,7 +416,16 @@ bool DesktopShell::open(const QString &target)
 
 // ---------------------------------------------------------------- one instance
 
+namespace {
+void (*lockOpenedHook)() = nullptr;
+} // namespace
+
 LockFileInstance::LockFileInstance(const QString &lockPath) : m_path(lockPath) {}
+
+void LockFileInstance::setOpenedHook(void (*hook)())
+{
+    lockOpenedHook = hook;
+}
 
 LockFileInstance::~LockFileInstance()
 {
@@ -522,6 +531,8 @@ bool LockFileInstance::claim()
             ::close(fd);
             continue;
         }
+        if (lockOpenedHook)
+            lockOpenedHook();
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int e = errno;
             ::close(fd);

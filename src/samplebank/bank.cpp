@@ -448,13 +448,15 @@ bool writeSampleBank(const QString &programDir, QString *error)
         QStringLiteral("示例题库编写组"),
         QStringLiteral("Vantor1"),
         QStringLiteral("Nordevik练习系统"),
-        QStringLiteral("000-00000000"),
-        QStringLiteral("00000000"),
+        // No telephone, messaging number or web site: the sample bank has
+        // no such service, and the home page names none.
+        QString(),
+        QString(),
         QStringLiteral("vemo"),
         QString(),
         QString(),
         QStringLiteral("vemo"),
-        QStringLiteral("example.invalid"),
+        QString(),
     };
     ok = ok && w.infoLines(data + QStringLiteral("288901.mxy"), moduleInfo);
     ok = ok && w.lines(data + QStringLiteral("288899.mxy"), {twoDigits(ModuleNumber)});

@@ -398,6 +398,35 @@ QImage startPage()
     return image;
 }
 
+// The grid behind the unit panel's progress bars, placed at (2730, 1680)
+// and reaching down to the bars' base line at 5550. The first column is
+// the whole unit's: all of its questions, so always a bar of the full 3570
+// twips, under the total the panel writes above it. The learned and not
+// yet learned bars are the panel's own, in the two columns after it.
+QImage chartGrid()
+{
+    const QRect grid = twRect(2730, 1680, 6480, 3870);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, grid.height());
+    g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
+    g.setColorAt(1, QColor(0xea, 0xf0, 0xf7));
+    p.fillRect(image.rect(), g);
+    const int base = 5550 / 15 - grid.top();
+    const int full = 3570 / 15;
+    p.setPen(QColor(0xd8, 0xe0, 0xeb));
+    for (int k = 1; k <= 10; ++k) {
+        const int y = base - full * k / 10;
+        p.drawLine(1, y, grid.width() - 2, y);
+    }
+    p.setPen(QColor(0x9a, 0xa8, 0xbb));
+    p.drawLine(0, base - 1, grid.width() - 1, base - 1);
+    p.drawRect(0, 0, grid.width() - 1, grid.height() - 1);
+    // Like the panel's bars, it stands on the base line, covering it.
+    p.fillRect(twRect(4410, 5550 - 3570, 900, 3570).translated(-grid.topLeft()), Brand);
+    return image;
+}
+
 // The random paper's picture on the papers panel, above its start button.
 QImage randomPaperPage(QColor band)
 {
@@ -510,9 +539,7 @@ QMap<QString, QImage> pictures()
     // the left column stands 30 twips above the panel's foot; this height
     // makes it reach the panel's top, behind the overview row
     m[QStringLiteral("l20054")] = background(tw(2730, 6870), {}, BrandDark);
-    // The grid behind the progress bars: from its place down to the bars'
-    // base line, across both bars.
-    m[QStringLiteral("l20055")] = background(tw(6480, 3870), {}, QColor(0xdd, 0xe6, 0xf2));
+    m[QStringLiteral("l20055")] = chartGrid();
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
         background(tw(12000, 6900), QStringLiteral("错题复习"), QColor(0x8e, 0x44, 0xad));
