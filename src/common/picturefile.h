@@ -22,4 +22,12 @@ QImage read(const QString &path, QString *error = nullptr, bool autoTransform = 
 // Decodes a picture from an open device under the same rules.
 QImage decode(QIODevice *device, QString *error = nullptr, bool autoTransform = true);
 
+// Decodes a picture that is to be taken in only when it is whole (a file
+// from outside before it is installed): beyond decode()'s rules, a picture
+// is refused when its decoder reports its data ended early (and made up the
+// rest), or when it ends before the end its own format marks (a GIF without
+// its trailer, a BMP shorter than its header says), which those decoders
+// pass over in silence.
+QImage decodeWhole(const QByteArray &bytes, QString *error = nullptr);
+
 } // namespace picturefile
