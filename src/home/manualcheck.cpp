@@ -8,6 +8,7 @@
 #include "exercise/questionset.h"
 #include "exercise/records.h"
 #include "home/homestate.h"
+#include "home/updater.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
         return false;
     }
     records::finishChanges(records::folder());
+    updater::finishInstallAtStart(options.programDir);
 
     const int set = options.set;
     const int q = questionset::openSet(cfg.DataDir, set);
