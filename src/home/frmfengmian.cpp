@@ -475,8 +475,9 @@ void FrmFengmian::formLoad()
     loadImage(picShouYe, QStringLiteral("l20051"), tag);
     const QImage top = skin::skinPicture(QStringLiteral("l20052"));
     PicTop->setPicture(top);
-    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(top.width()),
-                         top.isNull() ? sy(1650) : twips::fromPixelsY(top.height())});
+    const QSizeF topSize = top.deviceIndependentSize();
+    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(topSize.width()),
+                         top.isNull() ? sy(1650) : twips::fromPixelsY(topSize.height())});
     PicTop->hide();
     geo.setRect(lblMove, {0, 0, sx(10455), sy(675)});
     geo.setRect(PicTiKu, {0, sy(1650), sx(12000), sy(6900)});
