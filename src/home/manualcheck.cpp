@@ -9,6 +9,7 @@
 #include "exercise/questionset.h"
 #include "exercise/records.h"
 #include "home/homestate.h"
+#include "home/updater.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -36,6 +37,7 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
         return false;
     }
     records::finishChanges(records::folder());
+    updater::finishInstallAtStart(options.programDir);
 
     // Only a unit's own set says which questions it holds (item i of unit u
     // is code u * 100 + i); the codes of any other set are not known here,
