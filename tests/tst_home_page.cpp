@@ -356,6 +356,33 @@ void TstHomePage::headerAndInformationLine()
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // A service field the bank leaves empty (entries 10, 11, 16: telephone,
+    // messaging number, web site) has no item on the line.
+    const QList<QPair<QStringList, QList<int>>> services = {
+        {{"", "", ""}, {0}},
+        {{"", "010-1234", ""}, {0, 2}},
+        {{"site.example", "", "5678"}, {0, 1, 3}},
+    };
+    for (const auto &[fields, shownItems] : services) {
+        QStringList info(17, QString("x"));
+        info[16] = fields[0];
+        info[10] = fields[1];
+        info[11] = fields[2];
+        QFile f(m_fx.dataPath("288901"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString &entry : info)
+            f.write(infocode::encodeLine(entry) + "\r\n");
+        f.close();
+        page = openHome();
+        QList<int> shownNow;
+        for (int i = 0; i <= 3; ++i)
+            if (!page->LblInfo[i]->isHidden())
+                shownNow << i;
+        QCOMPARE(shownNow, shownItems);
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The input method: 0, an empty line or a missing file give false.
     for (const QStringList &ime : {QStringList{"0"}, QStringList{""}}) {
         QVERIFY(m_fx.setLines(m_fx.recordPath("288890"), ime));
@@ -553,11 +580,14 @@ void TstHomePage::unitPanelTabsAndRows()
     QCOMPARE(page->ClickBotn[50]->Caption(), QString("1.幻灯片与视图") + QString(11, u' '));
     QVERIFY(!page->ClickBotn[48]->isEnabled());
     QCOMPARE(page->ClickBotn[48]->Caption(), QString());
+    // No second page: no second tab, before or after a row is chosen.
+    QVERIFY(page->ClickBotn[48]->isHidden());
     QCOMPARE(page->ClickBotn[47]->Caption(), QString("1-8单元"));
     // After the build rows 58 and 59 show; a unit row hides them.
     QVERIFY(!page->ClickBotn[59]->isHidden());
     QVERIFY(page->ClickBotn[60]->isHidden());
     page->ClickBotn_Click(52);
+    QVERIFY(page->ClickBotn[48]->isHidden());
     QVERIFY(page->ClickBotn[58]->isHidden());
     QVERIFY(!page->ClickBotn[57]->isHidden());
     QCOMPARE(page->ClickBotn[53]->twipsRect(), (TwipsRect{15, 870 + 525 * 3, 2700, 525}));
@@ -568,6 +598,7 @@ void TstHomePage::unitPanelTabsAndRows()
     QVERIFY(m_fx.write(fifteen, 5));
     page = openHome();
     QCOMPARE(page->ClickBotn[48]->Caption(), QString("11-15单元"));
+    QVERIFY(!page->ClickBotn[48]->isHidden());
     page->ClickBotn_Click(63);
     QCOMPARE(page->CurUnit, 13);
     QVERIFY(page->ClickBotn[55]->isHidden());
@@ -1283,10 +1314,22 @@ void TstHomePage::helpPages()
                           {"<html><head><meta charset=\"gbk\"></head><body><h1>考试大纲</h1>"
                            "<a href=\"https://help.example/x\">web</a> "
                            "<a href=\"file:///etc/passwd\">file</a></body></html>"}));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("170100"), {"两行的◎广告", "255"}));
     FrmFengmian *page = openHome();
     page->ClickBotn_Click(11);
     QCOMPARE(visiblePanel(page), QString("help"));
     QVERIFY(!page->ClickBotn[32]->isEnabled());
+    // The advertisement line shows with the help page and covers none of it.
+    QVERIFY(!page->PicAd->isHidden());
+    const QRect ad(page->PicAd->mapTo(page, QPoint(0, 0)), page->PicAd->size());
+    const QRect view(page->WebHelpCON->mapTo(page, QPoint(0, 0)), page->WebHelpCON->size());
+    QVERIFY(!ad.isEmpty());
+    QVERIFY2(!ad.intersects(view), qPrintable(QString("advert %1,%2 %3x%4, page ends at %5")
+                                                  .arg(ad.x())
+                                                  .arg(ad.y())
+                                                  .arg(ad.width())
+                                                  .arg(ad.height())
+                                                  .arg(view.bottom())));
     page->ClickBotn_Click(34);
     QCOMPARE(page->LlbHelpCAP->text(), QString("考试大纲"));
     QVERIFY(!page->ClickBotn[34]->isEnabled());

@@ -152,6 +152,7 @@ private slots:
     void unreadableLock();
     void fullDiskDoesNotBlock();
     void doubleStartsAreRefused();
+    void intentNamingTheLockLeavesItHeld();
 
     void pipesNeverHoldTheStart_data();
     void pipesNeverHoldTheStart();
@@ -456,6 +457,26 @@ void TstStartup::doubleStartsAreRefused()
         answers.sort();
         QCOMPARE(answers, (QStringList{QStringLiteral("claimed"), QStringLiteral("refused")}));
     }
+}
+
+// An intent left in the record folder that would remove the lock the start
+// holds is refused whole: the lock stays, so a second copy is kept out, and
+// the progress it also names is kept.
+void TstStartup::intentNamingTheLockLeavesItHeld()
+{
+    const QString ksdata = m_fx.programDir + QStringLiteral("/ksdata/");
+    QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), {"TTF"}));
+    QVERIFY(writeBytes(ksdata + QStringLiteral("examsim.intent"),
+                       "examsim change 1\nD\t288893.mxy\nD\texamsim.lock\nend\n"));
+    QVERIFY(startToHomePage(20000));
+    QVERIFY(QFileInfo::exists(lockPath()));
+    platform::LockFileInstance second(lockPath());
+    QVERIFY(!second.claim());
+    QVERIFY(second.problem().isEmpty());
+    // (the page pads the progress to its units, after what it held)
+    QVERIFY(m_fx.lines(m_fx.recordPath("288893")).value(0).startsWith(QStringLiteral("TTF")));
+    const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
+    QVERIFY2(notices.contains(ksdata + QStringLiteral("examsim.intent")), qPrintable(notices));
 }
 
 // ---------------------------------------------------------------- the pipes

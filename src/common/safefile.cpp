@@ -212,8 +212,8 @@ bool isOwnTemp(const QString &name)
     return own.match(name).hasMatch();
 }
 
-// A change's intent: what is renamed over what, and what is removed, by plain
-// names inside its folder.
+// A change's intent: what is renamed over what, and what is removed, by
+// names relative to its folder.
 struct IntentEntry
 {
     bool remove = false;
@@ -233,13 +233,57 @@ QByteArray intentText(const QList<IntentEntry> &entries)
     return text + "end\n";
 }
 
-// False when the text is no whole intent of ours (it is then not acted on).
-bool parseIntent(const QByteArray &text, QList<IntentEntry> *entries)
+// A name relative to the intent's folder that stays inside it.
+bool insideFolder(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (const QString &part : parts)
+        if (!datapath::isPlainName(part))
+            return false;
+    return true;
+}
+
+// The new content of target as this program writes it: beside it, under its
+// name + the marker + six letters or digits.
+bool isOwnTempOf(const QString &temp, const QString &target)
+{
+    const QString stem = target + TempMarker;
+    if (temp.size() != stem.size() + 6 || !temp.startsWith(stem))
+        return false;
+    for (qsizetype i = stem.size(); i < temp.size(); ++i) {
+        const char16_t c = temp[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+// Why a change may not remove (or write) target: what no kind of change
+// may name, whatever its own rule allows, then what its rule refuses.
+QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
+{
+    if (!insideFolder(target))
+        return QStringLiteral("“%1”不在它所在的文件夹中").arg(target);
+    if (target.section(u'/', -1) == IntentName)
+        return QStringLiteral("“%1”是修改记录本身").arg(target);
+    return rule ? rule(remove, target) : QStringLiteral("没有规定这类修改可以改动哪些文件");
+}
+
+enum class Parsed {
+    NotWhole, // cut while it was written: never recorded
+    Refused,  // whole, but it asks for what its kind of change may not do
+    Accepted,
+};
+
+Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<IntentEntry> *entries,
+                   QString *why)
 {
     const QList<QByteArray> lines = text.split('\n');
     if (lines.size() < 3 || lines.first() != IntentHead || lines[lines.size() - 2] != "end" ||
         !lines.last().isEmpty())
-        return false;
+        return Parsed::NotWhole;
     for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
         const QList<QByteArray> f = lines[i].split('\t');
         IntentEntry e;
@@ -249,23 +293,25 @@ bool parseIntent(const QByteArray &text, QList<IntentEntry> *entries)
         } else if (f.size() == 3 && f[0] == "R") {
             e.temp = QFile::decodeName(f[1]);
             e.target = QFile::decodeName(f[2]);
-            if (!isOwnTemp(e.temp) || !datapath::isPlainName(e.temp))
-                return false;
         } else {
-            return false;
+            *why = QStringLiteral("第%1行无法识别").arg(i + 1);
+            return Parsed::Refused;
         }
-        if (!datapath::isPlainName(e.target) || e.target == IntentName)
-            return false;
+        *why = targetRefusal(e.remove, e.target, rule);
+        if (why->isEmpty() && !e.remove && !isOwnTempOf(e.temp, e.target))
+            *why = QStringLiteral("“%1”不是本程序为“%2”写的新文件").arg(e.temp, e.target);
+        if (!why->isEmpty())
+            return Parsed::Refused;
         entries->append(e);
     }
-    return true;
+    return Parsed::Accepted;
 }
 
 // Carries out the renames and removals of the intent in folder, if there is
 // one, and removes it. Every step may have been done before (a run killed
 // while finishing): a temporary file already renamed is no longer there, a
 // removed file is gone.
-bool finishIntent(const QString &folder, QString *error)
+bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
 {
     const QString intentPath = QDir(folder).filePath(IntentName);
     QByteArray text;
@@ -274,15 +320,22 @@ bool finishIntent(const QString &folder, QString *error)
     case Found::Missing:
         return true;
     case Found::Refused:
-        *error = QStringLiteral("“%1”%2").arg(QDir::toNativeSeparators(intentPath), why);
+        *error = why;
         return false;
     case Found::File:
         break;
     }
     QList<IntentEntry> entries;
     // An intent that is not whole was never committed (it is written whole
-    // before any file is touched): the change did not happen.
-    if (parseIntent(text, &entries)) {
+    // before any file is touched): the change did not happen. A whole one
+    // that asks for anything its kind of change may not do is not acted on
+    // at all; it stays, with the new files it names, for someone to look at.
+    const Parsed parsed = parseIntent(text, rule, &entries, &why);
+    if (parsed == Parsed::Refused) {
+        *error = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
+        return false;
+    }
+    if (parsed == Parsed::Accepted) {
         const QDir dir(folder);
         for (const IntentEntry &e : std::as_const(entries)) {
             const QByteArray target = native(dir.filePath(e.target));
@@ -291,7 +344,7 @@ bool finishIntent(const QString &folder, QString *error)
                 if (removed == 0)
                     step();
                 if (removed != 0 && errno != ENOENT) {
-                    *error = withReason(QStringLiteral("无法删除“%1”")
+                    *error = withReason(QStringLiteral("所记的修改没有完成：无法删除“%1”")
                                             .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
                                         systemReason(errno));
                     return false;
@@ -302,10 +355,18 @@ bool finishIntent(const QString &folder, QString *error)
             struct stat st = {};
             if (::lstat(temp.constData(), &st) != 0)
                 continue; // renamed before
-            if (!S_ISREG(st.st_mode) || ::rename(temp.constData(), target.constData()) != 0) {
-                *error = withReason(QStringLiteral("无法用新内容替换“%1”")
-                                        .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
-                                    systemReason(errno));
+            // Only a regular file of ours takes a record's place: a link, a
+            // pipe or a folder under a temporary name is not what was written.
+            const QString targetName = QDir::toNativeSeparators(dir.filePath(e.target));
+            if (!S_ISREG(st.st_mode)) {
+                *error = QStringLiteral("所记的修改没有完成：“%1”的新文件“%2”不是普通文件")
+                             .arg(targetName, QDir::toNativeSeparators(dir.filePath(e.temp)));
+                return false;
+            }
+            if (::rename(temp.constData(), target.constData()) != 0) {
+                *error = withReason(
+                    QStringLiteral("所记的修改没有完成：无法用新内容替换“%1”").arg(targetName),
+                    systemReason(errno));
                 return false;
             }
             step();
@@ -563,10 +624,19 @@ bool Change::commit()
             return false;
         }
     }
+    // A change names only what its kind may change, checked as a start
+    // checks its intent: the program never records one it would refuse.
+    for (const Op &op : std::as_const(m_ops)) {
+        const QString refused = targetRefusal(op.remove, QFileInfo(op.path).fileName(), m_rule);
+        if (!refused.isEmpty())
+            fail(op.path, QStringLiteral("不能由这项修改改动（%1）").arg(refused));
+    }
+    if (m_blocked)
+        return false;
     // An earlier change of this folder that could not be finished comes first:
     // the files read for this one may be its old ones.
     QString why;
-    if (!finishIntent(folder, &why)) {
+    if (!finishIntent(folder, m_rule, &why)) {
         fail(QDir(folder).filePath(IntentName), why);
         return false;
     }
@@ -625,7 +695,7 @@ bool Change::commit()
         step();
         // From here on the change has happened: what is not carried out now
         // is by the next start.
-        if (!finishIntent(folder, &why)) {
+        if (!finishIntent(folder, m_rule, &why)) {
             fail(intentPath, why);
             return false;
         }
@@ -660,10 +730,13 @@ QString intentName()
     return IntentName;
 }
 
-bool finishChanges(const QString &folder)
+bool finishChanges(const QString &folder, const IntentRule &rule, QString *error)
 {
     QString why;
-    const bool finished = finishIntent(folder, &why);
+    const bool finished = finishIntent(folder, rule, &why);
+    if (!finished && error)
+        *error = QStringLiteral("“%1”%2").arg(
+            QDir::toNativeSeparators(QDir(folder).filePath(IntentName)), why);
     // With the intent carried out, any temporary file left is one whose
     // write was cut before its change was recorded: the old file stands.
     if (finished) {

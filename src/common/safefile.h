@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFile;
 
 namespace safefile {
@@ -45,6 +47,16 @@ enum class Found {
 // outside the folder is never read in its name.
 Found readRegular(const QString &path, QByteArray *content, QString *error = nullptr);
 
+// What one kind of change may do to a file: for a removal (remove true) or
+// a new content (false) of target, a name relative to the change's folder,
+// empty when it may, otherwise why not (in words for the candidate).
+// Whatever the rule says, a change never names its own intent, never leaves
+// its folder, and its intent renames only a temporary file of this
+// program's own written for its target. A start acts on an intent only when
+// every entry passes: one refused entry refuses the whole intent, and
+// nothing of it is done.
+using IntentRule = std::function<QString(bool remove, const QString &target)>;
+
 // A change of several files of one folder that lands whole or not at all,
 // even when the process is killed at any moment of it: every new file is
 // written beside its old one first, then one small intent file names the
@@ -60,6 +72,11 @@ Found readRegular(const QString &path, QByteArray *content, QString *error = nul
 class Change
 {
 public:
+    // rule says which files this kind of change may write and remove; the
+    // commit refuses a change that names anything else, before anything is
+    // written.
+    explicit Change(IntentRule rule) : m_rule(std::move(rule)) {}
+
     // Reads path as the change sees it; false when something there cannot
     // be read. A missing file reads as empty, and *exists (when given) tells
     // the two apart.
@@ -104,6 +121,7 @@ private:
     Op *find(const QString &resolvedPath);
     void addTrouble(const QString &file, const QString &what);
 
+    IntentRule m_rule;
     QList<Op> m_ops;
     QStringList m_refused; // resolved paths of files that could not be read
     QList<Trouble> m_troubles;
@@ -126,12 +144,14 @@ void setSyncToDisk(bool on);
 // are carried out.
 QString intentName();
 
-// Finishes a change that a killed process left recorded in folder, then
-// removes the temporary files that writes cut short left there (this
-// program's own only: the new files of a change and of a safe write, never
-// any other file). Call it only where no write of this program can be under
-// way in that folder: at the start of a run that holds the installation's
-// lock. Returns false when an intent was found that could not be finished.
-bool finishChanges(const QString &folder);
+// Finishes a change that a killed process left recorded in folder, when
+// its intent passes rule, then removes the temporary files that writes cut
+// short left there (this program's own only: the new files of a change and
+// of a safe write, never any other file). Call it only where no write of
+// this program can be under way in that folder: at the start of a run that
+// holds the installation's lock. Returns false when an intent was found
+// that could not be finished or was refused; *error then names the intent
+// and says why, and the intent and every new file stay for a later start.
+bool finishChanges(const QString &folder, const IntentRule &rule, QString *error = nullptr);
 
 } // namespace safefile

@@ -84,8 +84,8 @@ void FrmChengji::formLoad()
     TwipsRect pic{0, 0, sx(12000), sy(9000)};
     if (!back.isNull()) {
         Picture1->setPicture(back);
-        pic.width = twips::fromPixelsX(back.width());
-        pic.height = twips::fromPixelsY(back.height());
+        pic.width = twips::fromPixelsX(back.deviceIndependentSize().width());
+        pic.height = twips::fromPixelsY(back.deviceIndependentSize().height());
     }
     m_geo.setRect(Picture1, pic);
 

@@ -85,12 +85,21 @@ QString readFirstLine(const QString &path);
 // when it cannot be written.
 bool writeLine(const QString &path, const QString &line);
 
+// What a change of records may name: new contents of the candidate's
+// record files (bookmarks and wrong questions with their flags, results,
+// saved random papers, learning progress, the latest exams "1824" + slot)
+// and removals of latest-exam files only, as a paper's slot is emptied.
+// Anything else, the lock and the intent above all, is refused.
+safefile::IntentRule intentRule();
+
 // A change of several record files that lands whole or not at all (see
 // safefile::Change), over GBK lines. A file that cannot be read is never
 // rewritten by it.
 class Change
 {
 public:
+    Change() : m_files(intentRule()) {}
+
     // The lines as the change sees them; false when the file is there but
     // cannot be read (then named in the troubles).
     bool readLines(const QString &path, QStringList *lines);

@@ -76,8 +76,7 @@ void FrmFengmian::ClickBotn_Click(int index)
         showPanel(index);
         break;
     case 8:
-        app().ShowUpdate = 1;
-        Forms::get<FrmUpdata>()->show();
+        FrmUpdata::openFromHome();
         break;
     case 12:
         home::openWebLink(app().cfg.ProInfo[2]);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QScopedValueRollback>
@@ -80,15 +81,21 @@ struct Planned
 };
 
 // The listed files newer than the local ones, in list order. Entries that
-// name no file of the bank's own kinds are skipped and noted.
+// name no file of the bank's own kinds are skipped and noted. A list that
+// names one local file twice (by any spelling the names allow) is no list
+// to install from: each such file is named in *refused and nothing is
+// planned.
 QList<Planned> planFiles(const updatelist::List &list, const QString &serviceRoot,
-                         const QString &dataFolderName)
+                         const QString &dataFolderName, QStringList *refused)
 {
     const Settings &cfg = app().cfg;
     const updatelist::Folders folders =
         updatelist::foldersFor(home::programDir(), cfg.DataDir, dataFolderName);
     const QString exe = executableName();
     QList<Planned> plan;
+    // Each local file named, by its path in any case (the bank's files are
+    // looked up without regard to case), with the line that named it first.
+    QHash<QString, int> named;
     updatelist::Folder folder = folders.program;
     for (const updatelist::Entry &entry : list.entries) {
         folder = folders.forKind(entry.kind, folder);
@@ -108,10 +115,20 @@ QList<Planned> planFiles(const updatelist::List &list, const QString &serviceRoo
             note(where + QStringLiteral("被跳过：不是该文件夹中的题库文件"));
             continue;
         }
+        const QString key = t.localPath.toLower();
+        if (const auto first = named.constFind(key); first != named.constEnd()) {
+            refused->append(
+                QFileInfo(t.localPath).fileName() +
+                QStringLiteral("：升级列表第%1行和第%2行是同一个文件").arg(*first).arg(entry.line));
+            continue;
+        }
+        named.insert(key, entry.line);
         if (localStamp(t.localPath) >= entry.stamp)
             continue;
         plan.append({where, t, {kind, name, QString(), t.localPath}});
     }
+    if (!refused->isEmpty())
+        plan.clear();
     return plan;
 }
 
@@ -127,6 +144,8 @@ QString downloadTrouble(int rc)
         return QStringLiteral("下载不完整");
     case 4:
         return QStringLiteral("无法保存");
+    case platform::DownloadEndUnknown:
+        return QStringLiteral("下载不完整（服务器没有告知文件长度，无法确认文件完整）");
     default:
         return rc >= 100 && rc <= 599 ? QStringLiteral("服务器答复%1").arg(rc)
                                       : QStringLiteral("无法下载（%1）").arg(rc);
@@ -285,7 +304,8 @@ QString executableName()
 }
 
 Result runPass(const std::function<QWidget *()> &currentDialog,
-               const std::function<bool()> &exerciseOpen)
+               const std::function<bool()> &exerciseOpen,
+               const std::function<void(const QString &offered)> &fetchingList)
 {
     Result result;
     if (s_passRunning) {
@@ -336,6 +356,9 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
         result.outcome = Outcome::NotNewer;
         return result;
     }
+    result.offered = offered;
+    if (fetchingList)
+        fetchingList(offered);
 
     // The list is fetched again as a file, byte for byte; what arrives is
     // checked once more, since it need not be what was just offered.
@@ -382,10 +405,10 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
     }
 
     const QScopedValueRollback<bool> installingNow(s_installing, true);
-    QList<Planned> plan = planFiles(list, root, folderName);
+    QList<Planned> plan = planFiles(list, root, folderName, &result.refused);
     result.attempted = int(plan.size());
     QTemporaryDir staging;
-    if (!plan.isEmpty()) {
+    if (!plan.isEmpty() && result.refused.isEmpty()) {
         if (!staging.isValid()) {
             result.refused.append(
                 QStringLiteral("临时文件夹：无法建立（%1）").arg(staging.errorString()));

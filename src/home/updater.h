@@ -32,6 +32,7 @@ struct Result
     int fetched = 0;        // of these, files now in place
     bool installed = false; // the list became the installed one
     QStringList refused;    // "name：why" of each file that stopped the update
+    QString offered;        // the newer version the server offered, if any
 };
 
 // The update pass. currentDialog gives the update dialog as it is at each
@@ -51,8 +52,13 @@ struct Result
 // ever run. After a pass that installed the files the program ends
 // (home::endProgram). When the program ends meanwhile, the pass stops at
 // once.
+//
+// fetchingList, when given, is told the offered version when the pass
+// begins to fetch the list of files (which may take a minute), so that the
+// window can say what is happening.
 Result runPass(const std::function<QWidget *()> &currentDialog,
-               const std::function<bool()> &exerciseOpen = {});
+               const std::function<bool()> &exerciseOpen = {},
+               const std::function<void(const QString &offered)> &fetchingList = {});
 
 // True while an accepted pass fetches or installs files: no exercise may
 // start then.
