@@ -117,9 +117,10 @@ QPoint &Hands::lastPosition()
     return last;
 }
 
-void Hands::moveTo(QPoint p)
+void Hands::moveTo(QPoint p, Qt::KeyboardModifiers mods)
 {
-    QTest::mouseMove(win(), p);
+    // The keys held go with every move, as with a real mouse.
+    QTest::mouseEvent(QTest::MouseMove, win(), Qt::NoButton, mods, p);
     lastPosition() = win()->mapToGlobal(p);
 }
 
@@ -167,7 +168,7 @@ void Hands::dragAlong(const QList<QPoint> &path, Qt::MouseButton button, Qt::Key
         const QPoint d = next - at;
         const int n = qMax(qAbs(d.x()), qAbs(d.y()));
         for (int i = 1; i <= n; ++i)
-            moveTo(at + QPoint(d.x() * i / n, d.y() * i / n));
+            moveTo(at + QPoint(d.x() * i / n, d.y() * i / n), mods);
         at = next;
     }
     releaseAt(at, button, mods);

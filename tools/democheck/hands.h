@@ -81,7 +81,7 @@ private:
     // Where the last event this program gave put the mouse, in screen
     // pixels (whatever window it went to).
     static QPoint &lastPosition();
-    void moveTo(QPoint p);
+    void moveTo(QPoint p, Qt::KeyboardModifiers mods = {});
 
     QWidget *m_window;
     QTimer m_menuPicker;
