@@ -22,6 +22,14 @@
 
 using namespace textrules;
 
+namespace {
+
+// The rule of a change that may write and remove any file of its folder:
+// these tests are about how a change lands, not about what it may name.
+const safefile::IntentRule anyFile = [](bool, const QString &) { return QString(); };
+
+} // namespace
+
 class TstCommon : public QObject
 {
     Q_OBJECT
@@ -287,7 +295,7 @@ void TstCommon::changeLandsWhole()
     QVERIFY(put(path("a.mxy"), "old a"));
     QVERIFY(put(path("b.mxy"), "old b"));
     QVERIFY(put(path("gone.mxy"), "old"));
-    safefile::Change change;
+    safefile::Change change(anyFile);
     change.write(path("a.mxy"), "new a");
     QByteArray seen;
     bool exists = false;
@@ -315,7 +323,7 @@ void TstCommon::changeLandsWhole()
     // A change whose file cannot be replaced changes none: a folder in the
     // place of one of its files keeps the others old too.
     QVERIFY(QDir().mkdir(path("d.mxy")));
-    safefile::Change blocked;
+    safefile::Change blocked(anyFile);
     blocked.write(path("a.mxy"), "newer a");
     blocked.write(path("d.mxy"), "new d");
     QVERIFY(!blocked.commit());
@@ -323,6 +331,20 @@ void TstCommon::changeLandsWhole()
     QCOMPARE(blocked.troubles().first().file, path("d.mxy"));
     QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
     QVERIFY(QFileInfo(path("d.mxy")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.mxy", "b.mxy", "c.mxy"}));
+
+    // A change names only what its kind of change may: one file outside
+    // its rule keeps the whole change from being written.
+    const safefile::IntentRule onlyMxy = [](bool, const QString &target) {
+        return target.endsWith(QLatin1String(".mxy")) ? QString() : QStringLiteral("不能改动");
+    };
+    safefile::Change narrow(onlyMxy);
+    narrow.write(path("a.mxy"), "newest a");
+    narrow.write(path("notes.txt"), "notes");
+    QVERIFY(!narrow.commit());
+    QCOMPARE(narrow.troubles().first().file, path("notes.txt"));
+    QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"a.mxy", "b.mxy", "c.mxy"}));
 }
@@ -336,7 +358,7 @@ void TstCommon::changeKeepsWhatItCannotRead()
     const QString linked = dir.filePath("a.mxy");
     QVERIFY(QFile::link(target, linked));
     QVERIFY(put(dir.filePath("b.mxy"), "old b"));
-    safefile::Change change;
+    safefile::Change change(anyFile);
     QByteArray seen;
     QVERIFY(!change.read(linked, &seen));
     QVERIFY(seen.isEmpty());
@@ -347,7 +369,7 @@ void TstCommon::changeKeepsWhatItCannotRead()
     change.write(dir.filePath("b.mxy"), "new b");
     QVERIFY(change.commit());
     QCOMPARE(contentOf(dir.filePath("b.mxy")), QByteArray("new b"));
-    safefile::Change writesIt;
+    safefile::Change writesIt(anyFile);
     QVERIFY(!writesIt.read(linked, &seen));
     writesIt.write(linked, "written without it");
     writesIt.write(dir.filePath("b.mxy"), "newer b");
@@ -363,7 +385,7 @@ void TstCommon::changeKeepsWhatItCannotRead()
     const QString unreadable = dir.filePath("c.mxy");
     QVERIFY(put(unreadable, "kept"));
     QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0200), 0);
-    safefile::Change blind;
+    safefile::Change blind(anyFile);
     blind.write(unreadable, "new c");
     QVERIFY(!blind.commit());
     QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0600), 0);
@@ -385,7 +407,7 @@ void TstCommon::startFinishesARecordedChange()
                                               "R\tb.mxy.~examsim-Xy12Zq\tb.mxy\n"
                                               "D\tc.mxy\n"
                                               "end\n"));
-    QVERIFY(safefile::finishChanges(dir.path()));
+    QVERIFY(safefile::finishChanges(dir.path(), anyFile));
     QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
     QCOMPARE(contentOf(path("b.mxy")), QByteArray("new b"));
     QVERIFY(!QFileInfo::exists(path("c.mxy")));
@@ -397,19 +419,38 @@ void TstCommon::startFinishesARecordedChange()
     QVERIFY(put(path("a.mxy.~examsim-Ab34Cd"), "newer a"));
     QVERIFY(put(path(safefile::intentName()), "examsim change 1\n"
                                               "R\ta.mxy.~examsim-Ab34Cd\ta.mxy\n"));
-    QVERIFY(safefile::finishChanges(dir.path()));
+    QVERIFY(safefile::finishChanges(dir.path(), anyFile));
     QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"a.mxy", "b.mxy"}));
 
-    // An intent naming files outside its folder is not ours: nothing moves.
+    // An intent naming files outside its folder is refused whatever its
+    // kind of change allows: nothing moves, and the start says so.
     QTemporaryDir outside;
     QVERIFY(put(outside.filePath("x"), "outside"));
     QVERIFY(put(path(safefile::intentName()),
                 "examsim change 1\nD\t../" +
                     QFile::encodeName(QFileInfo(outside.path()).fileName()) + "/x\nend\n"));
-    QVERIFY(safefile::finishChanges(dir.path()));
+    QString why;
+    QVERIFY(!safefile::finishChanges(dir.path(), anyFile, &why));
+    QVERIFY2(why.contains(path(safefile::intentName())), qPrintable(why));
     QCOMPARE(contentOf(outside.filePath("x")), QByteArray("outside"));
+    QVERIFY(QFileInfo::exists(path(safefile::intentName())));
+
+    // Nor may any kind of change name its own intent, or rename a file that
+    // is no new file of the program's own written for its target.
+    for (const QByteArray &entry :
+         {QByteArray("D\texamsim.intent"), QByteArray("R\ta.mxy\tb.mxy"),
+          QByteArray("R\ta.mxy.~examsim-Ab34Cd\tb.mxy"),
+          QByteArray("R\texamsim.intent.~examsim-Ab34Cd\texamsim.intent")}) {
+        QVERIFY(put(path("a.mxy.~examsim-Ab34Cd"), "newest a"));
+        QVERIFY(put(path("examsim.intent.~examsim-Ab34Cd"), "not an intent"));
+        QVERIFY(put(path(safefile::intentName()), "examsim change 1\n" + entry + "\nend\n"));
+        QVERIFY2(!safefile::finishChanges(dir.path(), anyFile), entry.constData());
+        QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
+        QCOMPARE(contentOf(path("b.mxy")), QByteArray("new b"));
+        QVERIFY(QFileInfo::exists(path(safefile::intentName())));
+    }
 }
 
 void TstCommon::startRemovesItsOwnStaleFilesOnly()
@@ -424,7 +465,7 @@ void TstCommon::startRemovesItsOwnStaleFilesOnly()
         QVERIFY(put(dir.filePath(name), "x"));
     // A link named like a temporary file is left: it is not ours.
     QVERIFY(QFile::link(dir.filePath("notes.txt"), dir.filePath("288872.mxy.~examsim-Zz99Zz")));
-    QVERIFY(safefile::finishChanges(dir.path()));
+    QVERIFY(safefile::finishChanges(dir.path(), anyFile));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QStringList expected = others;
     expected.append("288872.mxy.~examsim-Zz99Zz");
@@ -611,6 +652,27 @@ void TstCommon::fitLabelElidesALongLine()
     QVERIFY(shown[0].endsWith(QChar(0x2026)));
     QVERIFY(list.startsWith(shown[0].chopped(1)));
     QVERIFY(fm.horizontalAdvance(shown[0]) <= l.width());
+    // At any width the cut falls between two numbers, never inside one: a
+    // list cut to "... 13 14 1..." would name question 1. What is shown is
+    // the list's first numbers, each whole.
+    const QStringList numbers = list.split(u' ');
+    for (int width =
+             qCeil(QFontMetricsF(l.font()).horizontalAdvance(QStringLiteral("未完成的题目 1…")));
+         width < fm.horizontalAdvance(list); width += 2) {
+        l.resize(width, fm.height());
+        const QString line = l.shownLines().value(0);
+        QVERIFY(line.endsWith(QChar(0x2026)));
+        const QStringList shownNumbers = line.chopped(1).trimmed().split(u' ');
+        QVERIFY2(shownNumbers.size() >= 2 && shownNumbers == numbers.mid(0, shownNumbers.size()),
+                 qPrintable(QStringLiteral("%1 at %2").arg(line).arg(width)));
+    }
+    // A time is not cut inside either.
+    const QString time = QStringLiteral("最后考试时间：2024-05-12 14:35");
+    l.setText(time);
+    l.resize(fm.horizontalAdvance(time) - 2, fm.height());
+    QCOMPARE(l.shownLines().value(0), QStringLiteral("最后考试时间：2024-05-12…"));
+    l.setText(list);
+    l.resize(fm.horizontalAdvance(list) / 2, fm.height());
     QCOMPARE(l.text(), list);
     QCOMPARE(pointedToolTip(&l), list);
     // Wide enough again: drawn whole, the tool tip gone with the need.

@@ -69,6 +69,7 @@ private slots:
     void unitPanelNormalisesProgress();
     void damagedPaperListKeepsProgress_data();
     void damagedPaperListKeepsProgress();
+    void unreadableProgressKeepsTheBanksCounts();
     void unitPanelTabsAndRows();
     void paperPanelRows();
     void recordPanelCounts();
@@ -356,6 +357,33 @@ void TstHomePage::headerAndInformationLine()
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // A service field the bank leaves empty (entries 10, 11, 16: telephone,
+    // messaging number, web site) has no item on the line.
+    const QList<QPair<QStringList, QList<int>>> services = {
+        {{"", "", ""}, {0}},
+        {{"", "010-1234", ""}, {0, 2}},
+        {{"site.example", "", "5678"}, {0, 1, 3}},
+    };
+    for (const auto &[fields, shownItems] : services) {
+        QStringList info(17, QString("x"));
+        info[16] = fields[0];
+        info[10] = fields[1];
+        info[11] = fields[2];
+        QFile f(m_fx.dataPath("288901"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString &entry : info)
+            f.write(infocode::encodeLine(entry) + "\r\n");
+        f.close();
+        page = openHome();
+        QList<int> shownNow;
+        for (int i = 0; i <= 3; ++i)
+            if (!page->LblInfo[i]->isHidden())
+                shownNow << i;
+        QCOMPARE(shownNow, shownItems);
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The input method: 0, an empty line or a missing file give false.
     for (const QStringList &ime : {QStringList{"0"}, QStringList{""}}) {
         QVERIFY(m_fx.setLines(m_fx.recordPath("288890"), ime));
@@ -546,6 +574,24 @@ void TstHomePage::damagedPaperListKeepsProgress()
     QVERIFY2(shown.contains(what), qPrintable(shown));
 }
 
+void TstHomePage::unreadableProgressKeepsTheBanksCounts()
+{
+    // The progress file cannot be read (a folder stands in its place): the
+    // units still have the bank's questions, none of them learned as far as
+    // the panel can tell, and the folder is left as it is.
+    QVERIFY(m_fx.write({20, 6}, 5));
+    QFile::remove(m_fx.recordPath("288893"));
+    QVERIFY(QDir().mkpath(m_fx.recordPath("288893") + "/kept"));
+    FrmFengmian *page = openHome();
+    page->ClickBotn_Click(51);
+    QCOMPARE(page->LblUnitDQCAP[2]->text(), QString("6题"));
+    QCOMPARE(page->LblUnitDQCAP[3]->text(), QString("0题"));
+    QCOMPARE(page->LblUnitDQCAP[4]->text(), QString("6题"));
+    page->ClickBotn_Click(49);
+    QCOMPARE(page->LblUnitDQCAP[2]->text(), QString("26题"));
+    QVERIFY(QFileInfo(m_fx.recordPath("288893") + "/kept").isDir());
+}
+
 void TstHomePage::unitPanelTabsAndRows()
 {
     QVERIFY(m_fx.write({3, 3, 3, 3, 3, 3, 3, 3}, 5));
@@ -553,11 +599,14 @@ void TstHomePage::unitPanelTabsAndRows()
     QCOMPARE(page->ClickBotn[50]->Caption(), QString("1.幻灯片与视图") + QString(11, u' '));
     QVERIFY(!page->ClickBotn[48]->isEnabled());
     QCOMPARE(page->ClickBotn[48]->Caption(), QString());
+    // No second page: no second tab, before or after a row is chosen.
+    QVERIFY(page->ClickBotn[48]->isHidden());
     QCOMPARE(page->ClickBotn[47]->Caption(), QString("1-8单元"));
     // After the build rows 58 and 59 show; a unit row hides them.
     QVERIFY(!page->ClickBotn[59]->isHidden());
     QVERIFY(page->ClickBotn[60]->isHidden());
     page->ClickBotn_Click(52);
+    QVERIFY(page->ClickBotn[48]->isHidden());
     QVERIFY(page->ClickBotn[58]->isHidden());
     QVERIFY(!page->ClickBotn[57]->isHidden());
     QCOMPARE(page->ClickBotn[53]->twipsRect(), (TwipsRect{15, 870 + 525 * 3, 2700, 525}));
@@ -568,6 +617,7 @@ void TstHomePage::unitPanelTabsAndRows()
     QVERIFY(m_fx.write(fifteen, 5));
     page = openHome();
     QCOMPARE(page->ClickBotn[48]->Caption(), QString("11-15单元"));
+    QVERIFY(!page->ClickBotn[48]->isHidden());
     page->ClickBotn_Click(63);
     QCOMPARE(page->CurUnit, 13);
     QVERIFY(page->ClickBotn[55]->isHidden());
@@ -1283,10 +1333,22 @@ void TstHomePage::helpPages()
                           {"<html><head><meta charset=\"gbk\"></head><body><h1>考试大纲</h1>"
                            "<a href=\"https://help.example/x\">web</a> "
                            "<a href=\"file:///etc/passwd\">file</a></body></html>"}));
+    QVERIFY(m_fx.setLines(m_fx.recordPath("170100"), {"两行的◎广告", "255"}));
     FrmFengmian *page = openHome();
     page->ClickBotn_Click(11);
     QCOMPARE(visiblePanel(page), QString("help"));
     QVERIFY(!page->ClickBotn[32]->isEnabled());
+    // The advertisement line shows with the help page and covers none of it.
+    QVERIFY(!page->PicAd->isHidden());
+    const QRect ad(page->PicAd->mapTo(page, QPoint(0, 0)), page->PicAd->size());
+    const QRect view(page->WebHelpCON->mapTo(page, QPoint(0, 0)), page->WebHelpCON->size());
+    QVERIFY(!ad.isEmpty());
+    QVERIFY2(!ad.intersects(view), qPrintable(QString("advert %1,%2 %3x%4, page ends at %5")
+                                                  .arg(ad.x())
+                                                  .arg(ad.y())
+                                                  .arg(ad.width())
+                                                  .arg(ad.height())
+                                                  .arg(view.bottom())));
     page->ClickBotn_Click(34);
     QCOMPARE(page->LlbHelpCAP->text(), QString("考试大纲"));
     QVERIFY(!page->ClickBotn[34]->isEnabled());
@@ -1313,6 +1375,22 @@ void TstHomePage::exitAsksFirst()
     QVERIFY(m_ended.isEmpty());
     answerBox(true);
     page->ClickBotn_Click(14);
+    QCOMPARE(m_ended, QList<int>{0});
+
+    // The window system's close asks the same question; the page stays when
+    // the candidate says no.
+    m_ended.clear();
+    m_boxes.clear();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    answerBox(false);
+    QVERIFY(!page->close());
+    QCOMPARE(m_boxes, QStringList{"退出系统|\r\n\r\n\r\n您确实要退出学习软件吗？"});
+    QVERIFY(m_ended.isEmpty());
+    QVERIFY(page->isVisible() && Forms::peek<FrmFengmian>() == page);
+    answerBox(true);
+    page->close();
+    QCOMPARE(m_boxes.size(), 2);
     QCOMPARE(m_ended, QList<int>{0});
 }
 

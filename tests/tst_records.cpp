@@ -4,11 +4,14 @@
 #include "platform/platform.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // Record files are compared byte for byte: the expected bytes are written
 // out here from the file rules (GBK, CR LF after every line).
@@ -111,6 +114,9 @@ private slots:
     void examRecords();
     void examResultLinesBeyondTheFile();
     void flagsFollowOnlyAWrittenList();
+    void startIntents_data();
+    void startIntents();
+    void unfinishedIntentKeepsItsNewFiles();
 
 private:
     platform::FakePrompt m_prompt;
@@ -120,7 +126,8 @@ private:
 void TstRecords::init()
 {
     m_prompt = {};
-    m_services = std::make_unique<platform::ScopedServices>(platform::Services{.prompt = &m_prompt});
+    m_services =
+        std::make_unique<platform::ScopedServices>(platform::Services{.prompt = &m_prompt});
 }
 
 void TstRecords::cleanup()
@@ -485,6 +492,207 @@ void TstRecords::flagsFollowOnlyAWrittenList()
     for (const QString &shown : std::as_const(m_prompt.questions))
         QVERIFY2(shown.contains(QDir::toNativeSeparators(dir.filePath("288862.mxy"))),
                  qPrintable(shown));
+}
+
+namespace {
+
+// How the new file an intent names stands in the folder.
+enum class NewFile { Plain, LinkOutside, Pipe, Folder };
+
+// Every entry of the folder: kind and content (a link by its target).
+QMap<QString, QByteArray> folderState(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        QByteArray state = QByteArray::number(st.st_mode & S_IFMT);
+        if (S_ISLNK(st.st_mode)) {
+            state += " -> " + QFile::encodeName(QFile::symLinkTarget(path));
+        } else if (S_ISREG(st.st_mode)) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                state += ' ' + f.readAll();
+        }
+        out.insert(it.fileName(), state);
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(NewFile)
+
+void TstRecords::startIntents_data()
+{
+    QTest::addColumn<QByteArray>("entries"); // between the head and "end"
+    QTest::addColumn<NewFile>("newFile");    // how 288862.mxy.~examsim-Ab12Cd stands
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("named"); // in the notice of a refused intent
+
+    const QByteArray renames = "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\n"
+                               "R\t288872.mxy.~examsim-Qq34Zz\t288872.mxy\n";
+    // What changes of records name: new record files, latest exams removed.
+    QTest::newRow("records renamed, a latest exam removed") << renames + "D\t182421.mxy\n"
+                                                            << NewFile::Plain << true << QString();
+    QTest::newRow("names in another letter case")
+        << QByteArray("R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\nD\t182421.MXY\n")
+        << NewFile::Plain << true << QString();
+
+    // Everything else refuses the whole intent, wherever it stands in it.
+    QTest::newRow("the lock removed") << renames + "D\texamsim.lock\n"
+                                      << NewFile::Plain << false << "examsim.lock";
+    QTest::newRow("a rename onto the lock")
+        << "R\texamsim.lock.~examsim-Ab12Cd\texamsim.lock\n" + renames << NewFile::Plain << false
+        << "examsim.lock";
+    QTest::newRow("the intent removed") << renames + "D\texamsim.intent\n"
+                                        << NewFile::Plain << false << "examsim.intent";
+    QTest::newRow("a rename onto the intent")
+        << renames + "R\texamsim.intent.~examsim-Ab12Cd\texamsim.intent\n"
+        << NewFile::Plain << false << "examsim.intent";
+    QTest::newRow("a record removal no change makes") << renames + "D\t288893.mxy\n"
+                                                      << NewFile::Plain << false << "288893.mxy";
+    QTest::newRow("a file of the candidate's removed") << renames + "D\tnotes.txt\n"
+                                                       << NewFile::Plain << false << "notes.txt";
+    QTest::newRow("a file outside the folder removed")
+        << renames + "D\t../outside.mxy\n"
+        << NewFile::Plain << false << "../outside.mxy";
+    QTest::newRow("a record in a sub-folder") << renames + "D\tsub/182421.mxy\n"
+                                              << NewFile::Plain << false << "sub/182421.mxy";
+    QTest::newRow("a new file not of the program's own")
+        << "R\t288862.mxy.bak\t288862.mxy\n" + renames.mid(renames.indexOf('\n') + 1)
+        << NewFile::Plain << false << "288862.mxy.bak";
+    QTest::newRow("another record's new file")
+        << QByteArray("R\t288872.mxy.~examsim-Qq34Zz\t288862.mxy\n") << NewFile::Plain << false
+        << "288872.mxy.~examsim-Qq34Zz";
+    QTest::newRow("a line of no kind") << renames + "X\t288893.mxy\n"
+                                       << NewFile::Plain << false << QStringLiteral("第4行");
+
+    // A new file that is no regular file of ours never takes a record's
+    // place.
+    QTest::newRow("new file a link outside")
+        << renames << NewFile::LinkOutside << false << "288862.mxy.~examsim-Ab12Cd";
+    QTest::newRow("new file a pipe")
+        << renames << NewFile::Pipe << false << "288862.mxy.~examsim-Ab12Cd";
+    QTest::newRow("new file a folder")
+        << renames << NewFile::Folder << false << "288862.mxy.~examsim-Ab12Cd";
+}
+
+// A start finishes the change a killed run recorded, when it names only
+// what a change of records can; anything else is named to the candidate and
+// nothing of it is done.
+void TstRecords::startIntents()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(NewFile, newFile);
+    QFETCH(bool, done);
+    QFETCH(QString, named);
+    QTemporaryDir outside;
+    QTemporaryDir root;
+    const QString dir = root.filePath("ksdata");
+    QVERIFY(QDir().mkpath(dir + "/sub"));
+    const auto put = [&dir](const QString &name, const QByteArray &content) {
+        QFile f(dir + u'/' + name);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    };
+    const QString outsideFile = root.filePath("outside.mxy");
+    for (const char *name : {"288862.mxy", "288872.mxy", "288893.mxy", "182421.mxy", "182421.MXY",
+                             "examsim.lock", "notes.txt", "288862.mxy.bak", "sub/182421.mxy"})
+        QVERIFY(put(QLatin1String(name), QByteArray("old ") + name));
+    QVERIFY(put("288872.mxy.~examsim-Qq34Zz", "new 288872"));
+    QVERIFY(put("examsim.lock.~examsim-Ab12Cd", "new lock"));
+    QVERIFY(put("examsim.intent.~examsim-Ab12Cd", "new intent"));
+    QFile outsideRecord(outsideFile);
+    QVERIFY(outsideRecord.open(QIODevice::WriteOnly));
+    outsideRecord.write("outside");
+    outsideRecord.close();
+    const QString newPath = dir + "/288862.mxy.~examsim-Ab12Cd";
+    switch (newFile) {
+    case NewFile::Plain:
+        QVERIFY(put("288862.mxy.~examsim-Ab12Cd", "new 288862"));
+        break;
+    case NewFile::LinkOutside:
+        QVERIFY(QFile::link(outsideFile, newPath));
+        break;
+    case NewFile::Pipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(newPath).constData(), 0644), 0);
+        break;
+    case NewFile::Folder:
+        QVERIFY(QDir().mkdir(newPath));
+        break;
+    }
+    QVERIFY(put(safefile::intentName(), "examsim change 1\n" + entries + "end\n"));
+    const auto before = folderState(dir);
+    const auto subBefore = folderState(dir + "/sub");
+
+    records::finishChanges(dir);
+
+    QCOMPARE(folderState(dir + "/sub"), subBefore);
+    QFile kept(outsideFile);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("outside"));
+    const auto after = folderState(dir);
+    if (done) {
+        QCOMPARE(m_prompt.questions, QStringList());
+        QCOMPARE(readFile(dir, "288862"), QByteArray("new 288862"));
+        QVERIFY(!after.contains(safefile::intentName()));
+        QVERIFY(!after.contains("288862.mxy.~examsim-Ab12Cd"));
+        QVERIFY(after.contains("examsim.lock"));
+        for (const QByteArray &entry : entries.split('\n'))
+            if (entry.startsWith("D\t"))
+                QVERIFY2(!after.contains(QString::fromLatin1(entry.mid(2))), entry.constData());
+        return;
+    }
+    // Nothing of it was done: every file, the intent and the new files it
+    // names stand as they were.
+    QCOMPARE(after, before);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString shown = m_prompt.questions.first();
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(dir + u'/' + safefile::intentName())),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(named), qPrintable(shown));
+}
+
+// A change a start cannot finish (a folder has taken a record's place) keeps
+// its intent and the new files it names, which are not swept as stale: a
+// later start, with the folder gone, finishes it.
+void TstRecords::unfinishedIntentKeepsItsNewFiles()
+{
+    QTemporaryDir dir;
+    const auto put = [&dir](const QString &name, const QByteArray &content) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    };
+    const auto bytes = [&dir](const QString &name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : Missing;
+    };
+    QVERIFY(put("288862.mxy", line("0101")));
+    QVERIFY(put("288862.mxy.~examsim-Ab12Cd", line("0202")));
+    QVERIFY(put("288872.mxy.~examsim-Qq34Zz", line("T")));
+    QVERIFY(QDir(dir.path()).mkdir("288872.mxy"));
+    QVERIFY(put(safefile::intentName(), "examsim change 1\n"
+                                        "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\n"
+                                        "R\t288872.mxy.~examsim-Qq34Zz\t288872.mxy\n"
+                                        "end\n"));
+    records::finishChanges(dir.path());
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QVERIFY2(
+        m_prompt.questions.first().contains(QDir::toNativeSeparators(dir.filePath("288872.mxy"))),
+        qPrintable(m_prompt.questions.first()));
+    QVERIFY(QFileInfo::exists(dir.filePath(safefile::intentName())));
+    QCOMPARE(bytes("288872.mxy.~examsim-Qq34Zz"), line("T"));
+
+    QVERIFY(QDir(dir.path()).rmdir("288872.mxy"));
+    records::finishChanges(dir.path());
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QCOMPARE(bytes("288862.mxy"), line("0202"));
+    QCOMPARE(bytes("288872.mxy"), line("T"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"288862.mxy", "288872.mxy"}));
 }
 
 QTEST_MAIN(TstRecords)

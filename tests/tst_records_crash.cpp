@@ -308,7 +308,7 @@ void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
                          qPrintable(QStringLiteral("%1 not killed at step %2").arg(name).arg(k)));
                 ++kills;
                 // The next start finishes what the kill left.
-                QVERIFY(safefile::finishChanges(dir.path()));
+                QVERIFY(safefile::finishChanges(dir.path(), records::intentRule()));
                 const auto now = folderState(dir.path());
                 const QString where = QStringLiteral("%1 (variant %2) killed at step %3 of %4")
                                           .arg(name)

@@ -305,9 +305,11 @@ QList<Kind> kinds(const QStringList &stepTexts,
                     ribbonPick(r.descriptor(2)); })},
         {"7000 \"D\" in column 86", "u3q06", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(2).startsWith('D'); })},
+        // the preview of an entry of the drop-down the step's "H" pick opens
         {"7000 \"D\" in column 96, a live preview", "u2q18", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(3).startsWith('D') &&
-                    Mid(r.descriptor(3), 2, 6) == Mid(r.descriptor(1), 2, 6); })},
+                    ribbonPick(r.descriptor(1)) &&
+                    Mid(r.descriptor(3), 2, 4) == Mid(r.descriptor(1), 2, 4); })},
         {"7000 \"D\" in column 96, its own pick", "u3q20", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(3).startsWith('D') && !isPick(r.descriptor(1)) &&
                     !isPick(r.descriptor(2)) && !isPick(r.descriptor(4)); })},

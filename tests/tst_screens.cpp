@@ -13,6 +13,7 @@
 #include "common/hotspot.h"
 #include "common/infocode.h"
 #include "common/skin.h"
+#include "common/twips.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
@@ -225,6 +226,7 @@ private slots:
     void splashStatusLineStandsOut();
     void homePageReadsWhole();
     void informationLineReadsWhole();
+    void unitChartShowsEveryBar();
     void noticeWrapsIntoEvenLines();
     void barReadsWholeOnSixteenQuestions();
     void successBannerClearOfTheBar();
@@ -384,6 +386,8 @@ void TstScreens::informationLineReadsWhole()
     QVERIFY(lines.size() > 17);
     const QString site = QStringLiteral("www.a-rather-long-address.example.invalid");
     lines[16] = infocode::encodeLine(site) + "\r"; // line 17 is entry 16
+    // The telephone number is the item after it.
+    lines[10] = infocode::encodeLine(QStringLiteral("010-12345678")) + "\r";
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(lines.join('\n'));
     file.close();
@@ -399,6 +403,33 @@ void TstScreens::informationLineReadsWhole()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     auto *item = qobject_cast<FitLabel *>(page->LblInfo[1]);
     QVERIFY(item && item->isElided());
+}
+
+void TstScreens::unitChartShowsEveryBar()
+{
+    FrmFengmian *page = startProgram();
+    QVERIFY(page);
+    page->ClickBotn_Click(16);
+    saveShot(page, QStringLiteral("home-unit-chart"));
+    QVERIFY(page->LblUnitDQCAP[2]->text().endsWith(QStringLiteral("题")));
+    // The whole unit's column (from 4410, 900 wide, under its total) holds a
+    // bar of all its questions: the full 3570 twips up from the base line at
+    // 5550, in one colour that stands out from the grid beside it.
+    const QImage panel = page->PicTiKu->grab().toImage();
+    const int column = twips::toPixelsX(twips::sx(4410 + 450));
+    const int ground = twips::toPixelsX(twips::sx(3300));
+    const int top = twips::toPixelsY(twips::sy(5550 - 3570));
+    const int base = twips::toPixelsY(twips::sy(5550));
+    const QColor bar = panel.pixelColor(column, base - 1);
+    for (int y = top + 1; y < base; ++y) {
+        QVERIFY2(panel.pixelColor(column, y) == bar,
+                 qPrintable(QStringLiteral("row %1 of the bar is %2, its foot %3")
+                                .arg(y)
+                                .arg(panel.pixelColor(column, y).name(), bar.name())));
+        QVERIFY2(panel.pixelColor(ground, y) != bar, qPrintable(QString::number(y)));
+    }
+    // The page tab of a bank of three units: one page, no second tab.
+    QVERIFY(page->ClickBotn[48]->isHidden());
 }
 
 void TstScreens::noticeWrapsIntoEvenLines()
@@ -449,6 +480,14 @@ void TstScreens::barReadsWholeOnSixteenQuestions()
     auto *list = qobject_cast<FitLabel *>(bar->LblUnit);
     QVERIFY(list);
     QVERIFY(list->isElided());
+    // It shows the list's first numbers, each whole: the cut falls between
+    // two of them.
+    const QString shown = list->shownLines().value(0);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    const QStringList shownNumbers = shown.chopped(1).trimmed().split(u' ');
+    QVERIFY2(shownNumbers.size() > 5 &&
+                 shownNumbers == list->text().split(u' ').mid(0, shownNumbers.size()),
+             qPrintable(shown));
 }
 
 void TstScreens::successBannerClearOfTheBar()

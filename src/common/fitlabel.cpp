@@ -33,6 +33,55 @@ QStringList wrapAt(const QString &paragraph, const QFont &font, qreal width)
     return lines;
 }
 
+// Whether a cut before line[at] falls inside a number: between two digits,
+// or at a separator standing between digits ("14:35", "2024-05-12", "2.5").
+bool insideNumber(const QString &line, qsizetype at)
+{
+    const auto digit = [&line](qsizetype i) {
+        return i >= 0 && i < line.size() && line[i].isDigit();
+    };
+    const auto joint = [&line, &digit](qsizetype i) {
+        return i >= 0 && i < line.size() && QStringView(u".:-/,").contains(line[i]) &&
+               digit(i - 1) && digit(i + 1);
+    };
+    const auto part = [&](qsizetype i) { return digit(i) || joint(i); };
+    return part(at - 1) && part(at);
+}
+
+// A line cut to width with an ellipsis, never inside a number: "... 13 14 1..."
+// would name a question the list does not hold. With more, the ellipsis
+// stands even when the line fits whole, as more text follows it. Only a
+// number wider than the whole width is cut inside.
+QString elideAtBreak(const QString &line, const QFontMetricsF &fm, qreal width, bool more)
+{
+    if (!more && fm.horizontalAdvance(line) <= width)
+        return line;
+    const QString ellipsis(QChar(0x2026));
+    const auto fits = [&](qsizetype at) {
+        return fm.horizontalAdvance(trimmedEnd(line.left(at)) + ellipsis) <= width;
+    };
+    // The longest head that fits (heads only grow), then back to the nearest
+    // place outside a number.
+    qsizetype low = 0;
+    qsizetype high = more ? line.size() : line.size() - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    for (qsizetype at = low; at > 0; --at) {
+        if (insideNumber(line, at) || (at < line.size() && line[at].isLowSurrogate()))
+            continue;
+        const QString head = trimmedEnd(line.left(at));
+        if (!head.isEmpty())
+            return head + ellipsis;
+    }
+    // Not even the first number fits: cut inside it rather than show nothing.
+    return fm.elidedText(line + (more ? ellipsis : QString()), Qt::ElideRight, width);
+}
+
 } // namespace
 
 namespace fitlabel {
@@ -97,7 +146,7 @@ FitLabel::Shown FitLabel::layoutText() const
         for (const QString &line : paragraphs) {
             if (fm.horizontalAdvance(line) > box.width()) {
                 shown.elided = true;
-                shown.lines.append(fm.elidedText(line, Qt::ElideRight, box.width()));
+                shown.lines.append(elideAtBreak(line, fm, box.width(), false));
             } else {
                 shown.lines.append(line);
             }
@@ -105,11 +154,21 @@ FitLabel::Shown FitLabel::layoutText() const
         return shown;
     }
     QStringList lines;
+    // For each line, the text of its paragraph from that line on.
+    QStringList rest;
     for (const QString &paragraph : paragraphs) {
-        if (paragraph.trimmed().isEmpty())
+        if (paragraph.trimmed().isEmpty()) {
             lines.append(QString());
-        else
-            lines.append(fitlabel::balancedLines(paragraph, font(), box.width()));
+            rest.append(QString());
+            continue;
+        }
+        qsizetype at = 0;
+        for (const QString &line : fitlabel::balancedLines(paragraph, font(), box.width())) {
+            at = qMax(at, paragraph.indexOf(line, at));
+            lines.append(line);
+            rest.append(paragraph.mid(at));
+            at += line.size();
+        }
     }
     // Empty lines at the end take no room that matters.
     while (!lines.isEmpty() && lines.back().isEmpty())
@@ -120,12 +179,8 @@ FitLabel::Shown FitLabel::layoutText() const
         shown.elided = true;
         // The last line that fits runs on into what is left out, so it ends
         // in an ellipsis.
-        const QString last = lines[fitting - 1] + lines[fitting];
         lines = lines.mid(0, fitting);
-        lines.back() = fm.elidedText(last, Qt::ElideRight, box.width());
-        if (!lines.back().endsWith(QChar(0x2026)))
-            lines.back() =
-                fm.elidedText(last + QString(QChar(0x2026)), Qt::ElideRight, box.width());
+        lines.back() = elideAtBreak(trimmedEnd(rest[fitting - 1]), fm, box.width(), true);
     }
     shown.lines = lines;
     return shown;

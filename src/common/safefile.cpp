@@ -212,8 +212,8 @@ bool isOwnTemp(const QString &name)
     return own.match(name).hasMatch();
 }
 
-// A change's intent: what is renamed over what, and what is removed, by plain
-// names inside its folder.
+// A change's intent: what is renamed over what, and what is removed, by
+// names relative to its folder.
 struct IntentEntry
 {
     bool remove = false;
@@ -233,13 +233,73 @@ QByteArray intentText(const QList<IntentEntry> &entries)
     return text + "end\n";
 }
 
-// False when the text is no whole intent of ours (it is then not acted on).
-bool parseIntent(const QByteArray &text, QList<IntentEntry> *entries)
+// A name relative to the intent's folder that stays inside it.
+bool insideFolder(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (const QString &part : parts)
+        if (!datapath::isPlainName(part))
+            return false;
+    return true;
+}
+
+// The new content of target as this program writes it: beside it, under its
+// name + the marker + six letters or digits.
+bool isOwnTempOf(const QString &temp, const QString &target)
+{
+    const QString stem = target + TempMarker;
+    if (temp.size() != stem.size() + 6 || !temp.startsWith(stem))
+        return false;
+    for (qsizetype i = stem.size(); i < temp.size(); ++i) {
+        const char16_t c = temp[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+// Why the folders on the way from folder to target (a path relative to it)
+// cannot be taken: one is missing, no folder, or a link that would lead the
+// change out of its folder. Empty when each is a folder of its own.
+QString folderOnTheWay(const QString &folder, const QString &target)
+{
+    const QStringList parts = target.split(u'/');
+    QString path = folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path += u'/' + parts[i];
+        struct stat st = {};
+        if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return QStringLiteral("“%1”不是文件夹").arg(QDir::toNativeSeparators(path));
+    }
+    return QString();
+}
+
+// Why a change may not remove (or write) target: what no kind of change
+// may name, whatever its own rule allows, then what its rule refuses.
+QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
+{
+    if (!insideFolder(target))
+        return QStringLiteral("“%1”不在它所在的文件夹中").arg(target);
+    if (target.section(u'/', -1) == IntentName)
+        return QStringLiteral("“%1”是修改记录本身").arg(target);
+    return rule ? rule(remove, target) : QStringLiteral("没有规定这类修改可以改动哪些文件");
+}
+
+enum class Parsed {
+    NotWhole, // cut while it was written: never recorded
+    Refused,  // whole, but it asks for what its kind of change may not do
+    Accepted,
+};
+
+Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<IntentEntry> *entries,
+                   QString *why)
 {
     const QList<QByteArray> lines = text.split('\n');
     if (lines.size() < 3 || lines.first() != IntentHead || lines[lines.size() - 2] != "end" ||
         !lines.last().isEmpty())
-        return false;
+        return Parsed::NotWhole;
     for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
         const QList<QByteArray> f = lines[i].split('\t');
         IntentEntry e;
@@ -249,23 +309,25 @@ bool parseIntent(const QByteArray &text, QList<IntentEntry> *entries)
         } else if (f.size() == 3 && f[0] == "R") {
             e.temp = QFile::decodeName(f[1]);
             e.target = QFile::decodeName(f[2]);
-            if (!isOwnTemp(e.temp) || !datapath::isPlainName(e.temp))
-                return false;
         } else {
-            return false;
+            *why = QStringLiteral("第%1行无法识别").arg(i + 1);
+            return Parsed::Refused;
         }
-        if (!datapath::isPlainName(e.target) || e.target == IntentName)
-            return false;
+        *why = targetRefusal(e.remove, e.target, rule);
+        if (why->isEmpty() && !e.remove && !isOwnTempOf(e.temp, e.target))
+            *why = QStringLiteral("“%1”不是本程序为“%2”写的新文件").arg(e.temp, e.target);
+        if (!why->isEmpty())
+            return Parsed::Refused;
         entries->append(e);
     }
-    return true;
+    return Parsed::Accepted;
 }
 
 // Carries out the renames and removals of the intent in folder, if there is
 // one, and removes it. Every step may have been done before (a run killed
 // while finishing): a temporary file already renamed is no longer there, a
 // removed file is gone.
-bool finishIntent(const QString &folder, QString *error)
+bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
 {
     const QString intentPath = QDir(folder).filePath(IntentName);
     QByteArray text;
@@ -274,24 +336,42 @@ bool finishIntent(const QString &folder, QString *error)
     case Found::Missing:
         return true;
     case Found::Refused:
-        *error = QStringLiteral("“%1”%2").arg(QDir::toNativeSeparators(intentPath), why);
+        *error = why;
         return false;
     case Found::File:
         break;
     }
     QList<IntentEntry> entries;
     // An intent that is not whole was never committed (it is written whole
-    // before any file is touched): the change did not happen.
-    if (parseIntent(text, &entries)) {
-        const QDir dir(folder);
+    // before any file is touched): the change did not happen. A whole one
+    // that asks for anything its kind of change may not do is not acted on
+    // at all; it stays, with the new files it names, for someone to look at.
+    const Parsed parsed = parseIntent(text, rule, &entries, &why);
+    if (parsed == Parsed::Refused) {
+        *error = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
+        return false;
+    }
+    if (parsed == Parsed::Accepted) {
         for (const IntentEntry &e : std::as_const(entries)) {
+            why = folderOnTheWay(folder, e.target);
+            if (!why.isEmpty()) {
+                *error = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
+                return false;
+            }
+        }
+        const QDir dir(folder);
+        QStringList touched;
+        for (const IntentEntry &e : std::as_const(entries)) {
+            const QString parent = QFileInfo(dir.filePath(e.target)).path();
+            if (!touched.contains(parent))
+                touched.append(parent);
             const QByteArray target = native(dir.filePath(e.target));
             if (e.remove) {
                 const int removed = ::unlink(target.constData());
                 if (removed == 0)
                     step();
                 if (removed != 0 && errno != ENOENT) {
-                    *error = withReason(QStringLiteral("无法删除“%1”")
+                    *error = withReason(QStringLiteral("所记的修改没有完成：无法删除“%1”")
                                             .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
                                         systemReason(errno));
                     return false;
@@ -302,15 +382,24 @@ bool finishIntent(const QString &folder, QString *error)
             struct stat st = {};
             if (::lstat(temp.constData(), &st) != 0)
                 continue; // renamed before
-            if (!S_ISREG(st.st_mode) || ::rename(temp.constData(), target.constData()) != 0) {
-                *error = withReason(QStringLiteral("无法用新内容替换“%1”")
-                                        .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
-                                    systemReason(errno));
+            // Only a regular file of ours takes a record's place: a link, a
+            // pipe or a folder under a temporary name is not what was written.
+            const QString targetName = QDir::toNativeSeparators(dir.filePath(e.target));
+            if (!S_ISREG(st.st_mode)) {
+                *error = QStringLiteral("所记的修改没有完成：“%1”的新文件“%2”不是普通文件")
+                             .arg(targetName, QDir::toNativeSeparators(dir.filePath(e.temp)));
+                return false;
+            }
+            if (::rename(temp.constData(), target.constData()) != 0) {
+                *error = withReason(
+                    QStringLiteral("所记的修改没有完成：无法用新内容替换“%1”").arg(targetName),
+                    systemReason(errno));
                 return false;
             }
             step();
         }
-        syncFolder(folder);
+        for (const QString &parent : std::as_const(touched))
+            syncFolder(parent);
     }
     ::unlink(native(intentPath).constData());
     syncFolder(folder);
@@ -322,25 +411,44 @@ bool finishIntent(const QString &folder, QString *error)
 
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
+    return writeTogether({{path, content}}, error);
+}
+
+bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error)
+{
     QString why;
-    const QString refused = whyNotReplaced(path, false);
-    if (!refused.isEmpty()) {
-        why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
-    } else {
+    QStringList temps;
+    const auto fail = [&] {
+        for (const QString &t : std::as_const(temps))
+            ::unlink(native(t).constData());
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Every new file first: a failure here leaves every old one.
+    for (const auto &[path, content] : files) {
+        const QString refused = whyNotReplaced(path, false);
+        if (!refused.isEmpty()) {
+            why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
+            return fail();
+        }
         QString temp;
-        if (writeTemp(path, content, &temp, &why)) {
-            if (::rename(native(temp).constData(), native(path).constData()) == 0) {
-                step();
-                return true;
-            }
+        if (!writeTemp(path, content, &temp, &why))
+            return fail();
+        temps.append(temp);
+    }
+    while (!temps.isEmpty()) {
+        const QString &path = files[files.size() - temps.size()].first;
+        if (::rename(native(temps.first()).constData(), native(path).constData()) != 0) {
+            // Files before this one may be new already; this one is not.
             why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
                              systemReason(errno));
-            ::unlink(native(temp).constData());
+            return fail();
         }
+        temps.removeFirst();
+        step();
     }
-    if (error)
-        *error = why;
-    return false;
+    return true;
 }
 
 bool append(const QString &path, const QByteArray &content)
@@ -556,17 +664,36 @@ bool Change::commit()
         return false;
     if (m_ops.isEmpty())
         return true;
-    const QString folder = QFileInfo(m_ops.first().path).path();
+    const QString folder = m_root.isEmpty() ? QFileInfo(m_ops.first().path).path()
+                                            : QDir::cleanPath(datapath::normalize(m_root));
+    // Each file by its name in the intent: relative to the folder.
+    QStringList targets;
     for (const Op &op : std::as_const(m_ops)) {
-        if (QFileInfo(op.path).path() != folder) {
-            fail(op.path, QStringLiteral("不在记录文件夹“%1”中").arg(folder));
+        const QString target = m_root.isEmpty() ? QFileInfo(op.path).fileName()
+                                                : QDir(folder).relativeFilePath(op.path);
+        const bool inside =
+            m_root.isEmpty() ? QFileInfo(op.path).path() == folder : insideFolder(target);
+        if (!inside) {
+            fail(op.path, QStringLiteral("不在文件夹“%1”中").arg(QDir::toNativeSeparators(folder)));
             return false;
         }
+        targets.append(target);
     }
+    // A change names only what its kind may change, checked as a start
+    // checks its intent: the program never records one it would refuse.
+    for (qsizetype i = 0; i < m_ops.size(); ++i) {
+        QString refused = targetRefusal(m_ops[i].remove, targets[i], m_rule);
+        if (refused.isEmpty())
+            refused = folderOnTheWay(folder, targets[i]);
+        if (!refused.isEmpty())
+            fail(m_ops[i].path, QStringLiteral("不能由这项修改改动（%1）").arg(refused));
+    }
+    if (m_blocked)
+        return false;
     // An earlier change of this folder that could not be finished comes first:
     // the files read for this one may be its old ones.
     QString why;
-    if (!finishIntent(folder, &why)) {
+    if (!finishIntent(folder, m_rule, &why)) {
         fail(QDir(folder).filePath(IntentName), why);
         return false;
     }
@@ -588,10 +715,11 @@ bool Change::commit()
         for (const QString &t : std::as_const(temps))
             ::unlink(native(t).constData());
     };
-    for (const Op &op : std::as_const(m_ops)) {
+    for (qsizetype i = 0; i < m_ops.size(); ++i) {
+        const Op &op = m_ops[i];
         IntentEntry e;
         e.remove = op.remove;
-        e.target = QFileInfo(op.path).fileName();
+        e.target = targets[i];
         if (!op.remove) {
             QString temp;
             if (!writeTemp(op.path, op.content, &temp, &why)) {
@@ -600,7 +728,8 @@ bool Change::commit()
                 return false;
             }
             temps.append(temp);
-            e.temp = QFileInfo(temp).fileName();
+            // Beside its target, so named from the same folder.
+            e.temp = e.target + temp.mid(op.path.size());
         }
         entries.append(e);
     }
@@ -625,7 +754,7 @@ bool Change::commit()
         step();
         // From here on the change has happened: what is not carried out now
         // is by the next start.
-        if (!finishIntent(folder, &why)) {
+        if (!finishIntent(folder, m_rule, &why)) {
             fail(intentPath, why);
             return false;
         }
@@ -660,27 +789,35 @@ QString intentName()
     return IntentName;
 }
 
-bool finishChanges(const QString &folder)
+bool finishChanges(const QString &folder, const IntentRule &rule, QString *error)
 {
     QString why;
-    const bool finished = finishIntent(folder, &why);
+    const bool finished = finishIntent(folder, rule, &why);
+    if (!finished && error)
+        *error = QStringLiteral("“%1”%2").arg(
+            QDir::toNativeSeparators(QDir(folder).filePath(IntentName)), why);
     // With the intent carried out, any temporary file left is one whose
     // write was cut before its change was recorded: the old file stands.
-    if (finished) {
-        if (DIR *d = ::opendir(native(folder).constData())) {
-            while (const dirent *entry = ::readdir(d)) {
-                const QString name = QFile::decodeName(entry->d_name);
-                if (!isOwnTemp(name))
-                    continue;
-                const QByteArray path = native(QDir(folder).filePath(name));
-                struct stat st = {};
-                if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-                    ::unlink(path.constData());
-            }
-            ::closedir(d);
-        }
-    }
+    if (finished)
+        dropCutWrites(folder);
     return finished;
+}
+
+void dropCutWrites(const QString &folder)
+{
+    DIR *d = ::opendir(native(folder).constData());
+    if (!d)
+        return;
+    while (const dirent *entry = ::readdir(d)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isOwnTemp(name))
+            continue;
+        const QByteArray path = native(QDir(folder).filePath(name));
+        struct stat st = {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+    ::closedir(d);
 }
 
 } // namespace safefile

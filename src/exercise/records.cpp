@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -319,12 +320,29 @@ void tellTrouble(const QString &troubleText)
         prompt->inform(nullptr, QStringLiteral("系统提示"), troubleMessage(troubleText));
 }
 
+safefile::IntentRule intentRule()
+{
+    return [](bool remove, const QString &target) {
+        // Names as the record folder holds them, in any letter case (a file
+        // found under another case is written under its own name).
+        static const QRegularExpression written(
+            QStringLiteral("^(28886[23]|28887[23]|28889[123]|1824[0-9]{2})\\.mxy$"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression removed(QStringLiteral("^1824[0-9]{2}\\.mxy$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (!written.match(target).hasMatch())
+            return QStringLiteral("“%1”不是记录文件").arg(target);
+        if (remove && !removed.match(target).hasMatch())
+            return QStringLiteral("记录文件“%1”不会被删除").arg(target);
+        return QString();
+    };
+}
+
 void finishChanges(const QString &dir)
 {
-    if (!safefile::finishChanges(datapath::resolve(dir)))
-        tellTrouble(QStringLiteral("“%1”无法完成上次没有完成的记录修改")
-                        .arg(QDir::toNativeSeparators(
-                            QDir(datapath::resolve(dir)).filePath(safefile::intentName()))));
+    QString why;
+    if (!safefile::finishChanges(datapath::resolve(dir), intentRule(), &why))
+        tellTrouble(why);
 }
 
 void markBookmarked(const QString &dir, ExerciseState &ex)
@@ -639,8 +657,10 @@ ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool s
     // keeps the other from landing alone.
     QStringList results;
     QString latest;
-    if (readResultsIn(change, dir, &results) &&
-        change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
+    if (ex.SetIndex < 0) {
+        addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
+    } else if (readResultsIn(change, dir, &results) &&
+               change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
         change.writeLine(paperWrongPath(dir, ex.SetIndex), outcome.paperWrongLine);
         addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
         recordResultIn(change, dir, ex.SetIndex, scored, startTime, outcome.completed, now);

@@ -85,12 +85,21 @@ QString readFirstLine(const QString &path);
 // when it cannot be written.
 bool writeLine(const QString &path, const QString &line);
 
+// What a change of records may name: new contents of the candidate's
+// record files (bookmarks and wrong questions with their flags, results,
+// saved random papers, learning progress, the latest exams "1824" + slot)
+// and removals of latest-exam files only, as a paper's slot is emptied.
+// Anything else, the lock and the intent above all, is refused.
+safefile::IntentRule intentRule();
+
 // A change of several record files that lands whole or not at all (see
 // safefile::Change), over GBK lines. A file that cannot be read is never
 // rewritten by it.
 class Change
 {
 public:
+    Change() : m_files(intentRule()) {}
+
     // The lines as the change sees them; false when the file is there but
     // cannot be read (then named in the troubles).
     bool readLines(const QString &path, QStringList *lines);
@@ -203,7 +212,8 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
 // The records of a submitted exam: new bookmarks, the wrong list and its
 // flags, the paper's wrong-question file of slot SetIndex and the paper's
 // result. scored false (the candidate looked at an answer) leaves the best
-// score and records the time now instead of the start time.
+// score and records the time now instead of the start time. Questions that
+// are no paper's (SetIndex below 0) write no paper's file or result.
 ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
                              const QString &startTime, const QString &now);
 

@@ -475,8 +475,9 @@ void FrmFengmian::formLoad()
     loadImage(picShouYe, QStringLiteral("l20051"), tag);
     const QImage top = skin::skinPicture(QStringLiteral("l20052"));
     PicTop->setPicture(top);
-    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(top.width()),
-                         top.isNull() ? sy(1650) : twips::fromPixelsY(top.height())});
+    const QSizeF topSize = top.deviceIndependentSize();
+    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(topSize.width()),
+                         top.isNull() ? sy(1650) : twips::fromPixelsY(topSize.height())});
     PicTop->hide();
     geo.setRect(lblMove, {0, 0, sx(10455), sy(675)});
     geo.setRect(PicTiKu, {0, sy(1650), sx(12000), sy(6900)});
@@ -604,12 +605,17 @@ bool FrmFengmian::buildHeader()
         setLabelText(LblInfo[i], LblInfo[i]->text());
         geo.move(LblInfo[i], numericInt(cfg.ProInfo[30 + i]) * cfg.ScaleX, sy(8670));
     }
-    // Each item of the line ends where the next one begins (or at the
+    // A service the question bank does not name (an empty field) has no
+    // item on the line: a bare "客服电话：" would promise one.
+    const int fields[4] = {-1, 16, 10, 11};
+    for (int i = 1; i <= 3; ++i)
+        LblInfo[i]->setVisible(!cfg.ProInfo[fields[i]].isEmpty());
+    // Each item of the line ends where the next shown one begins (or at the
     // window's edge): a longer text is elided, whole in its tool tip.
     for (int i = 0; i <= 3; ++i) {
         double right = sx(12000);
         for (int j = 0; j <= 3; ++j)
-            if (geo.left(LblInfo[j]) > geo.left(LblInfo[i]))
+            if (!LblInfo[j]->isHidden() && geo.left(LblInfo[j]) > geo.left(LblInfo[i]))
                 right = qMin(right, geo.left(LblInfo[j]));
         endBefore(LblInfo[i], right - sx(60));
     }
@@ -698,7 +704,9 @@ void FrmFengmian::buildUnitPanel()
     // 3. One flag per question of each unit. Without counts for every unit
     // of the bank (a paper list that cannot be read or is damaged) the
     // candidate's progress is left as stored, as is a progress file that
-    // cannot be read.
+    // cannot be read. The units keep the bank's counts even then: a
+    // progress file that cannot be read shows its units' questions as not
+    // yet learned.
     QStringList progress = stored;
     const installcheck::Problem listProblem = installcheck::checkPaperList(app().cfg.DataDir);
     if (!listProblem.ok()) {
@@ -708,14 +716,16 @@ void FrmFengmian::buildUnitPanel()
                 QStringLiteral("题库的%1“%2”%3。\r\n各单元的题数无法确定，学习进度没有改动"
                                "。\r\n请重新安装题库，或请老师检查题库。")
                     .arg(listProblem.kind, listProblem.file, listProblem.what));
-    } else if (progressFound != safefile::Found::Refused) {
+    } else {
         progress = homerecords::normalizeProgress(stored, counts);
-        QStringList out = progress;
-        out.append(QString()); // the file ends with an empty line
-        QString error;
-        if (!gbk::writeLines(progressPath, out, &error)) {
-            report(tag, 75, error);
-            noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+        if (progressFound != safefile::Found::Refused) {
+            QStringList out = progress;
+            out.append(QString()); // the file ends with an empty line
+            QString error;
+            if (!gbk::writeLines(progressPath, out, &error)) {
+                report(tag, 75, error);
+                noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+            }
         }
     }
     // 4. The unit table.
@@ -758,9 +768,13 @@ void FrmFengmian::buildUnitPanel()
         ClickBotn[i]->setFontSize(9 * scaleX);
     }
     ClickBotn[48]->setEnabled(true);
+    ClickBotn[48]->show();
     if (ex.UnitCount <= 10) {
         ClickBotn[48]->setEnabled(false);
         ClickBotn[48]->setCaption(QString());
+        // A tab with no page behind it is not shown at all: a blank grey
+        // button beside the only page reads as one that is out of order.
+        ClickBotn[48]->hide();
         ClickBotn[47]->setCaption(QStringLiteral("1-") + QString::number(ex.UnitCount) +
                                   QStringLiteral("单元"));
     }
@@ -946,7 +960,12 @@ void FrmFengmian::buildHelpPanel()
     geo.setRect(PicHelpLeft, geo.rect(PicUnitLeft));
     for (int i = 32; i <= 36; ++i)
         placeButton(i, 15, 15 + 750 * (i - 32), 2700, 750);
-    geo.setRect(WebHelpCON, {sx(2880), sy(870), sx(9090), sy(5880)});
+    // The advertisement line shows with the help panel, in the band where
+    // the page would end: the page ends a little above it, so the line never
+    // covers the page's last lines (the page scrolls for the rest).
+    const double adTop = geo.top(PicAd) - geo.top(PicHelp);
+    const double pageHeight = qMin(sy(5880), adTop - sy(870) - sy(60));
+    geo.setRect(WebHelpCON, {sx(2880), sy(870), sx(9090), pageHeight});
     LlbHelpCAP->setText(QString());
     LlbHelpCAP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeLabel(LlbHelpCAP, sx(6960), sy(240), 20);

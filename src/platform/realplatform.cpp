@@ -145,6 +145,8 @@ public:
         return true;
     }
 
+    bool endKnown() const override { return !m_response.endedByClose(); }
+
     void limitBody(qint64 maxBytes) override
     {
         m_limit = maxBytes;
@@ -350,6 +352,10 @@ int acceptBody(HttpReply &reply, qint64 maxBytes, QByteArray *body)
         return DownloadTooLarge;
     if (!reply.readBody(body))
         return 3;
+    if (!reply.endKnown()) {
+        body->clear();
+        return DownloadEndUnknown;
+    }
     if (maxBytes >= 0 && body->size() > maxBytes)
         return DownloadTooLarge;
     return 0;
@@ -416,7 +422,16 @@ bool DesktopShell::open(const QString &target)
 
 // ---------------------------------------------------------------- one instance
 
+namespace {
+void (*lockOpenedHook)() = nullptr;
+} // namespace
+
 LockFileInstance::LockFileInstance(const QString &lockPath) : m_path(lockPath) {}
+
+void LockFileInstance::setOpenedHook(void (*hook)())
+{
+    lockOpenedHook = hook;
+}
 
 LockFileInstance::~LockFileInstance()
 {
@@ -522,6 +537,8 @@ bool LockFileInstance::claim()
             ::close(fd);
             continue;
         }
+        if (lockOpenedHook)
+            lockOpenedHook();
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int e = errno;
             ::close(fd);

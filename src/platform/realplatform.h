@@ -88,6 +88,10 @@ public:
     void release() override;
     QString problem() const override { return m_problem; }
 
+    // For tests: called between the open of the lock file and its lock (so
+    // a test can take the file away at that moment); null: nothing.
+    static void setOpenedHook(void (*hook)());
+
 private:
     bool refuse(const QString &what);
 

@@ -611,9 +611,9 @@ void animationEntryHoverMenu(BankBuilder &b)
     const QString after = QStringLiteral("从上一项之后开始");
     b.add(3, QStringLiteral("screen pop-up panel (hover on the second target)"),
           QStringLiteral(
-              "在动画窗格中指向图片动画右侧的下拉标记▾，在弹出的菜单中选择“从上一项之后开始”。"),
+              "在动画窗格中指向图片动画右侧的下拉箭头，在弹出的菜单中选择“从上一项之后开始”。"),
           {step(b, animationPane(QStringLiteral("单击开始")),
-                QStringLiteral("指向下拉标记▾，选择“从上一项之后开始”"))
+                QStringLiteral("指向下拉箭头，选择“从上一项之后开始”"))
                .mainTab(6)
                .noPressAdvance()
                .action(QStringLiteral("7000"))

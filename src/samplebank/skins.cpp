@@ -3,6 +3,7 @@
 #include "art.h"
 #include "examskins.h"
 #include "common/gbk.h"
+#include "common/skin.h"
 
 #include <QDataStream>
 #include <QFontMetricsF>
@@ -14,6 +15,11 @@
 #include <cmath>
 
 namespace samplebank::skins {
+
+QImage canvas(QSize points, QImage::Format format)
+{
+    return skin::canvas(points, Density, format);
+}
 
 namespace {
 
@@ -36,8 +42,7 @@ QFont captionFont(QSize button, const QString &caption)
 // Normal, hover, pressed and disabled frames side by side.
 QImage strip(QSize button, const QString &caption, QColor base = Brand)
 {
-    QImage image(button.width() * 4, button.height(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(button.width() * 4, button.height()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor fills[4] = {base, base.lighter(125), base.darker(125), QColor(0xb8, 0xb8, 0xb8)};
@@ -57,7 +62,7 @@ QImage strip(QSize button, const QString &caption, QColor base = Brand)
 
 QImage background(QSize size, const QString &title, QColor top = Brand, int band = -1)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
@@ -78,8 +83,7 @@ QImage background(QSize size, const QString &title, QColor top = Brand, int band
 
 QImage logo(QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int h = size.height();
@@ -100,8 +104,7 @@ QImage logo(QSize size)
 
 QImage roundIcon(int size, const QString &glyph, QColor colour)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size, size));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(colour);
@@ -266,8 +269,7 @@ void drawPictogram(QPainter &p, Pictogram kind, const QRectF &box, QColor ink, Q
 
 QImage tile(QSize size, const QString &caption, QColor colour, Pictogram pictogram)
 {
-    QImage image(size.width() * 4, size.height(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size.width() * 4, size.height()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 4; ++f) {
@@ -304,8 +306,7 @@ QImage tile(QSize size, const QString &caption, QColor colour, Pictogram pictogr
 // light card, in normal, hover, pressed and disabled frames.
 QImage iconButton(QSize size, const QString &caption, Pictogram pictogram, QColor colour)
 {
-    QImage image(size.width() * 4, size.height(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size.width() * 4, size.height()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 4; ++f) {
@@ -335,7 +336,7 @@ QImage iconButton(QSize size, const QString &caption, Pictogram pictogram, QColo
 // foot for the white status line that the start-up form writes there.
 QImage splash(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -395,6 +396,35 @@ QImage startPage()
     p.setPen(BrandDark);
     p.drawText(twRect(480, 6570, 2820, 300), Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("关于本软件（题库版本）"));
+    return image;
+}
+
+// The grid behind the unit panel's progress bars, placed at (2730, 1680)
+// and reaching down to the bars' base line at 5550. The first column is
+// the whole unit's: all of its questions, so always a bar of the full 3570
+// twips, under the total the panel writes above it. The learned and not
+// yet learned bars are the panel's own, in the two columns after it.
+QImage chartGrid()
+{
+    const QRect grid = twRect(2730, 1680, 6480, 3870);
+    QImage image = canvas(grid.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, grid.height());
+    g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
+    g.setColorAt(1, QColor(0xea, 0xf0, 0xf7));
+    p.fillRect(image.rect(), g);
+    const int base = 5550 / 15 - grid.top();
+    const int full = 3570 / 15;
+    p.setPen(QColor(0xd8, 0xe0, 0xeb));
+    for (int k = 1; k <= 10; ++k) {
+        const int y = base - full * k / 10;
+        p.drawLine(1, y, grid.width() - 2, y);
+    }
+    p.setPen(QColor(0x9a, 0xa8, 0xbb));
+    p.drawLine(0, base - 1, grid.width() - 1, base - 1);
+    p.drawRect(0, 0, grid.width() - 1, grid.height() - 1);
+    // Like the panel's bars, it stands on the base line, covering it.
+    p.fillRect(twRect(4410, 5550 - 3570, 900, 3570).translated(-grid.topLeft()), Brand);
     return image;
 }
 
@@ -510,9 +540,7 @@ QMap<QString, QImage> pictures()
     // the left column stands 30 twips above the panel's foot; this height
     // makes it reach the panel's top, behind the overview row
     m[QStringLiteral("l20054")] = background(tw(2730, 6870), {}, BrandDark);
-    // The grid behind the progress bars: from its place down to the bars'
-    // base line, across both bars.
-    m[QStringLiteral("l20055")] = background(tw(6480, 3870), {}, QColor(0xdd, 0xe6, 0xf2));
+    m[QStringLiteral("l20055")] = chartGrid();
     m[QStringLiteral("l20057")] = background(tw(12000, 6900), QStringLiteral("我的收藏"), green);
     m[QStringLiteral("l20058")] =
         background(tw(12000, 6900), QStringLiteral("错题复习"), QColor(0x8e, 0x44, 0xad));
@@ -585,7 +613,7 @@ QMap<QString, QImage> pictures()
         auto it = m.find(name);
         if (it == m.end())
             continue;
-        QImage opaque(it->size(), QImage::Format_RGB32);
+        QImage opaque = canvas(it->deviceIndependentSize().toSize(), QImage::Format_RGB32);
         opaque.fill(onTitleStrip.contains(name) ? Brand : QColor(0xec, 0xf0, 0xf6));
         QPainter p(&opaque);
         p.drawImage(0, 0, *it);
