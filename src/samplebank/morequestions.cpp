@@ -172,10 +172,11 @@ void undoTwiceOneKey(BankBuilder &b)
     Scene one = base();
     one.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
     b.add(3, QStringLiteral("one key for two steps"),
+          // The undo button's arrow has no GBK code: the texts describe it.
           QStringLiteral("刚才连续删除了两行正文。先按Ctrl+Z撤消一次，再单击快速访问工具栏中的撤消"
-                         "按钮↶（或再按Ctrl+Z）撤消一次，恢复这两行正文。"),
+                         "按钮（向左弯的箭头）或再按Ctrl+Z撤消一次，恢复这两行正文。"),
           {step(b, s, QStringLiteral("按Ctrl+Z")).action(QStringLiteral("6290")),
-           step(b, one, QStringLiteral("单击快速访问工具栏中的↶"))
+           step(b, one, QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(88)),
