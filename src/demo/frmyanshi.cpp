@@ -584,8 +584,8 @@ void FrmYanShi::setData()
         const QList<judge::RibbonPick> picks = judge::ribbonPicks(CurStepRecord);
         if (!picks.isEmpty()) {
             const judge::RibbonPick &p = picks.first();
-            ToolId = p.toolId;
-            OpenToolIndex = p.hotSpot();
+            ToolId = p.toolOn(RibbonTab);
+            OpenToolIndex = p.index;
             PopupItem = p.item1;
             PopupItem2 = p.item2;
             NextStepCode = p.jump;

@@ -465,20 +465,21 @@ QWidget *FrmYanShi::choosePick()
     // The first of the step's picks whose hot spot the pointer can reach,
     // read as the window's judges read them.
     for (const judge::RibbonPick &p : judge::ribbonPicks(CurStepRecord)) {
+        const int tool = p.toolOn(RibbonTab);
         QWidget *spot = nullptr;
         bool viaHeader = false;
-        if (p.toolId >= 2000) {
+        if (tool >= 2000) {
             // A pop-up only opens its panel: a pick without an item takes
             // nothing.
             if (p.item1 != 0 || p.item2 != 0)
-                spot = popupAnchor(p.toolId);
-        } else if (p.toolId < 100) {
+                spot = popupAnchor(tool);
+        } else if (tool < 100) {
             // The hot spots above 60 go by their index alone.
-            if (p.toolId > 60 && p.toolId <= 96 && isPlaced(LblZHU[p.toolId]))
-                spot = LblZHU[p.toolId];
+            if (tool > 60 && tool <= 96 && isPlaced(LblZHU[tool]))
+                spot = LblZHU[tool];
         } else {
-            const int tab = p.toolId / 100;
-            const int index = p.toolId % 100;
+            const int tab = tool / 100;
+            const int index = tool % 100;
             if (index < 1 || index > 60)
                 continue;
             if (tab == RibbonTab && isPlaced(LblZHU[index])) {
@@ -492,8 +493,8 @@ QWidget *FrmYanShi::choosePick()
         }
         if (!spot)
             continue;
-        ToolId = p.toolId;
-        OpenToolIndex = p.hotSpot();
+        ToolId = tool;
+        OpenToolIndex = p.index;
         PopupItem = p.item1;
         PopupItem2 = p.item2;
         NextStepCode = p.jump;

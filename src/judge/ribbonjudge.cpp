@@ -126,6 +126,18 @@ QList<RibbonPick> ribbonPicks(const QString &record)
             p.toolId -= 1;
             p.item1 += 100;
         }
+        p.index = p.toolId >= 100 ? p.toolId % 100 : p.toolId;
+        picks.append(p);
+    }
+    // The live-preview descriptor of column 96 ends the step with a pick of
+    // its item in the panel of its hot spot (judgeLevel1Pick).
+    const QString d = descriptorAt(record, 3);
+    if (d.startsWith(u'D')) {
+        RibbonPick p;
+        p.slot = 3;
+        p.index = ValInt(Mid(d, 2, 2));
+        p.item1 = ValInt(Mid(d, 4, 2));
+        p.jump = QStringLiteral("0");
         picks.append(p);
     }
     return picks;
