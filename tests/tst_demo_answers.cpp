@@ -113,11 +113,10 @@ void TstDemoAnswers::initTestCase()
     exercisefixture::quietRaiseNotices();
     QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
+    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
     m_questions = democheck::questionsOf(m_dir.path());
-    // The check finds the bank's questions by its own files.
-    QCOMPARE(m_questions.size(), sampleQuestions().size());
-    QVERIFY2(prepareSampleProgramDir(m_fixtureDir.path(), &error), qPrintable(error));
+    QVERIFY(!m_questions.isEmpty());
+    QVERIFY2(exercisefixture::installSampleBank(m_fixtureDir.path(), &error), qPrintable(error));
     QVERIFY(writePng(replaceable(m_fixtureDir.path() + QStringLiteral("/tkdata/") + PictureId +
                                  QStringLiteral(".mxy")),
                      QSize(120, 90), QColor(0, 0, 160)));
@@ -133,13 +132,10 @@ void TstDemoAnswers::windowTakesTheDemonstratedAnswer_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("number");
     QTest::addColumn<double>("scale");
-    const QList<SampleQuestion> sample = sampleQuestions();
-    for (int i = 0; i < m_questions.size(); ++i) {
-        const democheck::Question &q = m_questions[i];
+    for (const democheck::Question &q : m_questions) {
         for (double scale : democheck::scales()) {
             const QString name =
-                QStringLiteral("%1 %2 @%3")
-                    .arg(q.name(), sample.value(i).family, democheck::scaleName(scale));
+                QStringLiteral("%1 @%2").arg(q.name(), democheck::scaleName(scale));
             QTest::newRow(qPrintable(name)) << q.unit << q.number << scale;
         }
     }

@@ -4,10 +4,12 @@
 
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/gbk.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "exercise/barrules.h"
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
 #include "samplebank/recordbuilder.h"
@@ -113,15 +115,13 @@ void TstDemobench::taskTextAsTheBarGivesIt()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString error;
-    QVERIFY2(prepareSampleProgramDir(dir.path(), &error), qPrintable(error));
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
+    QVERIFY2(exercisefixture::installSampleBank(dir.path(), &error), qPrintable(error));
     democheck::Question picture{-1, 0};
-    for (const samplebank::BankQuestion &q : b.questions()) {
-        ++perUnit[q.unit];
-        if (picture.unit < 0 && q.task.startsWith(QLatin1String("picture")))
-            picture = {q.unit, perUnit[q.unit]};
+    for (const democheck::Question &q : democheck::questionsOf(dir.path())) {
+        QVERIFY(democheck::openQuestion(dir.path(), 20 + q.unit, q.number, 1.0));
+        const QString line = gbk::readLines(app().ex.TaskFileName).value(q.number - 1);
+        if (picture.unit < 0 && barrules::taskPictureId(line))
+            picture = q;
     }
     QVERIFY2(picture.unit >= 0, "no sample question with a picture task");
 
@@ -162,7 +162,7 @@ void TstDemobench::checkListsWhatTheWindowRefuses()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString error;
-    QVERIFY2(prepareSampleProgramDir(dir.path(), &error), qPrintable(error));
+    QVERIFY2(exercisefixture::installSampleBank(dir.path(), &error), qPrintable(error));
     samplebank::RecordBuilder stuck;
     stuck.action(QStringLiteral("K001")).target(QRect(3000, 3000, 600, 300)).hint(300, 8000, 1);
     QVERIFY(writeQuestion(dir.path(), 20, {stuck, demosteps::endStep()}));
