@@ -978,6 +978,11 @@ void FrmTm::Image2_Click()
     }
 }
 
+void FrmTm::pictureClosed()
+{
+    Image2->setCaption(ShowPicture);
+}
+
 void FrmTm::dragFrom(QWidget *handle, const QPoint &globalPos)
 {
     if (platform::WindowHandling *wh = platform::services().window)
