@@ -125,9 +125,11 @@ void TstManualCheck::endKeepsTheRecords()
     Forms::get<FrmTm>()->CmdGN_Click(5);
     QVERIFY(ended);
 
-    QCOMPARE(gbk::readLines(records() + "288862.mxy"), QStringList{"0001000501030202"});
-    QCOMPARE(gbk::readLines(records() + "288872.mxy"), QStringList{"TFTF"});
-    const QStringList after = gbk::readLines(records() + "288893.mxy");
+    QCOMPARE(gbk::readLines(records() + "288862.mxy", filelimits::Kind::Record),
+             QStringList{"0001000501030202"});
+    QCOMPARE(gbk::readLines(records() + "288872.mxy", filelimits::Kind::Record),
+             QStringList{"TFTF"});
+    const QStringList after = gbk::readLines(records() + "288893.mxy", filelimits::Kind::Record);
     QCOMPARE(after.value(0), "TTTFTF" + QString(9, u'F'));
     QCOMPARE(after.value(1), progress[1]);
 }

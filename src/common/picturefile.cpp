@@ -31,7 +31,7 @@ QImage decode(QIODevice *device, QString *error, bool autoTransform)
 QImage read(const QString &path, QString *error, bool autoTransform)
 {
     QFile file;
-    if (!safefile::openForReading(file, path, error))
+    if (!safefile::openForReading(file, path, filelimits::Kind::Picture, error))
         return QImage();
     return decode(&file, error, autoTransform);
 }

@@ -25,9 +25,6 @@ public:
     // anywhere outside folder (or is no local name).
     static QString resourcePath(const QString &folder, const QUrl &name);
 
-    // The largest page and style sheet read.
-    static constexpr qint64 MaxPageBytes = 4 * 1024 * 1024;
-
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:

@@ -39,11 +39,11 @@ QString stagedFor(const QList<Staged> &set, const QString &installed)
     return installed;
 }
 
-QString textTrouble(const QString &path)
+QString textTrouble(const QString &path, filelimits::Kind kind)
 {
     QStringList lines;
     QString why;
-    if (!gbk::readLines(path, &lines, &why))
+    if (!gbk::readLines(path, kind, &lines, &why))
         return why;
     for (const QString &line : std::as_const(lines)) {
         if (!line.trimmed().isEmpty())
@@ -67,6 +67,35 @@ QString programInfoTrouble(const QString &path, const QString &dataFolderName)
 
 } // namespace
 
+filelimits::Kind limitOf(const Staged &file)
+{
+    using filelimits::Kind;
+    switch (file.kind) {
+    case FileKind::SetFile:
+        // 288800 + n holds step records, 288850 + n task lines.
+        return file.name.left(6).toInt() < 288850 ? Kind::StepFile : Kind::TaskFile;
+    case FileKind::StepTexts:
+        return Kind::StepTexts;
+    case FileKind::PaperList:
+        return Kind::PaperList;
+    case FileKind::Table:
+        return Kind::Table;
+    case FileKind::Picture:
+        return Kind::Picture;
+    case FileKind::HelpPage:
+        return Kind::HelpPage;
+    case FileKind::ProgramInfo:
+        return Kind::ProgramInfo;
+    case FileKind::MenuFile:
+        return Kind::MenuFile;
+    case FileKind::Cursor:
+        return Kind::Cursor;
+    case FileKind::None:
+        break;
+    }
+    return Kind::ModuleFile;
+}
+
 bool looksLikeWebPage(const QByteArray &head)
 {
     qsizetype i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -83,7 +112,7 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
 {
     QByteArray bytes;
     QString why;
-    if (!safefile::read(file.staged, &bytes, &why))
+    if (!safefile::read(file.staged, limitOf(file), &bytes, &why))
         return why;
     if (bytes.isEmpty())
         return QStringLiteral("是空文件");
@@ -112,7 +141,7 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
     case FileKind::StepTexts:
     case FileKind::Table:
     case FileKind::MenuFile:
-        return textTrouble(file.staged);
+        return textTrouble(file.staged, limitOf(file));
     case FileKind::HelpPage:
         return QString();
     }

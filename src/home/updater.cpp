@@ -189,8 +189,9 @@ bool installFiles(const QList<Planned> &plan, QStringList *refused)
         QByteArray content;
         QString error;
         Undo undo{path, QFileInfo::exists(path), QByteArray()};
-        bool ok = safefile::read(p.file.staged, &content, &error) &&
-                  (!undo.existed || safefile::read(path, &undo.old, &error));
+        const filelimits::Kind kind = updatecheck::limitOf(p.file);
+        bool ok = safefile::read(p.file.staged, kind, &content, &error) &&
+                  (!undo.existed || safefile::read(path, kind, &undo.old, &error));
         if (ok)
             ok = safefile::write(path, content, &error);
         if (!ok) {
@@ -216,7 +217,8 @@ bool installList(const QString &savedList)
     QByteArray bytes;
     QString error;
     const QString installed = datapath::resolveForWrite(home::dataFile(QStringLiteral("288895")));
-    if (safefile::read(datapath::resolve(savedList), &bytes, &error) &&
+    if (safefile::read(datapath::resolve(savedList), filelimits::Kind::UpdateList, &bytes,
+                       &error) &&
         safefile::write(installed, bytes, &error))
         return true;
     reportError(75, QStringLiteral("无法保存升级列表：") + error);
@@ -347,7 +349,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
         return result;
     }
     QStringList lines;
-    if (rc != 0 || !gbk::readLines(savedList, &lines)) {
+    if (rc != 0 || !gbk::readLines(savedList, filelimits::Kind::UpdateList, &lines)) {
         reportError(53, QStringLiteral("无法取得升级列表（%1）").arg(rc));
         result.outcome = Outcome::ListFailed;
         return result;

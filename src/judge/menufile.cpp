@@ -58,7 +58,7 @@ QStringList groupFromLines(const QStringList &fileLines, int block, int group)
 QStringList readGroup(const QString &path, int block, int group)
 {
     QStringList fileLines;
-    if (!gbk::readLines(path, &fileLines))
+    if (!gbk::readLines(path, filelimits::Kind::MenuFile, &fileLines))
         fileLines.clear();
     return groupFromLines(fileLines, block, group);
 }
