@@ -30,6 +30,7 @@ public:
         *body = m_r.body();
         return true;
     }
+    bool endKnown() const override { return !m_r.endedByClose(); }
     bool overLimit() const override { return m_r.overLimit(); }
 
 private:
@@ -97,16 +98,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             abort();
     }
 
-    // What the downloader keeps, and what the advertisement keeps.
+    // What the downloader keeps, and what the advertisement keeps: never a
+    // body that only the closing connection ended.
     for (const qint64 cap : {limit, qint64(64 * 1024)}) {
         ReadReply reply(whole);
         QByteArray body;
         const int rc = platform::acceptBody(reply, cap, &body);
-        if (rc == 0 && (!whole.complete() || whole.status() < 200 || whole.status() > 299 ||
-                        body != whole.body() || (cap >= 0 && body.size() > cap)))
+        if (rc == 0 &&
+            (!whole.complete() || whole.endedByClose() || whole.status() < 200 ||
+             whole.status() > 299 || body != whole.body() || (cap >= 0 && body.size() > cap)))
             abort();
-        if (rc != 0 && whole.complete() && whole.status() >= 200 && whole.status() <= 299 &&
-            (cap < 0 || whole.body().size() <= cap))
+        if (rc != 0 && whole.complete() && !whole.endedByClose() && whole.status() >= 200 &&
+            whole.status() <= 299 && (cap < 0 || whole.body().size() <= cap))
             abort();
     }
     return 0;

@@ -25,5 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         steps::loadPicture(fuzz::writeFile(QStringLiteral("300000.mxy"), input));
     if (fromFile.size() != image.size())
         abort();
+    // A picture taken as whole is one the program shows, at that size.
+    why.clear();
+    const QImage whole = picturefile::decodeWhole(input, &why);
+    if (!whole.isNull() && whole.size() != fromFile.size())
+        abort();
+    if (whole.isNull() == why.isEmpty())
+        abort();
     return 0;
 }

@@ -83,6 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!why.contains(QStringLiteral("：")))
             abort();
     }
+    // A text file of the bank taken holds no NUL byte, no UTF-16 or UTF-32
+    // byte-order mark and no page markup near its top.
+    const bool text = k.kind != FileKind::Picture && k.kind != FileKind::Cursor &&
+                      k.kind != FileKind::HelpPage && k.kind != FileKind::None;
+    if (refused.isEmpty() && text) {
+        const QByteArray head = content.left(1024).toLower();
+        if (content.contains('\0') || content.startsWith("\xFF\xFE") ||
+            content.startsWith("\xFE\xFF") || head.contains("<html") ||
+            head.contains("<!doctype") || head.contains("<head") || head.contains("<body"))
+            abort();
+    }
 
     // The first line as a listed name: a name the allow-list takes is a
     // plain file name of the bank's own endings, in no subfolder.

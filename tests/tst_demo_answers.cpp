@@ -176,7 +176,8 @@ void TstDemoAnswers::answer(candidate::Candidate &hands, FrmMain *f,
             if (!path.isEmpty())
                 hands.rightClickAndPick(at(a), candidate::modifiersOf(a.shift), path);
             else
-                hands.clickAt(at(a), candidate::mouseButtonOf(a.button), candidate::modifiersOf(a.shift));
+                hands.clickAt(at(a), candidate::mouseButtonOf(a.button),
+                              candidate::modifiersOf(a.shift));
             break;
         }
         case DemoAction::DoubleClick:
@@ -192,7 +193,8 @@ void TstDemoAnswers::answer(candidate::Candidate &hands, FrmMain *f,
             QVERIFY2(i + 1 < actions.size() && actions[i + 1].kind == DemoAction::Release,
                      "a drag without its release");
             path << at(actions[++i]);
-            hands.dragAlong(path, candidate::mouseButtonOf(a.button), candidate::modifiersOf(a.shift));
+            hands.dragAlong(path, candidate::mouseButtonOf(a.button),
+                            candidate::modifiersOf(a.shift));
             break;
         }
         case DemoAction::Key:
@@ -235,6 +237,10 @@ void TstDemoAnswers::windowTakesTheDemonstratedAnswer()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->activateWindow();
+    // The pointer comes in from outside the window: left where an earlier
+    // row's window had it, on the same screen spot, a hover there would
+    // bring no move.
+    QTest::mouseMove(f->windowHandle(), QPoint(-50, -50));
     ex.CurStep = 1;
     f->setData();
     candidate::Candidate hands(f);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -31,6 +32,8 @@ bool outcomeIs(updater::Outcome outcome)
 
 } // namespace
 
+Q_DECLARE_METATYPE(updater::Outcome)
+
 class TstFrmUpdata : public QObject
 {
     Q_OBJECT
@@ -47,6 +50,9 @@ private slots:
     void closingWhileWaitingDoesNotFreeze();
     void offerHidesTheWindowThenAsks();
     void declinedThenReopenedShowsAtOnce();
+    void secondPressAfterAPassThatCameToNoEnd_data();
+    void secondPressAfterAPassThatCameToNoEnd();
+    void fetchingTheListIsShown();
     void startUpCheckRunsHidden();
     void layoutScales();
     void dragStrip();
@@ -78,10 +84,7 @@ void TstFrmUpdata::cleanup()
 
 FrmUpdata *TstFrmUpdata::openFromHome()
 {
-    app().ShowUpdate = 1;
-    FrmUpdata *dlg = Forms::get<FrmUpdata>();
-    dlg->show();
-    return dlg;
+    return FrmUpdata::openFromHome();
 }
 
 void TstFrmUpdata::defaultsMakeNoRequest()
@@ -147,7 +150,10 @@ void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
     FrmUpdata *dlg = openFromHome();
     QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoAnswer), 6000);
     QVERIFY(dlg->isVisible());
-    QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    // Nothing was learnt of the server: the window does not claim the
+    // installed version is the newest.
+    QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：未检查"));
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("升级服务没有答复，请稍后再试。"));
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
 }
@@ -252,11 +258,135 @@ void TstFrmUpdata::declinedThenReopenedShowsAtOnce()
     QCOMPARE(again, dlg);
     QVERIFY(again->isVisible());
     QVERIFY(!again->Timer1.isEnabled());
-    QCOMPARE(again->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    QCOMPARE(again->Label1->text(), QStringLiteral("最新题库版本是：202612130000"));
+    QCOMPARE(again->Label2->text(), QStringLiteral("有新版本，本次没有升级。"));
     QCOMPARE(server.targets.count(ListPath), 2);
     QTest::mouseClick(again->Command1, Qt::LeftButton);
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
     QCOMPARE(m_ends, 0);
+}
+
+void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<updater::Outcome>("outcome");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("checkedAgain");
+    using updater::Outcome;
+    // How the server answers the first check.
+    QTest::newRow("no answer in time")
+        << 0 << Outcome::NoAnswer << "升级服务没有答复，请稍后再试。" << true;
+    QTest::newRow("list not fetched")
+        << 1 << Outcome::ListFailed << "没有取得升级列表，请稍后再试。" << true;
+    QTest::newRow("files refused")
+        << 2 << Outcome::Refused << "题库没有升级，原有文件都未改动。" << true;
+    QTest::newRow("downloads cancelled")
+        << 3 << Outcome::Cancelled << "升级已取消，题库没有改动。" << true;
+    QTest::newRow("offer declined")
+        << 4 << Outcome::Declined << "有新版本，本次没有升级。" << false;
+}
+
+void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
+{
+    QFETCH(int, answer);
+    QFETCH(updater::Outcome, outcome);
+    QFETCH(QString, notice);
+    QFETCH(bool, checkedAgain);
+    const QByteArray list = listBody({"202612130000", "D202001010000288870"});
+    LocalHttpServer server;
+    switch (answer) {
+    case 0:
+        server.answerOnce(ListPath, {200, list, 3500});
+        break;
+    case 1:
+        server.answerOnce(ListPath, {200, list});
+        server.answerOnce(ListPath, {502, "<html>502 Bad Gateway</html>"});
+        break;
+    case 2:
+        server.answer(Base + "tkdata/288870.rar", {200, "<html>502 Bad Gateway</html>"});
+        break;
+    case 3:
+        server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3), 20000});
+        break;
+    }
+    server.answer(ListPath, {200, list});
+    app().cfg.UpdateServiceBase = server.base();
+    FakePrompt prompt;
+    prompt.answers = {answer != 4, true, true};
+    Services s;
+    s.prompt = &prompt;
+    ScopedServices scope(s);
+    // The candidate cancels the download that does not come.
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (answer == 3 && box && box->isVisible())
+            QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    cancel.start(50);
+
+    FrmUpdata *dlg = openFromHome();
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(outcome), 8000);
+    QCOMPARE(dlg->Label2->text(), notice);
+    const int asked = int(prompt.questions.size());
+    const int checks = int(server.targets.count(ListPath));
+
+    // The update command again: the window shows, and checks again unless
+    // the candidate declined.
+    QCOMPARE(openFromHome(), dlg);
+    QVERIFY(dlg->isVisible());
+    if (!checkedAgain) {
+        QVERIFY(!dlg->Timer1.isEnabled());
+        QTest::qWait(300);
+        QCOMPARE(server.targets.count(ListPath), checks);
+        return;
+    }
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    QTRY_VERIFY_WITH_TIMEOUT(server.targets.count(ListPath) > checks, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(prompt.questions.size() > asked, 5000);
+    QCOMPARE(prompt.questions.value(asked),
+             QStringLiteral("升级软件|题库有新文件，是否要进行升级？"));
+    QCOMPARE(m_ends, 0);
+}
+
+void TstFrmUpdata::fetchingTheListIsShown()
+{
+    // The list arrives slowly when it is fetched as a file.
+    const QByteArray list = listBody({"202612130000", "K202001010000288862.mxy"});
+    LocalHttpServer server;
+    server.answerOnce(ListPath, {200, list});
+    server.answer(ListPath, {200, list, 1500});
+    app().cfg.UpdateServiceBase = server.base();
+    FakePrompt prompt;
+    Services s;
+    s.prompt = &prompt;
+    ScopedServices scope(s);
+
+    // What the candidate sees while the list is awaited.
+    bool visible = false;
+    QString newest;
+    QString notice;
+    bool whole = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        FrmUpdata *dlg = Forms::peek<FrmUpdata>();
+        if (!dlg || server.targets.count(ListPath) < 2)
+            return;
+        watch.stop();
+        visible = dlg->isVisible();
+        newest = dlg->Label1->text();
+        notice = dlg->Label2->text();
+        whole = dlg->Label2->width() >=
+                dlg->Label2->fontMetrics().horizontalAdvance(dlg->Label2->text());
+    });
+    watch.start(50);
+
+    openFromHome();
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), 6000);
+    QVERIFY(visible);
+    QCOMPARE(newest, QStringLiteral("最新题库版本是：202612130000"));
+    QCOMPARE(notice, QStringLiteral("有新版本，正在取得升级列表……"));
+    QVERIFY(whole);
 }
 
 void TstFrmUpdata::startUpCheckRunsHidden()

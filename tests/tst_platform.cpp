@@ -303,11 +303,12 @@ void TstPlatform::downloadRefusesBodyOverLimit()
     QCOMPARE(dl.downloadToFile(server.base() + "/streamed.rar", target, 5000, cap),
              DownloadTooLarge);
     QCOMPARE(content(), QByteArray("old"));
-    // A body of exactly the limit, and any body without one, are taken.
+    // A body of exactly the limit is taken; one that only the closing
+    // connection ends is not, limit or none, since nothing tells it whole.
     QCOMPARE(dl.downloadToFile(server.base() + "/small.rar", target, 5000, 4), 0);
     QCOMPARE(content(), QByteArray("tiny"));
-    QCOMPARE(dl.downloadToFile(server.base() + "/streamed.rar", target, 5000), 0);
-    QCOMPARE(content().size(), big.size());
+    QCOMPARE(dl.downloadToFile(server.base() + "/streamed.rar", target, 5000), DownloadEndUnknown);
+    QCOMPARE(content(), QByteArray("tiny"));
 }
 
 void TstPlatform::answersEndWhereTheirTransferSays_data()
@@ -320,8 +321,10 @@ void TstPlatform::answersEndWhereTheirTransferSays_data()
     a.declaredLength = body.size() + 10;
     QTest::newRow("shorter than its length") << a << false;
     a = {200, body};
+    // Only the closing connection ends the body: a cut one ends the same
+    // way, so it is not taken as whole.
     a.omitLength = true;
-    QTest::newRow("no length, ended by the close") << a << true;
+    QTest::newRow("no length, ended by the close") << a << false;
     a = {200, body};
     a.chunked = true;
     QTest::newRow("chunks") << a << true;

@@ -12,8 +12,10 @@
 #include "engine/steprecord.h"
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
+#include "samplebank/helppages.h"
 #include "samplebank/layoutsource.h"
 #include "samplebank/ribbonnames.h"
+#include "common/picturefile.h"
 #include "samplebank/skins.h"
 
 #include <QDir>
@@ -39,12 +41,15 @@ private slots:
     void referencedFilesExist();
     void pointerFieldsNameShippedCursors();
     void ribbonPicksAreReachable();
+    void galleryMarkStandsOnTheChoiceInForce();
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
+    void targetsCoverWhatTheTaskNames();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
+    void textsSurviveTheCodePage();
     void everyActionKindIsUsed();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
@@ -84,6 +89,29 @@ private:
             first += ValInt(Mid(tasks[i], 5, 2));
         }
         return tasks;
+    }
+
+    // The step records of the one question whose task holds fragment.
+    QStringList questionRecords(const QString &fragment)
+    {
+        QStringList found;
+        int matches = 0;
+        for (int u = 0; u < samplebank::UnitCount; ++u) {
+            const QStringList tasks = lines(data(QString::number(288870 + u)));
+            const QStringList steps = lines(data(QString::number(288820 + u)));
+            int first = 0;
+            for (const QString &t : tasks) {
+                const int count = ValInt(Mid(t, 5, 2));
+                if (t.contains(fragment)) {
+                    ++matches;
+                    found = steps.mid(first, count);
+                }
+                first += count;
+            }
+        }
+        if (matches != 1)
+            qWarning("%d questions hold %s", matches, qPrintable(fragment));
+        return matches == 1 ? found : QStringList();
     }
 
     // The candidate's records that exist before an installation is written
@@ -294,6 +322,72 @@ void TstSampleBank::ribbonPicksAreReachable()
     QVERIFY(picks > 0);
 }
 
+// A live-preview drop-down lays its background mark on the entry the slide
+// has now (its theme, background style, transition or effect), drawn as the
+// choice in force; the entry the task asks for is not marked before it is
+// chosen, and pointing at it previews it.
+void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
+{
+    using samplebank::layoutsource::level1Items;
+    const QString examdata = m_bank + "/examdata/";
+    // Every mark of the bank: never on an entry the step expects.
+    int marks = 0;
+    for (const QString &r : m_records) {
+        const QString d = Mid(r, 96, 10);
+        if (!d.startsWith('D'))
+            continue;
+        ++marks;
+        QVERIFY2(QFile::exists(examdata + "977" + d.right(3) + ".mxy"), qPrintable(d));
+        for (int column : {125, 86, 167}) {
+            const QString h = Mid(r, column, 10);
+            QVERIFY2(!(h.startsWith('H') && h.mid(1, 6) == d.mid(1, 6)),
+                     qPrintable("the mark " + d + " stands on the answer " + h));
+        }
+    }
+    QVERIFY(marks > 0);
+    // What each question's slide has now, as its task and first screen tell.
+    const struct
+    {
+        const char *task;
+        int tool;
+        const char *current;
+    } rows[] = {
+        {"“视差”", 314, "Office 主题"},    // the plain look the bank starts from
+        {"“样式 6”", 318, "样式 1"},       // the theme's own background
+        {"“推入”切换效果", 402, "自底部"}, // a push comes from the bottom at first
+        {"“涟漪”", 412, "无"},             // no transition yet
+        {"“飞入”动画", 612, "自底部"},     // a fly-in comes from the bottom at first
+    };
+    for (const auto &row : rows) {
+        const QString where = QString::fromUtf8(row.task);
+        const QStringList records = questionRecords(where);
+        QVERIFY2(!records.isEmpty(), qPrintable(where));
+        const QList<samplebank::layoutsource::HotSpot> items = level1Items(row.tool);
+        int found = 0;
+        for (const QString &r : records) {
+            const QString d = Mid(r, 96, 10);
+            if (!d.startsWith('D') || ValInt(d.mid(1, 4)) != row.tool)
+                continue;
+            ++found;
+            QCOMPARE(samplebank::art::itemName(row.tool, items, ValInt(d.mid(5, 2))),
+                     QString::fromUtf8(row.current));
+            // the answer, pointed at, shows its preview
+            const QString answer = Mid(r, 125, 10);
+            QVERIFY2(answer.startsWith('H') && ValInt(answer.mid(1, 4)) == row.tool,
+                     qPrintable(where));
+            QImageReader reader(examdata + answer.mid(1, 6) + ".mxy");
+            reader.setDecideFormatFromContent(true);
+            const QImage shown = reader.read().convertToFormat(QImage::Format_RGB32);
+            const QImage preview =
+                samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
+                    .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!preview.isNull() && shown == preview, qPrintable(where));
+        }
+        QVERIFY2(found == 1, qPrintable(where));
+    }
+    QCOMPARE(marks, int(std::size(rows)));
+}
+
 void TstSampleBank::contextMenuPicksExist()
 {
     const QStringList menu = lines(m_bank + "/sMenu.sys");
@@ -338,6 +432,55 @@ void TstSampleBank::targetsLieOutsideTheQuestionBar()
             QVERIFY2(window.contains(t), qPrintable(line));
             QVERIFY2(!bar.contains(t.center()), qPrintable(line));
         }
+    }
+}
+
+// A hot spot covers all of what its task names: every place a candidate
+// may take for it answers, not only a part of it.
+void TstSampleBank::targetsCoverWhatTheTaskNames()
+{
+    using samplebank::layoutsource::tabHotSpots;
+    auto ribbonCentre = [](int tab, int index) {
+        for (const auto &h : tabHotSpots(tab))
+            if (h.index == index)
+                return h.twips.center() / 15;
+        return QPoint(-1, -1);
+    };
+    enum Spot { Target, Second };
+    const struct
+    {
+        const char *task;
+        int step;
+        Spot spot;
+        QList<QPoint> places; // design pixels
+    } rows[] = {
+        // the slide's own empty right part (clear of its title) and the grey
+        // canvas beside it
+        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 430}, {620, 300}, {800, 250}}},
+        // the split button "新建幻灯片": its picture and its caption
+        {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
+        // the blank above and left of the rectangle, below the title and above
+        // the star's point; anywhere beyond the star's lower right on the slide
+        {"框选幻灯片上的三个形状", 1, Second, {{216, 264}, {256, 288}, {235, 276}}},
+        {"框选幻灯片上的三个形状", 1, Target, {{570, 376}, {685, 440}, {640, 420}}},
+    };
+    for (const auto &row : rows) {
+        const QString where = QString::fromUtf8(row.task);
+        const QStringList records = questionRecords(where);
+        QVERIFY2(records.size() >= row.step, qPrintable(where));
+        const samplebank::RecordBuilder r =
+            samplebank::RecordBuilder::fromText(records[row.step - 1]);
+        const QRect spot = row.spot == Target ? r.targetRect() : r.secondTargetRect();
+        for (const QPoint &at : row.places)
+            QVERIFY2(spot.contains(at * 15),
+                     qPrintable(QString("%1: (%2, %3) lies outside %4, %5 %6x%7 (pixels)")
+                                    .arg(where)
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(spot.x() / 15)
+                                    .arg(spot.y() / 15)
+                                    .arg(spot.width() / 15)
+                                    .arg(spot.height() / 15)));
     }
 }
 
@@ -466,9 +609,8 @@ void TstSampleBank::homePagePictureSizes()
         {"l01037", 870, 450, true},
     };
     for (const Picture &p : pictures) {
-        QImageReader reader(data(p.name));
-        reader.setDecideFormatFromContent(true);
-        const QSize size = reader.size();
+        // in points: the program's own pictures are drawn at more pixels
+        const QSize size = picturefile::read(data(p.name)).deviceIndependentSize().toSize();
         const QSize wanted((p.strip ? 4 : 1) * p.width / 15, p.height / 15);
         QVERIFY2(size == wanted, p.name);
     }
@@ -490,6 +632,46 @@ void TstSampleBank::helpPagesMatchTheirTitles()
         const QString html = gbk::decode(f.readAll());
         QVERIFY2(html.contains("<title>" + titles[n] + "</title>"), qPrintable(f.fileName()));
     }
+}
+
+// The program reads every text of the bank through the GBK code page: each
+// text file of the installation, read back, holds the bank's texts exactly (a
+// character the code page cannot hold would come back as "?").
+void TstSampleBank::textsSurviveTheCodePage()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    QStringList wrong;
+    auto same = [&wrong](const QString &file, const QString &read, const QString &source) {
+        if (read != source)
+            wrong << QString("%1: “%2” reads back as “%3”").arg(file, source, read);
+    };
+    QList<QStringList> tasks;
+    for (int u = 0; u < UnitCount; ++u)
+        tasks << lines(data(QString::number(288870 + u)));
+    QList<int> seen(UnitCount, 0);
+    for (const BankQuestion &q : b.questions())
+        same(QString::number(288870 + q.unit),
+             textrules::MidToEnd(tasks[q.unit].value(seen[q.unit]++), 7), q.task);
+    const QStringList texts = lines(data("288890"));
+    QCOMPARE(texts.size(), b.stepTexts().size());
+    for (int i = 0; i < texts.size(); ++i)
+        same("288890", textrules::MidToEnd(texts[i], 4), b.stepTexts()[i]);
+    const QStringList menu = lines(m_bank + "/sMenu.sys");
+    const QStringList menuSource = menuFileLines();
+    QCOMPARE(menu.size(), menuSource.size());
+    for (int i = 0; i < menu.size(); ++i)
+        same("sMenu.sys", menu[i], menuSource[i]);
+    const QMap<QString, QString> pages = help::pages();
+    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
+        QFile f(data(it.key()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        same(it.key(), gbk::decode(f.readAll()), it.value());
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "texts changed by the code page (listed above)");
 }
 
 void TstSampleBank::everyActionKindIsUsed()
@@ -773,7 +955,7 @@ void TstSampleBank::scoreLegendShowsTheGridColours()
         QVERIFY(!button.isNull());
         // the normal frame's middle (the buttons carry no caption)
         const QColor grid = button.pixelColor(button.width() / 8, button.height() / 2);
-        QCOMPARE(report.pixelColor(l.swatch).name(), grid.name());
+        QCOMPARE(report.pixelColor(l.swatch * report.devicePixelRatio()).name(), grid.name());
     }
 }
 

@@ -30,6 +30,47 @@ Q_DECLARE_METATYPE(updatelist::Place)
 Q_DECLARE_METATYPE(updatelist::FileKind)
 Q_DECLARE_METATYPE(updater::Outcome)
 
+namespace {
+
+// Unit 0's step file (three questions of two steps) whose first record is a
+// whole record with the given columns set: from column 8 the action code,
+// from 86 the text box or other fields, 109 the expected text, 130 the
+// dialog tab field.
+QByteArray unit0StepsWith(const QMap<int, QString> &columns)
+{
+    QString record = QStringLiteral("S0001-1").leftJustified(11, u'0') + QStringLiteral("300000");
+    record = record.leftJustified(214, u'0');
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        record.replace(it.key() - 1, it.value().size(), it.value());
+    QStringList lines = gbk::splitLines(gbk::decode(unitSteps(0, 3)));
+    lines[0] = record;
+    return listBody(lines);
+}
+
+// A text-style table: ten fonts, twenty colours, eleven lines not read.
+QByteArray styleTable(int badLine = 0)
+{
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines << QStringLiteral("F宋体");
+    for (int i = 0; i < 20; ++i)
+        lines << QStringLiteral("C000128255");
+    for (int i = 0; i < 11; ++i)
+        lines << QStringLiteral("0");
+    if (badLine > 0)
+        lines[badLine - 1] = QStringLiteral("C12x000000");
+    return listBody(lines);
+}
+
+QByteArray utf16(const QString &text, bool bigEndianMark32 = false)
+{
+    QByteArray bytes = bigEndianMark32 ? QByteArray("\0\0\xFE\xFF", 4) : QByteArray("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+} // namespace
+
 class TstUpdater : public QObject
 {
     Q_OBJECT
@@ -68,6 +109,7 @@ private slots:
     void stagedFilesAreReadByTheirKind_data();
     void stagedFilesAreReadByTheirKind();
     void newUnitNeedsItsCountInThePaperList();
+    void sampleBankPassesTheCheck();
     void cancelGivesUpAtOnce_data();
     void cancelGivesUpAtOnce();
     void noOfferWhileAnExerciseIsOpen();
@@ -316,7 +358,7 @@ void TstUpdater::newerVersionFetchesFourFiles()
     server.answer(Base + "tkdata/288870.rar", {200, tasks});
     server.answer(Base + "examdata/006188.rar", {200, picture()});
     server.answer(Base + "examdata/006199.rar", {200, picture()});
-    server.answer(Base + "sMenu.rar", {200, "menu\r\n"});
+    server.answer(Base + "sMenu.rar", {200, menuFile()});
     server.answer(Base + "ver.rar", {200, "changed"});
     app().cfg.UpdateServiceBase = server.base() + u'/';
     m_prompt.answers = {true};
@@ -334,7 +376,7 @@ void TstUpdater::newerVersionFetchesFourFiles()
     QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
     QCOMPARE(inst.read("examdata/006188.mxy"), picture());
     QCOMPARE(inst.read("examdata/006199.mxy"), picture());
-    QCOMPARE(inst.read("sMenu.sys"), QByteArray("menu\r\n"));
+    QCOMPARE(inst.read("sMenu.sys"), menuFile());
     QCOMPARE(inst.read("ver.txt"), info);
     // The list is kept in the record folder and installed in the data folder.
     QCOMPARE(inst.read("ksdata/288895.mxy"), list);
@@ -650,6 +692,11 @@ enum class Hostile {
     ChunkCutShort,
     RedirectedList,
     RedirectedFile,
+    ListedTwice,
+    GatewayTextMenu,
+    Utf16Table,
+    CloseFramedPicture,
+    CutPicture,
 };
 
 } // namespace
@@ -683,6 +730,20 @@ void TstUpdater::hostileAnswers_data()
         << int(Hostile::RedirectedList) << Outcome::NotNewer << "";
     QTest::newRow("file redirected to another host")
         << int(Hostile::RedirectedFile) << Outcome::Refused << "288870.mxy：服务器答复302";
+    QTest::newRow("one file listed twice, answered differently")
+        << int(Hostile::ListedTwice) << Outcome::Refused
+        << "288820.MXY：升级列表第2行和第3行是同一个文件";
+    QTest::newRow("gateway text before a page, as the menu file")
+        << int(Hostile::GatewayTextMenu) << Outcome::Refused << "sMenu.sys：是网页，不是题库文件";
+    QTest::newRow("UTF-16 page as the text-style table")
+        << int(Hostile::Utf16Table) << Outcome::Refused
+        << "288905.mxy：是UTF-16或UTF-32编码的文字，不是题库文件";
+    QTest::newRow("half a picture, ended by the connection's close")
+        << int(Hostile::CloseFramedPicture) << Outcome::Refused
+        << "006188.mxy：下载不完整（服务器没有告知文件长度，无法确认文件完整）";
+    QTest::newRow("half a picture, whole as far as the transfer says")
+        << int(Hostile::CutPicture) << Outcome::Refused
+        << "006188.mxy：不是可用的图片（图片不完整（文件在图片结束之前就结束了））";
 }
 
 void TstUpdater::hostileAnswers()
@@ -777,6 +838,40 @@ void TstUpdater::hostileAnswers()
         server.answer(Base + "tkdata/288870.rar", a);
         elsewhere.answer(Base + "tkdata/288870.rar", {200, goodTasks});
         break;
+    case Hostile::ListedTwice:
+        // Both names are the one local step file of unit 0, fetched from
+        // one address; the second fetch brings a file cut to one question.
+        entries << "D202001010000288820"
+                << "D202001010000288820.MXY";
+        server.answerOnce(Base + "tkdata/288820.rar", {200, unitSteps(0, 3)});
+        server.answer(Base + "tkdata/288820.rar", {200, unitSteps(0, 1)});
+        break;
+    case Hostile::GatewayTextMenu:
+        entries << "M202001010000sMenu.sys";
+        server.answer(Base + "sMenu.rar",
+                      {200, "502 Bad Gateway\r\n\r\n<html><head><title>502 Bad Gateway</title>"
+                            "</head><body><center><h1>502 Bad Gateway</h1></center></body>"
+                            "</html>\r\n"});
+        break;
+    case Hostile::Utf16Table: {
+        entries << "D202001010000288905";
+        const QString page = QStringLiteral("<html><body>502 Bad Gateway</body></html>\r\n");
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char *>(page.utf16()), page.size() * 2);
+        server.answer(Base + "tkdata/288905.rar", {200, utf16});
+        break;
+    }
+    case Hostile::CloseFramedPicture:
+        entries << "E202001010000006188.mxy";
+        a = {200, jpegPicture().left(jpegPicture().size() / 2)};
+        a.omitLength = true;
+        server.answer(Base + "examdata/006188.rar", a);
+        break;
+    case Hostile::CutPicture:
+        entries << "E202001010000006188.mxy";
+        server.answer(Base + "examdata/006188.rar",
+                      {200, jpegPicture().left(jpegPicture().size() / 2)});
+        break;
     }
     if (Hostile(hostile) != Hostile::EndlessList && Hostile(hostile) != Hostile::RedirectedList)
         server.answer(ListPath, {200, listBody(QStringList{"202612130000"} + entries)});
@@ -814,8 +909,15 @@ void TstUpdater::hostileAnswers()
     for (const QString &t : std::as_const(server.targets))
         QVERIFY2(t == ListPath || t.contains(QStringLiteral("/tkdata/28887")) ||
                      t.contains(QStringLiteral("/tkdata/28882")) ||
-                     t.contains(QStringLiteral("/tkdata/28889")),
+                     t.contains(QStringLiteral("/tkdata/28889")) ||
+                     t.contains(QStringLiteral("/tkdata/28890")) || t == Base + "sMenu.rar" ||
+                     t == Base + "examdata/006188.rar",
                  qPrintable(t));
+    // Each listed file was asked for once.
+    QStringList asked = server.targets;
+    asked.removeDuplicates();
+    QCOMPARE(server.targets.size() - server.targets.count(ListPath),
+             asked.size() - int(asked.contains(ListPath)));
     QVERIFY(elsewhere.targets.isEmpty());
     QTRY_COMPARE(server.openConnections(), 0);
     QCOMPARE(elsewhere.openConnections(), 0);
@@ -866,6 +968,42 @@ void TstUpdater::stagedFilesAreReadByTheirKind_data()
         << "已损坏：第2行只写明了1个单元的题数，题库有2个单元";
     QTest::newRow("paper list") << FileKind::PaperList << "288891.mxy"
                                 << listBody({"0102", "0302", "00010002"}) << "";
+    // Each text kind as its own reader needs it.
+    QTest::newRow("menu file") << FileKind::MenuFile << "sMenu.sys" << menuFile() << "";
+    QTest::newRow("menu file of one block")
+        << FileKind::MenuFile << "sMenu.sys" << menuFile().left(menuFile().size() / 4)
+        << "不完整：只有135行，菜单文件应有540行";
+    QTest::newRow("style table") << FileKind::Table << "288905.mxy" << styleTable() << "";
+    QTest::newRow("style table with a damaged colour")
+        << FileKind::Table << "288905.mxy" << styleTable(12) << "已损坏：第12行不是颜色";
+    QTest::newRow("style table of fonts only")
+        << FileKind::Table << "288905.mxy" << listBody({"F宋体", "F黑体"})
+        << "不完整：只有2行，文字格式表要用到前30行";
+    QTest::newRow("steps typing a text the step texts lack")
+        << FileKind::SetFile << "288820.mxy"
+        << unit0StepsWith({{8, "0020"}, {86, "01000"}, {109, "005"}})
+        << "288890.mxy：不完整：只有1行，288820.mxy第1行用到第5行";
+    QTest::newRow("steps typing the one step text")
+        << FileKind::SetFile << "288820.mxy"
+        << unit0StepsWith({{8, "0020"}, {86, "01000"}, {109, "001"}}) << "";
+    QTest::newRow("steps of a dialog whose tab line is missing")
+        << FileKind::SetFile << "288820.mxy" << unit0StepsWith({{130, "XB121"}})
+        << "288906.mxy：第2行没有写明选项卡的个数（288820.mxy第1行用到它）";
+    QTest::newRow("page markup after a line of text")
+        << FileKind::SetFile << "288870.mxy"
+        << QByteArray("0001022 Bad Gateway\r\n<BODY>error</BODY>\r\n") << "是网页，不是题库文件";
+    QTest::newRow("NUL bytes") << FileKind::SetFile << "288870.mxy"
+                               << QByteArray("000102\0\0\0\r\n", 11) << "含有空字符";
+    QTest::newRow("UTF-32 text") << FileKind::StepTexts << "288890.mxy"
+                                 << utf16(QStringLiteral("001文字"), true)
+                                 << "是UTF-16或UTF-32编码";
+    QTest::newRow("help page as plain text")
+        << FileKind::HelpPage << "l38180.mxy" << QByteArray("502 Bad Gateway")
+        << "不是网页，帮助页面须是网页";
+    QTest::newRow("help page in UTF-16")
+        << FileKind::HelpPage << "l38180.mxy"
+        << utf16(QStringLiteral("<html><body>帮助</body></html>")) << "";
+    QTest::newRow("JPEG") << FileKind::Picture << "006188.mxy" << jpegPicture() << "";
 }
 
 void TstUpdater::stagedFilesAreReadByTheirKind()
@@ -893,11 +1031,12 @@ void TstUpdater::stagedFilesAreReadByTheirKind()
         QVERIFY2(why.isEmpty(), qPrintable(why.join(u'|')));
     } else {
         // Refused for this reason (a new unit is refused for its missing
-        // files and for the paper list that does not count it).
+        // files and for the paper list that does not count it; a file
+        // that the staged one reads is named by its own name).
         QVERIFY(!why.isEmpty());
         const bool named = std::any_of(why.begin(), why.end(), [&](const QString &w) {
             return w.startsWith(name + QStringLiteral("：") + refused) ||
-                   w.contains(QStringLiteral("：") + refused);
+                   w.contains(QStringLiteral("：") + refused) || w.startsWith(refused);
         });
         QVERIFY2(named, qPrintable(why.join(u'|')));
     }
@@ -930,6 +1069,42 @@ void TstUpdater::newUnitNeedsItsCountInThePaperList()
     QVERIFY2(updatecheck::refusals(withList, app().cfg.DataDir, QStringLiteral("tkdata")).isEmpty(),
              qPrintable(updatecheck::refusals(withList, app().cfg.DataDir, QStringLiteral("tkdata"))
                             .join(u'|')));
+}
+
+void TstUpdater::sampleBankPassesTheCheck()
+{
+    // The bank the build makes, offered whole as an update of itself: every
+    // rule above is one a real bank meets.
+    const QString bank =
+        qEnvironmentVariable("EXAMSIM_BIN_DIR", QCoreApplication::applicationDirPath());
+    const QString dataDir = bank + QStringLiteral("/tkdata/");
+    QList<updatecheck::Staged> set;
+    const auto take = [&set](updatelist::Place place, const QString &folder, int most) {
+        const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+        for (const QString &name : names) {
+            const updatelist::FileKind kind = updatelist::kindOf(place, name);
+            if (kind == updatelist::FileKind::None || most-- == 0)
+                continue;
+            const QString path = QDir(folder).filePath(name);
+            set.append({kind, name, path, path});
+        }
+    };
+    take(updatelist::Place::Data, dataDir, -1);
+    take(updatelist::Place::Program, bank, -1);
+    // A few of the many ribbon and panel pictures.
+    take(updatelist::Place::Exam, bank + QStringLiteral("/examdata"), 20);
+    const auto count = [&set](updatelist::FileKind kind) {
+        return std::count_if(set.begin(), set.end(),
+                             [kind](const updatecheck::Staged &f) { return f.kind == kind; });
+    };
+    QVERIFY(count(updatelist::FileKind::MenuFile) == 1);
+    QVERIFY(count(updatelist::FileKind::Table) == 2);
+    QVERIFY(count(updatelist::FileKind::StepTexts) == 1);
+    QVERIFY(count(updatelist::FileKind::HelpPage) == 5);
+    QVERIFY(count(updatelist::FileKind::SetFile) >= 2);
+    app().cfg.DataDir = dataDir;
+    const QStringList why = updatecheck::refusals(set, dataDir, QStringLiteral("tkdata"));
+    QVERIFY2(why.isEmpty(), qPrintable(why.join(u'\n')));
 }
 
 void TstUpdater::cancelGivesUpAtOnce_data()

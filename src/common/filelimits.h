@@ -12,21 +12,22 @@
 namespace filelimits {
 
 enum class Kind {
-    Record,       // the candidate's record files of the record folder
-    RecordIntent, // the intent of a change of records
-    Settings,     // the settings file, the desktop's registry stand-in
-    ProgramInfo,  // ver.txt and the module information file (41 lines)
-    ModuleFile,   // the data folder's one-line files: module number, first run
-    UpdateList,   // the update list, downloaded and installed
-    HelpPage,     // a help page and its style sheets
-    StepFile,     // a question set's or a unit's step records
-    TaskFile,     // a question set's or a unit's task lines
-    StepTexts,    // the step text file (texts 1 to 999)
-    Table,        // the text-style and tab tables (41 and 21 lines)
-    MenuFile,     // the menu file (4 blocks of 9 groups of 15 lines)
-    PaperList,    // the paper list of the data folder
-    Picture,      // screen, panel and skin pictures
-    Cursor,       // the cursor files
+    Record,        // the candidate's record files of the record folder
+    RecordIntent,  // the intent of a change of records
+    InstallIntent, // the intent of an update's install
+    Settings,      // the settings file, the desktop's registry stand-in
+    ProgramInfo,   // ver.txt and the module information file (41 lines)
+    ModuleFile,    // the data folder's one-line files: module number, first run
+    UpdateList,    // the update list, downloaded and installed
+    HelpPage,      // a help page and its style sheets
+    StepFile,      // a question set's or a unit's step records
+    TaskFile,      // a question set's or a unit's task lines
+    StepTexts,     // the step text file (texts 1 to 999)
+    Table,         // the text-style and tab tables (41 and 21 lines)
+    MenuFile,      // the menu file (4 blocks of 9 groups of 15 lines)
+    PaperList,     // the paper list of the data folder
+    Picture,       // screen, panel and skin pictures
+    Cursor,        // the cursor files
 };
 
 constexpr qint64 KiB = 1024;
@@ -42,6 +43,10 @@ constexpr qint64 maxBytes(Kind kind)
     case Kind::RecordIntent:
         // One line of two names for each record file, latest exams too.
         return 64 * KiB;
+    case Kind::InstallIntent:
+        // One line of two names for each file of a bank, its thousands of
+        // pictures too.
+        return 16 * MiB;
     case Kind::Settings:
     case Kind::ModuleFile:
     case Kind::Table:

@@ -171,6 +171,29 @@ int StepRecord::expectedTextNumber() const
     return inum(109, 3);
 }
 
+QList<int> StepRecord::textLinesRead() const
+{
+    QList<int> lines;
+    const auto add = [&lines](const QString &field) {
+        const int n = ValInt(field);
+        if (field != QLatin1String("000") && n > 0)
+            lines.append(n);
+    };
+    const QString code = actionCode();
+    if (code.startsWith(u'L')) {
+        // The list's entries; its columns 106-111 are entry numbers then.
+        add(textrules::Right(code, 3));
+    } else {
+        if (hasTextBox())
+            add(initialTextLine());
+        if (code.startsWith(QLatin1String("002")))
+            add(expectedTextLine());
+    }
+    if (hasHintPos())
+        add(hintTextLine());
+    return lines;
+}
+
 double StepRecord::hintLeft() const
 {
     return num(112, 5);

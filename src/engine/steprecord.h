@@ -91,6 +91,10 @@ public:
     double hintLeft() const;
     double hintTop() const;
     QString hintTextLine() const { return field(122, 3); }
+    // The lines of the step text file that laying out and judging the step
+    // read: a list step's entries, the text box's first text, the expected
+    // typed text of a typing step, the hint. "000" (no text) is left out.
+    QList<int> textLinesRead() const;
 
     // Text1 format, 125-134.
     QString textFormat() const { return field(125, 10); }

@@ -30,6 +30,9 @@ namespace stepscreen {
 namespace {
 
 const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+// The window's tables: 41 text-style lines, 21 tab strips ("A".."U").
+constexpr int StyleTableLines = 41;
+constexpr int TabTableLines = 21;
 
 QColor styleColor(const QString &entry)
 {
@@ -104,8 +107,8 @@ void prepareLoad(Controls &c, Fields &f)
     f.PicExt = QStringLiteral(".mxy");
     f.ToolPicDir = cfg.ProgramDir + QStringLiteral("\\examdata\\");
     // Tables stop at the end of their file and at their size.
-    f.StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), 41);
-    f.TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), 21);
+    f.StyleLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288905.mxy"), StyleTableLines);
+    f.TabLines = steps::readTable(cfg.DataDir + QStringLiteral("\\288906.mxy"), TabTableLines);
     twips::setPointSize(c.LHelp, 11);
     twips::setPointSize(c.LstLA, 9);
     twips::setPointSize(c.LblXXK[0], 9);
@@ -305,14 +308,13 @@ void setDialogTabs(Controls &c, Fields &f, const StepRecord &rec, Window window,
     // The demonstration replays the tabs without the second target's frame.
     if (demo)
         c.Shape4->hide();
-    const QString letter = rec.tabTableLetter();
     const int shown = rec.shownTab();
     f.XXKTarget = rec.expectedTab();
     f.XXKKind = rec.dialogImage();
     setHintCaption(c, f,
                    QStringLiteral("请选择第") + QString::number(f.XXKTarget) +
                        QStringLiteral("个选项卡"));
-    const int entry = letter.isEmpty() ? -1 : int(kAlphabet.indexOf(letter));
+    const int entry = tabTableEntry(rec);
     if (entry >= 0 && entry < f.TabLines.size())
         f.XXKLine = f.TabLines.at(entry);
     f.ExpectedTabInFront = shown == f.XXKTarget;
@@ -365,6 +367,53 @@ void setDialogTabs(Controls &c, Fields &f, const StepRecord &rec, Window window,
         if (f.XXKTarget >= 0 && f.XXKTarget <= 13)
             geo.setRect(c.Shape1, geo.rect(c.LblXXK[f.XXKTarget]));
     }
+}
+
+int tabTableEntry(const StepRecord &rec)
+{
+    const QString letter = rec.tabTableLetter();
+    const int entry = letter.isEmpty() ? -1 : int(kAlphabet.indexOf(letter));
+    return entry >= 0 && entry < TabTableLines ? entry : -1;
+}
+
+QString styleTableTrouble(const QStringList &lines)
+{
+    // Lines 31 to 41 are not read.
+    constexpr int ReadLines = 30;
+    if (lines.size() < ReadLines)
+        return QStringLiteral("不完整：只有%1行，文字格式表要用到前%2行")
+            .arg(lines.size())
+            .arg(ReadLines);
+    for (int i = 0; i < 10; ++i) {
+        if (MidToEnd(Trim(lines.at(i)), 2).isEmpty())
+            return QStringLiteral("已损坏：第%1行没有字体名").arg(i + 1);
+    }
+    for (int i = 10; i < ReadLines; ++i) {
+        const QString t = Trim(lines.at(i));
+        bool ok = t.size() >= 10;
+        for (int c = 2; ok && c <= 8; c += 3) {
+            const QString part = Mid(t, c, 3);
+            for (QChar ch : part)
+                ok = ok && ch >= u'0' && ch <= u'9';
+            ok = ok && part.toInt() <= 255;
+        }
+        if (!ok)
+            return QStringLiteral("已损坏：第%1行不是颜色（三个0到255的数）").arg(i + 1);
+    }
+    return QString();
+}
+
+QString tabLineTrouble(const QString &line)
+{
+    // The back hot spot's Width, in characters 148 to 151, is the last
+    // field read.
+    constexpr int Width = 151;
+    const QString count = Mid(line, 2, 1);
+    if (count.isEmpty() || countChar(count[0]) == 0)
+        return QStringLiteral("没有写明选项卡的个数");
+    if (line.size() < Width)
+        return QStringLiteral("只有%1个字符，选项卡行应有%2个").arg(line.size()).arg(Width);
+    return QString();
 }
 
 void DoubleXXK(Controls &c, const Fields &f, Window window)
@@ -508,8 +557,7 @@ void guideFrame(Controls &c, const Fields &f, const StepRecord &rec)
     const QString code = rec.actionCode();
     c.geo->setRect(c.Shape1, c.geo->rect(c.Label1));
     c.Shape1->setVisible(visible(c.LHelp) && f.HasTarget && code != QLatin1String("9999") &&
-                         code != QLatin1String("0027") && codeFramesTarget(code) &&
-                         !flatTarget(c));
+                         code != QLatin1String("0027") && codeFramesTarget(code) && !flatTarget(c));
 }
 
 void tabChosen(Controls &c, Fields &f, bool expected, const QString &hint, const QString &code)

@@ -192,6 +192,18 @@ void showGuides(Controls &c, bool guided);
 // The target hot spot Label1 and its red frame.
 void placeTarget(Controls &c, Fields &f, const StepRecord &rec);
 
+// The entry (0..20) of the tab table a step's dialog tab field names by its
+// letter "A".."U"; -1 when it names none of them.
+int tabTableEntry(const StepRecord &rec);
+
+// What the window's tables need of a file about to become one, empty when
+// it has it: the text-style table its fonts (lines 1-10, a name from the
+// second character) and colours (lines 11-30, three numbers 0-255 in
+// characters 2-10); a tab table line a step uses its tab count and every
+// field up to the back hot spot's (151 characters).
+QString styleTableTrouble(const QStringList &lines);
+QString tabLineTrouble(const QString &line);
+
 // The dialog tab hot spots of a dialog-tab step (column 130 "X"); load(k,
 // id) shows the page of the tab in front on overlay image k.
 void setDialogTabs(Controls &c, Fields &f, const StepRecord &rec, Window window,

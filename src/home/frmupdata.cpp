@@ -79,6 +79,7 @@ FrmUpdata::FrmUpdata() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 void FrmUpdata::formLoad()
 {
     const Settings &cfg = app().cfg;
+    s_lastResult.reset();
     if (platform::WindowHandling *wh = platform::services().window)
         wh->makeTopmost(this);
 
@@ -110,29 +111,91 @@ void FrmUpdata::formLoad()
 
     Label3->setText(QStringLiteral("当前题库版本是："));
     LblVer->setText(cfg.TiKuVersion);
-    if (updater::serviceSet()) {
-        Label1->setText(QStringLiteral("最新题库版本是：") + cfg.TiKuVersion);
-        Label2->setText(QStringLiteral("已是最新版本，无需升级。"));
-    } else {
-        // Nothing will be checked: the window says so instead of claiming
-        // the installed version is the newest.
-        Label1->setText(QStringLiteral("最新题库版本是：未检查"));
-        Label2->setText(QStringLiteral("未设置升级服务，无法检查。"));
-    }
-    // The design's widths hold the texts of the design but not a long
-    // short name, the version after the line's text or the notice without
-    // an update service, which would be cut off: these labels grow to show
-    // their text whole.
-    for (QLabel *l : {Label4, Label1, Label2}) {
-        const int whole = l->sizeHint().width();
-        if (whole > l->width())
-            l->resize(qMin(whole, width() - l->x()), l->height());
-    }
+    showStartTexts();
 
     hide();
     Timer1.switchOn();
 
     fetchAdvert();
+}
+
+void FrmUpdata::showStartTexts()
+{
+    const QString installed = app().cfg.TiKuVersion;
+    if (updater::serviceSet()) {
+        setNews(installed, QStringLiteral("已是最新版本，无需升级。"));
+    } else {
+        // Nothing will be checked: the window says so instead of claiming
+        // the installed version is the newest.
+        setNews(QStringLiteral("未检查"), QStringLiteral("未设置升级服务，无法检查。"));
+    }
+}
+
+void FrmUpdata::setNews(const QString &newest, const QString &notice)
+{
+    Label1->setText(QStringLiteral("最新题库版本是：") + newest);
+    Label2->setText(notice);
+    // The design's widths hold the texts of the design but not a long
+    // short name, the version after the line's text or a longer notice,
+    // which would be cut off: these labels grow to show their text whole.
+    for (QLabel *l : {Label4, Label1, Label2}) {
+        const int whole = l->sizeHint().width();
+        if (whole > l->width())
+            l->resize(qMin(whole, width() - l->x()), l->height());
+    }
+}
+
+void FrmUpdata::showFetchingList(const QString &offered)
+{
+    setNews(offered, QStringLiteral("有新版本，正在取得升级列表……"));
+}
+
+void FrmUpdata::passEnded(const updater::Result &r)
+{
+    using updater::Outcome;
+    // A check that came to no end is made again by the next update
+    // command; a declined offer is not asked again until the next start.
+    switch (r.outcome) {
+    case Outcome::NoAnswer:
+        m_checkAgain = true;
+        setNews(QStringLiteral("未检查"), QStringLiteral("升级服务没有答复，请稍后再试。"));
+        break;
+    case Outcome::ListFailed:
+        m_checkAgain = true;
+        setNews(r.offered, QStringLiteral("没有取得升级列表，请稍后再试。"));
+        break;
+    case Outcome::ExerciseOpen:
+        m_checkAgain = true;
+        setNews(r.offered, QStringLiteral("请结束练习或考试后再升级。"));
+        break;
+    case Outcome::Refused:
+        m_checkAgain = true;
+        setNews(r.offered, QStringLiteral("题库没有升级，原有文件都未改动。"));
+        break;
+    case Outcome::Cancelled:
+        m_checkAgain = true;
+        setNews(r.offered, QStringLiteral("升级已取消，题库没有改动。"));
+        break;
+    case Outcome::Declined:
+        setNews(r.offered, QStringLiteral("有新版本，本次没有升级。"));
+        break;
+    default:
+        break;
+    }
+}
+
+FrmUpdata *FrmUpdata::openFromHome()
+{
+    app().ShowUpdate = 1;
+    const bool wasLoaded = Forms::loaded<FrmUpdata>();
+    FrmUpdata *dlg = Forms::get<FrmUpdata>();
+    if (wasLoaded && dlg->m_checkAgain) {
+        dlg->m_checkAgain = false;
+        dlg->showStartTexts();
+        dlg->Timer1.switchOn();
+    }
+    dlg->show();
+    return dlg;
 }
 
 void FrmUpdata::fetchAdvert()
@@ -162,9 +225,16 @@ void FrmUpdata::TKUP()
     s_lastResult.reset();
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         const updater::Result r =
-            updater::runPass([]() -> QWidget * { return Forms::peek<FrmUpdata>(); }, exerciseOpen);
-        if (r.outcome != updater::Outcome::Busy)
-            s_lastResult = r;
+            updater::runPass([]() -> QWidget * { return Forms::peek<FrmUpdata>(); }, exerciseOpen,
+                             [](const QString &offered) {
+                                 if (FrmUpdata *dlg = Forms::peek<FrmUpdata>())
+                                     dlg->showFetchingList(offered);
+                             });
+        if (r.outcome == updater::Outcome::Busy)
+            return;
+        if (FrmUpdata *dlg = Forms::peek<FrmUpdata>())
+            dlg->passEnded(r);
+        s_lastResult = r;
     });
 }
 

@@ -17,17 +17,22 @@ class vemoButton;
 // 100 ms after it opens, runs the update pass. When nothing newer is on
 // offer it stays open with its texts until the candidate closes it.
 //
-// The home page's update command opens it:
-//     app().ShowUpdate = 1;
-//     Forms::get<FrmUpdata>()->show();
-// While it is loaded (open, or hidden after a declined update), that only
-// shows it again: no new check.
+// The home page's update command opens it (openFromHome). While it is
+// loaded (open, or hidden after a declined update), that only shows it
+// again: no new check, unless the last check came to no end (no answer,
+// no list, files refused, downloads cancelled, an exercise in the way):
+// then it checks again.
 class FrmUpdata : public SimForm
 {
     Q_OBJECT
 public:
     FrmUpdata();
     void formLoad() override;
+
+    // The home page's update command: shows the window, loading it (and so
+    // checking) when it is not loaded, checking again when the last check
+    // came to no end.
+    static FrmUpdata *openFromHome();
 
     // The update pass; the timer runs it once per opening.
     void TKUP();
@@ -60,6 +65,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The texts of a check about to run: the installed version, as the
+    // window's design has them.
+    void showStartTexts();
+    // Says what the pass is doing, or what came of it.
+    void showFetchingList(const QString &offered);
+    void passEnded(const updater::Result &result);
+    void setNews(const QString &newest, const QString &notice);
+
     QImage m_background;
     bool m_centred = false;
+    bool m_checkAgain = false;
 };

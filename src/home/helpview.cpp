@@ -45,6 +45,19 @@ bool HelpView::showPage(const QString &path)
     return true;
 }
 
+QString HelpView::pageTrouble(const QByteArray &bytes)
+{
+    if (bytes.size() > filelimits::maxBytes(filelimits::Kind::HelpPage))
+        return filelimits::tooLarge(bytes.size(), filelimits::Kind::HelpPage);
+    const QString text = decodeHtml(bytes);
+    if (text.contains(QChar(0)))
+        return QStringLiteral("含有空字符，不是帮助页面");
+    if (!text.contains(QLatin1String("<html"), Qt::CaseInsensitive) &&
+        !text.contains(QLatin1String("<body"), Qt::CaseInsensitive))
+        return QStringLiteral("不是网页，帮助页面须是网页");
+    return QString();
+}
+
 QString HelpView::resourcePath(const QString &folder, const QUrl &name)
 {
     if (folder.isEmpty())

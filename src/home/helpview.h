@@ -25,6 +25,12 @@ public:
     // anywhere outside folder (or is no local name).
     static QString resourcePath(const QString &folder, const QUrl &name);
 
+    // Why bytes cannot serve as a help page, empty when they can: the view
+    // reads no page larger than a help page can be, takes the page's text in the
+    // character code its head declares (else the bank's own), and shows it
+    // as a web page, so a page must fit, decode to text and be HTML.
+    static QString pageTrouble(const QByteArray &bytes);
+
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:

@@ -26,6 +26,7 @@
 #include "home/homestate.h"
 #include "home/updater.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -76,8 +77,7 @@ void FrmFengmian::ClickBotn_Click(int index)
         showPanel(index);
         break;
     case 8:
-        app().ShowUpdate = 1;
-        Forms::get<FrmUpdata>()->show();
+        FrmUpdata::openFromHome();
         break;
     case 12:
         home::openWebLink(app().cfg.ProInfo[2]);
@@ -169,6 +169,14 @@ void FrmFengmian::exitProgram()
 {
     if (confirm(QStringLiteral("退出系统"), Breaks3 + QStringLiteral("您确实要退出学习软件吗？")))
         home::endProgram(0);
+}
+
+void FrmFengmian::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system (Alt+F4, the task bar): asked as the
+    // page's own exit button asks; the page stays when the candidate says no.
+    event->ignore();
+    exitProgram();
 }
 
 // ------------------------------------------------------------------ units

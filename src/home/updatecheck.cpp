@@ -3,13 +3,18 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/safefile.h"
+#include "common/picturefile.h"
 #include "engine/steprecord.h"
+#include "engine/stepscreen.h"
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
+#include "home/helpview.h"
+#include "judge/menufile.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 
 using updatelist::FileKind;
@@ -39,13 +44,31 @@ QString stagedFor(const QList<Staged> &set, const QString &installed)
     return installed;
 }
 
-QString textTrouble(const QString &path, filelimits::Kind kind)
+// True when the bytes hold the markup that begins a web page anywhere.
+bool hasPageMarkup(const QByteArray &head)
 {
-    QStringList lines;
-    QString why;
-    if (!gbk::readLines(path, kind, &lines, &why))
-        return why;
-    for (const QString &line : std::as_const(lines)) {
+    for (const char *mark : {"<html", "<!doctype", "<head", "<body"}) {
+        if (head.contains(mark) || head.toLower().contains(mark))
+            return true;
+    }
+    return false;
+}
+
+// Why bytes cannot be one of the bank's text files, which are lines in the
+// bank's character code: a web page (its markup anywhere near the top, as
+// a gateway's error text followed by its page), a text of two or four bytes
+// a character (its byte-order mark, or NUL bytes) or no line at all.
+QString textTrouble(const QByteArray &bytes, QStringList *lines)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return QStringLiteral("是UTF-16或UTF-32编码的文字，不是题库文件");
+    if (looksLikeWebPage(bytes.left(256)) || hasPageMarkup(bytes.left(1024)))
+        return QStringLiteral("是网页，不是题库文件");
+    if (bytes.contains('\0'))
+        return QStringLiteral("含有空字符，不是文字文件");
+    *lines = gbk::splitLines(gbk::decode(bytes));
+    for (const QString &line : std::as_const(*lines)) {
         if (!line.trimmed().isEmpty())
             return QString();
     }
@@ -63,6 +86,60 @@ QString programInfoTrouble(const QString &path, const QString &dataFolderName)
     if (QDir(folder).dirName() != dataFolderName)
         return QStringLiteral("换了题库文件夹");
     return QString();
+}
+
+// The step text lines and tab table lines that the bank's steps read, as
+// the bank will be with the set installed, must be there: a text line
+// beyond the end reads as the file's last text, a short tab line leaves the
+// dialog's tabs and back button without their places.
+QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
+{
+    int highestText = 0;
+    QString textUser;
+    QMap<int, QString> tabUsers; // tab table entry -> the first step using it
+    for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
+        const QString stepFile = stagedFor(set, questionset::setFiles(dataDir, 20 + unit).steps);
+        QStringList records;
+        if (!gbk::readLines(stepFile, filelimits::Kind::StepFile, &records))
+            continue;
+        const QString name = QFileInfo(questionset::setFiles(dataDir, 20 + unit).steps).fileName();
+        for (int i = 0; i < records.size(); ++i) {
+            const StepRecord rec(records.at(i));
+            const QString user = QStringLiteral("%1第%2行").arg(name).arg(i + 1);
+            for (const int n : rec.textLinesRead()) {
+                if (n > highestText) {
+                    highestText = n;
+                    textUser = user;
+                }
+            }
+            const int entry = rec.hasDialogTabs() ? stepscreen::tabTableEntry(rec) : -1;
+            if (entry >= 0 && !tabUsers.contains(entry))
+                tabUsers.insert(entry, user);
+        }
+    }
+    QStringList out;
+    const QString texts = stagedFor(set, questionset::setFiles(dataDir, 20).stepTexts);
+    const int textLines = int(gbk::readLines(texts, filelimits::Kind::StepTexts).size());
+    if (textLines < highestText) {
+        out.append(QStringLiteral("%1：不完整：只有%2行，%3用到第%4行")
+                       .arg(QFileInfo(questionset::setFiles(dataDir, 20).stepTexts).fileName())
+                       .arg(textLines)
+                       .arg(textUser)
+                       .arg(highestText));
+    }
+    const QString tabName = QStringLiteral("288906.mxy");
+    const QStringList tabs =
+        steps::readTable(stagedFor(set, datapath::resolve(QDir(dataDir).filePath(tabName))), 21);
+    for (auto it = tabUsers.cbegin(); it != tabUsers.cend(); ++it) {
+        const QString why = stepscreen::tabLineTrouble(tabs.at(it.key()));
+        if (!why.isEmpty()) {
+            out.append(QStringLiteral("%1：第%2行%3（%4用到它）")
+                           .arg(tabName)
+                           .arg(it.key() + 1)
+                           .arg(why, it.value()));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -116,36 +193,50 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
         return why;
     if (bytes.isEmpty())
         return QStringLiteral("是空文件");
-    // Help pages are web pages; nothing else of the bank is.
-    if (file.kind != FileKind::HelpPage && looksLikeWebPage(bytes.left(256)))
-        return QStringLiteral("是网页，不是题库文件");
     switch (file.kind) {
     case FileKind::None:
         return QStringLiteral("不是题库文件");
     case FileKind::Picture: {
+        if (looksLikeWebPage(bytes.left(256)))
+            return QStringLiteral("是网页，不是题库文件");
         QString error;
-        if (steps::loadPicture(file.staged, &error).isNull())
+        if (picturefile::decodeWhole(bytes, &error).isNull())
             return QStringLiteral("不是可用的图片（%1）").arg(error);
         return QString();
     }
     case FileKind::Cursor: {
+        if (looksLikeWebPage(bytes.left(256)))
+            return QStringLiteral("是网页，不是题库文件");
         QCursor cursor;
         return steps::loadCursorFile(file.staged, &cursor) ? QString()
                                                            : QStringLiteral("不是可用的光标文件");
     }
+    case FileKind::HelpPage:
+        // Help pages are web pages; nothing else of the bank is.
+        return home::HelpView::pageTrouble(bytes);
+    default:
+        break;
+    }
+    QStringList lines;
+    why = textTrouble(bytes, &lines);
+    if (!why.isEmpty())
+        return why;
+    switch (file.kind) {
     case FileKind::ProgramInfo:
         return programInfoTrouble(file.staged, dataFolderName);
     case FileKind::PaperList:
         return installcheck::checkPaperListFile(file.staged, 0).what;
-    case FileKind::SetFile:
-    case FileKind::StepTexts:
-    case FileKind::Table:
     case FileKind::MenuFile:
-        return textTrouble(file.staged, limitOf(file));
-    case FileKind::HelpPage:
+        return menufile::fileTrouble(lines);
+    case FileKind::Table:
+        // The tab table's lines are checked by the steps that use them.
+        return file.name.compare(QLatin1String("288905.mxy"), Qt::CaseInsensitive) == 0
+                   ? stepscreen::styleTableTrouble(lines)
+                   : QString();
+    default:
+        // Question sets and the step texts are checked together below.
         return QString();
     }
-    return QString();
 }
 
 QStringList refusals(const QList<Staged> &set, const QString &dataDir,
@@ -189,6 +280,16 @@ QStringList refusals(const QList<Staged> &set, const QString &dataDir,
         if (!p.ok())
             out.append(QStringLiteral("288891.mxy：") + p.what);
     }
+    bool referencesTouched = false;
+    for (const Staged &f : set) {
+        referencesTouched = referencesTouched || f.kind == FileKind::StepTexts ||
+                            (f.kind == FileKind::Table &&
+                             f.name.compare(QLatin1String("288906.mxy"), Qt::CaseInsensitive) == 0);
+    }
+    for (const int n : std::as_const(numbers))
+        referencesTouched = referencesTouched || (n >= 20 && n < 20 + questionset::MaxBankUnits);
+    if (referencesTouched)
+        out.append(referenceTroubles(set, dataDir));
     for (const int n : std::as_const(numbers)) {
         questionset::SetFiles files = questionset::setFiles(dataDir, n);
         files.steps = stagedFor(set, files.steps);

@@ -55,6 +55,16 @@ QStringList groupFromLines(const QStringList &fileLines, int block, int group)
     return linesFrom(fileLines, qMax(before, 0) + 1);
 }
 
+QString fileTrouble(const QStringList &fileLines)
+{
+    if (fileLines.size() < FileLines) {
+        return QStringLiteral("不完整：只有%1行，菜单文件应有%2行（4段，每段9组，每组15行）")
+            .arg(fileLines.size())
+            .arg(FileLines);
+    }
+    return QString();
+}
+
 QStringList readGroup(const QString &path, int block, int group)
 {
     QStringList fileLines;

@@ -38,6 +38,12 @@ inline int itemDigit(int code)
 // The menu file in the program folder.
 QString menuFilePath(const QString &programDir);
 
+// The lines a menu file must have: every group of every block (4 × 135).
+constexpr int FileLines = 4 * BlockLines;
+// Why the lines of a file cannot serve as the menu file (it does not reach
+// the last group of the last block), or empty when they can.
+QString fileTrouble(const QStringList &fileLines);
+
 // The 15 lines of group `group` of block `block` (block 1..4, group 0..9;
 // group 0 gives the 15 lines before group 1). Entry 0 of the result is group
 // line 1. Lines the file does not reach, and every line of a missing file,

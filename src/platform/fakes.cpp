@@ -47,6 +47,8 @@ public:
         return true;
     }
 
+    bool endKnown() const override { return !m_state->answer.endedByClose; }
+
     void limitBody(qint64 maxBytes) override { m_limit = maxBytes; }
     bool overLimit() const override
     {
@@ -146,8 +148,7 @@ bool FakePrompt::askYesNo(QWidget *parent, const QString &title, const QString &
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
-void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text,
-                        PromptIcon icon)
+void FakePrompt::inform(QWidget *parent, const QString &title, const QString &text, PromptIcon icon)
 {
     Q_UNUSED(parent);
     questions.append(title + u'|' + text);

@@ -24,10 +24,11 @@ struct FakeHttpAnswer
 {
     int status = 200;
     QByteArray body;
-    int delayMs = 0;         // the answer is complete this long after the request
-    bool fail = false;       // no answer will come (connection refused)
-    bool never = false;      // the request stays pending forever
-    bool unreadable = false; // the body cannot be read
+    int delayMs = 0;           // the answer is complete this long after the request
+    bool fail = false;         // no answer will come (connection refused)
+    bool never = false;        // the request stays pending forever
+    bool unreadable = false;   // the body cannot be read
+    bool endedByClose = false; // no length or chunks: the closing connection ended it
 };
 
 struct FakeReplyState;

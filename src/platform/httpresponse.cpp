@@ -285,6 +285,7 @@ void HttpResponse::closed()
         breakAnswer();
         break;
     case BodyToClose:
+        m_endedByClose = true;
         finishAnswer(true);
         break;
     default:

@@ -46,6 +46,10 @@ public:
     int status() const { return m_status; }
     // True when the body arrived whole, as far as its transfer tells.
     bool complete() const { return m_state == Done && m_complete && !m_overLimit; }
+    // True when nothing but the closing connection ended the body (no
+    // length, no chunks): a body cut short by a broken connection or proxy
+    // ends the same way, so such a body cannot be told whole.
+    bool endedByClose() const { return m_endedByClose; }
     bool overLimit() const { return m_overLimit; }
     const QByteArray &body() const { return m_body; }
     // The value of the first header of that name (ASCII, any case), or a
@@ -82,6 +86,7 @@ private:
     QByteArray m_body;
     qint64 m_left = 0; // body or chunk bytes still to come
     bool m_complete = false;
+    bool m_endedByClose = false;
     bool m_overLimit = false;
 };
 

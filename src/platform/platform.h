@@ -36,6 +36,9 @@ public:
 
 // Result of a download whose body is larger than the caller allows.
 constexpr int DownloadTooLarge = 5;
+// Result of a download whose answer did not say where its body ends, so that
+// nothing tells it whole.
+constexpr int DownloadEndUnknown = 6;
 
 // One HTTP GET under way.
 class HttpReply
@@ -52,6 +55,10 @@ public:
     // The body when it arrived whole; false when it was cut short or cannot
     // be read.
     virtual bool readBody(QByteArray *body) = 0;
+    // False when the answer gave no way to tell where its body ends (no
+    // length, no chunks): only the closing connection ended it, and a body
+    // cut short ends that way too.
+    virtual bool endKnown() const { return true; }
     // Takes no more than maxBytes of the body (-1: any size). Once more has
     // arrived, or a larger length is announced, overLimit() is true and the
     // body is of no use; the rest is not buffered.
@@ -77,7 +84,8 @@ public:
 // The body of a finished reply when it is a whole, successful answer of at
 // most maxBytes (-1: any size): 0 and *body, else the reason as the
 // downloader returns it (2 no answer, the HTTP status, DownloadTooLarge, 3
-// a body cut short).
+// a body cut short, DownloadEndUnknown a body that only the closing
+// connection ended).
 int acceptBody(HttpReply &reply, qint64 maxBytes, QByteArray *body);
 
 class Downloader
@@ -86,7 +94,8 @@ public:
     virtual ~Downloader() = default;
     // Fetches url into the file at path, waiting at most timeoutMs while
     // events keep running. The file is replaced whole, and only by a
-    // complete, successful answer of at most maxBytes (-1: any size).
+    // complete, successful answer of at most maxBytes (-1: any size) whose
+    // end its transfer gave (a length or chunks).
     // Returns 0 on success, DownloadTooLarge for a larger body, else another
     // non-zero code.
     virtual int downloadToFile(const QString &url, const QString &path, int timeoutMs = 60000,

@@ -145,6 +145,8 @@ public:
         return true;
     }
 
+    bool endKnown() const override { return !m_response.endedByClose(); }
+
     void limitBody(qint64 maxBytes) override
     {
         m_limit = maxBytes;
@@ -350,6 +352,10 @@ int acceptBody(HttpReply &reply, qint64 maxBytes, QByteArray *body)
         return DownloadTooLarge;
     if (!reply.readBody(body))
         return 3;
+    if (!reply.endKnown()) {
+        body->clear();
+        return DownloadEndUnknown;
+    }
     if (maxBytes >= 0 && body->size() > maxBytes)
         return DownloadTooLarge;
     return 0;

@@ -31,6 +31,8 @@ const QColor HoverFill(0xfc, 0xe4, 0xc8);
 const QColor HoverLine(0xf0, 0xa8, 0x5a);
 const QColor PressFill(0xf6, 0xc1, 0x8c);
 const QColor PressLine(0xd0, 0x80, 0x30);
+const QColor CurrentFill(0xe2, 0xe9, 0xf3);
+const QColor CurrentLine(0x5d, 0x7b, 0xa3);
 const QColor TextColour(0x26, 0x26, 0x26);
 
 // The texts a picture is drawn with, while one is being collected: what a
@@ -1296,12 +1298,54 @@ std::optional<Entry> entryAt(int key, const QList<layoutsource::HotSpot> &items,
 
 } // namespace
 
+bool previewsEntries(int key)
+{
+    // the theme gallery, the background styles, the transition gallery and
+    // the effect options of transitions and animations
+    return key == 314 || key == 318 || key == 402 || key == 412 || key == 612;
+}
+
 QImage itemMark(int key, const QList<layoutsource::HotSpot> &items, int item)
 {
     const std::optional<Entry> e = entryAt(key, items, item);
     if (!e)
         return {};
-    return entryPicture(key, *e, PressFill, PressLine);
+    // Neither the pointer's look nor the pressed one: a quiet frame and a
+    // tick, as a gallery shows the choice in force.
+    QImage image = entryPicture(key, *e, CurrentFill, CurrentLine);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal size = std::min(12.0, image.height() - 6.0);
+    const QRectF badge(image.width() - size - 3, e->cell ? 3 : (image.height() - size) / 2, size,
+                       size);
+    p.setPen(Qt::NoPen);
+    p.setBrush(CurrentLine);
+    p.drawEllipse(badge);
+    QPainterPath tick;
+    tick.moveTo(badge.left() + size * 0.25, badge.top() + size * 0.52);
+    tick.lineTo(badge.left() + size * 0.43, badge.top() + size * 0.70);
+    tick.lineTo(badge.left() + size * 0.76, badge.top() + size * 0.32);
+    p.setPen(QPen(Qt::white, std::max(1.2, size / 7)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    return image;
+}
+
+QString itemName(int key, const QList<layoutsource::HotSpot> &items, int item)
+{
+    const std::optional<Entry> e = entryAt(key, items, item);
+    if (!e)
+        return {};
+    return e->cell ? names::cellText(key, false, e->ordinal)
+                   : names::listText(key, false, e->ordinal);
+}
+
+int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString &name)
+{
+    for (const Entry &e : entriesOf(items, key))
+        if (itemName(key, items, e.spot.index) == name)
+            return e.spot.index;
+    return 0;
 }
 
 QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
@@ -1314,8 +1358,7 @@ QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
     const QImage entry = entryPicture(key, *e, HoverFill, HoverLine);
     const QImage panel = level1Panel(key, items);
     const QPointF at = px(e->spot.twips).topLeft();
-    const QString name =
-        e->cell ? names::cellText(key, false, e->ordinal) : names::listText(key, false, e->ordinal);
+    const QString name = itemName(key, items, item);
     // The card stays inside the panel, which cuts off what stands beyond it;
     // a short list has no room for it and marks the entry only.
     const int room = panel.height() - 2 - int(std::ceil(at.y())) - entry.height();
@@ -1384,6 +1427,11 @@ QImage itemHighlight(const QRect &twips)
 
 QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, bool subMenu)
 {
+    if (!subMenu && previewsEntries(key)) {
+        const QImage preview = itemPreview(key, items, item);
+        if (!preview.isNull())
+            return preview;
+    }
     const std::optional<Entry> e = entryAt(key, items, item);
     if (!e) {
         // an item the panel keeps out of sight

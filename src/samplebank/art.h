@@ -53,12 +53,18 @@ QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items,
 // lit from the first to the pointed one (shown at the first cell).
 QImage itemHighlight(const QRect &twips);
 QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, bool subMenu);
-// The pictures of a live-preview entry of drop-down key: the background mark
-// that stands on the entry while the drop-down is open, and the preview
-// shown while the pointer is on it (the entry lit, and under it the slide as
-// the choice would leave it).
+// Drop-downs whose entries preview themselves: pointing at an entry shows
+// it lit, and under it the slide as the choice would leave it.
+bool previewsEntries(int key);
+// The pictures of an entry of such a drop-down: the background mark that
+// stands on the entry the slide has now (its theme, style or effect) while
+// the drop-down is open, drawn as the current choice; and the preview.
 QImage itemMark(int key, const QList<layoutsource::HotSpot> &items, int item);
 QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item);
+// The name an entry of a drop-down is drawn with ("" for an entry the panel
+// does not show), and the entry drawn with a name (0 for none).
+QString itemName(int key, const QList<layoutsource::HotSpot> &items, int item);
+int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString &name);
 
 // A whole screen of the editor, 1024 x 600.
 QImage screen(const Scene &scene, QStringList *captions = nullptr);

@@ -8,6 +8,7 @@
 
 #include "common/gbk.h"
 #include "common/infocode.h"
+#include "common/picturefile.h"
 #include "common/safefile.h"
 #include "helppages.h"
 #include "layoutsource.h"
@@ -22,7 +23,15 @@ QByteArray png(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (image.devicePixelRatio() != 1.0) {
+        // The file says how many pixels it draws per point.
+        QImage named = image;
+        named.setText(QLatin1String(picturefile::DensityKey),
+                      QString::number(image.devicePixelRatio()));
+        named.save(&buffer, "PNG");
+    } else {
+        image.save(&buffer, "PNG");
+    }
     return bytes;
 }
 
@@ -220,17 +229,42 @@ public:
     bool lines(const QString &relative, const QStringList &lines)
     {
         QByteArray content;
-        for (const QString &l : lines)
+        for (const QString &l : lines) {
+            if (!encodable(relative, l))
+                return false;
             content += gbk::encode(l) + "\r\n";
+        }
         return bytes(relative, content);
+    }
+
+    // A whole text file in GBK as it is (a help page).
+    bool page(const QString &relative, const QString &text)
+    {
+        return encodable(relative, text) && bytes(relative, gbk::encode(text));
     }
 
     bool infoLines(const QString &relative, const QStringList &lines)
     {
         QByteArray content;
-        for (const QString &l : lines)
+        for (const QString &l : lines) {
+            if (!encodable(relative, l))
+                return false;
             content += infocode::encodeLine(l) + "\r\n";
+        }
         return bytes(relative, content);
+    }
+
+    // The program reads every text of the bank through the GBK code page: a
+    // character it cannot hold would reach the candidate as "?", so the
+    // bank is not written at all and the text is named.
+    bool encodable(const QString &relative, const QString &text)
+    {
+        bool ok = false;
+        gbk::encode(text, &ok);
+        if (!ok)
+            m_error = QStringLiteral("%1: a character the GBK code page cannot hold in “%2”")
+                          .arg(relative, text.left(200));
+        return ok;
     }
 
     bool picture(const QString &relative, const QImage &image)
@@ -526,16 +560,8 @@ bool writeSampleBank(const QString &programDir, QString *error)
         ok = w.picture(data + it.key() + QStringLiteral(".mxy"), it.value());
     ok = ok && w.bytes(data + QStringLiteral("9l0015.mxy"), skins::cursorFile(0));
     const QMap<QString, QString> help = help::pages();
-    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it) {
-        bool encoded = false;
-        const QByteArray page = gbk::encode(it.value(), &encoded);
-        if (!encoded) {
-            if (error)
-                *error = it.key() + QStringLiteral(": a character the GBK code page cannot hold");
-            return false;
-        }
-        ok = w.bytes(data + it.key() + QStringLiteral(".mxy"), page);
-    }
+    for (auto it = help.constBegin(); ok && it != help.constEnd(); ++it)
+        ok = w.page(data + it.key() + QStringLiteral(".mxy"), it.value());
 
     if (!ok && error)
         *error = w.error();

@@ -160,7 +160,9 @@ void rightClickDrawnMenu(BankBuilder &b)
 {
     // Two ways: the right-click jumps to step 3, the drawn menu; the "设计"
     // tab header leads through step 2, its button, which jumps to the end.
-    const QRect area(710, 180, 290, 160);
+    // The blank right of the slide is its own empty right part (clear of the
+    // title's text) and the grey canvas beside it, down to the notes pane.
+    const QRect area(QPoint(545, 168), QPoint(1019, 488));
     const QRect menu(760, 200, 180, 3 * 24 + 6);
     const QRect item(760, 203 + 2 * 24, 180, 24);
     Scene s = base();
@@ -283,7 +285,8 @@ void dragThumbnail(BankBuilder &b)
 
 void hoverNewSlide(BankBuilder &b)
 {
-    const QRect button = ribbonPx(1, 12);
+    // the whole split button: its picture above, its caption below
+    const QRect button = ribbonPx(1, 12).united(ribbonPx(1, 17));
     Scene s = base();
     Scene tip = withMark(
         base(),
@@ -667,8 +670,11 @@ void undoQuickAccess(BankBuilder &b)
     s.body = {QStringLiteral("全年工作回顾")};
     Scene e = base();
     b.add(1, QStringLiteral("fixed ribbon button + keyboard shortcut"),
-          QStringLiteral("单击快速访问工具栏中的撤消按钮↶（或按Ctrl+Z），恢复刚删除的正文。"),
-          {step(b, s, QStringLiteral("单击快速访问工具栏中的↶"))
+          // The button shows an arrow bending to the left; the arrow itself
+          // has no GBK code, so the texts describe it.
+          QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）或按Ctrl+Z，恢复刚删除"
+                         "的正文。"),
+          {step(b, s, QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(88)),
@@ -731,8 +737,11 @@ void changeCaseMenu(BankBuilder &b)
 
 void rubberBand(BankBuilder &b)
 {
-    const QRect start(236, 284, 14, 14);
-    const QRect end(570, 374, 60, 40);
+    // Anywhere in the blank above and left of the rectangle (below the
+    // title, above the star's point) to anywhere beyond the star's lower
+    // right on the slide.
+    const QRect start(QPoint(214, 262), QPoint(258, 289));
+    const QRect end(QPoint(566, 372), QPoint(689, 443));
     Scene s = shapesSlide();
     Scene e = shapesSlide();
     for (const QRect &r : {Shape1Px, Shape2Px, Shape3Px})
@@ -1060,12 +1069,17 @@ void pasteOptionsHoverPopup(BankBuilder &b)
 
 // ---- design, transitions, animations (unit 2) and review (unit 1) --------------
 
-// A live-preview entry of drop-down `tool`: item `item` carries the
-// background mark 977nnn while the drop-down is open and shows the preview
-// 988nnn under the pointer. The descriptor stands in column 96.
-QString livePreview(BankBuilder &b, int tool, int item, int picture)
+// The background mark of live-preview drop-down `tool`: while the
+// drop-down is open the mark 977nnn stands on the entry the slide has now,
+// named `current` (never on the answer, which the candidate is to find);
+// the window shows the preview 988nnn when the pointer is on that entry,
+// and every other entry previews itself through its own item picture. The
+// descriptor stands in column 96.
+QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)
 {
     const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+    const int item = art::itemNamed(tool, items, current);
+    Q_ASSERT(item > 0);
     const QString number = QStringLiteral("%1").arg(picture, 3, 10, QChar(u'0'));
     b.examPicture(QStringLiteral("977") + number, art::itemMark(tool, items, item));
     b.examPicture(QStringLiteral("988") + number, art::itemPreview(tool, items, item));
@@ -1108,7 +1122,7 @@ void designThemeGallery(BankBuilder &b)
                .mainTab(3)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(314, 12))
-               .descriptor(3, livePreview(b, 314, 12, 1)),
+               .descriptor(3, livePreview(b, 314, QStringLiteral("Office 主题"), 1)),
            endStep(b, e)});
 }
 
@@ -1129,7 +1143,7 @@ void designBackgroundStyle(BankBuilder &b)
                .mainTab(3)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(318, 6))
-               .descriptor(3, livePreview(b, 318, 6, 2)),
+               .descriptor(3, livePreview(b, 318, QStringLiteral("样式 1"), 2)),
            endStep(b, e)});
 }
 
@@ -1157,7 +1171,7 @@ void transitionPushFromLeft(BankBuilder &b)
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(402, 2))
-               .descriptor(3, livePreview(b, 402, 2, 3)),
+               .descriptor(3, livePreview(b, 402, QStringLiteral("自底部"), 3)),
            endStep(b, e)});
 }
 
@@ -1179,7 +1193,7 @@ void transitionGalleryToAll(BankBuilder &b)
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(412, 28))
-               .descriptor(3, livePreview(b, 412, 28, 4)),
+               .descriptor(3, livePreview(b, 412, QStringLiteral("无"), 4)),
            step(b, one, QStringLiteral("单击“全部应用”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
@@ -1227,7 +1241,7 @@ void animationFlyIn(BankBuilder &b)
                .mainTab(6)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(612, 2))
-               .descriptor(3, livePreview(b, 612, 2, 5)),
+               .descriptor(3, livePreview(b, 612, QStringLiteral("自底部"), 5)),
            endStep(b, e)});
 }
 

@@ -38,9 +38,10 @@ void LocalHttpServer::onConnection()
             buffer->clear();
             targets.append(target);
             const QString path = target.section(u'?', 0, 0);
+            QList<Answer> &once = m_once[path];
             const Answer a =
-                m_once.contains(path)
-                    ? m_once.take(path)
+                !once.isEmpty()
+                    ? once.takeFirst()
                     : m_answers.value(path, Answer{404, "<html>no such page</html>", 0});
             QPointer<QTcpSocket> guard(socket);
             QTimer::singleShot(a.delayMs, this, [this, guard, a] {

@@ -44,9 +44,9 @@ public:
     bool listening() const { return m_server.isListening(); }
     QString base() const; // "http://127.0.0.1:<port>"
     void answer(const QString &path, const Answer &a) { m_answers.insert(path, a); }
-    // An answer for the next request of path only; later ones get the
-    // answer set by answer().
-    void answerOnce(const QString &path, const Answer &a) { m_once.insert(path, a); }
+    // An answer for one request of path only: answers given this way are
+    // used in the order given, then the one set by answer().
+    void answerOnce(const QString &path, const Answer &a) { m_once[path].append(a); }
     // Connections the server has not seen closed yet.
     int openConnections() const { return int(m_open.size()); }
     // Request targets as received (path and query, still encoded).
@@ -58,6 +58,6 @@ private:
     // Before the server, whose connections it follows until they go.
     QSet<QTcpSocket *> m_open;
     QHash<QString, Answer> m_answers;
-    QHash<QString, Answer> m_once;
+    QHash<QString, QList<Answer>> m_once;
     QTcpServer m_server;
 };

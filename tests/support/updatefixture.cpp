@@ -52,6 +52,34 @@ QByteArray picture()
     return bytes;
 }
 
+QByteArray jpegPicture()
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+QByteArray menuFile()
+{
+    QStringList lines;
+    for (int block = 1; block <= 4; ++block) {
+        for (int group = 1; group <= 9; ++group) {
+            lines << QStringLiteral("菜单%1-%2").arg(block).arg(group) << QStringLiteral("0")
+                  << QStringLiteral("0") << QStringLiteral("剪切|复制|粘贴");
+            while (lines.size() % 15 != 0)
+                lines << QStringLiteral("0");
+        }
+    }
+    return listBody(lines);
+}
+
 Install::Install()
 {
     prog = root.filePath(QStringLiteral("prog"));

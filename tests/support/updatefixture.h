@@ -27,8 +27,12 @@ QByteArray listBody(const QStringList &lines);
 // steps each; marker makes the task texts differ from the installed ones.
 QByteArray unitTasks(int unit, int questions, const QString &marker = QString());
 QByteArray unitSteps(int unit, int questions);
-// A small picture file (PNG).
+// A small picture file (PNG), and a larger one as a JPEG.
 QByteArray picture();
+QByteArray jpegPicture();
+// A menu file: four blocks of nine groups of 15 lines, each group's
+// captions naming it.
+QByteArray menuFile();
 
 struct Install
 {
