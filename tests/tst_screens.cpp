@@ -527,7 +527,9 @@ void TstScreens::examWindowsReadWhole()
     Forms::unload<FrmLogon>();
     // The score report of the first fixed paper, half of it done.
     auto &ex = app().ex;
-    const QString codes = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy")).value(2);
+    const QString codes =
+        gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"), filelimits::Kind::PaperList)
+            .value(2);
     QCOMPARE(questionset::composeSet(cfg.DataDir, codes, 0), 40);
     QCOMPARE(questionset::openSet(cfg.DataDir, 0), 40);
     ex.ExerciseMode = 0;
