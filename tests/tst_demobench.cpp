@@ -119,7 +119,8 @@ void TstDemobench::taskTextAsTheBarGivesIt()
     democheck::Question picture{-1, 0};
     for (const democheck::Question &q : democheck::questionsOf(dir.path())) {
         QVERIFY(democheck::openQuestion(dir.path(), 20 + q.unit, q.number, 1.0));
-        const QString line = gbk::readLines(app().ex.TaskFileName).value(q.number - 1);
+        const QString line =
+            gbk::readLines(app().ex.TaskFileName, filelimits::Kind::TaskFile).value(q.number - 1);
         if (picture.unit < 0 && barrules::taskPictureId(line))
             picture = q;
     }

@@ -188,7 +188,7 @@ bool TstSampleKinds::oneKeyTwoSteps(const Question &q)
         ex.StepFileName = data(QString::number(288820 + q.unit));
         ex.StepTextFileName = data("288890");
         QStringList tasks;
-        gbk::readLines(data(QString::number(288870 + q.unit)), &tasks);
+        gbk::readLines(data(QString::number(288870 + q.unit)), filelimits::Kind::TaskFile, &tasks);
         ex.QuestionCount = int(tasks.size());
         int first = 1;
         for (int i = 0; i < tasks.size(); ++i) {

@@ -245,7 +245,8 @@ bool openQuestion(const QString &programDir, int setNo, int number, double scale
 QString demonstrationTask()
 {
     const auto &ex = app().ex;
-    return barrules::storedTaskText(gbk::readLines(ex.TaskFileName).value(ex.CurQuestion - 1));
+    return barrules::storedTaskText(
+        gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(ex.CurQuestion - 1));
 }
 
 QString Question::name() const
