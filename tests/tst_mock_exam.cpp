@@ -52,6 +52,10 @@ private slots:
     void timeUpHandsInWhateverIsOpen_data();
     void timeUpHandsInWhateverIsOpen();
     void paperMissingACodeIsScoredByItsOwnCodes();
+    void closeOfTheSimulatedWindowIsIgnored_data();
+    void closeOfTheSimulatedWindowIsIgnored();
+    void closeOfTheOtherWindowsOfAnExercise_data();
+    void closeOfTheOtherWindowsOfAnExercise();
 
 private:
     // The mock-exam start of the home page: the paper's set composed (of
@@ -125,7 +129,8 @@ void TstMockExam::cleanup()
 
 QString TstMockExam::paperLine(int paper) const
 {
-    return gbk::readLines(m_dir.path() + "/tkdata/288891.mxy").value(paper + 2);
+    return gbk::readLines(m_dir.path() + "/tkdata/288891.mxy", filelimits::Kind::PaperList)
+        .value(paper + 2);
 }
 
 QByteArray TstMockExam::bytes(const QString &name) const
@@ -173,7 +178,7 @@ FrmLogon *TstMockExam::startMockExam(int paper, int questions)
     ex.SetIndex = paper;
     ex.ExamMode = 3;
     questionset::openSet(cfg.DataDir, paper);
-    const QString marked = gbk::readLines(record("288862")).value(0);
+    const QString marked = gbk::readLines(record("288862"), filelimits::Kind::Record).value(0);
     for (int i = 1; i <= questions; ++i) {
         ex.DoneFlags[i] = "F";
         ex.QuestionState[i] = 0;
@@ -599,7 +604,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     // records the moment of the report instead of its start.
     QString attempt = started;
     if (open == "demonstration") {
-        attempt = gbk::readLines(record("288892")).value(3 * 2);
+        attempt = gbk::readLines(record("288892"), filelimits::Kind::Record).value(3 * 2);
         QVERIFY(attempt >= started);
     }
     QCOMPARE(bytes("288892"), resultsFile({{2, {attempt, "0"}}}));
@@ -639,7 +644,7 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     // Paper 8 is paper 1's questions, but its third code is no longer in
     // the bank (an update removed it): the exam has 39 questions.
     const QString listPath = m_dir.path() + "/tkdata/288891.mxy";
-    QStringList list = gbk::readLines(listPath);
+    QStringList list = gbk::readLines(listPath, filelimits::Kind::PaperList);
     QString paper = paperLine(0);
     paper.replace(8, 4, "0299");
     list[7 + 2] = paper;
@@ -685,6 +690,136 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     QCOMPARE(bytes("288863"), notCompleted + "\r\n");
     QCOMPARE(bytes("288873"), QByteArray(36, 'F') + "\r\n");
     QCOMPARE(bytes("288892"), resultsFile({{7, {started, "7.5"}}}));
+}
+
+void TstMockExam::closeOfTheSimulatedWindowIsIgnored_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::newRow("practice") << false;
+    QTest::newRow("exam") << true;
+}
+
+void TstMockExam::closeOfTheSimulatedWindowIsIgnored()
+{
+    // Alt+F4 or a close from the task bar on the simulated window: the
+    // exercise goes on, its end is still the candidate's to choose.
+    QFETCH(bool, exam);
+    FrmTm *bar = nullptr;
+    if (exam) {
+        FrmLogon *logon = startMockExam(0);
+        QVERIFY(logon);
+        bar = logOn(logon);
+    } else {
+        QList<int> unit0;
+        for (int i = 1; i <= 15; ++i)
+            unit0 << i;
+        bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+    }
+    QVERIFY(bar);
+    const auto records = exercisefixture::folderFiles(m_records);
+    FrmMain *f = Forms::peek<FrmMain>();
+    QVERIFY(!f->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Forms::peek<FrmMain>(), f);
+    QVERIFY(f->isVisible() && bar->isVisible());
+    if (exam)
+        QVERIFY(bar->TimeKS.isEnabled());
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    QVERIFY(m_home.isEmpty());
+    QCOMPARE(exercisefixture::folderFiles(m_records), records);
+    // The next question comes as before.
+    next();
+    QCOMPARE(app().ex.CurQuestion, 2);
+    QVERIFY(f->isVisible());
+}
+
+void TstMockExam::closeOfTheOtherWindowsOfAnExercise_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("log-on page, exit refused") << "logon-no";
+    QTest::newRow("log-on page, exit") << "logon-yes";
+    QTest::newRow("score report") << "report";
+    QTest::newRow("picture window") << "picture";
+    QTest::newRow("demonstration") << "demonstration";
+}
+
+void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
+{
+    // A close request from the window system on each window of an exercise
+    // that has a way out of its own goes that way; none leaves the candidate
+    // without a window.
+    QFETCH(QString, window);
+    if (window.startsWith("logon")) {
+        FrmLogon *logon = startMockExam(0);
+        QVERIFY(logon);
+        m_prompt.answers = {window == "logon-yes"};
+        QVERIFY(!logon->close());
+        QCOMPARE(m_prompt.questions, QStringList{"Tesvra|确实要退出考试系统吗？"});
+        if (window == "logon-yes") {
+            QVERIFY(!Forms::loaded<FrmLogon>());
+            QCOMPARE(m_home, QList<int>{0});
+        } else {
+            QVERIFY(logon->isVisible() && logon->Picture1->isVisible());
+            QVERIFY(m_home.isEmpty());
+        }
+    } else if (window == "report") {
+        FrmLogon *logon = startMockExam(0);
+        QVERIFY(logon);
+        FrmTm *bar = logOn(logon);
+        QVERIFY(bar);
+        whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+            whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+            click(d->Command1);
+        });
+        QVERIFY(click(bar->CmdGN[8]));
+        FrmChengji *report = Forms::peek<FrmChengji>();
+        QVERIFY(report && report->isVisible());
+        const QByteArray results = bytes("288892");
+        QVERIFY(!report->close());
+        // As its own button: to the home page's papers, the records kept.
+        QVERIFY(!Forms::loaded<FrmChengji>());
+        QCOMPARE(m_home, QList<int>{17});
+        QCOMPARE(bytes("288892"), results);
+    } else if (window == "picture") {
+        // Unit 3's seventh question comes with a picture.
+        QList<int> unit2;
+        const QStringList tasks =
+            gbk::readLines(m_dir.path() + "/tkdata/288872.mxy", filelimits::Kind::TaskFile);
+        for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
+            unit2 << 200 + i;
+        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 22, unit2, 20, 2);
+        QVERIFY(bar);
+        QVERIFY(click(bar->CmdGN[4]));
+        QVERIFY(click(bar->CmTNO[7]));
+        waitSettled();
+        QVERIFY(click(bar->Image2));
+        FrmPicture *picture = Forms::peek<FrmPicture>();
+        QTRY_VERIFY(picture->isVisible());
+        QVERIFY(!picture->close());
+        QVERIFY(!picture->isVisible());
+        // The button offers the picture again, and one click shows it.
+        QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
+        QVERIFY(click(bar->Image2));
+        QTRY_VERIFY(picture->isVisible());
+    } else {
+        m_demoClock = std::make_unique<ManualClock>();
+        FrmYanShi::useClock(m_demoClock.get());
+        exercise::installDemonstrationPlayer();
+        QList<int> unit0;
+        for (int i = 1; i <= 15; ++i)
+            unit0 << i;
+        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+        QVERIFY(bar);
+        exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
+        QVERIFY(click(bar->CmdGN[7]));
+        QTRY_VERIFY(Forms::loaded<FrmYanShi>() && Forms::peek<FrmYanShi>()->isVisible());
+        QVERIFY(!Forms::peek<FrmYanShi>()->close());
+        // Stopped as by a stop key: the question is back in the window.
+        QTRY_VERIFY(!Forms::loaded<FrmYanShi>());
+        QTRY_VERIFY(settled());
+        QVERIFY(Forms::peek<FrmMain>()->isVisible() && bar->isVisible());
+        QVERIFY(!app().ex.YanShiMode);
+    }
 }
 
 QTEST_MAIN(TstMockExam)

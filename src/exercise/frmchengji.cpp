@@ -14,6 +14,7 @@
 #include "exercise/records.h"
 #include "platform/platform.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QScreen>
@@ -140,19 +141,24 @@ void FrmChengji::formLoad()
     Frame1->setEnabled(true);
 
     // 12. The score.
+    // Questions that are no paper's (a unit timed on the manual-check road)
+    // have no paper to name.
+    const bool paper = ex.SetIndex >= 0;
     const QString score = records::scoreText(outcome.completed);
-    Label1->setText(ex.ExerciseMode == 8
+    Label1->setText(!paper ? QStringLiteral("得分：") + score + QStringLiteral("分")
+                    : ex.ExerciseMode == 8
                         ? QStringLiteral("随机题得分：") + score + QStringLiteral("分")
                         : QStringLiteral("第") + QString::number(ex.PaperNo + 1) +
                               QStringLiteral("套得分：") + score + QStringLiteral("分"));
     Label1->adjustSize();
     m_geo.takeSizeFromPixels(Label1, Label1->size());
 
-    // A paper without not-completed questions has nothing to review there.
-    Command3->setEnabled(!outcome.paperWrongLine.isEmpty());
+    // A paper without not-completed questions has nothing to review there,
+    // nor have questions without a paper's file of them.
+    Command3->setEnabled(paper && !outcome.paperWrongLine.isEmpty());
 
     // 14. Task texts of the exam's questions.
-    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    const QStringList tasks = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);
     for (int i = 1; i <= 40; ++i) {
         const QString line = i <= tasks.size() ? tasks[i - 1] : QString();
         ReportTaskText[i] = textrules::Mid(line, 7, 7) == QLatin1String("picture")
@@ -190,6 +196,15 @@ void FrmChengji::Command2_Click()
     Forms::unload<FrmChengji>();
     app().ReturnButton = 17;
     examflow::showHomePage(17);
+}
+
+void FrmChengji::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: back to the home page as by the report's
+    // own button (the exam's records are written already), rather than a
+    // hidden report and no window at all.
+    event->ignore();
+    Command2_Click();
 }
 
 void FrmChengji::Command1_Click()

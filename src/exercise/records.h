@@ -73,7 +73,8 @@ QString scoreText(int completed);
 
 // A record file's lines. Only a regular file of the record folder is read:
 // a link (wherever it points), a folder, a pipe or a device in its place is
-// refused, as is a file that cannot be read; *why then says what is wrong.
+// refused, as is a file that cannot be read or is larger than a record can
+// be; *why then says what is wrong.
 // A missing file has no lines.
 safefile::Found readLines(const QString &path, QStringList *lines, QString *why = nullptr);
 
@@ -212,7 +213,8 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
 // The records of a submitted exam: new bookmarks, the wrong list and its
 // flags, the paper's wrong-question file of slot SetIndex and the paper's
 // result. scored false (the candidate looked at an answer) leaves the best
-// score and records the time now instead of the start time.
+// score and records the time now instead of the start time. Questions that
+// are no paper's (SetIndex below 0) write no paper's file or result.
 ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
                              const QString &startTime, const QString &now);
 

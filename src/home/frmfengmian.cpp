@@ -337,7 +337,8 @@ QStringList FrmFengmian::readRecordLines(const QString &path, const QString &tag
         if (how == safefile::Found::Refused)
             noteRecordTrouble(path, why);
     } else {
-        ok = gbk::readLines(path, &lines);
+        // The one file of the data folder read here is the paper list.
+        ok = gbk::readLines(path, filelimits::Kind::PaperList, &lines);
     }
     if (found)
         *found = ok;
@@ -704,7 +705,9 @@ void FrmFengmian::buildUnitPanel()
     // 3. One flag per question of each unit. Without counts for every unit
     // of the bank (a paper list that cannot be read or is damaged) the
     // candidate's progress is left as stored, as is a progress file that
-    // cannot be read.
+    // cannot be read. The units keep the bank's counts even then: a
+    // progress file that cannot be read shows its units' questions as not
+    // yet learned.
     QStringList progress = stored;
     const installcheck::Problem listProblem = installcheck::checkPaperList(app().cfg.DataDir);
     if (!listProblem.ok()) {
@@ -714,14 +717,16 @@ void FrmFengmian::buildUnitPanel()
                 QStringLiteral("题库的%1“%2”%3。\r\n各单元的题数无法确定，学习进度没有改动"
                                "。\r\n请重新安装题库，或请老师检查题库。")
                     .arg(listProblem.kind, listProblem.file, listProblem.what));
-    } else if (progressFound != safefile::Found::Refused) {
+    } else {
         progress = homerecords::normalizeProgress(stored, counts);
-        QStringList out = progress;
-        out.append(QString()); // the file ends with an empty line
-        QString error;
-        if (!gbk::writeLines(progressPath, out, &error)) {
-            report(tag, 75, error);
-            noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+        if (progressFound != safefile::Found::Refused) {
+            QStringList out = progress;
+            out.append(QString()); // the file ends with an empty line
+            QString error;
+            if (!gbk::writeLines(progressPath, out, &error)) {
+                report(tag, 75, error);
+                noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+            }
         }
     }
     // 4. The unit table.

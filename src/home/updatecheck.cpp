@@ -101,7 +101,7 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
     for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
         const QString installed = questionset::setFiles(dataDir, 20 + unit).steps;
         QStringList records;
-        if (!gbk::readLines(stagedFor(set, installed), &records))
+        if (!gbk::readLines(stagedFor(set, installed), filelimits::Kind::StepFile, &records))
             continue;
         const QString name = QFileInfo(installed).fileName();
         for (int i = 0; i < records.size(); ++i) {
@@ -120,7 +120,8 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
     }
     QStringList out;
     const QString texts = questionset::setFiles(dataDir, 20).stepTexts;
-    const int textLines = int(gbk::readLines(stagedFor(set, texts)).size());
+    const int textLines =
+        int(gbk::readLines(stagedFor(set, texts), filelimits::Kind::StepTexts).size());
     if (textLines < highestText) {
         out.append(QStringLiteral("%1：不完整：只有%2行，%3用到第%4行")
                        .arg(QFileInfo(texts).fileName())
@@ -146,6 +147,35 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
 
 } // namespace
 
+filelimits::Kind limitOf(const Staged &file)
+{
+    using filelimits::Kind;
+    switch (file.kind) {
+    case FileKind::SetFile:
+        // 288800 + n holds step records, 288850 + n task lines.
+        return file.name.left(6).toInt() < 288850 ? Kind::StepFile : Kind::TaskFile;
+    case FileKind::StepTexts:
+        return Kind::StepTexts;
+    case FileKind::PaperList:
+        return Kind::PaperList;
+    case FileKind::Table:
+        return Kind::Table;
+    case FileKind::Picture:
+        return Kind::Picture;
+    case FileKind::HelpPage:
+        return Kind::HelpPage;
+    case FileKind::ProgramInfo:
+        return Kind::ProgramInfo;
+    case FileKind::MenuFile:
+        return Kind::MenuFile;
+    case FileKind::Cursor:
+        return Kind::Cursor;
+    case FileKind::None:
+        break;
+    }
+    return Kind::ModuleFile;
+}
+
 bool looksLikeWebPage(const QByteArray &head)
 {
     qsizetype i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -162,7 +192,7 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
 {
     QByteArray bytes;
     QString why;
-    if (!safefile::read(file.staged, &bytes, &why))
+    if (!safefile::read(file.staged, limitOf(file), &bytes, &why))
         return why;
     if (bytes.isEmpty())
         return QStringLiteral("是空文件");
