@@ -154,8 +154,9 @@ void TstScale2::questionBarPicturesAreCrisp()
     // The bar draws its candidate picture and its mini bar itself: at the
     // screen's two pixels per point, in their sizes in points.
     QList<int> codes;
-    const int count =
-        int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy")).size());
+    const int count = int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy"),
+                                         filelimits::Kind::TaskFile)
+                              .size());
     for (int item = 1; item <= count; ++item)
         codes << item;
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);

@@ -493,8 +493,9 @@ void TstScreens::barReadsWholeOnSixteenQuestions()
 void TstScreens::successBannerClearOfTheBar()
 {
     QList<int> codes;
-    const int count =
-        int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy")).size());
+    const int count = int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy"),
+                                         filelimits::Kind::TaskFile)
+                              .size());
     for (int item = 1; item <= count; ++item)
         codes << item;
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
@@ -556,7 +557,9 @@ void TstScreens::examWindowsReadWhole()
     Forms::unload<FrmLogon>();
     // The score report of the first fixed paper, half of it done.
     auto &ex = app().ex;
-    const QString codes = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy")).value(2);
+    const QString codes =
+        gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"), filelimits::Kind::PaperList)
+            .value(2);
     QCOMPARE(questionset::composeSet(cfg.DataDir, codes, 0), 40);
     QCOMPARE(questionset::openSet(cfg.DataDir, 0), 40);
     ex.ExerciseMode = 0;

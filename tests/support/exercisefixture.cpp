@@ -118,9 +118,9 @@ bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes)
         QStringList unitTasks;
         QStringList unitSteps;
         if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
-                            &unitTasks) ||
+                            filelimits::Kind::TaskFile, &unitTasks) ||
             !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
-                            &unitSteps) ||
+                            filelimits::Kind::StepFile, &unitSteps) ||
             item < 1 || item > unitTasks.size())
             return false;
         int first = 0;
