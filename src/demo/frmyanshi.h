@@ -372,5 +372,8 @@ private:
     QWidget *m_aimed = nullptr;
     std::int32_t m_startX = 0;
     std::int32_t m_startY = 0;
+    // The cursor file shown for a drag and its hot spot in its pixels (the
+    // design picture's arrow tip until a file loads).
     QString m_cursorShown;
+    QPoint m_cursorHotSpot{16, 8};
 };
