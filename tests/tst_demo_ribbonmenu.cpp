@@ -67,6 +67,7 @@ private slots:
     void fileMenuSubMenu();
     void subMenuBelowItsItem();
     void highlightAndPreview();
+    void tableGridLightsItsRange();
     void popUpsOpenWhereTheWindowOpensThem_data();
     void popUpsOpenWhereTheWindowOpensThem();
     void missingSubMenuPictureEnds();
@@ -372,6 +373,26 @@ void TstDemoRibbonMenu::subMenuBelowItsItem()
     QCOMPARE(panel2.top, 8940 - panel2.height);
 }
 
+void TstDemoRibbonMenu::tableGridLightsItsRange()
+{
+    // The table button's grid: the cell the pointer rests on lights the
+    // whole range from the first cell, one picture at the first cell's
+    // corner, as in the simulated window.
+    FrmYanShi *w = start({ribbon(2, desc(204, 13)), click(QRect(300, 300, 300, 300)), endStep()});
+    bool lit = false;
+    connect(w, &FrmYanShi::pointerArrived, this, [&](const QString &what) {
+        if (what != QLatin1String("Timer6"))
+            return;
+        lit = !w->Img1J->isHidden() && shows(w->Img1J, QStringLiteral("020413")) &&
+              w->rectOf(w->Img1J).left == w->rectOf(w->Lbl1J[1]).left &&
+              w->rectOf(w->Img1J).top == w->rectOf(w->Lbl1J[1]).top;
+    });
+    QVERIFY(runToArrival(w, QStringLiteral("Timer6")));
+    QVERIFY(lit);
+    // The pick ends the step.
+    QCOMPARE(w->DemoStep, 2);
+}
+
 void TstDemoRibbonMenu::highlightAndPreview()
 {
     // Tab 1, tool 125 shares the highlight 0101 + item; the item opens no
@@ -389,16 +410,17 @@ void TstDemoRibbonMenu::highlightAndPreview()
     QCOMPARE(w->record().actionCode(), QStringLiteral("7000"));
     cleanup();
 
-    // A "D" descriptor at column 86 naming the tool's hot spot and the item
-    // shows its live preview in place of the highlight.
+    // A "D" descriptor at column 96 naming the tool and the item shows its
+    // live preview in place of the highlight, as the simulated window does
+    // while the pointer rests on the item.
     QVERIFY(
-        writePng(replaceable(examdata(QStringLiteral("777700"))), QSize(30, 30), QColor(1, 2, 3)));
+        writePng(replaceable(examdata(QStringLiteral("988777"))), QSize(30, 30), QColor(1, 2, 3)));
     RecordBuilder r = ribbon(1, desc(153, 5, 3));
-    r.descriptor(2, QStringLiteral("D530507777"));
+    r.descriptor(3, QStringLiteral("D015305777"));
     w = start({r, endStep()});
     QVERIFY(runToArrival(w, QStringLiteral("Timer6")));
     QVERIFY(!w->Img1J->isHidden());
-    QVERIFY(shows(w->Img1J, QStringLiteral("777700")));
+    QVERIFY(shows(w->Img1J, QStringLiteral("988777")));
     QVERIFY(!w->Pic2J->isHidden());
     QVERIFY(shows(w->Pic2J, QStringLiteral("01530500")));
     // Beside the level-1 panel, overlapping it by 15 twips, level with the

@@ -332,6 +332,10 @@ private:
     int jumpPicture() const;
     // Ribbon and panels.
     void LblZHUClick(int tool);
+    // The level-1 item the pointer stands on (0 when none), and the light
+    // the simulated window gives an item the pointer rests on.
+    int level1ItemUnderPointer() const;
+    void showLevel1Hover(int index);
     void Lbl1JClick(int item);
     void Lbl2JClick(int item);
     void applyTabCondition();
