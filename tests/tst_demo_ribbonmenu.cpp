@@ -11,6 +11,7 @@
 #include "demo/demoaction.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
+#include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "layout/pointertravel.h"
 #include "samplebank/bank.h"
@@ -18,6 +19,7 @@
 #include "testrecords.h"
 #include "exercisefixture.h"
 
+#include <QMenu>
 #include <QtTest>
 
 #include <memory>
@@ -76,6 +78,7 @@ private slots:
     void contextMenuGroupChoice_data();
     void contextMenuGroupChoice();
     void contextMenuKeptOnTheWindow();
+    void contextMenuAsWideAsTheWindows();
     void emptyAndMissingMenus();
     void subMenuLayout();
     void subMenuSeparatorsAndEmptyList();
@@ -540,10 +543,12 @@ void TstDemoRibbonMenu::contextMenuLayout()
     QCOMPARE(w->LRM[2][3]->caption(), QStringLiteral("粘贴"));
     QCOMPARE(w->rectOf(w->LRM[9][0]).top, T + 1305);
     QCOMPARE(menu.height, 1575.0);
+    // Wide enough for its widest row, the cascading entry's too, and for
+    // the simulated window's menu of the same entries.
     double widest = 0;
-    for (DemoLabel *l : {w->LRM[2][0], w->LRM[2][1], w->LRM[2][3], w->LRM[9][0]})
+    for (DemoLabel *l : {w->LRMJL[1], w->LRM[2][0], w->LRM[2][1], w->LRM[2][3], w->LRM[9][0]})
         widest = qMax(widest, w->rectOf(l).width);
-    QCOMPARE(menu.width, std::nearbyint(widest) + 690);
+    QVERIFY(menu.width >= std::nearbyint(widest) + 690);
     QCOMPARE(w->rectOf(w->ShapeRMain), menu);
     QCOMPARE(w->rectOf(w->ImgJLSanjiao[1]).left, L + menu.width - 180);
     QCOMPARE(w->LRFGX[0]->X2, L + 60 + menu.width - 120);
@@ -609,6 +614,35 @@ void TstDemoRibbonMenu::contextMenuGroupChoice()
     QCOMPARE(w->LRM[2][1]->caption(), caption);
     const TwipsRect entry = w->rectOf(w->LRM[2][1]);
     QCOMPARE(w->TargetX, mid(entry.left, entry.width));
+}
+
+void TstDemoRibbonMenu::contextMenuAsWideAsTheWindows()
+{
+    // A long cascading entry over a short list: the drawn menu is as wide
+    // as the simulated window's own menu of the same entries, and the
+    // entry's caption ends short of its arrow; so is its sub-menu.
+    writeMenu({{1, 1, 1, QStringLiteral("设置所选内容的段落格式与项目符号")},
+               {1, 1, 2, QStringLiteral("一|二")},
+               {1, 1, 3, QStringLiteral("剪切|复制")}});
+    FrmYanShi *w =
+        start({withCode(QStringLiteral("3111"), QRect(1500, 1500, 300, 300)), endStep()});
+    QVERIFY(runUntil([&] { return w->TimerRM.isEnabled(); }));
+    const TwipsRect caption = w->rectOf(w->LRMJL[1]);
+    QVERIFY(caption.left + caption.width < w->rectOf(w->ImgJLSanjiao[1]).left);
+    const double menu = w->rectOf(w->LRightMMenu).width;
+    QVERIFY(runUntil([&] { return w->TimerRS.isEnabled(); }));
+    const double subMenu = w->rectOf(w->LRightSub).width;
+    const QString record = w->CurStepRecord;
+    cleanup();
+
+    // The simulated window's menu of the same step.
+    app().cfg.ProgramDir = m_dir.path();
+    app().ex.CurStepRecord = record;
+    FrmMain *f = Forms::get<FrmMain>();
+    f->MenuGroup = 1;
+    f->systemMenu();
+    QVERIFY(menu >= twips::fromPixelsX(f->wm100->sizeHint().width()));
+    QVERIFY(subMenu >= twips::fromPixelsX(f->sVemoMain[1]->sizeHint().width()));
 }
 
 void TstDemoRibbonMenu::contextMenuKeptOnTheWindow()
