@@ -52,6 +52,7 @@ private slots:
     void everyActionKindIsUsed();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
+    void softEdgeIconsShowTheirSize();
     void ribbonButtonsStandInTheirGroups();
     void quotedNamesAreDrawnWhereUsed();
     void scoreLegendShowsTheGridColours();
@@ -744,6 +745,47 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
 {
     const QStringList cut = samplebank::art::cutRibbonCaptions();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// The soft-edge sizes' pictograms show each size: the larger the size, the
+// less of the disc keeps its full colour, and "无柔化边缘" keeps the most. A
+// pictogram made of the caption's first character would show "1" for both
+// "1 磅" and "10 磅".
+void TstSampleBank::softEdgeIconsShowTheirSize()
+{
+    using namespace samplebank;
+    for (int key : {15305, 113105}) {
+        QVERIFY(names::listCount(key, true) >= 7);
+        QStringList captions;
+        for (int i = 0; i < names::listCount(key, true); ++i)
+            captions << names::listText(key, true, i);
+        QCOMPARE(captions.first(), QStringLiteral("无柔化边缘"));
+        // the disc's solid part: pixels of (nearly) the fullest colour any of
+        // the pictograms shows
+        QList<QImage> icons;
+        int fullest = 0;
+        for (const QString &caption : captions) {
+            icons << art::entryIcon(caption, key, 18).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 18; ++x)
+                    if (qAlpha(icons.last().pixel(x, y)) == 255)
+                        fullest = std::max(fullest, QColor(icons.last().pixel(x, y)).saturation());
+        }
+        QVERIFY(fullest > 100);
+        int previous = std::numeric_limits<int>::max();
+        for (int i = 0; i < captions.size(); ++i) {
+            int solid = 0;
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 18; ++x)
+                    solid += QColor(icons[i].pixel(x, y)).saturation() >= fullest - 10;
+            QVERIFY2(solid < previous, qPrintable(QString("%1: %2 (%3 solid pixels after %4)")
+                                                      .arg(key)
+                                                      .arg(captions[i])
+                                                      .arg(solid)
+                                                      .arg(previous)));
+            previous = solid;
+        }
+    }
 }
 
 // A group's caption stands under its own buttons only: every button of a

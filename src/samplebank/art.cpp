@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +107,26 @@ void drawDownArrow(QPainter &p, const QPointF &c, qreal size = 3)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(path, QColor(0x44, 0x44, 0x44));
+    p.restore();
+}
+
+// A disc whose colour fades out towards its edge (soft edges). fade is the
+// part of the radius that fades, but at least minPixels on the screen
+// however small the disc is drawn, so that a miniature still shows it.
+void drawSoftDisc(QPainter &p, const QRectF &r, const QColor &fill, qreal fade, qreal minPixels = 0)
+{
+    const qreal radius = std::max(0.01, std::min(r.width(), r.height()) / 2);
+    const qreal scale = std::max(0.01, p.worldTransform().map(QLineF(0, 0, 1, 0)).length());
+    fade = std::clamp(std::max(fade, minPixels / scale / radius), 0.0, 1.0);
+    QRadialGradient g(r.center(), radius);
+    g.setColorAt(0.0, fill);
+    g.setColorAt(1.0 - fade, fill);
+    g.setColorAt(1.0, QColor(fill.red(), fill.green(), fill.blue(), 0));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r);
     p.restore();
 }
 
@@ -1003,6 +1024,104 @@ QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
     return entries;
 }
 
+void drawEntryIcon(QPainter &p, const QRectF &r, const QString &caption, int seed)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0xb4, 0xb4, 0xb4));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    const QRectF inner =
+        r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18, -r.height() * 0.18);
+    const QColor shape = paletteColour(4);
+    // soft edges of a size: the larger, the wider the fade
+    static const QRegularExpression points(QStringLiteral("^(\\d+(?:\\.\\d+)?) 磅$"));
+    const QRegularExpressionMatch size = points.match(caption);
+    if (size.hasMatch() || caption == QStringLiteral("无柔化边缘") ||
+        caption == QStringLiteral("柔化边缘")) {
+        const qreal pt = size.hasMatch()                         ? size.captured(1).toDouble()
+                         : caption == QStringLiteral("柔化边缘") ? 10
+                                                                 : 0;
+        const QRectF disc = inner.adjusted(-1, -1, 1, 1);
+        if (pt == 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(shape);
+            p.drawEllipse(disc);
+        } else {
+            drawSoftDisc(p, disc, shape, std::min(0.9, 0.1 + 0.8 * std::sqrt(pt / 50)));
+        }
+        p.restore();
+        return;
+    }
+    // the effects of the shape effect menu, as their galleries draw them
+    static const QHash<QString, names::Cell> effects = {
+        {QStringLiteral("预设"), names::Cell::Effect3D},
+        {QStringLiteral("阴影"), names::Cell::Shadow},
+        {QStringLiteral("映像"), names::Cell::Reflection},
+        {QStringLiteral("发光"), names::Cell::Glow},
+        {QStringLiteral("棱台"), names::Cell::Effect3D},
+        {QStringLiteral("三维旋转"), names::Cell::Effect3D},
+    };
+    const auto effect = effects.constFind(caption);
+    if (effect != effects.constEnd()) {
+        // a variant that shows the effect plainly in so small a picture
+        const int variant = caption == QStringLiteral("三维旋转") ? 5
+                            : caption == QStringLiteral("棱台")   ? 1
+                            : caption == QStringLiteral("阴影")   ? 8
+                                                                  : 4;
+        drawCell(p, r.adjusted(-2, -2, 2, 2), *effect, variant, QString(), seed);
+        p.restore();
+        return;
+    }
+    // anything else: a small coloured figure, one of a few by the entry
+    const QColor c = iconColour(seed);
+    p.setPen(c.darker(130));
+    p.setBrush(c);
+    switch (qAbs(seed) % 5) {
+    case 0:
+        p.drawEllipse(inner);
+        break;
+    case 1:
+        p.drawRect(inner);
+        break;
+    case 2: {
+        const QPolygonF triangle{QPointF(inner.center().x(), inner.top()), inner.bottomRight(),
+                                 inner.bottomLeft()};
+        p.drawPolygon(triangle);
+        break;
+    }
+    case 3: {
+        const QPolygonF diamond{
+            QPointF(inner.center().x(), inner.top()), QPointF(inner.right(), inner.center().y()),
+            QPointF(inner.center().x(), inner.bottom()), QPointF(inner.left(), inner.center().y())};
+        p.drawPolygon(diamond);
+        break;
+    }
+    default:
+        p.setPen(QPen(c, std::max(1.5, inner.height() / 6)));
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = inner.top() + inner.height() * (0.15 + i * 0.35);
+            p.drawLine(QPointF(inner.left(), y),
+                       QPointF(inner.right() - (i == 2) * inner.width() / 3, y));
+        }
+        break;
+    }
+    p.restore();
+}
+
+} // namespace
+
+QImage entryIcon(const QString &caption, int seed, int size)
+{
+    QImage image(std::max(1, size), std::max(1, size), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    drawEntryIcon(p, QRectF(0, 0, image.width(), image.height()), caption, seed);
+    return image;
+}
+
+namespace {
+
 void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
 {
     const QRectF r = px(e.spot.twips);
@@ -1020,8 +1139,8 @@ void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
     const qreal icon = std::min(18.0, r.height() - 6);
     const bool withIcon = r.height() >= 30;
     if (withIcon)
-        drawIcon(p, QRectF(r.left() + 4, r.center().y() - icon / 2, icon, icon), text.left(1),
-                 e.spot.index + key);
+        p.drawImage(QPointF(r.left() + 4, r.center().y() - icon / 2),
+                    entryIcon(text, e.spot.index + key, int(std::lround(icon))));
     const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, opens ? -14 : -4, 0);
     // A caption wider than its entry is set smaller, never cut off.
     qreal size = 12;
@@ -1560,13 +1679,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.setBrush(fill);
         if (m.text.contains(QStringLiteral("柔化"))) {
             // soft edges: the colour fades out towards the outline
-            QRadialGradient g(r.center(), std::min(r.width(), r.height()) / 2);
-            g.setColorAt(0.0, fill);
-            g.setColorAt(0.72, fill);
-            g.setColorAt(1.0, QColor(fill.red(), fill.green(), fill.blue(), 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawEllipse(r);
+            drawSoftDisc(p, r, fill, 0.28, 6);
         } else if (m.text.contains(QStringLiteral("圆")))
             p.drawEllipse(r);
         else if (m.text.contains(QStringLiteral("星"))) {

@@ -43,6 +43,12 @@ QStringList cutRibbonCaptions();
 // tab, or 61..95 for the headers and fixed buttons (tab then unused).
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
 
+// The pictogram beside a drop-down entry, size pixels square: what the entry
+// does, drawn (a soft edge of its size, an effect); never a character of its
+// caption, which would read as part of it (the first digit of "10 磅" as a
+// size of 1).
+QImage entryIcon(const QString &caption, int seed, int size);
+
 // Drop-down panels sized around their items, and the item highlight.
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,
                    QStringList *captions = nullptr);
