@@ -19,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QRegularExpression>
@@ -53,6 +55,7 @@ private slots:
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
     void softEdgeIconsShowTheirSize();
+    void slideTextIsDrawnInTheFaceChosen();
     void ribbonButtonsStandInTheirGroups();
     void quotedNamesAreDrawnWhereUsed();
     void scoreLegendShowsTheGridColours();
@@ -786,6 +789,42 @@ void TstSampleBank::softEdgeIconsShowTheirSize()
             previous = solid;
         }
     }
+}
+
+// A title set in 黑体 or 楷体 is drawn in a face of that kind (not the
+// theme's face made bold or slanted, which reads as Ctrl+B or italics); the
+// theme's own face is a 宋体. Each face is installed, and a missing one is
+// named with its package rather than standing in another.
+void TstSampleBank::slideTextIsDrawnInTheFaceChosen()
+{
+    using namespace samplebank;
+    struct
+    {
+        const char *kind;
+        bool bold;
+        const char *family;
+    } rows[] = {
+        {"", false, "AR PL UMing CN"},        // the theme's own face
+        {"", true, "AR PL UMing CN"},         // Ctrl+B
+        {"黑体", false, "WenQuanYi Zen Hei"}, // a black face, not a bold one
+        {"楷体", false, "AR PL UKai CN"},     // a script face, not a slant
+    };
+    for (const auto &row : rows) {
+        Scene s;
+        s.title = QStringLiteral("年度工作汇报");
+        s.titleFont = QString::fromUtf8(row.kind);
+        s.titleBold = row.bold;
+        const QFontInfo face(art::titleFont(s));
+        QCOMPARE(face.family(), QString::fromUtf8(row.family));
+        QCOMPARE(face.bold(), row.bold);
+        QVERIFY(!face.italic());
+    }
+    QVERIFY(art::missingFaces(QFontDatabase::families()).isEmpty());
+    QStringList installed = QFontDatabase::families();
+    installed.removeAll(QStringLiteral("AR PL UKai CN"));
+    const QStringList missing = art::missingFaces(installed);
+    QCOMPARE(missing.size(), 1);
+    QVERIFY(missing[0].contains("AR PL UKai CN") && missing[0].contains("fonts-arphic-ukai"));
 }
 
 // A group's caption stands under its own buttons only: every button of a

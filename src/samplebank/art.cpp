@@ -1182,13 +1182,58 @@ std::pair<int, int> splitButtonHalves(int ribbonTab, int index)
 
 } // namespace
 
+QList<Face> faces()
+{
+    return {
+        {QString(), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("fonts-wqy-microhei")},
+        {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+         QStringLiteral("fonts-arphic-uming")},
+        {QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"),
+         QStringLiteral("fonts-wqy-zenhei")},
+        {QStringLiteral("楷体"), QStringLiteral("AR PL UKai CN"),
+         QStringLiteral("fonts-arphic-ukai")},
+    };
+}
+
+QString faceFamily(const QString &kind)
+{
+    const QList<Face> all = faces();
+    for (const Face &f : all)
+        if (f.kind == kind)
+            return f.family;
+    return all.first().family;
+}
+
+QStringList missingFaces(const QStringList &installed)
+{
+    QStringList missing;
+    for (const Face &f : faces())
+        if (!installed.contains(f.family, Qt::CaseInsensitive))
+            missing << QStringLiteral("%1 (%2, Debian package %3)")
+                           .arg(f.family, f.kind.isEmpty() ? QStringLiteral("界面") : f.kind,
+                                f.package);
+    return missing;
+}
+
 QFont uiFont(qreal pixelSize, bool bold)
 {
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    QFont f(faceFamily(QString()));
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+QFont slideFont(const QString &kind, qreal pixelSize, bool bold)
+{
+    QFont f = uiFont(pixelSize, bold);
+    f.setFamily(faceFamily(kind.isEmpty() ? QStringLiteral("宋体") : kind));
+    return f;
+}
+
+QFont titleFont(const Scene &s)
+{
+    return slideFont(s.titleFont, s.titleSize, s.titleBold);
 }
 
 QString tabName(int ribbonTab)
@@ -1847,16 +1892,11 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
                 p.drawRect(title);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));
-                p.setFont(uiFont(24));
+                p.setFont(slideFont(QString(), 24));
                 drawCaption(p, title, Qt::AlignCenter, QStringLiteral("单击此处添加标题"));
             }
         } else {
-            // One Chinese face stands in for all: bold for black faces, a
-            // slant for script faces.
-            QFont f = uiFont(s.titleSize, s.titleBold || s.titleFont == QStringLiteral("黑体"));
-            f.setItalic(s.titleFont == QStringLiteral("楷体"));
-            if (s.titleFont == QStringLiteral("黑体"))
-                f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+            const QFont f = titleFont(s);
             p.setPen(titleColour);
             p.setFont(f);
             const QFontMetricsF m(f);
@@ -1875,12 +1915,12 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
                 p.drawRect(body);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));
-                p.setFont(uiFont(16));
+                p.setFont(slideFont(QString(), 16));
                 drawCaption(p, body.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                             QStringLiteral("• 单击此处添加文本"));
             }
         } else {
-            QFont f = uiFont(16);
+            QFont f = slideFont(QString(), 16);
             f.setItalic(s.bodyItalic);
             p.setPen(textColour);
             p.setFont(f);

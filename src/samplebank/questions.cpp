@@ -357,6 +357,13 @@ void menuBlock2Paragraph(BankBuilder &b)
 
 // ---- unit 1: text ------------------------------------------------------------
 
+// A text box over the slide's title shows the text as the title has it: 20
+// points (the title's 26 pixels), the theme's face (line 0 of the text
+// styles) and its dark blue (colour 2).
+constexpr int TitleSize = 200;
+constexpr int TitleFace = 0;
+constexpr int TitleColour = 2;
+
 QRect titleEdit()
 {
     return geo::titleBox().adjusted(20, 10, -20, -10);
@@ -502,7 +509,7 @@ void formattedTitleText3(BankBuilder &b)
                .action(QStringLiteral("0027"))
                .textBox(tw(titleEdit()))
                .expectedText(b.text(QStringLiteral("工作总结")))
-               .textFormat(260, u'M', 1, 1, 1, 0),
+               .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0),
            endStep(b, e)});
 }
 
@@ -543,7 +550,7 @@ void selectText(BankBuilder &b)
                .action(QStringLiteral("0023"))
                .textBox(tw(titleEdit()))
                .initialText(b.text(QStringLiteral("年度工作汇报")))
-               .textFormat(260, u'M', 1, 4, 2, 0)
+               .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0)
                .hint(HintLeft, HintTop, b.text(QStringLiteral("工作汇报"))),
            endStep(b, e)});
 }
