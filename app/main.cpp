@@ -9,6 +9,7 @@
 #include "home/frmstart.h"
 #include "home/homestate.h"
 #include "home/manualcheck.h"
+#include "home/updater.h"
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
@@ -117,11 +118,22 @@ int main(int argc, char *argv[])
     // A damaged installation is named to the candidate before anything of
     // it is read or written, and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
+    static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
+    // An update that a killed run left half installed is finished before
+    // the check reads the bank, under the installation's lock.
+    if (updater::installPending(programDir)) {
+        QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+        if (!lock.claim()) {
+            platform::services().prompt->inform(nullptr, QStringLiteral("系统提示"),
+                                                home::instanceRefusedText(lock.problem()));
+            return 0;
+        }
+        updater::finishInstallAtStart(programDir);
+    }
     if (!installcheck::startChecks(programDir))
         return 1;
     app().cfg.ProgramDir = programDir;
     QDir().mkpath(programDir + QStringLiteral("/ksdata"));
-    static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
     platform::services().instance = &lock;
 
     FrmStart *start = Forms::get<FrmStart>();

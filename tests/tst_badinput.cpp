@@ -91,6 +91,8 @@ private slots:
     void picturesRefusedKeepTheOldOne_data();
     void picturesRefusedKeepTheOldOne();
     void pictureLargerThanShownIsNotDecoded();
+    void pictureDensityFromItsFile_data();
+    void pictureDensityFromItsFile();
     void namedPipesAreNotWaitedOn();
     void lineCutAfterLeadByte();
 
@@ -401,6 +403,48 @@ void TstBadInput::pictureLargerThanShownIsNotDecoded()
     QVERIFY(inBounds.open(QIODevice::ReadOnly));
     picturefile::decode(&inBounds, &why);
     QVERIFY2(!why.contains(QStringLiteral("超出")), qPrintable(why));
+}
+
+void TstBadInput::pictureDensityFromItsFile_data()
+{
+    QTest::addColumn<QString>("density"); // the file's entry; null: none
+    QTest::addColumn<QSize>("points");
+    QTest::newRow("none") << QString() << QSize(40, 20);
+    QTest::newRow("two") << QStringLiteral("2") << QSize(20, 10);
+    QTest::newRow("four") << QStringLiteral("4") << QSize(10, 5);
+    // Nothing but a plain ratio above 1 makes a picture smaller.
+    QTest::newRow("one") << QStringLiteral("1") << QSize(40, 20);
+    QTest::newRow("zero") << QStringLiteral("0") << QSize(40, 20);
+    QTest::newRow("negative") << QStringLiteral("-2") << QSize(40, 20);
+    QTest::newRow("not a number") << QStringLiteral("zwei") << QSize(40, 20);
+    QTest::newRow("absurd") << QStringLiteral("100") << QSize(40, 20);
+}
+
+// A picture drawn at more pixels than points shows at its size in points;
+// on this screen of one pixel per point it is averaged down, not sampled.
+void TstBadInput::pictureDensityFromItsFile()
+{
+    QFETCH(QString, density);
+    QFETCH(QSize, points);
+    QImage stripes(40, 20, QImage::Format_RGB32);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    if (!density.isNull())
+        stripes.setText(QLatin1String(picturefile::DensityKey), density);
+    QByteArray png;
+    QBuffer out(&png);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(stripes.save(&out, "PNG"));
+    QBuffer in(&png);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QImage read = picturefile::decode(&in);
+    QCOMPARE(read.deviceIndependentSize().toSize(), points);
+    QCOMPARE(read.devicePixelRatio(), 1.0);
+    if (points != stripes.size()) {
+        const int grey = qGray(read.pixel(read.width() / 2, read.height() / 2));
+        QVERIFY2(grey > 64 && grey < 192, qPrintable(QString::number(grey)));
+    }
 }
 
 // A named pipe in place of a data file is refused at once: the readers never

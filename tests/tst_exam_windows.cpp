@@ -17,9 +17,11 @@
 #include "platform/fakes.h"
 #include "samplebank/bank.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -59,6 +61,8 @@ private slots:
     void logonIdentityRules();
     void logonIdentityBoxKeys();
     void logonOpensTheExam();
+    void logonByEnter_data();
+    void logonByEnter();
     void logonExit();
 
     void firstConfirmationText_data();
@@ -74,6 +78,7 @@ private slots:
     void reviewSetOfNotCompleted();
     void reviewOfAllKeepsTheRandomPapersIndex();
     void reviewRefusedWithoutNotCompleted();
+    void refusedReviewKeepsTheExamsQuestions_data();
     void refusedReviewKeepsTheExamsQuestions();
     void reviewSetThatCannotBeWrittenIsNamed();
 
@@ -291,6 +296,43 @@ void TstExamWindows::logonOpensTheExam()
     QVERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
 }
 
+void TstExamWindows::logonByEnter_data()
+{
+    QTest::addColumn<bool>("inSeatBox");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the seat box") << true << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the identity box") << false << int(Qt::Key_Enter);
+}
+
+void TstExamWindows::logonByEnter()
+{
+    // Enter after the entries logs on as the log-on button does.
+    QFETCH(bool, inSeatBox);
+    QFETCH(int, key);
+    startPaper(1);
+    FrmLogon *f = Forms::get<FrmLogon>();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QTRY_VERIFY(f->Picture1->isVisible());
+    QLineEdit *box = inSeatBox ? f->TxtZwh : f->TxtSFZ;
+    click(box);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!f->Picture1->isVisible());
+    QVERIFY(f->Picture2->isVisible());
+    QCOMPARE(app().ex.BarCloseAllowed, 0);
+    const QString seat = inSeatBox ? QStringLiteral("15") : QStringLiteral("18");
+    const QString id = inSeatBox ? QString::fromLatin1(FrmLogon::PresetIdNumber)
+                                 : QString::fromLatin1(FrmLogon::PresetIdNumber).left(17) + "5";
+    QCOMPARE(f->LblZwh->text(), seat);
+    QCOMPARE(f->LblSfz->text(), id);
+    QTRY_VERIFY(!Forms::loaded<FrmLogon>());
+    QCOMPARE(app().ex.SeatNo, seat);
+}
+
 void TstExamWindows::logonExit()
 {
     startPaper(0);
@@ -449,6 +491,16 @@ void TstExamWindows::finalSubmitScoresOnce()
     QVERIFY(!reopened);
     QVERIFY(!Forms::loaded<FrmEnd1>());
     QVERIFY(!Forms::loaded<FrmEnd2>());
+    QCOMPARE(fileBytes(m_records + "182400.mxy"), wrong);
+    QCOMPARE(records::readResults(m_records)[0], QStringLiteral("2024-05-06 07:08:09"));
+
+    // The clock's hand-in that raced the final confirmation comes last, when
+    // the candidate has already left the report: nothing is handed in again,
+    // no second report, no second write.
+    click(report->Command2);
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    QVERIFY(!examflow::handIn());
+    QVERIFY(!Forms::loaded<FrmChengji>());
     QCOMPARE(fileBytes(m_records + "182400.mxy"), wrong);
     QCOMPARE(records::readResults(m_records)[0], QStringLiteral("2024-05-06 07:08:09"));
 }
@@ -658,11 +710,22 @@ void TstExamWindows::reviewRefusedWithoutNotCompleted()
     QCOMPARE(app().ex.ExerciseMode, 0);
 }
 
+void TstExamWindows::refusedReviewKeepsTheExamsQuestions_data()
+{
+    // Why the review of the not-completed questions is refused: its list
+    // names only a question the bank no longer has (an update removed it),
+    // or one of set 19's files cannot be replaced (a link stands there).
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no question of the bank") << "list";
+    QTest::newRow("step file cannot be written") << "288819";
+    QTest::newRow("task file cannot be written") << "288869";
+}
+
 void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
 {
+    QFETCH(QString, refusal);
     // A random paper runs on set 19, which the review of the not-completed
-    // questions would compose. The paper's not-completed list names only a
-    // question the bank no longer has (an update removed it).
+    // questions would compose.
     auto &ex = app().ex;
     const QString codes = paperCodes(3);
     QCOMPARE(questionset::composeSet(app().cfg.DataDir, codes, 19), 40);
@@ -682,7 +745,21 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
     QVERIFY(QTest::qWaitForWindowExposed(report));
-    QVERIFY(gbk::writeLines(m_records + "182420.mxy", {"0299"}));
+    QTemporaryDir elsewhere;
+    const QString file = app().cfg.DataDir + refusal + ".mxy";
+    const QString moved = elsewhere.filePath(refusal);
+    // The bank is the next case's too.
+    const auto putBack = qScopeGuard([&] {
+        if (QFileInfo(file).isSymLink() && QFile::remove(file))
+            QFile::rename(moved, file);
+    });
+    if (refusal == "list") {
+        QVERIFY(gbk::writeLines(m_records + "182420.mxy", {"0299"}));
+    } else {
+        // The file reads as before, through a link the set's write refuses.
+        QVERIFY(QFile::rename(file, moved));
+        QVERIFY(QFile::link(moved, file));
+    }
 
     click(report->Command3);
     QVERIFY(Forms::loaded<FrmChengji>());
@@ -694,7 +771,8 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     QCOMPARE(fileBytes(ex.TaskFileName), taskFile);
     QCOMPARE(fileBytes(ex.StepFileName), stepFile);
 
-    // So the review of all questions opens on the exam's question 1.
+    // So the review of all questions opens on the exam's question 1, with
+    // the next question and the selector's forty to go to.
     click(report->Command1);
     FrmTm *bar = Forms::peek<FrmTm>();
     QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
@@ -702,6 +780,10 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     QCOMPARE(bar->RtbTMText(), questionset::taskText(gbk::readLines(ex.TaskFileName).value(0)));
     QVERIFY(!bar->RtbTMText().isEmpty());
     QVERIFY(bar->LblBiao->text().contains(QStringLiteral("随1-1(")));
+    QVERIFY(bar->CmdGN[1]->isEnabled());
+    click(bar->CmdGN[4]);
+    QVERIFY(bar->CmTNO[40]->isVisible());
+    QCOMPARE(bar->CmTNO[40]->Caption(), QStringLiteral("40"));
 }
 
 // A review set that cannot be written is named with its file; the paper is

@@ -13,6 +13,7 @@
 #include "exercise/questionset.h"
 #include "platform/fakes.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
@@ -45,6 +46,7 @@ private slots:
     void newExerciseOnLoadedBarStartsClean();
     void demonstrationHandOff();
     void demonstrationWithoutPlayerComesBack();
+    void operationTipCloses_data();
     void operationTipCloses();
     void operationTipShowsAnswerNow();
 
@@ -426,20 +428,43 @@ void TstFrmTmExam::demonstrationWithoutPlayerComesBack()
     QTRY_VERIFY(settled());
 }
 
+void TstFrmTmExam::operationTipCloses_data()
+{
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("a click on its text") << false;
+    QTest::newRow("Esc") << true;
+}
+
 void TstFrmTmExam::operationTipCloses()
 {
+    QFETCH(bool, byEsc);
     FrmTm *bar = startExam();
     QVERIFY(bar);
     bool seen = false;
+    bool enterLeftItUp = true;
+    bool closedByEsc = true;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
         FrmCZTS *tip = Forms::peek<FrmCZTS>();
         seen = tip->windowTitle().endsWith(QStringLiteral("演示文稿模块")) &&
                tip->Label2->text().startsWith(QStringLiteral("1.正式考试时不能看答案。"));
-        QVERIFY(click(tip->Label2));
+        if (!byEsc) {
+            QVERIFY(click(tip->Label2));
+            return;
+        }
+        // The keys go to the tip; Enter asks for no answer, Esc closes it.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == tip);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        enterLeftItUp = tip->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closedByEsc = !Forms::loaded<FrmCZTS>();
+        if (!closedByEsc)
+            click(tip->Command1); // the exam goes on either way
     });
     QVERIFY(click(bar->CmdGN[10]));
     QVERIFY(seen);
+    QVERIFY(enterLeftItUp);
+    QVERIFY(closedByEsc);
     QVERIFY(!Forms::loaded<FrmCZTS>());
     QCOMPARE(app().ex.ExamMode, 3);
     QVERIFY(bar->CmdGN[8]->isVisible());

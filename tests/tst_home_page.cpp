@@ -69,6 +69,7 @@ private slots:
     void unitPanelNormalisesProgress();
     void damagedPaperListKeepsProgress_data();
     void damagedPaperListKeepsProgress();
+    void unreadableProgressKeepsTheBanksCounts();
     void unitPanelTabsAndRows();
     void paperPanelRows();
     void recordPanelCounts();
@@ -571,6 +572,24 @@ void TstHomePage::damagedPaperListKeepsProgress()
     QVERIFY2(shown.startsWith("系统提示|"), qPrintable(shown));
     QVERIFY2(shown.contains(QDir::toNativeSeparators(m_fx.dataPath("288891"))), qPrintable(shown));
     QVERIFY2(shown.contains(what), qPrintable(shown));
+}
+
+void TstHomePage::unreadableProgressKeepsTheBanksCounts()
+{
+    // The progress file cannot be read (a folder stands in its place): the
+    // units still have the bank's questions, none of them learned as far as
+    // the panel can tell, and the folder is left as it is.
+    QVERIFY(m_fx.write({20, 6}, 5));
+    QFile::remove(m_fx.recordPath("288893"));
+    QVERIFY(QDir().mkpath(m_fx.recordPath("288893") + "/kept"));
+    FrmFengmian *page = openHome();
+    page->ClickBotn_Click(51);
+    QCOMPARE(page->LblUnitDQCAP[2]->text(), QString("6题"));
+    QCOMPARE(page->LblUnitDQCAP[3]->text(), QString("0题"));
+    QCOMPARE(page->LblUnitDQCAP[4]->text(), QString("6题"));
+    page->ClickBotn_Click(49);
+    QCOMPARE(page->LblUnitDQCAP[2]->text(), QString("26题"));
+    QVERIFY(QFileInfo(m_fx.recordPath("288893") + "/kept").isDir());
 }
 
 void TstHomePage::unitPanelTabsAndRows()
@@ -1356,6 +1375,22 @@ void TstHomePage::exitAsksFirst()
     QVERIFY(m_ended.isEmpty());
     answerBox(true);
     page->ClickBotn_Click(14);
+    QCOMPARE(m_ended, QList<int>{0});
+
+    // The window system's close asks the same question; the page stays when
+    // the candidate says no.
+    m_ended.clear();
+    m_boxes.clear();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    answerBox(false);
+    QVERIFY(!page->close());
+    QCOMPARE(m_boxes, QStringList{"退出系统|\r\n\r\n\r\n您确实要退出学习软件吗？"});
+    QVERIFY(m_ended.isEmpty());
+    QVERIFY(page->isVisible() && Forms::peek<FrmFengmian>() == page);
+    answerBox(true);
+    page->close();
+    QCOMPARE(m_boxes.size(), 2);
     QCOMPARE(m_ended, QList<int>{0});
 }
 

@@ -6,8 +6,12 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/vemobutton.h"
 #include "engine/frmmain.h"
+#include "exercise/examflow.h"
 #include "exercise/exercisehooks.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmend.h"
 #include "exercise/frmtm.h"
 #include "home/manualcheck.h"
 #include "platform/fakes.h"
@@ -15,7 +19,9 @@
 #include "platform/realplatform.h"
 
 #include "exercisefixture.h"
+#include "shownwatch.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +36,10 @@ private slots:
     void cleanup();
     void secondCopyIsKeptOut();
     void endKeepsTheRecords();
+    void startFinishesAChangeAKilledRunLeft();
+    void onlyAUnitsOwnSetOpens();
+    void examIsHandedInAsAMockExam_data();
+    void examIsHandedInAsAMockExam();
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
@@ -63,6 +73,7 @@ void TstManualCheck::init()
 
 void TstManualCheck::cleanup()
 {
+    examflow::takeHandIn();
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_services.reset();
@@ -130,6 +141,130 @@ void TstManualCheck::endKeepsTheRecords()
     const QStringList after = gbk::readLines(records() + "288893.mxy");
     QCOMPARE(after.value(0), "TTTFTF" + QString(9, u'F'));
     QCOMPARE(after.value(1), progress[1]);
+}
+
+void TstManualCheck::startFinishesAChangeAKilledRunLeft()
+{
+    // A run killed while it wrote the end of a practice: the new progress
+    // and the new bookmarks lie beside the old files, the intent names them.
+    QVERIFY(gbk::writeLines(records() + "288893.mxy", {QString(15, u'F'), "", ""}));
+    QVERIFY(gbk::writeLines(records() + "288893.mxy.~examsim-Pr0g01",
+                            {"TT" + QString(13, u'F'), "", ""}));
+    QVERIFY(gbk::writeLines(records() + "288862.mxy.~examsim-Bm0k01", {"0003"}));
+    QVERIFY(gbk::writeLines(records() + "288872.mxy.~examsim-Fl4g01", {"F"}));
+    QFile intent(records() + "examsim.intent");
+    QVERIFY(intent.open(QIODevice::WriteOnly));
+    intent.write("examsim change 1\n"
+                 "R\t288893.mxy.~examsim-Pr0g01\t288893.mxy\n"
+                 "R\t288862.mxy.~examsim-Bm0k01\t288862.mxy\n"
+                 "R\t288872.mxy.~examsim-Fl4g01\t288872.mxy\n"
+                 "end\n");
+    intent.close();
+    platform::FakeSingleInstance instance;
+    platform::ScopedServices scope(platform::Services{.instance = &instance});
+
+    QVERIFY(manualcheck::openQuestionSet(m_dir.path() + QStringLiteral("/tkdata"), options()));
+    // The questions start from the records as the change left them.
+    auto &ex = app().ex;
+    QCOMPARE(ex.QuestionState[1], 1 + 4);
+    QCOMPARE(ex.QuestionState[2], 4);
+    QCOMPARE(ex.QuestionState[3], 2);
+    QCOMPARE(ex.QuestionState[4], 0);
+    QVERIFY(!QFile::exists(records() + "examsim.intent"));
+    QCOMPARE(gbk::readLines(records() + "288862.mxy"), QStringList{"0003"});
+}
+
+void TstManualCheck::onlyAUnitsOwnSetOpens()
+{
+    // Set 3 is a fixed paper's: which questions it holds this road cannot
+    // tell, and records written by a guess would name others.
+    platform::FakeSingleInstance instance;
+    platform::ScopedServices scope(platform::Services{.instance = &instance});
+    const auto before = exercisefixture::folderFiles(records());
+    manualcheck::Options o = options();
+    o.set = 3;
+    QVERIFY(!manualcheck::openQuestionSet(m_dir.path() + QStringLiteral("/tkdata"), o));
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("题组3")),
+             qPrintable(m_prompt.questions.first()));
+    QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
+    QCOMPARE(exercisefixture::folderFiles(records()), before);
+}
+
+void TstManualCheck::examIsHandedInAsAMockExam_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("byTheClock");
+    QTest::newRow("fixed paper's mode, time-up") << 0 << true;
+    QTest::newRow("random paper's mode, time-up") << 8 << true;
+    QTest::newRow("fixed paper's mode, submit") << 0 << false;
+}
+
+void TstManualCheck::examIsHandedInAsAMockExam()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, byTheClock);
+    // A wrong question from before; the candidate's papers untouched so far.
+    QVERIFY(gbk::writeLines(records() + "288863.mxy", {"0201"}));
+    QVERIFY(gbk::writeLines(records() + "288873.mxy", {"T"}));
+    const auto before = exercisefixture::folderFiles(records());
+    platform::FakeSingleInstance instance;
+    platform::ScopedServices scope(platform::Services{.instance = &instance, .prompt = &m_prompt});
+    QList<int> home;
+    exercise::hooks().showHomePage = [&home](int button) { home << button; };
+    manualcheck::Options o = options();
+    o.exerciseMode = mode;
+    o.examMode = 3;
+
+    QVERIFY(manualcheck::openQuestionSet(m_dir.path() + QStringLiteral("/tkdata"), o));
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    auto &ex = app().ex;
+    QCOMPARE(ex.QuestionCount, 15);
+    ex.QuestionState[1] = 5; // question 1 answered
+    if (byTheClock) {
+        for (int minute = 1; minute <= 50 && bar->TimeKS.isEnabled(); ++minute)
+            emit bar->TimeKS.tick();
+        QCOMPARE(m_prompt.questions, QStringList{"|时间已到，自动交卷！"});
+    } else {
+        whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+            whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });
+            exercisefixture::click(d->Command1);
+        });
+        QVERIFY(exercisefixture::click(bar->CmdGN[8]));
+        QVERIFY(m_prompt.questions.isEmpty());
+    }
+
+    // Handed in as the normal road hands in: the exam's windows gone, the
+    // score report up, the clock stopped.
+    FrmChengji *report = Forms::peek<FrmChengji>();
+    QVERIFY(report && report->isVisible());
+    QVERIFY(!Forms::loaded<FrmMain>());
+    QVERIFY(!bar->isVisible() && !bar->TimeKS.isEnabled());
+    QCOMPARE(report->Label1->text(), QStringLiteral("得分：2.5分"));
+    QVERIFY(!report->Command3->isEnabled());
+    // The not-completed questions join the wrong ones; the unit's questions
+    // are no paper, so no paper's latest exam or result changes.
+    QString wrong = "0201";
+    for (int i = 2; i <= 15; ++i)
+        wrong += QStringLiteral("%1").arg(i, 4, 10, QChar(u'0'));
+    QCOMPARE(gbk::readLines(records() + "288863.mxy"), QStringList{wrong});
+    QCOMPARE(gbk::readLines(records() + "288873.mxy"), QStringList{"T" + QString(14, u'F')});
+    // No question was marked: the bookmarks stay without a code.
+    QCOMPARE(gbk::readLines(records() + "288862.mxy").value(0), QString());
+    auto after = exercisefixture::folderFiles(records());
+    auto unchanged = before;
+    for (const char *name : {"288863.mxy", "288873.mxy", "288862.mxy", "288872.mxy"}) {
+        after.remove(name);
+        unchanged.remove(name);
+    }
+    QCOMPARE(after.keys(), unchanged.keys());
+    for (const QString &name : unchanged.keys())
+        QVERIFY2(after[name] == unchanged[name], qPrintable(name));
+
+    // The report's way home ends this road.
+    QVERIFY(exercisefixture::click(report->Command2));
+    QCOMPARE(home, QList<int>{17});
 }
 
 QTEST_MAIN(TstManualCheck)

@@ -52,6 +52,10 @@ private slots:
     void timeUpHandsInWhateverIsOpen_data();
     void timeUpHandsInWhateverIsOpen();
     void paperMissingACodeIsScoredByItsOwnCodes();
+    void closeOfTheSimulatedWindowIsIgnored_data();
+    void closeOfTheSimulatedWindowIsIgnored();
+    void closeOfTheOtherWindowsOfAnExercise_data();
+    void closeOfTheOtherWindowsOfAnExercise();
 
 private:
     // The mock-exam start of the home page: the paper's set composed (of
@@ -685,6 +689,135 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     QCOMPARE(bytes("288863"), notCompleted + "\r\n");
     QCOMPARE(bytes("288873"), QByteArray(36, 'F') + "\r\n");
     QCOMPARE(bytes("288892"), resultsFile({{7, {started, "7.5"}}}));
+}
+
+void TstMockExam::closeOfTheSimulatedWindowIsIgnored_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::newRow("practice") << false;
+    QTest::newRow("exam") << true;
+}
+
+void TstMockExam::closeOfTheSimulatedWindowIsIgnored()
+{
+    // Alt+F4 or a close from the task bar on the simulated window: the
+    // exercise goes on, its end is still the candidate's to choose.
+    QFETCH(bool, exam);
+    FrmTm *bar = nullptr;
+    if (exam) {
+        FrmLogon *logon = startMockExam(0);
+        QVERIFY(logon);
+        bar = logOn(logon);
+    } else {
+        QList<int> unit0;
+        for (int i = 1; i <= 15; ++i)
+            unit0 << i;
+        bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+    }
+    QVERIFY(bar);
+    const auto records = exercisefixture::folderFiles(m_records);
+    FrmMain *f = Forms::peek<FrmMain>();
+    QVERIFY(!f->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Forms::peek<FrmMain>(), f);
+    QVERIFY(f->isVisible() && bar->isVisible());
+    if (exam)
+        QVERIFY(bar->TimeKS.isEnabled());
+    QVERIFY(!Forms::loaded<FrmChengji>());
+    QVERIFY(m_home.isEmpty());
+    QCOMPARE(exercisefixture::folderFiles(m_records), records);
+    // The next question comes as before.
+    next();
+    QCOMPARE(app().ex.CurQuestion, 2);
+    QVERIFY(f->isVisible());
+}
+
+void TstMockExam::closeOfTheOtherWindowsOfAnExercise_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("log-on page, exit refused") << "logon-no";
+    QTest::newRow("log-on page, exit") << "logon-yes";
+    QTest::newRow("score report") << "report";
+    QTest::newRow("picture window") << "picture";
+    QTest::newRow("demonstration") << "demonstration";
+}
+
+void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
+{
+    // A close request from the window system on each window of an exercise
+    // that has a way out of its own goes that way; none leaves the candidate
+    // without a window.
+    QFETCH(QString, window);
+    if (window.startsWith("logon")) {
+        FrmLogon *logon = startMockExam(0);
+        QVERIFY(logon);
+        m_prompt.answers = {window == "logon-yes"};
+        QVERIFY(!logon->close());
+        QCOMPARE(m_prompt.questions, QStringList{"Tesvra|确实要退出考试系统吗？"});
+        if (window == "logon-yes") {
+            QVERIFY(!Forms::loaded<FrmLogon>());
+            QCOMPARE(m_home, QList<int>{0});
+        } else {
+            QVERIFY(logon->isVisible() && logon->Picture1->isVisible());
+            QVERIFY(m_home.isEmpty());
+        }
+    } else if (window == "report") {
+        FrmLogon *logon = startMockExam(0);
+        QVERIFY(logon);
+        FrmTm *bar = logOn(logon);
+        QVERIFY(bar);
+        whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+            whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+            click(d->Command1);
+        });
+        QVERIFY(click(bar->CmdGN[8]));
+        FrmChengji *report = Forms::peek<FrmChengji>();
+        QVERIFY(report && report->isVisible());
+        const QByteArray results = bytes("288892");
+        QVERIFY(!report->close());
+        // As its own button: to the home page's papers, the records kept.
+        QVERIFY(!Forms::loaded<FrmChengji>());
+        QCOMPARE(m_home, QList<int>{17});
+        QCOMPARE(bytes("288892"), results);
+    } else if (window == "picture") {
+        // Unit 3's seventh question comes with a picture.
+        QList<int> unit2;
+        const QStringList tasks = gbk::readLines(m_dir.path() + "/tkdata/288872.mxy");
+        for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
+            unit2 << 200 + i;
+        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 22, unit2, 20, 2);
+        QVERIFY(bar);
+        QVERIFY(click(bar->CmdGN[4]));
+        QVERIFY(click(bar->CmTNO[7]));
+        waitSettled();
+        QVERIFY(click(bar->Image2));
+        FrmPicture *picture = Forms::peek<FrmPicture>();
+        QTRY_VERIFY(picture->isVisible());
+        QVERIFY(!picture->close());
+        QVERIFY(!picture->isVisible());
+        // The button offers the picture again, and one click shows it.
+        QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
+        QVERIFY(click(bar->Image2));
+        QTRY_VERIFY(picture->isVisible());
+    } else {
+        m_demoClock = std::make_unique<ManualClock>();
+        FrmYanShi::useClock(m_demoClock.get());
+        exercise::installDemonstrationPlayer();
+        QList<int> unit0;
+        for (int i = 1; i <= 15; ++i)
+            unit0 << i;
+        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+        QVERIFY(bar);
+        exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
+        QVERIFY(click(bar->CmdGN[7]));
+        QTRY_VERIFY(Forms::loaded<FrmYanShi>() && Forms::peek<FrmYanShi>()->isVisible());
+        QVERIFY(!Forms::peek<FrmYanShi>()->close());
+        // Stopped as by a stop key: the question is back in the window.
+        QTRY_VERIFY(!Forms::loaded<FrmYanShi>());
+        QTRY_VERIFY(settled());
+        QVERIFY(Forms::peek<FrmMain>()->isVisible() && bar->isVisible());
+        QVERIFY(!app().ex.YanShiMode);
+    }
 }
 
 QTEST_MAIN(TstMockExam)

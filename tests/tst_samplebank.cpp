@@ -15,6 +15,7 @@
 #include "samplebank/helppages.h"
 #include "samplebank/layoutsource.h"
 #include "samplebank/ribbonnames.h"
+#include "common/picturefile.h"
 #include "samplebank/skins.h"
 
 #include <QDir>
@@ -612,9 +613,8 @@ void TstSampleBank::homePagePictureSizes()
         {"l01037", 870, 450, true},
     };
     for (const Picture &p : pictures) {
-        QImageReader reader(data(p.name));
-        reader.setDecideFormatFromContent(true);
-        const QSize size = reader.size();
+        // in points: the program's own pictures are drawn at more pixels
+        const QSize size = picturefile::read(data(p.name)).deviceIndependentSize().toSize();
         const QSize wanted((p.strip ? 4 : 1) * p.width / 15, p.height / 15);
         QVERIFY2(size == wanted, p.name);
     }
@@ -1036,7 +1036,7 @@ void TstSampleBank::scoreLegendShowsTheGridColours()
         QVERIFY(!button.isNull());
         // the normal frame's middle (the buttons carry no caption)
         const QColor grid = button.pixelColor(button.width() / 8, button.height() / 2);
-        QCOMPARE(report.pixelColor(l.swatch).name(), grid.name());
+        QCOMPARE(report.pixelColor(l.swatch * report.devicePixelRatio()).name(), grid.name());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/frmyqmsgbox.h"
 #include "common/gbk.h"
 #include "common/reportsender.h"
+#include "common/safefile.h"
 #include "common/vemobutton.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
@@ -55,6 +56,12 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QByteArray png(int width, int height)
@@ -153,6 +160,8 @@ private slots:
     void fullDiskDoesNotBlock();
     void doubleStartsAreRefused();
     void intentNamingTheLockLeavesItHeld();
+    void halfDoneInstallIsFinishedFirst_data();
+    void halfDoneInstallIsFinishedFirst();
 
     void pipesNeverHoldTheStart_data();
     void pipesNeverHoldTheStart();
@@ -477,6 +486,56 @@ void TstStartup::intentNamingTheLockLeavesItHeld()
     QVERIFY(m_fx.lines(m_fx.recordPath("288893")).value(0).startsWith(QStringLiteral("TTF")));
     const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
     QVERIFY2(notices.contains(ksdata + QStringLiteral("examsim.intent")), qPrintable(notices));
+}
+
+// An update whose install a killed run left recorded but not carried out:
+// the start finishes it before the bank is read, so the home page shows
+// the new version over the new files. An intent that names what an update
+// may not write is refused whole, and named.
+void TstStartup::halfDoneInstallIsFinishedFirst_data()
+{
+    QTest::addColumn<QString>("beyond");
+    QTest::newRow("the update's files") << QString();
+    QTest::newRow("and a record file") << QStringLiteral("ksdata/288893.mxy");
+}
+
+void TstStartup::halfDoneInstallIsFinishedFirst()
+{
+    QFETCH(QString, beyond);
+    const QString prog = m_fx.programDir + u'/';
+    const QByteArray oldTasks = readBytes(m_fx.dataPath(QStringLiteral("288870")));
+    const QByteArray newTasks =
+        gbk::encode(QStringLiteral("000102第一题（新）\r\n000202第二题（新）\r\n"
+                                   "000302第三题（新）\r\n"));
+    QByteArray intent = "examsim change 1\n";
+    const auto pending = [&](const QString &target, const QByteArray &content) {
+        const QString temp = target + QStringLiteral(".~examsim-Ab12Cd");
+        QVERIFY(writeBytes(prog + temp, content));
+        intent += "R\t" + temp.toUtf8() + '\t' + target.toUtf8() + '\n';
+    };
+    pending(QStringLiteral("tkdata/288870.mxy"), newTasks);
+    pending(QStringLiteral("tkdata/288895.mxy"), "202612130000\r\n");
+    if (!beyond.isEmpty())
+        pending(beyond, "FFFFFFF\r\n");
+    QVERIFY(writeBytes(prog + safefile::intentName(), intent + "end\n"));
+
+    QVERIFY(startToHomePage(20000));
+    FrmFengmian *page = Forms::peek<FrmFengmian>();
+    if (beyond.isEmpty()) {
+        QCOMPARE(page->LblInfo[0]->text(), QStringLiteral("题库版本：V202612130000"));
+        QCOMPARE(readBytes(m_fx.dataPath(QStringLiteral("288870"))), newTasks);
+        QVERIFY(!QFileInfo::exists(prog + safefile::intentName()));
+        return;
+    }
+    QCOMPARE(page->LblInfo[0]->text(), QStringLiteral("题库版本：V202601010800"));
+    QCOMPARE(readBytes(m_fx.dataPath(QStringLiteral("288870"))), oldTasks);
+    // The record was not taken over; the intent stays with its new files.
+    QVERIFY(readBytes(prog + QStringLiteral("ksdata/288893.mxy")) != "FFFFFFF\r\n");
+    QVERIFY(QFileInfo::exists(prog + safefile::intentName()));
+    const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
+    QVERIFY2(notices.contains(QStringLiteral("上次的题库升级无法完成")) &&
+                 notices.contains(QDir::toNativeSeparators(prog + safefile::intentName())),
+             qPrintable(notices));
 }
 
 // ---------------------------------------------------------------- the pipes

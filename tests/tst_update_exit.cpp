@@ -51,7 +51,7 @@ void tell(const char *what)
 // The program's road as its main takes it, with the candidate's hands: the
 // update button once the home page shows; once the pass has waited a
 // while, the exit button and its confirmation, or (how = "close") the
-// window system closing every window.
+// window system closing every window and the same confirmation.
 int runProgram(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -76,20 +76,22 @@ int runProgram(int argc, char **argv)
             stage = 2;
         } else if (stage == 2 && waited.elapsed() > 500) {
             stage = 3;
-            if (closeWindows) {
-                tell("closed");
-                Forms::peek<FrmUpdata>()->close();
-                page->close();
-                return;
-            }
-            // The question the exit asks waits in a loop of its own: the
-            // click comes from outside this timer, which goes on meanwhile.
-            QTimer::singleShot(0, page,
-                               [page] { QTest::mouseClick(page->ClickBotn[3], Qt::LeftButton); });
+            // The question the exit asks (after the button, or when the
+            // window system closes the page) waits in a loop of its own: the
+            // click or the close comes from outside this timer, which goes on
+            // meanwhile.
+            QTimer::singleShot(0, page, [page, closeWindows] {
+                if (closeWindows) {
+                    Forms::peek<FrmUpdata>()->close();
+                    page->close();
+                } else {
+                    QTest::mouseClick(page->ClickBotn[3], Qt::LeftButton);
+                }
+            });
         } else if (stage == 3 && Forms::loaded<FrmYQMSGBOX>() &&
                    Forms::peek<FrmYQMSGBOX>()->isVisible()) {
             stage = 4;
-            tell("exit");
+            tell(closeWindows ? "closed" : "exit");
             QTest::mouseClick(Forms::peek<FrmYQMSGBOX>()->LblClick[1], Qt::LeftButton);
         }
     });

@@ -22,7 +22,8 @@ public:
     void clearPicture();
     bool showsFile(const QString &source, const QDateTime &sourceTime) const;
     bool hasPicture() const { return !m_pixmap.isNull(); }
-    QSize pictureSize() const { return m_pixmap.size(); }
+    // In points: a picture of more pixels per point shows at this size.
+    QSize pictureSize() const { return m_pixmap.deviceIndependentSize().toSize(); }
     // Fills the area the picture does not cover (invalid: left see-through).
     void setBackground(const QColor &color);
     // A picture box (not an image) takes the keyboard focus when it is

@@ -4,12 +4,34 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLoggingCategory>
 
 namespace picturefile {
 
 namespace {
+
+// Sets the device pixel ratio a picture's file names, and brings a picture
+// of more pixels than the screen shows down to the screen's density once,
+// smoothly, rather than by every paint.
+QImage fitDensity(QImage image)
+{
+    bool ok = false;
+    const double density = image.text(QLatin1String(DensityKey)).toDouble(&ok);
+    if (!ok || !(density > 1.0) || density > 8.0)
+        return image;
+    image.setDevicePixelRatio(density);
+    const qreal screen = screenDensity();
+    if (screen >= density)
+        return image;
+    const QSizeF points = image.deviceIndependentSize();
+    const QSize pixels(qMax(1, qRound(points.width() * screen)),
+                       qMax(1, qRound(points.height() * screen)));
+    QImage fitted = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(screen);
+    return fitted;
+}
 
 // While a picture is decoded whole, what the image decoders say about it is
 // listened to: a decoder that ran out of data says so ("premature end of
@@ -91,6 +113,11 @@ bool endsWhereMarked(const QByteArray &bytes, const QByteArray &format)
 
 } // namespace
 
+qreal screenDensity()
+{
+    return qGuiApp ? qMax<qreal>(1.0, qGuiApp->devicePixelRatio()) : 1.0;
+}
+
 QImage decode(QIODevice *device, QString *error, bool autoTransform)
 {
     QImageReader reader(device);
@@ -107,9 +134,12 @@ QImage decode(QIODevice *device, QString *error, bool autoTransform)
         return QImage();
     }
     QImage image = reader.read();
-    if (image.isNull() && error)
-        *error = QStringLiteral("图片已损坏或格式无法识别（%1）").arg(reader.errorString());
-    return image;
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("图片已损坏或格式无法识别（%1）").arg(reader.errorString());
+        return image;
+    }
+    return fitDensity(image);
 }
 
 QImage decodeWhole(const QByteArray &bytes, QString *error)

@@ -13,6 +13,18 @@ namespace picturefile {
 // fill. A header that claims more is not decoded.
 constexpr int MaxSide = 8192;
 
+// A picture drawn at more pixels than the points it shows, to stay crisp on
+// a screen of high pixel density, names its pixels per point in this text
+// entry of its file (a PNG text chunk), e.g. "2". Read, such a picture
+// shows at its size in points (its device pixel ratio set), fitted once to
+// the screen's pixel density. Without the entry a picture has one pixel per
+// point, whatever resolution its file claims.
+inline constexpr char DensityKey[] = "DevicePixelRatio";
+
+// The pixels per point of the screen the program shows on (the highest of
+// its screens), 1 without one.
+qreal screenDensity();
+
 // Reads a picture from a regular file (a named pipe or device in its place is
 // refused, never waited on). A null image when the file is missing, not a
 // regular file, damaged, or claims more than MaxSide pixels either way;

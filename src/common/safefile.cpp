@@ -260,6 +260,22 @@ bool isOwnTempOf(const QString &temp, const QString &target)
     return true;
 }
 
+// Why the folders on the way from folder to target (a path relative to it)
+// cannot be taken: one is missing, no folder, or a link that would lead the
+// change out of its folder. Empty when each is a folder of its own.
+QString folderOnTheWay(const QString &folder, const QString &target)
+{
+    const QStringList parts = target.split(u'/');
+    QString path = folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path += u'/' + parts[i];
+        struct stat st = {};
+        if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return QStringLiteral("“%1”不是文件夹").arg(QDir::toNativeSeparators(path));
+    }
+    return QString();
+}
+
 // Why a change may not remove (or write) target: what no kind of change
 // may name, whatever its own rule allows, then what its rule refuses.
 QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
@@ -336,8 +352,19 @@ bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
         return false;
     }
     if (parsed == Parsed::Accepted) {
-        const QDir dir(folder);
         for (const IntentEntry &e : std::as_const(entries)) {
+            why = folderOnTheWay(folder, e.target);
+            if (!why.isEmpty()) {
+                *error = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
+                return false;
+            }
+        }
+        const QDir dir(folder);
+        QStringList touched;
+        for (const IntentEntry &e : std::as_const(entries)) {
+            const QString parent = QFileInfo(dir.filePath(e.target)).path();
+            if (!touched.contains(parent))
+                touched.append(parent);
             const QByteArray target = native(dir.filePath(e.target));
             if (e.remove) {
                 const int removed = ::unlink(target.constData());
@@ -371,7 +398,8 @@ bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
             }
             step();
         }
-        syncFolder(folder);
+        for (const QString &parent : std::as_const(touched))
+            syncFolder(parent);
     }
     ::unlink(native(intentPath).constData());
     syncFolder(folder);
@@ -383,25 +411,44 @@ bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
 
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
+    return writeTogether({{path, content}}, error);
+}
+
+bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error)
+{
     QString why;
-    const QString refused = whyNotReplaced(path, false);
-    if (!refused.isEmpty()) {
-        why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
-    } else {
+    QStringList temps;
+    const auto fail = [&] {
+        for (const QString &t : std::as_const(temps))
+            ::unlink(native(t).constData());
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Every new file first: a failure here leaves every old one.
+    for (const auto &[path, content] : files) {
+        const QString refused = whyNotReplaced(path, false);
+        if (!refused.isEmpty()) {
+            why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
+            return fail();
+        }
         QString temp;
-        if (writeTemp(path, content, &temp, &why)) {
-            if (::rename(native(temp).constData(), native(path).constData()) == 0) {
-                step();
-                return true;
-            }
+        if (!writeTemp(path, content, &temp, &why))
+            return fail();
+        temps.append(temp);
+    }
+    while (!temps.isEmpty()) {
+        const QString &path = files[files.size() - temps.size()].first;
+        if (::rename(native(temps.first()).constData(), native(path).constData()) != 0) {
+            // Files before this one may be new already; this one is not.
             why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
                              systemReason(errno));
-            ::unlink(native(temp).constData());
+            return fail();
         }
+        temps.removeFirst();
+        step();
     }
-    if (error)
-        *error = why;
-    return false;
+    return true;
 }
 
 bool append(const QString &path, const QByteArray &content)
@@ -617,19 +664,29 @@ bool Change::commit()
         return false;
     if (m_ops.isEmpty())
         return true;
-    const QString folder = QFileInfo(m_ops.first().path).path();
+    const QString folder = m_root.isEmpty() ? QFileInfo(m_ops.first().path).path()
+                                            : QDir::cleanPath(datapath::normalize(m_root));
+    // Each file by its name in the intent: relative to the folder.
+    QStringList targets;
     for (const Op &op : std::as_const(m_ops)) {
-        if (QFileInfo(op.path).path() != folder) {
-            fail(op.path, QStringLiteral("不在记录文件夹“%1”中").arg(folder));
+        const QString target = m_root.isEmpty() ? QFileInfo(op.path).fileName()
+                                                : QDir(folder).relativeFilePath(op.path);
+        const bool inside =
+            m_root.isEmpty() ? QFileInfo(op.path).path() == folder : insideFolder(target);
+        if (!inside) {
+            fail(op.path, QStringLiteral("不在文件夹“%1”中").arg(QDir::toNativeSeparators(folder)));
             return false;
         }
+        targets.append(target);
     }
     // A change names only what its kind may change, checked as a start
     // checks its intent: the program never records one it would refuse.
-    for (const Op &op : std::as_const(m_ops)) {
-        const QString refused = targetRefusal(op.remove, QFileInfo(op.path).fileName(), m_rule);
+    for (qsizetype i = 0; i < m_ops.size(); ++i) {
+        QString refused = targetRefusal(m_ops[i].remove, targets[i], m_rule);
+        if (refused.isEmpty())
+            refused = folderOnTheWay(folder, targets[i]);
         if (!refused.isEmpty())
-            fail(op.path, QStringLiteral("不能由这项修改改动（%1）").arg(refused));
+            fail(m_ops[i].path, QStringLiteral("不能由这项修改改动（%1）").arg(refused));
     }
     if (m_blocked)
         return false;
@@ -658,10 +715,11 @@ bool Change::commit()
         for (const QString &t : std::as_const(temps))
             ::unlink(native(t).constData());
     };
-    for (const Op &op : std::as_const(m_ops)) {
+    for (qsizetype i = 0; i < m_ops.size(); ++i) {
+        const Op &op = m_ops[i];
         IntentEntry e;
         e.remove = op.remove;
-        e.target = QFileInfo(op.path).fileName();
+        e.target = targets[i];
         if (!op.remove) {
             QString temp;
             if (!writeTemp(op.path, op.content, &temp, &why)) {
@@ -670,7 +728,8 @@ bool Change::commit()
                 return false;
             }
             temps.append(temp);
-            e.temp = QFileInfo(temp).fileName();
+            // Beside its target, so named from the same folder.
+            e.temp = e.target + temp.mid(op.path.size());
         }
         entries.append(e);
     }
@@ -739,21 +798,26 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
             QDir::toNativeSeparators(QDir(folder).filePath(IntentName)), why);
     // With the intent carried out, any temporary file left is one whose
     // write was cut before its change was recorded: the old file stands.
-    if (finished) {
-        if (DIR *d = ::opendir(native(folder).constData())) {
-            while (const dirent *entry = ::readdir(d)) {
-                const QString name = QFile::decodeName(entry->d_name);
-                if (!isOwnTemp(name))
-                    continue;
-                const QByteArray path = native(QDir(folder).filePath(name));
-                struct stat st = {};
-                if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-                    ::unlink(path.constData());
-            }
-            ::closedir(d);
-        }
-    }
+    if (finished)
+        dropCutWrites(folder);
     return finished;
+}
+
+void dropCutWrites(const QString &folder)
+{
+    DIR *d = ::opendir(native(folder).constData());
+    if (!d)
+        return;
+    while (const dirent *entry = ::readdir(d)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isOwnTemp(name))
+            continue;
+        const QByteArray path = native(QDir(folder).filePath(name));
+        struct stat st = {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+    ::closedir(d);
 }
 
 } // namespace safefile

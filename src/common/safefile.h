@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QFile;
 
@@ -19,6 +20,13 @@ namespace safefile {
 // place is refused and left as it is, and nothing is ever written through a
 // link.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Writes several files the same way, as one step: every new file is written
+// whole beside its old one before any old one is replaced, so a write that
+// fails (a full disk, a file that may not be replaced) leaves every old file
+// as it was. Nothing records the replacements themselves (see Change for
+// that): it is meant for files written afresh before each use.
+bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error = nullptr);
 
 // Appends to a log-style file (never read back by the program). Creates it
 // when missing. Returns false when it cannot be opened, or when anything but a
@@ -74,8 +82,15 @@ class Change
 public:
     // rule says which files this kind of change may write and remove; the
     // commit refuses a change that names anything else, before anything is
-    // written.
-    explicit Change(IntentRule rule) : m_rule(std::move(rule)) {}
+    // written. Without root every file of the change lies in one folder,
+    // which holds its intent. With root the change spans root and the
+    // folders below it: its intent lies in root and names each file by its
+    // path relative to root (as the rule sees it too), and every folder on
+    // the way must be a folder, not a link.
+    explicit Change(IntentRule rule, QString root = QString())
+        : m_rule(std::move(rule)), m_root(std::move(root))
+    {
+    }
 
     // Reads path as the change sees it; false when something there cannot
     // be read. A missing file reads as empty, and *exists (when given) tells
@@ -94,7 +109,7 @@ public:
     // next finishChanges to complete. Files that could not be read do not
     // stop it; fail() and a file it was told to write after a refused read
     // do. A change without files succeeds at once. Every file must lie in
-    // one folder.
+    // one folder, or below the root given.
     bool commit();
 
     // What could not be read, or what kept the change from landing: the file
@@ -122,6 +137,7 @@ private:
     void addTrouble(const QString &file, const QString &what);
 
     IntentRule m_rule;
+    QString m_root;
     QList<Op> m_ops;
     QStringList m_refused; // resolved paths of files that could not be read
     QList<Trouble> m_troubles;
@@ -153,5 +169,11 @@ QString intentName();
 // that could not be finished or was refused; *error then names the intent
 // and says why, and the intent and every new file stay for a later start.
 bool finishChanges(const QString &folder, const IntentRule &rule, QString *error = nullptr);
+
+// Removes the temporary files that writes cut short left in folder (this
+// program's own only), as finishChanges does in the folder of the intent:
+// for the other folders a change with a root spans. The same care applies:
+// only where no write of this program can be under way.
+void dropCutWrites(const QString &folder);
 
 } // namespace safefile

@@ -25,6 +25,15 @@ QImage skinPicture(const QString &name)
     return loadPicture(skinPath(name));
 }
 
+QImage canvas(QSize points, qreal density, QImage::Format format)
+{
+    QImage image(qMax(1, qRound(points.width() * density)),
+                 qMax(1, qRound(points.height() * density)), format);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace skin
 
 SkinImage::SkinImage(QWidget *parent) : QLabel(parent)
@@ -40,7 +49,7 @@ void SkinImage::setPicture(const QImage &picture)
         resize(0, 0);
     } else {
         setPixmap(QPixmap::fromImage(picture));
-        resize(picture.size());
+        resize(picture.deviceIndependentSize().toSize());
     }
 }
 

@@ -16,6 +16,11 @@ QImage loadPicture(const QString &path);
 QString skinPath(const QString &name);
 QImage skinPicture(const QString &name);
 
+// A picture of a size in points to draw on at density pixels per point
+// (the painter draws in points); transparent where the format has alpha.
+QImage canvas(QSize points, qreal density,
+              QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
 } // namespace skin
 
 // An image control: shows its picture at the picture's own size.

@@ -7,6 +7,7 @@
 #include "demo/drawn.h"
 #include "engine/frmmain.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -722,6 +723,14 @@ void FrmYanShi::keyPressEvent(QKeyEvent *event)
 {
     // The window answers no key but the stop keys' release.
     event->accept();
+}
+
+void FrmYanShi::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: the demonstration stops as by a stop key
+    // and the question comes back, rather than replaying on unseen.
+    event->ignore();
+    requestStop();
 }
 
 bool FrmYanShi::eventFilter(QObject *watched, QEvent *event)

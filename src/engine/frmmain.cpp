@@ -11,6 +11,7 @@
 #include "judge/frmmainjudges.h"
 #include "platform/platform.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -917,6 +918,15 @@ void FrmMain::KeyClick(int KeyCode, int Shift)
             }
         }
     }
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    // The window system's close (Alt+F4, a close from the task bar) is no way
+    // out of an exercise, as it is none for the question bar: the window
+    // would go with the exercise still running and its records not written.
+    // An exercise ends only through the bar's end or submit command.
+    event->ignore();
 }
 
 void FrmMain::keyPressEvent(QKeyEvent *event)

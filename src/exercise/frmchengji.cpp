@@ -14,6 +14,7 @@
 #include "exercise/records.h"
 #include "platform/platform.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QScreen>
@@ -84,8 +85,8 @@ void FrmChengji::formLoad()
     TwipsRect pic{0, 0, sx(12000), sy(9000)};
     if (!back.isNull()) {
         Picture1->setPicture(back);
-        pic.width = twips::fromPixelsX(back.width());
-        pic.height = twips::fromPixelsY(back.height());
+        pic.width = twips::fromPixelsX(back.deviceIndependentSize().width());
+        pic.height = twips::fromPixelsY(back.deviceIndependentSize().height());
     }
     m_geo.setRect(Picture1, pic);
 
@@ -140,16 +141,21 @@ void FrmChengji::formLoad()
     Frame1->setEnabled(true);
 
     // 12. The score.
+    // Questions that are no paper's (a unit timed on the manual-check road)
+    // have no paper to name.
+    const bool paper = ex.SetIndex >= 0;
     const QString score = records::scoreText(outcome.completed);
-    Label1->setText(ex.ExerciseMode == 8
+    Label1->setText(!paper ? QStringLiteral("得分：") + score + QStringLiteral("分")
+                    : ex.ExerciseMode == 8
                         ? QStringLiteral("随机题得分：") + score + QStringLiteral("分")
                         : QStringLiteral("第") + QString::number(ex.PaperNo + 1) +
                               QStringLiteral("套得分：") + score + QStringLiteral("分"));
     Label1->adjustSize();
     m_geo.takeSizeFromPixels(Label1, Label1->size());
 
-    // A paper without not-completed questions has nothing to review there.
-    Command3->setEnabled(!outcome.paperWrongLine.isEmpty());
+    // A paper without not-completed questions has nothing to review there,
+    // nor have questions without a paper's file of them.
+    Command3->setEnabled(paper && !outcome.paperWrongLine.isEmpty());
 
     // 14. Task texts of the exam's questions.
     const QStringList tasks = gbk::readLines(ex.TaskFileName);
@@ -190,6 +196,15 @@ void FrmChengji::Command2_Click()
     Forms::unload<FrmChengji>();
     app().ReturnButton = 17;
     examflow::showHomePage(17);
+}
+
+void FrmChengji::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: back to the home page as by the report's
+    // own button (the exam's records are written already), rather than a
+    // hidden report and no window at all.
+    event->ignore();
+    Command2_Click();
 }
 
 void FrmChengji::Command1_Click()

@@ -52,6 +52,9 @@ public:
     // Geometry in twips, read back from the model.
     const TwipsModel &geometry() const { return m_geo; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     TwipsModel m_geo;
 };

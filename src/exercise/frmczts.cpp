@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -146,4 +147,21 @@ void FrmCZTS::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     Forms::unload<FrmCZTS>();
+}
+
+void FrmCZTS::showEvent(QShowEvent *event)
+{
+    SimForm::showEvent(event);
+    // Esc closes the tip: it takes the keys.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FrmCZTS::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the close button. Enter presses nothing: seeing the answer is
+    // asked for by its own button only.
+    if (!skindialog::answerByKey(
+            event, [] {}, [this] { Command1_Click(); }))
+        SimForm::keyPressEvent(event);
 }

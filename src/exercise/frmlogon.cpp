@@ -10,6 +10,7 @@
 #include "exercise/questionset.h"
 #include "platform/platform.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -192,6 +193,33 @@ bool FrmLogon::eventFilter(QObject *watched, QEvent *event)
         return !takes;
     }
     return SimForm::eventFilter(watched, event);
+}
+
+bool FrmLogon::onLogonPage() const
+{
+    return Picture1->isVisible() && !Timer2.isEnabled();
+}
+
+void FrmLogon::keyPressEvent(QKeyEvent *event)
+{
+    // Enter logs on as the log-on button does (the boxes pass it on), once:
+    // the confirmation page takes no key.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (onLogonPage())
+            CmdLog_Click();
+        return;
+    }
+    SimForm::keyPressEvent(event);
+}
+
+void FrmLogon::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: on the log-on page as by the exit button,
+    // with its question; the confirmation page opens the exam in a moment.
+    event->ignore();
+    if (onLogonPage())
+        CmdExit_Click();
 }
 
 void FrmLogon::CmdLog_Click()

@@ -65,7 +65,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The log-on page shows and takes the candidate's entries.
+    bool onLogonPage() const;
+
     TwipsModel m_geo;
 };

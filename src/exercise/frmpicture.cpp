@@ -1,8 +1,10 @@
 #include "frmpicture.h"
 
 #include "common/skin.h"
+#include "exercise/frmtm.h"
 #include "platform/platform.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -55,4 +57,14 @@ void FrmPicture::mousePressEvent(QMouseEvent *event)
         return;
     if (platform::WindowHandling *wh = platform::services().window)
         wh->startDrag(this, this, event->globalPosition().toPoint());
+}
+
+void FrmPicture::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: hidden as by the bar's picture button,
+    // whose caption then offers the picture again.
+    event->ignore();
+    hide();
+    if (FrmTm *bar = Forms::peek<FrmTm>())
+        bar->pictureClosed();
 }

@@ -26,6 +26,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     TwipsRect m_rect;

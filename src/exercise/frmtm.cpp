@@ -6,6 +6,7 @@
 #include "common/gbk.h"
 #include "common/modal.h"
 #include "common/picturebox.h"
+#include "common/picturefile.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
 #include "common/textrules.h"
@@ -44,7 +45,7 @@ const QString HidePicture = QStringLiteral("隐藏图片");
 // The mini bar's picture: a restore button on the bar's colours.
 QImage miniBarPicture()
 {
-    QImage img(54, 58, QImage::Format_ARGB32_Premultiplied);
+    QImage img = skin::canvas(QSize(54, 58), picturefile::screenDensity());
     img.fill(QColor(0x1f, 0x4e, 0x8c));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -65,7 +66,7 @@ QImage miniBarPicture()
 // The candidate picture of the information panel.
 QImage candidatePicture()
 {
-    QImage img(97, 116, QImage::Format_ARGB32_Premultiplied);
+    QImage img = skin::canvas(QSize(97, 116), picturefile::screenDensity());
     img.fill(QColor(0xdd, 0xe6, 0xf2));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -975,6 +976,11 @@ void FrmTm::Image2_Click()
         picture->Timer1.switchOn();
         Image2->setCaption(HidePicture);
     }
+}
+
+void FrmTm::pictureClosed()
+{
+    Image2->setCaption(ShowPicture);
 }
 
 void FrmTm::dragFrom(QWidget *handle, const QPoint &globalPos)

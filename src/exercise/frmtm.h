@@ -87,6 +87,8 @@ public:
     void Command2_Click();
     void LblZXH_Click();
     void Image2_Click();
+    // The picture window was closed from outside: the button offers it again.
+    void pictureClosed();
     void LblIME_Click();
     // An item of the input-method menu: 0 English, 1..10 the Chinese items.
     void mIme_Click(int item);

@@ -205,17 +205,19 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo, QString 
     if (count == 0)
         return 0;
 
-    // A set that cannot be written whole is no set: the old files would hold
-    // other questions than QuestionCode names, so nothing is started on it.
+    // A set that cannot be written whole is no set, and it changes nothing:
+    // the set that runs may be this very set number (a random paper's 19 and
+    // the review of its not-completed questions), so its two files and its
+    // count and codes stay together as they were.
     QString error;
     const QString stepPath = dir + QString::number(288800 + setNo) + QStringLiteral(".mxy");
     const QString taskPath = dir + QString::number(288850 + setNo) + QStringLiteral(".mxy");
-    if (!safefile::write(datapath::resolveForWrite(stepPath), stepOut, &error) ||
-        !safefile::write(datapath::resolveForWrite(taskPath), taskOut, &error)) {
+    if (!safefile::writeTogether({{datapath::resolveForWrite(stepPath), stepOut},
+                                  {datapath::resolveForWrite(taskPath), taskOut}},
+                                 &error)) {
         reportSkipped(75, QStringLiteral("无法写入题组文件：%1").arg(error));
         if (writeError)
             *writeError = error;
-        ex.QuestionCount = 0;
         return 0;
     }
     for (int i = 1; i <= count; ++i)

@@ -55,8 +55,9 @@ constexpr int MaxBankUnits = 20;
 // and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
 // QuestionCode[1..] to the questions written and returns their number. A
 // list that yields no question writes nothing and changes nothing (0). A set
-// that cannot be written gives 0, and *writeError then names the file and
-// what failed (it is left empty otherwise).
+// that cannot be written gives 0 and changes nothing either (both files stay
+// as they were), and *writeError then names the file and what failed (it is
+// left empty otherwise).
 int composeSet(const QString &dataDir, const QString &codes, int setNo,
                QString *writeError = nullptr);
 

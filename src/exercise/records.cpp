@@ -657,8 +657,10 @@ ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool s
     // keeps the other from landing alone.
     QStringList results;
     QString latest;
-    if (readResultsIn(change, dir, &results) &&
-        change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
+    if (ex.SetIndex < 0) {
+        addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
+    } else if (readResultsIn(change, dir, &results) &&
+               change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
         change.writeLine(paperWrongPath(dir, ex.SetIndex), outcome.paperWrongLine);
         addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
         recordResultIn(change, dir, ex.SetIndex, scored, startTime, outcome.completed, now);

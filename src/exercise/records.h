@@ -212,7 +212,8 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
 // The records of a submitted exam: new bookmarks, the wrong list and its
 // flags, the paper's wrong-question file of slot SetIndex and the paper's
 // result. scored false (the candidate looked at an answer) leaves the best
-// score and records the time now instead of the start time.
+// score and records the time now instead of the start time. Questions that
+// are no paper's (SetIndex below 0) write no paper's file or result.
 ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
                              const QString &startTime, const QString &now);
 

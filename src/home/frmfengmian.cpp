@@ -475,8 +475,9 @@ void FrmFengmian::formLoad()
     loadImage(picShouYe, QStringLiteral("l20051"), tag);
     const QImage top = skin::skinPicture(QStringLiteral("l20052"));
     PicTop->setPicture(top);
-    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(top.width()),
-                         top.isNull() ? sy(1650) : twips::fromPixelsY(top.height())});
+    const QSizeF topSize = top.deviceIndependentSize();
+    geo.setRect(PicTop, {0, 0, top.isNull() ? sx(12000) : twips::fromPixelsX(topSize.width()),
+                         top.isNull() ? sy(1650) : twips::fromPixelsY(topSize.height())});
     PicTop->hide();
     geo.setRect(lblMove, {0, 0, sx(10455), sy(675)});
     geo.setRect(PicTiKu, {0, sy(1650), sx(12000), sy(6900)});
@@ -703,7 +704,9 @@ void FrmFengmian::buildUnitPanel()
     // 3. One flag per question of each unit. Without counts for every unit
     // of the bank (a paper list that cannot be read or is damaged) the
     // candidate's progress is left as stored, as is a progress file that
-    // cannot be read.
+    // cannot be read. The units keep the bank's counts even then: a
+    // progress file that cannot be read shows its units' questions as not
+    // yet learned.
     QStringList progress = stored;
     const installcheck::Problem listProblem = installcheck::checkPaperList(app().cfg.DataDir);
     if (!listProblem.ok()) {
@@ -713,14 +716,16 @@ void FrmFengmian::buildUnitPanel()
                 QStringLiteral("题库的%1“%2”%3。\r\n各单元的题数无法确定，学习进度没有改动"
                                "。\r\n请重新安装题库，或请老师检查题库。")
                     .arg(listProblem.kind, listProblem.file, listProblem.what));
-    } else if (progressFound != safefile::Found::Refused) {
+    } else {
         progress = homerecords::normalizeProgress(stored, counts);
-        QStringList out = progress;
-        out.append(QString()); // the file ends with an empty line
-        QString error;
-        if (!gbk::writeLines(progressPath, out, &error)) {
-            report(tag, 75, error);
-            noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+        if (progressFound != safefile::Found::Refused) {
+            QStringList out = progress;
+            out.append(QString()); // the file ends with an empty line
+            QString error;
+            if (!gbk::writeLines(progressPath, out, &error)) {
+                report(tag, 75, error);
+                noteRecordTrouble(progressPath, QStringLiteral("无法写入"));
+            }
         }
     }
     // 4. The unit table.

@@ -12,6 +12,7 @@
 #include "common/twips.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
+#include "home/updater.h"
 #include "home/homestate.h"
 #include "home/servicesettings.h"
 #include "platform/platform.h"
@@ -197,6 +198,9 @@ void FrmStart::formLoad()
         home::endProgram(0);
         return;
     }
+    // An update that a killed run left half installed is finished before
+    // anything of the bank is read.
+    updater::finishInstallAtStart(home::programDir());
     home::installExerciseHooks();
     readInfo();
     if (!s_unreadable.isEmpty()) {

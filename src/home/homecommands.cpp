@@ -26,6 +26,7 @@
 #include "home/homestate.h"
 #include "home/updater.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +169,14 @@ void FrmFengmian::exitProgram()
 {
     if (confirm(QStringLiteral("退出系统"), Breaks3 + QStringLiteral("您确实要退出学习软件吗？")))
         home::endProgram(0);
+}
+
+void FrmFengmian::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system (Alt+F4, the task bar): asked as the
+    // page's own exit button asks; the page stays when the candidate says no.
+    event->ignore();
+    exitProgram();
 }
 
 // ------------------------------------------------------------------ units

@@ -3,13 +3,16 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "engine/frmmain.h"
+#include "exercise/examflow.h"
 #include "exercise/frmtm.h"
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
 #include "home/homestate.h"
+#include "home/updater.h"
 #include "platform/platform.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace manualcheck {
@@ -34,8 +37,21 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
         return false;
     }
     records::finishChanges(records::folder());
+    updater::finishInstallAtStart(options.programDir);
 
+    // Only a unit's own set says which questions it holds (item i of unit u
+    // is code u * 100 + i); the codes of any other set are not known here,
+    // and records written by them would name other questions.
     const int set = options.set;
+    if (set < 20 || set >= 20 + questionset::MaxBankUnits) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           QStringLiteral("只能直接打开一个单元的题目（题组20到%1），"
+                                          "题组%2不是。")
+                               .arg(19 + questionset::MaxBankUnits)
+                               .arg(set));
+        return false;
+    }
     const int q = questionset::openSet(cfg.DataDir, set);
     if (!installcheck::report(installcheck::checkOpenedSet()))
         return false;
@@ -47,6 +63,13 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     ex.PaperNo = set - ex.ExerciseMode;
     ex.SetIndex = ex.PaperNo;
     ex.ExamMode = options.examMode;
+    // With the exam clock (a fixed or a random paper's mode) the unit's
+    // questions are an exam handed in as a mock exam is: by the submit
+    // command or at time-up, once, to the score report. They are no paper:
+    // the report writes no paper's latest exam or result for them.
+    const bool exam = ex.ExerciseMode == 0 || ex.ExerciseMode == 8;
+    if (exam)
+        ex.SetIndex = -1;
     QStringList progress;
     if (ex.ExerciseMode == 20)
         records::readLines(records::progressPath(records::folder()), &progress);
@@ -63,6 +86,11 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
 
     // The exercise starts as the home page starts it: the bar loads (and
     // with it the simulated window) and reloads the question a moment later.
+    if (exam) {
+        ex.BarCloseAllowed = 0;
+        ex.ExamStartTime = QDateTime::currentDateTime();
+        examflow::examStarted();
+    }
     FrmTm *bar = Forms::get<FrmTm>();
     bar->beginExercise();
     ex.StepProgress[ex.CurQuestion] = qMax(1, options.step);

@@ -8,10 +8,12 @@
 #include "common/textrules.h"
 #include "home/homestate.h"
 #include "home/updatecheck.h"
+#include "exercise/installcheck.h"
 #include "home/updatelist.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -190,57 +192,6 @@ private:
     QProgressDialog m_box;
     int m_total;
 };
-
-// Puts the checked files in place. Each file is replaced whole; when one
-// cannot be written, the files already replaced get their old content
-// back, so the bank is never left half new.
-bool installFiles(const QList<Planned> &plan, QStringList *refused)
-{
-    struct Undo
-    {
-        QString path;
-        bool existed;
-        QByteArray old;
-    };
-    QList<Undo> done;
-    for (const Planned &p : plan) {
-        const QString path = datapath::resolveForWrite(p.file.installed);
-        QByteArray content;
-        QString error;
-        Undo undo{path, QFileInfo::exists(path), QByteArray()};
-        bool ok = safefile::read(p.file.staged, &content, &error) &&
-                  (!undo.existed || safefile::read(path, &undo.old, &error));
-        if (ok)
-            ok = safefile::write(path, content, &error);
-        if (!ok) {
-            refused->append(p.file.name + QStringLiteral("：无法写入（") + error +
-                            QStringLiteral("）"));
-            for (auto it = done.crbegin(); it != done.crend(); ++it) {
-                if (it->existed)
-                    safefile::write(it->path, it->old);
-                else
-                    QFile::remove(it->path);
-            }
-            return false;
-        }
-        done.append(undo);
-    }
-    return true;
-}
-
-// Makes the fetched list the installed one, so that the next start reads
-// its version.
-bool installList(const QString &savedList)
-{
-    QByteArray bytes;
-    QString error;
-    const QString installed = datapath::resolveForWrite(home::dataFile(QStringLiteral("288895")));
-    if (safefile::read(datapath::resolve(savedList), &bytes, &error) &&
-        safefile::write(installed, bytes, &error))
-        return true;
-    reportError(75, QStringLiteral("无法保存升级列表：") + error);
-    return false;
-}
 
 // The message after an update that changed nothing.
 QString refusedMessage(const QStringList &refused)
@@ -443,9 +394,14 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
             set.append(p.file);
         result.refused = updatecheck::refusals(set, cfg.DataDir, folderName);
     }
-    if (result.refused.isEmpty() && installFiles(plan, &result.refused)) {
-        result.fetched = result.attempted;
-        result.installed = installList(savedList);
+    if (result.refused.isEmpty()) {
+        QList<updatecheck::Staged> set;
+        for (const Planned &p : std::as_const(plan))
+            set.append(p.file);
+        if (installChecked(set, savedList, &result.refused)) {
+            result.fetched = result.attempted;
+            result.installed = true;
+        }
     }
     if (!result.refused.isEmpty()) {
         for (const QString &r : std::as_const(result.refused))
@@ -465,6 +421,101 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
     if (!exercise())
         home::endProgram(0);
     return result;
+}
+
+safefile::IntentRule installRule(const QString &dataFolderName)
+{
+    return [dataFolderName](bool remove, const QString &target) -> QString {
+        if (remove)
+            return QStringLiteral("升级不删除文件");
+        const QString folder = target.section(u'/', 0, -2);
+        const QString name = target.section(u'/', -1);
+        updatelist::Place place = updatelist::Place::Program;
+        if (folder.isEmpty())
+            place = updatelist::Place::Program;
+        else if (!dataFolderName.isEmpty() &&
+                 folder.compare(dataFolderName, Qt::CaseInsensitive) == 0)
+            place = updatelist::Place::Data;
+        else if (folder.compare(QLatin1String("examdata"), Qt::CaseInsensitive) == 0)
+            place = updatelist::Place::Exam;
+        else
+            return QStringLiteral("不在题库文件所在的文件夹中");
+        // The installed version lands with the files it names.
+        if (place == updatelist::Place::Data &&
+            name.compare(QLatin1String("288895.mxy"), Qt::CaseInsensitive) == 0)
+            return QString();
+        return updatelist::kindOf(place, name) == updatelist::FileKind::None
+                   ? QStringLiteral("不是升级可以写入的题库文件")
+                   : QString();
+    };
+}
+
+bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
+                    QStringList *refused)
+{
+    const QString folderName = updatelist::dataFolderName(home::programDir(), app().cfg.DataDir);
+    safefile::Change change(installRule(folderName), home::programDir());
+    for (const updatecheck::Staged &f : files) {
+        QByteArray content;
+        QString why;
+        if (!safefile::read(f.staged, &content, &why)) {
+            refused->append(f.name + QStringLiteral("：") + why);
+            return false;
+        }
+        change.write(f.installed, content);
+    }
+    QByteArray list;
+    QString why;
+    if (!safefile::read(datapath::resolve(listPath), &list, &why)) {
+        refused->append(QStringLiteral("288895.mxy：") + why);
+        return false;
+    }
+    change.write(home::dataFile(QStringLiteral("288895")), list);
+    if (change.commit())
+        return true;
+    // Once its intent is recorded the change has happened: what a refused
+    // rename left undone, the next start finishes.
+    if (QFileInfo::exists(QDir(home::programDir()).filePath(safefile::intentName())))
+        return true;
+    for (const safefile::Change::Trouble &t : change.troubles())
+        refused->append(QFileInfo(t.file).fileName() + QStringLiteral("：无法写入（") + t.what +
+                        QStringLiteral("）"));
+    return false;
+}
+
+bool installPending(const QString &programDir)
+{
+    QFileInfo intent(QDir(programDir).filePath(safefile::intentName()));
+    return intent.exists() || intent.isSymLink();
+}
+
+bool finishInstall(const QString &programDir, QString *problem)
+{
+    installcheck::Problem trouble;
+    const QString data = installcheck::dataFolderOf(programDir, &trouble);
+    const QString dataName = data.isEmpty() ? QString() : QDir(data).dirName();
+    QString why;
+    if (!safefile::finishChanges(programDir, installRule(dataName), &why)) {
+        if (problem)
+            *problem = why;
+        return false;
+    }
+    if (!data.isEmpty())
+        safefile::dropCutWrites(data);
+    safefile::dropCutWrites(QDir(programDir).filePath(QStringLiteral("examdata")));
+    return true;
+}
+
+void finishInstallAtStart(const QString &programDir)
+{
+    QString why;
+    if (finishInstall(programDir, &why))
+        return;
+    if (platform::Prompt *prompt = platform::services().prompt)
+        prompt->inform(nullptr, QStringLiteral("系统提示"),
+                       QStringLiteral("上次的题库升级无法完成：\r\n%1。\r\n\r\n"
+                                      "请重新升级题库，或请老师检查题库。")
+                           .arg(why));
 }
 
 bool installing()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/safefile.h"
+#include "home/updatecheck.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +62,35 @@ struct Result
 Result runPass(const std::function<QWidget *()> &currentDialog,
                const std::function<bool()> &exerciseOpen = {},
                const std::function<void(const QString &offered)> &fetchingList = {});
+
+// What an update's install may write: the files of the bank's own kinds in
+// the program folder, the data folder (named dataFolderName inside the
+// program folder) and examdata (updatelist::kindOf), and the data folder's
+// installed version; nothing is removed. Paths relative to the program
+// folder.
+safefile::IntentRule installRule(const QString &dataFolderName);
+
+// Installs the checked files and the list at listPath (whose version becomes
+// the installed one) as one change spanning the program folder: a kill at
+// any moment leaves the old bank with the old version or the new bank with
+// the new one, and a start finishes what a kill left (finishInstall). False
+// with the reasons in *refused ("name：why") when nothing was changed.
+bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
+                    QStringList *refused);
+
+// True when an install that a run left half done waits in programDir.
+bool installPending(const QString &programDir);
+
+// Finishes an install that a killed run left half done, before anything
+// reads the bank, and removes what writes cut short left in the folders an
+// install writes. Only under the installation's lock. False (with *problem
+// naming the intent and why) when one was found that could not be finished
+// or asked for what an update may not write: nothing of it was done then.
+bool finishInstall(const QString &programDir, QString *problem = nullptr);
+
+// The same at a start: what could not be finished is named to the
+// candidate in the system's notice.
+void finishInstallAtStart(const QString &programDir);
 
 // True while an accepted pass fetches or installs files: no exercise may
 // start then.

@@ -9,6 +9,7 @@
 
 #include "common/gbk.h"
 #include "common/infocode.h"
+#include "common/picturefile.h"
 #include "common/safefile.h"
 #include "helppages.h"
 #include "layoutsource.h"
@@ -23,7 +24,15 @@ QByteArray png(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (image.devicePixelRatio() != 1.0) {
+        // The file says how many pixels it draws per point.
+        QImage named = image;
+        named.setText(QLatin1String(picturefile::DensityKey),
+                      QString::number(image.devicePixelRatio()));
+        named.save(&buffer, "PNG");
+    } else {
+        image.save(&buffer, "PNG");
+    }
     return bytes;
 }
 

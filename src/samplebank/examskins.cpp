@@ -1,6 +1,7 @@
 #include "examskins.h"
 
 #include "art.h"
+#include "skins.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ const QColor Ink(0x1f, 0x2d, 0x3d);
 // Page ground with a title band and a framed panel.
 QImage page(const QString &title, const QRect &panel)
 {
-    QImage image(800, 600, QImage::Format_RGB32);
+    QImage image = skins::canvas(QSize(800, 600), QImage::Format_RGB32);
     image.fill(QColor(246, 249, 254));
     QPainter p(&image);
     p.fillRect(QRect(0, 0, 800, 64), Brand);

@@ -3,6 +3,7 @@
 #include "art.h"
 #include "examskins.h"
 #include "common/gbk.h"
+#include "common/skin.h"
 
 #include <QDataStream>
 #include <QFontMetricsF>
@@ -14,6 +15,11 @@
 #include <cmath>
 
 namespace samplebank::skins {
+
+QImage canvas(QSize points, QImage::Format format)
+{
+    return skin::canvas(points, Density, format);
+}
 
 namespace {
 
@@ -36,8 +42,7 @@ QFont captionFont(QSize button, const QString &caption)
 // Normal, hover, pressed and disabled frames side by side.
 QImage strip(QSize button, const QString &caption, QColor base = Brand)
 {
-    QImage image(button.width() * 4, button.height(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(button.width() * 4, button.height()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor fills[4] = {base, base.lighter(125), base.darker(125), QColor(0xb8, 0xb8, 0xb8)};
@@ -57,7 +62,7 @@ QImage strip(QSize button, const QString &caption, QColor base = Brand)
 
 QImage background(QSize size, const QString &title, QColor top = Brand, int band = -1)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
@@ -78,8 +83,7 @@ QImage background(QSize size, const QString &title, QColor top = Brand, int band
 
 QImage logo(QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int h = size.height();
@@ -100,8 +104,7 @@ QImage logo(QSize size)
 
 QImage roundIcon(int size, const QString &glyph, QColor colour)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size, size));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(colour);
@@ -266,8 +269,7 @@ void drawPictogram(QPainter &p, Pictogram kind, const QRectF &box, QColor ink, Q
 
 QImage tile(QSize size, const QString &caption, QColor colour, Pictogram pictogram)
 {
-    QImage image(size.width() * 4, size.height(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size.width() * 4, size.height()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 4; ++f) {
@@ -304,8 +306,7 @@ QImage tile(QSize size, const QString &caption, QColor colour, Pictogram pictogr
 // light card, in normal, hover, pressed and disabled frames.
 QImage iconButton(QSize size, const QString &caption, Pictogram pictogram, QColor colour)
 {
-    QImage image(size.width() * 4, size.height(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size.width() * 4, size.height()));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 4; ++f) {
@@ -335,7 +336,7 @@ QImage iconButton(QSize size, const QString &caption, Pictogram pictogram, QColo
 // foot for the white status line that the start-up form writes there.
 QImage splash(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -406,7 +407,7 @@ QImage startPage()
 QImage chartGrid()
 {
     const QRect grid = twRect(2730, 1680, 6480, 3870);
-    QImage image(grid.size(), QImage::Format_RGB32);
+    QImage image = canvas(grid.size(), QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, grid.height());
     g.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
@@ -612,7 +613,7 @@ QMap<QString, QImage> pictures()
         auto it = m.find(name);
         if (it == m.end())
             continue;
-        QImage opaque(it->size(), QImage::Format_RGB32);
+        QImage opaque = canvas(it->deviceIndependentSize().toSize(), QImage::Format_RGB32);
         opaque.fill(onTitleStrip.contains(name) ? Brand : QColor(0xec, 0xf0, 0xf6));
         QPainter p(&opaque);
         p.drawImage(0, 0, *it);
