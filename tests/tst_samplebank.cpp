@@ -59,6 +59,8 @@ private slots:
     void slideTextIsDrawnInTheFaceChosen();
     void ribbonButtonsStandInTheirGroups();
     void quotedNamesAreDrawnWhereUsed();
+    void endScreensShowTheirEffect();
+    void everySlideOfThePresentationShows();
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
@@ -1016,6 +1018,123 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
         qWarning("%s", qPrintable(m));
     QVERIFY2(missing.isEmpty(), "quoted names not drawn (listed above)");
     QVERIFY(names > 50);
+}
+
+namespace {
+
+QImage picture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// "幻灯片 第 n 张，共 N 张" of the status bar: N, or 0 for a screen without it.
+int slidesCounted(const QStringList &captions)
+{
+    static const QRegularExpression count(QStringLiteral("共 (\\d+) 张"));
+    for (const QString &c : captions) {
+        const QRegularExpressionMatch m = count.match(c);
+        if (c.startsWith(QStringLiteral("幻灯片 第")) && m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return 0;
+}
+
+} // namespace
+
+// The last screen of a question shows what the task asked for.
+void TstSampleBank::endScreensShowTheirEffect()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    auto endScreen = [this](const QString &task) {
+        const QStringList records = questionRecords(task);
+        return records.isEmpty() ? QString() : RecordBuilder::fromText(records.last()).screenId();
+    };
+    // A footer applied to all ("全部应用") stands on every slide: on the
+    // canvas and on each thumbnail.
+    {
+        const QStringList captions = b.captions(endScreen(QStringLiteral("“第一事业部”")));
+        const int slides = slidesCounted(captions);
+        QVERIFY(slides >= 4);
+        QCOMPARE(captions.count(QStringLiteral("第一事业部")), slides + 1);
+    }
+    // At a zoom of 80 % the slide on the canvas is 80 % as wide, on the row
+    // through the canvas's middle.
+    {
+        const QImage end = picture(data(endScreen(QStringLiteral("“显示比例”对话框中输入80"))));
+        QVERIFY(!end.isNull());
+        const QRect full = geo::slide();
+        const QRgb canvas = end.pixel(full.left() - 10, full.center().y());
+        int first = -1;
+        int last = -1;
+        for (int x = full.left() - 10; x < 1000; ++x)
+            if (end.pixel(x, full.center().y()) != canvas) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        QVERIFY2(qAbs((last - first + 1) - full.width() * 8 / 10) <= 4,
+                 qPrintable(QString("the slide is %1 pixels wide").arg(last - first + 1)));
+    }
+    // The soft-edged circle's thumbnail shows the fade too: between the
+    // disc's full colour and the slide around it lie several pixels of
+    // neither, on the row through its middle (an edge drawn sharp has one
+    // or two, and the canvas's fade merely scaled down three, which reads
+    // as sharp).
+    {
+        const QImage end = picture(data(endScreen(QStringLiteral("“柔化边缘”→“1 磅”"))));
+        QVERIFY(!end.isNull());
+        // the circle of the slide (70 pixels at 382, 296) in thumbnail 1
+        const QRect thumb = geo::thumbnail(1);
+        const qreal scale = thumb.width() / qreal(geo::slide().width());
+        const QPoint centre(thumb.left() + int((382 + 35 - geo::slide().left()) * scale),
+                            thumb.top() + int((296 + 35 - geo::slide().top()) * scale));
+        const int radius = int(35 * scale);
+        const QColor fill(end.pixel(centre));
+        const QColor around(end.pixel(centre - QPoint(radius + 4, 0)));
+        auto distance = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                   qAbs(a.blue() - b.blue());
+        };
+        const int span = distance(fill, around);
+        QVERIFY(span > 100);
+        int between = 0;
+        for (int x = centre.x() - radius - 4; x <= centre.x(); ++x) {
+            const QColor c(end.pixel(x, centre.y()));
+            between += distance(c, fill) > span / 10 && distance(c, around) > span / 10;
+        }
+        QVERIFY2(between >= 5, qPrintable(QString("%1 pixels of fade").arg(between)));
+    }
+}
+
+// Adding a slide pushes none out: every editor screen whose status bar
+// counts the slides shows that many thumbnails, the presentation's last
+// slide ("谢谢观看") among them.
+void TstSampleBank::everySlideOfThePresentationShows()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    int screens = 0;
+    for (const BankQuestion &q : b.questions()) {
+        for (const QString &line : q.records) {
+            const QString id = RecordBuilder::fromText(line).screenId();
+            const QStringList captions = b.captions(id);
+            const int slides = slidesCounted(captions);
+            if (slides == 0)
+                continue;
+            ++screens;
+            // the thumbnails' numbers
+            for (int n = 1; n <= slides; ++n)
+                QVERIFY2(captions.contains(QString::number(n)),
+                         qPrintable(
+                             QString("%1: no thumbnail %2 of %3").arg(q.task).arg(n).arg(slides)));
+            QVERIFY2(captions.contains(QStringLiteral("谢谢观看")), qPrintable(q.task));
+        }
+    }
+    QVERIFY(screens > 40);
 }
 
 // The score report's legend explains the grid: its swatches are the

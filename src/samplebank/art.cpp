@@ -1724,7 +1724,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.setBrush(fill);
         if (m.text.contains(QStringLiteral("柔化"))) {
             // soft edges: the colour fades out towards the outline
-            drawSoftDisc(p, r, fill, 0.28, 6);
+            drawSoftDisc(p, r, fill, 0.28, 7);
         } else if (m.text.contains(QStringLiteral("圆")))
             p.drawEllipse(r);
         else if (m.text.contains(QStringLiteral("星"))) {
@@ -1938,6 +1938,11 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             drawMark(p, m);
         }
     }
+    if (!s.footer.isEmpty()) {
+        p.setPen(QColor(0x6a, 0x6a, 0x6a));
+        p.setFont(slideFont(QString(), 12));
+        drawCaption(p, QRectF(30, 242, 420, 18), Qt::AlignCenter, s.footer);
+    }
     if (!editing) {
         // A miniature shows the objects placed on the slide too (the
         // canvas draws them itself, with everything else over the window).
@@ -1992,6 +1997,7 @@ Scene otherSlide(const Scene &current, int i)
     Scene o = n > 0 ? slideScene(n) : Scene();
     o.theme = current.theme;
     o.background = current.background;
+    o.footer = current.footer;
     return o;
 }
 
@@ -2020,8 +2026,8 @@ QImage screen(const Scene &s, QStringList *captions)
     p.fillRect(QRect(0, 161, 186, 417), QColor(0xf0, 0xf0, 0xf0));
     p.setPen(Frame);
     p.drawLine(186, 161, 186, 578);
-    for (int i = 1; i <= s.slideCount && i <= 4; ++i) {
-        const QRect t = geo::thumbnail(i);
+    for (int i = 1; i <= s.slideCount; ++i) {
+        const QRect t = geo::thumbnail(i, s.slideCount);
         p.setPen(TextColour);
         p.setFont(uiFont(11));
         drawCaption(p, QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
@@ -2064,10 +2070,14 @@ QImage screen(const Scene &s, QStringList *captions)
             drawMark(p, m);
         return image;
     }
-    // canvas, slide, notes
-    drawSlideContent(p, geo::slide(), s, 1.0, true);
+    // canvas, slide, notes; a zoom other than 100 % keeps the slide's middle
+    const QRectF full = geo::slide();
+    const qreal zoom = s.zoom / 100.0;
+    QRectF slide(0, 0, full.width() * zoom, full.height() * zoom);
+    slide.moveCenter(full.center());
+    drawSlideContent(p, slide, s, zoom, true);
     p.setPen(Frame);
-    p.drawRect(geo::slide().adjusted(-1, -1, 0, 0));
+    p.drawRect(slide.adjusted(-1, -1, 0, 0));
     p.fillRect(QRect(187, 494, 837, 84), Qt::white);
     p.setPen(Frame);
     p.drawLine(187, 494, 1024, 494);
@@ -2179,7 +2189,17 @@ namespace samplebank {
 namespace geo {
 QRect thumbnail(int slide)
 {
-    return QRect(26, 178 + (slide - 1) * 96, 144, 81);
+    return thumbnail(slide, 4);
+}
+QRect thumbnail(int slide, int count)
+{
+    if (count <= 4)
+        return QRect(26, 178 + (slide - 1) * 96, 144, 81);
+    // the pane from 168 to 574, each place a miniature and a gap of 8
+    const int pitch = 406 / count;
+    const int height = pitch - 8;
+    const int width = height * 16 / 9;
+    return QRect(26 + (144 - width) / 2, 168 + (slide - 1) * pitch + 4, width, height);
 }
 QRect slide()
 {

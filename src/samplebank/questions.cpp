@@ -37,12 +37,14 @@ Scene base()
     return s;
 }
 
-// A new, empty slide just added after the first.
+// A new, empty slide just added after the first: the presentation has
+// five slides now.
 Scene emptySlide()
 {
     Scene s;
+    s.slideCount = 5;
     s.currentSlide = 2;
-    s.order = {1, 0, 2, 3};
+    s.order = {1, 0, 2, 3, 4};
     return s;
 }
 
@@ -211,8 +213,6 @@ void newSlideCtrlM(BankBuilder &b)
 {
     Scene s = base();
     Scene e = emptySlide();
-    e.slideCount = 5;
-    e.order = {1, 0, 2, 3, 4};
     b.add(0, QStringLiteral("keystroke with modifier"),
           QStringLiteral("使用快捷键Ctrl+M在第1张幻灯片之后新建一张幻灯片。"),
           {step(b, s, QStringLiteral("按Ctrl+M")).action(QStringLiteral("6277")), endStep(b, e)});
@@ -485,8 +485,9 @@ void footerClickFrame(BankBuilder &b)
                    Mark{Mark::Button, QRect(300, 96, 96, 24), QStringLiteral("全部应用")}},
                   QSize(420, 260)};
     Scene s = base();
-    Scene e =
-        withMark(base(), Mark{Mark::Label, QRect(230, 428, 200, 16), QStringLiteral("第一事业部")});
+    // "全部应用": the footer stands on every slide
+    Scene e = base();
+    e.footer = QStringLiteral("第一事业部");
     RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
     first.action(QStringLiteral("0026"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
@@ -524,6 +525,7 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
                   QSize(300, 150)};
     Scene s = base();
     Scene e = base();
+    e.zoom = 80;
     e.status = QStringLiteral("显示比例 80%");
     RecordBuilder first = step(b, s, QStringLiteral("80"));
     first.action(QStringLiteral("0028"))
