@@ -849,16 +849,26 @@ void TstEngine::typedTextWording()
                            {122, "005"},
                            {125, QLatin1String(format)}});
     };
+    QString framed = typed("0022", "x080r0000");
+    // a target of 3000 x 300 twips at 1000, 300
+    framed.replace(65, 20, QStringLiteral("01000003000300000300"));
     const QStringList recs = {
-        typed("0022", "x080r0000"), typed("0020", "x105m0000"), typed("0021", "x000M0000"),
-        typed("0027", "x000R0700"), typed("0001", "x000L0000"), makeRecord({{8, "9999"}}),
+        typed("0022", "x080r0000"), framed,
+        typed("0020", "x105m0000"), typed("0021", "x000M0000"),
+        typed("0027", "x000R0700"), typed("0001", "x000L0000"),
+        makeRecord({{8, "9999"}}),
     };
     FrmMain *f = openSet(recs);
-    QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并按回车键或点红色方框处"));
+    // Without a target no red frame is there to click: Enter alone confirms.
+    QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并按回车键"));
     QVERIFY(f->Shape1->isHidden());               // no target
     QCOMPARE(f->Text1->font().pointSizeF(), 9.0); // "080" is below 9
     QVERIFY(f->Text1->alignment() & Qt::AlignRight);
     QCOMPARE(f->Text1->selectedText(), QString());
+
+    f->doNext();
+    QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并按回车键或点红色方框处"));
+    QVERIFY(!f->Shape1->isHidden());
 
     f->doNext();
     QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙"));

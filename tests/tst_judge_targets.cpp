@@ -310,9 +310,17 @@ void TstJudgeTargets::band()
         QCOMPARE(host.bandR.width, 15.0);
         QCOMPARE(j.bandStartX(), 3010);
         QCOMPARE(j.bandStartY(), 3020);
-        // Dragging up and left: the corner stays at the press point.
+        // The band spans the press point and the pointer in every
+        // direction: up and left, up and right, down and left, down and
+        // right.
         j.mouseMove(host, 1, 0, -1000, -1000);
-        QCOMPARE(host.bandR, (TwipsRect{3010, 3020, 1010, 1020}));
+        QCOMPARE(host.bandR, (TwipsRect{2000, 2000, 1010, 1020}));
+        j.mouseMove(host, 1, 0, 510, -1000);
+        QCOMPARE(host.bandR, (TwipsRect{3010, 2000, 500, 1020}));
+        j.mouseMove(host, 1, 0, -1000, 420);
+        QCOMPARE(host.bandR, (TwipsRect{2000, 3020, 1010, 400}));
+        j.mouseMove(host, 1, 0, 510, 420);
+        QCOMPARE(host.bandR, (TwipsRect{3010, 3020, 500, 400}));
         // Released exactly on Label1's bottom-right corner.
         j.mouseUp(host, 1, 0, 1500 - 3000, 1300 - 3000);
         QCOMPARE(host.log, QStringList({"next"}));

@@ -129,7 +129,8 @@ void TstMockExam::cleanup()
 
 QString TstMockExam::paperLine(int paper) const
 {
-    return gbk::readLines(m_dir.path() + "/tkdata/288891.mxy").value(paper + 2);
+    return gbk::readLines(m_dir.path() + "/tkdata/288891.mxy", filelimits::Kind::PaperList)
+        .value(paper + 2);
 }
 
 QByteArray TstMockExam::bytes(const QString &name) const
@@ -177,7 +178,7 @@ FrmLogon *TstMockExam::startMockExam(int paper, int questions)
     ex.SetIndex = paper;
     ex.ExamMode = 3;
     questionset::openSet(cfg.DataDir, paper);
-    const QString marked = gbk::readLines(record("288862")).value(0);
+    const QString marked = gbk::readLines(record("288862"), filelimits::Kind::Record).value(0);
     for (int i = 1; i <= questions; ++i) {
         ex.DoneFlags[i] = "F";
         ex.QuestionState[i] = 0;
@@ -603,7 +604,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     // records the moment of the report instead of its start.
     QString attempt = started;
     if (open == "demonstration") {
-        attempt = gbk::readLines(record("288892")).value(3 * 2);
+        attempt = gbk::readLines(record("288892"), filelimits::Kind::Record).value(3 * 2);
         QVERIFY(attempt >= started);
     }
     QCOMPARE(bytes("288892"), resultsFile({{2, {attempt, "0"}}}));
@@ -643,7 +644,7 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     // Paper 8 is paper 1's questions, but its third code is no longer in
     // the bank (an update removed it): the exam has 39 questions.
     const QString listPath = m_dir.path() + "/tkdata/288891.mxy";
-    QStringList list = gbk::readLines(listPath);
+    QStringList list = gbk::readLines(listPath, filelimits::Kind::PaperList);
     QString paper = paperLine(0);
     paper.replace(8, 4, "0299");
     list[7 + 2] = paper;
@@ -782,7 +783,8 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
     } else if (window == "picture") {
         // Unit 3's seventh question comes with a picture.
         QList<int> unit2;
-        const QStringList tasks = gbk::readLines(m_dir.path() + "/tkdata/288872.mxy");
+        const QStringList tasks =
+            gbk::readLines(m_dir.path() + "/tkdata/288872.mxy", filelimits::Kind::TaskFile);
         for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
             unit2 << 200 + i;
         FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 22, unit2, 20, 2);

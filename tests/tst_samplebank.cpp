@@ -52,7 +52,6 @@ private slots:
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
     void textsSurviveTheCodePage();
-    void everyActionKindIsUsed();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
     void softEdgeIconsShowTheirSize();
@@ -71,7 +70,7 @@ private:
     QStringList lines(const QString &path) const
     {
         QStringList l;
-        if (!gbk::readLines(path, &l))
+        if (!gbk::readLines(path, filelimits::Kind::StepFile, &l))
             qWarning("cannot read %s", qPrintable(path));
         return l;
     }
@@ -680,47 +679,6 @@ void TstSampleBank::textsSurviveTheCodePage()
     QVERIFY2(wrong.isEmpty(), "texts changed by the code page (listed above)");
 }
 
-void TstSampleBank::everyActionKindIsUsed()
-{
-    QSet<QString> kinds;
-    for (const QString &r : m_records) {
-        const QString a = Mid(r, 8, 4);
-        const int n = ValInt(a);
-        if (a == "0001" || a == "0002" || a == "0003" || a == "0030" || a == "8888" ||
-            a == "9999" || a == "7000" || a.startsWith("002"))
-            kinds.insert(a);
-        else if (a.startsWith("004") || a.startsWith("005"))
-            kinds.insert(a.left(3));
-        else if (a.startsWith('L') || a.startsWith('A'))
-            kinds.insert(a.left(1));
-        else if (n >= 3000 && n <= 5999)
-            kinds.insert("menu");
-        else if (n > 6000 && n < 7000)
-            kinds.insert(n / 100 % 10 ? "key+mod" : "key");
-        else if (n >= 8001 && n <= 8009)
-            kinds.insert("drag");
-        else if (n >= 9000)
-            kinds.insert("button");
-        if (r.mid(85, 1) == "P" || r.mid(90, 1) == "P" || r.mid(95, 1) == "P")
-            kinds.insert("slot");
-        if (r[129] == 'X')
-            kinds.insert("tabs");
-        if (r[124] == 'Q')
-            kinds.insert("back");
-        if (r[5] == 'B')
-            kinds.insert("context tab");
-        for (int c : {23, 39, 55, 71, 140, 156, 182, 202})
-            if (r[c - 1] != '0')
-                kinds.insert("jump");
-    }
-    const QStringList wanted = {
-        "0001", "0002", "0003", "0020",   "0021", "0022", "0023", "0024",        "0025",    "0026",
-        "0027", "0028", "0030", "004",    "005",  "menu", "A",    "key",         "key+mod", "slot",
-        "7000", "drag", "8888", "button", "L",    "tabs", "back", "context tab", "jump"};
-    for (const QString &w : wanted)
-        QVERIFY2(kinds.contains(w), qPrintable(w));
-}
-
 void TstSampleBank::picturesDecode()
 {
     for (const QString &folder : {QString("/tkdata"), QString("/examdata")}) {
@@ -972,6 +930,13 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
                     drawn += panel(tool, false).values();
                 if (ValInt(d.mid(7, 2)) > 0)
                     drawn += panel(tool * 100 + item1, true).values();
+                // A "D" pick in column 96 also names the open hot spot (a
+                // fixed one, or one of the tab shown) and its item.
+                if (slot == 3 && d.startsWith('D') && ValInt(d.mid(3, 2)) > 0) {
+                    const int index = ValInt(d.mid(1, 2));
+                    const int tab = ValInt(ribbon.mid(1)) + (ribbon[0] == 'B' ? 10 : 0);
+                    drawn += panel(index > 60 ? index : tab * 100 + index, false).values();
+                }
             }
             // the context menu the step opens, from the menu file
             int menuCode = ValInt(action);

@@ -478,8 +478,13 @@ void hintWording(Controls &c, Fields &f, const QString &code)
         setHintCaption(c, f, QStringLiteral("输入 ") + now);
     } else if (code == QLatin1String("0022")) {
         noSelection();
+        // Without a target there is no red frame to click: Enter alone
+        // confirms, and the hint must not send the candidate looking for one.
+        const bool frame = f.HasTarget && f.HotHeight > 0;
         setHintCaption(c, f,
-                       QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键或点红色方框处"));
+                       QStringLiteral("输入 ") + now +
+                           (frame ? QStringLiteral(" 并按回车键或点红色方框处")
+                                  : QStringLiteral(" 并按回车键")));
     } else if (code == QLatin1String("0024")) {
         noSelection();
         setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键"));

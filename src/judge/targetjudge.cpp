@@ -8,6 +8,7 @@
 #include "common/textrules.h"
 #include "engine/steprecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace textrules;
@@ -182,8 +183,11 @@ void Label4Judge::mouseMove(JudgeHost &host, int /*button*/, int shift, double x
     if (bandCodeMatches(rec, shift)) {
         if (!host.bandVisible())
             return;
-        host.setBandRect({double(m_bandStartX), double(m_bandStartY), std::fabs(px - m_bandStartX),
-                          std::fabs(py - m_bandStartY)});
+        // The band spans the press point and the pointer whichever way the
+        // pointer went: dragged up or to the left it lies above or left of
+        // the press point, not mirrored below and to the right of it.
+        host.setBandRect({std::min(double(m_bandStartX), px), std::min(double(m_bandStartY), py),
+                          std::fabs(px - m_bandStartX), std::fabs(py - m_bandStartY)});
     }
     if (dragCodeMatches(rec, shift) && m_dragActive)
         host.setLabel4Pointer(label4DragPointer(rec));

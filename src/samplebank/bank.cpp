@@ -283,7 +283,7 @@ private:
 QStringList unitTitles()
 {
     return {QStringLiteral("幻灯片与视图"), QStringLiteral("文本的输入与格式"),
-            QStringLiteral("图形、图片与放映")};
+            QStringLiteral("图形、图片与放映"), QStringLiteral("综合练习")};
 }
 
 // Removes the generated files of a folder (it holds nothing else).

@@ -20,7 +20,7 @@ namespace samplebank {
 // Names of the installation (what ver.txt points to).
 inline constexpr char DataFolderName[] = "tkdata";
 inline constexpr int ModuleNumber = 5;
-inline constexpr int UnitCount = 3;
+inline constexpr int UnitCount = 4;
 
 struct BankQuestion
 {

@@ -2,9 +2,11 @@
 // that builds its step records; the table at the end says which unit it
 // belongs to and which kind of action it practises. Units: 0 slides and
 // views, 1 text and review, 2 shapes, pictures, dialogs, design themes,
-// transitions, animations and slide shows.
+// transitions, animations and slide shows; unit 3, a mixed practice, has a
+// table of its own (morequestions.cpp).
 
 #include "bank.h"
+#include "questionkit.h"
 
 #include <QPainter>
 
@@ -12,94 +14,7 @@ namespace samplebank {
 
 namespace {
 
-QRect tw(const QRect &px)
-{
-    return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
-}
-
-QRect ribbonPx(int tab, int index)
-{
-    const QList<layoutsource::HotSpot> rows =
-        index <= 60 ? layoutsource::tabHotSpots(tab) : layoutsource::fixedHotSpots();
-    for (const auto &h : rows)
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
-}
-
-Scene base()
-{
-    Scene s;
-    s.title = QStringLiteral("年度工作汇报");
-    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
-              QStringLiteral("明年工作计划")};
-    return s;
-}
-
-// A new, empty slide just added after the first: the presentation has
-// five slides now.
-Scene emptySlide()
-{
-    Scene s;
-    s.slideCount = 5;
-    s.currentSlide = 2;
-    s.order = {1, 0, 2, 3, 4};
-    return s;
-}
-
-// Every step shows its hint in the notes pane in guided mode, below any dialog.
-constexpr int HintLeft = 196 * 15;
-constexpr int HintTop = 548 * 15;
-
-RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
-{
-    RecordBuilder r;
-    r.screen(b.screenId(scene)).hint(HintLeft, HintTop, b.text(hintText));
-    return r;
-}
-
-RecordBuilder endStep(BankBuilder &b, const Scene &scene)
-{
-    RecordBuilder r;
-    r.screen(b.screenId(scene)).action(QStringLiteral("9999"));
-    return r;
-}
-
-QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0')
-{
-    return QStringLiteral("H%1%2%3%4")
-        .arg(toolId, 4, 10, QChar(u'0'))
-        .arg(item1, 2, 10, QChar(u'0'))
-        .arg(item2, 2, 10, QChar(u'0'))
-        .arg(jump);
-}
-
-Mark shapeMark(const QString &name, const QRect &px)
-{
-    return Mark{Mark::Shape, px, name};
-}
-
-const QRect Shape1Px(262, 300, 90, 60);
-const QRect Shape2Px(382, 296, 70, 70);
-const QRect Shape3Px(482, 292, 80, 76);
-
-Scene shapesSlide()
-{
-    Scene s = base();
-    s.showBody = false;
-    s.title = QStringLiteral("流程示意");
-    s.marks = {shapeMark(QStringLiteral("矩形"), Shape1Px),
-               shapeMark(QStringLiteral("圆形"), Shape2Px),
-               shapeMark(QStringLiteral("星形"), Shape3Px)};
-    return s;
-}
-
-Scene withMark(Scene s, Mark m)
-{
-    s.marks.append(m);
-    return s;
-}
+using namespace kit;
 
 // ---- unit 0: slides and views ------------------------------------------
 
@@ -1411,6 +1326,7 @@ void addSampleQuestions(BankBuilder &b)
 {
     for (QuestionFn fn : QuestionTable)
         fn(b);
+    kit::addMoreQuestions(b);
 }
 
 } // namespace samplebank

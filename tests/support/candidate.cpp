@@ -155,9 +155,11 @@ QList<Route> routesOf(const StepRecord &rec)
         r << Route::RightClick;
     else if (a == "0020" || a == "0021" || a == "0025" || a == "0027")
         r << Route::Type;
-    else if (a == "0022")
-        r << Route::TypeEnter << Route::TypeClick;
-    else if (a == "0024")
+    else if (a == "0022") {
+        r << Route::TypeEnter;
+        if (rec.hasTarget())
+            r << Route::TypeClick;
+    } else if (a == "0024")
         r << Route::TypeEnter;
     else if (a == "0026")
         r << Route::TypeClick;
@@ -177,11 +179,14 @@ QList<Route> routesOf(const StepRecord &rec)
         r << Route::Key;
     else if (a == "7000") {
         // A "D" descriptor marks and previews an item; the click on it is
-        // answered by an "H" one.
+        // answered by an "H" one, or, in column 96 and without one, by
+        // itself read as the open hot spot and its item.
         for (int i = 1; i <= 4; ++i) {
             if (rec.descriptor(i).startsWith(u'H'))
                 r << Route(int(Route::Ribbon1) + i - 1);
         }
+        if (r.isEmpty() && rec.descriptor(3).startsWith(u'D'))
+            r << Route::RibbonD;
         for (int i = 1; i <= 3; ++i) {
             if (shortcutOf(rec.descriptor(i))) {
                 r << Route::Shortcut;
@@ -190,10 +195,18 @@ QList<Route> routesOf(const StepRecord &rec)
         }
     } else if (isMenuCode(rec))
         r << Route::ContextMenu;
-    else if (a == "0001" || (n >= 9000 && n <= 9998))
+    else if ((a == "0001" || (n >= 9000 && n <= 9998)) && rec.hasTarget())
         r << Route::ClickTarget;
+    // A click the window takes only by the target's jump.
+    if ((a == "0004" || a.startsWith(u'K')) && rec.hasTarget() && rec.targetJump() != "0")
+        r << Route::ClickTarget;
+    // A keystroke step whose menu reference opens a context menu too.
+    if (n > 6000 && n <= 6999 && rec.menuRef().startsWith(u'R') && rec.hasTarget())
+        r << Route::ContextMenu;
     if (a == "0001" || a == "0003" || (n >= 9000 && n <= 9998)) {
-        if (rec.hasSecondTarget() && rec.secondJump() != "0")
+        // The second target jumps on its release, or ends the step on a
+        // plain left press.
+        if (rec.hasSecondTarget() && (rec.secondJump() != "0" || !rec.secondTargetMark()))
             r << Route::ClickSecond;
     }
     for (int i = 1; i <= 3; ++i) {
@@ -231,10 +244,49 @@ int stepOfJump(const QString &jump, int step)
     return -1;
 }
 
+namespace {
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) +
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+// Where a key that answered step lands: the next step's ribbon command
+// whose shortcut is the same key takes it too.
+int afterKey(int step, int windowsKey, int shift)
+{
+    const auto &ex = app().ex;
+    QString line;
+    if (!steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[ex.CurQuestion] + step, &line))
+        return step + 1;
+    const StepRecord next(line);
+    for (int i = 1; i <= 3; ++i) {
+        const ShortcutKey *s = shortcutOf(next.descriptor(i));
+        if (s && keys::windowsKeyCode(s->key) == windowsKey && shiftOf(s->modifiers) == shift)
+            return stepOfJump(next.descriptor(i).right(1), step + 1);
+    }
+    return step + 1;
+}
+
+} // namespace
+
 // The step an answer by route lands on, read from the record's jump fields.
 int landingOf(Route route, const StepRecord &rec, int step, const FrmMain *f)
 {
     switch (route) {
+    case Route::Key: {
+        const int n = rec.actionNumber();
+        return afterKey(step, n % 100 == 12 ? 112 : n % 100, (n % 1000) / 100);
+    }
+    case Route::KeySlot1:
+    case Route::KeySlot2:
+    case Route::KeySlot3: {
+        const int slot = int(route) - int(Route::KeySlot1) + 1;
+        const int code = ValInt(Mid(rec.keySlot(slot), 2, 4));
+        const int kk = code % 100;
+        return afterKey(step, (slot != 2 && kk <= 20) ? 100 + kk : kk, (code % 1000) / 100);
+    }
     case Route::ClickTarget:
     case Route::DoubleClick:
     case Route::RightClick:
@@ -416,8 +468,10 @@ void Candidate::dragAlong(const QList<QPoint> &path, Qt::MouseButton button,
     for (const QPoint &next : path.mid(1)) {
         const QPoint d = next - at;
         const int n = qMax(qAbs(d.x()), qAbs(d.y()));
+        // The keys held go with every move, as with a real mouse.
         for (int i = 1; i <= n; ++i)
-            QTest::mouseMove(win(), at + QPoint(d.x() * i / n, d.y() * i / n));
+            QTest::mouseEvent(QTest::MouseMove, win(), Qt::NoButton, mods,
+                              at + QPoint(d.x() * i / n, d.y() * i / n));
         at = next;
     }
     checkReachable(at);
@@ -620,7 +674,8 @@ void Candidate::dragFromTo(QPoint from, QPoint to, Qt::KeyboardModifiers mods, i
     hoverAt(from);
     pressAt(from, mods);
     for (int i = 1; i <= moves; ++i)
-        QTest::mouseMove(win(), from + (to - from) * i / moves);
+        QTest::mouseEvent(QTest::MouseMove, win(), Qt::NoButton, mods,
+                          from + (to - from) * i / moves);
     releaseAt(to, mods);
 }
 
@@ -828,6 +883,27 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
         }
         saveShot(f, m_shotName + QStringLiteral("-panel2"));
         clickOn(i2);
+        return true;
+    }
+    case Route::RibbonD: {
+        // "D" + hot-spot index (2) + item (2): the tool's drop-down, then
+        // the item.
+        const QString d = rec.descriptor(3);
+        const int index = ValInt(Mid(d, 2, 2));
+        const int item = ValInt(Mid(d, 4, 2));
+        HotSpot *spot = f->LblZHU[index];
+        if (!spot->isVisible() || spot->width() <= 1) {
+            *why = QStringLiteral("hot spot %1 of %2 is not placed").arg(index).arg(d);
+            return false;
+        }
+        clickOn(spot);
+        if (!f->Pic1J->isVisible() || !f->Lbl1J[item]->isVisible() ||
+            !onWidget(f->Pic1J, f->Lbl1J[item])) {
+            *why = QStringLiteral("item %1 of %2 is not on an open panel").arg(item).arg(d);
+            return false;
+        }
+        saveShot(f, m_shotName + QStringLiteral("-panel1"));
+        clickOn(f->Lbl1J[item]);
         return true;
     }
     case Route::Shortcut:

@@ -42,6 +42,7 @@ enum class Route {
     Ribbon2,
     Ribbon3,
     Ribbon4,
+    RibbonD,  // the item a "D" pick in column 96 names by hot spot and item
     Shortcut, // the keyboard shortcut of a ribbon command
     ListPick, // the expected entry of the list
     Automatic // the one-second step

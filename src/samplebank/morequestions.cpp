@@ -1,0 +1,468 @@
+// The fourth unit of the sample bank, a mixed practice: the ways of
+// answering a step that the first three units leave out (clicks the window
+// takes only by their jump, key slots without a target, mouse buttons 2 and
+// 4, bands and drags in every direction and with a key held, picture drags
+// along every direction, ribbon picks written in every descriptor column and
+// kind, the click and hover pop-ups of screen targets, a key that answers
+// two steps, a context menu beside a keystroke), on slides, text, shapes,
+// pictures and transitions alike.
+
+#include "questionkit.h"
+
+#include <QPainter>
+
+namespace samplebank {
+
+namespace {
+
+using namespace kit;
+
+// A ribbon pick written as a "D" descriptor: tool, level-1 item, level-2
+// item, jump character.
+QString dDesc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0')
+{
+    return QStringLiteral("D") + desc(toolId, item1, item2, jump).mid(1);
+}
+
+// ---- slides and views ------------------------------------------------------
+
+void sorterClickSlide(BankBuilder &b)
+{
+    // "0004": the window takes the click by the target's jump to step 2.
+    Scene s = base();
+    s.sorterView = true;
+    Scene e = art::slideScene(4);
+    e.sorterView = true;
+    const QRect fourth(212, 340, 176, 99); // the sorter's fourth miniature
+    b.add(3, QStringLiteral("click taken by its jump"),
+          QStringLiteral("在幻灯片浏览视图中单击第4张幻灯片，将其选中。"),
+          {step(b, s, QStringLiteral("单击第4张幻灯片"))
+               .action(QStringLiteral("0004"))
+               .target(tw(fourth), RecordBuilder::jumpChar(2)),
+           endStep(b, e)});
+}
+
+QImage autoScrollMark()
+{
+    // the middle button's scroll mark: a circle with arrows up and down
+    QImage image(28, 28, QImage::Format_RGB32);
+    image.fill(QColor(0xe3, 0xe3, 0xe3));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 1.5, 25, 25));
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawPolygon(QPolygonF({QPointF(14, 5), QPointF(10, 10), QPointF(18, 10)}));
+    p.drawPolygon(QPolygonF({QPointF(14, 23), QPointF(10, 18), QPointF(18, 18)}));
+    p.drawEllipse(QPointF(14, 14), 1.5, 1.5);
+    return image;
+}
+
+void middleClickAutoScroll(BankBuilder &b)
+{
+    // mouse button 4 (the middle button), no key held
+    const QRect area(700, 200, 280, 140);
+    Scene s = base();
+    Scene e = base();
+    e.status = QStringLiteral("自动滚动");
+    RecordBuilder last = endStep(b, e);
+    last.image(1, (area.center().x() - 14) * 15, (area.center().y() - 14) * 15,
+               b.pictureId(autoScrollMark()));
+    b.add(3, QStringLiteral("mouse-button code (middle button)"),
+          QStringLiteral("用鼠标中键（按下滚轮）单击幻灯片右侧的灰色区域，打开自动滚动。"),
+          {step(b, s, QStringLiteral("用鼠标中键单击幻灯片右侧的灰色区域"))
+               .action(QStringLiteral("9004"))
+               .target(tw(area)),
+           last});
+}
+
+void canvasMenuGrid(BankBuilder &b)
+{
+    // menu block 3, group 1 (the canvas), first-level list 1, item 2
+    const QRect area(710, 180, 290, 160);
+    art::Dialog d{QStringLiteral("网格和参考线"),
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(20, 40, 200, 24), QStringLiteral("对齐")},
+                   Mark{Mark::Label, QRect(34, 66, 260, 24), QStringLiteral("☑ 对象与网格对齐")},
+                   Mark{Mark::Label, QRect(20, 96, 200, 24), QStringLiteral("网格设置")},
+                   Mark{Mark::Label, QRect(34, 122, 260, 24), QStringLiteral("间距：0.2 厘米")},
+                   Mark{Mark::Label, QRect(34, 148, 260, 24), QStringLiteral("□ 屏幕上显示网格")}},
+                  QSize(340, 230)};
+    RecordBuilder last = endStep(b, base());
+    last.image(1, 260 * 15, 170 * 15, b.dialogId(d));
+    b.add(3, QStringLiteral("context-menu pick (block 3)"),
+          QStringLiteral("右键单击幻灯片右侧的灰色区域，在快捷菜单中选择“网格和参考线...”。"),
+          {step(b, base(), QStringLiteral("右键单击灰色区域，选择“网格和参考线...”"))
+               .action(QStringLiteral("5122"))
+               .target(tw(area)),
+           last});
+}
+
+// ---- text and review -------------------------------------------------------
+
+void cutKeyOrMenu(BankBuilder &b)
+{
+    // A keystroke step whose menu reference ("R" + four digits: block 2,
+    // group 1, first-level list 1, item 0) lets a right-click answer too.
+    Scene s = base();
+    s.bodySelected = true;
+    Scene e = base();
+    e.body.clear();
+    e.status = QStringLiteral("已剪切");
+    b.add(3, QStringLiteral("keystroke or context menu (R reference)"),
+          QStringLiteral("正文已选中。按Ctrl+X剪切正文，或右键单击正文，在快捷菜单中选择“剪切”。"),
+          {step(b, s, QStringLiteral("按Ctrl+X，或右键单击正文选择“剪切”"))
+               .action(QStringLiteral("6288"))
+               .target(tw(geo::bodyBox()))
+               .menuRef(QStringLiteral("R4120")),
+           endStep(b, e)});
+}
+
+art::Dialog underlineDialog(const QString &style)
+{
+    return art::Dialog{QStringLiteral("字体"),
+                       {QStringLiteral("字体"), QStringLiteral("字符间距")},
+                       1,
+                       {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
+                        Mark{Mark::Box, QRect(24, 90, 170, 24), QStringLiteral("宋体")},
+                        Mark{Mark::Label, QRect(220, 64, 120, 24), QStringLiteral("字号：")},
+                        Mark{Mark::Box, QRect(220, 90, 80, 24), QStringLiteral("18")},
+                        Mark{Mark::Label, QRect(24, 124, 120, 24), QStringLiteral("下划线线型：")},
+                        Mark{Mark::Box, QRect(24, 150, 170, 24), style},
+                        Mark{Mark::Label, QRect(176, 150, 16, 24), QStringLiteral("▾")}},
+                       QSize(420, 260)};
+}
+
+void underlineStylePopup(BankBuilder &b)
+{
+    // a left click on the dialog's drop-down box opens pop-up 2105 under it
+    const QPoint at(212, 130);
+    const QRect box(at + QPoint(24, 150), QSize(170, 24));
+    Scene s = base();
+    s.titleSelected = true;
+    RecordBuilder first = step(b, s, QStringLiteral("单击“下划线线型”框，选择“双线”"));
+    first.noPressAdvance()
+        .action(QStringLiteral("7000"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(underlineDialog(QStringLiteral("(无)"))))
+        .secondTarget(tw(box))
+        .descriptor(1, desc(2105, 3));
+    RecordBuilder last = endStep(b, s);
+    last.image(1, at.x() * 15, at.y() * 15, b.dialogId(underlineDialog(QStringLiteral("双线"))));
+    b.add(3, QStringLiteral("screen pop-up panel (click)"),
+          QStringLiteral("在“字体”对话框中单击“下划线线型”框，在展开的列表中选择“双线”。"),
+          {first, last});
+}
+
+// ---- shapes, pictures, transitions ------------------------------------------
+
+void transitionDescriptorKinds(BankBuilder &b)
+{
+    // Step 1: a "D" pick in column 125, the click answered by the "H" pick
+    // in column 86; step 2: the other way round. Item 5 of the gallery is
+    // "擦除", item 3 of the effect options "自右侧".
+    Scene s = base();
+    s.ribbonTab = 4;
+    Scene wiped = s;
+    wiped.starred = {1};
+    wiped.status = QStringLiteral("切换：擦除");
+    Scene e = wiped;
+    e.status = QStringLiteral("切换：擦除，自右侧");
+    b.add(3, QStringLiteral("ribbon picks of kind D and H in columns 125 and 86"),
+          QStringLiteral(
+              "展开切换效果库，为当前幻灯片选择“擦除”切换效果，再将效果选项设为“自右侧”。"),
+          {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”"))
+               .mainTab(4)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, dDesc(412, 5))
+               .descriptor(2, desc(412, 5)),
+           step(b, wiped, QStringLiteral("单击“效果选项”，选择“自右侧”"))
+               .mainTab(4)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(402, 3))
+               .descriptor(2, dDesc(402, 3)),
+           endStep(b, e)});
+}
+
+Scene withSelections(Scene s, const QList<QRect> &selected)
+{
+    for (const QRect &r : selected)
+        s.marks.append(Mark{Mark::Selection, r, {}});
+    return s;
+}
+
+void bandUpLeft(BankBuilder &b)
+{
+    // from below right of the star up to above left of the circle
+    const QRect start(566, 372, 14, 14);
+    const QRect end(350, 262, 28, 28);
+    b.add(3, QStringLiteral("rubber band up and left"),
+          QStringLiteral("从星形右下方的空白处向左上方拖动鼠标，框选圆形和星形。"),
+          {step(b, shapesSlide(), QStringLiteral("从星形右下方拖到圆形左上方"))
+               .noPressAdvance()
+               .action(QStringLiteral("0040"))
+               .target(tw(end))
+               .secondTarget(tw(start))
+               .pointer(u'M', 2),
+           endStep(b, withSelections(shapesSlide(), {Shape2Px, Shape3Px}))});
+}
+
+void bandDownLeftThenShift(BankBuilder &b)
+{
+    // down and left over the rectangle and the circle, then up and right
+    // with Shift held to add the star
+    const Scene two = withSelections(shapesSlide(), {Shape1Px, Shape2Px});
+    b.add(3, QStringLiteral("rubber band down and left, then up and right with Shift"),
+          QStringLiteral("从圆形右上方向左下方拖动鼠标，框选矩形和圆形；再按住Shift键，从星形左下方"
+                         "向右上方拖动，把星形也加入选择。"),
+          {step(b, shapesSlide(), QStringLiteral("从圆形右上方拖到矩形左下方"))
+               .noPressAdvance()
+               .action(QStringLiteral("0040"))
+               .target(tw(QRect(226, 364, 30, 24)))
+               .secondTarget(tw(QRect(456, 278, 14, 14)))
+               .pointer(u'M', 2),
+           step(b, two, QStringLiteral("按住Shift键，从星形左下方拖到星形右上方"))
+               .noPressAdvance()
+               .action(QStringLiteral("0041"))
+               .target(tw(QRect(566, 262, 28, 26)))
+               .secondTarget(tw(QRect(466, 372, 14, 14)))
+               .pointer(u'M', 2),
+           endStep(b, withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px}))});
+}
+
+// Three shapes and a dashed place for each, to be dragged up and left, down
+// and left, and up and right.
+struct Placed
+{
+    QString name;
+    QRect from;
+    QRect to;
+};
+const Placed ArrangedShapes[] = {
+    {QStringLiteral("矩形"), QRect(330, 290, 90, 60), QRect(240, 196, 90, 60)},
+    {QStringLiteral("圆形"), QRect(450, 285, 70, 70), QRect(360, 362, 70, 70)},
+    {QStringLiteral("星形"), QRect(560, 282, 80, 76), QRect(596, 190, 80, 76)},
+};
+
+Scene arrangedSlide(int moved)
+{
+    Scene s = base();
+    s.showTitle = false;
+    s.showBody = false;
+    for (int i = 0; i < 3; ++i) {
+        const Placed &p = ArrangedShapes[i];
+        if (i >= moved)
+            s.marks.append(Mark{Mark::Dashed, p.to, {}});
+        s.marks.append(shapeMark(p.name, i < moved ? p.to : p.from));
+    }
+    return s;
+}
+
+void dragShapesIntoPlace(BankBuilder &b)
+{
+    QList<RecordBuilder> steps;
+    const char16_t *const hints[] = {u"将矩形拖到左上方的虚线框中", u"将圆形拖到左下方的虚线框中",
+                                     u"将星形拖到右上方的虚线框中"};
+    for (int i = 0; i < 3; ++i)
+        steps.append(step(b, arrangedSlide(i), QString::fromUtf16(hints[i]))
+                         .noPressAdvance()
+                         .action(QStringLiteral("0050"))
+                         .target(tw(ArrangedShapes[i].to))
+                         .secondTarget(tw(ArrangedShapes[i].from))
+                         .pointer(u'M', 1));
+    steps.append(endStep(b, arrangedSlide(3)));
+    b.add(3, QStringLiteral("drags up-left, down-left, up-right"),
+          QStringLiteral("将矩形、圆形和星形依次拖到各自的虚线框中。"), steps);
+}
+
+void copyStarCtrlDrag(BankBuilder &b)
+{
+    // Two ways: the drag with Ctrl held copies the star onto the dashed
+    // place and jumps to the end (column 102); Ctrl+D (a key slot) copies it
+    // beside the star, and the copy is then dragged there.
+    const QRect place(580, 350, 80, 76);
+    const QRect copy = Shape3Px.translated(16, 16);
+    Scene s = withMark(shapesSlide(), Mark{Mark::Dashed, place, {}});
+    s.marks.append(Mark{Mark::Selection, Shape3Px, {}});
+    Scene copied = withMark(s, shapeMark(QStringLiteral("星形"), copy));
+    copied.marks.append(Mark{Mark::Selection, copy, {}});
+    Scene e = withMark(shapesSlide(), shapeMark(QStringLiteral("星形"), place));
+    e.marks.append(Mark{Mark::Selection, place, {}});
+    b.add(3, QStringLiteral("drag with Ctrl (jump by column 102) or key slot + drag"),
+          QStringLiteral("按住Ctrl键将星形拖到右下方的虚线框中，复制一个星形；也可以先按Ctrl+D复制"
+                         "星形，再把复制出的星形拖到虚线框中。"),
+          {step(b, s, QStringLiteral("按住Ctrl键将星形拖到虚线框中，或按Ctrl+D"))
+               .noPressAdvance()
+               .action(QStringLiteral("0052"))
+               .target(tw(place))
+               .secondTarget(tw(Shape3Px))
+               .keySlot(1, 6268)
+               .pointer(u'M', 1)
+               .dragJump(RecordBuilder::jumpChar(3)),
+           step(b, copied, QStringLiteral("将复制出的星形拖到虚线框中"))
+               .noPressAdvance()
+               .action(QStringLiteral("0050"))
+               .target(tw(place))
+               .secondTarget(tw(copy))
+               .pointer(u'M', 1),
+           endStep(b, e)});
+}
+
+// Pictures of an album, each dragged by its own code onto a dashed place.
+struct PictureMove
+{
+    QString code;
+    QPoint from;
+    QPoint to;
+    int variant;
+    const char16_t *hint;
+};
+
+constexpr QSize AlbumPicture(120, 72);
+
+QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
+{
+    const auto slide = [&moves](int moved) {
+        Scene s = base();
+        s.title = QStringLiteral("旅行相册");
+        s.showBody = false;
+        for (int i = 0; i < moves.size(); ++i) {
+            const PictureMove &m = moves[i];
+            if (i >= moved)
+                s.marks.append(Mark{Mark::Dashed, QRect(m.to, AlbumPicture), {}});
+            // the picture being dragged is Image5, not part of the screen
+            if (i != moved)
+                s.marks.append(Mark{Mark::Photo, QRect(i < moved ? m.to : m.from, AlbumPicture),
+                                    QString::number(m.variant)});
+        }
+        return s;
+    };
+    QList<RecordBuilder> steps;
+    for (int i = 0; i < moves.size(); ++i) {
+        const PictureMove &m = moves[i];
+        steps.append(step(b, slide(i), QString::fromUtf16(m.hint))
+                         .action(m.code)
+                         .image(5, m.from.x() * 15, m.from.y() * 15,
+                                b.pictureId(art::photo(AlbumPicture, m.variant)))
+                         .dragTarget(m.to.x() * 15, m.to.y() * 15));
+    }
+    RecordBuilder last = endStep(b, slide(int(moves.size())));
+    steps.append(last);
+    return steps;
+}
+
+void albumLeftAndDown(BankBuilder &b)
+{
+    b.add(3, QStringLiteral("picture drags (left, down)"),
+          QStringLiteral(
+              "将右上方的图片向左拖到左侧的虚线框中，再将中间的图片向下拖到下方的虚线框中。"),
+          albumSteps(b, {{QStringLiteral("8001"), QPoint(540, 260), QPoint(240, 260), 1,
+                          u"将右上方的图片向左拖到虚线框中"},
+                         {QStringLiteral("8004"), QPoint(390, 260), QPoint(390, 360), 2,
+                          u"将中间的图片向下拖到虚线框中"}}));
+}
+
+void albumDiagonals(BankBuilder &b)
+{
+    b.add(3, QStringLiteral("picture drags (down-left, up-left, up-right)"),
+          QStringLiteral("按虚线框的位置整理相册：依次将三张图片拖到各自的虚线框中。"),
+          albumSteps(b, {{QStringLiteral("8006"), QPoint(540, 260), QPoint(240, 360), 1,
+                          u"将右上方的图片向左下方拖到虚线框中"},
+                         {QStringLiteral("8008"), QPoint(540, 360), QPoint(390, 260), 2,
+                          u"将右下方的图片向左上方拖到虚线框中"},
+                         {QStringLiteral("8009"), QPoint(390, 360), QPoint(540, 260), 1,
+                          u"将中间下方的图片向右上方拖到虚线框中"}}));
+}
+
+void rightButtonThenDrawnMenu(BankBuilder &b)
+{
+    // mouse button 2 without a key, then an entry of the drawn menu
+    const QRect menu(530, 250, 170, 7 * 24 + 6);
+    const QRect entry(530, 253 + 6 * 24, 170, 24);
+    Scene s = shapesSlide();
+    Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
+                       Mark{Mark::Menu, menu,
+                            QStringLiteral("剪切|复制|粘贴|-|置于顶层|置于底层|设置形状格式...")});
+    Scene e = withSelections(shapesSlide(), {Shape3Px});
+    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
+                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置形状格式")},
+                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("填充")},
+                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("● 纯色填充")},
+                Mark{Mark::Label, QRect(712, 264, 200, 22), QStringLiteral("线条")},
+                Mark{Mark::Label, QRect(724, 290, 200, 22), QStringLiteral("● 实线")}};
+    b.add(
+        3, QStringLiteral("mouse-button code (right button) + drawn menu"),
+        QStringLiteral("用鼠标右键单击星形，在弹出的菜单中选择“设置形状格式...”，打开“设置形状格式”"
+                       "窗格。"),
+        {step(b, s, QStringLiteral("用鼠标右键单击星形"))
+             .action(QStringLiteral("9002"))
+             .target(tw(Shape3Px)),
+         step(b, m, QStringLiteral("单击“设置形状格式...”"))
+             .action(QStringLiteral("0001"))
+             .target(tw(entry)),
+         endStep(b, e)});
+}
+
+// The animation pane on the right with the picture's animation: its entry
+// shows a drop-down mark; pointing at it opens pop-up 2001 there.
+const QRect PaneEntry(710, 214, 300, 26);
+const QRect EntryArrow(880, 217, 20, 20);
+const QRect PanePhotoPx(400, 290, 180, 110);
+
+Scene animationPane(const QString &start)
+{
+    Scene s = base();
+    s.ribbonTab = 6;
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
+    s.starred = {1};
+    s.marks = {
+        Mark{Mark::Photo, PanePhotoPx, QStringLiteral("1")},
+        Mark{Mark::Tag, QRect(PanePhotoPx.topLeft() - QPoint(18, 0), QSize(14, 14)),
+             start == QStringLiteral("单击开始") ? QStringLiteral("1") : QStringLiteral("0")},
+        Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
+        Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("动画窗格")},
+        Mark{Mark::Box, PaneEntry, QStringLiteral("1  ★ 图片 1    ") + start},
+        Mark{Mark::Label, EntryArrow, QStringLiteral("▾")}};
+    return s;
+}
+
+void animationEntryHoverMenu(BankBuilder &b)
+{
+    // Pointing at the second target opens the hover pop-up at its corner.
+    const QString after = QStringLiteral("从上一项之后开始");
+    b.add(3, QStringLiteral("screen pop-up panel (hover on the second target)"),
+          QStringLiteral(
+              "在动画窗格中指向图片动画右侧的下拉箭头，在弹出的菜单中选择“从上一项之后开始”。"),
+          {step(b, animationPane(QStringLiteral("单击开始")),
+                QStringLiteral("指向下拉箭头，选择“从上一项之后开始”"))
+               .mainTab(6)
+               .noPressAdvance()
+               .action(QStringLiteral("7000"))
+               .secondTarget(tw(EntryArrow))
+               .descriptor(1, desc(2001, 3)),
+           endStep(b, animationPane(after))});
+}
+
+using QuestionFn = void (*)(BankBuilder &);
+
+const QuestionFn MoreQuestions[] = {
+    sorterClickSlide,         middleClickAutoScroll,     canvasMenuGrid,   cutKeyOrMenu,
+    underlineStylePopup,      transitionDescriptorKinds, bandUpLeft,       bandDownLeftThenShift,
+    dragShapesIntoPlace,      copyStarCtrlDrag,          albumLeftAndDown, albumDiagonals,
+    rightButtonThenDrawnMenu, animationEntryHoverMenu,
+};
+
+} // namespace
+
+namespace kit {
+
+void addMoreQuestions(BankBuilder &b)
+{
+    for (QuestionFn fn : MoreQuestions)
+        fn(b);
+}
+
+} // namespace kit
+
+} // namespace samplebank

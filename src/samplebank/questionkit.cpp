@@ -1,0 +1,86 @@
+#include "questionkit.h"
+
+#include "layoutsource.h"
+
+namespace samplebank::kit {
+
+QRect tw(const QRect &px)
+{
+    return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
+}
+
+QRect ribbonPx(int tab, int index)
+{
+    const QList<layoutsource::HotSpot> rows =
+        index <= 60 ? layoutsource::tabHotSpots(tab) : layoutsource::fixedHotSpots();
+    for (const auto &h : rows)
+        if (h.index == index)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15);
+    return {};
+}
+
+Scene base()
+{
+    Scene s;
+    s.title = QStringLiteral("年度工作汇报");
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+              QStringLiteral("明年工作计划")};
+    return s;
+}
+
+Scene emptySlide()
+{
+    Scene s;
+    s.slideCount = 5;
+    s.currentSlide = 2;
+    s.order = {1, 0, 2, 3, 4};
+    return s;
+}
+
+RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
+{
+    RecordBuilder r;
+    r.screen(b.screenId(scene)).hint(HintLeft, HintTop, b.text(hintText));
+    return r;
+}
+
+RecordBuilder endStep(BankBuilder &b, const Scene &scene)
+{
+    RecordBuilder r;
+    r.screen(b.screenId(scene)).action(QStringLiteral("9999"));
+    return r;
+}
+
+QString desc(int toolId, int item1, int item2, QChar jump)
+{
+    return QStringLiteral("H%1%2%3%4")
+        .arg(toolId, 4, 10, QChar(u'0'))
+        .arg(item1, 2, 10, QChar(u'0'))
+        .arg(item2, 2, 10, QChar(u'0'))
+        .arg(jump);
+}
+
+Mark shapeMark(const QString &name, const QRect &px)
+{
+    return Mark{Mark::Shape, px, name};
+}
+
+Scene shapesSlide()
+{
+    Scene s = base();
+    s.showBody = false;
+    s.title = QStringLiteral("流程示意");
+    s.marks = {shapeMark(QStringLiteral("矩形"), Shape1Px),
+               shapeMark(QStringLiteral("圆形"), Shape2Px),
+               shapeMark(QStringLiteral("星形"), Shape3Px)};
+    return s;
+}
+
+Scene withMark(Scene s, Mark m)
+{
+    s.marks.append(m);
+    return s;
+}
+
+} // namespace samplebank::kit
