@@ -174,6 +174,17 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
     return ready ? bar : nullptr;
 }
 
+FrmTm *startFirstUnitPractice(const QString &programDir)
+{
+    QList<int> codes;
+    const int count = int(gbk::readLines(programDir + QStringLiteral("/tkdata/288870.mxy"),
+                                         filelimits::Kind::TaskFile)
+                              .size());
+    for (int item = 1; item <= count; ++item)
+        codes << item;
+    return startExercise(programDir, 20, codes, 20, 2);
+}
+
 bool settled()
 {
     FrmTm *bar = Forms::peek<FrmTm>();
