@@ -64,6 +64,10 @@ private:
     FrmLogon *startMockExam(int paper, int questions = 40);
     // Logs on by the log-on button and waits for question 1.
     FrmTm *logOn(FrmLogon *logon);
+    // Submits by the bar's button and accepts both confirmations.
+    void submit(FrmTm *bar);
+    // A practice of all of a unit's questions, as the home page starts it.
+    FrmTm *startUnitPractice(int unit);
     // The bar and the window have loaded the current question.
     void waitSettled();
     void next(int times = 1);
@@ -207,6 +211,26 @@ FrmTm *TstMockExam::logOn(FrmLogon *logon)
     if (!QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000))
         return nullptr;
     return bar;
+}
+
+void TstMockExam::submit(FrmTm *bar)
+{
+    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+        click(d->Command1);
+    });
+    QVERIFY(click(bar->CmdGN[8]));
+}
+
+FrmTm *TstMockExam::startUnitPractice(int unit)
+{
+    QList<int> codes;
+    const QStringList tasks =
+        gbk::readLines(m_dir.path() + "/tkdata/" + QString::number(288870 + unit) + ".mxy",
+                       filelimits::Kind::TaskFile);
+    for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
+        codes << unit * 100 + i;
+    return exercisefixture::startExercise(m_dir.path(), 20 + unit, codes, 20, 2);
 }
 
 void TstMockExam::waitSettled()
@@ -423,15 +447,12 @@ void TstMockExam::examEndedByTheClockThenReviewOfNotCompleted()
 void TstMockExam::unitPracticeThenWrongQuestionPractice()
 {
     // Unit 0 in item order: question 1 answered, question 2 marked.
-    QList<int> unit0;
-    for (int i = 1; i <= 15; ++i)
-        unit0 << i;
     // Unit 1 partly learned before; the home page's closing empty lines.
     QVERIFY(gbk::writeLines(record("288893"), {QString(15, u'F'), "TTFT" + QString(16, u'F'),
                                                QString(16, u'F'), "", ""}));
     setRecord("288863", "000300070201");
     setRecord("288873", "FFT");
-    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+    FrmTm *bar = startUnitPractice(0);
     QVERIFY(bar);
     app().ex.UnitCount = 3;
     exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
@@ -670,11 +691,7 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     ex.QuestionState[40] = 5;
     ex.QuestionCode[40] = 15;
 
-    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
-        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
-        click(d->Command1);
-    });
-    QVERIFY(click(bar->CmdGN[8]));
+    submit(bar);
     FrmChengji *report = Forms::peek<FrmChengji>();
     QVERIFY(report && report->isVisible());
     QCOMPARE(report->Label1->text(), QStringLiteral("第8套得分：7.5分"));
@@ -710,10 +727,7 @@ void TstMockExam::closeOfTheSimulatedWindowIsIgnored()
         QVERIFY(logon);
         bar = logOn(logon);
     } else {
-        QList<int> unit0;
-        for (int i = 1; i <= 15; ++i)
-            unit0 << i;
-        bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+        bar = startUnitPractice(0);
     }
     QVERIFY(bar);
     const auto records = exercisefixture::folderFiles(m_records);
@@ -767,11 +781,7 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         QVERIFY(logon);
         FrmTm *bar = logOn(logon);
         QVERIFY(bar);
-        whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
-            whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
-            click(d->Command1);
-        });
-        QVERIFY(click(bar->CmdGN[8]));
+        submit(bar);
         FrmChengji *report = Forms::peek<FrmChengji>();
         QVERIFY(report && report->isVisible());
         const QByteArray results = bytes("288892");
@@ -782,12 +792,7 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         QCOMPARE(bytes("288892"), results);
     } else if (window == "picture") {
         // Unit 3's seventh question comes with a picture.
-        QList<int> unit2;
-        const QStringList tasks =
-            gbk::readLines(m_dir.path() + "/tkdata/288872.mxy", filelimits::Kind::TaskFile);
-        for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
-            unit2 << 200 + i;
-        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 22, unit2, 20, 2);
+        FrmTm *bar = startUnitPractice(2);
         QVERIFY(bar);
         QVERIFY(click(bar->CmdGN[4]));
         QVERIFY(click(bar->CmTNO[7]));
@@ -805,10 +810,7 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         m_demoClock = std::make_unique<ManualClock>();
         FrmYanShi::useClock(m_demoClock.get());
         exercise::installDemonstrationPlayer();
-        QList<int> unit0;
-        for (int i = 1; i <= 15; ++i)
-            unit0 << i;
-        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+        FrmTm *bar = startUnitPractice(0);
         QVERIFY(bar);
         exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
         QVERIFY(click(bar->CmdGN[7]));
