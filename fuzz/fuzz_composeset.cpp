@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int n = questionset::composeSet(dir, gbk::decode(p[0]).left(4000), 19);
     if (n < 0 || n > MaxQuestions || n != app().ex.QuestionCount)
         abort();
-    const QStringList tasks = gbk::readLines(dir + QStringLiteral("288869.mxy"));
-    const QStringList steps = gbk::readLines(dir + QStringLiteral("288819.mxy"));
+    const QStringList tasks =
+        gbk::readLines(dir + QStringLiteral("288869.mxy"), filelimits::Kind::TaskFile);
+    const QStringList steps =
+        gbk::readLines(dir + QStringLiteral("288819.mxy"), filelimits::Kind::StepFile);
     // Task lines of composed questions are never blank, so every question
     // is read back; the step lines are exactly the announced ones.
     if (n > 0 && tasks.size() != n)

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The file reader gives the same lines as the split.
     QStringList read;
-    if (!gbk::readLines(fuzz::writeFile(QStringLiteral("lines.mxy"), input), &read) ||
+    if (!gbk::readLines(fuzz::writeFile(QStringLiteral("lines.mxy"), input),
+                        filelimits::Kind::Record, &read) ||
         read != lines)
         abort();
 
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString written = fuzz::folder() + QStringLiteral("/written.mxy");
     if (gbk::writeLines(written, lines, &error)) {
         QStringList back;
-        if (!gbk::readLines(written, &back) || back.size() != lines.size())
+        if (!gbk::readLines(written, filelimits::Kind::Record, &back) ||
+            back.size() != lines.size())
             abort();
     } else if (error.isEmpty()) {
         abort();

@@ -146,10 +146,12 @@ int run(const QByteArray &input)
     // The saved papers and the results keep their shape when they were
     // rewritten: ten papers at most, 30 slots of three lines.
     const QString papersPath = records::randomPaperPath(dir);
-    if (bytesOf(papersPath) != p[5] && gbk::readLines(papersPath).size() > 10)
+    if (bytesOf(papersPath) != p[5] &&
+        gbk::readLines(papersPath, filelimits::Kind::Record).size() > 10)
         abort();
     const QString resultsPath = records::resultsPath(dir);
-    if (bytesOf(resultsPath) != p[6] && gbk::readLines(resultsPath).size() != 91)
+    if (bytesOf(resultsPath) != p[6] &&
+        gbk::readLines(resultsPath, filelimits::Kind::Record).size() != 91)
         abort();
     // A command that started an exercise unloaded the page: the next input
     // builds it anew.

@@ -65,9 +65,10 @@ int build(const QByteArray &input)
     // and left as it was beside any other.
     const QString progressPath = root + QStringLiteral("/ksdata/288893.mxy");
     if (installcheck::checkPaperList(cfg.DataDir).ok()) {
-        const QStringList list = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"));
+        const QStringList list =
+            gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"), filelimits::Kind::PaperList);
         const auto counts = homerecords::unitCounts(list.value(1));
-        const QStringList progress = gbk::readLines(progressPath);
+        const QStringList progress = gbk::readLines(progressPath, filelimits::Kind::Record);
         for (int u = 0; u < 25; ++u)
             if (progress.value(u).size() != counts[u])
                 abort();

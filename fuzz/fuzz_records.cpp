@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int unit = ex->ExerciseMode == 20 ? ex->PaperNo : ex->SetIndex;
         if ((ex->ExerciseMode == 20 || ex->ExerciseMode == 6) && anyCompleted(*ex) && unit >= 0) {
             // Every unit's line, then the closing empty line.
-            const QStringList lines = gbk::readLines(dir + "288893.mxy");
+            const QStringList lines = gbk::readLines(dir + "288893.mxy", filelimits::Kind::Record);
             check(lines.size() >= std::max(unitCount, unit + 1) + 1 && lines.last().isEmpty());
         }
     };
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(records::readFirstLine(dir + "288863.mxy").size() % 4 == 0);
         check(records::readFirstLine(dir + "288862.mxy").size() % 4 == 0);
         if (ex->SetIndex >= 0 && ex->SetIndex <= 30)
-            check(gbk::readLines(records::resultsPath(dir)).size() == 94);
+            check(gbk::readLines(records::resultsPath(dir), filelimits::Kind::Record).size() == 94);
     };
     // Either writer may meet the damaged files first.
     if (byteAt(s, 0) & 0x20) {

@@ -10,10 +10,16 @@
 #include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "exercise/frmime.h"
 #include "exercise/frmtm.h"
+#include "exercise/questionset.h"
+#include "home/updatecheck.h"
+#include "judge/menufile.h"
 #include "platform/realplatform.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
@@ -94,6 +100,8 @@ private slots:
     void pictureDensityFromItsFile_data();
     void pictureDensityFromItsFile();
     void namedPipesAreNotWaitedOn();
+    void oversizedFilesAreNotRead_data();
+    void oversizedFilesAreNotRead();
     void lineCutAfterLeadByte();
 
 private:
@@ -457,7 +465,7 @@ void TstBadInput::namedPipesAreNotWaitedOn()
     QThread *reader = QThread::create([&] {
         QStringList lines;
         QString why;
-        const bool read = gbk::readLines(pipe, &lines, &why);
+        const bool read = gbk::readLines(pipe, filelimits::Kind::StepTexts, &lines, &why);
         QString record;
         const bool step = steps::readStepLine(pipe, 1, &record);
         const bool picture = !steps::loadPicture(pipe).isNull();
@@ -479,6 +487,97 @@ void TstBadInput::namedPipesAreNotWaitedOn()
     delete reader;
     QVERIFY2(finished, "a read waited on a named pipe");
     QVERIFY(done);
+}
+
+// A reader of the exercise's files: refused (true) with what it said.
+using Reader = std::function<bool(const QString &path, QString *why)>;
+Q_DECLARE_METATYPE(Reader)
+
+void TstBadInput::oversizedFilesAreNotRead_data()
+{
+    QTest::addColumn<QString>("file"); // in the data folder
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<bool>("says"); // the reader says why
+
+    QTest::newRow("step record") << "288820.mxy" << Reader([](const QString &p, QString *) {
+        QString record;
+        return !steps::readStepLine(p, 1, &record);
+    }) << false;
+    QTest::newRow("step count") << "288820.mxy" << Reader([](const QString &p, QString *) {
+        return steps::stepFileLineCount(p) == 0;
+    }) << false;
+    QTest::newRow("step text") << "288890.mxy" << Reader([](const QString &p, QString *) {
+        return steps::stepText(p, 1).isEmpty();
+    }) << false;
+    QTest::newRow("text-style table") << "288905.mxy" << Reader([](const QString &p, QString *) {
+        return steps::readTable(p, 41).join(QString()).isEmpty();
+    }) << false;
+    QTest::newRow("menu file") << "sMenu.sys" << Reader([](const QString &p, QString *) {
+        return menufile::readGroup(p, 1, 1).join(QString()).isEmpty();
+    }) << false;
+    QTest::newRow("unit's tasks for a set")
+        << "288870.mxy" << Reader([](const QString &p, QString *) {
+               QFile steps(QFileInfo(p).path() + QStringLiteral("/288820.mxy"));
+               return steps.open(QIODevice::WriteOnly) &&
+                      questionset::composeSet(QFileInfo(p).path() + u'/', QStringLiteral("0001"),
+                                              19) == 0;
+           })
+        << false;
+    QTest::newRow("picture") << "300001.mxy" << Reader([](const QString &p, QString *why) {
+        return steps::loadPicture(p, why).isNull();
+    }) << true;
+    QTest::newRow("cursor") << "ico01.CUR" << Reader([](const QString &p, QString *) {
+        QCursor cursor;
+        return !steps::loadCursorFile(p, &cursor);
+    }) << false;
+    QTest::newRow("input-method choice")
+        << "ksdata/288890.mxy" << Reader([](const QString &, QString *) {
+               app().cfg.UseIme = true;
+               FrmIME *box = Forms::get<FrmIME>();
+               return !box->Check1->isChecked() && !app().cfg.UseIme;
+           })
+        << false;
+    QTest::newRow("registry store") << "registry.ini" << Reader([](const QString &p, QString *) {
+        platform::IniRegistryStore store(p);
+        return store.setValue(QStringLiteral("Software\\vemo"), QStringLiteral("ProPath05"),
+                              QStringLiteral("x")) != 0;
+    }) << false;
+    QTest::newRow("downloaded picture")
+        << "staged.mxy" << Reader([](const QString &p, QString *why) {
+               updatecheck::Staged staged;
+               staged.kind = updatelist::FileKind::Picture;
+               staged.name = QStringLiteral("300001.mxy");
+               staged.staged = p;
+               *why = updatecheck::refusalOf(staged, QStringLiteral("data"));
+               return !why->isEmpty();
+           })
+        << true;
+}
+
+// A file (sparse) of 2 GB where the exercise reads one is refused without
+// being read: at once, and named as damaged where its reader says why.
+void TstBadInput::oversizedFilesAreNotRead()
+{
+    QFETCH(QString, file);
+    QFETCH(Reader, reader);
+    QFETCH(bool, says);
+    const QString path = m_data + file;
+    QDir().mkpath(QFileInfo(path).path());
+    app().cfg.ProgramDir = m_data;
+    QFile::remove(path);
+    {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(2LL * 1024 * 1024 * 1024));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QString why;
+    QVERIFY(reader(path, &why));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    if (says)
+        QVERIFY2(why.contains(QStringLiteral("已损坏：文件有2.0 GB")), qPrintable(why));
+    QCOMPARE(QFileInfo(path).size(), 2LL * 1024 * 1024 * 1024);
 }
 
 // A line that ends in a GBK lead byte reads the same alone (one step record

@@ -169,7 +169,8 @@ void TstCandidateBar::everyUnitThroughTheBar()
     for (int unit = 0; unit < samplebank::UnitCount; ++unit) {
         const QStringList tasks =
             gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/") +
-                           QString::number(288870 + unit) + QStringLiteral(".mxy"));
+                               QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                           filelimits::Kind::TaskFile);
         QVERIFY(!tasks.isEmpty());
         QList<int> codes;
         for (int i = 1; i <= tasks.size(); ++i)

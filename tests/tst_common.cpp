@@ -26,7 +26,8 @@ namespace {
 
 // The rule of a change that may write and remove any file of its folder:
 // these tests are about how a change lands, not about what it may name.
-const safefile::IntentRule anyFile = [](bool, const QString &) { return QString(); };
+const safefile::IntentRule anyFile = {[](bool, const QString &) { return QString(); },
+                                      filelimits::Kind::Record, filelimits::Kind::RecordIntent};
 
 } // namespace
 
@@ -161,10 +162,10 @@ void TstCommon::gbkRoundTrip()
     const QByteArray raw = f.readAll();
     QVERIFY(raw.endsWith("abc\r\n"));
     QVERIFY(raw.contains("\r\n\r\n"));
-    QCOMPARE(gbk::readLines(path),
+    QCOMPARE(gbk::readLines(path, filelimits::Kind::Record),
              QStringList({QStringLiteral("第一行"), QString(), QStringLiteral("abc")}));
     QStringList none;
-    QVERIFY(!gbk::readLines(dir.filePath("missing.mxy"), &none));
+    QVERIFY(!gbk::readLines(dir.filePath("missing.mxy"), filelimits::Kind::Record, &none));
     QVERIFY(none.isEmpty());
 }
 
@@ -277,11 +278,14 @@ void TstCommon::safeWriteNeverThroughALink()
     // Read as a record, a link is refused too, whatever it points to.
     QByteArray content;
     QString why;
-    QCOMPARE(safefile::readRegular(linked, &content, &why), safefile::Found::Refused);
+    QCOMPARE(safefile::readRegular(linked, filelimits::Kind::Record, &content, &why),
+             safefile::Found::Refused);
     QVERIFY(content.isEmpty());
     QCOMPARE(why, QStringLiteral("是一个链接，不是文件"));
-    QCOMPARE(safefile::readRegular(pipe, &content, &why), safefile::Found::Refused);
-    QCOMPARE(safefile::readRegular(dir.filePath("none.mxy"), &content), safefile::Found::Missing);
+    QCOMPARE(safefile::readRegular(pipe, filelimits::Kind::Record, &content, &why),
+             safefile::Found::Refused);
+    QCOMPARE(safefile::readRegular(dir.filePath("none.mxy"), filelimits::Kind::Record, &content),
+             safefile::Found::Missing);
 
     // An appended log is never written through a link either.
     QVERIFY(!safefile::append(linked, "log"));
@@ -336,9 +340,12 @@ void TstCommon::changeLandsWhole()
 
     // A change names only what its kind of change may: one file outside
     // its rule keeps the whole change from being written.
-    const safefile::IntentRule onlyMxy = [](bool, const QString &target) {
-        return target.endsWith(QLatin1String(".mxy")) ? QString() : QStringLiteral("不能改动");
-    };
+    const safefile::IntentRule onlyMxy = {[](bool, const QString &target) {
+                                              return target.endsWith(QLatin1String(".mxy"))
+                                                         ? QString()
+                                                         : QStringLiteral("不能改动");
+                                          },
+                                          filelimits::Kind::Record, filelimits::Kind::RecordIntent};
     safefile::Change narrow(onlyMxy);
     narrow.write(path("a.mxy"), "newest a");
     narrow.write(path("notes.txt"), "notes");

@@ -130,7 +130,9 @@ void TstExamWindows::cleanup()
 
 QString TstExamWindows::paperCodes(int paper) const
 {
-    return gbk::readLines(app().cfg.DataDir + QStringLiteral("288891.mxy")).value(paper + 2);
+    return gbk::readLines(app().cfg.DataDir + QStringLiteral("288891.mxy"),
+                          filelimits::Kind::PaperList)
+        .value(paper + 2);
 }
 
 void TstExamWindows::startPaper(int paper)
@@ -587,11 +589,11 @@ void TstExamWindows::scoreReport()
     QTRY_COMPARE(report->Picture1->geometry().center(), report->rect().center());
     // Clicking a number shows that question's task text.
     click(report->CmTNO[7]);
-    const QString line7 = gbk::readLines(ex.TaskFileName).value(6);
+    const QString line7 = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(6);
     QCOMPARE(report->LblTiMuYQ->text(),
              QStringLiteral("第7题： ") + questionset::taskText(line7).replace("\r\n", "|"));
     // A question with a picture: its text after the picture's id.
-    const QString line38 = gbk::readLines(ex.TaskFileName).value(37);
+    const QString line38 = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(37);
     QCOMPARE(line38.mid(6, 7), QStringLiteral("picture"));
     click(report->CmTNO[38]);
     QCOMPARE(report->LblTiMuYQ->text(), QStringLiteral("第38题： ") + line38.mid(19));
@@ -647,7 +649,7 @@ void TstExamWindows::reviewSetOfNotCompleted()
     QCOMPARE(ex.MinutesLeft, 50);
     QVERIFY(ex.TaskFileName.endsWith(QStringLiteral("288869.mxy")));
     QVERIFY(ex.StepFileName.endsWith(QStringLiteral("288819.mxy")));
-    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    const QStringList tasks = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);
     QCOMPARE(tasks.size(), 5);
     int n = 0;
     for (int i : {3, 8, 9, 20, 40}) {
@@ -777,7 +779,9 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     FrmTm *bar = Forms::peek<FrmTm>();
     QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
     QCOMPARE(ex.CurQuestion, 1);
-    QCOMPARE(bar->RtbTMText(), questionset::taskText(gbk::readLines(ex.TaskFileName).value(0)));
+    QCOMPARE(bar->RtbTMText(),
+             questionset::taskText(
+                 gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(0)));
     QVERIFY(!bar->RtbTMText().isEmpty());
     QVERIFY(bar->LblBiao->text().contains(QStringLiteral("随1-1(")));
     QVERIFY(bar->CmdGN[1]->isEnabled());

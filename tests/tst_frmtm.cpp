@@ -102,7 +102,8 @@ void TstFrmTm::cleanup()
 
 FrmTm *TstFrmTm::startUnit(int unit, int examMode)
 {
-    const QStringList tasks = gbk::readLines(data(QString::number(288870 + unit)));
+    const QStringList tasks =
+        gbk::readLines(data(QString::number(288870 + unit)), filelimits::Kind::TaskFile);
     QList<int> codes;
     for (int i = 1; i <= tasks.size(); ++i)
         codes << unit * 100 + i;
@@ -111,7 +112,8 @@ FrmTm *TstFrmTm::startUnit(int unit, int examMode)
 
 QString TstFrmTm::taskText(int unit, int item) const
 {
-    const QStringList tasks = gbk::readLines(data(QString::number(288870 + unit)));
+    const QStringList tasks =
+        gbk::readLines(data(QString::number(288870 + unit)), filelimits::Kind::TaskFile);
     return questionset::taskText(tasks.value(item - 1));
 }
 
@@ -146,7 +148,8 @@ void TstFrmTm::loadShowsFirstQuestion()
     QCOMPARE(ex.QuestionState[1], 1);
     QCOMPARE(ex.CurStep, 1);
     QCOMPARE(ex.StepProgress[500], 1);
-    QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName).value(0));
+    QCOMPARE(ex.CurStepRecord,
+             gbk::readLines(ex.StepFileName, filelimits::Kind::StepFile).value(0));
     QVERIFY(!bar->CmdGN[0]->isEnabled());
     QVERIFY(bar->CmdGN[1]->isEnabled());
     // Clock display and the practice button set.
@@ -200,7 +203,8 @@ void TstFrmTm::nextAndPreviousMoveAndResume()
     QCOMPARE(ex.QuestionState[2], 1);
     QVERIFY(bar->CmdGN[0]->isEnabled());
     QTRY_VERIFY(settled());
-    QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName).value(ex.QuestionFirstLine[2] - 1));
+    QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName, filelimits::Kind::StepFile)
+                                   .value(ex.QuestionFirstLine[2] - 1));
     QVERIFY(!f->LblSuccess->isVisible());
 
     // Back to question 1: it resumes at the step it reached, its screen
@@ -366,7 +370,8 @@ void TstFrmTm::selectorPagesOf41()
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 藏41/41(0306)(未完成)"));
     QVERIFY(!bar->CmdGN[1]->isEnabled());
     QTRY_VERIFY(settled());
-    QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName).value(ex.QuestionFirstLine[41] - 1));
+    QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName, filelimits::Kind::StepFile)
+                                   .value(ex.QuestionFirstLine[41] - 1));
 
     // The selector opens again on the page shown last, now with 41 visited.
     QVERIFY(click(bar->CmdGN[4]));
@@ -422,7 +427,7 @@ void TstFrmTm::pictureToggle()
 {
     // Question 2 of a set carries a picture of 300 x 200 pixels.
     QVERIFY(exercisefixture::composeSet(m_dir.path() + "/tkdata/", 17, {1, 2, 3}));
-    QStringList tasks = gbk::readLines(data("288867"));
+    QStringList tasks = gbk::readLines(data("288867"), filelimits::Kind::TaskFile);
     tasks[1] = tasks[1].left(6) + QStringLiteral("picture777001看图|再操作");
     QVERIFY(gbk::writeLines(data("288867"), tasks));
     QVERIFY(writePng(data("777001"), QSize(300, 200), Qt::blue));
@@ -480,7 +485,7 @@ void TstFrmTm::pictureToggle()
 void TstFrmTm::pictureIdOutsideDataFolderIsNotRead()
 {
     QVERIFY(exercisefixture::composeSet(m_dir.path() + "/tkdata/", 16, {1, 2}));
-    QStringList tasks = gbk::readLines(data("288866"));
+    QStringList tasks = gbk::readLines(data("288866"), filelimits::Kind::TaskFile);
     tasks[0] = tasks[0].left(6) + QStringLiteral("picture777001一");
     tasks[1] = tasks[1].left(6) + QStringLiteral("picture../ab1二");
     QVERIFY(gbk::writeLines(data("288866"), tasks));
@@ -502,7 +507,7 @@ void TstFrmTm::missingTaskLineKeepsText()
     QVERIFY(exercisefixture::composeSet(m_dir.path() + "/tkdata/", 15, {1, 2, 3}));
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 15, {1, 2, 3}, 2, 2);
     QVERIFY(bar);
-    QStringList tasks = gbk::readLines(data("288865"));
+    QStringList tasks = gbk::readLines(data("288865"), filelimits::Kind::TaskFile);
     QVERIFY(gbk::writeLines(data("288865"), tasks.mid(0, 2)));
     QVERIFY(click(bar->CmdGN[1]));
     QCOMPARE(bar->RtbTMText(), taskText(0, 2));

@@ -396,7 +396,7 @@ void TstFrmTmExam::demonstrationHandOff()
     QVERIFY(windowsHidden);
     QVERIFY(!bar->TimStartYS.isEnabled());
     QCOMPARE(bar->DemoTicks, 0);
-    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    const QStringList tasks = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);
     QCOMPARE(shownTexts[0], tasks[1].mid(6)); // the text as stored
 
     // Back from the player: both windows shown, the question reloaded, no
@@ -496,8 +496,7 @@ void TstFrmTmExam::operationTipShowsAnswerNow()
     QVERIFY(
         m_prompt.questions[0].startsWith(QStringLiteral("不建议您立即看答案|立即看答案将不能")));
     // The question shows no icon.
-    QCOMPARE(m_prompt.icons,
-             QList<platform::PromptIcon>(2, platform::PromptIcon::None));
+    QCOMPARE(m_prompt.icons, QList<platform::PromptIcon>(2, platform::PromptIcon::None));
     QVERIFY(!Forms::loaded<FrmCZTS>());
     // Practice from now on, at once: the practice buttons, not scored.
     QCOMPARE(ex.ExamMode, 2);

@@ -190,7 +190,7 @@ void TstHomeCandidate::startsOnTheSplashThenTheHomePage()
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
     // Nothing of the sample bank is missing: no error was reported.
     QVERIFY2(!QFile::exists(records("startlog")),
-             qPrintable(gbk::readLines(records("startlog")).join("\n")));
+             qPrintable(gbk::readLines(records("startlog"), filelimits::Kind::Record).join("\n")));
     QVERIFY(m_page->LblInfo[0]->text().startsWith("题库版本：V"));
     saveShot("start");
 }
@@ -359,7 +359,7 @@ void TstHomeCandidate::practisesAUnitAndComesBack()
     QVERIFY(m_page->PicTiKu->isVisible());
     QCOMPARE(m_page->CurUnit, 0);
     QCOMPARE(m_page->LblUnitDQCAP[3]->text(), QString("1题"));
-    QVERIFY(gbk::readLines(records("288893")).value(0).startsWith("TF"));
+    QVERIFY(gbk::readLines(records("288893"), filelimits::Kind::Record).value(0).startsWith("TF"));
     saveShot("units-after");
 }
 

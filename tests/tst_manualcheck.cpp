@@ -136,9 +136,11 @@ void TstManualCheck::endKeepsTheRecords()
     Forms::get<FrmTm>()->CmdGN_Click(5);
     QVERIFY(ended);
 
-    QCOMPARE(gbk::readLines(records() + "288862.mxy"), QStringList{"0001000501030202"});
-    QCOMPARE(gbk::readLines(records() + "288872.mxy"), QStringList{"TFTF"});
-    const QStringList after = gbk::readLines(records() + "288893.mxy");
+    QCOMPARE(gbk::readLines(records() + "288862.mxy", filelimits::Kind::Record),
+             QStringList{"0001000501030202"});
+    QCOMPARE(gbk::readLines(records() + "288872.mxy", filelimits::Kind::Record),
+             QStringList{"TFTF"});
+    const QStringList after = gbk::readLines(records() + "288893.mxy", filelimits::Kind::Record);
     QCOMPARE(after.value(0), "TTTFTF" + QString(9, u'F'));
     QCOMPARE(after.value(1), progress[1]);
 }
@@ -171,7 +173,8 @@ void TstManualCheck::startFinishesAChangeAKilledRunLeft()
     QCOMPARE(ex.QuestionState[3], 2);
     QCOMPARE(ex.QuestionState[4], 0);
     QVERIFY(!QFile::exists(records() + "examsim.intent"));
-    QCOMPARE(gbk::readLines(records() + "288862.mxy"), QStringList{"0003"});
+    QCOMPARE(gbk::readLines(records() + "288862.mxy", filelimits::Kind::Record),
+             QStringList{"0003"});
 }
 
 void TstManualCheck::onlyAUnitsOwnSetOpens()
@@ -248,10 +251,13 @@ void TstManualCheck::examIsHandedInAsAMockExam()
     QString wrong = "0201";
     for (int i = 2; i <= 15; ++i)
         wrong += QStringLiteral("%1").arg(i, 4, 10, QChar(u'0'));
-    QCOMPARE(gbk::readLines(records() + "288863.mxy"), QStringList{wrong});
-    QCOMPARE(gbk::readLines(records() + "288873.mxy"), QStringList{"T" + QString(14, u'F')});
+    QCOMPARE(gbk::readLines(records() + "288863.mxy", filelimits::Kind::Record),
+             QStringList{wrong});
+    QCOMPARE(gbk::readLines(records() + "288873.mxy", filelimits::Kind::Record),
+             QStringList{"T" + QString(14, u'F')});
     // No question was marked: the bookmarks stay without a code.
-    QCOMPARE(gbk::readLines(records() + "288862.mxy").value(0), QString());
+    QCOMPARE(gbk::readLines(records() + "288862.mxy", filelimits::Kind::Record).value(0),
+             QString());
     auto after = exercisefixture::folderFiles(records());
     auto unchanged = before;
     for (const char *name : {"288863.mxy", "288873.mxy", "288862.mxy", "288872.mxy"}) {

@@ -64,6 +64,10 @@ private:
     FrmLogon *startMockExam(int paper, int questions = 40);
     // Logs on by the log-on button and waits for question 1.
     FrmTm *logOn(FrmLogon *logon);
+    // Submits by the bar's button and accepts both confirmations.
+    void submit(FrmTm *bar);
+    // A practice of all of a unit's questions, as the home page starts it.
+    FrmTm *startUnitPractice(int unit);
     // The bar and the window have loaded the current question.
     void waitSettled();
     void next(int times = 1);
@@ -129,7 +133,8 @@ void TstMockExam::cleanup()
 
 QString TstMockExam::paperLine(int paper) const
 {
-    return gbk::readLines(m_dir.path() + "/tkdata/288891.mxy").value(paper + 2);
+    return gbk::readLines(m_dir.path() + "/tkdata/288891.mxy", filelimits::Kind::PaperList)
+        .value(paper + 2);
 }
 
 QByteArray TstMockExam::bytes(const QString &name) const
@@ -177,7 +182,7 @@ FrmLogon *TstMockExam::startMockExam(int paper, int questions)
     ex.SetIndex = paper;
     ex.ExamMode = 3;
     questionset::openSet(cfg.DataDir, paper);
-    const QString marked = gbk::readLines(record("288862")).value(0);
+    const QString marked = gbk::readLines(record("288862"), filelimits::Kind::Record).value(0);
     for (int i = 1; i <= questions; ++i) {
         ex.DoneFlags[i] = "F";
         ex.QuestionState[i] = 0;
@@ -206,6 +211,26 @@ FrmTm *TstMockExam::logOn(FrmLogon *logon)
     if (!QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000))
         return nullptr;
     return bar;
+}
+
+void TstMockExam::submit(FrmTm *bar)
+{
+    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
+        click(d->Command1);
+    });
+    QVERIFY(click(bar->CmdGN[8]));
+}
+
+FrmTm *TstMockExam::startUnitPractice(int unit)
+{
+    QList<int> codes;
+    const QStringList tasks =
+        gbk::readLines(m_dir.path() + "/tkdata/" + QString::number(288870 + unit) + ".mxy",
+                       filelimits::Kind::TaskFile);
+    for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
+        codes << unit * 100 + i;
+    return exercisefixture::startExercise(m_dir.path(), 20 + unit, codes, 20, 2);
 }
 
 void TstMockExam::waitSettled()
@@ -422,15 +447,12 @@ void TstMockExam::examEndedByTheClockThenReviewOfNotCompleted()
 void TstMockExam::unitPracticeThenWrongQuestionPractice()
 {
     // Unit 0 in item order: question 1 answered, question 2 marked.
-    QList<int> unit0;
-    for (int i = 1; i <= 15; ++i)
-        unit0 << i;
     // Unit 1 partly learned before; the home page's closing empty lines.
     QVERIFY(gbk::writeLines(record("288893"), {QString(15, u'F'), "TTFT" + QString(16, u'F'),
                                                QString(16, u'F'), "", ""}));
     setRecord("288863", "000300070201");
     setRecord("288873", "FFT");
-    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+    FrmTm *bar = startUnitPractice(0);
     QVERIFY(bar);
     app().ex.UnitCount = 3;
     exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
@@ -603,7 +625,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     // records the moment of the report instead of its start.
     QString attempt = started;
     if (open == "demonstration") {
-        attempt = gbk::readLines(record("288892")).value(3 * 2);
+        attempt = gbk::readLines(record("288892"), filelimits::Kind::Record).value(3 * 2);
         QVERIFY(attempt >= started);
     }
     QCOMPARE(bytes("288892"), resultsFile({{2, {attempt, "0"}}}));
@@ -643,7 +665,7 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     // Paper 8 is paper 1's questions, but its third code is no longer in
     // the bank (an update removed it): the exam has 39 questions.
     const QString listPath = m_dir.path() + "/tkdata/288891.mxy";
-    QStringList list = gbk::readLines(listPath);
+    QStringList list = gbk::readLines(listPath, filelimits::Kind::PaperList);
     QString paper = paperLine(0);
     paper.replace(8, 4, "0299");
     list[7 + 2] = paper;
@@ -669,11 +691,7 @@ void TstMockExam::paperMissingACodeIsScoredByItsOwnCodes()
     ex.QuestionState[40] = 5;
     ex.QuestionCode[40] = 15;
 
-    whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
-        whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
-        click(d->Command1);
-    });
-    QVERIFY(click(bar->CmdGN[8]));
+    submit(bar);
     FrmChengji *report = Forms::peek<FrmChengji>();
     QVERIFY(report && report->isVisible());
     QCOMPARE(report->Label1->text(), QStringLiteral("第8套得分：7.5分"));
@@ -709,10 +727,7 @@ void TstMockExam::closeOfTheSimulatedWindowIsIgnored()
         QVERIFY(logon);
         bar = logOn(logon);
     } else {
-        QList<int> unit0;
-        for (int i = 1; i <= 15; ++i)
-            unit0 << i;
-        bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+        bar = startUnitPractice(0);
     }
     QVERIFY(bar);
     const auto records = exercisefixture::folderFiles(m_records);
@@ -766,11 +781,7 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         QVERIFY(logon);
         FrmTm *bar = logOn(logon);
         QVERIFY(bar);
-        whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
-            whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { click(d2->Command1); });
-            click(d->Command1);
-        });
-        QVERIFY(click(bar->CmdGN[8]));
+        submit(bar);
         FrmChengji *report = Forms::peek<FrmChengji>();
         QVERIFY(report && report->isVisible());
         const QByteArray results = bytes("288892");
@@ -781,11 +792,7 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         QCOMPARE(bytes("288892"), results);
     } else if (window == "picture") {
         // Unit 3's seventh question comes with a picture.
-        QList<int> unit2;
-        const QStringList tasks = gbk::readLines(m_dir.path() + "/tkdata/288872.mxy");
-        for (int i = 1; i <= tasks.size() && !tasks[i - 1].trimmed().isEmpty(); ++i)
-            unit2 << 200 + i;
-        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 22, unit2, 20, 2);
+        FrmTm *bar = startUnitPractice(2);
         QVERIFY(bar);
         QVERIFY(click(bar->CmdGN[4]));
         QVERIFY(click(bar->CmTNO[7]));
@@ -803,10 +810,7 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         m_demoClock = std::make_unique<ManualClock>();
         FrmYanShi::useClock(m_demoClock.get());
         exercise::installDemonstrationPlayer();
-        QList<int> unit0;
-        for (int i = 1; i <= 15; ++i)
-            unit0 << i;
-        FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, unit0, 20, 2);
+        FrmTm *bar = startUnitPractice(0);
         QVERIFY(bar);
         exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
         QVERIFY(click(bar->CmdGN[7]));

@@ -186,8 +186,8 @@ void TstQuestionSet::composeSet()
     }
     QStringList gotTasks;
     QStringList gotSteps;
-    QVERIFY(gbk::readLines(dir.filePath("288869.mxy"), &gotTasks));
-    QVERIFY(gbk::readLines(dir.filePath("288819.mxy"), &gotSteps));
+    QVERIFY(gbk::readLines(dir.filePath("288869.mxy"), filelimits::Kind::TaskFile, &gotTasks));
+    QVERIFY(gbk::readLines(dir.filePath("288819.mxy"), filelimits::Kind::StepFile, &gotSteps));
     QCOMPARE(gotTasks, tasks);
     QCOMPARE(gotSteps, steps);
 }
@@ -234,8 +234,10 @@ void TstQuestionSet::composeTakesAtMost500()
     QTemporaryDir dir;
     writeUnits(dir.path());
     QCOMPARE(questionset::composeSet(dir.path(), QString("0003").repeated(600), 19), MaxQuestions);
-    QCOMPARE(gbk::readLines(dir.filePath("288869.mxy")).size(), MaxQuestions);
-    QCOMPARE(gbk::readLines(dir.filePath("288819.mxy")).size(), MaxQuestions);
+    QCOMPARE(gbk::readLines(dir.filePath("288869.mxy"), filelimits::Kind::TaskFile).size(),
+             MaxQuestions);
+    QCOMPARE(gbk::readLines(dir.filePath("288819.mxy"), filelimits::Kind::StepFile).size(),
+             MaxQuestions);
 }
 
 void TstQuestionSet::composeReplacesTheOldSet()
@@ -245,8 +247,10 @@ void TstQuestionSet::composeReplacesTheOldSet()
     writeUnits(dir.path());
     QCOMPARE(questionset::composeSet(dir.path(), "000100020003", 19), 3);
     QCOMPARE(questionset::composeSet(dir.path(), "0003", 19), 1);
-    QCOMPARE(gbk::readLines(dir.filePath("288869.mxy")), QStringList{"0003 1丙"});
-    QCOMPARE(gbk::readLines(dir.filePath("288819.mxy")), QStringList{"c1"});
+    QCOMPARE(gbk::readLines(dir.filePath("288869.mxy"), filelimits::Kind::TaskFile),
+             QStringList{"0003 1丙"});
+    QCOMPARE(gbk::readLines(dir.filePath("288819.mxy"), filelimits::Kind::StepFile),
+             QStringList{"c1"});
 }
 
 void TstQuestionSet::composeOfNoQuestionChangesNothing()

@@ -1,6 +1,6 @@
 // Record files with something else in their place: a link to a file outside
 // the installation, a link to nothing, a folder, a named pipe, a file that
-// cannot be read. The home page's build and commands and the writers of an
+// cannot be read, a file (sparse) of 2 GB. The home page's build and commands and the writers of an
 // exercise's end and of an exam go on; the candidate is told which file could
 // not be used, nothing outside the installation changes, what stands in the
 // file's place is left as it is, and the records that belong with it are kept
@@ -30,7 +30,7 @@
 
 namespace {
 
-enum class Damage { LinkOutside, Dangling, Folder, Pipe, Unreadable };
+enum class Damage { LinkOutside, Dangling, Folder, Pipe, Unreadable, Huge };
 
 // What the home page and the exercises do with the records in a row.
 enum Op : unsigned {
@@ -44,7 +44,8 @@ enum Op : unsigned {
     ClearWrong = 128,
 };
 
-// Every file and folder below root: kind, inode, size and content.
+// Every file and folder below root: kind, inode, size and content (of files
+// of a sensible size).
 QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> out;
@@ -59,7 +60,7 @@ QMap<QString, QByteArray> snapshot(const QString &root)
                            ' ' + QByteArray::number(qint64(st.st_size));
         if (S_ISLNK(st.st_mode)) {
             state += " -> " + QFile::encodeName(QFile::symLinkTarget(path));
-        } else if (S_ISREG(st.st_mode)) {
+        } else if (S_ISREG(st.st_mode) && st.st_size < 1024 * 1024) {
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
                 state += ' ' + f.readAll();
@@ -271,7 +272,8 @@ void TstRecordFiles::somethingElseInPlace_data()
                                                         {Damage::Dangling, "dangling link"},
                                                         {Damage::Folder, "folder"},
                                                         {Damage::Pipe, "pipe"},
-                                                        {Damage::Unreadable, "unreadable"}};
+                                                        {Damage::Unreadable, "unreadable"},
+                                                        {Damage::Huge, "2 GB"}};
     for (const Row &r : rows)
         for (const auto &d : damages)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(r.file, d.second)))
@@ -322,6 +324,12 @@ void TstRecordFiles::somethingElseInPlace()
     case Damage::Pipe:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         break;
+    case Damage::Huge: {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(2LL * 1024 * 1024 * 1024));
+        break;
+    }
     case Damage::Unreadable:
         QVERIFY(fx.setLines(path, {"0001"}));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0200), 0);
@@ -343,6 +351,8 @@ void TstRecordFiles::somethingElseInPlace()
     // The candidate was told which file.
     const QString shown = (m_prompt.questions + m_boxes).join(u'\n');
     QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
+    if (damage == Damage::Huge)
+        QVERIFY2(shown.contains(QStringLiteral("已损坏")), qPrintable(shown));
     // The records that belong with it are kept; the others are written.
     for (const QString &name : kept)
         QVERIFY2(bytes(fx.recordPath(name)) == before[name], qPrintable(name));

@@ -64,7 +64,7 @@ private:
     QStringList lines(const QString &path) const
     {
         QStringList l;
-        if (!gbk::readLines(path, &l))
+        if (!gbk::readLines(path, filelimits::Kind::StepFile, &l))
             qWarning("cannot read %s", qPrintable(path));
         return l;
     }

@@ -151,12 +151,14 @@ void TstSampleKinds::initTestCase()
     m_bank = qEnvironmentVariable("EXAMSIM_BIN_DIR", QCoreApplication::applicationDirPath());
     QVERIFY2(QFileInfo::exists(m_bank + "/ver.txt"),
              qPrintable("no sample installation in " + m_bank));
-    QVERIFY(gbk::readLines(data("288890"), &m_stepTexts));
+    QVERIFY(gbk::readLines(data("288890"), filelimits::Kind::StepTexts, &m_stepTexts));
     for (int u = 0; u < samplebank::UnitCount; ++u) {
         QStringList tasks;
         QStringList records;
-        QVERIFY(gbk::readLines(data(QString::number(288870 + u)), &tasks));
-        QVERIFY(gbk::readLines(data(QString::number(288820 + u)), &records));
+        QVERIFY(
+            gbk::readLines(data(QString::number(288870 + u)), filelimits::Kind::TaskFile, &tasks));
+        QVERIFY(gbk::readLines(data(QString::number(288820 + u)), filelimits::Kind::StepFile,
+                               &records));
         int first = 0;
         for (int i = 0; i < tasks.size(); ++i) {
             const int count = ValInt(Mid(tasks[i], 5, 2));

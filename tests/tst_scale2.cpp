@@ -4,25 +4,19 @@
 // size in points. With EXAMSIM_SHOT_DIR set, each window is also saved
 // there.
 
-#include "common/appstate.h"
 #include "common/forms.h"
 #include "common/frmyqmsgbox.h"
-#include "common/gbk.h"
 #include "common/skin.h"
 #include "common/vemobutton.h"
-#include "engine/frmmain.h"
 #include "exercise/frmtm.h"
 #include "exercisefixture.h"
+#include "programsession.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
-#include "home/homestate.h"
-#include "platform/fakes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -72,11 +66,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    platform::FakeSingleInstance m_instance;
-    platform::FakeShell m_shell;
-    platform::FakePrompt m_prompt;
-    platform::FakeWindowHandling m_window;
-    std::unique_ptr<platform::ScopedServices> m_services;
+    ProgramSession m_session;
 };
 
 void TstScale2::initTestCase()
@@ -89,26 +79,12 @@ void TstScale2::initTestCase()
 
 void TstScale2::init()
 {
-    platform::Services s;
-    s.instance = &m_instance;
-    s.shell = &m_shell;
-    s.prompt = &m_prompt;
-    s.window = &m_window;
-    m_services = std::make_unique<platform::ScopedServices>(s);
-    home::setEndHandler([](int) {});
-    resetAppState();
-    home::resetModule();
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
-    app().cfg.ProgramDir = m_dir.path();
+    m_session.begin(m_dir.path());
 }
 
 void TstScale2::cleanup()
 {
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmMain::setScreenSizeOverride(QSize());
-    home::setEndHandler({});
-    m_services.reset();
+    m_session.end();
 }
 
 void TstScale2::programPicturesAreCrisp()
@@ -121,16 +97,14 @@ void TstScale2::programPicturesAreCrisp()
     };
     // The splash: its size in points; the product's mark and name, which
     // its picture carries, drawn at two pixels per point.
-    FrmStart *start = Forms::get<FrmStart>();
-    start->show();
-    QCOMPARE(start->size(), QSize(400, 200));
-    saveShot(start, QStringLiteral("splash"));
-    crisp(start, QStringLiteral("splash"), QRect(30, 40, 340, 70));
-
-    QVERIFY(QTest::qWaitFor(
-        [] { return !Forms::loaded<FrmStart>() && Forms::loaded<FrmFengmian>(); }, 10000));
-    FrmFengmian *page = Forms::peek<FrmFengmian>();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QSize splashSize;
+    FrmFengmian *page = ProgramSession::start([&](FrmStart *splash) {
+        splashSize = splash->size();
+        saveShot(splash, QStringLiteral("splash"));
+        crisp(splash, QStringLiteral("splash"), QRect(30, 40, 340, 70));
+    });
+    QCOMPARE(splashSize, QSize(400, 200));
+    QVERIFY(page);
     saveShot(page, QStringLiteral("home"));
     // A picture takes its size in points: the start page fills the window.
     QCOMPARE(page->picShouYe->size(), page->size());
@@ -153,12 +127,7 @@ void TstScale2::questionBarPicturesAreCrisp()
 {
     // The bar draws its candidate picture and its mini bar itself: at the
     // screen's two pixels per point, in their sizes in points.
-    QList<int> codes;
-    const int count =
-        int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy")).size());
-    for (int item = 1; item <= count; ++item)
-        codes << item;
-    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
+    FrmTm *bar = exercisefixture::startFirstUnitPractice(m_dir.path());
     QVERIFY(bar);
     saveShot(bar, QStringLiteral("bar"));
     for (auto *picture : {bar->Image1, static_cast<SkinImage *>(bar->FrmZXH)}) {

@@ -25,6 +25,7 @@
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "exercisefixture.h"
+#include "programsession.h"
 #include "shownwatch.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
@@ -243,11 +244,7 @@ private:
 
     QTemporaryDir m_dir;
     QMap<QString, QByteArray> m_newCandidate;
-    platform::FakeSingleInstance m_instance;
-    platform::FakeShell m_shell;
-    platform::FakePrompt m_prompt;
-    platform::FakeWindowHandling m_window;
-    std::unique_ptr<platform::ScopedServices> m_services;
+    ProgramSession m_session;
 };
 
 void TstScreens::initTestCase()
@@ -264,39 +261,18 @@ void TstScreens::init()
 {
     QVERIFY(
         exercisefixture::restoreFolder(m_dir.path() + QStringLiteral("/ksdata"), m_newCandidate));
-    platform::Services s;
-    s.instance = &m_instance;
-    s.shell = &m_shell;
-    s.prompt = &m_prompt;
-    s.window = &m_window;
-    m_services = std::make_unique<platform::ScopedServices>(s);
-    m_prompt = {};
-    home::setEndHandler([](int) {});
-    resetAppState();
-    home::resetModule();
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
-    app().cfg.ProgramDir = m_dir.path();
+    m_session.begin(m_dir.path());
 }
 
 void TstScreens::cleanup()
 {
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmMain::setScreenSizeOverride(QSize());
-    home::setEndHandler({});
-    m_services.reset();
+    m_session.end();
 }
 
 FrmFengmian *TstScreens::startProgram()
 {
-    FrmStart *start = Forms::get<FrmStart>();
-    start->show();
-    saveShot(start, QStringLiteral("splash"));
-    if (!QTest::qWaitFor([] { return !Forms::loaded<FrmStart>() && Forms::loaded<FrmFengmian>(); },
-                         10000))
-        return nullptr;
-    FrmFengmian *page = Forms::peek<FrmFengmian>();
-    return QTest::qWaitForWindowExposed(page) ? page : nullptr;
+    return ProgramSession::start(
+        [](FrmStart *splash) { saveShot(splash, QStringLiteral("splash")); });
 }
 
 void TstScreens::splashStatusLineStandsOut()
@@ -492,12 +468,7 @@ void TstScreens::barReadsWholeOnSixteenQuestions()
 
 void TstScreens::successBannerClearOfTheBar()
 {
-    QList<int> codes;
-    const int count =
-        int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy")).size());
-    for (int item = 1; item <= count; ++item)
-        codes << item;
-    FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
+    FrmTm *bar = exercisefixture::startFirstUnitPractice(m_dir.path());
     QVERIFY(bar);
     FrmMain *f = Forms::get<FrmMain>();
     QCOMPARE(f->record().actionCode(), QStringLiteral("0001"));
@@ -556,7 +527,9 @@ void TstScreens::examWindowsReadWhole()
     Forms::unload<FrmLogon>();
     // The score report of the first fixed paper, half of it done.
     auto &ex = app().ex;
-    const QString codes = gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy")).value(2);
+    const QString codes =
+        gbk::readLines(cfg.DataDir + QStringLiteral("288891.mxy"), filelimits::Kind::PaperList)
+            .value(2);
     QCOMPARE(questionset::composeSet(cfg.DataDir, codes, 0), 40);
     QCOMPARE(questionset::openSet(cfg.DataDir, 0), 40);
     ex.ExerciseMode = 0;

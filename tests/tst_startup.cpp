@@ -15,6 +15,7 @@
 #include "home/helpview.h"
 #include "home/homestate.h"
 #include "home/servicesettings.h"
+#include "exercise/installcheck.h"
 #include "homefixture.h"
 #include "ordinaryuser.h"
 #include "platform/fakes.h"
@@ -165,6 +166,8 @@ private slots:
 
     void pipesNeverHoldTheStart_data();
     void pipesNeverHoldTheStart();
+    void oversizedFilesAreRefusedAtOnce_data();
+    void oversizedFilesAreRefusedAtOnce();
     void silentErrorServiceDelaysNothing();
     void firstRunStoreLeavesAPipeAlone();
 
@@ -583,6 +586,107 @@ void TstStartup::pipesNeverHoldTheStart()
         QVERIFY2(text.contains(QStringLiteral("无法显示帮助页面：文件“%1”不是普通文件").arg(path)),
                  qPrintable(text));
     }
+}
+
+void TstStartup::oversizedFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("homePage");
+    QTest::addColumn<QString>("says"); // in the start's notice ("" none)
+    const QString damaged = QStringLiteral("“%1”已损坏：文件有2.0 GB，这类文件不会超过");
+    QTest::newRow("settings file") << "examsim.ini" << true << QStringLiteral("设置文件") + damaged;
+    QTest::newRow("program information")
+        << "ver.txt" << false << QStringLiteral("程序信息文件") + damaged;
+    QTest::newRow("module information")
+        << "tkdata/288901.mxy" << true << QStringLiteral("模块信息文件") + damaged;
+    QTest::newRow("module number file")
+        << "tkdata/288899.mxy" << false << QStringLiteral("模块编号文件") + damaged;
+    QTest::newRow("first-run flag")
+        << "tkdata/288892.mxy" << true << QStringLiteral("首次运行标记文件") + damaged;
+    QTest::newRow("version file") << "tkdata/288895.mxy" << true << QString();
+    QTest::newRow("first help page") << "tkdata/l38180.mxy" << true << QString();
+    QTest::newRow("splash picture") << "tkdata/l20059.mxy" << true << QString();
+    QTest::newRow("unit's steps") << "tkdata/288820.mxy" << false
+                                  << QStringLiteral("步骤文件") + damaged;
+    QTest::newRow("unit's tasks") << "tkdata/288871.mxy" << false
+                                  << QStringLiteral("题目文件") + damaged;
+    QTest::newRow("step texts") << "tkdata/288890.mxy" << false
+                                << QStringLiteral("步骤文字文件") + damaged;
+    QTest::newRow("paper list") << "tkdata/288891.mxy" << false
+                                << QStringLiteral("试卷列表文件") + damaged;
+    // (the bookmark and wrong-question lists are read by their commands)
+    for (const char *record :
+         {"288872", "288873", "288891", "288892", "288893", "288890", "170100"})
+        QTest::newRow(qPrintable(QStringLiteral("record %1").arg(QLatin1String(record))))
+            << QStringLiteral("ksdata/%1.mxy").arg(QLatin1String(record)) << true << damaged;
+    QTest::newRow("record change intent") << "ksdata/examsim.intent" << true << damaged;
+    // The lock's text is for people only: the start takes it over.
+    QTest::newRow("lock file") << "ksdata/examsim.lock" << true << QString();
+}
+
+// A file of 2 GB (sparse) in place of a file the start reads is refused as
+// damaged without being read: the start goes on (or ends) with a notice
+// naming the file, no more than a second slower than a start without it.
+void TstStartup::oversizedFilesAreRefusedAtOnce()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, homePage);
+    QFETCH(QString, says);
+    const QString path = m_fx.programDir + u'/' + file;
+    // The start as the program makes it: the installation's check first.
+    const auto start = [this](qint64 *elapsed) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage(20000);
+        *elapsed = clock.elapsed();
+        return shown;
+    };
+    QFile::remove(path);
+    {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(2LL * 1024 * 1024 * 1024));
+    }
+    qint64 damagedTime = 0;
+    const bool shown = start(&damagedTime);
+    QCOMPARE(shown, homePage);
+    const QString notices = m_prompt.questions.join(u'\n');
+    if (!says.isEmpty())
+        QVERIFY2(notices.contains(says.arg(QDir::toNativeSeparators(path))), qPrintable(notices));
+    else
+        QCOMPARE(notices, QString());
+    if (file.contains(QStringLiteral("l3818"))) {
+        const QString text = Forms::peek<FrmFengmian>()->WebHelpCON->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("无法显示帮助页面：文件“%1”已损坏").arg(path)),
+                 qPrintable(text));
+    }
+    if (file.endsWith(QStringLiteral(".lock"))) {
+        platform::LockFileInstance second(lockPath());
+        QVERIFY(!second.claim());
+        QVERIFY(QFileInfo(path).size() < 1024);
+    }
+    // What stands there is the candidate's or the teacher's to look at: a
+    // refused file is left as it was.
+    if (!file.endsWith(QStringLiteral(".lock")))
+        QCOMPARE(QFileInfo(path).size(), 2LL * 1024 * 1024 * 1024);
+
+    // The same start without the file.
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_lock->release();
+    resetAppState();
+    home::resetModule();
+    home::clearEnding();
+    app().cfg.ProgramDir = m_fx.programDir;
+    m_ended.clear();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(m_fx.write());
+    qint64 cleanTime = 0;
+    QVERIFY(start(&cleanTime));
+    QVERIFY2(
+        damagedTime <= cleanTime + 1000,
+        qPrintable(
+            QStringLiteral("%1 ms with the file, %2 ms without").arg(damagedTime).arg(cleanTime)));
 }
 
 // An error service that never answers: the start (with every skin picture

@@ -187,7 +187,7 @@ void TstUpdateHome::offerFromTheHomePageDeclined()
     QVERIFY(dialogHidden);
     QVERIFY(page->isVisible());
     QCOMPARE(m_fx.lines(m_fx.dataPath("288895")), QStringList{Installed});
-    QCOMPARE(gbk::readLines(m_fx.recordPath("288895")),
+    QCOMPARE(gbk::readLines(m_fx.recordPath("288895"), filelimits::Kind::UpdateList),
              QStringList({"202612130000", "K202001010000288862.mxy"}));
 
     // The button again: the window shows at once, without a new check.

@@ -52,7 +52,7 @@ bool insideNumber(const QString &line, qsizetype at)
 // would name a question the list does not hold. With more, the ellipsis
 // stands even when the line fits whole, as more text follows it. Only a
 // number wider than the whole width is cut inside.
-QString elideAtBreak(const QString &line, const QFontMetricsF &fm, qreal width, bool more)
+QString elideOutsideNumbers(const QString &line, const QFontMetricsF &fm, qreal width, bool more)
 {
     if (!more && fm.horizontalAdvance(line) <= width)
         return line;
@@ -146,7 +146,7 @@ FitLabel::Shown FitLabel::layoutText() const
         for (const QString &line : paragraphs) {
             if (fm.horizontalAdvance(line) > box.width()) {
                 shown.elided = true;
-                shown.lines.append(elideAtBreak(line, fm, box.width(), false));
+                shown.lines.append(elideOutsideNumbers(line, fm, box.width(), false));
             } else {
                 shown.lines.append(line);
             }
@@ -180,7 +180,7 @@ FitLabel::Shown FitLabel::layoutText() const
         // The last line that fits runs on into what is left out, so it ends
         // in an ellipsis.
         lines = lines.mid(0, fitting);
-        lines.back() = elideAtBreak(trimmedEnd(rest[fitting - 1]), fm, box.width(), true);
+        lines.back() = elideOutsideNumbers(trimmedEnd(rest[fitting - 1]), fm, box.width(), true);
     }
     shown.lines = lines;
     return shown;

@@ -83,11 +83,11 @@ QList<QByteArray> splitByteLines(const QByteArray &bytes)
     return lines;
 }
 
-bool readByteLines(const QString &path, QList<QByteArray> *lines)
+bool readByteLines(const QString &path, filelimits::Kind kind, QList<QByteArray> *lines)
 {
     lines->clear();
     QByteArray bytes;
-    if (!safefile::read(datapath::resolve(path), &bytes))
+    if (!safefile::read(datapath::resolve(path), kind, &bytes))
         return false;
     *lines = splitByteLines(bytes);
     return true;
@@ -129,20 +129,20 @@ bool lineAt(const QByteArray &bytes, int n, QString *line, int *lineTaken)
     return true;
 }
 
-bool readLines(const QString &path, QStringList *lines, QString *error)
+bool readLines(const QString &path, filelimits::Kind kind, QStringList *lines, QString *error)
 {
     lines->clear();
     QByteArray bytes;
-    if (!safefile::read(datapath::resolve(path), &bytes, error))
+    if (!safefile::read(datapath::resolve(path), kind, &bytes, error))
         return false;
     *lines = splitLines(decode(bytes));
     return true;
 }
 
-QStringList readLines(const QString &path)
+QStringList readLines(const QString &path, filelimits::Kind kind)
 {
     QStringList lines;
-    readLines(path, &lines);
+    readLines(path, kind, &lines);
     return lines;
 }
 

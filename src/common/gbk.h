@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/filelimits.h"
+
 // Text files of the question bank and the candidate's records are in the GBK
 // code page with CR LF line ends. They are read whole and written whole.
 namespace gbk {
@@ -22,7 +24,7 @@ QStringList splitLines(const QString &text);
 // The same split on the undecoded bytes (a GBK trail byte is never a CR or
 // LF, so the lines are the same): for copying lines byte for byte.
 QList<QByteArray> splitByteLines(const QByteArray &bytes);
-bool readByteLines(const QString &path, QList<QByteArray> *lines);
+bool readByteLines(const QString &path, filelimits::Kind kind, QList<QByteArray> *lines);
 
 // Line n (from 1) of the bytes, decoded, without splitting the rest: a
 // line number beyond the last line gives the last line, below 1 too.
@@ -30,12 +32,13 @@ bool readByteLines(const QString &path, QList<QByteArray> *lines);
 // actually taken.
 bool lineAt(const QByteArray &bytes, int n, QString *line, int *lineTaken = nullptr);
 
-// Reads a whole file as lines. Returns false (and no lines) when the file
-// cannot be read or is no regular file (never waits on a named pipe); *error
-// then says what is wrong with it. The path goes through the data-path
-// resolver.
-bool readLines(const QString &path, QStringList *lines, QString *error = nullptr);
-QStringList readLines(const QString &path);
+// Reads a whole file of the kind as lines. Returns false (and no lines) when
+// the file cannot be read, is no regular file (never waits on a named pipe)
+// or is larger than its kind can be; *error then says what is wrong with it.
+// The path goes through the data-path resolver.
+bool readLines(const QString &path, filelimits::Kind kind, QStringList *lines,
+               QString *error = nullptr);
+QStringList readLines(const QString &path, filelimits::Kind kind);
 
 // Writes the lines whole, each ended by CR LF, through a safe write: on any
 // failure the old file is left as it was. Text holding a character GBK

@@ -170,7 +170,7 @@ QImage decodeWhole(const QByteArray &bytes, QString *error)
 QImage read(const QString &path, QString *error, bool autoTransform)
 {
     QFile file;
-    if (!safefile::openForReading(file, path, error))
+    if (!safefile::openForReading(file, path, filelimits::Kind::Picture, error))
         return QImage();
     return decode(&file, error, autoTransform);
 }

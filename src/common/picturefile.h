@@ -27,8 +27,8 @@ qreal screenDensity();
 
 // Reads a picture from a regular file (a named pipe or device in its place is
 // refused, never waited on). A null image when the file is missing, not a
-// regular file, damaged, or claims more than MaxSide pixels either way;
-// *error then says which.
+// regular file, larger than a picture file can be, damaged, or claims more
+// than MaxSide pixels either way; *error then says which.
 QImage read(const QString &path, QString *error = nullptr, bool autoTransform = true);
 
 // Decodes a picture from an open device under the same rules.

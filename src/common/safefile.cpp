@@ -86,8 +86,9 @@ QString notAFile(const QString &path, bool *exists = nullptr)
 
 // Why the file at path may not be replaced by a new one: something else
 // than a regular file stands there, the file is read-only, or (when
-// mustRead) it cannot be read. Empty when it may, or when nothing is there.
-QString whyNotReplaced(const QString &path, bool mustRead)
+// readAs is given) it could not be read as a file of that kind. Empty when
+// it may, or when nothing is there.
+QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs = nullptr)
 {
     bool exists = false;
     const QString refused = notAFile(path, &exists);
@@ -96,12 +97,17 @@ QString whyNotReplaced(const QString &path, bool mustRead)
     const QByteArray name = native(path);
     if (::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
         return QStringLiteral("是只读的");
-    if (mustRead) {
+    if (readAs) {
         const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && (errno == EACCES || errno == EPERM))
             return NoPermission;
+        struct stat st = {};
+        const bool tooLarge =
+            fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > filelimits::maxBytes(*readAs);
         if (fd >= 0)
             ::close(fd);
+        if (tooLarge)
+            return filelimits::tooLarge(st.st_size, *readAs);
     }
     return QString();
 }
@@ -284,7 +290,8 @@ QString targetRefusal(bool remove, const QString &target, const IntentRule &rule
         return QStringLiteral("“%1”不在它所在的文件夹中").arg(target);
     if (target.section(u'/', -1) == IntentName)
         return QStringLiteral("“%1”是修改记录本身").arg(target);
-    return rule ? rule(remove, target) : QStringLiteral("没有规定这类修改可以改动哪些文件");
+    return rule.allows ? rule.allows(remove, target)
+                       : QStringLiteral("没有规定这类修改可以改动哪些文件");
 }
 
 enum class Parsed {
@@ -332,7 +339,7 @@ bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
     const QString intentPath = QDir(folder).filePath(IntentName);
     QByteArray text;
     QString why;
-    switch (readRegular(intentPath, &text, &why)) {
+    switch (readRegular(intentPath, rule.intent, &text, &why)) {
     case Found::Missing:
         return true;
     case Found::Refused:
@@ -427,7 +434,7 @@ bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *
     };
     // Every new file first: a failure here leaves every old one.
     for (const auto &[path, content] : files) {
-        const QString refused = whyNotReplaced(path, false);
+        const QString refused = whyNotReplaced(path);
         if (!refused.isEmpty()) {
             why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
             return fail();
@@ -465,31 +472,50 @@ bool append(const QString &path, const QByteArray &content)
     return ok;
 }
 
-bool openForReading(QFile &file, const QString &path, QString *error)
+namespace {
+
+// Opens path without following a final link when noFollow, without waiting
+// on a pipe, and takes it only as a regular file within its kind's limit.
+// On failure the file is not open, *found says whether something is there,
+// and *error says what is wrong with it.
+bool openChecked(QFile &file, const QString &path, filelimits::Kind kind, bool noFollow,
+                 bool *found, QString *error)
 {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
+    *found = false;
     if (path.isEmpty())
         return fail(Missing);
     // Opened without waiting: opening a named pipe for reading would block
     // until a writer comes. What is opened is then checked, not the name.
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(native(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT || e == ENOTDIR)
             return fail(Missing);
+        *found = true;
+        if (e == ELOOP && noFollow)
+            return fail(IsLink);
         if (e == EACCES || e == EPERM)
             return fail(NoPermission);
         return fail(QStringLiteral("无法读取（%1）").arg(systemReason(e)));
     }
+    *found = true;
     struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool isDir = S_ISDIR(st.st_mode);
         ::close(fd);
         return fail(isDir ? IsFolder : IsSpecial);
+    }
+    // Its size is known before a byte is read: a file larger than its kind
+    // can be is damaged, however it came to be.
+    if (st.st_size > filelimits::maxBytes(kind)) {
+        ::close(fd);
+        return fail(filelimits::tooLarge(st.st_size, kind));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -499,23 +525,53 @@ bool openForReading(QFile &file, const QString &path, QString *error)
     return true;
 }
 
-bool read(const QString &path, QByteArray *content, QString *error)
+// Reads the open file to its end, but never past its kind's limit: a file
+// that grows while it is read is refused like one that was too large.
+bool readAllWithin(QFile &file, filelimits::Kind kind, QByteArray *content, QString *error)
+{
+    const qint64 limit = filelimits::maxBytes(kind);
+    content->clear();
+    content->reserve(qsizetype(qMin(file.size(), limit)));
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0) {
+            content->clear();
+            if (error)
+                *error = withReason(QStringLiteral("无法读取"), file.errorString());
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (content->size() + n > limit) {
+            const qint64 seen = content->size() + n;
+            content->clear();
+            if (error)
+                *error = filelimits::tooLarge(qMax(seen, file.size()), kind);
+            return false;
+        }
+        content->append(chunk, n);
+    }
+}
+
+} // namespace
+
+bool openForReading(QFile &file, const QString &path, filelimits::Kind kind, QString *error)
+{
+    bool found = false;
+    return openChecked(file, path, kind, false, &found, error);
+}
+
+bool read(const QString &path, filelimits::Kind kind, QByteArray *content, QString *error)
 {
     content->clear();
     QFile file;
-    if (!openForReading(file, path, error))
+    if (!openForReading(file, path, kind, error))
         return false;
-    *content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        content->clear();
-        if (error)
-            *error = withReason(QStringLiteral("无法读取"), file.errorString());
-        return false;
-    }
-    return true;
+    return readAllWithin(file, kind, content, error);
 }
 
-Found readRegular(const QString &path, QByteArray *content, QString *error)
+Found readRegular(const QString &path, filelimits::Kind kind, QByteArray *content, QString *error)
 {
     content->clear();
     bool exists = false;
@@ -530,46 +586,13 @@ Found readRegular(const QString &path, QByteArray *content, QString *error)
             *error = refused;
         return Found::Refused;
     }
-    // The check above names what stands there; O_NOFOLLOW makes sure that
-    // what is opened is no link put in its place since.
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
-        if (error) {
-            if (e == ENOENT)
-                *error = Missing;
-            else if (e == ELOOP)
-                *error = IsLink;
-            else if (e == EACCES || e == EPERM)
-                *error = NoPermission;
-            else
-                *error = QStringLiteral("无法读取（%1）").arg(systemReason(e));
-        }
-        return e == ENOENT ? Found::Missing : Found::Refused;
-    }
+    // The check above names what stands there; the open does not follow a
+    // link, so that what is read is no link put in its place since.
     QFile file;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (error)
-            *error = S_ISDIR(st.st_mode) ? IsFolder : IsSpecial;
-        return Found::Refused;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        if (error)
-            *error = withReason(QStringLiteral("无法读取"), file.errorString());
-        return Found::Refused;
-    }
-    *content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        content->clear();
-        if (error)
-            *error = withReason(QStringLiteral("无法读取"), file.errorString());
-        return Found::Refused;
-    }
-    return Found::File;
+    bool found = false;
+    if (!openChecked(file, path, kind, true, &found, error))
+        return found ? Found::Refused : Found::Missing;
+    return readAllWithin(file, kind, content, error) ? Found::File : Found::Refused;
 }
 
 // ------------------------------------------------------------------ Change
@@ -596,7 +619,7 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
         return true;
     }
     QString why;
-    switch (readRegular(datapath::resolve(path), content, &why)) {
+    switch (readRegular(datapath::resolve(path), m_rule.files, content, &why)) {
     case Found::File:
         if (exists)
             *exists = true;
@@ -701,7 +724,7 @@ bool Change::commit()
     // read and written: a record that cannot be read is kept, not
     // overwritten.
     for (const Op &op : std::as_const(m_ops)) {
-        const QString refused = whyNotReplaced(op.path, true);
+        const QString refused = whyNotReplaced(op.path, &m_rule.files);
         if (!refused.isEmpty())
             fail(op.path, refused);
     }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <utility>
 
+#include "common/filelimits.h"
+
 class QFile;
 
 namespace safefile {
@@ -33,37 +35,52 @@ bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *
 // regular file stands in its place (never written through a link).
 bool append(const QString &path, const QByteArray &content);
 
-// Opens an existing regular file for reading. Anything else in its place (a
-// folder, a named pipe, a device) is refused without waiting on it, so a read
-// never blocks. On failure *error says what is wrong with the file, in words
-// for the candidate ("不存在", "是一个文件夹，不是文件", ...).
-bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
+// Opens an existing regular file of the given kind for reading. Anything
+// else in its place (a folder, a named pipe, a device) is refused without
+// waiting on it, so a read never blocks; so is a file larger than its kind
+// can be (see filelimits), before a byte of it is read. On failure *error
+// says what is wrong with the file, in words for the candidate ("不存在",
+// "是一个文件夹，不是文件", "已损坏：文件有…", ...).
+bool openForReading(QFile &file, const QString &path, filelimits::Kind kind,
+                    QString *error = nullptr);
 
-// Reads a whole regular file the same way.
-bool read(const QString &path, QByteArray *content, QString *error = nullptr);
+// Reads a whole regular file of the kind the same way; a file that grows
+// past its kind's limit while it is read is refused too.
+bool read(const QString &path, filelimits::Kind kind, QByteArray *content,
+          QString *error = nullptr);
 
 // What a read of a file of the candidate's found.
 enum class Found {
     File,    // a regular file, read whole
     Missing, // nothing there: reads as empty
     Refused, // something there that cannot be read as the file: a link, a
-             // folder, a pipe, a device, a file without read permission
+             // folder, a pipe, a device, a file without read permission, a
+             // file larger than its kind can be
 };
 
 // Reads a file that must be a regular file in its own folder: unlike read(),
 // a link in its place is refused too, whatever it points to, so a file
 // outside the folder is never read in its name.
-Found readRegular(const QString &path, QByteArray *content, QString *error = nullptr);
+Found readRegular(const QString &path, filelimits::Kind kind, QByteArray *content,
+                  QString *error = nullptr);
 
-// What one kind of change may do to a file: for a removal (remove true) or
-// a new content (false) of target, a name relative to the change's folder,
-// empty when it may, otherwise why not (in words for the candidate).
-// Whatever the rule says, a change never names its own intent, never leaves
-// its folder, and its intent renames only a temporary file of this
-// program's own written for its target. A start acts on an intent only when
-// every entry passes: one refused entry refuses the whole intent, and
-// nothing of it is done.
-using IntentRule = std::function<QString(bool remove, const QString &target)>;
+// One kind of change: what it may do to a file, and how large the files it
+// reads and its intent can be.
+//
+// allows says, for a removal (remove true) or a new content (false) of
+// target, a name relative to the change's folder, "" when it may, otherwise
+// why not (in words for the candidate). Whatever it says, a change never
+// names its own intent, never leaves its folder, and its intent renames only
+// a temporary file of this program's own written for its target. A start
+// acts on an intent only when every entry passes: one refused entry refuses
+// the whole intent, and nothing of it is done. Without allows nothing is
+// allowed.
+struct IntentRule
+{
+    std::function<QString(bool remove, const QString &target)> allows;
+    filelimits::Kind files;  // the files the change reads
+    filelimits::Kind intent; // its intent
+};
 
 // A change of several files of one folder that lands whole or not at all,
 // even when the process is killed at any moment of it: every new file is

@@ -72,7 +72,8 @@ int FrmYanShi::chooseMenuGroup(int *block)
 QStringList FrmYanShi::readMenuGroup(int block)
 {
     QStringList fileLines;
-    if (!gbk::readLines(menufile::menuFilePath(app().cfg.ProgramDir), &fileLines))
+    if (!gbk::readLines(menufile::menuFilePath(app().cfg.ProgramDir), filelimits::Kind::MenuFile,
+                        &fileLines))
         fileLines.clear();
     const int first =
         (MenuGroup - 1) * menufile::GroupLines + (block - 1) * menufile::BlockLines + 1;

@@ -316,7 +316,7 @@ const QStringList &CachedLineFile::lines(const QString &path)
         m_path = resolved;
         m_size = size;
         m_mtime = mtime;
-        m_ok = gbk::readLines(resolved, &m_lines);
+        m_ok = gbk::readLines(resolved, m_kind, &m_lines);
     }
     return m_lines;
 }
@@ -334,7 +334,7 @@ namespace steps {
 namespace {
 CachedLineFile &stepTextCache()
 {
-    static CachedLineFile cache;
+    static CachedLineFile cache(filelimits::Kind::StepTexts);
     return cache;
 }
 } // namespace
@@ -347,7 +347,7 @@ bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lin
     // Only the wanted line is decoded, so a step of a 500-question set costs
     // no more than one of a small set.
     QByteArray bytes;
-    if (!safefile::read(datapath::resolve(stepFile), &bytes))
+    if (!safefile::read(datapath::resolve(stepFile), filelimits::Kind::StepFile, &bytes))
         return false;
     return gbk::lineAt(bytes, lineNo, record, lineRead);
 }
@@ -355,7 +355,7 @@ bool readStepLine(const QString &stepFile, int lineNo, QString *record, int *lin
 int stepFileLineCount(const QString &stepFile)
 {
     QByteArray bytes;
-    if (!safefile::read(datapath::resolve(stepFile), &bytes))
+    if (!safefile::read(datapath::resolve(stepFile), filelimits::Kind::StepFile, &bytes))
         return 0;
     QString last;
     int count = 0;
@@ -395,7 +395,7 @@ void dropStepTextCache()
 
 QStringList readTable(const QString &path, int count)
 {
-    QStringList lines = gbk::readLines(path);
+    QStringList lines = gbk::readLines(path, filelimits::Kind::Table);
     if (lines.size() > count)
         lines = lines.mid(0, count);
     while (lines.size() < count)
@@ -422,7 +422,7 @@ QString cursorFilePath(const QString &twoChars)
 bool loadCursorFile(const QString &path, QCursor *cursor)
 {
     QFile file;
-    if (!safefile::openForReading(file, datapath::resolve(path)))
+    if (!safefile::openForReading(file, datapath::resolve(path), filelimits::Kind::Cursor))
         return false;
     const QByteArray head = file.peek(14);
     const QImage image = picturefile::decode(&file);

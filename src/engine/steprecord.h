@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/filelimits.h"
+
 // A mouse pointer named by a step record's pointer field.
 struct PointerChoice
 {
@@ -151,12 +153,14 @@ int imageFieldColumn(int k);
 class CachedLineFile
 {
 public:
+    explicit CachedLineFile(filelimits::Kind kind) : m_kind(kind) {}
     // Lines of the file; empty when it cannot be read.
     const QStringList &lines(const QString &path);
     bool ok() const { return m_ok; }
     void invalidate();
 
 private:
+    filelimits::Kind m_kind;
     QString m_path;
     qint64 m_size = -1;
     qint64 m_mtime = -1;

@@ -158,7 +158,7 @@ void FrmChengji::formLoad()
     Command3->setEnabled(paper && !outcome.paperWrongLine.isEmpty());
 
     // 14. Task texts of the exam's questions.
-    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    const QStringList tasks = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);
     for (int i = 1; i <= 40; ++i) {
         const QString line = i <= tasks.size() ? tasks[i - 1] : QString();
         ReportTaskText[i] = textrules::Mid(line, 7, 7) == QLatin1String("picture")

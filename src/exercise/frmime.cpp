@@ -90,7 +90,7 @@ void FrmIME::formLoad()
     // load writes nothing (a file that cannot be written any more would
     // otherwise turn the box off while input methods stay on).
     QStringList lines;
-    gbk::readLines(choiceFilePath(), &lines);
+    gbk::readLines(choiceFilePath(), filelimits::Kind::Record, &lines);
     const bool on = !lines.isEmpty() && lines.first() == QLatin1String("1");
     const QSignalBlocker quiet(Check1);
     Check1->setChecked(on);

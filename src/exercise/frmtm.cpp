@@ -544,7 +544,7 @@ void FrmTm::readTaskLine()
     // line read last, so the bar keeps its text.
     auto &ex = app().ex;
     QStringList lines;
-    if (!gbk::readLines(ex.TaskFileName, &lines))
+    if (!gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile, &lines))
         return;
     if (ex.CurQuestion >= 1 && ex.CurQuestion <= lines.size())
         ex.CurTaskLine = lines[ex.CurQuestion - 1];

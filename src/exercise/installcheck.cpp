@@ -37,9 +37,9 @@ QString folderTrouble(const QString &path)
 
 // Reads a whole file that must hold text; false with *why when it cannot
 // be read or is empty.
-bool readText(const QString &path, QStringList *lines, QString *why)
+bool readText(const QString &path, filelimits::Kind kind, QStringList *lines, QString *why)
 {
-    if (!gbk::readLines(path, lines, why))
+    if (!gbk::readLines(path, kind, lines, why))
         return false;
     if (lines->isEmpty()) {
         *why = QStringLiteral("是空文件");
@@ -79,7 +79,7 @@ QString dataFolderOf(const QString &programDir, Problem *trouble)
     const QString info = programInfoPath(programDir);
     QByteArray bytes;
     QString why;
-    if (!safefile::read(info, &bytes, &why)) {
+    if (!safefile::read(info, filelimits::Kind::ProgramInfo, &bytes, &why)) {
         *trouble = problem(kind, info, why);
         return QString();
     }
@@ -171,7 +171,7 @@ Problem checkPaperListFile(const QString &path, int bankUnits)
     const QString kind = QStringLiteral("试卷列表文件");
     QStringList lines;
     QString why;
-    if (!readText(path, &lines, &why))
+    if (!readText(path, filelimits::Kind::PaperList, &lines, &why))
         return problem(kind, path, why);
     const int listed = textrules::numericInt(textrules::Mid(textrules::Trim(lines.first()), 3, 2));
     const int units = qMax(listed, bankUnits);
@@ -210,7 +210,7 @@ Problem checkSet(const questionset::SetFiles &files)
     const QString taskKind = QStringLiteral("题目文件");
     const QString taskFile = datapath::resolve(files.tasks);
     QStringList tasks;
-    if (!readText(taskFile, &tasks, &why))
+    if (!readText(taskFile, filelimits::Kind::TaskFile, &tasks, &why))
         return problem(taskKind, taskFile, why);
     // Questions run to the first blank line, as the set is read.
     int questions = 0;
@@ -232,7 +232,7 @@ Problem checkSet(const questionset::SetFiles &files)
     const QString stepKind = QStringLiteral("步骤文件");
     const QString stepFile = datapath::resolve(files.steps);
     QStringList records;
-    if (!readText(stepFile, &records, &why))
+    if (!readText(stepFile, filelimits::Kind::StepFile, &records, &why))
         return problem(stepKind, stepFile, why);
     if (records.size() < steps) {
         return problem(
@@ -248,7 +248,7 @@ Problem checkSet(const questionset::SetFiles &files)
     const QString textKind = QStringLiteral("步骤文字文件");
     const QString textFile = datapath::resolve(files.stepTexts);
     QStringList texts;
-    if (!readText(textFile, &texts, &why))
+    if (!readText(textFile, filelimits::Kind::StepTexts, &texts, &why))
         return problem(textKind, textFile, why);
     return Problem();
 }

@@ -60,7 +60,7 @@ int openSet(const QString &dataDir, int setNo)
     ex.StepTextFileName = files.stepTexts;
     ex.CurQuestion = 1;
     ex.CurStep = 1;
-    return buildFirstLines(gbk::readLines(ex.TaskFileName));
+    return buildFirstLines(gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile));
 }
 
 int openUnit(const QString &dataDir, int unit)
@@ -103,9 +103,9 @@ UnitFiles readUnit(const QString &dir, int unit)
 {
     UnitFiles u;
     if (!gbk::readByteLines(dir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
-                            &u.tasks) ||
+                            filelimits::Kind::TaskFile, &u.tasks) ||
         !gbk::readByteLines(dir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
-                            &u.steps))
+                            filelimits::Kind::StepFile, &u.steps))
         return u;
     u.ok = true;
     int first = 1;

@@ -228,7 +228,8 @@ safefile::Found readLines(const QString &path, QStringList *lines, QString *why)
     if (path.isEmpty())
         return safefile::Found::Missing;
     QByteArray bytes;
-    const safefile::Found found = safefile::readRegular(datapath::resolve(path), &bytes, why);
+    const safefile::Found found =
+        safefile::readRegular(datapath::resolve(path), filelimits::Kind::Record, &bytes, why);
     *lines = gbk::splitLines(gbk::decode(bytes));
     return found;
 }
@@ -322,7 +323,7 @@ void tellTrouble(const QString &troubleText)
 
 safefile::IntentRule intentRule()
 {
-    return [](bool remove, const QString &target) {
+    const auto allows = [](bool remove, const QString &target) {
         // Names as the record folder holds them, in any letter case (a file
         // found under another case is written under its own name).
         static const QRegularExpression written(
@@ -336,6 +337,7 @@ safefile::IntentRule intentRule()
             return QStringLiteral("记录文件“%1”不会被删除").arg(target);
         return QString();
     };
+    return {allows, filelimits::Kind::Record, filelimits::Kind::RecordIntent};
 }
 
 void finishChanges(const QString &dir)

@@ -73,7 +73,8 @@ QString scoreText(int completed);
 
 // A record file's lines. Only a regular file of the record folder is read:
 // a link (wherever it points), a folder, a pipe or a device in its place is
-// refused, as is a file that cannot be read; *why then says what is wrong.
+// refused, as is a file that cannot be read or is larger than a record can
+// be; *why then says what is wrong.
 // A missing file has no lines.
 safefile::Found readLines(const QString &path, QStringList *lines, QString *why = nullptr);
 

@@ -337,7 +337,8 @@ QStringList FrmFengmian::readRecordLines(const QString &path, const QString &tag
         if (how == safefile::Found::Refused)
             noteRecordTrouble(path, why);
     } else {
-        ok = gbk::readLines(path, &lines);
+        // The one file of the data folder read here is the paper list.
+        ok = gbk::readLines(path, filelimits::Kind::PaperList, &lines);
     }
     if (found)
         *found = ok;

@@ -86,7 +86,7 @@ void readInfoFile(const QString &kind, const QString &path, int first)
     const QString file = datapath::resolve(path);
     QByteArray bytes;
     QString why;
-    if (!safefile::read(file, &bytes, &why)) {
+    if (!safefile::read(file, filelimits::Kind::ProgramInfo, &bytes, &why)) {
         report(QStringLiteral("readInfo"), 53, path + why);
         if (QFileInfo::exists(file))
             noteUnreadable(kind, file, why);
@@ -153,8 +153,11 @@ void FrmStart::readInfo()
     const QString firstRun = home::dataFile(QStringLiteral("288892"));
     QStringList lines;
     QString why;
-    if (!gbk::readLines(firstRun, &lines, &why)) {
+    if (!gbk::readLines(firstRun, filelimits::Kind::ModuleFile, &lines, &why)) {
         report(QStringLiteral("readInfo"), 53, firstRun + why);
+        const QString file = datapath::resolve(firstRun);
+        if (QFileInfo::exists(file))
+            noteUnreadable(QStringLiteral("首次运行标记文件"), file, why);
         return;
     }
     if (lines.value(0) != QLatin1String("0"))

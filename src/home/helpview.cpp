@@ -6,7 +6,6 @@
 #include "common/safefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -14,22 +13,6 @@
 namespace home {
 
 namespace {
-
-// Reads at most MaxPageBytes of a regular file.
-bool readCapped(const QString &path, QByteArray *bytes, QString *why)
-{
-    QFile file;
-    if (!safefile::openForReading(file, path, why))
-        return false;
-    // A regular file knows its size: no buffer of the largest size is made
-    // for a small page.
-    *bytes = file.read(qMin(file.size(), HelpView::MaxPageBytes));
-    if (file.error() != QFileDevice::NoError) {
-        *why = QStringLiteral("无法读取（%1）").arg(file.errorString());
-        return false;
-    }
-    return true;
-}
 
 QString decodeHtml(const QByteArray &bytes)
 {
@@ -48,7 +31,7 @@ bool HelpView::showPage(const QString &path)
     const QString file = datapath::resolve(path);
     QByteArray bytes;
     QString why;
-    if (!readCapped(file, &bytes, &why)) {
+    if (!safefile::read(file, filelimits::Kind::HelpPage, &bytes, &why)) {
         m_folder.clear();
         setHtml(QStringLiteral("<p>无法显示帮助页面：文件“%1”%2。</p>")
                     .arg(QDir::toNativeSeparators(file).toHtmlEscaped(), why.toHtmlEscaped()));
@@ -64,8 +47,8 @@ bool HelpView::showPage(const QString &path)
 
 QString HelpView::pageTrouble(const QByteArray &bytes)
 {
-    if (bytes.size() > MaxPageBytes)
-        return QStringLiteral("文件过大（帮助页面最多%1字节）").arg(MaxPageBytes);
+    if (bytes.size() > filelimits::maxBytes(filelimits::Kind::HelpPage))
+        return filelimits::tooLarge(bytes.size(), filelimits::Kind::HelpPage);
     const QString text = decodeHtml(bytes);
     if (text.contains(QChar(0)))
         return QStringLiteral("含有空字符，不是帮助页面");
@@ -108,7 +91,7 @@ QVariant HelpView::loadResource(int type, const QUrl &name)
     if (type == QTextDocument::StyleSheetResource) {
         QByteArray bytes;
         QString why;
-        if (!readCapped(file, &bytes, &why))
+        if (!safefile::read(file, filelimits::Kind::HelpPage, &bytes, &why))
             return QVariant();
         return decodeHtml(bytes);
     }

@@ -25,11 +25,8 @@ public:
     // anywhere outside folder (or is no local name).
     static QString resourcePath(const QString &folder, const QUrl &name);
 
-    // The largest page and style sheet read.
-    static constexpr qint64 MaxPageBytes = 4 * 1024 * 1024;
-
     // Why bytes cannot serve as a help page, empty when they can: the view
-    // reads no more than MaxPageBytes, takes the page's text in the
+    // reads no page larger than a help page can be, takes the page's text in the
     // character code its head declares (else the bank's own), and shows it
     // as a web page, so a page must fit, decode to text and be HTML.
     static QString pageTrouble(const QByteArray &bytes);

@@ -84,13 +84,14 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     ex.CurStep = 1;
     ex.MinutesLeft = 50;
 
-    // The exercise starts as the home page starts it: the bar loads (and
-    // with it the simulated window) and reloads the question a moment later.
     if (exam) {
         ex.BarCloseAllowed = 0;
         ex.ExamStartTime = QDateTime::currentDateTime();
         examflow::examStarted();
     }
+
+    // The exercise starts as the home page starts it: the bar loads (and
+    // with it the simulated window) and reloads the question a moment later.
     FrmTm *bar = Forms::get<FrmTm>();
     bar->beginExercise();
     ex.StepProgress[ex.CurQuestion] = qMax(1, options.step);

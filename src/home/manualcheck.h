@@ -21,8 +21,10 @@ struct Options
 // record change a killed run left half done, opens the set and starts the
 // exercise from the candidate's records as the home page would: the unit's
 // learning progress and the bookmarks' marks. False, after telling the
-// candidate why, when it cannot start: another copy of the installation runs
-// or the set is damaged; nothing is written then.
+// candidate why, when it cannot start: another copy of the installation runs,
+// the set is no unit's own (20 + unit) or it is damaged; nothing is written
+// then. With exerciseMode 0 or 8 the unit's questions are a timed exam,
+// handed in as a mock exam is but recorded as no paper's.
 bool openQuestionSet(const QString &dataDir, const Options &options);
 
 } // namespace manualcheck

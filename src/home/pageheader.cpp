@@ -13,7 +13,7 @@ QString versionLine(const QString &path, QString *why)
 {
     QStringList lines;
     QString error;
-    if (!gbk::readLines(path, &lines, &error)) {
+    if (!gbk::readLines(path, filelimits::Kind::UpdateList, &lines, &error)) {
         if (why)
             *why = error;
         return QString();
@@ -42,7 +42,7 @@ bool checkModuleFile(const QString &path, int moduleNo, const QString &dataDir, 
 {
     QStringList lines;
     QString why;
-    const bool read = gbk::readLines(path, &lines, &why);
+    const bool read = gbk::readLines(path, filelimits::Kind::ModuleFile, &lines, &why);
     if (readError)
         *readError = why;
     const QString line = lines.value(0);

@@ -56,7 +56,7 @@ bool readServiceSettings(const QString &programDir, QString *problem)
     const QString path = serviceSettingsPath(programDir);
     QByteArray bytes;
     QString why;
-    if (!safefile::read(path, &bytes, &why)) {
+    if (!safefile::read(path, filelimits::Kind::Settings, &bytes, &why)) {
         // No file is the usual case: nothing is sent anywhere.
         if (!QFileInfo::exists(path))
             return true;

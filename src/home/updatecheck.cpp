@@ -100,7 +100,7 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
     for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
         const QString stepFile = stagedFor(set, questionset::setFiles(dataDir, 20 + unit).steps);
         QStringList records;
-        if (!gbk::readLines(stepFile, &records))
+        if (!gbk::readLines(stepFile, filelimits::Kind::StepFile, &records))
             continue;
         const QString name = QFileInfo(questionset::setFiles(dataDir, 20 + unit).steps).fileName();
         for (int i = 0; i < records.size(); ++i) {
@@ -119,7 +119,7 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
     }
     QStringList out;
     const QString texts = stagedFor(set, questionset::setFiles(dataDir, 20).stepTexts);
-    const int textLines = int(gbk::readLines(texts).size());
+    const int textLines = int(gbk::readLines(texts, filelimits::Kind::StepTexts).size());
     if (textLines < highestText) {
         out.append(QStringLiteral("%1：不完整：只有%2行，%3用到第%4行")
                        .arg(QFileInfo(questionset::setFiles(dataDir, 20).stepTexts).fileName())
@@ -144,6 +144,35 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
 
 } // namespace
 
+filelimits::Kind limitOf(const Staged &file)
+{
+    using filelimits::Kind;
+    switch (file.kind) {
+    case FileKind::SetFile:
+        // 288800 + n holds step records, 288850 + n task lines.
+        return file.name.left(6).toInt() < 288850 ? Kind::StepFile : Kind::TaskFile;
+    case FileKind::StepTexts:
+        return Kind::StepTexts;
+    case FileKind::PaperList:
+        return Kind::PaperList;
+    case FileKind::Table:
+        return Kind::Table;
+    case FileKind::Picture:
+        return Kind::Picture;
+    case FileKind::HelpPage:
+        return Kind::HelpPage;
+    case FileKind::ProgramInfo:
+        return Kind::ProgramInfo;
+    case FileKind::MenuFile:
+        return Kind::MenuFile;
+    case FileKind::Cursor:
+        return Kind::Cursor;
+    case FileKind::None:
+        break;
+    }
+    return Kind::ModuleFile;
+}
+
 bool looksLikeWebPage(const QByteArray &head)
 {
     qsizetype i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -160,7 +189,7 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
 {
     QByteArray bytes;
     QString why;
-    if (!safefile::read(file.staged, &bytes, &why))
+    if (!safefile::read(file.staged, limitOf(file), &bytes, &why))
         return why;
     if (bytes.isEmpty())
         return QStringLiteral("是空文件");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/filelimits.h"
 #include "home/updatelist.h"
 
 #include <QByteArray>
@@ -24,6 +25,9 @@ struct Staged
     QString staged;    // where it waits
     QString installed; // where it goes
 };
+
+// The size limit of a staged file: that of the program's reader of its kind.
+filelimits::Kind limitOf(const Staged &file);
 
 // True when the bytes begin like an HTML or XML page ("<html", "<!DOCTYPE",
 // "<?xml", ...), after blanks and a byte-order mark.

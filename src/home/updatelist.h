@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/filelimits.h"
+
 // The update list the update server offers: line 1 is the version stamp of
 // the question bank, each entry line names one file with its kind letter,
 // its stamp and its name. Everything in it comes from outside: a name
@@ -11,7 +13,7 @@
 namespace updatelist {
 
 // Largest update list and largest listed file taken from the server.
-constexpr qint64 ListLimit = 1024 * 1024;
+constexpr qint64 ListLimit = filelimits::maxBytes(filelimits::Kind::UpdateList);
 constexpr qint64 FileLimit = 64 * 1024 * 1024;
 
 // The stamp of a file that does not exist: older than any listed stamp.

@@ -321,7 +321,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
         return result;
     }
     QStringList lines;
-    if (rc != 0 || !gbk::readLines(savedList, &lines)) {
+    if (rc != 0 || !gbk::readLines(savedList, filelimits::Kind::UpdateList, &lines)) {
         reportError(53, QStringLiteral("无法取得升级列表（%1）").arg(rc));
         result.outcome = Outcome::ListFailed;
         return result;
@@ -425,7 +425,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
 
 safefile::IntentRule installRule(const QString &dataFolderName)
 {
-    return [dataFolderName](bool remove, const QString &target) -> QString {
+    const auto allows = [dataFolderName](bool remove, const QString &target) -> QString {
         if (remove)
             return QStringLiteral("升级不删除文件");
         const QString folder = target.section(u'/', 0, -2);
@@ -448,6 +448,8 @@ safefile::IntentRule installRule(const QString &dataFolderName)
                    ? QStringLiteral("不是升级可以写入的题库文件")
                    : QString();
     };
+    // The files it replaces are the bank's, the largest of them pictures.
+    return {allows, filelimits::Kind::Picture, filelimits::Kind::InstallIntent};
 }
 
 bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
@@ -458,7 +460,7 @@ bool installChecked(const QList<updatecheck::Staged> &files, const QString &list
     for (const updatecheck::Staged &f : files) {
         QByteArray content;
         QString why;
-        if (!safefile::read(f.staged, &content, &why)) {
+        if (!safefile::read(f.staged, updatecheck::limitOf(f), &content, &why)) {
             refused->append(f.name + QStringLiteral("：") + why);
             return false;
         }
@@ -466,7 +468,7 @@ bool installChecked(const QList<updatecheck::Staged> &files, const QString &list
     }
     QByteArray list;
     QString why;
-    if (!safefile::read(datapath::resolve(listPath), &list, &why)) {
+    if (!safefile::read(datapath::resolve(listPath), filelimits::Kind::UpdateList, &list, &why)) {
         refused->append(QStringLiteral("288895.mxy：") + why);
         return false;
     }

@@ -68,7 +68,7 @@ QString fileTrouble(const QStringList &fileLines)
 QStringList readGroup(const QString &path, int block, int group)
 {
     QStringList fileLines;
-    if (!gbk::readLines(path, &fileLines))
+    if (!gbk::readLines(path, filelimits::Kind::MenuFile, &fileLines))
         fileLines.clear();
     return groupFromLines(fileLines, block, group);
 }

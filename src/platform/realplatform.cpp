@@ -75,7 +75,7 @@ int IniRegistryStore::setValue(const QString &section, const QString &name, cons
     // left alone.
     if (QFileInfo::exists(m_path)) {
         QFile existing;
-        if (!safefile::openForReading(existing, m_path))
+        if (!safefile::openForReading(existing, m_path, filelimits::Kind::Settings))
             return StoreAccessDenied;
     }
     QSettings settings(m_path, QSettings::IniFormat);

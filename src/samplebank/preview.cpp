@@ -31,8 +31,10 @@ QImage previewStep(const QString &programDir, int unit, int item, int step)
     const QString data = programDir + u'/' + QString::fromLatin1(DataFolderName) + u'/';
     QStringList tasks;
     QStringList steps;
-    if (!gbk::readLines(data + QString::number(288870 + unit) + QStringLiteral(".mxy"), &tasks) ||
-        !gbk::readLines(data + QString::number(288820 + unit) + QStringLiteral(".mxy"), &steps) ||
+    if (!gbk::readLines(data + QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::TaskFile, &tasks) ||
+        !gbk::readLines(data + QString::number(288820 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::StepFile, &steps) ||
         item < 1 || item > tasks.size())
         return {};
     int first = 0;

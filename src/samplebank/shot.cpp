@@ -19,7 +19,8 @@ QImage windowShot(const QString &programDir, int unit, int item, int step)
     const QString data = programDir + u'/' + QString::fromLatin1(DataFolderName) + u'/';
     const QString taskFile = data + QString::number(288870 + unit) + QStringLiteral(".mxy");
     QStringList tasks;
-    if (!gbk::readLines(taskFile, &tasks) || item < 1 || item > tasks.size())
+    if (!gbk::readLines(taskFile, filelimits::Kind::TaskFile, &tasks) || item < 1 ||
+        item > tasks.size())
         return {};
     // the unit's own set, as a whole-unit practice runs on it
     auto &ex = app().ex;

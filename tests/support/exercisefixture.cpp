@@ -118,9 +118,9 @@ bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes)
         QStringList unitTasks;
         QStringList unitSteps;
         if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
-                            &unitTasks) ||
+                            filelimits::Kind::TaskFile, &unitTasks) ||
             !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
-                            &unitSteps) ||
+                            filelimits::Kind::StepFile, &unitSteps) ||
             item < 1 || item > unitTasks.size())
             return false;
         int first = 0;
@@ -172,6 +172,17 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
     const bool ready =
         QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000);
     return ready ? bar : nullptr;
+}
+
+FrmTm *startFirstUnitPractice(const QString &programDir)
+{
+    QList<int> codes;
+    const int count = int(gbk::readLines(programDir + QStringLiteral("/tkdata/288870.mxy"),
+                                         filelimits::Kind::TaskFile)
+                              .size());
+    for (int item = 1; item <= count; ++item)
+        codes << item;
+    return startExercise(programDir, 20, codes, 20, 2);
 }
 
 bool settled()

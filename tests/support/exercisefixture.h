@@ -37,6 +37,10 @@ bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes);
 FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &codes,
                      int exerciseMode, int examMode);
 
+// Starts a practice of the whole first unit of the installation in
+// programDir (set 20, its own files), as startExercise does.
+FrmTm *startFirstUnitPractice(const QString &programDir);
+
 // The reload and the step's layout have happened (no hand-off pending).
 bool settled();
 

@@ -87,7 +87,8 @@ bool HomeFixture::write(const QList<int> &unitSizes, int papers)
 
 QStringList HomeFixture::lines(const QString &path) const
 {
-    return gbk::readLines(path);
+    // Records and bank files alike: under the largest limit of a text.
+    return gbk::readLines(path, filelimits::Kind::StepFile);
 }
 
 bool HomeFixture::setLines(const QString &path, const QStringList &lines) const

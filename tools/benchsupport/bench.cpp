@@ -59,7 +59,7 @@ QStringList openUnit(const QString &programDir, int unit)
     app().ex.ExamMode = 2;
     if (questionset::openUnit(app().cfg.DataDir, unit) == 0)
         return {};
-    return gbk::readLines(app().ex.TaskFileName);
+    return gbk::readLines(app().ex.TaskFileName, filelimits::Kind::TaskFile);
 }
 
 void unloadEverything()

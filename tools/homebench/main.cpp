@@ -82,7 +82,7 @@ long peakKilobytes()
 void walkSteps(FrmMain *f, int firstQuestion, int lastQuestion, Sample *transition)
 {
     auto &ex = app().ex;
-    const QStringList tasks = gbk::readLines(ex.TaskFileName);
+    const QStringList tasks = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);
     for (int q = firstQuestion; q <= lastQuestion && q <= tasks.size(); ++q) {
         ex.CurQuestion = q;
         const int count = questionset::stepCount(tasks[q - 1]);
@@ -154,7 +154,8 @@ int main(int argc, char *argv[])
     const QString dataDir = app().cfg.DataDir;
     QStringList codes;
     for (int u = 0; u < 20; ++u)
-        for (const QString &line : gbk::readLines(dataDir + QString::number(288870 + u) + ".mxy"))
+        for (const QString &line : gbk::readLines(dataDir + QString::number(288870 + u) + ".mxy",
+                                                  filelimits::Kind::TaskFile))
             codes.append(line.left(4));
     if (codes.isEmpty()) {
         out << "homebench: the installation has no questions\n";
