@@ -91,6 +91,7 @@ private slots:
     void unreplayableStepEnds();
     void dialogTabStepTwoLegs();
     void dragBetweenTargetsWithCursorPicture();
+    void rubberBandGrowsWithThePointer_data();
     void rubberBandGrowsWithThePointer();
 
     void typingOneCharacterPerTick();
@@ -322,7 +323,7 @@ void TstDemoPlayer::dialogTabsOfTheDemonstration()
 void TstDemoPlayer::ribbonDescriptorOfAStep()
 {
     // The descriptor at 125 names tool 137 with an item: replayed as tool
-    // 136 with the item raised by 100. One at 86 is read as it stands.
+    // 136 with the item raised by 100, as the window's item judge takes it.
     RecordBuilder s1;
     s1.mainTab(1).action(QStringLiteral("7000")).descriptor(1, QStringLiteral("H013702000"));
     FrmYanShi *w = start({s1, endStep()});
@@ -332,14 +333,25 @@ void TstDemoPlayer::ribbonDescriptorOfAStep()
     QCOMPARE(w->PopupItem2, 0);
     QCOMPARE(w->NextStepCode, QStringLiteral("0"));
     cleanup();
+    // A second-level pick at 86 is read as it stands.
     RecordBuilder s3;
-    s3.mainTab(1).action(QStringLiteral("7000")).descriptor(2, QStringLiteral("X01370304B"));
+    s3.mainTab(1).action(QStringLiteral("7000")).descriptor(2, QStringLiteral("H01370304B"));
     w = start({s3, endStep()});
     QCOMPARE(w->ToolId, 137);
     QCOMPARE(w->OpenToolIndex, 37);
     QCOMPARE(w->PopupItem, 3);
     QCOMPARE(w->PopupItem2, 4);
     QCOMPARE(w->NextStepCode, QStringLiteral("B"));
+    cleanup();
+    // Descriptors the window's judges do not take ("D" at 125, a key slot
+    // at 86) are passed over for the "H" one at 96.
+    RecordBuilder s4;
+    s4.mainTab(1).action(QStringLiteral("7000")).descriptor(3, QStringLiteral("H0105000000"));
+    s4.descriptor(1, QStringLiteral("D0102010010")).keySlot(1, 6013);
+    w = start({s4, endStep()});
+    QCOMPARE(w->ToolId, 105);
+    QCOMPARE(w->OpenToolIndex, 5);
+    QCOMPARE(w->way(), FrmYanShi::Way::Ribbon);
 }
 
 void TstDemoPlayer::typingStepsWithTextBoxes()
@@ -370,14 +382,15 @@ void TstDemoPlayer::typingStepsWithTextBoxes()
     cleanup();
 
     // Every box keeps its text with the caret after it, nothing selected:
-    // one the step does not type into, and one it types or selects in.
+    // one the step does not type into, and one it types in. A box to select
+    // in shows its text from the start, as the simulated window does.
     for (const char *code : {"0001", "0020", "0022", "0023", "0024", "0026"}) {
         cleanup();
         RecordBuilder s3 = withCode(QLatin1String(code));
         s3.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(2);
         w = start({s3, endStep()}, {QStringLiteral("hint"), QStringLiteral("abcd")});
         QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
-        QVERIFY2(w->Text1->cursorPosition() == 4, code);
+        QVERIFY2(w->Text1->cursorPosition() == (QLatin1String(code) == "0023" ? 0 : 4), code);
         QVERIFY2(!w->Text1->hasSelectedText(), code);
     }
 }
@@ -853,27 +866,46 @@ void TstDemoPlayer::dragBetweenTargetsWithCursorPicture()
     QCOMPARE(arrivals, 2);
 }
 
+void TstDemoPlayer::rubberBandGrowsWithThePointer_data()
+{
+    QTest::addColumn<QRect>("from");
+    QTest::addColumn<QRect>("onto");
+    QTest::newRow("down and to the right")
+        << QRect(3000, 3000, 600, 300) << QRect(9000, 6000, 600, 300);
+    QTest::newRow("up and to the left")
+        << QRect(9000, 6000, 600, 300) << QRect(3000, 3000, 600, 300);
+}
+
 void TstDemoPlayer::rubberBandGrowsWithThePointer()
 {
-    RecordBuilder r = withCode(QStringLiteral("0040"), QRect(9000, 6000, 600, 300));
-    r.secondTarget(QRect(3000, 3000, 600, 300)).pointer(u'S', 7);
+    QFETCH(QRect, from);
+    QFETCH(QRect, onto);
+    RecordBuilder r = withCode(QStringLiteral("0040"), onto);
+    r.secondTarget(from).pointer(u'S', 7);
     FrmYanShi *w = start({r, endStep()});
-    int arrivals = 0;
-    connect(w, &FrmYanShi::pointerArrived, this, [&] { ++arrivals; });
+    // Where the button goes down: the pointer's arrival on the start target.
+    QPoint press;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
+        if (a.kind == DemoAction::Press)
+            press = QPoint(int(a.x), int(a.y));
+    });
     m_fx->clock().advance(100);
     // A selection shows the cursor picture from its first tick: "S" names
     // ico00 whatever digits follow.
     QVERIFY(!w->ImgICO->isHidden());
     const QString ico = datapath::resolve(steps::cursorFilePath(QStringLiteral("00")));
     QVERIFY(w->ImgICO->showsFile(ico, QFileInfo(ico).lastModified()));
-    QVERIFY(runUntil([&] { return arrivals == 1; }));
-    QCOMPARE(w->rectOf(w->Shape6).left, 3000.0);
-    QCOMPARE(w->rectOf(w->Shape6).top, 3000.0);
+    QVERIFY(runUntil([&] { return !press.isNull(); }));
+    QCOMPARE(press, QPoint(from.x() + from.width() / 2, from.y() + from.height() / 2));
     QVERIFY(!w->Shape6->isHidden());
-    m_fx->clock().advance(500);
+    // Half-way it spans from there to the pointer, whichever way it goes.
+    m_fx->clock().advance(700);
     const TwipsRect band = w->rectOf(w->Shape6);
-    QCOMPARE(band.width, w->PointerX - 3000 + 120.0);
-    QCOMPARE(band.height, w->PointerY - 3000 + 120.0);
+    QCOMPARE(band.left, double(qMin(press.x(), w->PointerX)));
+    QCOMPARE(band.top, double(qMin(press.y(), w->PointerY)));
+    QCOMPARE(band.width, double(qAbs(w->PointerX - press.x())));
+    QCOMPARE(band.height, double(qAbs(w->PointerY - press.y())));
+    QVERIFY(band.width > 1000 && band.height > 500);
 }
 
 // ---------------------------------------------------------------------------

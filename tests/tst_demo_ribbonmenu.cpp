@@ -545,16 +545,20 @@ void TstDemoRibbonMenu::contextMenuGroupChoice_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("reference");
     QTest::addColumn<QString>("caption");
-    // A "3" action code keeps block 1 whatever block its reference names.
-    QTest::newRow("3121 with R5123") << "3121"
-                                     << "R5123"
-                                     << "B1G1";
-    QTest::newRow("5121 with R5323") << "5121"
-                                     << "R5323"
+    // The menu is the one a right-click opens in the simulated window: the
+    // reference names its block and group, and the entry its judge expects.
+    QTest::newRow("3121 with R5121") << "3121"
+                                     << "R5121"
+                                     << "B3G1";
+    QTest::newRow("5121 with R5321") << "5121"
+                                     << "R5321"
                                      << "B3G3";
-    QTest::newRow("5121 with RA123") << "5121"
-                                     << "RA123"
+    QTest::newRow("5121 with RA121") << "5121"
+                                     << "RA121"
                                      << "B4G1";
+    QTest::newRow("3111 with R3121") << "3111"
+                                     << "R3121"
+                                     << "B1G1";
     QTest::newRow("4221 without reference") << "4221"
                                             << ""
                                             << "B2G2";

@@ -4,12 +4,16 @@
 
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/gbk.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "exercise/barrules.h"
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
+#include "samplebank/recordbuilder.h"
+#include "democheck.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
 
@@ -22,6 +26,8 @@ class TstDemobench : public QObject
     Q_OBJECT
 private slots:
     void menuPictureShowsTheMenu();
+    void taskTextAsTheBarGivesIt();
+    void checkListsWhatTheWindowRefuses();
 };
 
 void TstDemobench::menuPictureShowsTheMenu()
@@ -97,6 +103,89 @@ void TstDemobench::menuPictureShowsTheMenu()
     QCOMPARE(shot.size(), shown.size());
     QCOMPARE(shot.copy(menu).convertToFormat(QImage::Format_RGB32),
              shown.copy(menu).convertToFormat(QImage::Format_RGB32));
+}
+
+void TstDemobench::taskTextAsTheBarGivesIt()
+{
+    // A picture task: the bar shows its text without the picture's marker
+    // and offers the picture by its button; so does the demonstration.
+    exercisefixture::quietRaiseNotices();
+    const QString bench = qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench");
+    QVERIFY2(QFile::exists(bench), "no demobench beside the tests");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(dir.path(), &error), qPrintable(error));
+    democheck::Question picture{-1, 0};
+    for (const democheck::Question &q : democheck::questionsOf(dir.path())) {
+        QVERIFY(democheck::openQuestion(dir.path(), 20 + q.unit, q.number, 1.0));
+        const QString line =
+            gbk::readLines(app().ex.TaskFileName, filelimits::Kind::TaskFile).value(q.number - 1);
+        if (picture.unit < 0 && barrules::taskPictureId(line))
+            picture = q;
+    }
+    QVERIFY2(picture.unit >= 0, "no sample question with a picture task");
+
+    QVERIFY(democheck::openQuestion(dir.path(), 20 + picture.unit, picture.number, 1.0));
+    ManualClock clock;
+    FrmYanShi::useClock(&clock);
+    FrmYanShi *w = FrmYanShi::startDemonstration(democheck::demonstrationTask());
+    QVERIFY(!w->ImgLogo->text().isEmpty());
+    QVERIFY(!w->ImgLogo->text().contains(QLatin1String("picture")));
+    const QRect logo = w->ImgLogo->geometry();
+    const QImage shown = w->grab().toImage().copy(logo).convertToFormat(QImage::Format_RGB32);
+    unloadDemonstration();
+
+    QTemporaryDir shots;
+    QVERIFY(shots.isValid());
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(bench, {dir.path(), QStringLiteral("--only"), picture.name(),
+                      QStringLiteral("--shots"), shots.path()});
+    QVERIFY2(run.waitForFinished(120'000), "demobench does not finish");
+    QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+    const QStringList travel =
+        QDir(shots.path())
+            .entryList({picture.name() + QStringLiteral("-*-travel.png")}, QDir::Files);
+    QCOMPARE(travel.size(), 1);
+    const QImage shot(shots.path() + u'/' + travel.first());
+    QCOMPARE(shot.copy(logo).convertToFormat(QImage::Format_RGB32), shown);
+}
+
+void TstDemobench::checkListsWhatTheWindowRefuses()
+{
+    // An installation whose first question has a step nothing on its screen
+    // answers: the check lists it and says so by its exit status; a sound
+    // question passes.
+    exercisefixture::quietRaiseNotices();
+    const QString bench = qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench");
+    QVERIFY2(QFile::exists(bench), "no demobench beside the tests");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(dir.path(), &error), qPrintable(error));
+    samplebank::RecordBuilder stuck;
+    stuck.action(QStringLiteral("K001")).target(QRect(3000, 3000, 600, 300)).hint(300, 8000, 1);
+    QVERIFY(writeQuestion(dir.path(), 20, {stuck, demosteps::endStep()}));
+
+    const auto check = [&](const QString &only, QString *output) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(bench, {QStringLiteral("--check"), dir.path(), QStringLiteral("--only"), only,
+                          QStringLiteral("--scale"), QStringLiteral("2/3")});
+        if (!run.waitForFinished(120'000))
+            return -1;
+        *output = QString::fromUtf8(run.readAll());
+        return run.exitCode();
+    };
+    QString output;
+    QCOMPARE(check(QStringLiteral("u0q01"), &output), 1);
+    QVERIFY2(output.contains(QLatin1String("u0q01 @2/3: the demonstration stops on step 1")),
+             qPrintable(output));
+    // The question after it is sound.
+    QCOMPARE(check(QStringLiteral("u0q02"), &output), 0);
+    QVERIFY2(output.contains(QLatin1String("1 question at the scales 2/3; 0 findings")),
+             qPrintable(output));
 }
 
 QTEST_MAIN(TstDemobench)

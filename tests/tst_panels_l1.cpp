@@ -46,6 +46,7 @@ private slots:
     void listRoundingAtFractionalScale();
     void listOfMoreThanFortyEntries();
     void listHeightOverflow();
+    void demonstrationListAtTwiceTheScale();
     void scrollZones();
     void gridLayout();
     void gridInDemonstrationEndsAtMissingItem();
@@ -187,6 +188,29 @@ void TestPanelsL1::listHeightOverflow()
     Tool1JTop(edge, u"2", 10, 2184, 0, 0, 0, 0);
     QCOMPARE(edge.itemRect(L1, 2).top, 32760.f);
     QCOMPARE(edge.itemRect(L1, 2).height, 32760.f);
+}
+
+void TestPanelsL1::demonstrationListAtTwiceTheScale()
+{
+    // At twice the scale the table's entries past 24 overflow 16 bits; a
+    // list of 9 entries is placed whole all the same, in both windows.
+    for (PanelFlavour flavour : {PanelFlavour::Simulated, PanelFlavour::Demonstration}) {
+        RecordingPanelHost host(flavour);
+        host.m_scaleX = 2;
+        host.m_scaleY = 2;
+        Tool1JTop(host, u"441", 127, 44, 90, 270, 30, 0);
+        QCOMPARE(host.itemRect(L1, 1).top, 540.f);
+        // 44 pixels of 30 twips each, and a gap of 60 after each group.
+        QCOMPARE(host.itemRect(L1, 5).top, float(540 + 4 * 1320 + 60));
+        COMPARE_RECT(host.itemRect(L1, 9), rect(180, float(540 + 8 * 1320 + 120), 3810, 1320));
+    }
+    // An entry of the list itself that overflows still ends the
+    // demonstration's layout.
+    RecordingPanelHost demo(PanelFlavour::Demonstration);
+    demo.m_scaleX = 2;
+    demo.m_scaleY = 2;
+    Tool1JTop(demo, u"%", 127, 44, 90, 270, 30, 0);
+    QVERIFY(demo.m_writes.empty());
 }
 
 void TestPanelsL1::scrollZones()

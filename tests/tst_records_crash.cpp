@@ -4,6 +4,8 @@
 #include "exercise/records.h"
 #include "home/homerecords.h"
 
+#include "killsteps.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -229,36 +231,6 @@ bool copyFolder(const QString &from, const QString &to)
     return ok;
 }
 
-int stepsTaken = 0;
-int killAtStep = 0;
-
-void countOrKill()
-{
-    if (++stepsTaken == killAtStep)
-        std::raise(SIGKILL);
-}
-
-// Runs the change in a child process killed at step killAt; false when it
-// was not killed there.
-bool killedAt(const QString &name, const QString &dir, int variant, int killAt)
-{
-    // A copy of this process, so that hundreds of kills take seconds: it
-    // only writes files until it is killed. A kill keeps all that was
-    // written, with or without waiting for the disk.
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        stepsTaken = 0;
-        killAtStep = killAt;
-        safefile::setStepHook(countOrKill);
-        safefile::setSyncToDisk(false);
-        runChange(name, dir, variant);
-        ::_exit(0);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
-           WTERMSIG(status) == SIGKILL;
-}
-
 } // namespace
 
 class TstRecordsCrash : public QObject
@@ -285,12 +257,8 @@ void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
             QTemporaryDir model;
             QVERIFY(copyFolder(old.path(), model.path()));
             const auto oldFiles = folderState(model.path());
-            stepsTaken = 0;
-            killAtStep = 0;
-            safefile::setStepHook(countOrKill);
-            runChange(name, model.path(), variant);
-            safefile::setStepHook(nullptr);
-            const int steps = stepsTaken;
+            const int steps =
+                killsteps::countSteps([&] { runChange(name, model.path(), variant); });
             const auto newFiles = folderState(model.path());
             QVERIFY2(newFiles != oldFiles, qPrintable(name));
             // Several files change, so the change records its intent.
@@ -304,7 +272,7 @@ void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
             for (int k = 1; k <= steps; ++k) {
                 QTemporaryDir dir;
                 QVERIFY(copyFolder(old.path(), dir.path()));
-                QVERIFY2(killedAt(name, dir.path(), variant, k),
+                QVERIFY2(killsteps::killedAt(k, [&] { runChange(name, dir.path(), variant); }),
                          qPrintable(QStringLiteral("%1 not killed at step %2").arg(name).arg(k)));
                 ++kills;
                 // The next start finishes what the kill left.
@@ -320,26 +288,8 @@ void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
                 } else if (now == newFiles) {
                     ++killedNew;
                 } else {
-                    // Name the files that are new, old or neither.
-                    QStringList asNew;
-                    QStringList asOld;
-                    QStringList neither;
-                    QStringList names = now.keys() + oldFiles.keys() + newFiles.keys();
-                    names.removeDuplicates();
-                    for (const QString &file : std::as_const(names)) {
-                        const QByteArray content = now.value(file, "<none>");
-                        const bool isOld = content == oldFiles.value(file, "<none>");
-                        const bool isNew = content == newFiles.value(file, "<none>");
-                        if (isOld && !isNew)
-                            asOld.append(file);
-                        else if (isNew && !isOld)
-                            asNew.append(file);
-                        else if (!isOld)
-                            neither.append(file);
-                    }
-                    QFAIL(qPrintable(
-                        where + QStringLiteral(": new %1; old %2; neither %3")
-                                    .arg(asNew.join(u' '), asOld.join(u' '), neither.join(u' '))));
+                    QFAIL(qPrintable(where + QStringLiteral(": ") +
+                                     killsteps::mixture(now, oldFiles, newFiles)));
                 }
             }
             // Cut before its intent the change did not happen, after it it did.

@@ -335,6 +335,14 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         const QString d = Mid(r, 96, 10);
         if (!d.startsWith('D'))
             continue;
+        // A mark belongs to the drop-down of the step's own pick; a "D" of
+        // another tool is no live preview (one read as the open hot spot
+        // and its item is answered by a click on that item).
+        bool preview = false;
+        for (int column : {125, 86, 167})
+            preview = preview || (Mid(r, column, 1) == "H" && Mid(r, column + 1, 4) == d.mid(1, 4));
+        if (!preview)
+            continue;
         ++marks;
         QVERIFY2(QFile::exists(examdata + "977" + d.right(3) + ".mxy"), qPrintable(d));
         for (int column : {125, 86, 167}) {

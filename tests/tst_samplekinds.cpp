@@ -140,6 +140,9 @@ private slots:
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
+    // A key that answers a keystroke step answers the following step too:
+    // the simulated window takes it once and lays out the step after both.
+    bool oneKeyTwoSteps(const Question &q);
 
     QString m_bank;
     QHash<QString, Question> m_questions; // by "u1q05"
@@ -171,6 +174,41 @@ void TstSampleKinds::initTestCase()
     }
 }
 
+bool TstSampleKinds::oneKeyTwoSteps(const Question &q)
+{
+    for (int s = 0; s + 1 < q.steps.size(); ++s) {
+        const int n = q.steps[s].actionNumber();
+        if (n <= 6000 || n > 6999 || !ribbon(q.steps[s + 1]))
+            continue;
+        resetAppState();
+        steps::dropStepTextCache();
+        auto &ex = app().ex;
+        app().cfg.ProgramDir = m_bank;
+        app().cfg.DataDir = m_bank + "/tkdata/";
+        ex.StepFileName = data(QString::number(288820 + q.unit));
+        ex.StepTextFileName = data("288890");
+        QStringList tasks;
+        gbk::readLines(data(QString::number(288870 + q.unit)), filelimits::Kind::TaskFile, &tasks);
+        ex.QuestionCount = int(tasks.size());
+        int first = 1;
+        for (int i = 0; i < tasks.size(); ++i) {
+            ex.QuestionFirstLine[i + 1] = first;
+            first += ValInt(Mid(tasks[i], 5, 2));
+        }
+        ex.CurQuestion = q.number;
+        ex.CurStep = s + 1;
+        FrmMain *f = Forms::get<FrmMain>();
+        f->setData();
+        f->KeyClick(n % 100 == 12 ? 112 : n % 100, (n % 1000) / 100);
+        const bool two = ex.CurStep == s + 3;
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (two)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 struct Kind
@@ -194,7 +232,8 @@ std::function<bool(const Question &)> action(const char *c)
 
 // clang-format off
 // The kinds, and the question that holds each.
-QList<Kind> kinds(const QStringList &stepTexts)
+QList<Kind> kinds(const QStringList &stepTexts,
+                  const std::function<bool(const Question &)> &oneKeyTwoSteps)
 {
     QList<Kind> k;
     const auto typedAlternatives = [stepTexts](const Question &q) {
@@ -258,6 +297,11 @@ QList<Kind> kinds(const QStringList &stepTexts)
         // ribbon picks
         {"7000 \"H\" in column 125", "u0q13", step([](const StepRecord &r) {
              return ribbon(r) && ribbonPick(r.descriptor(1)); })},
+        {"7000 \"H\" in column 86 alone", "u3q19", step([](const StepRecord &r) {
+             return ribbon(r) && ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(1)); })},
+        {"7000 \"H\" in column 96 alone", "u3q19", step([](const StepRecord &r) {
+             return ribbon(r) && ribbonPick(r.descriptor(3)) && !isPick(r.descriptor(1)) &&
+                    !isPick(r.descriptor(2)); })},
         {"7000 \"D\" in column 125, the click by column 86", "u3q06", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(1).startsWith('D') &&
                     ribbonPick(r.descriptor(2)); })},
@@ -268,6 +312,9 @@ QList<Kind> kinds(const QStringList &stepTexts)
              return ribbon(r) && r.descriptor(3).startsWith('D') &&
                     ribbonPick(r.descriptor(1)) &&
                     Mid(r.descriptor(3), 2, 4) == Mid(r.descriptor(1), 2, 4); })},
+        {"7000 \"D\" in column 96, its own pick", "u3q20", step([](const StepRecord &r) {
+             return ribbon(r) && r.descriptor(3).startsWith('D') && !isPick(r.descriptor(1)) &&
+                    !isPick(r.descriptor(2)) && !isPick(r.descriptor(4)); })},
         {"7000 pick with a jump", "u0q05", step([](const StepRecord &r) {
              for (int i = 1; i <= 4; ++i)
                  if (ribbon(r) && r.descriptor(i).startsWith('H') && !r.descriptor(i).endsWith('0'))
@@ -288,6 +335,7 @@ QList<Kind> kinds(const QStringList &stepTexts)
              return popup('0')(r) && r.hasSecondTarget(); })},
         {"\"H21\" pop-up", "u3q05", step(popup('1'))},
         {"\"H23\" pop-up", "u2q15", step(popup('3'))},
+        {"\"H24\" pop-up", "u3q21", step(popup('4'))},
         // picture drags
         {"8001 picture drag left", "u3q11", action("8001")},
         {"8002 picture drag right", "u2q02", action("8002")},
@@ -309,9 +357,15 @@ QList<Kind> kinds(const QStringList &stepTexts)
              return n >= 9000 && n <= 9998 && n % 100 == 4; })},
         {"\"L\" list", "u1q14", step([](const StepRecord &r) {
              return r.actionCode().startsWith('L'); })},
+        {"\"K\" step", "u3q15", step([](const StepRecord &r) {
+             return r.actionCode().startsWith('K') && r.hasTarget() && r.targetJump() != "0"; })},
         // targets, key slots, jumps
         {"click step with key slots and a target", "u0q08", step([](const StepRecord &r) {
              return clickStep(r) && hasKeySlots(r) && r.hasTarget(); })},
+        {"click step with key slots and no target", "u3q16", step([](const StepRecord &r) {
+             return clickStep(r) && hasKeySlots(r) && !r.hasTarget(); })},
+        {"0022 without a target", "u3q17", step([](const StepRecord &r) {
+             return code(r, "0022") && !r.hasTarget(); })},
         {"step without a target", "u0q06", step([](const StepRecord &r) {
              return !r.hasTarget(); })},
         {"jump by column 71", "u0q05", step([](const StepRecord &r) {
@@ -321,6 +375,10 @@ QList<Kind> kinds(const QStringList &stepTexts)
         {"jump by column 182", "u0q05", step([](const StepRecord &r) {
              return r.hasSecondTarget() && r.secondJump() != "0"; })},
         {"picture jump", "u0q14", step(pictureJump)},
+        {"second target taken by its press", "u3q21", step([](const StepRecord &r) {
+             return r.hasSecondTarget() && !r.secondTargetMark() && r.secondJump() == "0" &&
+                    !code(r, "0028"); })},
+        {"one key answering two steps", "u3q18", oneKeyTwoSteps},
         {"two typed alternatives", "u1q02", typedAlternatives},
         {"dialog tabs", "u2q08", step([](const StepRecord &r) { return r.hasDialogTabs(); })},
         {"dialog back field", "u2q09", step([](const StepRecord &r) { return r.hasBackField(); })},
@@ -331,7 +389,8 @@ QList<Kind> kinds(const QStringList &stepTexts)
 
 void TstSampleKinds::everyKindHasAQuestion()
 {
-    const QList<Kind> all = kinds(m_stepTexts);
+    const QList<Kind> all =
+        kinds(m_stepTexts, [this](const Question &q) { return oneKeyTwoSteps(q); });
     QStringList wrong;
     for (const Kind &k : all) {
         const QString id = QString::fromLatin1(k.question);

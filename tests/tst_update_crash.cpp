@@ -10,6 +10,7 @@
 #include "home/updater.h"
 #include "home/updatelist.h"
 
+#include "killsteps.h"
 #include "updatefixture.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace updatefixture;
 
@@ -83,37 +80,11 @@ QMap<QString, QByteArray> bankState(const Install &inst)
     return files;
 }
 
-int stepsTaken = 0;
-int killAtStep = 0;
-
-void countOrKill()
-{
-    if (++stepsTaken == killAtStep)
-        std::raise(SIGKILL);
-}
-
 bool install(const Install &inst, const Staging &staging)
 {
     QStringList refused;
     return updater::installChecked(staging.set(inst),
                                    inst.path(QStringLiteral("ksdata/288895.mxy")), &refused);
-}
-
-// Runs the install in a copy of this process killed at step killAt; false
-// when it was not killed there.
-bool killedAt(const Install &inst, const Staging &staging, int killAt)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        stepsTaken = 0;
-        killAtStep = killAt;
-        safefile::setStepHook(countOrKill);
-        install(inst, staging);
-        ::_exit(0);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
-           WTERMSIG(status) == SIGKILL;
 }
 
 } // namespace
@@ -139,12 +110,9 @@ void TstUpdateCrash::killedInstallLeavesAllOldOrAllNew()
     // counted on the way.
     std::unique_ptr<Install> model = freshInstall(staging);
     const auto oldFiles = bankState(*model);
-    stepsTaken = 0;
-    killAtStep = 0;
-    safefile::setStepHook(countOrKill);
-    QVERIFY(install(*model, staging));
-    safefile::setStepHook(nullptr);
-    const int steps = stepsTaken;
+    bool installed = false;
+    const int steps = killsteps::countSteps([&] { installed = install(*model, staging); });
+    QVERIFY(installed);
     const auto newFiles = bankState(*model);
     QCOMPARE(newFiles.value(QStringLiteral("tkdata/288895.mxy")), staging.list);
     for (const auto &f : std::as_const(staging.files))
@@ -156,7 +124,7 @@ void TstUpdateCrash::killedInstallLeavesAllOldOrAllNew()
     for (int k = 1; k <= steps; ++k) {
         std::unique_ptr<Install> inst = freshInstall(staging);
         QCOMPARE(bankState(*inst), oldFiles);
-        QVERIFY2(killedAt(*inst, staging, k),
+        QVERIFY2(killsteps::killedAt(k, [&] { install(*inst, staging); }),
                  qPrintable(QStringLiteral("not killed at step %1").arg(k)));
         // The next start finishes what the kill left.
         QString why;
@@ -170,26 +138,8 @@ void TstUpdateCrash::killedInstallLeavesAllOldOrAllNew()
             ++killedNew;
             continue;
         }
-        QStringList names = now.keys() + oldFiles.keys() + newFiles.keys();
-        names.removeDuplicates();
-        QStringList asNew;
-        QStringList asOld;
-        QStringList neither;
-        for (const QString &file : std::as_const(names)) {
-            const QByteArray content = now.value(file, "<none>");
-            const bool isOld = content == oldFiles.value(file, "<none>");
-            const bool isNew = content == newFiles.value(file, "<none>");
-            if (isOld && !isNew)
-                asOld.append(file);
-            else if (isNew && !isOld)
-                asNew.append(file);
-            else if (!isOld)
-                neither.append(file);
-        }
-        QFAIL(qPrintable(QStringLiteral("killed at step %1 of %2: new %3; old %4; neither %5")
-                             .arg(k)
-                             .arg(steps)
-                             .arg(asNew.join(u' '), asOld.join(u' '), neither.join(u' '))));
+        QFAIL(qPrintable(QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps) +
+                         killsteps::mixture(now, oldFiles, newFiles)));
     }
     // Cut before its intent the install did not happen, after it it did.
     QVERIFY(killedOld > 0 && killedNew > 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 // One thing the demonstration's pointer or keyboard does: what a candidate
@@ -29,4 +30,9 @@ struct DemoAction
     int key = 0;
     QString text;
     int step = 0; // the demonstrated step it belongs to
+    // What the pointer acts on (a hot spot, a target, a box, a picture) and
+    // its rectangle in twips of the window's screen as the demonstration
+    // shows it; no name for keys, typing and the drag's moves.
+    QString element;
+    QRectF area;
 };

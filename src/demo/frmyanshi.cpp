@@ -6,6 +6,7 @@
 #include "common/textrules.h"
 #include "demo/drawn.h"
 #include "engine/frmmain.h"
+#include "judge/ribbonjudge.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -130,6 +131,8 @@ void FrmYanShi::createControls()
     connect(Screen, &HotSpot::dblClick, this, [this] { requestStop(); });
 
     stepscreen::createOverlays(*this, Screen);
+    for (int k = 1; k <= 6; ++k)
+        Image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
     for (int k = 1; k <= 5; ++k)
         connect(Image[k], &HotSpot::dblClick, this, [this] { requestStop(); });
 
@@ -139,6 +142,7 @@ void FrmYanShi::createControls()
     Shape4->hide();
     for (int i = 0; i <= 13; ++i) {
         LblXXK[i] = new HotSpot(Screen, i);
+        LblXXK[i]->setObjectName(QStringLiteral("LblXXK(%1)").arg(i));
         m_geo.setRect(LblXXK[i], {-1, -1, 1, 1});
     }
     LHelp = new DemoLabel(Screen);
@@ -224,14 +228,17 @@ void FrmYanShi::createControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     for (int i = 0; i <= 96; ++i) {
         LblZHU[i] = new HotSpot(Screen, i);
+        LblZHU[i]->setObjectName(QStringLiteral("LblZHU(%1)").arg(i));
         m_geo.setRect(LblZHU[i], {sx(-15), sy(-15), sx(15), sy(15)});
     }
     for (int i = 0; i <= 173; ++i) {
         Lbl1J[i] = new HotSpot(Screen, i);
+        Lbl1J[i]->setObjectName(QStringLiteral("Lbl1J(%1)").arg(i));
         m_geo.setRect(Lbl1J[i], {-100, -100, 0, 0});
     }
     for (int i = 0; i <= 87; ++i) {
         Lbl2J[i] = new HotSpot(Screen, i);
+        Lbl2J[i]->setObjectName(QStringLiteral("Lbl2J(%1)").arg(i));
         m_geo.setRect(Lbl2J[i], {-100, -100, 0, 0});
     }
 
@@ -247,6 +254,7 @@ void FrmYanShi::createControls()
     Text2 = makeEdit("Text2");
     Text4 = makeEdit("Text4");
     LstLA = new QListWidget(Screen);
+    LstLA->setObjectName(QStringLiteral("LstLA"));
     LstLA->setFrameShape(QFrame::NoFrame);
     LstLA->hide();
     LstLA->installEventFilter(this);
@@ -439,11 +447,12 @@ void FrmYanShi::formLoad()
 void FrmYanShi::setData()
 {
     auto &ex = app().ex;
+    m_layoutGen += 1;
 
     // A question without an end step would run on into the next question's
     // records: the demonstration ends at the last of its own steps.
     if (DemoStep < 1 || DemoStep > m_stepCount) {
-        endReplay();
+        endReplay(QStringLiteral("the question has no step %1").arg(DemoStep));
         return;
     }
 
@@ -457,6 +466,7 @@ void FrmYanShi::setData()
     m_geo.resize(Shape6, 10, 10);
     DragHeld = false;
     m_leg = Leg::First;
+    m_way = Way::None;
     OpenToolIndex = 0;
     PopupItem = 0;
     PopupItem2 = 0;
@@ -466,7 +476,7 @@ void FrmYanShi::setData()
     // Without its step file there is nothing to replay.
     if (!steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + DemoStep - 1,
                              &CurStepRecord)) {
-        endReplay();
+        endReplay(QStringLiteral("the step file cannot be read"));
         return;
     }
     const StepRecord rec(CurStepRecord);
@@ -538,6 +548,10 @@ void FrmYanShi::setData()
         Text2->hide();
     }
     stepscreen::hintWording(m_screen, *this, code);
+    // A selection is made on the text as the simulated window shows it, from
+    // its start: a text longer than its box would otherwise show its end.
+    if (code == QLatin1String("0023"))
+        Text1->setCursorPosition(0);
     if (code == QLatin1String("0028")) {
         Text1->deselect();
         Shape1->setVisible(!LHelp->isHidden());
@@ -563,21 +577,18 @@ void FrmYanShi::setData()
     stepscreen::layRibbon(
         m_screen, *this, rec, [this] { ToolCSH(); }, [this] { ToolCSHGeshi(); });
 
-    // A ribbon step replays the pick its descriptor names.
+    // A ribbon step replays a pick its descriptors name, read as the
+    // window's judges read them; the pointer's aim takes the first it can
+    // reach.
     if (code == QLatin1String("7000")) {
-        QString d = rec.field(125, 10);
-        const bool fromFormat = d.startsWith(u'H');
-        if (!fromFormat)
-            d = rec.field(86, 10);
-        OpenToolIndex = ValInt(Mid(d, 4, 2));
-        ToolId = ValInt(Mid(d, 2, 4));
-        PopupItem = ValInt(Mid(d, 6, 2));
-        PopupItem2 = ValInt(Mid(d, 8, 2));
-        NextStepCode = Mid(d, 10, 1);
-        if (fromFormat && (ToolId == 137 || ToolId == 208) && PopupItem != 0) {
-            ToolId -= 1;
-            OpenToolIndex -= 1;
-            PopupItem += 100;
+        const QList<judge::RibbonPick> picks = judge::ribbonPicks(CurStepRecord);
+        if (!picks.isEmpty()) {
+            const judge::RibbonPick &p = picks.first();
+            ToolId = p.toolOn(RibbonTab);
+            OpenToolIndex = p.index;
+            PopupItem = p.item1;
+            PopupItem2 = p.item2;
+            NextStepCode = p.jump;
         }
     }
     stepscreen::breakHintLines(m_screen, *this);
@@ -666,9 +677,11 @@ void FrmYanShi::startEnding()
     TimEnd.switchOn();
 }
 
-void FrmYanShi::endReplay()
+void FrmYanShi::endReplay(const QString &why)
 {
     stopReplayTimers();
+    if (m_stopReason.isEmpty())
+        m_stopReason = why;
     startEnding();
 }
 

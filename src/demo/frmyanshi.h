@@ -6,12 +6,15 @@
 #include "demo/replayclock.h"
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
+#include "judge/keyjudge.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class ArrowPointer;
 class DemoLabel;
@@ -89,6 +92,9 @@ public:
     // question comes back as it was.
     void requestStop();
     bool ended() const { return m_ended; }
+    // Why the replay stopped before the question's end (empty when it did
+    // not).
+    QString stopReason() const { return m_stopReason; }
 
     // --- Geometry in twips ----------------------------------------------------
     TwipsRect rectOf(const QWidget *w) const { return m_geo.rect(w); }
@@ -111,6 +117,30 @@ public:
         Confirm,     // the text is typed: on to the red frame to click it
     };
     Leg leg() const { return m_leg; }
+
+    // How the replay answers the step it is on: the step's own action, or,
+    // where what that aims at was never placed, something else the window
+    // takes for the step.
+    enum class Way {
+        None,
+        DialogTab,    // the expected tab of the dialog first, then the step's own way
+        Target,       // a click (with the code's button and keys), double-click or hover on Label1
+        Menu,         // a right-click on Label1 and the entry of its context menu
+        Drag,         // from Label4 onto Label1 (a band or a drag)
+        Typing,       // into the text box
+        Selection,    // the hint's text selected in Text1
+        PictureDrag,  // Image5 to its drop place
+        List,         // an entry of the list
+        Ribbon,       // a ribbon hot spot or a pop-up, and the panel items
+        Picture,      // an overlay picture whose click jumps
+        SecondTarget, // a click on Label4
+        Key,          // a keystroke, after a pause in place
+        Wait,         // the automatic step
+    };
+    Way way() const { return m_way; }
+    // Counts step layouts (a judge compares it before and after a call that
+    // may advance).
+    quint64 layoutGeneration() const { return m_layoutGen; }
 
     // --- Form fields ------------------------------------------------------------
     int DemoStep = 1;
@@ -241,7 +271,7 @@ private:
     void startEnding();
     // A step the player cannot go on with: the replay stops and the
     // demonstration ends instead of standing still.
-    void endReplay();
+    void endReplay(const QString &why);
     void endDemonstration();
     void loadScreenPicture(PictureBox *box, const QString &id);
     void aimAt(std::int32_t targetX, std::int32_t targetY);
@@ -261,9 +291,27 @@ private:
     void actText(DemoAction::Kind kind, const QString &text);
     // Moves on to another leg; the green frame is not shown on the way.
     void startLeg(Leg leg);
-    // The click, double-click, hover or modifier click of a target step,
-    // ended as the simulated window ends it.
-    void clickTarget(const QString &code);
+    // An element the step laid out where the pointer can act on it: shown,
+    // at least a pixel each way, its centre on the window.
+    bool isPlaced(const QWidget *w) const;
+    // Chooses how the step is answered and aims at it (or starts the pause
+    // of a key or of the automatic step).
+    void planStep();
+    // The way of the step's own action; false when what it aims at was
+    // never placed.
+    bool chooseTargetWay(const StepRecord &rec);
+    void pauseInPlace();
+    // A click on the target: its button and keys, and the jump that ends
+    // the step (empty: the target's judge takes no such click).
+    int targetButton() const;
+    int targetShift() const;
+    QString targetJump() const;
+    // The key is pressed and the window's keystroke judge carries the step
+    // on (one key may answer two steps).
+    void followKey(judge::Keystroke key);
+    // A pick the window's judge ends the step with; the replay stops when
+    // it does not (what names the pick that went unanswered).
+    void followPick(const std::function<void(judge::StepHost &)> &judge, const QString &what);
     // Picture drags: the picture is taken at its centre, its corner comes
     // under the pointer as the simulated window moves it, and it is let go
     // a little beyond its target.
@@ -276,6 +324,8 @@ private:
     std::int32_t centreX(const TwipsRect &r) const;
     std::int32_t centreY(const TwipsRect &r) const;
     void aimAtCentre(const TwipsRect &r);
+    // Aims at the centre of what the pointer acts on next.
+    void aimAtElement(QWidget *w);
     void endStepBy(const QString &nextStepCode);
     // The first overlay picture on show whose click jumps (0 when none): the
     // answer of a step whose action code names no action of its own.
@@ -285,10 +335,13 @@ private:
     void Lbl1JClick(int item);
     void Lbl2JClick(int item);
     void applyTabCondition();
-    void placeShape1ForRibbon();
-    // What a pop-up tool of the step is opened from: the tag Image6 or the
-    // second target.
-    QWidget *popupAnchor() const;
+    // The first of the step's ribbon picks the pointer can reach: sets the
+    // tool, items and jump and returns the hot spot (or the tab header, or
+    // the element a pop-up opens from) to go to; nullptr when none.
+    QWidget *choosePick();
+    // What a pop-up tool is opened from: the tag Image6 or the second
+    // target; nullptr when neither is placed.
+    QWidget *popupAnchor(int toolId) const;
     // Drawn menus.
     int chooseMenuGroup(int *block);
     QStringList readMenuGroup(int block);
@@ -302,12 +355,21 @@ private:
     int m_savedExamMode = 2;
     int m_stepCount = 0;
     bool m_ended = false;
+    QString m_stopReason;
     Leg m_leg = Leg::First;
+    Way m_way = Way::None;
+    std::optional<judge::Keystroke> m_pauseKey;
+    quint64 m_layoutGen = 0;
+    // Where the button went down for a selection band.
+    std::int32_t m_bandStartX = 0;
+    std::int32_t m_bandStartY = 0;
     // Characters of TypeText already in the box when the typing began.
     int m_typedFrom = 0;
     // Text positions where a selection begins and ends.
     int m_selectFrom = 0;
     int m_selectTo = 0;
+    // What the pointer travels to and acts on (none for a pause or a drop).
+    QWidget *m_aimed = nullptr;
     std::int32_t m_startX = 0;
     std::int32_t m_startY = 0;
     QString m_cursorShown;

@@ -17,11 +17,16 @@ using textrules::ValInt;
 
 namespace {
 
-// The digit a character stands for; 0 for any other character.
-int digitOf(const QString &code, int column)
+// The list (or cascading entry) and the entry of the expected pick, named by
+// the code of the menu the right-click opens.
+int menuPosition(const QString &record)
 {
-    const QString c = Mid(code, column, 1);
-    return (c.size() == 1 && c.at(0).isDigit()) ? c.at(0).digitValue() : 0;
+    return menufile::positionDigit(menufile::rightClickMenuCode(record));
+}
+
+int menuItem(const QString &record)
+{
+    return menufile::itemDigit(menufile::rightClickMenuCode(record));
 }
 
 int nearest(double v)
@@ -54,18 +59,13 @@ int subMenuLine(int position)
 
 } // namespace
 
-// The menu code of the step (a menu reference replaces the action code) and
-// its block; the action code's "3" and "4" name blocks 1 and 2 themselves.
+// The menu a right-click on the target opens in the simulated window, whose
+// code names the block, the group and the entry the window's judge expects.
 int FrmYanShi::chooseMenuGroup(int *block)
 {
-    StepCode = menufile::menuCode(CurStepRecord);
+    StepCode = menufile::rightClickMenuCode(CurStepRecord);
     *block = menufile::blockOf(StepCode);
-    const QString code = actionCode();
-    if (code.startsWith(u'3'))
-        *block = 1;
-    else if (code.startsWith(u'4'))
-        *block = 2;
-    MenuGroup = (StepCode / 100) % 10;
+    MenuGroup = menufile::groupDigit(StepCode);
     return MenuGroup;
 }
 
@@ -182,9 +182,8 @@ void FrmYanShi::RightKeyMenu()
     }
 
     // To the expected entry.
-    const QString code = actionCode();
-    const int position = digitOf(code, 3);
-    const int item = digitOf(code, 4);
+    const int position = menuPosition(CurStepRecord);
+    const int item = menuItem(CurStepRecord);
     QWidget *target = nullptr;
     if (isListPosition(position))
         target = LRM[position][item];
@@ -207,10 +206,10 @@ void FrmYanShi::TimerRM_Timer()
 {
     if (!travelAndDraw())
         return;
-    const int position = digitOf(actionCode(), 3);
+    const int position = menuPosition(CurStepRecord);
     emit pointerArrived(QStringLiteral("TimerRM"));
     if (isListPosition(position)) {
-        actText(DemoAction::MenuEntry, LRM[position][digitOf(actionCode(), 4)]->caption());
+        actText(DemoAction::MenuEntry, LRM[position][menuItem(CurStepRecord)]->caption());
         startFlash();
         TimerRM.switchOff();
         doNext();
@@ -229,7 +228,7 @@ void FrmYanShi::RightKeySub()
         return;
     int block = 0;
     chooseMenuGroup(&block);
-    const int position = digitOf(actionCode(), 3);
+    const int position = menuPosition(CurStepRecord);
 
     LRightSub->show();
     ShapeRSUB->show();
@@ -257,7 +256,7 @@ void FrmYanShi::RightKeySub()
     for (LineShape *l : LRSFgx)
         l->setLine(l->X1, l->Y1, l->X1 + width - 120, l->Y2);
 
-    const int item = digitOf(actionCode(), 4);
+    const int item = menuItem(CurStepRecord);
     const TwipsRect target = m_geo.rect(LRS[item]);
     const std::int32_t tx = centreX(target);
     const std::int32_t ty = centreY(target);
@@ -271,6 +270,6 @@ void FrmYanShi::TimerRS_Timer()
     if (!travelAndDraw())
         return;
     clickOnArrival(TimerRS, QStringLiteral("TimerRS"));
-    actText(DemoAction::MenuEntry, LRS[digitOf(actionCode(), 4)]->caption());
+    actText(DemoAction::MenuEntry, LRS[menuItem(CurStepRecord)]->caption());
     doNext();
 }

@@ -10,7 +10,10 @@
 #include "common/textrules.h"
 #include "demo/drawn.h"
 #include "judge/dialogjudge.h"
+#include "judge/menufile.h"
 #include "judge/picturejudge.h"
+#include "judge/ribbonjudge.h"
+#include "judge/targetjudge.h"
 #include "layout/pointertravel.h"
 
 #include <QLineEdit>
@@ -85,6 +88,12 @@ void FrmYanShi::aimAtCentre(const TwipsRect &r)
     aimAt(centreX(r), centreY(r));
 }
 
+void FrmYanShi::aimAtElement(QWidget *w)
+{
+    m_aimed = w;
+    aimAtCentre(m_geo.rect(w));
+}
+
 // Moves the pointer one step; true when it has arrived.
 bool FrmYanShi::travelTick()
 {
@@ -138,6 +147,11 @@ void FrmYanShi::act(DemoAction::Kind kind, int button, int shift)
     DemoAction a = actionHere(kind);
     a.button = button;
     a.shift = shift;
+    if (m_aimed && kind != DemoAction::DragTo) {
+        a.element = m_aimed->objectName();
+        const TwipsRect r = m_geo.rect(m_aimed);
+        a.area = QRectF(r.left, r.top, r.width, r.height);
+    }
     emit performed(a);
 }
 
@@ -202,148 +216,318 @@ void FrmYanShi::pointMove()
 // ---------------------------------------------------------------------------
 // Aiming at the step's target
 
+namespace {
+
+// The demonstration's step as the judges of keys, ribbon clicks and panel
+// picks see it: they advance it as they advance the simulated window's.
+class ReplayHost : public judge::StepHost
+{
+public:
+    explicit ReplayHost(FrmYanShi &w) : m_w(w) {}
+    QString record() const override { return m_w.CurStepRecord; }
+    quint64 stepSerial() const override { return m_w.layoutGeneration(); }
+    void doNext() override { m_w.doNext(); }
+    void goStep(QChar jump) override { m_w.GoStep(QString(jump)); }
+    int toolId() const override { return m_w.ToolId; }
+    // A pop-up of a screen target leaves the window with no ribbon tool open.
+    int openToolIndex() const override { return m_w.ToolId >= 2000 ? -1 : m_w.OpenToolIndex; }
+    int popupItem() const override { return m_w.PopupItem; }
+
+private:
+    FrmYanShi &m_w;
+};
+
+} // namespace
+
+bool FrmYanShi::isPlaced(const QWidget *w) const
+{
+    if (!w || w->isHidden())
+        return false;
+    const TwipsRect r = m_geo.rect(w);
+    const TwipsRect screen = m_geo.rect(Screen);
+    const double x = r.left + r.width / 2;
+    const double y = r.top + r.height / 2;
+    return r.width >= twips::perPixelX() && r.height >= twips::perPixelY() && x >= 0 && y >= 0 &&
+           x < screen.width && y < screen.height;
+}
+
 void FrmYanShi::MuBiaoWei()
 {
     if (!app().ex.YanShiMode)
         return;
     const StepRecord rec = record();
-    const QString tab = rec.dialogTabField();
     // A dialog showing another tab: first to the expected tab.
-    if (tab.startsWith(u'X') && Mid(tab, 3, 1) != Mid(tab, 4, 1)) {
-        if (XXKTarget >= 0 && XXKTarget <= 13)
-            aimAtCentre(m_geo.rect(LblXXK[XXKTarget]));
-        else
-            aimAt(TargetX, TargetY);
+    if (rec.hasDialogTabs() && rec.shownTab() != rec.expectedTab() && XXKTarget >= 0 &&
+        XXKTarget <= 13 && isPlaced(LblXXK[XXKTarget])) {
+        m_way = Way::DialogTab;
+        aimAtElement(LblXXK[XXKTarget]);
         Timer2.switchOn();
         return;
     }
+    planStep();
+}
 
+bool FrmYanShi::chooseTargetWay(const StepRecord &rec)
+{
     const QString code = rec.actionCode();
-    const QChar first = code.isEmpty() ? QChar() : code.at(0);
-    std::int32_t tx = TargetX;
-    std::int32_t ty = TargetY;
-    if (code == QLatin1String("0001") || code == QLatin1String("0002") ||
-        code == QLatin1String("0003") || code == QLatin1String("0004") ||
-        code == QLatin1String("0030") || first == u'3' || first == u'4' || first == u'5' ||
-        first == u'9' || first == u'A') {
-        // "A" and three digits is a context-menu item too (its menu named by
-        // an "RA" reference): the pointer goes to the right-click target.
-        tx = centreX(m_geo.rect(Label1));
-        ty = centreY(m_geo.rect(Label1));
-    } else if (startsWithAny(code, {"004", "005"})) {
-        tx = centreX(m_geo.rect(Label4));
-        ty = centreY(m_geo.rect(Label4));
-    } else if (code.startsWith(QLatin1String("002"))) {
-        // A little way into the box, scaled like the box itself: a box
-        // narrower than that at a small scale is clicked in its middle.
-        const TwipsRect r = m_geo.rect(Text1);
-        const double into = qMin(sx(300), double(float(r.width)) / 2);
-        tx = travel::wholeTwip(double(float(r.left)) + into).value_or(TargetX);
-        ty = centreY(r);
-        // A selection begins where the hint's text begins in the box.
+    const int number = rec.actionNumber();
+    if (menufile::rightClickMenuCode(CurStepRecord) != 0) {
+        m_way = Way::Menu;
+        return isPlaced(Label1);
+    }
+    if (code == QLatin1String("0002") || code == QLatin1String("0030")) {
+        m_way = Way::Target;
+        return isPlaced(Label1);
+    }
+    if (startsWithAny(code, {"004", "005"})) {
+        m_way = Way::Drag;
+        return isPlaced(Label4) && isPlaced(Label1);
+    }
+    if (code == QLatin1String("0023")) {
+        m_way = Way::Selection;
         int fromX = 0;
         int toX = 0;
         int y = 0;
-        if (code == QLatin1String("0023") && selectionEnds(&fromX, &toX, &y)) {
-            tx = travel::wholeTwip(twips::fromPixelsX(fromX)).value_or(TargetX);
-            ty = travel::wholeTwip(twips::fromPixelsY(y)).value_or(TargetY);
-        }
-    } else if (code.startsWith(QLatin1String("800"))) {
-        tx = centreX(m_geo.rect(Image5));
-        ty = centreY(m_geo.rect(Image5));
-    } else if (code == QLatin1String("7000")) {
-        placeShape1ForRibbon();
-        Shape1->show();
-        tx = centreX(m_geo.rect(Shape1));
-        ty = centreY(m_geo.rect(Shape1));
-    } else if (first == u'6') {
-        // A keystroke is shown as a pause in place.
-        TargetX = PointerX;
-        TargetY = PointerY;
-        PauseTicks = 0;
-        Timer4.switchOn();
-        Timer2.switchOff();
-        return;
-    } else if (code == QLatin1String("8888")) {
-        PauseTicks = 0;
-        Timer4.switchOn();
-        Timer2.switchOff();
-        return;
-    } else if (first == u'L') {
-        // The entry to choose, not the middle of the list.
-        const QListWidgetItem *item = LstLA->item(ValInt(rec.expectedTextLine()));
-        if (item) {
-            const QPoint c = LstLA->viewport()->mapTo(Screen, LstLA->visualItemRect(item).center());
-            tx = travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX);
-            ty = travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY);
-        } else {
-            tx = centreX(m_geo.rect(LstLA));
-            ty = centreY(m_geo.rect(LstLA));
-        }
-    } else if (const int k = jumpPicture(); k > 0) {
-        // A step answered by clicking an overlay picture that jumps.
-        tx = centreX(m_geo.rect(Image[k]));
-        ty = centreY(m_geo.rect(Image[k]));
+        return isPlaced(Text1) && selectionEnds(&fromX, &toX, &y);
     }
-    aimAt(tx, ty);
+    if (code.startsWith(QLatin1String("002"))) {
+        // Typed into the box; a text confirmed only by a click on the red
+        // frame needs the frame.
+        m_way = Way::Typing;
+        return isPlaced(code == QLatin1String("0021") ? Text2 : Text1) &&
+               (code != QLatin1String("0026") || isPlaced(Label1));
+    }
+    if (judge::dragDirection(number) != QPoint()) {
+        m_way = Way::PictureDrag;
+        return isPlaced(Image5);
+    }
+    if (code == QLatin1String("7000")) {
+        m_way = Way::Ribbon;
+        return choosePick() != nullptr;
+    }
+    if (code.startsWith(u'L')) {
+        m_way = Way::List;
+        return isPlaced(LstLA) && LstLA->item(ValInt(rec.expectedTextLine()));
+    }
+    // Anything else is a click on the target, with the button and keys of
+    // a mouse-button code, that the target's judge ends the step with.
+    m_way = Way::Target;
+    return isPlaced(Label1) && !targetJump().isEmpty();
+}
+
+QString FrmYanShi::targetJump() const
+{
+    const StepRecord rec = record();
+    return judge::targetClickJump(rec.actionNumber(), rec.targetJump(), targetButton(),
+                                  targetShift());
+}
+
+int FrmYanShi::targetButton() const
+{
+    const int n = record().actionNumber();
+    if (n >= 9000 && n <= 9998)
+        return n % 100;
+    return n == 3 ? 2 : 1;
+}
+
+int FrmYanShi::targetShift() const
+{
+    const int n = record().actionNumber();
+    return n >= 9000 && n <= 9998 ? (n % 1000) / 100 : 0;
+}
+
+void FrmYanShi::planStep()
+{
+    const StepRecord rec = record();
+    const QString code = rec.actionCode();
+    m_aimed = nullptr;
+    m_pauseKey.reset();
+
+    // A keystroke and the automatic step are shown as a pause in place.
+    const QList<judge::Keystroke> keys = judge::answeringKeys(rec);
+    if (code == QLatin1String("8888")) {
+        m_way = Way::Wait;
+        pauseInPlace();
+        return;
+    }
+    if (code.startsWith(u'6') && rec.actionNumber() != 6000 && !keys.isEmpty()) {
+        m_way = Way::Key;
+        m_pauseKey = keys.first();
+        pauseInPlace();
+        return;
+    }
+    if (!chooseTargetWay(rec)) {
+        // What the step's action aims at was never placed: the demonstration
+        // shows what else the window takes for the step, never a click at a
+        // place where nothing is.
+        m_aimed = nullptr;
+        if (!keys.isEmpty()) {
+            m_way = Way::Key;
+            m_pauseKey = keys.first();
+            pauseInPlace();
+            return;
+        }
+        if (const int k = jumpPicture()) {
+            m_way = Way::Picture;
+            m_aimed = Image[k];
+        } else if (isPlaced(Label4) && (judge::label4PressAdvances(CurStepRecord, 1) ||
+                                        rec.secondJump() != QLatin1String("0"))) {
+            m_way = Way::SecondTarget;
+            m_aimed = Label4;
+        } else {
+            Timer2.switchOff();
+            endReplay(
+                QStringLiteral("nothing that answers step %1 is on the screen").arg(DemoStep));
+            return;
+        }
+    }
+
+    switch (m_way) {
+    case Way::Target:
+    case Way::Menu:
+        aimAtElement(Label1);
+        break;
+    case Way::Drag:
+        aimAtElement(Label4);
+        break;
+    case Way::Typing: {
+        // A little way into the box, scaled like the box itself: a box
+        // narrower than that at a small scale is clicked in its middle.
+        m_aimed = code == QLatin1String("0021") ? Text2 : Text1;
+        const TwipsRect r = m_geo.rect(m_aimed);
+        const double into = qMin(sx(300), double(float(r.width)) / 2);
+        aimAt(travel::wholeTwip(double(float(r.left)) + into).value_or(TargetX), centreY(r));
+        break;
+    }
+    case Way::Selection: {
+        // A selection begins where the hint's text begins in the box.
+        m_aimed = Text1;
+        int fromX = 0;
+        int toX = 0;
+        int y = 0;
+        selectionEnds(&fromX, &toX, &y);
+        aimAt(travel::wholeTwip(twips::fromPixelsX(fromX)).value_or(TargetX),
+              travel::wholeTwip(twips::fromPixelsY(y)).value_or(TargetY));
+        break;
+    }
+    case Way::PictureDrag:
+        aimAtElement(Image5);
+        break;
+    case Way::Ribbon:
+        // The red frame shows where the pointer goes first.
+        m_geo.setRect(Shape1, m_geo.rect(m_aimed));
+        Shape1->show();
+        aimAtElement(m_aimed);
+        break;
+    case Way::List: {
+        // The entry to choose, not the middle of the list.
+        m_aimed = LstLA;
+        const QListWidgetItem *item = LstLA->item(ValInt(rec.expectedTextLine()));
+        const QPoint c = LstLA->viewport()->mapTo(Screen, LstLA->visualItemRect(item).center());
+        aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
+              travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
+        break;
+    }
+    case Way::Picture:
+    case Way::SecondTarget:
+        aimAtElement(m_aimed);
+        break;
+    default:
+        break;
+    }
     Timer2.switchOn();
 }
 
-QWidget *FrmYanShi::popupAnchor() const
+void FrmYanShi::pauseInPlace()
 {
-    // An "H20" pop-up opens when the pointer rests on the tag Image6 (on
-    // the second target when the tag is not shown); the others are opened
-    // with a click on the second target. A step with neither keeps the
-    // target its layout framed.
-    if (ToolId / 100 == 20 && !Image6->isHidden())
-        return Image6;
-    if (record().hasSecondTarget())
-        return Label4;
-    return Label1;
+    TargetX = PointerX;
+    TargetY = PointerY;
+    PauseTicks = 0;
+    Timer4.switchOn();
+    Timer2.switchOff();
 }
 
-void FrmYanShi::placeShape1ForRibbon()
+QWidget *FrmYanShi::popupAnchor(int toolId) const
 {
-    const StepRecord rec = record();
-    if (ToolId < 100) {
-        ElseToolCSH();
-        m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
-    } else if (ToolId >= 2000) {
-        m_geo.setRect(Shape1, m_geo.rect(popupAnchor()));
-    } else {
-        const bool otherMainTab =
-            rec.field(6, 1) == QLatin1String("A") && ValInt(rec.field(7, 1)) != ToolId / 100;
-        if (otherMainTab) {
-            // First to the header of the tool's tab.
-            m_geo.setRect(Shape1, hotSpotRect(ToolId / 100 + 60));
-            startLeg(Leg::ToTabHeader);
+    // An "H20" pop-up opens when the pointer rests on the tag Image6 or on
+    // the second target; "H21", "H23" and "H24" with a click on the second
+    // target. Other pop-up numbers open nothing.
+    const int kind = toolId / 100;
+    if (kind == 20 && isPlaced(Image6))
+        return Image6;
+    if ((kind == 20 || kind == 21 || kind == 23 || kind == 24) && isPlaced(Label4))
+        return Label4;
+    return nullptr;
+}
+
+QWidget *FrmYanShi::choosePick()
+{
+    // The first of the step's picks whose hot spot the pointer can reach,
+    // read as the window's judges read them.
+    for (const judge::RibbonPick &p : judge::ribbonPicks(CurStepRecord)) {
+        const int tool = p.toolOn(RibbonTab);
+        QWidget *spot = nullptr;
+        bool viaHeader = false;
+        if (tool >= 2000) {
+            // A pop-up only opens its panel: a pick without an item takes
+            // nothing.
+            if (p.item1 != 0 || p.item2 != 0)
+                spot = popupAnchor(tool);
+        } else if (tool < 100) {
+            // The hot spots above 60 go by their index alone.
+            if (tool > 60 && tool <= 96 && isPlaced(LblZHU[tool]))
+                spot = LblZHU[tool];
         } else {
-            m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
+            const int tab = tool / 100;
+            const int index = tool % 100;
+            if (index < 1 || index > 60)
+                continue;
+            if (tab == RibbonTab && isPlaced(LblZHU[index])) {
+                spot = LblZHU[index];
+            } else if (tab <= 8 && (RibbonTab < 11 || RibbonTab > 19) &&
+                       isPlaced(LblZHU[60 + tab])) {
+                // A main tab other than the one shown: first its header.
+                spot = LblZHU[60 + tab];
+                viaHeader = true;
+            }
         }
+        if (!spot)
+            continue;
+        ToolId = tool;
+        OpenToolIndex = p.index;
+        PopupItem = p.item1;
+        PopupItem2 = p.item2;
+        NextStepCode = p.jump;
+        m_aimed = spot;
+        startLeg(viaHeader ? Leg::ToTabHeader : Leg::First);
+        return spot;
     }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
 // The replay tick
 
-void FrmYanShi::clickTarget(const QString &code)
+void FrmYanShi::followKey(judge::Keystroke key)
 {
-    const StepRecord rec = record();
-    if (code == QLatin1String("0002")) {
-        act(DemoAction::DoubleClick);
-    } else if (code == QLatin1String("0003")) {
-        act(DemoAction::Click, 2);
-    } else if (code == QLatin1String("0030")) {
-        act(DemoAction::Hover);
-    } else if (code.startsWith(u'9')) {
-        const int n = rec.actionNumber();
-        act(DemoAction::Click, n % 100, (n % 1000) / 100);
-    } else {
-        act(DemoAction::Click);
-    }
-    // The simulated window follows the target's jump on every click of its
-    // target; pointing at it only goes on to the next step.
-    endStepBy(code == QLatin1String("0030") ? QStringLiteral("0") : rec.targetJump());
+    // The window's keystroke judge goes on as it goes on in the simulated
+    // window: one key may answer this step and the command of the next.
+    actKey(key.keyCode, key.shift);
+    const quint64 before = layoutGeneration();
+    ReplayHost host(*this);
+    judge::judgeKey(host, key);
+    if (layoutGeneration() == before && app().ex.YanShiMode)
+        endReplay(
+            QStringLiteral("the window takes no key %1 on step %2").arg(key.keyCode).arg(DemoStep));
+}
+
+void FrmYanShi::followPick(const std::function<void(judge::StepHost &)> &judge, const QString &what)
+{
+    const quint64 before = layoutGeneration();
+    ReplayHost host(*this);
+    judge(host);
+    if (layoutGeneration() == before && app().ex.YanShiMode)
+        endReplay(QStringLiteral("the window takes no %1 on step %2").arg(what).arg(DemoStep));
 }
 
 void FrmYanShi::Timer2_Timer()
@@ -376,14 +560,12 @@ void FrmYanShi::Timer2_Timer()
         pointMove();
     } else {
         if (code.startsWith(QLatin1String("004")) && DragHeld) {
-            // The rubber band grows from its corner to the pointer.
-            const TwipsRect band = m_geo.rect(Shape6);
-            const double w = PointerX - band.left + sx(120);
-            const double h = PointerY - band.top + sy(120);
-            if (w >= 0)
-                m_geo.setWidth(Shape6, w);
-            if (h >= 0)
-                m_geo.setHeight(Shape6, h);
+            // The rubber band spans from where the button went down to the
+            // pointer, whichever way the pointer goes.
+            m_geo.setRect(Shape6, {double(qMin(m_bandStartX, PointerX)),
+                                   double(qMin(m_bandStartY, PointerY)),
+                                   double(qMax(1, qAbs(PointerX - m_bandStartX))),
+                                   double(qMax(1, qAbs(PointerY - m_bandStartY)))});
         }
         const QString field = rec.pointerField();
         const QString name =
@@ -417,7 +599,7 @@ void FrmYanShi::Timer2_Timer()
     // The last leg of a drag or a selection: the button is let go.
     if (dragging) {
         act(DemoAction::Release, 1, held);
-        if (code == QLatin1String("0023")) {
+        if (m_way == Way::Selection) {
             Text1->setSelection(m_selectFrom, m_selectTo - m_selectFrom);
             doNext();
         } else if (code.startsWith(QLatin1String("005"))) {
@@ -433,11 +615,11 @@ void FrmYanShi::Timer2_Timer()
         doNext();
         return;
     }
-    const QString tab = rec.dialogTabField();
-    // A dialog tab step's first leg: the expected tab is clicked, its page
-    // shown, and the pointer goes on to the target, where the step's own
-    // action follows.
-    if (tab.startsWith(u'X') && Mid(tab, 3, 1) != Mid(tab, 4, 1) && m_leg == Leg::First) {
+    Shape6->hide();
+    switch (m_way) {
+    case Way::DialogTab: {
+        // A dialog tab step's first leg: the expected tab is clicked, its
+        // page shown, and the pointer goes on to the step's own action.
         act(DemoAction::Click);
         // The tab's page comes up as in the simulated window; this window
         // keeps its rows as the step laid them out.
@@ -446,72 +628,95 @@ void FrmYanShi::Timer2_Timer()
         if (click.overlay)
             loadScreenPicture(Image[click.overlay], click.stepPicture);
         stepscreen::tabChosen(m_screen, *this, true, click.hint, code);
-        aimAtCentre(m_geo.rect(Label1));
         startLeg(Leg::OnPage);
-        Timer2_Timer();
+        planStep();
+        if (Timer2.isEnabled())
+            Timer2_Timer();
         return;
     }
-    // Clicks, double-clicks, pointing and clicks with a button and keys.
-    if (code == QLatin1String("0001") || code == QLatin1String("0002") ||
-        code == QLatin1String("0003") || code == QLatin1String("0004") ||
-        code == QLatin1String("0030") || (first == u'9' && code != QLatin1String("9999"))) {
-        clickTarget(code);
+    case Way::Target:
+        if (code == QLatin1String("0002")) {
+            act(DemoAction::DoubleClick);
+            endStepBy(rec.targetJump());
+        } else if (code == QLatin1String("0030")) {
+            // Pointing at the target goes on to the next step.
+            act(DemoAction::Hover);
+            doNext();
+        } else {
+            const QString jump = targetJump();
+            act(DemoAction::Click, targetButton(), targetShift());
+            endStepBy(jump);
+        }
         return;
-    }
-    // A list pick: the entry under the pointer is chosen.
-    if (first == u'L') {
+    case Way::List:
+        // A list pick: the entry under the pointer is chosen.
         LstLA->setCurrentRow(ValInt(rec.expectedTextLine()));
         act(DemoAction::Click);
         doNext();
         return;
-    }
-    // A drag's first leg: the pointer holds at the start and drags on.
-    if (startsWithAny(code, {"004", "005"})) {
+    case Way::Drag: {
+        // A drag's first leg: the pointer holds at the start and drags on;
+        // a selection band grows from where the button went down.
         act(DemoAction::Press, 1, held);
         DragHeld = true;
-        aimAtCentre(m_geo.rect(Label1));
-        const TwipsRect start = m_geo.rect(Shape4);
-        m_geo.setRect(Shape6, {start.left, start.top, 1, 1});
-        // The selection band is seen while the pointer draws it.
+        m_bandStartX = PointerX;
+        m_bandStartY = PointerY;
+        aimAtElement(Label1);
+        m_geo.setRect(Shape6, {double(PointerX), double(PointerY), 1, 1});
         if (code.startsWith(QLatin1String("004")))
             Shape6->show();
         startLeg(Leg::Dragging);
         Timer2_Timer();
         return;
     }
-    Shape6->hide();
-    if (first == u'3' || first == u'4' || first == u'5' || first == u'A') {
+    case Way::Menu:
         act(DemoAction::Click, 2);
         RightKeyMenu();
         Timer2.switchOff();
-    } else if (code == QLatin1String("0023")) {
+        return;
+    case Way::Selection:
         startSelection();
-    } else if (code.startsWith(QLatin1String("002"))) {
+        return;
+    case Way::Typing:
         startTyping();
-    } else if (code.startsWith(QLatin1String("800"))) {
+        return;
+    case Way::PictureDrag:
         startPictureDrag();
-    } else if (code == QLatin1String("9999")) {
-        startEnding();
-        Timer2.switchOff();
-    } else if (code == QLatin1String("7000")) {
-        const bool openTab = rec.field(6, 1) == QLatin1String("A") && ToolId >= 100 &&
-                             ToolId < 2000 && ValInt(rec.field(7, 1)) != ToolId / 100 &&
-                             m_leg != Leg::ToTool;
+        return;
+    case Way::Ribbon: {
         m_geo.resize(Shape1, 1, 1);
         Timer2.switchOff();
-        if (openTab) {
-            // The header of the tool's tab is clicked.
-            act(DemoAction::Click);
-            TimerDqMenu.switchOn();
-        } else {
+        if (m_leg != Leg::ToTabHeader) {
             LblZHUClick(ToolId);
+            return;
         }
-    } else if (const int k = jumpPicture(); k > 0) {
+        // The header of the tool's tab is clicked: the window judges that
+        // click too, and opens the tab.
+        act(DemoAction::Click);
+        const quint64 before = layoutGeneration();
+        ReplayHost host(*this);
+        judge::judgeRibbonClick(host, ToolId / 100 + 60);
+        if (layoutGeneration() == before)
+            TimerDqMenu.switchOn();
+        return;
+    }
+    case Way::Picture: {
+        const int k = jumpPicture();
         act(DemoAction::Click);
         GoStep(rec.imageJump(k));
-    } else {
-        // A step the player has no replay for ends the demonstration.
-        endReplay();
+        return;
+    }
+    case Way::SecondTarget:
+        // The second target: a plain press goes on, or its release jumps.
+        act(DemoAction::Click);
+        if (judge::label4PressAdvances(CurStepRecord, 1))
+            doNext();
+        else
+            GoStep(rec.secondJump());
+        return;
+    default:
+        endReplay(QStringLiteral("no replay for the action code \"%1\"").arg(code));
+        return;
     }
 }
 
@@ -560,11 +765,14 @@ bool FrmYanShi::selectionEnds(int *fromX, int *toX, int *y)
     // The box places its line when it is drawn.
     Text1->grab();
     // The middle of the pixel columns where the caret goes to each end, in
-    // window pixels.
+    // window pixels. A text wider than its box runs on past its right edge,
+    // where a drag with the button held still reaches it: the columns up to
+    // the window's edge count.
     const int midY = Text1->height() / 2;
+    const int lastColumn = Screen->width() - 1 - Text1->mapTo(Screen, QPoint(0, 0)).x();
     int first[2] = {-1, -1};
     int last[2] = {-1, -1};
-    for (int x = 0; x < Text1->width(); ++x) {
+    for (int x = 0; x <= lastColumn; ++x) {
         const int pos = Text1->cursorPositionAt(QPoint(x, midY));
         for (int end = 0; end < 2; ++end) {
             if (pos != (end == 0 ? m_selectFrom : m_selectTo))
@@ -576,6 +784,12 @@ bool FrmYanShi::selectionEnds(int *fromX, int *toX, int *y)
     }
     if (first[0] < 0 || first[1] < 0)
         return false;
+    // The columns of the text's end run on to the window's edge: the end is
+    // taken in the box where it lies there, else just past the last
+    // character.
+    for (int end = 0; end < 2; ++end)
+        last[end] = first[end] < Text1->width() ? qMin(last[end], Text1->width() - 1)
+                                                : qMin(last[end], first[end] + 2);
     const QPoint origin = Text1->mapTo(Screen, QPoint(0, midY));
     *fromX = origin.x() + (first[0] + last[0]) / 2;
     *toX = origin.x() + (first[1] + last[1]) / 2;
@@ -589,7 +803,7 @@ void FrmYanShi::startSelection()
     int toX = 0;
     int y = 0;
     if (!selectionEnds(&fromX, &toX, &y)) {
-        endReplay();
+        endReplay(QStringLiteral("the text to select is not in the box"));
         return;
     }
     // Pressed at the start of the text, dragged to its end.
@@ -620,13 +834,14 @@ void FrmYanShi::Timer1_Timer()
     TypedCount = 0;
     Timer1.switchOff();
     actText(DemoAction::Type, TypeText.mid(m_typedFrom));
-    if (code == QLatin1String("0026") || code == QLatin1String("0022")) {
+    if (code == QLatin1String("0026") || (code == QLatin1String("0022") && isPlaced(Label1))) {
         // The typed text is confirmed with a click on the red frame.
-        aimAtCentre(m_geo.rect(Label1));
+        aimAtElement(Label1);
         startLeg(Leg::Confirm);
         Timer2.switchOn();
-    } else if (code == QLatin1String("0024") || code == QLatin1String("0028")) {
-        // ... or with Enter.
+    } else if (code == QLatin1String("0022") || code == QLatin1String("0024") ||
+               code == QLatin1String("0028")) {
+        // ... or with Enter, where no frame is placed.
         actKey(13);
         doNext();
     } else {
@@ -637,6 +852,8 @@ void FrmYanShi::Timer1_Timer()
 void FrmYanShi::startPictureDrag()
 {
     act(DemoAction::Press);
+    // The picture is let go where it goes, on no element.
+    m_aimed = nullptr;
     // The simulated window brings the picture's corner under the pointer
     // and accepts a drop with the corner at the target or beyond it along
     // each axis the drag moves: the pointer goes to two pixels beyond the
@@ -689,18 +906,14 @@ void FrmYanShi::Timer4_Timer()
     if (PauseTicks >= 5) {
         PauseTicks = 0;
         Timer4.switchOff();
-        // The pause stands for the keystroke of a key step; an automatic
-        // step goes on by itself.
-        const StepRecord rec = record();
-        if (app().ex.YanShiMode) {
-            if (rec.actionCode().startsWith(u'6')) {
-                const int n = rec.actionNumber();
-                const int kk = n % 100;
-                actKey(kk == 12 ? 112 : kk, (n % 1000) / 100);
-            } else {
-                act(DemoAction::Wait);
-            }
+        // The pause stands for a keystroke the window takes, which goes on
+        // as the window goes on; an automatic step goes on by itself.
+        if (app().ex.YanShiMode && m_pauseKey) {
+            followKey(*m_pauseKey);
+            return;
         }
+        if (app().ex.YanShiMode)
+            act(DemoAction::Wait);
         doNext();
     }
 }

@@ -11,6 +11,7 @@
 #include "demo/replaytables.h"
 #include "engine/ribbonadapter.h"
 #include "judge/paneljudge.h"
+#include "judge/ribbonjudge.h"
 #include "judge/targetjudge.h"
 #include "layout/panellayout.h"
 #include "layout/panels_l2.h"
@@ -167,12 +168,14 @@ void FrmYanShi::Tool1JCSH()
 {
     PanelAdapter host(*this);
     panels::Tool1JCSH(host);
+    m_aimed = (PopupItem >= 0 && PopupItem <= 173) ? Lbl1J[PopupItem] : nullptr;
 }
 
 void FrmYanShi::Tool2JCSH()
 {
     PanelAdapter host(*this);
     panels::Tool2JCSH(host);
+    m_aimed = (PopupItem2 >= 0 && PopupItem2 <= 87) ? Lbl2J[PopupItem2] : nullptr;
 }
 
 // Image6 belongs to the tab its "W" field names.
@@ -195,7 +198,7 @@ void FrmYanShi::TimerDqMenu_Timer()
     ToolCSH();
     m_geo.setRect(Shape1, hotSpotRect(OpenToolIndex));
     Shape1->show();
-    aimAtCentre(m_geo.rect(Shape1));
+    aimAtElement(LblZHU[qBound(0, OpenToolIndex, 96)]);
     // The tab is open: the next arrival clicks the tool.
     startLeg(Leg::ToTool);
     Timer2.switchOn();
@@ -220,10 +223,13 @@ void FrmYanShi::LblZHUClick(int tool)
     ImgMenu->clearPicture();
     ImgElse->clearPicture();
 
-    // A plain command ends the step.
+    // A plain command: the window's click judge ends the step (and any
+    // later step its slots name the same command for).
     if (PopupItem == 0 && PopupItem2 == 0) {
         Timer2.switchOff();
-        endStepBy(NextStepCode);
+        const int clicked = tool < 2000 ? judge::ribbonToolId(OpenToolIndex, RibbonTab) : tool;
+        followPick([clicked](judge::StepHost &host) { judge::judgeRibbonClick(host, clicked); },
+                   QStringLiteral("click on tool %1").arg(clicked));
         return;
     }
 
@@ -288,14 +294,14 @@ void FrmYanShi::LblZHUClick(int tool)
         }
         // Nothing carries the step on from here: the demonstration ends
         // instead of standing still.
-        endReplay();
+        endReplay(QStringLiteral("a tab header opens no panel item"));
         return;
     } else if (tool == 96) {
         loadPictureInto(Pic1J, longName);
         m_geo.move(Pic1J, 7680 * kx, 600 * ky);
     } else if (kind == 20) {
         // At the corner of what the pointer rests on.
-        const TwipsRect anchor = m_geo.rect(popupAnchor());
+        const TwipsRect anchor = m_geo.rect(m_aimed ? m_aimed : Label4);
         loadPictureInto(Pic1J, longName);
         m_geo.move(Pic1J, anchor.left, anchor.top);
     } else if (kind == 21 || kind == 24) {
@@ -350,12 +356,13 @@ void FrmYanShi::Lbl1JClick(int item)
     const double kx = app().cfg.ScaleX;
     const double ky = app().cfg.ScaleY;
     if (PopupItem2 == 0) {
-        endStepBy(NextStepCode);
+        followPick([item](judge::StepHost &host) { judge::judgeLevel1Pick(host, item); },
+                   QStringLiteral("pick of item %1 of tool %2").arg(item).arg(ToolId));
         return;
     }
     // An item outside the panel's hot spots: nothing can be shown for it.
     if (PopupItem < 0 || PopupItem > 173) {
-        endReplay();
+        endReplay(QStringLiteral("the panel has no item %1").arg(PopupItem));
         return;
     }
     const QString code = textrules::fourDigits(ToolId % 10000) + textrules::twoDigits(PopupItem);
@@ -367,7 +374,7 @@ void FrmYanShi::Lbl1JClick(int item)
         // Without its picture the sub-menu cannot be shown: the demonstration
         // ends rather than stand still before an empty place.
         if (!loadPictureInto(Pic2J, ToolPicDir + code + QStringLiteral("00") + PicExt)) {
-            endReplay();
+            endReplay(QStringLiteral("the sub-menu picture of %1 is missing").arg(code));
             return;
         }
         switch (judge::level2PlaceOf(code)) {
@@ -406,13 +413,14 @@ void FrmYanShi::Lbl1JClick(int item)
     // An item that opens nothing while the step expects a second level
     // leaves nothing to replay.
     if (!opens)
-        endReplay();
+        endReplay(QStringLiteral("item %1 opens no sub-menu").arg(code));
 }
 
-void FrmYanShi::Lbl2JClick(int)
+void FrmYanShi::Lbl2JClick(int item)
 {
     if (PopupItem2 == 0)
         return;
-    endStepBy(NextStepCode);
+    followPick([item](judge::StepHost &host) { judge::judgeLevel2Pick(host, item); },
+               QStringLiteral("pick of sub-item %1 of item %2").arg(item).arg(PopupItem));
     Img1J->hide();
 }

@@ -9,6 +9,7 @@
 #include "engine/keys.h"
 #include "engine/questionbarlink.h"
 #include "judge/frmmainjudges.h"
+#include "judge/keyjudge.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -841,83 +842,14 @@ void FrmMain::Timer3_Timer()
 // ---------------------------------------------------------------------------
 // Keys
 
-namespace {
-
-struct Shortcut
-{
-    const char *command;
-    int keyCode;
-    int shift;
-};
-
-constexpr Shortcut kShortcuts[] = {
-    {"008601", 78, 2},  {"008602", 79, 2},  {"008603", 83, 2}, {"008605", 80, 2},
-    {"008800", 90, 2},  {"008900", 89, 2},  {"010300", 88, 2}, {"010400", 67, 2},
-    {"010100", 86, 2},  {"021000", 75, 2},  {"015401", 65, 2}, {"015800", 70, 2},
-    {"015901", 72, 2},  {"016000", 72, 2},  {"011900", 46, 0}, {"050100", 116, 0},
-    {"050200", 116, 1}, {"009500", 112, 0},
-};
-
-} // namespace
-
 void FrmMain::KeyClick(int KeyCode, int Shift)
 {
-    const StepRecord entry = record();
-    StepCode = entry.actionNumber();
-    int slotCode[4] = {0, 0, 0, 0};
-    bool slotCounts[4] = {false, false, false, false};
-    for (int i = 1; i <= 3; ++i) {
-        const QString slot = entry.keySlot(i);
-        slotCode[i] = ValInt(Mid(slot, 2, 4));
-        slotCounts[i] = slot.startsWith(u'P') && slotCode[i] >= 6000 && slotCode[i] <= 6999;
-    }
-
-    // Stage 1: a keystroke step.
-    if (StepCode / 1000 == 6) {
-        const int s = (StepCode % 1000) / 100;
-        const int kk = StepCode % 100;
-        const int key = kk == 12 ? 112 : kk;
-        if (KeyCode == key && Shift == s)
-            doNext();
-    }
-
-    // Stage 2: key slots at columns 86, 91, 96.
-    for (int i = 1; i <= 3; ++i) {
-        if (!slotCounts[i])
-            continue;
-        StepCode = slotCode[i];
-        const int s = (StepCode % 1000) / 100;
-        const int kk = StepCode % 100;
-        const int key = (i != 2 && kk <= 20) ? 100 + kk : kk;
-        if (KeyCode == key && Shift == s)
-            doNext();
-    }
+    judge::judgeKey(*m_judges, {KeyCode, Shift});
     // The slots' codes are the judge's working values only: afterwards the
     // step (the same, or the one a key advanced to) keeps its own code, or an
     // automatic step would never tick on after a stray key or a slot answer,
     // and a picture drag would no longer follow the mouse.
     StepCode = record().actionNumber();
-
-    // Stage 3: shortcuts of the (possibly new) step's ribbon commands.
-    const StepRecord now = record();
-    for (int i = 1; i <= 3; ++i) {
-        const QString d = now.descriptor(i);
-        if (!d.startsWith(u'H'))
-            continue;
-        const QString command = Mid(d, 2, 6);
-        for (const Shortcut &sc : kShortcuts) {
-            if (command != QLatin1String(sc.command))
-                continue;
-            if (KeyCode == sc.keyCode && Shift == sc.shift) {
-                const QString jump = Mid(d, 10, 1);
-                if (jump == QLatin1String("0"))
-                    doNext();
-                else
-                    GoStep(jump);
-                return;
-            }
-        }
-    }
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)

@@ -30,9 +30,8 @@ namespace stepscreen {
 namespace {
 
 const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-// The window's tables: 41 text-style lines, 21 tab strips ("A".."U").
+// The window's text-style table: 41 lines.
 constexpr int StyleTableLines = 41;
-constexpr int TabTableLines = 21;
 
 QColor styleColor(const QString &entry)
 {

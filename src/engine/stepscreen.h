@@ -192,6 +192,9 @@ void showGuides(Controls &c, bool guided);
 // The target hot spot Label1 and its red frame.
 void placeTarget(Controls &c, Fields &f, const StepRecord &rec);
 
+// The window's tab table: one tab strip a line, "A".."U".
+constexpr int TabTableLines = 21;
+
 // The entry (0..20) of the tab table a step's dialog tab field names by its
 // letter "A".."U"; -1 when it names none of them.
 int tabTableEntry(const StepRecord &rec);

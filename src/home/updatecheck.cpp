@@ -2,8 +2,8 @@
 
 #include "common/datapath.h"
 #include "common/gbk.h"
-#include "common/safefile.h"
 #include "common/picturefile.h"
+#include "common/safefile.h"
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
 #include "exercise/installcheck.h"
@@ -47,8 +47,9 @@ QString stagedFor(const QList<Staged> &set, const QString &installed)
 // True when the bytes hold the markup that begins a web page anywhere.
 bool hasPageMarkup(const QByteArray &head)
 {
+    const QByteArray lower = head.toLower();
     for (const char *mark : {"<html", "<!doctype", "<head", "<body"}) {
-        if (head.contains(mark) || head.toLower().contains(mark))
+        if (lower.contains(mark))
             return true;
     }
     return false;
@@ -98,11 +99,11 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
     QString textUser;
     QMap<int, QString> tabUsers; // tab table entry -> the first step using it
     for (int unit = 0; unit < questionset::MaxBankUnits; ++unit) {
-        const QString stepFile = stagedFor(set, questionset::setFiles(dataDir, 20 + unit).steps);
+        const QString installed = questionset::setFiles(dataDir, 20 + unit).steps;
         QStringList records;
-        if (!gbk::readLines(stepFile, filelimits::Kind::StepFile, &records))
+        if (!gbk::readLines(stagedFor(set, installed), filelimits::Kind::StepFile, &records))
             continue;
-        const QString name = QFileInfo(questionset::setFiles(dataDir, 20 + unit).steps).fileName();
+        const QString name = QFileInfo(installed).fileName();
         for (int i = 0; i < records.size(); ++i) {
             const StepRecord rec(records.at(i));
             const QString user = QStringLiteral("%1第%2行").arg(name).arg(i + 1);
@@ -118,18 +119,20 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
         }
     }
     QStringList out;
-    const QString texts = stagedFor(set, questionset::setFiles(dataDir, 20).stepTexts);
-    const int textLines = int(gbk::readLines(texts, filelimits::Kind::StepTexts).size());
+    const QString texts = questionset::setFiles(dataDir, 20).stepTexts;
+    const int textLines =
+        int(gbk::readLines(stagedFor(set, texts), filelimits::Kind::StepTexts).size());
     if (textLines < highestText) {
         out.append(QStringLiteral("%1：不完整：只有%2行，%3用到第%4行")
-                       .arg(QFileInfo(questionset::setFiles(dataDir, 20).stepTexts).fileName())
+                       .arg(QFileInfo(texts).fileName())
                        .arg(textLines)
                        .arg(textUser)
                        .arg(highestText));
     }
     const QString tabName = QStringLiteral("288906.mxy");
     const QStringList tabs =
-        steps::readTable(stagedFor(set, datapath::resolve(QDir(dataDir).filePath(tabName))), 21);
+        steps::readTable(stagedFor(set, datapath::resolve(QDir(dataDir).filePath(tabName))),
+                         stepscreen::TabTableLines);
     for (auto it = tabUsers.cbegin(); it != tabUsers.cend(); ++it) {
         const QString why = stepscreen::tabLineTrouble(tabs.at(it.key()));
         if (!why.isEmpty()) {
@@ -193,20 +196,19 @@ QString refusalOf(const Staged &file, const QString &dataFolderName)
         return why;
     if (bytes.isEmpty())
         return QStringLiteral("是空文件");
+    if ((file.kind == FileKind::Picture || file.kind == FileKind::Cursor) &&
+        looksLikeWebPage(bytes.left(256)))
+        return QStringLiteral("是网页，不是题库文件");
     switch (file.kind) {
     case FileKind::None:
         return QStringLiteral("不是题库文件");
     case FileKind::Picture: {
-        if (looksLikeWebPage(bytes.left(256)))
-            return QStringLiteral("是网页，不是题库文件");
         QString error;
         if (picturefile::decodeWhole(bytes, &error).isNull())
             return QStringLiteral("不是可用的图片（%1）").arg(error);
         return QString();
     }
     case FileKind::Cursor: {
-        if (looksLikeWebPage(bytes.left(256)))
-            return QStringLiteral("是网页，不是题库文件");
         QCursor cursor;
         return steps::loadCursorFile(file.staged, &cursor) ? QString()
                                                            : QStringLiteral("不是可用的光标文件");

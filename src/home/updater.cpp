@@ -6,15 +6,15 @@
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
+#include "exercise/installcheck.h"
 #include "home/homestate.h"
 #include "home/updatecheck.h"
-#include "exercise/installcheck.h"
 #include "home/updatelist.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -388,20 +388,14 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
             }
         }
     }
-    if (result.refused.isEmpty()) {
-        QList<updatecheck::Staged> set;
-        for (const Planned &p : std::as_const(plan))
-            set.append(p.file);
+    QList<updatecheck::Staged> set;
+    for (const Planned &p : std::as_const(plan))
+        set.append(p.file);
+    if (result.refused.isEmpty())
         result.refused = updatecheck::refusals(set, cfg.DataDir, folderName);
-    }
-    if (result.refused.isEmpty()) {
-        QList<updatecheck::Staged> set;
-        for (const Planned &p : std::as_const(plan))
-            set.append(p.file);
-        if (installChecked(set, savedList, &result.refused)) {
-            result.fetched = result.attempted;
-            result.installed = true;
-        }
+    if (result.refused.isEmpty() && installChecked(set, savedList, &result.refused)) {
+        result.fetched = result.attempted;
+        result.installed = true;
     }
     if (!result.refused.isEmpty()) {
         for (const QString &r : std::as_const(result.refused))

@@ -7,12 +7,12 @@ using namespace textrules;
 
 namespace judge {
 
-QString JudgeHost::expectedHit(int slot) const
+QString StepHost::expectedHit(int slot) const
 {
     return descriptorAt(record(), slot);
 }
 
-void endStepBy(JudgeHost &host, const QString &jump)
+void endStepBy(StepHost &host, const QString &jump)
 {
     if (jump.isEmpty())
         return;

@@ -14,10 +14,13 @@ namespace judge {
 
 using ::PointerChoice;
 
-class JudgeHost
+// What the judges of keys, ribbon clicks and panel picks ask of a window:
+// the step, its advance, and the tool whose panel is open. The demonstration
+// lends its own, so that it goes on as the simulated window does.
+class StepHost
 {
 public:
-    virtual ~JudgeHost() = default;
+    virtual ~StepHost() = default;
 
     // The current step record, read afresh on every call.
     virtual QString record() const = 0;
@@ -31,6 +34,15 @@ public:
     virtual void doNext() = 0;
     virtual void goStep(QChar jump) = 0;
 
+    // Ribbon and panel state.
+    virtual int toolId() const = 0;
+    virtual int openToolIndex() const = 0;
+    virtual int popupItem() const = 0;
+};
+
+class JudgeHost : public StepHost
+{
+public:
     virtual void setStepCode(int code) = 0;
     virtual int menuGroup() const = 0;
     virtual void setMenuGroup(int group) = 0;
@@ -44,11 +56,7 @@ public:
     virtual QString text1() const = 0;
     virtual QString expectedText() const = 0;
 
-    // Ribbon and panel state.
-    virtual int toolId() const = 0;
     virtual void setToolId(int id) = 0;
-    virtual int openToolIndex() const = 0;
-    virtual int popupItem() const = 0;
 
     // Targets in the window's twips.
     virtual TwipsRect label1Rect() const = 0;
@@ -78,7 +86,7 @@ public:
 
 // Ends the step by a jump character: "0" the next step, another character a
 // jump. An empty character (a record too short to reach it) matches nothing.
-void endStepBy(JudgeHost &host, const QString &jump);
+void endStepBy(StepHost &host, const QString &jump);
 
 // Columns shared by the judges.
 QString actionCode(const QString &record); // columns 8-11 as text

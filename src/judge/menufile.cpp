@@ -21,6 +21,17 @@ int menuCode(const QString &record)
     return code;
 }
 
+int rightClickMenuCode(const QString &record)
+{
+    const StepRecord rec(record);
+    if (rec.menuRef().startsWith(u'R')) {
+        const int code = menuCode(record);
+        return code >= 3000 && code <= 6999 ? code : 0;
+    }
+    const int code = rec.actionNumber();
+    return code >= 3000 && code <= 6000 ? code : 0;
+}
+
 int blockOf(int code)
 {
     const int thousands = code / 1000;

@@ -20,6 +20,13 @@ constexpr int MaxEntries = 10;
 // 6000 + those digits).
 int menuCode(const QString &record);
 
+// The menu code of the context menu a right-click on a step's target opens,
+// as the target's judge opens it: a menu reference's code from 3000 to 6999,
+// else (without a reference) an action code from 3000 to 6000; 0 when the
+// right-click opens none. Block, group, list and entry of the expected pick
+// all come from this code.
+int rightClickMenuCode(const QString &record);
+
 // Block 1..4 of a code, 0 when the code names no block.
 int blockOf(int code);
 inline int groupDigit(int code)

@@ -175,7 +175,7 @@ QString descriptorItemCode(const QString &d, int toolId, int index)
     return Mid(d, 2, 6);
 }
 
-void judgeLevel1Pick(JudgeHost &host, int index)
+void judgeLevel1Pick(StepHost &host, int index)
 {
     // The item code stays that of the click; everything else is read as it
     // stands when its turn comes, after any advance.
@@ -242,7 +242,7 @@ QStringList level2HoverPictures(int toolId, int popupItem, int index)
     return pictures;
 }
 
-void judgeLevel2Pick(JudgeHost &host, int index)
+void judgeLevel2Pick(StepHost &host, int index)
 {
     for (int slot = 1; slot <= 4; ++slot) {
         const QString d = host.expectedHit(slot);

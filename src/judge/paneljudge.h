@@ -37,7 +37,7 @@ QPointF placeLevel2(const QString &code, const QRectF &pic1j, const QRectF &item
 // The judge of a level-1 pick: every descriptor naming the item ends the
 // step, later ones read from the step then current; then the live-preview
 // descriptor of column 96 (kind "D": hot spot and item) advances.
-void judgeLevel1Pick(JudgeHost &host, int index);
+void judgeLevel1Pick(StepHost &host, int index);
 // The item code a descriptor names for a click on `index` with tool
 // `toolId` (items from 100 up of tools 136 and 207 are named by 137, 208).
 QString descriptorItemCode(const QString &d, int toolId, int index);
@@ -48,6 +48,6 @@ QString level2PicturePrefix(const QString &panelCode);
 
 // The judge of a level-2 pick (two passes; the second for tool 1436, whose
 // panel of item 1 also carries the picks of item 2 from index 100 up).
-void judgeLevel2Pick(JudgeHost &host, int index);
+void judgeLevel2Pick(StepHost &host, int index);
 
 } // namespace judge

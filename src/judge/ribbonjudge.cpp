@@ -107,7 +107,43 @@ bool ribbonSlotMatches(const QString &d, int toolId)
            ValInt(Mid(d, 2, 4)) == toolId;
 }
 
-void judgeRibbonClick(JudgeHost &host, int toolId)
+QList<RibbonPick> ribbonPicks(const QString &record)
+{
+    QList<RibbonPick> picks;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const QString d = descriptorAt(record, slot);
+        if (!d.startsWith(u'H'))
+            continue;
+        RibbonPick p;
+        p.slot = slot;
+        p.toolId = ValInt(Mid(d, 2, 4));
+        p.item1 = ValInt(Mid(d, 6, 2));
+        p.item2 = ValInt(Mid(d, 8, 2));
+        p.jump = Right(d, 1);
+        // The level-1 judge takes items from 100 up of tools 136 and 207 as
+        // the same items of 137 and 208 (descriptorItemCode).
+        if ((p.toolId == 137 || p.toolId == 208) && p.item1 != 0 && p.item2 == 0) {
+            p.toolId -= 1;
+            p.item1 += 100;
+        }
+        p.index = p.toolId >= 100 ? p.toolId % 100 : p.toolId;
+        picks.append(p);
+    }
+    // The live-preview descriptor of column 96 ends the step with a pick of
+    // its item in the panel of its hot spot (judgeLevel1Pick).
+    const QString d = descriptorAt(record, 3);
+    if (d.startsWith(u'D')) {
+        RibbonPick p;
+        p.slot = 3;
+        p.index = ValInt(Mid(d, 2, 2));
+        p.item1 = ValInt(Mid(d, 4, 2));
+        p.jump = QStringLiteral("0");
+        picks.append(p);
+    }
+    return picks;
+}
+
+void judgeRibbonClick(StepHost &host, int toolId)
 {
     // Each slot is read only when its turn comes, so after an advance the
     // remaining slots are those of the new step: one click may answer two

@@ -2,6 +2,7 @@
 
 #include "judgehost.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -41,9 +42,30 @@ double fitPanelRight(double left, double width);
 // Ribbon-band menu: opens at the pointer, kept left of 15360.
 QPointF ribbonBandPanel(double x, double y, double bandTop, double panelWidth);
 
+// A pick of a step's ribbon as the ribbon and panel judges read an "H"
+// descriptor: the tool whose hot spot is clicked (or whose pop-up opens), the
+// items picked in its panels (0: none) and the jump character that ends the
+// step. Items from 100 up of tools 136 and 207 are named by tools 137 and
+// 208 with the item less 100. The level-1 judge also takes a "D" descriptor
+// in column 96 as a hot spot of the tab shown and an item of its panel.
+struct RibbonPick
+{
+    int slot = 0;   // 1..4: columns 125, 86, 96, 167
+    int toolId = 0; // 0 for a "D" pick: the tool of its hot spot on the tab shown
+    int index = 0;  // the hot spot clicked: the index on its tab, the tool itself above 60
+    int item1 = 0;
+    int item2 = 0;
+    QString jump;
+    // The tool a click on the pick's hot spot names with `ribbonTab` shown.
+    int toolOn(int ribbonTab) const { return toolId ? toolId : ribbonToolId(index, ribbonTab); }
+};
+// The picks the step's descriptors name, in the judges' order: the "H"
+// descriptors by slot, then a "D" of column 96.
+QList<RibbonPick> ribbonPicks(const QString &record);
+
 // The judge of a click: every slot naming a plain click on the tool ends the
 // step; slots after a match are read from the step then current.
-void judgeRibbonClick(JudgeHost &host, int toolId);
+void judgeRibbonClick(StepHost &host, int toolId);
 bool ribbonSlotMatches(const QString &descriptor, int toolId);
 
 // Hover over a ribbon hot spot.

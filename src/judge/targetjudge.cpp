@@ -74,27 +74,31 @@ void label1MouseUp(JudgeHost &host, int button, int shift)
     const int code = actionNumber(rec);
     host.setStepCode(code);
 
-    if (code >= 9000 && code <= 9999) {
-        if (button == code % 100 && shift == (code % 1000) / 100)
-            endStepBy(host, jump);
-    } else if (code == 3) {
-        if (button == 2)
-            endStepBy(host, jump);
-    } else if (code >= 3000 && code <= 6000) {
+    if (code >= 3000 && code <= 6000) {
         // The same menu is not shown a second time for one release.
         if (button == 2 && !menuShown) {
             host.setMenuGroup(menufile::groupDigit(code));
             host.showContextMenu();
         }
-    } else if (code == 1) {
-        if (button == 1 && shift == 0)
-            endStepBy(host, jump);
     } else if (code == 22 || code == 26 || code == 28) {
         if (button == 1 && textjudge::expectedTextMatch(host.text1(), host.expectedText()))
             host.doNext();
-    } else if (jump != QLatin1String("0") && code != 2) {
-        endStepBy(host, jump);
+    } else {
+        endStepBy(host, targetClickJump(code, jump, button, shift));
     }
+}
+
+QString targetClickJump(int code, const QString &jump, int button, int shift)
+{
+    if (code >= 9000 && code <= 9999)
+        return button == code % 100 && shift == (code % 1000) / 100 ? jump : QString();
+    if (code == 3)
+        return button == 2 ? jump : QString();
+    if ((code >= 3000 && code <= 6000) || code == 22 || code == 26 || code == 28)
+        return QString();
+    if (code == 1)
+        return button == 1 && shift == 0 ? jump : QString();
+    return jump != QLatin1String("0") && code != 2 ? jump : QString();
 }
 
 bool label4PressAdvances(const QString &record, int button)

@@ -23,6 +23,14 @@ PointerChoice label1PointerFor(const QString &codeBefore, const QString &recordN
 // after typing and the general jump of column 71.
 void label1MouseUp(JudgeHost &host, int button, int shift);
 
+// The jump character a release on Label1 ends a step with by its action code
+// (number `code`) and the target's jump character: a mouse-button code
+// wants its button and keys, "0003" the right button, "0001" a plain left
+// click, any other code but "0002" (a double-click) takes any release while
+// the target has a jump. Empty when the release ends nothing this way (the
+// context-menu codes and the click after typing are judged apart).
+QString targetClickJump(int code, const QString &jump, int button, int shift);
+
 // Rules of the second target.
 bool label4PressAdvances(const QString &record, int button);
 bool bandCodeMatches(const QString &record, int shift);

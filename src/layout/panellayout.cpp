@@ -221,12 +221,27 @@ void listLayout(PanelHost &host, PanelLevel level, QStringView str1, std::int32_
     const double sx = host.ScaleX();
     const double sy = host.ScaleY();
 
+    // The list's own entries: the groups' sizes added up.
+    int total = 0;
+    for (QChar c : str1) {
+        const int size = groupSize(c);
+        if (fitsInt16(total + size))
+            total += size;
+        else if (stop)
+            return;
+    }
+    // An entry of the table that overflows keeps its 0. In the demonstration
+    // that ends the layout only for an entry of the list: the table always
+    // runs to entry 40, whose tops pass 16 bits at a large scale although no
+    // list reaches them, and would leave every item of such a list unplaced.
+    const auto failed = [&](int entry) { return stop && entry <= total; };
+
     // Whole-twip tops, entries 1..44 (index 0 unused); only 1..40 are computed.
     std::array<std::int16_t, TopTableSize + 1> tops{};
 
     if (auto t = textrules::wholeNumber<std::int16_t>(dTop * sy))
         tops[1] = *t;
-    else if (stop)
+    else if (failed(1))
         return;
 
     // dHeight x 15 is a 16-bit product; each top is made whole before the next.
@@ -237,22 +252,19 @@ void listLayout(PanelHost &host, PanelLevel level, QStringView str1, std::int32_
             t = textrules::wholeNumber<std::int16_t>(tops[i - 1] + double(pixelHeight) * sy);
         if (t)
             tops[i] = *t;
-        else if (stop)
+        else if (failed(i))
             return;
     }
 
     // A gap after every group, the last included.
-    int total = 0;
+    int groupEnd = 0;
     for (QChar c : str1) {
-        const int size = groupSize(c);
-        if (fitsInt16(total + size))
-            total += size;
-        else if (stop)
-            return;
-        for (int j = total + 1; j <= ComputedTops; ++j) {
+        if (fitsInt16(groupEnd + groupSize(c)))
+            groupEnd += groupSize(c);
+        for (int j = groupEnd + 1; j <= ComputedTops; ++j) {
             if (auto t = textrules::wholeNumber<std::int16_t>(tops[j] + dJianJu * sy))
                 tops[j] = *t;
-            else if (stop)
+            else if (failed(j))
                 return;
         }
     }

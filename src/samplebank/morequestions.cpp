@@ -42,6 +42,21 @@ void sorterClickSlide(BankBuilder &b)
            endStep(b, e)});
 }
 
+void showFromCurrentSlide(BankBuilder &b)
+{
+    // A "K" step names the object to click; the window takes it by the
+    // target's jump.
+    Scene s = art::slideScene(3);
+    Scene e = art::slideScene(3);
+    e.slideShow = true;
+    b.add(3, QStringLiteral("named target (K step)"),
+          QStringLiteral("第3张幻灯片已选中，单击状态栏中的“放映”按钮，从第3张幻灯片开始放映。"),
+          {step(b, s, QStringLiteral("单击“放映”按钮"))
+               .action(QStringLiteral("K001"))
+               .target(tw(geo::viewButton(3)), RecordBuilder::jumpChar(2)),
+           endStep(b, e)});
+}
+
 QImage autoScrollMark()
 {
     // the middle button's scroll mark: a circle with arrows up and down
@@ -77,6 +92,17 @@ void middleClickAutoScroll(BankBuilder &b)
            last});
 }
 
+void escapeEndsShow(BankBuilder &b)
+{
+    // a click step without a target, answered by its key slot (Esc)
+    Scene s = base();
+    s.slideShow = true;
+    b.add(3, QStringLiteral("key slot without a target"),
+          QStringLiteral("幻灯片正在放映。按Esc键结束放映，返回普通视图。"),
+          {step(b, s, QStringLiteral("按Esc键")).action(QStringLiteral("0001")).keySlot(1, 6027),
+           endStep(b, base())});
+}
+
 void canvasMenuGrid(BankBuilder &b)
 {
     // menu block 3, group 1 (the canvas), first-level list 1, item 2
@@ -102,6 +128,61 @@ void canvasMenuGrid(BankBuilder &b)
 
 // ---- text and review -------------------------------------------------------
 
+art::Dialog replaceDialog(const QString &with, const QString &found)
+{
+    return art::Dialog{QStringLiteral("替换"),
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
+                        Mark{Mark::Box, QRect(94, 40, 200, 24), QStringLiteral("工做")},
+                        Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
+                        Mark{Mark::Box, QRect(94, 72, 200, 24), with},
+                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("全部替换")},
+                        Mark{Mark::Label, QRect(14, 104, 300, 24), found}},
+                       QSize(420, 170)};
+}
+
+void replaceEnterOnly(BankBuilder &b)
+{
+    // "0022" without a red frame to click: Enter confirms.
+    const QPoint at(260, 190);
+    Scene s = base();
+    s.body.last() = QStringLiteral("明年工做计划");
+    RecordBuilder first = step(b, s, QStringLiteral("工作"));
+    first.action(QStringLiteral("0022"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog({}, {})))
+        .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
+        .expectedText(b.text(QStringLiteral("工作")));
+    RecordBuilder last = endStep(b, base());
+    last.image(
+        1, at.x() * 15, at.y() * 15,
+        b.dialogId(replaceDialog(QStringLiteral("工作"), QStringLiteral("已完成 1 处替换。"))));
+    b.add(3, QStringLiteral("typed text + Enter (no frame)"),
+          QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
+                         "然后按回车键全部替换。"),
+          {first, last});
+}
+
+void undoTwiceOneKey(BankBuilder &b)
+{
+    // Ctrl+Z answers the keystroke step and, being the shortcut of the
+    // next step's command, that step too.
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    Scene one = base();
+    one.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
+    b.add(3, QStringLiteral("one key for two steps"),
+          // The undo button's arrow has no GBK code: the texts describe it.
+          QStringLiteral("刚才连续删除了两行正文。先按Ctrl+Z撤消一次，再单击快速访问工具栏中的撤消"
+                         "按钮（向左弯的箭头）或再按Ctrl+Z撤消一次，恢复这两行正文。"),
+          {step(b, s, QStringLiteral("按Ctrl+Z")).action(QStringLiteral("6290")),
+           step(b, one, QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(88)),
+           endStep(b, base())});
+}
+
 void cutKeyOrMenu(BankBuilder &b)
 {
     // A keystroke step whose menu reference ("R" + four digits: block 2,
@@ -117,6 +198,104 @@ void cutKeyOrMenu(BankBuilder &b)
                .action(QStringLiteral("6288"))
                .target(tw(geo::bodyBox()))
                .menuRef(QStringLiteral("R4120")),
+           endStep(b, e)});
+}
+
+void boldAndItalic(BankBuilder &b)
+{
+    // the picks stand in the second and the third descriptor column alone
+    Scene s = base();
+    s.titleSelected = true;
+    Scene bold = base();
+    bold.titleBold = true;
+    Scene body = bold;
+    body.bodySelected = true;
+    Scene e = body;
+    e.bodyItalic = true;
+    b.add(3, QStringLiteral("ribbon picks in columns 86 and 96"),
+          QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击“I”"
+                         "按钮将正文设为倾斜。"),
+          {step(b, s, QStringLiteral("单击“B”按钮"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(2, desc(114)),
+           step(b, bold, QStringLiteral("单击正文"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::bodyBox())),
+           step(b, body, QStringLiteral("单击“I”按钮"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(3, desc(115)),
+           endStep(b, e)});
+}
+
+void saveAsFromFileMenu(BankBuilder &b)
+{
+    // A "D" descriptor in column 96 read as the open hot spot (86) and its
+    // item (4): the click on the item answers it.
+    art::Dialog d{QStringLiteral("另存为"),
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(14, 44, 80, 24), QStringLiteral("文件名：")},
+                   Mark{Mark::Box, QRect(94, 44, 300, 24), QStringLiteral("年度工作汇报")},
+                   Mark{Mark::Label, QRect(14, 78, 80, 24), QStringLiteral("保存类型：")},
+                   Mark{Mark::Box, QRect(94, 78, 300, 24), QStringLiteral("演示文稿")}},
+                  QSize(420, 170)};
+    RecordBuilder last = endStep(b, base());
+    last.image(1, 280 * 15, 190 * 15, b.dialogId(d));
+    b.add(3, QStringLiteral("File menu pick by a D descriptor"),
+          QStringLiteral("单击“文件”按钮，选择“另存为”，打开“另存为”对话框。"),
+          {step(b, base(), QStringLiteral("单击“文件”，选择“另存为”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(3, QStringLiteral("D8604") + QStringLiteral("00000")),
+           last});
+}
+
+QImage commentCard()
+{
+    // the card a comment marker shows under it
+    QImage image(240, 66, QImage::Format_RGB32);
+    image.fill(QColor(0xff, 0xfb, 0xe6));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(0xb0, 0x8a, 0x20));
+    p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setFont(art::uiFont(12, true));
+    p.drawText(QRect(10, 6, 220, 22), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("张老师  刚刚"));
+    p.setFont(art::uiFont(13));
+    p.drawText(QRect(10, 34, 220, 24), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("请核对数据"));
+    return image;
+}
+
+void deleteCommentFromCard(BankBuilder &b)
+{
+    // A press on the comment marker (the second target) goes on to step 2,
+    // whose "H24" pop-up opens the comment's card under the marker on the
+    // release of any button; Delete then removes the comment.
+    const QRect marker(214, 180, 26, 24);
+    constexpr int Card = 2401;
+    b.examPicture(QString::number(Card) + QStringLiteral("00"), commentCard());
+    Scene s = base();
+    s.ribbonTab = 7;
+    s.marks = {Mark{Mark::Comment, marker, QStringLiteral("张")}};
+    Scene e = base();
+    e.ribbonTab = 7;
+    b.add(3, QStringLiteral("second target press + click pop-up (any button) + key"),
+          QStringLiteral("单击幻灯片左上角的批注标记，查看批注内容，然后按Delete键删除该批注。"),
+          {step(b, s, QStringLiteral("单击批注标记"))
+               .mainTab(7)
+               .action(QStringLiteral("0001"))
+               .secondTarget(tw(marker)),
+           step(b, s, QStringLiteral("按Delete键"))
+               .mainTab(7)
+               .noPressAdvance()
+               .action(QStringLiteral("6046"))
+               .secondTarget(tw(marker))
+               .descriptor(1, desc(Card)),
            endStep(b, e)});
 }
 
@@ -447,10 +626,27 @@ void animationEntryHoverMenu(BankBuilder &b)
 using QuestionFn = void (*)(BankBuilder &);
 
 const QuestionFn MoreQuestions[] = {
-    sorterClickSlide,         middleClickAutoScroll,     canvasMenuGrid,   cutKeyOrMenu,
-    underlineStylePopup,      transitionDescriptorKinds, bandUpLeft,       bandDownLeftThenShift,
-    dragShapesIntoPlace,      copyStarCtrlDrag,          albumLeftAndDown, albumDiagonals,
-    rightButtonThenDrawnMenu, animationEntryHoverMenu,
+    sorterClickSlide,
+    middleClickAutoScroll,
+    canvasMenuGrid,
+    cutKeyOrMenu,
+    underlineStylePopup,
+    transitionDescriptorKinds,
+    bandUpLeft,
+    bandDownLeftThenShift,
+    dragShapesIntoPlace,
+    copyStarCtrlDrag,
+    albumLeftAndDown,
+    albumDiagonals,
+    rightButtonThenDrawnMenu,
+    animationEntryHoverMenu,
+    showFromCurrentSlide,
+    escapeEndsShow,
+    replaceEnterOnly,
+    undoTwiceOneKey,
+    boldAndItalic,
+    saveAsFromFileMenu,
+    deleteCommentFromCard,
 };
 
 } // namespace

@@ -8,16 +8,13 @@
 #include "engine/frmmain.h"
 #include "engine/keys.h"
 #include "engine/steprecord.h"
-#include "exercise/frmtm.h"
 #include "judge/menufile.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -68,29 +65,6 @@ const ShortcutKey *shortcutOf(const QString &descriptor)
     return nullptr;
 }
 
-// The Qt key whose Windows number is code (0 when none of ours has it).
-Qt::Key qtKeyOf(int code)
-{
-    static const QList<Qt::Key> candidates = [] {
-        QList<Qt::Key> k;
-        for (int c = Qt::Key_A; c <= Qt::Key_Z; ++c)
-            k << Qt::Key(c);
-        for (int c = Qt::Key_0; c <= Qt::Key_9; ++c)
-            k << Qt::Key(c);
-        for (int c = Qt::Key_F1; c <= Qt::Key_F12; ++c)
-            k << Qt::Key(c);
-        k << Qt::Key_Return << Qt::Key_Delete << Qt::Key_Escape << Qt::Key_Backspace << Qt::Key_Tab
-          << Qt::Key_Space << Qt::Key_Home << Qt::Key_End << Qt::Key_Left << Qt::Key_Right
-          << Qt::Key_Up << Qt::Key_Down << Qt::Key_PageUp << Qt::Key_PageDown;
-        return k;
-    }();
-    for (Qt::Key k : candidates) {
-        if (keys::windowsKeyCode(k) == code)
-            return k;
-    }
-    return Qt::Key(0);
-}
-
 // The key (Windows number) and Shift state a key route presses: the
 // action code's keystroke, "12" meaning F1; or key slot 1..3's, where the
 // slots at columns 86 and 96 read "00" to "20" as 100 up (F1 is 112).
@@ -118,46 +92,7 @@ bool isMenuCode(const StepRecord &rec)
            !rec.actionCode().startsWith(u'6') && rec.actionCode() != QLatin1String("0003");
 }
 
-// Notes when any widget of one window is drawn.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    bool painted() const { return m_painted; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    bool m_painted = false;
-};
-
 } // namespace
-
-Qt::KeyboardModifiers modifiersOf(int shift)
-{
-    Qt::KeyboardModifiers m;
-    if (shift & 1)
-        m |= Qt::ShiftModifier;
-    if (shift & 2)
-        m |= Qt::ControlModifier;
-    if (shift & 4)
-        m |= Qt::AltModifier;
-    return m;
-}
-
-Qt::MouseButton mouseButtonOf(int button)
-{
-    return button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
-}
 
 // The ways a step can be answered, the first the usual one.
 QList<Route> routesOf(const StepRecord &rec)
@@ -338,39 +273,16 @@ void saveShot(QWidget *window, const QString &name, QWidget *popup)
     image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-Candidate::Candidate(FrmMain *form) : m_form(form)
-{
-    m_menuCloser.setSingleShot(true);
-    QObject::connect(&m_menuCloser, &QTimer::timeout, [] {
-        while (QWidget *p = QApplication::activePopupWidget())
-            p->close();
-    });
-}
-
-void Candidate::stopMenuPick()
-{
-    // The menu has closed: nothing may be picked later from another one.
-    m_menuPicker.stop();
-    m_menuCloser.stop();
-}
+Candidate::Candidate(FrmMain *form) : m_form(form), m_hands(form) {}
 
 void Candidate::lookAtScreen()
 {
-    // The step's set-up may have run an instant ago (on a busy machine the
-    // test goes on the moment its timer fires) with what it posted still
-    // undelivered: the window's activation, and the drawing, which is where
-    // a line edit places a centred or right-aligned line, so that before it
-    // a pointer column names another character than the one the candidate
-    // sees there. Ask for the window to be drawn and wait until it is.
-    PaintWatch watch(m_form);
-    m_form->update();
-    QVERIFY2(QTest::qWaitFor([&watch] { return watch.painted(); }, 5000),
-             "the simulated window is not drawn");
+    QVERIFY2(m_hands.waitUntilDrawn(), "the simulated window is not drawn");
 }
 
 QWindow *Candidate::win() const
 {
-    return m_form->windowHandle();
+    return m_hands.win();
 }
 
 QPoint Candidate::centreOf(const QWidget *w) const
@@ -401,18 +313,7 @@ QPoint Candidate::harmlessPoint() const
 
 QList<QRect> Candidate::barAreas() const
 {
-    // The bar is 4980 by 3630 design twips, docked with its lower right corner
-    // on the window's; minimised it is 810 by 870 at the lower left corner.
-    const double w = m_form->Width();
-    const double h = m_form->Height();
-    const TwipsRect full{w - twips::sx(4980), h - twips::sy(3630), twips::sx(4980),
-                         twips::sy(3630)};
-    const TwipsRect mini{0, h - twips::sy(870), twips::sx(810), twips::sy(870)};
-    // And wherever the bar stands now, whatever its size, when there is one.
-    QList<QRect> areas = {twips::toPixels(full), twips::toPixels(mini)};
-    if (const FrmTm *bar = Forms::peek<FrmTm>())
-        areas.append(QRect(bar->pos() - m_form->pos(), bar->size()));
-    return areas;
+    return democheck::barAreas(m_form);
 }
 
 void Candidate::checkReachable(QPoint p) const
@@ -427,25 +328,25 @@ void Candidate::checkReachable(QPoint p) const
 void Candidate::hoverAt(QPoint p)
 {
     checkReachable(p);
-    QTest::mouseMove(win(), p);
+    m_hands.hoverAt(p);
 }
 
 void Candidate::pressAt(QPoint p, Qt::KeyboardModifiers mods)
 {
     checkReachable(p);
-    QTest::mousePress(win(), Qt::LeftButton, mods, p);
+    m_hands.pressAt(p, Qt::LeftButton, mods);
 }
 
 void Candidate::releaseAt(QPoint p, Qt::KeyboardModifiers mods)
 {
     checkReachable(p);
-    QTest::mouseRelease(win(), Qt::LeftButton, mods, p);
+    m_hands.releaseAt(p, Qt::LeftButton, mods);
 }
 
 void Candidate::clickAt(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-    hoverAt(p);
-    QTest::mouseClick(win(), button, mods, p);
+    checkReachable(p);
+    m_hands.clickAt(p, button, mods);
 }
 
 void Candidate::clickOn(const QWidget *w, Qt::MouseButton button, Qt::KeyboardModifiers mods)
@@ -455,61 +356,13 @@ void Candidate::clickOn(const QWidget *w, Qt::MouseButton button, Qt::KeyboardMo
 
 void Candidate::doubleClickAt(QPoint p)
 {
-    hoverAt(p);
-    QTest::mouseDClick(win(), Qt::LeftButton, {}, p);
-}
-
-void Candidate::rightClickAndPick(QPoint p, Qt::KeyboardModifiers mods, const QStringList &captions)
-{
-    pickMenuPath(captions);
-    clickAt(p, Qt::RightButton, mods);
-    stopMenuPick();
-}
-
-void Candidate::dragAlong(const QList<QPoint> &path, Qt::MouseButton button,
-                          Qt::KeyboardModifiers mods)
-{
-    if (path.isEmpty())
-        return;
-    QPoint at = path.first();
-    hoverAt(at);
-    checkReachable(at);
-    QTest::mousePress(win(), button, mods, at);
-    for (const QPoint &next : path.mid(1)) {
-        const QPoint d = next - at;
-        const int n = qMax(qAbs(d.x()), qAbs(d.y()));
-        // The keys held go with every move, as with a real mouse.
-        for (int i = 1; i <= n; ++i)
-            QTest::mouseEvent(QTest::MouseMove, win(), Qt::NoButton, mods,
-                              at + QPoint(d.x() * i / n, d.y() * i / n));
-        at = next;
-    }
-    checkReachable(at);
-    QTest::mouseRelease(win(), button, mods, at);
-}
-
-void Candidate::pressKey(int windowsKey, int shift)
-{
-    const Qt::Key key = qtKeyOf(windowsKey);
-    QVERIFY2(key, qPrintable(QStringLiteral("no Qt key for %1").arg(windowsKey)));
-    QTest::keyClick(win(), key, modifiersOf(shift));
+    checkReachable(p);
+    m_hands.doubleClickAt(p);
 }
 
 void Candidate::typeHere(const QString &text)
 {
-    QWidget *box = QApplication::focusWidget();
-    QVERIFY2(box, "nothing has the keyboard focus to type into");
-    bool latin = true;
-    for (QChar c : text)
-        latin = latin && c.unicode() < 128;
-    if (latin) {
-        QTest::keyClicks(box, text);
-    } else {
-        // Chinese comes from the input method as one committed string.
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(box, &commit);
-    }
+    QVERIFY2(m_hands.typeHere(text), "nothing has the keyboard focus to type into");
 }
 
 void Candidate::leaveTextBoxes()
@@ -593,67 +446,19 @@ void Candidate::pickFromContextMenu(int code, bool wrong)
             saveShot(form, shotName + QStringLiteral("-menu"), menu);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     };
-    // The menu the right-click opens; with a cascade, then its sub-menu.
-    auto opened = std::make_shared<QPointer<QMenu>>();
-    QTimer *poll = &m_menuPicker;
-    poll->disconnect();
-    QObject::connect(poll, &QTimer::timeout, f, [poll, opened, cascade, pick] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || menu == *opened)
-            return;
+    // The menu the right-click opens; with a cascade, into the sub-menu by
+    // keyboard, then the entry by mouse.
+    auto opened = std::make_shared<bool>(false);
+    m_hands.watchMenus([opened, cascade, pick](QMenu *menu) {
         if (!cascade || *opened) {
-            poll->stop();
             pick(menu);
-            return;
+            return true;
         }
-        // Into the sub-menu by keyboard, then the entry by mouse.
-        *opened = menu;
+        *opened = true;
         menu->setActiveAction(cascade);
         QTest::keyClick(menu, Qt::Key_Right);
+        return false;
     });
-    poll->start(5);
-    // Should the pick miss, the menu must not stay open for ever; the
-    // right-click that opens it stops this again once the menu has closed.
-    m_menuCloser.start(5000);
-}
-
-void Candidate::pickMenuPath(const QStringList &captions)
-{
-    // While the menu is open (it runs its own loop) the candidate goes down
-    // the path of captions: into each cascading entry by keyboard, and
-    // clicks the last entry; a poll acts once each menu is seen.
-    const auto actionNamed = [](QMenu *menu, const QString &caption) -> QAction * {
-        for (QAction *a : menu->actions()) {
-            if (a->isVisible() && !a->isSeparator() && a->text() == caption)
-                return a;
-        }
-        return nullptr;
-    };
-    auto seen = std::make_shared<QList<QPointer<QMenu>>>();
-    QTimer *poll = &m_menuPicker;
-    poll->disconnect();
-    QObject::connect(poll, &QTimer::timeout, m_form, [poll, seen, captions, actionNamed] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || seen->contains(menu))
-            return;
-        const qsizetype depth = seen->size();
-        seen->append(menu);
-        QAction *a = depth < captions.size() ? actionNamed(menu, captions[depth]) : nullptr;
-        if (!a) {
-            // Not in this menu: it is left unpicked (the closer ends it).
-            poll->stop();
-            return;
-        }
-        if (depth + 1 < captions.size()) {
-            menu->setActiveAction(a);
-            QTest::keyClick(menu, Qt::Key_Right);
-            return;
-        }
-        poll->stop();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-    });
-    poll->start(5);
-    m_menuCloser.start(5000);
 }
 
 void Candidate::checkLivePreview(const StepRecord &rec)
@@ -745,7 +550,7 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
     case Route::ContextMenu:
         pickFromContextMenu(menufile::menuCode(rec.line()), false);
         clickOn(f->Label1, Qt::RightButton);
-        stopMenuPick();
+        m_hands.stopMenuPick();
         return true;
     case Route::ClickSecond:
         clickOn(f->Label4);
@@ -835,7 +640,7 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
     case Route::KeySlot3: {
         leaveTextBoxes();
         const Keystroke k = keystrokeOf(route, rec);
-        const Qt::Key key = qtKeyOf(k.key);
+        const Qt::Key key = democheck::qtKeyOf(k.key);
         if (!key) {
             *why = QStringLiteral("no Qt key for %1").arg(k.key);
             return false;
@@ -1039,7 +844,7 @@ void Candidate::tryWrong(const StepRecord &rec)
         const int kk = n % 100;
         // The key without its modifiers, or another key.
         if (shift)
-            QTest::keyClick(win(), qtKeyOf(kk), {});
+            QTest::keyClick(win(), democheck::qtKeyOf(kk), {});
         else
             QTest::keyClick(win(), kk == 88 ? Qt::Key_Y : Qt::Key_X, {});
         unchanged();
@@ -1048,7 +853,7 @@ void Candidate::tryWrong(const StepRecord &rec)
     case Route::ContextMenu:
         pickFromContextMenu(menufile::menuCode(rec.line()), true);
         clickOn(f->Label1, Qt::RightButton);
-        stopMenuPick();
+        m_hands.stopMenuPick();
         unchanged();
         return;
     case Route::ListPick: {

@@ -4,7 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QTimer>
+
+#include "hands.h"
 
 class FrmMain;
 class QLineEdit;
@@ -48,10 +49,8 @@ enum class Route {
     Automatic // the one-second step
 };
 
-// The keys held with a record's shift number (1 Shift, 2 Ctrl, 4 Alt) and
-// the mouse button of its button number (1 left, 2 right, 4 middle).
-Qt::KeyboardModifiers modifiersOf(int shift);
-Qt::MouseButton mouseButtonOf(int button);
+using democheck::modifiersOf;
+using democheck::mouseButtonOf;
 
 // The ways a step can be answered, the first the usual one.
 QList<Route> routesOf(const StepRecord &rec);
@@ -105,16 +104,6 @@ public:
     void clickOn(const QWidget *w, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers mods = {});
     void doubleClickAt(QPoint p);
-    // A right-click at p that opens a context menu, and the pick in it of
-    // the entries named by their captions: a cascading entry, then an entry
-    // of its sub-menu, or an entry of the menu itself.
-    void rightClickAndPick(QPoint p, Qt::KeyboardModifiers mods, const QStringList &captions);
-    // A drag along the points of path with the button held, the mouse
-    // passing every pixel between them as a real one does.
-    void dragAlong(const QList<QPoint> &path, Qt::MouseButton button,
-                   Qt::KeyboardModifiers mods = {});
-    // A key by its Windows number; Shift 1, Ctrl 2, Alt 4.
-    void pressKey(int windowsKey, int shift);
     // Text typed into whatever has the keyboard focus, where its caret is.
     void typeHere(const QString &text);
 
@@ -130,8 +119,6 @@ private:
     void clearBox(QLineEdit *box);
     QString expectedText(const StepRecord &rec) const;
     void pickFromContextMenu(int code, bool wrong);
-    void pickMenuPath(const QStringList &captions);
-    void stopMenuPick();
     void openRibbonPick(const QString &descriptor, int *item1, int *item2);
     // With a live-preview descriptor for the open drop-down: its item wears
     // the background mark, and pointing at it shows the preview picture.
@@ -139,10 +126,9 @@ private:
     void dragFromTo(QPoint from, QPoint to, Qt::KeyboardModifiers mods, int moves = 3);
 
     FrmMain *m_form;
+    democheck::Hands m_hands;
     QString m_shotName;
     int m_variant = 0;
-    QTimer m_menuPicker;
-    QTimer m_menuCloser;
 };
 
 } // namespace candidate

@@ -84,17 +84,10 @@ DemoFixture::~DemoFixture()
     FrmYanShi::useClock(nullptr);
 }
 
-FrmYanShi *DemoFixture::start(const QList<RecordBuilder> &steps, const QStringList &texts,
-                              const QString &task)
+bool writeQuestion(const QString &programDir, int setNo, const QList<RecordBuilder> &steps,
+                   const QStringList &texts)
 {
-    resetAppState();
-    steps::dropStepTextCache();
-    auto &cfg = app().cfg;
-    auto &ex = app().ex;
-    cfg.ProgramDir = m_programDir;
-    cfg.DataDir = m_programDir + QStringLiteral("/tkdata/");
-    cfg.ScaleX = scale;
-    cfg.ScaleY = scale;
+    const QString data = programDir + QStringLiteral("/tkdata/");
     QStringList textLines;
     for (int i = 0; i < texts.size(); ++i)
         textLines << QStringLiteral("%1").arg(i + 1, 3, 10, QChar(u'0')) + texts[i];
@@ -107,15 +100,28 @@ FrmYanShi *DemoFixture::start(const QList<RecordBuilder> &steps, const QStringLi
     const QStringList taskLines = {
         QStringLiteral("0001%1task").arg(steps.size(), 2, 10, QChar(u'0')),
         QStringLiteral("000202next")};
-    const bool written =
-        gbk::writeLines(replaceable(cfg.DataDir + QStringLiteral("288890.mxy")), textLines) &&
-        gbk::writeLines(
-            replaceable(cfg.DataDir + QString::number(288800 + SetNo) + QStringLiteral(".mxy")),
-            records) &&
-        gbk::writeLines(
-            replaceable(cfg.DataDir + QString::number(288850 + SetNo) + QStringLiteral(".mxy")),
-            taskLines);
-    if (!written)
+    steps::dropStepTextCache();
+    return gbk::writeLines(replaceable(data + QStringLiteral("288890.mxy")), textLines) &&
+           gbk::writeLines(
+               replaceable(data + QString::number(288800 + setNo) + QStringLiteral(".mxy")),
+               records) &&
+           gbk::writeLines(
+               replaceable(data + QString::number(288850 + setNo) + QStringLiteral(".mxy")),
+               taskLines);
+}
+
+FrmYanShi *DemoFixture::start(const QList<RecordBuilder> &steps, const QStringList &texts,
+                              const QString &task)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    cfg.ProgramDir = m_programDir;
+    cfg.DataDir = m_programDir + QStringLiteral("/tkdata/");
+    cfg.ScaleX = scale;
+    cfg.ScaleY = scale;
+    if (!writeQuestion(m_programDir, SetNo, steps, texts))
         return nullptr;
     questionset::openSet(cfg.DataDir, SetNo);
     ex.CurQuestion = 1;

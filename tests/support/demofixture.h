@@ -35,6 +35,13 @@ QList<SampleQuestion> sampleQuestions();
 // After a demonstration: the real clock and screen size, no window loaded.
 void unloadDemonstration();
 
+// Writes a question of our own as question 1 of question set setNo in the
+// data folder of the program folder, followed by a question the replay must
+// never reach; texts[i] is step text line i + 1. False when a file cannot be
+// written.
+bool writeQuestion(const QString &programDir, int setNo,
+                   const QList<samplebank::RecordBuilder> &steps, const QStringList &texts = {});
+
 // A question of our own replayed in the demonstration window in controlled
 // time. The program folder holds the sample bank (pictures, menu file,
 // cursor files); the question's steps, a following question the replay must

@@ -31,7 +31,8 @@ void useOffscreen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message.contains(QLatin1String("does not support raise")))
+            if (message.contains(QLatin1String("does not support raise")) ||
+                message.contains(QLatin1String("does not support grabbing")))
                 return;
             QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
         });

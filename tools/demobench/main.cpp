@@ -1,4 +1,4 @@
-// Replays the demonstration of every question of the sample bank with the
+// Replays the demonstration of every question of a question bank with the
 // real timers and reports how evenly the pointer moves: the interval between
 // two ticks of a running travel timer (median, p99, max) beside the timer's
 // own interval, and the processor time the replay takes. Run by hand:
@@ -8,8 +8,19 @@
 // Without a folder the sample bank is written into a temporary one. With
 // --shots the window is saved as a picture half-way through each question's
 // first travel, and while a drawn menu or a panel is open.
+//
+//   demobench --check <program folder> [--only u1q13] [--scale 2/3]
+//
+// checks the demonstrations of any installation's bank instead: each
+// question's demonstration is replayed offscreen and what it shows is given
+// as a candidate's real events to the simulated window (at the scales 1, 2/3
+// and 2, or the one named). Every question whose shown answer the window
+// refuses, that shows a step the window skips, or whose pointer acts outside
+// the window or on an element never placed, is listed with what went wrong;
+// the exit status is 1 when any is listed.
 
 #include "bench.h"
+#include "democheck.h"
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -17,8 +28,6 @@
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/questionset.h"
-#include "samplebank/bank.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,15 +51,71 @@ double cpuSeconds()
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The scale a name gives ("1", "2/3", "2", "0.8"); 0 when it names none.
+double scaleOf(const QString &name)
+{
+    const QStringList parts = name.split(u'/');
+    bool ok = true;
+    double value = parts.value(0).toDouble(&ok);
+    if (ok && parts.size() == 2) {
+        const double below = parts[1].toDouble(&ok);
+        value = ok && below > 0 ? value / below : 0;
+    }
+    return ok && parts.size() <= 2 && value > 0.1 && value <= 4 ? value : 0;
+}
+
+int check(const QString &programDir, const QString &only, const QList<double> &scales,
+          QTextStream &out)
+{
+    const QList<democheck::Question> questions = democheck::questionsOf(programDir);
+    if (questions.isEmpty()) {
+        out << "demobench: no question bank in " << programDir << "\n";
+        return 1;
+    }
+    int checked = 0;
+    int listed = 0;
+    for (const democheck::Question &q : questions) {
+        if (!only.isEmpty() && q.name() != only)
+            continue;
+        ++checked;
+        for (double scale : scales) {
+            const democheck::Finding f =
+                democheck::checkQuestion(programDir, 20 + q.unit, q.number, scale);
+            if (f.ok())
+                continue;
+            ++listed;
+            out << q.name() << " @" << democheck::scaleName(scale) << ": " << f.problem << "\n";
+            for (const QString &line : f.shown.split(u'\n', Qt::SkipEmptyParts))
+                out << "    " << line << "\n";
+            out.flush();
+        }
+    }
+    QStringList names;
+    for (double scale : scales)
+        names << democheck::scaleName(scale);
+    out << "Demonstrations checked: " << checked << (checked == 1 ? " question" : " questions")
+        << " at the scales " << names.join(QStringLiteral(", ")) << "; " << listed
+        << (listed == 1 ? " finding\n" : " findings\n");
+    return listed > 0 || checked == 0 ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    bool checking = false;
+    for (int i = 1; i < argc; ++i)
+        checking = checking || QByteArray(argv[i]) == "--check";
+    // The check replays and answers offscreen.
+    if (checking)
+        bench::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QStringList args = application.arguments().mid(1);
     QString only;
     QString shots;
+    QString checkDir;
+    QList<double> scales;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--only") && i + 1 < args.size()) {
             only = args[i + 1];
@@ -60,18 +125,38 @@ int main(int argc, char *argv[])
             shots = args[i + 1];
             args.remove(i, 2);
             --i;
+        } else if (args[i] == QLatin1String("--check") && i + 1 < args.size()) {
+            checkDir = args[i + 1];
+            args.remove(i, 2);
+            --i;
+        } else if (args[i] == QLatin1String("--scale") && i + 1 < args.size()) {
+            const double scale = scaleOf(args[i + 1]);
+            if (scale == 0) {
+                out << "demobench: no scale " << args[i + 1] << "\n";
+                return 2;
+            }
+            scales << scale;
+            args.remove(i, 2);
+            --i;
         }
+    }
+    if (checking) {
+        if (checkDir.isEmpty()) {
+            out << "usage: demobench --check <program folder> [--only u1q13] [--scale 2/3]\n";
+            return 2;
+        }
+        return check(checkDir, only, scales.isEmpty() ? democheck::scales() : scales, out);
     }
     QTemporaryDir temp;
     const QString programDir =
         bench::programFolder(args.value(0), temp, QStringLiteral("demobench"), out);
     if (programDir.isEmpty())
         return 1;
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
-
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
+    const QList<democheck::Question> bank = democheck::questionsOf(programDir);
+    if (bank.isEmpty()) {
+        out << "demobench: no question bank in " << programDir << "\n";
+        return 1;
+    }
 
     // Intervals of the 100 ms travel timers, and of all timers against
     // their own interval.
@@ -82,21 +167,17 @@ int main(int argc, char *argv[])
     int questions = 0;
     int ended = 0;
 
-    for (const samplebank::BankQuestion &bq : b.questions()) {
-        const int number = ++perUnit[bq.unit];
-        const QString name = QStringLiteral("u%1q%2").arg(bq.unit).arg(number, 2, 10, QChar(u'0'));
+    for (const democheck::Question &q : bank) {
+        const QString name = q.name();
         if (!only.isEmpty() && name != only)
             continue;
-        if (bench::openUnit(programDir, bq.unit).isEmpty()) {
-            out << "demobench: no sample bank in " << programDir << "\n";
-            return 1;
-        }
-        app().ex.CurQuestion = number;
+        democheck::openQuestion(programDir, 20 + q.unit, q.number, 1.0);
 
         const double cpuStart = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
-        FrmYanShi *w = FrmYanShi::startDemonstration(bq.task);
+        // The task text as the question bar gives it.
+        FrmYanShi *w = FrmYanShi::startDemonstration(democheck::demonstrationTask());
         QEventLoop loop;
         bool done = false;
         QObject::connect(w, &FrmYanShi::demonstrationEnded, &loop, [&] {

@@ -1,0 +1,76 @@
+#include "killsteps.h"
+
+#include "common/safefile.h"
+
+#include <QStringList>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace killsteps {
+
+namespace {
+
+int stepsTaken = 0;
+int killAtStep = 0;
+
+void countOrKill()
+{
+    if (++stepsTaken == killAtStep)
+        std::raise(SIGKILL);
+}
+
+} // namespace
+
+int countSteps(const std::function<void()> &work)
+{
+    stepsTaken = 0;
+    killAtStep = 0;
+    safefile::setStepHook(countOrKill);
+    work();
+    safefile::setStepHook(nullptr);
+    return stepsTaken;
+}
+
+bool killedAt(int killAt, const std::function<void()> &work)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        stepsTaken = 0;
+        killAtStep = killAt;
+        safefile::setStepHook(countOrKill);
+        safefile::setSyncToDisk(false);
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+QString mixture(const QMap<QString, QByteArray> &now, const QMap<QString, QByteArray> &oldFiles,
+                const QMap<QString, QByteArray> &newFiles)
+{
+    QStringList asNew;
+    QStringList asOld;
+    QStringList neither;
+    QStringList names = now.keys() + oldFiles.keys() + newFiles.keys();
+    names.removeDuplicates();
+    for (const QString &file : std::as_const(names)) {
+        const QByteArray content = now.value(file, "<none>");
+        const bool isOld = content == oldFiles.value(file, "<none>");
+        const bool isNew = content == newFiles.value(file, "<none>");
+        if (isOld && !isNew)
+            asOld.append(file);
+        else if (isNew && !isOld)
+            asNew.append(file);
+        else if (!isOld)
+            neither.append(file);
+    }
+    return QStringLiteral("new %1; old %2; neither %3")
+        .arg(asNew.join(u' '), asOld.join(u' '), neither.join(u' '));
+}
+
+} // namespace killsteps

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+// Cutting a process at each step of its writes: safefile calls a hook after
+// every step that lands on disk; these helpers count the steps of a run in
+// this process, and run the same work in a copy of this process that is
+// killed at a chosen step. A copy only writes files until it is killed, so
+// hundreds of kills take seconds; a kill keeps all that was written, with or
+// without waiting for the disk.
+namespace killsteps {
+
+// Runs work here and returns how many steps landed on disk.
+int countSteps(const std::function<void()> &work);
+
+// Runs work in a copy of this process killed at its step killAt; false when
+// it was not killed there.
+bool killedAt(int killAt, const std::function<void()> &work);
+
+// For a failure's message: which files of now are as in oldFiles, which as
+// in newFiles, and which neither ("new …; old …; neither …").
+QString mixture(const QMap<QString, QByteArray> &now, const QMap<QString, QByteArray> &oldFiles,
+                const QMap<QString, QByteArray> &newFiles);
+
+} // namespace killsteps
