@@ -476,6 +476,21 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         // the star's point; anywhere beyond the star's lower right on the slide
         {"框选幻灯片上的三个形状", 1, Second, {{216, 264}, {256, 288}, {235, 276}}},
         {"框选幻灯片上的三个形状", 1, Target, {{570, 376}, {685, 440}, {640, 420}}},
+        // the grey canvas right of the slide, as far as the question bar
+        // leaves it
+        {"用鼠标中键（按下滚轮）单击幻灯片右侧的灰色区域",
+         1,
+         Target,
+         {{700, 168}, {1015, 350}, {850, 250}}},
+        {"右键单击幻灯片右侧的灰色区域", 1, Target, {{700, 168}, {1015, 350}, {850, 250}}},
+        // bands that take in some shapes: from anywhere in the blank the
+        // task names to anywhere the band holds those shapes and no other
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Second, {{570, 376}, {685, 440}}},
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Target, {{268, 264}, {376, 288}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Second, {{458, 264}, {515, 292}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
