@@ -4,7 +4,10 @@
 # symbolizer for the sanitizer build (scripts/sanitize.sh).
 # Does nothing when they are all present already.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wqy-microhei xvfb xauth)
+# The Chinese faces are those the sample bank draws its pictures with:
+# the interface, 宋体 (the slides' own), 黑体 and 楷体.
+packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wqy-microhei fonts-arphic-uming
+    fonts-wqy-zenhei fonts-arphic-ukai xvfb xauth)
 if [ "${1:-}" = sanitize ]; then
     packages+=(clang libclang-rt-dev llvm)
 fi

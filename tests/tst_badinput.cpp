@@ -97,6 +97,7 @@ private slots:
     void picturesRefusedKeepTheOldOne_data();
     void picturesRefusedKeepTheOldOne();
     void pictureLargerThanShownIsNotDecoded();
+    void bitmapWithPixelsPastItsEndIsDamaged();
     void pictureDensityFromItsFile_data();
     void pictureDensityFromItsFile();
     void namedPipesAreNotWaitedOn();
@@ -411,6 +412,31 @@ void TstBadInput::pictureLargerThanShownIsNotDecoded()
     QVERIFY(inBounds.open(QIODevice::ReadOnly));
     picturefile::decode(&inBounds, &why);
     QVERIFY2(!why.contains(QStringLiteral("超出")), qPrintable(why));
+}
+
+// A bitmap whose header puts its pixels past the end of its bytes is
+// damaged, whether the bytes are read from a file (the program's pictures) or
+// from memory (a downloaded picture checked before it is installed): memory
+// gave a picture of thousands of pixels from 97 bytes.
+void TstBadInput::bitmapWithPixelsPastItsEndIsDamaged()
+{
+    QByteArray bmp = QByteArray::fromBase64(
+        "Qk1mAAAAAAAAACoAAEtDKAAAAAkADgEABAAAAAAAQk1mAAAAAAAAAD4AAAAoAAAACQAAAAEAAAABAgQAAAAAACgA"
+        "AADEDgAAxA4AAAIAAAACAAAAAMQOAAAA/QIOAACJAA==");
+    QCOMPARE(bmp.size(), 97);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("300000.mxy"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bmp) == bmp.size());
+    file.close();
+    QString why;
+    QVERIFY(picturefile::read(path, &why).isNull());
+    QBuffer buffer(&bmp);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    why.clear();
+    QVERIFY(picturefile::decode(&buffer, &why).isNull());
+    QVERIFY(!why.isEmpty());
+    QVERIFY(picturefile::decodeWhole(bmp).isNull());
 }
 
 void TstBadInput::pictureDensityFromItsFile_data()

@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QRegularExpression>
@@ -52,8 +54,12 @@ private slots:
     void textsSurviveTheCodePage();
     void picturesDecode();
     void ribbonCaptionsFitTheirButtons();
+    void softEdgeIconsShowTheirSize();
+    void slideTextIsDrawnInTheFaceChosen();
     void ribbonButtonsStandInTheirGroups();
     void quotedNamesAreDrawnWhereUsed();
+    void endScreensShowTheirEffect();
+    void everySlideOfThePresentationShows();
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
@@ -470,6 +476,21 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         // the star's point; anywhere beyond the star's lower right on the slide
         {"框选幻灯片上的三个形状", 1, Second, {{216, 264}, {256, 288}, {235, 276}}},
         {"框选幻灯片上的三个形状", 1, Target, {{570, 376}, {685, 440}, {640, 420}}},
+        // the grey canvas right of the slide, as far as the question bar
+        // leaves it
+        {"用鼠标中键（按下滚轮）单击幻灯片右侧的灰色区域",
+         1,
+         Target,
+         {{700, 168}, {1015, 350}, {850, 250}}},
+        {"右键单击幻灯片右侧的灰色区域", 1, Target, {{700, 168}, {1015, 350}, {850, 250}}},
+        // bands that take in some shapes: from anywhere in the blank the
+        // task names to anywhere the band holds those shapes and no other
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Second, {{570, 376}, {685, 440}}},
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Target, {{268, 264}, {376, 288}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Second, {{458, 264}, {515, 292}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
@@ -712,6 +733,83 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
+// The soft-edge sizes' pictograms show each size: the larger the size, the
+// less of the disc keeps its full colour, and "无柔化边缘" keeps the most. A
+// pictogram made of the caption's first character would show "1" for both
+// "1 磅" and "10 磅".
+void TstSampleBank::softEdgeIconsShowTheirSize()
+{
+    using namespace samplebank;
+    for (int key : {15305, 113105}) {
+        QVERIFY(names::listCount(key, true) >= 7);
+        QStringList captions;
+        for (int i = 0; i < names::listCount(key, true); ++i)
+            captions << names::listText(key, true, i);
+        QCOMPARE(captions.first(), QStringLiteral("无柔化边缘"));
+        // the disc's solid part: pixels of (nearly) the fullest colour any of
+        // the pictograms shows
+        QList<QImage> icons;
+        int fullest = 0;
+        for (const QString &caption : captions) {
+            icons << art::entryIcon(caption, key, 18).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 18; ++x)
+                    if (qAlpha(icons.last().pixel(x, y)) == 255)
+                        fullest = std::max(fullest, QColor(icons.last().pixel(x, y)).saturation());
+        }
+        QVERIFY(fullest > 100);
+        int previous = std::numeric_limits<int>::max();
+        for (int i = 0; i < captions.size(); ++i) {
+            int solid = 0;
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 18; ++x)
+                    solid += QColor(icons[i].pixel(x, y)).saturation() >= fullest - 10;
+            QVERIFY2(solid < previous, qPrintable(QString("%1: %2 (%3 solid pixels after %4)")
+                                                      .arg(key)
+                                                      .arg(captions[i])
+                                                      .arg(solid)
+                                                      .arg(previous)));
+            previous = solid;
+        }
+    }
+}
+
+// A title set in 黑体 or 楷体 is drawn in a face of that kind (not the
+// theme's face made bold or slanted, which reads as Ctrl+B or italics); the
+// theme's own face is a 宋体. Each face is installed, and a missing one is
+// named with its package rather than standing in another.
+void TstSampleBank::slideTextIsDrawnInTheFaceChosen()
+{
+    using namespace samplebank;
+    struct
+    {
+        const char *kind;
+        bool bold;
+        const char *family;
+    } rows[] = {
+        {"", false, "AR PL UMing CN"},        // the theme's own face
+        {"", true, "AR PL UMing CN"},         // Ctrl+B
+        {"黑体", false, "WenQuanYi Zen Hei"}, // a black face, not a bold one
+        {"楷体", false, "AR PL UKai CN"},     // a script face, not a slant
+    };
+    for (const auto &row : rows) {
+        Scene s;
+        s.title = QStringLiteral("年度工作汇报");
+        s.titleFont = QString::fromUtf8(row.kind);
+        s.titleBold = row.bold;
+        const QFontInfo face(art::titleFont(s));
+        QCOMPARE(face.family(), QString::fromUtf8(row.family));
+        QCOMPARE(face.bold(), row.bold);
+        QVERIFY(!face.italic());
+    }
+    QVERIFY(art::missingFaces(QFontDatabase::families()).isEmpty());
+    QStringList installed = QFontDatabase::families();
+    installed.removeAll(QStringLiteral("AR PL UKai CN"));
+    const QStringList missing = art::missingFaces(installed);
+    QCOMPARE(missing.size(), 1);
+    QVERIFY(missing[0].contains("AR PL UKai CN") && missing[0].contains("fonts-arphic-ukai"));
+}
+
 // A group's caption stands under its own buttons only: every button of a
 // tab lies in the span drawn for its group, the group's caption is drawn
 // within that span, and no two groups' spans overlap.
@@ -908,6 +1006,123 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
         qWarning("%s", qPrintable(m));
     QVERIFY2(missing.isEmpty(), "quoted names not drawn (listed above)");
     QVERIFY(names > 50);
+}
+
+namespace {
+
+QImage picture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// "幻灯片 第 n 张，共 N 张" of the status bar: N, or 0 for a screen without it.
+int slidesCounted(const QStringList &captions)
+{
+    static const QRegularExpression count(QStringLiteral("共 (\\d+) 张"));
+    for (const QString &c : captions) {
+        const QRegularExpressionMatch m = count.match(c);
+        if (c.startsWith(QStringLiteral("幻灯片 第")) && m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return 0;
+}
+
+} // namespace
+
+// The last screen of a question shows what the task asked for.
+void TstSampleBank::endScreensShowTheirEffect()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    auto endScreen = [this](const QString &task) {
+        const QStringList records = questionRecords(task);
+        return records.isEmpty() ? QString() : RecordBuilder::fromText(records.last()).screenId();
+    };
+    // A footer applied to all ("全部应用") stands on every slide: on the
+    // canvas and on each thumbnail.
+    {
+        const QStringList captions = b.captions(endScreen(QStringLiteral("“第一事业部”")));
+        const int slides = slidesCounted(captions);
+        QVERIFY(slides >= 4);
+        QCOMPARE(captions.count(QStringLiteral("第一事业部")), slides + 1);
+    }
+    // At a zoom of 80 % the slide on the canvas is 80 % as wide, on the row
+    // through the canvas's middle.
+    {
+        const QImage end = picture(data(endScreen(QStringLiteral("“显示比例”对话框中输入80"))));
+        QVERIFY(!end.isNull());
+        const QRect full = geo::slide();
+        const QRgb canvas = end.pixel(full.left() - 10, full.center().y());
+        int first = -1;
+        int last = -1;
+        for (int x = full.left() - 10; x < 1000; ++x)
+            if (end.pixel(x, full.center().y()) != canvas) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        QVERIFY2(qAbs((last - first + 1) - full.width() * 8 / 10) <= 4,
+                 qPrintable(QString("the slide is %1 pixels wide").arg(last - first + 1)));
+    }
+    // The soft-edged circle's thumbnail shows the fade too: between the
+    // disc's full colour and the slide around it lie several pixels of
+    // neither, on the row through its middle (an edge drawn sharp has one
+    // or two, and the canvas's fade merely scaled down three, which reads
+    // as sharp).
+    {
+        const QImage end = picture(data(endScreen(QStringLiteral("“柔化边缘”→“1 磅”"))));
+        QVERIFY(!end.isNull());
+        // the circle of the slide (70 pixels at 382, 296) in thumbnail 1
+        const QRect thumb = geo::thumbnail(1);
+        const qreal scale = thumb.width() / qreal(geo::slide().width());
+        const QPoint centre(thumb.left() + int((382 + 35 - geo::slide().left()) * scale),
+                            thumb.top() + int((296 + 35 - geo::slide().top()) * scale));
+        const int radius = int(35 * scale);
+        const QColor fill(end.pixel(centre));
+        const QColor around(end.pixel(centre - QPoint(radius + 4, 0)));
+        auto distance = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                   qAbs(a.blue() - b.blue());
+        };
+        const int span = distance(fill, around);
+        QVERIFY(span > 100);
+        int between = 0;
+        for (int x = centre.x() - radius - 4; x <= centre.x(); ++x) {
+            const QColor c(end.pixel(x, centre.y()));
+            between += distance(c, fill) > span / 10 && distance(c, around) > span / 10;
+        }
+        QVERIFY2(between >= 5, qPrintable(QString("%1 pixels of fade").arg(between)));
+    }
+}
+
+// Adding a slide pushes none out: every editor screen whose status bar
+// counts the slides shows that many thumbnails, the presentation's last
+// slide ("谢谢观看") among them.
+void TstSampleBank::everySlideOfThePresentationShows()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    int screens = 0;
+    for (const BankQuestion &q : b.questions()) {
+        for (const QString &line : q.records) {
+            const QString id = RecordBuilder::fromText(line).screenId();
+            const QStringList captions = b.captions(id);
+            const int slides = slidesCounted(captions);
+            if (slides == 0)
+                continue;
+            ++screens;
+            // the thumbnails' numbers
+            for (int n = 1; n <= slides; ++n)
+                QVERIFY2(captions.contains(QString::number(n)),
+                         qPrintable(
+                             QString("%1: no thumbnail %2 of %3").arg(q.task).arg(n).arg(slides)));
+            QVERIFY2(captions.contains(QStringLiteral("谢谢观看")), qPrintable(q.task));
+        }
+    }
+    QVERIFY(screens > 40);
 }
 
 // The score report's legend explains the grid: its swatches are the

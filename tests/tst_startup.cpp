@@ -620,6 +620,7 @@ void TstStartup::oversizedFilesAreRefusedAtOnce_data()
         QTest::newRow(qPrintable(QStringLiteral("record %1").arg(QLatin1String(record))))
             << QStringLiteral("ksdata/%1.mxy").arg(QLatin1String(record)) << true << damaged;
     QTest::newRow("record change intent") << "ksdata/examsim.intent" << true << damaged;
+    QTest::newRow("update install intent") << "examsim.intent" << true << damaged;
     // The lock's text is for people only: the start takes it over.
     QTest::newRow("lock file") << "ksdata/examsim.lock" << true << QString();
 }

@@ -33,6 +33,23 @@ QImage fitDensity(QImage image)
     return fitted;
 }
 
+// A buffer that seeks as a file does: a seek past its end is taken and a
+// read there gives nothing. A buffer refuses such a seek, and a decoder that
+// does not look at the answer (a bitmap whose header puts its pixels past
+// the data) reads on from where it stood: the same bytes would give a picture
+// from memory that they do not give from a file.
+class FileLikeBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    bool seek(qint64 pos) override
+    {
+        if (pos > size() && !isWritable())
+            return QIODevice::seek(size());
+        return QBuffer::seek(pos);
+    }
+};
+
 // While a picture is decoded whole, what the image decoders say about it is
 // listened to: a decoder that ran out of data says so ("premature end of
 // data segment") and pads the rest, so only its words tell the picture cut.
@@ -120,6 +137,13 @@ qreal screenDensity()
 
 QImage decode(QIODevice *device, QString *error, bool autoTransform)
 {
+    // Bytes in memory are read as the same bytes in a file are.
+    FileLikeBuffer asFile;
+    if (auto *buffer = qobject_cast<QBuffer *>(device); buffer && !buffer->isWritable()) {
+        asFile.setData(buffer->data().mid(buffer->pos()));
+        asFile.open(QIODevice::ReadOnly);
+        device = &asFile;
+    }
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(autoTransform);

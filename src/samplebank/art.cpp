@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +107,26 @@ void drawDownArrow(QPainter &p, const QPointF &c, qreal size = 3)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(path, QColor(0x44, 0x44, 0x44));
+    p.restore();
+}
+
+// A disc whose colour fades out towards its edge (soft edges). fade is the
+// part of the radius that fades, but at least minPixels on the screen
+// however small the disc is drawn, so that a miniature still shows it.
+void drawSoftDisc(QPainter &p, const QRectF &r, const QColor &fill, qreal fade, qreal minPixels = 0)
+{
+    const qreal radius = std::max(0.01, std::min(r.width(), r.height()) / 2);
+    const qreal scale = std::max(0.01, p.worldTransform().map(QLineF(0, 0, 1, 0)).length());
+    fade = std::clamp(std::max(fade, minPixels / scale / radius), 0.0, 1.0);
+    QRadialGradient g(r.center(), radius);
+    g.setColorAt(0.0, fill);
+    g.setColorAt(1.0 - fade, fill);
+    g.setColorAt(1.0, QColor(fill.red(), fill.green(), fill.blue(), 0));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r);
     p.restore();
 }
 
@@ -1003,6 +1024,104 @@ QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
     return entries;
 }
 
+void drawEntryIcon(QPainter &p, const QRectF &r, const QString &caption, int seed)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0xb4, 0xb4, 0xb4));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    const QRectF inner =
+        r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18, -r.height() * 0.18);
+    const QColor shape = paletteColour(4);
+    // soft edges of a size: the larger, the wider the fade
+    static const QRegularExpression points(QStringLiteral("^(\\d+(?:\\.\\d+)?) 磅$"));
+    const QRegularExpressionMatch size = points.match(caption);
+    if (size.hasMatch() || caption == QStringLiteral("无柔化边缘") ||
+        caption == QStringLiteral("柔化边缘")) {
+        const qreal pt = size.hasMatch()                         ? size.captured(1).toDouble()
+                         : caption == QStringLiteral("柔化边缘") ? 10
+                                                                 : 0;
+        const QRectF disc = inner.adjusted(-1, -1, 1, 1);
+        if (pt == 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(shape);
+            p.drawEllipse(disc);
+        } else {
+            drawSoftDisc(p, disc, shape, std::min(0.9, 0.1 + 0.8 * std::sqrt(pt / 50)));
+        }
+        p.restore();
+        return;
+    }
+    // the effects of the shape effect menu, as their galleries draw them
+    static const QHash<QString, names::Cell> effects = {
+        {QStringLiteral("预设"), names::Cell::Effect3D},
+        {QStringLiteral("阴影"), names::Cell::Shadow},
+        {QStringLiteral("映像"), names::Cell::Reflection},
+        {QStringLiteral("发光"), names::Cell::Glow},
+        {QStringLiteral("棱台"), names::Cell::Effect3D},
+        {QStringLiteral("三维旋转"), names::Cell::Effect3D},
+    };
+    const auto effect = effects.constFind(caption);
+    if (effect != effects.constEnd()) {
+        // a variant that shows the effect plainly in so small a picture
+        const int variant = caption == QStringLiteral("三维旋转") ? 5
+                            : caption == QStringLiteral("棱台")   ? 1
+                            : caption == QStringLiteral("阴影")   ? 8
+                                                                  : 4;
+        drawCell(p, r.adjusted(-2, -2, 2, 2), *effect, variant, QString(), seed);
+        p.restore();
+        return;
+    }
+    // anything else: a small coloured figure, one of a few by the entry
+    const QColor c = iconColour(seed);
+    p.setPen(c.darker(130));
+    p.setBrush(c);
+    switch (qAbs(seed) % 5) {
+    case 0:
+        p.drawEllipse(inner);
+        break;
+    case 1:
+        p.drawRect(inner);
+        break;
+    case 2: {
+        const QPolygonF triangle{QPointF(inner.center().x(), inner.top()), inner.bottomRight(),
+                                 inner.bottomLeft()};
+        p.drawPolygon(triangle);
+        break;
+    }
+    case 3: {
+        const QPolygonF diamond{
+            QPointF(inner.center().x(), inner.top()), QPointF(inner.right(), inner.center().y()),
+            QPointF(inner.center().x(), inner.bottom()), QPointF(inner.left(), inner.center().y())};
+        p.drawPolygon(diamond);
+        break;
+    }
+    default:
+        p.setPen(QPen(c, std::max(1.5, inner.height() / 6)));
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = inner.top() + inner.height() * (0.15 + i * 0.35);
+            p.drawLine(QPointF(inner.left(), y),
+                       QPointF(inner.right() - (i == 2) * inner.width() / 3, y));
+        }
+        break;
+    }
+    p.restore();
+}
+
+} // namespace
+
+QImage entryIcon(const QString &caption, int seed, int size)
+{
+    QImage image(std::max(1, size), std::max(1, size), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    drawEntryIcon(p, QRectF(0, 0, image.width(), image.height()), caption, seed);
+    return image;
+}
+
+namespace {
+
 void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
 {
     const QRectF r = px(e.spot.twips);
@@ -1020,8 +1139,8 @@ void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
     const qreal icon = std::min(18.0, r.height() - 6);
     const bool withIcon = r.height() >= 30;
     if (withIcon)
-        drawIcon(p, QRectF(r.left() + 4, r.center().y() - icon / 2, icon, icon), text.left(1),
-                 e.spot.index + key);
+        p.drawImage(QPointF(r.left() + 4, r.center().y() - icon / 2),
+                    entryIcon(text, e.spot.index + key, int(std::lround(icon))));
     const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, opens ? -14 : -4, 0);
     // A caption wider than its entry is set smaller, never cut off.
     qreal size = 12;
@@ -1063,13 +1182,58 @@ std::pair<int, int> splitButtonHalves(int ribbonTab, int index)
 
 } // namespace
 
+QList<Face> faces()
+{
+    return {
+        {QString(), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("fonts-wqy-microhei")},
+        {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+         QStringLiteral("fonts-arphic-uming")},
+        {QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"),
+         QStringLiteral("fonts-wqy-zenhei")},
+        {QStringLiteral("楷体"), QStringLiteral("AR PL UKai CN"),
+         QStringLiteral("fonts-arphic-ukai")},
+    };
+}
+
+QString faceFamily(const QString &kind)
+{
+    const QList<Face> all = faces();
+    for (const Face &f : all)
+        if (f.kind == kind)
+            return f.family;
+    return all.first().family;
+}
+
+QStringList missingFaces(const QStringList &installed)
+{
+    QStringList missing;
+    for (const Face &f : faces())
+        if (!installed.contains(f.family, Qt::CaseInsensitive))
+            missing << QStringLiteral("%1 (%2, Debian package %3)")
+                           .arg(f.family, f.kind.isEmpty() ? QStringLiteral("界面") : f.kind,
+                                f.package);
+    return missing;
+}
+
 QFont uiFont(qreal pixelSize, bool bold)
 {
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    QFont f(faceFamily(QString()));
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+QFont slideFont(const QString &kind, qreal pixelSize, bool bold)
+{
+    QFont f = uiFont(pixelSize, bold);
+    f.setFamily(faceFamily(kind.isEmpty() ? QStringLiteral("宋体") : kind));
+    return f;
+}
+
+QFont titleFont(const Scene &s)
+{
+    return slideFont(s.titleFont, s.titleSize, s.titleBold);
 }
 
 QString tabName(int ribbonTab)
@@ -1560,13 +1724,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.setBrush(fill);
         if (m.text.contains(QStringLiteral("柔化"))) {
             // soft edges: the colour fades out towards the outline
-            QRadialGradient g(r.center(), std::min(r.width(), r.height()) / 2);
-            g.setColorAt(0.0, fill);
-            g.setColorAt(0.72, fill);
-            g.setColorAt(1.0, QColor(fill.red(), fill.green(), fill.blue(), 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawEllipse(r);
+            drawSoftDisc(p, r, fill, 0.28, 7);
         } else if (m.text.contains(QStringLiteral("圆")))
             p.drawEllipse(r);
         else if (m.text.contains(QStringLiteral("星"))) {
@@ -1734,16 +1892,11 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
                 p.drawRect(title);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));
-                p.setFont(uiFont(24));
+                p.setFont(slideFont(QString(), 24));
                 drawCaption(p, title, Qt::AlignCenter, QStringLiteral("单击此处添加标题"));
             }
         } else {
-            // One Chinese face stands in for all: bold for black faces, a
-            // slant for script faces.
-            QFont f = uiFont(s.titleSize, s.titleBold || s.titleFont == QStringLiteral("黑体"));
-            f.setItalic(s.titleFont == QStringLiteral("楷体"));
-            if (s.titleFont == QStringLiteral("黑体"))
-                f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+            const QFont f = titleFont(s);
             p.setPen(titleColour);
             p.setFont(f);
             const QFontMetricsF m(f);
@@ -1762,12 +1915,12 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
                 p.drawRect(body);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));
-                p.setFont(uiFont(16));
+                p.setFont(slideFont(QString(), 16));
                 drawCaption(p, body.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                             QStringLiteral("• 单击此处添加文本"));
             }
         } else {
-            QFont f = uiFont(16);
+            QFont f = slideFont(QString(), 16);
             f.setItalic(s.bodyItalic);
             p.setPen(textColour);
             p.setFont(f);
@@ -1784,6 +1937,11 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             Mark m{Mark::Selection, body.toRect(), {}};
             drawMark(p, m);
         }
+    }
+    if (!s.footer.isEmpty()) {
+        p.setPen(QColor(0x6a, 0x6a, 0x6a));
+        p.setFont(slideFont(QString(), 12));
+        drawCaption(p, QRectF(30, 242, 420, 18), Qt::AlignCenter, s.footer);
     }
     if (!editing) {
         // A miniature shows the objects placed on the slide too (the
@@ -1839,6 +1997,7 @@ Scene otherSlide(const Scene &current, int i)
     Scene o = n > 0 ? slideScene(n) : Scene();
     o.theme = current.theme;
     o.background = current.background;
+    o.footer = current.footer;
     return o;
 }
 
@@ -1867,8 +2026,8 @@ QImage screen(const Scene &s, QStringList *captions)
     p.fillRect(QRect(0, 161, 186, 417), QColor(0xf0, 0xf0, 0xf0));
     p.setPen(Frame);
     p.drawLine(186, 161, 186, 578);
-    for (int i = 1; i <= s.slideCount && i <= 4; ++i) {
-        const QRect t = geo::thumbnail(i);
+    for (int i = 1; i <= s.slideCount; ++i) {
+        const QRect t = geo::thumbnail(i, s.slideCount);
         p.setPen(TextColour);
         p.setFont(uiFont(11));
         drawCaption(p, QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
@@ -1911,10 +2070,14 @@ QImage screen(const Scene &s, QStringList *captions)
             drawMark(p, m);
         return image;
     }
-    // canvas, slide, notes
-    drawSlideContent(p, geo::slide(), s, 1.0, true);
+    // canvas, slide, notes; a zoom other than 100 % keeps the slide's middle
+    const QRectF full = geo::slide();
+    const qreal zoom = s.zoom / 100.0;
+    QRectF slide(0, 0, full.width() * zoom, full.height() * zoom);
+    slide.moveCenter(full.center());
+    drawSlideContent(p, slide, s, zoom, true);
     p.setPen(Frame);
-    p.drawRect(geo::slide().adjusted(-1, -1, 0, 0));
+    p.drawRect(slide.adjusted(-1, -1, 0, 0));
     p.fillRect(QRect(187, 494, 837, 84), Qt::white);
     p.setPen(Frame);
     p.drawLine(187, 494, 1024, 494);
@@ -2026,7 +2189,17 @@ namespace samplebank {
 namespace geo {
 QRect thumbnail(int slide)
 {
-    return QRect(26, 178 + (slide - 1) * 96, 144, 81);
+    return thumbnail(slide, 4);
+}
+QRect thumbnail(int slide, int count)
+{
+    if (count <= 4)
+        return QRect(26, 178 + (slide - 1) * 96, 144, 81);
+    // the pane from 168 to 574, each place a miniature and a gap of 8
+    const int pitch = 406 / count;
+    const int height = pitch - 8;
+    const int width = height * 16 / 9;
+    return QRect(26 + (144 - width) / 2, 168 + (slide - 1) * pitch + 4, width, height);
 }
 QRect slide()
 {

@@ -3,6 +3,7 @@
 #include "layoutsource.h"
 #include "scene.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -14,7 +15,28 @@
 // thumbnails, a slide canvas, a notes pane and a status bar.
 namespace samplebank::art {
 
+// The Chinese faces the pictures are drawn with: the editor's own (kind
+// empty) and those a slide's text may be set in, by the kind the candidate
+// picks ("宋体", the theme's, "黑体", "楷体"), with the Debian package that
+// installs each. Another face never stands in for a missing one: the bank
+// is not written without them (missingFaces).
+struct Face
+{
+    QString kind;
+    QString family;
+    QString package;
+};
+QList<Face> faces();
+QString faceFamily(const QString &kind);
+// The faces of faces() that installed (font families) lacks, each named
+// with its kind and package.
+QStringList missingFaces(const QStringList &installed);
+
 QFont uiFont(qreal pixelSize, bool bold = false);
+// A slide's text in the face of kind ("" the theme's own, 宋体).
+QFont slideFont(const QString &kind, qreal pixelSize, bool bold = false);
+// The face a slide's title is drawn in, as the candidate set it.
+QFont titleFont(const Scene &s);
 
 // Names shown on the ribbon.
 QString tabName(int ribbonTab);
@@ -42,6 +64,12 @@ QStringList cutRibbonCaptions();
 // Hover or pressed look of one hot spot (its own size). Index 1..60 of the
 // tab, or 61..95 for the headers and fixed buttons (tab then unused).
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
+
+// The pictogram beside a drop-down entry, size pixels square: what the entry
+// does, drawn (a soft edge of its size, an effect); never a character of its
+// caption, which would read as part of it (the first digit of "10 磅" as a
+// size of 1).
+QImage entryIcon(const QString &caption, int seed, int size);
 
 // Drop-down panels sized around their items, and the item highlight.
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,

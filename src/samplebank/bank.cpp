@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 
 #include "common/gbk.h"
 #include "common/infocode.h"
@@ -377,9 +378,11 @@ bool writeExamData(Writer &w)
 QStringList textStyles()
 {
     QStringList lines;
-    const QStringList fonts = {QStringLiteral("宋体"),
-                               QStringLiteral("黑体"),
-                               QStringLiteral("楷体"),
+    // The faces the slides are drawn in, so that a text box set in one of
+    // them looks like the slide's text.
+    const QStringList fonts = {art::faceFamily(QStringLiteral("宋体")),
+                               art::faceFamily(QStringLiteral("黑体")),
+                               art::faceFamily(QStringLiteral("楷体")),
                                QStringLiteral("仿宋"),
                                QStringLiteral("WenQuanYi Micro Hei"),
                                QStringLiteral("Arial"),
@@ -414,6 +417,16 @@ QStringList textStyles()
 
 bool writeSampleBank(const QString &programDir, QString *error)
 {
+    // A face that is missing would silently give way to another one, and a
+    // 黑体 title would look like the theme's own: nothing is written.
+    const QStringList missingFaces = art::missingFaces(QFontDatabase::families());
+    if (!missingFaces.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the pictures need fonts that are not installed: %1 "
+                                    "(scripts/deps.sh installs them)")
+                         .arg(missingFaces.join(QStringLiteral("; ")));
+        return false;
+    }
     BankBuilder b;
     // the default first screen of a question
     Scene start;

@@ -74,10 +74,15 @@ QImage autoScrollMark()
     return image;
 }
 
+// The grey canvas right of the slide, as far as the question bar (docked at
+// the lower right) leaves it to reach: all of what "幻灯片右侧的灰色区域"
+// names answers.
+const QRect GreyBesideSlide(QPoint(694, 164), QPoint(1021, 355));
+
 void middleClickAutoScroll(BankBuilder &b)
 {
     // mouse button 4 (the middle button), no key held
-    const QRect area(700, 200, 280, 140);
+    const QRect area = GreyBesideSlide;
     Scene s = base();
     Scene e = base();
     e.status = QStringLiteral("自动滚动");
@@ -106,7 +111,7 @@ void escapeEndsShow(BankBuilder &b)
 void canvasMenuGrid(BankBuilder &b)
 {
     // menu block 3, group 1 (the canvas), first-level list 1, item 2
-    const QRect area(710, 180, 290, 160);
+    const QRect area = GreyBesideSlide;
     art::Dialog d{QStringLiteral("网格和参考线"),
                   {},
                   0,
@@ -373,9 +378,11 @@ Scene withSelections(Scene s, const QList<QRect> &selected)
 
 void bandUpLeft(BankBuilder &b)
 {
-    // from below right of the star up to above left of the circle
-    const QRect start(566, 372, 14, 14);
-    const QRect end(350, 262, 28, 28);
+    // from anywhere in the blank below right of the star up to above left
+    // of the circle, right of the rectangle (which stays out) and below the
+    // title
+    const QRect start(QPoint(566, 372), QPoint(689, 443));
+    const QRect end(QPoint(264, 260), QPoint(380, 290));
     b.add(3, QStringLiteral("rubber band up and left"),
           QStringLiteral("从星形右下方的空白处向左上方拖动鼠标，框选圆形和星形。"),
           {step(b, shapesSlide(), QStringLiteral("从星形右下方拖到圆形左上方"))
@@ -390,7 +397,8 @@ void bandUpLeft(BankBuilder &b)
 void bandDownLeftThenShift(BankBuilder &b)
 {
     // down and left over the rectangle and the circle, then up and right
-    // with Shift held to add the star
+    // with Shift held to add the star; each start and end is all of the
+    // blank where the band takes in the shapes named and no other
     const Scene two = withSelections(shapesSlide(), {Shape1Px, Shape2Px});
     b.add(3, QStringLiteral("rubber band down and left, then up and right with Shift"),
           QStringLiteral("从圆形右上方向左下方拖动鼠标，框选矩形和圆形；再按住Shift键，从星形左下方"
@@ -398,14 +406,14 @@ void bandDownLeftThenShift(BankBuilder &b)
           {step(b, shapesSlide(), QStringLiteral("从圆形右上方拖到矩形左下方"))
                .noPressAdvance()
                .action(QStringLiteral("0040"))
-               .target(tw(QRect(226, 364, 30, 24)))
-               .secondTarget(tw(QRect(456, 278, 14, 14)))
+               .target(tw(QRect(QPoint(214, 368), QPoint(260, 443))))
+               .secondTarget(tw(QRect(QPoint(454, 260), QPoint(520, 294))))
                .pointer(u'M', 2),
            step(b, two, QStringLiteral("按住Shift键，从星形左下方拖到星形右上方"))
                .noPressAdvance()
                .action(QStringLiteral("0041"))
-               .target(tw(QRect(566, 262, 28, 26)))
-               .secondTarget(tw(QRect(466, 372, 14, 14)))
+               .target(tw(QRect(QPoint(564, 260), QPoint(689, 290))))
+               .secondTarget(tw(QRect(QPoint(454, 370), QPoint(480, 443))))
                .pointer(u'M', 2),
            endStep(b, withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px}))});
 }

@@ -32,8 +32,9 @@ Scene base()
 Scene emptySlide()
 {
     Scene s;
+    s.slideCount = 5;
     s.currentSlide = 2;
-    s.order = {1, 0, 2, 3};
+    s.order = {1, 0, 2, 3, 4};
     return s;
 }
 

@@ -18,7 +18,8 @@ QRect ribbonPx(int tab, int index);
 
 // The first slide of the sample presentation.
 Scene base();
-// A new, empty slide just added after the first.
+// A new, empty slide just added after the first: the presentation has
+// five slides now.
 Scene emptySlide();
 Scene withMark(Scene s, Mark m);
 

@@ -128,8 +128,6 @@ void newSlideCtrlM(BankBuilder &b)
 {
     Scene s = base();
     Scene e = emptySlide();
-    e.slideCount = 5;
-    e.order = {1, 0, 2, 3, 4};
     b.add(0, QStringLiteral("keystroke with modifier"),
           QStringLiteral("使用快捷键Ctrl+M在第1张幻灯片之后新建一张幻灯片。"),
           {step(b, s, QStringLiteral("按Ctrl+M")).action(QStringLiteral("6277")), endStep(b, e)});
@@ -274,6 +272,13 @@ void menuBlock2Paragraph(BankBuilder &b)
 
 // ---- unit 1: text ------------------------------------------------------------
 
+// A text box over the slide's title shows the text as the title has it: 20
+// points (the title's 26 pixels), the theme's face (line 0 of the text
+// styles) and its dark blue (colour 2).
+constexpr int TitleSize = 200;
+constexpr int TitleFace = 0;
+constexpr int TitleColour = 2;
+
 QRect titleEdit()
 {
     return geo::titleBox().adjusted(20, 10, -20, -10);
@@ -395,8 +400,9 @@ void footerClickFrame(BankBuilder &b)
                    Mark{Mark::Button, QRect(300, 96, 96, 24), QStringLiteral("全部应用")}},
                   QSize(420, 260)};
     Scene s = base();
-    Scene e =
-        withMark(base(), Mark{Mark::Label, QRect(230, 428, 200, 16), QStringLiteral("第一事业部")});
+    // "全部应用": the footer stands on every slide
+    Scene e = base();
+    e.footer = QStringLiteral("第一事业部");
     RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
     first.action(QStringLiteral("0026"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
@@ -419,7 +425,7 @@ void formattedTitleText3(BankBuilder &b)
                .action(QStringLiteral("0027"))
                .textBox(tw(titleEdit()))
                .expectedText(b.text(QStringLiteral("工作总结")))
-               .textFormat(260, u'M', 1, 1, 1, 0),
+               .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0),
            endStep(b, e)});
 }
 
@@ -434,6 +440,7 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
                   QSize(300, 150)};
     Scene s = base();
     Scene e = base();
+    e.zoom = 80;
     e.status = QStringLiteral("显示比例 80%");
     RecordBuilder first = step(b, s, QStringLiteral("80"));
     first.action(QStringLiteral("0028"))
@@ -460,7 +467,7 @@ void selectText(BankBuilder &b)
                .action(QStringLiteral("0023"))
                .textBox(tw(titleEdit()))
                .initialText(b.text(QStringLiteral("年度工作汇报")))
-               .textFormat(260, u'M', 1, 4, 2, 0)
+               .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0)
                .hint(HintLeft, HintTop, b.text(QStringLiteral("工作汇报"))),
            endStep(b, e)});
 }

@@ -70,6 +70,10 @@ struct Scene
     // What the Home tab's font and size boxes show (empty: the defaults).
     QString fontBox;
     QString sizeBox;
+    // A footer shown at the foot of every slide (empty: none).
+    QString footer;
+    // The canvas shows the slide at this size, in percent.
+    int zoom = 100;
     bool slideShow = false;  // the whole window shows the slide only
     bool sorterView = false; // the canvas shows all slides side by side
     QList<Mark> marks;
@@ -78,8 +82,11 @@ struct Scene
 
 // Fixed places of the editor's elements, design pixels.
 namespace geo {
-QRect thumbnail(int slide); // 1..4
-QRect slide();              // the slide on the canvas
+QRect thumbnail(int slide); // 1..4 of a presentation of up to four slides
+// Place of slide 1..count in the thumbnail pane: with more than four slides
+// the miniatures are smaller, so that every slide shows.
+QRect thumbnail(int slide, int count);
+QRect slide(); // the slide on the canvas
 QRect titleBox();
 QRect bodyBox();
 QRect notesBox();

@@ -65,6 +65,26 @@ const ShortcutKey *shortcutOf(const QString &descriptor)
     return nullptr;
 }
 
+// The key (Windows number) and Shift state a key route presses: the
+// action code's keystroke, "12" meaning F1; or key slot 1..3's, where the
+// slots at columns 86 and 96 read "00" to "20" as 100 up (F1 is 112).
+struct Keystroke
+{
+    int key = 0;
+    int shift = 0;
+};
+Keystroke keystrokeOf(Route route, const StepRecord &rec)
+{
+    if (route == Route::Key) {
+        const int n = rec.actionNumber();
+        return {n % 100 == 12 ? 112 : n % 100, (n % 1000) / 100};
+    }
+    const int slot = int(route) - int(Route::KeySlot1) + 1;
+    const int code = ValInt(Mid(rec.keySlot(slot), 2, 4));
+    const int kk = code % 100;
+    return {(slot != 2 && kk <= 20) ? 100 + kk : kk, (code % 1000) / 100};
+}
+
 bool isMenuCode(const StepRecord &rec)
 {
     const int code = menufile::menuCode(rec.line());
@@ -181,12 +201,6 @@ int stepOfJump(const QString &jump, int step)
 
 namespace {
 
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) +
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
 // Where a key that answered step lands: the next step's ribbon command
 // whose shortcut is the same key takes it too.
 int afterKey(int step, int windowsKey, int shift)
@@ -198,7 +212,8 @@ int afterKey(int step, int windowsKey, int shift)
     const StepRecord next(line);
     for (int i = 1; i <= 3; ++i) {
         const ShortcutKey *s = shortcutOf(next.descriptor(i));
-        if (s && keys::windowsKeyCode(s->key) == windowsKey && shiftOf(s->modifiers) == shift)
+        if (s && keys::windowsKeyCode(s->key) == windowsKey &&
+            keys::shiftState(s->modifiers) == shift)
             return stepOfJump(next.descriptor(i).right(1), step + 1);
     }
     return step + 1;
@@ -210,17 +225,12 @@ int afterKey(int step, int windowsKey, int shift)
 int landingOf(Route route, const StepRecord &rec, int step, const FrmMain *f)
 {
     switch (route) {
-    case Route::Key: {
-        const int n = rec.actionNumber();
-        return afterKey(step, n % 100 == 12 ? 112 : n % 100, (n % 1000) / 100);
-    }
+    case Route::Key:
     case Route::KeySlot1:
     case Route::KeySlot2:
     case Route::KeySlot3: {
-        const int slot = int(route) - int(Route::KeySlot1) + 1;
-        const int code = ValInt(Mid(rec.keySlot(slot), 2, 4));
-        const int kk = code % 100;
-        return afterKey(step, (slot != 2 && kk <= 20) ? 100 + kk : kk, (code % 1000) / 100);
+        const Keystroke k = keystrokeOf(route, rec);
+        return afterKey(step, k.key, k.shift);
     }
     case Route::ClickTarget:
     case Route::DoubleClick:
@@ -624,30 +634,18 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
         releaseAt(aim);
         return true;
     }
-    case Route::Key: {
-        leaveTextBoxes();
-        const int kk = n % 100;
-        const Qt::Key key = democheck::qtKeyOf(kk == 12 ? 112 : kk);
-        if (!key) {
-            *why = QStringLiteral("no Qt key for %1").arg(kk);
-            return false;
-        }
-        QTest::keyClick(win(), key, modifiersOf((n % 1000) / 100));
-        return true;
-    }
+    case Route::Key:
     case Route::KeySlot1:
     case Route::KeySlot2:
     case Route::KeySlot3: {
         leaveTextBoxes();
-        const int slot = int(route) - int(Route::KeySlot1) + 1;
-        const int code = ValInt(Mid(rec.keySlot(slot), 2, 4));
-        const int kk = code % 100;
-        const Qt::Key key = democheck::qtKeyOf((slot != 2 && kk <= 20) ? 100 + kk : kk);
+        const Keystroke k = keystrokeOf(route, rec);
+        const Qt::Key key = democheck::qtKeyOf(k.key);
         if (!key) {
-            *why = QStringLiteral("no Qt key for slot %1").arg(slot);
+            *why = QStringLiteral("no Qt key for %1").arg(k.key);
             return false;
         }
-        QTest::keyClick(win(), key, modifiersOf((code % 1000) / 100));
+        QTest::keyClick(win(), key, modifiersOf(k.shift));
         return true;
     }
     case Route::Ribbon1:
