@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using textrules::Mid;
 using textrules::ValInt;
 
@@ -131,6 +133,18 @@ private:
     // records: the only time the tests write a bank.
     QString rewrittenRecords();
 
+    // The question table built in memory, once: building it draws every
+    // screen, so the tests that read the builder share one.
+    const samplebank::BankBuilder &builtBank()
+    {
+        if (!m_built) {
+            m_built = std::make_unique<samplebank::BankBuilder>();
+            samplebank::addSampleQuestions(*m_built);
+        }
+        return *m_built;
+    }
+
+    std::unique_ptr<samplebank::BankBuilder> m_built;
     QTemporaryDir m_rewrite;
     bool m_rewriteTried = false;
     bool m_rewriteOk = false;
@@ -668,8 +682,7 @@ void TstSampleBank::helpPagesMatchTheirTitles()
 void TstSampleBank::textsSurviveTheCodePage()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     QStringList wrong;
     auto same = [&wrong](const QString &file, const QString &read, const QString &source) {
         if (read != source)
@@ -901,8 +914,7 @@ QStringList quotedNames(const QString &text)
 void TstSampleBank::quotedNamesAreDrawnWhereUsed()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     const QStringList menu = menuFileLines();
     auto stepText = [&b](int line) {
         return line >= 1 && line <= b.stepTexts().size() ? b.stepTexts()[line - 1] : QString();
@@ -1035,8 +1047,7 @@ int slidesCounted(const QStringList &captions)
 void TstSampleBank::endScreensShowTheirEffect()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     auto endScreen = [this](const QString &task) {
         const QStringList records = questionRecords(task);
         return records.isEmpty() ? QString() : RecordBuilder::fromText(records.last()).screenId();
@@ -1103,8 +1114,7 @@ void TstSampleBank::endScreensShowTheirEffect()
 void TstSampleBank::everySlideOfThePresentationShows()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     int screens = 0;
     for (const BankQuestion &q : b.questions()) {
         for (const QString &line : q.records) {
