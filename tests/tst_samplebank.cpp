@@ -345,6 +345,18 @@ void TstSampleBank::ribbonPicksAreReachable()
 // has now (its theme, background style, transition or effect), drawn as the
 // choice in force; the entry the task asks for is not marked before it is
 // chosen, and pointing at it previews it.
+namespace {
+
+// A picture file of the bank, read as the program reads it.
+QImage picture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
 {
     using samplebank::layoutsource::level1Items;
@@ -398,13 +410,24 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
             ++found;
             QCOMPARE(samplebank::art::itemName(row.tool, items, ValInt(d.mid(5, 2))),
                      QString::fromUtf8(row.current));
+            // The mark reads as the choice in force: its frame is neither
+            // the colour of the drop-down's button under the pointer nor
+            // that of the button pressed.
+            const QImage mark = picture(examdata + "977" + d.right(3) + ".mxy");
+            QVERIFY2(!mark.isNull(), qPrintable(where));
+            const QRgb frame = mark.pixel(0, mark.height() / 2);
+            for (const char *look : {"88", "99"}) {
+                const QImage button = picture(examdata + d.mid(1, 4) + look + ".mxy");
+                QVERIFY2(!button.isNull(), qPrintable(where));
+                QVERIFY2(frame != button.pixel(0, button.height() / 2),
+                         qPrintable(where + ": the mark is drawn in the colours of a button " +
+                                    (look[0] == '8' ? "under the pointer" : "pressed")));
+            }
             // the answer, pointed at, shows its preview
             const QString answer = Mid(r, 125, 10);
             QVERIFY2(answer.startsWith('H') && ValInt(answer.mid(1, 4)) == row.tool,
                      qPrintable(where));
-            QImageReader reader(examdata + answer.mid(1, 6) + ".mxy");
-            reader.setDecideFormatFromContent(true);
-            const QImage shown = reader.read().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = picture(examdata + answer.mid(1, 6) + ".mxy");
             const QImage preview =
                 samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
                     .convertToFormat(QImage::Format_RGB32);
@@ -1021,13 +1044,6 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
 }
 
 namespace {
-
-QImage picture(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read().convertToFormat(QImage::Format_RGB32);
-}
 
 // "幻灯片 第 n 张，共 N 张" of the status bar: N, or 0 for a screen without it.
 int slidesCounted(const QStringList &captions)
