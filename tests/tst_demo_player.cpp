@@ -859,7 +859,11 @@ void TstDemoPlayer::dragBetweenTargetsWithCursorPicture()
     QVERIFY(w->DragHeld);
     m_fx->clock().advance(100);
     QVERIFY(!w->ImgICO->isHidden());
-    QCOMPARE(w->rectOf(w->ImgICO).left, double(w->PointerX));
+    // The sample's hand points with its fingertip, pixel (11, 2) of the
+    // cursor: that pixel stands on the pointer point, where the button is
+    // held down, not the picture's corner.
+    QCOMPARE(w->rectOf(w->ImgICO).left, w->PointerX - 11 * twips::perPixelX());
+    QCOMPARE(w->rectOf(w->ImgICO).top, w->PointerY - 2 * twips::perPixelY());
     const QString ico = datapath::resolve(steps::cursorFilePath(QStringLiteral("03")));
     QVERIFY(w->ImgICO->showsFile(ico, QFileInfo(ico).lastModified()));
     QVERIFY(runToStep(w, 2));

@@ -11,6 +11,7 @@
 #include "demo/demoaction.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
+#include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "layout/pointertravel.h"
 #include "samplebank/bank.h"
@@ -18,6 +19,7 @@
 #include "testrecords.h"
 #include "exercisefixture.h"
 
+#include <QMenu>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +69,7 @@ private slots:
     void fileMenuSubMenu();
     void subMenuBelowItsItem();
     void highlightAndPreview();
+    void tableGridLightsItsRange();
     void popUpsOpenWhereTheWindowOpensThem_data();
     void popUpsOpenWhereTheWindowOpensThem();
     void missingSubMenuPictureEnds();
@@ -75,6 +78,7 @@ private slots:
     void contextMenuGroupChoice_data();
     void contextMenuGroupChoice();
     void contextMenuKeptOnTheWindow();
+    void contextMenuAsWideAsTheWindows();
     void emptyAndMissingMenus();
     void subMenuLayout();
     void subMenuSeparatorsAndEmptyList();
@@ -372,6 +376,26 @@ void TstDemoRibbonMenu::subMenuBelowItsItem()
     QCOMPARE(panel2.top, 8940 - panel2.height);
 }
 
+void TstDemoRibbonMenu::tableGridLightsItsRange()
+{
+    // The table button's grid: the cell the pointer rests on lights the
+    // whole range from the first cell, one picture at the first cell's
+    // corner, as in the simulated window.
+    FrmYanShi *w = start({ribbon(2, desc(204, 13)), click(QRect(300, 300, 300, 300)), endStep()});
+    bool lit = false;
+    connect(w, &FrmYanShi::pointerArrived, this, [&](const QString &what) {
+        if (what != QLatin1String("Timer6"))
+            return;
+        lit = !w->Img1J->isHidden() && shows(w->Img1J, QStringLiteral("020413")) &&
+              w->rectOf(w->Img1J).left == w->rectOf(w->Lbl1J[1]).left &&
+              w->rectOf(w->Img1J).top == w->rectOf(w->Lbl1J[1]).top;
+    });
+    QVERIFY(runToArrival(w, QStringLiteral("Timer6")));
+    QVERIFY(lit);
+    // The pick ends the step.
+    QCOMPARE(w->DemoStep, 2);
+}
+
 void TstDemoRibbonMenu::highlightAndPreview()
 {
     // Tab 1, tool 125 shares the highlight 0101 + item; the item opens no
@@ -389,16 +413,17 @@ void TstDemoRibbonMenu::highlightAndPreview()
     QCOMPARE(w->record().actionCode(), QStringLiteral("7000"));
     cleanup();
 
-    // A "D" descriptor at column 86 naming the tool's hot spot and the item
-    // shows its live preview in place of the highlight.
+    // A "D" descriptor at column 96 naming the tool and the item shows its
+    // live preview in place of the highlight, as the simulated window does
+    // while the pointer rests on the item.
     QVERIFY(
-        writePng(replaceable(examdata(QStringLiteral("777700"))), QSize(30, 30), QColor(1, 2, 3)));
+        writePng(replaceable(examdata(QStringLiteral("988777"))), QSize(30, 30), QColor(1, 2, 3)));
     RecordBuilder r = ribbon(1, desc(153, 5, 3));
-    r.descriptor(2, QStringLiteral("D530507777"));
+    r.descriptor(3, QStringLiteral("D015305777"));
     w = start({r, endStep()});
     QVERIFY(runToArrival(w, QStringLiteral("Timer6")));
     QVERIFY(!w->Img1J->isHidden());
-    QVERIFY(shows(w->Img1J, QStringLiteral("777700")));
+    QVERIFY(shows(w->Img1J, QStringLiteral("988777")));
     QVERIFY(!w->Pic2J->isHidden());
     QVERIFY(shows(w->Pic2J, QStringLiteral("01530500")));
     // Beside the level-1 panel, overlapping it by 15 twips, level with the
@@ -518,10 +543,12 @@ void TstDemoRibbonMenu::contextMenuLayout()
     QCOMPARE(w->LRM[2][3]->caption(), QStringLiteral("粘贴"));
     QCOMPARE(w->rectOf(w->LRM[9][0]).top, T + 1305);
     QCOMPARE(menu.height, 1575.0);
+    // Wide enough for its widest row, the cascading entry's too, and for
+    // the simulated window's menu of the same entries.
     double widest = 0;
-    for (DemoLabel *l : {w->LRM[2][0], w->LRM[2][1], w->LRM[2][3], w->LRM[9][0]})
+    for (DemoLabel *l : {w->LRMJL[1], w->LRM[2][0], w->LRM[2][1], w->LRM[2][3], w->LRM[9][0]})
         widest = qMax(widest, w->rectOf(l).width);
-    QCOMPARE(menu.width, std::nearbyint(widest) + 690);
+    QVERIFY(menu.width >= std::nearbyint(widest) + 690);
     QCOMPARE(w->rectOf(w->ShapeRMain), menu);
     QCOMPARE(w->rectOf(w->ImgJLSanjiao[1]).left, L + menu.width - 180);
     QCOMPARE(w->LRFGX[0]->X2, L + 60 + menu.width - 120);
@@ -587,6 +614,35 @@ void TstDemoRibbonMenu::contextMenuGroupChoice()
     QCOMPARE(w->LRM[2][1]->caption(), caption);
     const TwipsRect entry = w->rectOf(w->LRM[2][1]);
     QCOMPARE(w->TargetX, mid(entry.left, entry.width));
+}
+
+void TstDemoRibbonMenu::contextMenuAsWideAsTheWindows()
+{
+    // A long cascading entry over a short list: the drawn menu is as wide
+    // as the simulated window's own menu of the same entries, and the
+    // entry's caption ends short of its arrow; so is its sub-menu.
+    writeMenu({{1, 1, 1, QStringLiteral("设置所选内容的段落格式与项目符号")},
+               {1, 1, 2, QStringLiteral("一|二")},
+               {1, 1, 3, QStringLiteral("剪切|复制")}});
+    FrmYanShi *w =
+        start({withCode(QStringLiteral("3111"), QRect(1500, 1500, 300, 300)), endStep()});
+    QVERIFY(runUntil([&] { return w->TimerRM.isEnabled(); }));
+    const TwipsRect caption = w->rectOf(w->LRMJL[1]);
+    QVERIFY(caption.left + caption.width < w->rectOf(w->ImgJLSanjiao[1]).left);
+    const double menu = w->rectOf(w->LRightMMenu).width;
+    QVERIFY(runUntil([&] { return w->TimerRS.isEnabled(); }));
+    const double subMenu = w->rectOf(w->LRightSub).width;
+    const QString record = w->CurStepRecord;
+    cleanup();
+
+    // The simulated window's menu of the same step.
+    app().cfg.ProgramDir = m_dir.path();
+    app().ex.CurStepRecord = record;
+    FrmMain *f = Forms::get<FrmMain>();
+    f->MenuGroup = 1;
+    f->systemMenu();
+    QVERIFY(menu >= twips::fromPixelsX(f->wm100->sizeHint().width()));
+    QVERIFY(subMenu >= twips::fromPixelsX(f->sVemoMain[1]->sizeHint().width()));
 }
 
 void TstDemoRibbonMenu::contextMenuKeptOnTheWindow()

@@ -214,10 +214,6 @@ void TstDemoTravel::replayTables()
     QCOMPARE(judge::level2PlaceOf(QStringLiteral("008607")), P::FixedFileMenu);
     QCOMPARE(judge::level2PlaceOf(QStringLiteral("230219")), P::BelowItem);
     QCOMPARE(judge::level2PlaceOf(QStringLiteral("230212")), P::BesidePanel);
-
-    QVERIFY(replaytables::sharesHighlight(1, 25));
-    QVERIFY(replaytables::sharesHighlight(20, 99));
-    QVERIFY(!replaytables::sharesHighlight(2, 25));
 }
 
 QTEST_MAIN(TstDemoTravel)

@@ -332,6 +332,10 @@ private:
     int jumpPicture() const;
     // Ribbon and panels.
     void LblZHUClick(int tool);
+    // The level-1 item the pointer stands on (0 when none), and the light
+    // the simulated window gives an item the pointer rests on.
+    int level1ItemUnderPointer() const;
+    void showLevel1Hover(int index);
     void Lbl1JClick(int item);
     void Lbl2JClick(int item);
     void applyTabCondition();
@@ -372,5 +376,8 @@ private:
     QWidget *m_aimed = nullptr;
     std::int32_t m_startX = 0;
     std::int32_t m_startY = 0;
+    // The cursor file shown for a drag and its hot spot in its pixels (the
+    // design picture's arrow tip until a file loads).
     QString m_cursorShown;
+    QPoint m_cursorHotSpot{16, 8};
 };

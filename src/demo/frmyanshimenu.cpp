@@ -12,6 +12,8 @@
 #include "judge/menufile.h"
 #include "layout/pointertravel.h"
 
+#include <QMenu>
+
 using textrules::Mid;
 using textrules::ValInt;
 
@@ -55,6 +57,30 @@ int subMenuLine(int position)
             return m.line + 1;
     }
     return -1;
+}
+
+// The width in twips of the pop-up menu the simulated window shows for
+// these lists (its cascading entries first when given), as the window
+// fills its own: captions, separators, a sub-menu for each cascading entry.
+double windowMenuWidth(const QList<const menufile::CascadeEntry *> &cascades,
+                       const QList<const menufile::MenuList *> &lists)
+{
+    QMenu probe;
+    for (const menufile::CascadeEntry *c : cascades) {
+        if (c && c->present)
+            probe.addMenu(c->caption);
+    }
+    for (const menufile::MenuList *list : lists) {
+        if (!list || !list->present)
+            continue;
+        for (int i = 0; i < list->entries.size() && i < menufile::MaxEntries; ++i) {
+            if (menufile::MenuList::isSeparator(list->entries.at(i)))
+                probe.addSeparator();
+            else
+                probe.addAction(list->entries.at(i));
+        }
+    }
+    return twips::fromPixelsX(probe.sizeHint().width());
 }
 
 } // namespace
@@ -139,6 +165,8 @@ void FrmYanShi::RightKeyMenu()
             m_geo.setWidth(label, twips::fromPixelsX(label->sizeHint().width()));
             ImgJLSanjiao[cascade]->show();
             m_geo.setTop(ImgJLSanjiao[cascade], nextTop + 30);
+            // A cascading entry's caption keeps clear of its arrow.
+            widest = qMax(widest, nearest(m_geo.width(label)));
             nextTop += 270;
             continue;
         }
@@ -146,7 +174,15 @@ void FrmYanShi::RightKeyMenu()
                     &widest, &separators);
     }
 
-    const double width = widest + 690;
+    // As wide as the simulated window's own menu of these entries, at least.
+    const menufile::ContextMenuLayout shown = menufile::buildMenu(group);
+    QList<const menufile::CascadeEntry *> cascades;
+    for (const menufile::CascadeEntry &c : shown.mains)
+        cascades << &c;
+    QList<const menufile::MenuList *> lists;
+    for (const menufile::MenuList &l : shown.inde)
+        lists << &l;
+    const double width = qMax(double(widest + 690), windowMenuWidth(cascades, lists));
     const double height = nextTop - top;
     m_geo.resize(LRightMMenu, width, height);
     m_geo.resize(ShapeRMain, width, height);
@@ -249,7 +285,8 @@ void FrmYanShi::RightKeySub()
     drawEntries(list, LRS.data(), LRSFgx.data(), int(LRSFgx.size()), left, &nextTop, &widest,
                 &separators);
 
-    const double width = widest + 690;
+    const menufile::MenuList subList = menufile::splitItemLine(list);
+    const double width = qMax(double(widest + 690), windowMenuWidth({}, {&subList}));
     const double height = nextTop - top;
     m_geo.resize(LRightSub, width, height);
     m_geo.resize(ShapeRSUB, width, height);

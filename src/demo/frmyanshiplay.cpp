@@ -570,8 +570,20 @@ void FrmYanShi::Timer2_Timer()
         const QString field = rec.pointerField();
         const QString name =
             field.startsWith(u'S') ? QStringLiteral("00") : textrules::Right(field, 2);
-        loadPictureInto(ImgICO, steps::cursorFilePath(name));
-        m_geo.move(ImgICO, PointerX, PointerY);
+        const QString path = steps::cursorFilePath(name);
+        if (path != m_cursorShown) {
+            // The cursor's hot spot goes on the pointer point, where the
+            // band begins; a file that does not load keeps the picture and
+            // hot spot shown before.
+            QCursor cursor;
+            if (steps::loadCursorFile(path, &cursor)) {
+                m_cursorShown = path;
+                m_cursorHotSpot = cursor.hotSpot();
+            }
+        }
+        loadPictureInto(ImgICO, path);
+        m_geo.move(ImgICO, PointerX - twips::fromPixelsX(m_cursorHotSpot.x()),
+                   PointerY - twips::fromPixelsY(m_cursorHotSpot.y()));
         ImgICO->show();
         for (QLineF &l : Pointer->LPoint)
             l = QLineF(-100, l.y1(), -100, l.y2());

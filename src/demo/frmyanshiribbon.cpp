@@ -333,9 +333,43 @@ void FrmYanShi::LblZHUClick(int tool)
 // ---------------------------------------------------------------------------
 // The panel items
 
+int FrmYanShi::level1ItemUnderPointer() const
+{
+    // The later items lie over the earlier ones.
+    for (int i = 173; i >= 1; --i) {
+        const TwipsRect r = m_geo.rect(Lbl1J[i]);
+        if (isPlaced(Lbl1J[i]) && PointerX >= r.left && PointerX < r.left + r.width &&
+            PointerY >= r.top && PointerY < r.top + r.height)
+            return i;
+    }
+    return 0;
+}
+
+void FrmYanShi::showLevel1Hover(int index)
+{
+    // The item lights up as the simulated window lights an item the pointer
+    // rests on: the same pictures at the same place (a table grid's whole
+    // range from its first cell, a shared highlight, a live preview).
+    if (index < 1 || index > 173)
+        return;
+    const judge::Level1Hover h =
+        judge::level1Hover(index, ToolId, OpenToolIndex, RibbonTab, PopupItem, CurStepRecord);
+    m_geo.move(Img1J, m_geo.left(Lbl1J[h.leftOf]), m_geo.top(Lbl1J[h.topOf]));
+    bool loaded = false;
+    for (const QString &name : h.pictures)
+        loaded = loadPictureInto(Img1J, ToolPicDir + name + PicExt) || loaded;
+    if (loaded)
+        Img1J->show();
+}
+
 void FrmYanShi::Timer6_Timer()
 {
-    if (!travelAndDraw())
+    const bool arrived = travelAndDraw();
+    if (app().ex.YanShiMode) {
+        if (const int under = level1ItemUnderPointer())
+            showLevel1Hover(under);
+    }
+    if (!arrived)
         return;
     clickOnArrival(Timer6, QStringLiteral("Timer6"));
     act(DemoAction::Click);
@@ -398,18 +432,8 @@ void FrmYanShi::Lbl1JClick(int item)
         Tool2JCSH();
     }
 
-    // The item's highlight, or the live preview its descriptor names.
-    m_geo.move(Img1J, itemRect.left, itemRect.top);
-    const QString highlight = replaytables::sharesHighlight(RibbonTab, OpenToolIndex)
-                                  ? QStringLiteral("0101") + textrules::twoDigits(item)
-                                  : code;
-    bool shown = loadPictureInto(Img1J, ToolPicDir + highlight + PicExt);
-    const QString d = record().field(86, 10);
-    if (shown && d.startsWith(u'D') && ValInt(Mid(d, 2, 2)) == OpenToolIndex &&
-        ValInt(Mid(d, 4, 2)) == item)
-        shown = loadPictureInto(Img1J, ToolPicDir + Mid(d, 7, 4) + QStringLiteral("00.mxy"));
-    if (shown)
-        Img1J->show();
+    // The item stays lit while the pointer goes on to the sub-menu.
+    showLevel1Hover(item);
     // An item that opens nothing while the step expects a second level
     // leaves nothing to replay.
     if (!opens)

@@ -5,10 +5,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 namespace replaytables {
 
 namespace {
@@ -55,9 +51,6 @@ constexpr TabTools kBelowButton[] = {
     {17, "2 7-24"},
     {18, "2 10-13 19 21 23 24 26 28 30 31 32"},
 };
-
-constexpr std::pair<int, int> kSharedHighlights[] = {{1, 25},  {1, 46}, {3, 16}, {11, 16}, {11, 21},
-                                                     {13, 17}, {14, 1}, {14, 2}, {20, 99}};
 
 const QSet<int> &belowButtonTools()
 {
@@ -111,13 +104,6 @@ bool opensBelowButton(int toolId)
 int belowButtonToolCount()
 {
     return int(belowButtonTools().size());
-}
-
-bool sharesHighlight(int ribbonTab, int openToolIndex)
-{
-    return std::any_of(
-        std::begin(kSharedHighlights), std::end(kSharedHighlights),
-        [&](const auto &p) { return p.first == ribbonTab && p.second == openToolIndex; });
 }
 
 } // namespace replaytables

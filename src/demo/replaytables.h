@@ -19,7 +19,4 @@ int belowButtonToolCount();
 // The level-1 items that open a level-2 panel and where it goes are the
 // judges' own table (judge::opensSubMenu, judge::level2PlaceOf).
 
-// The tools whose items share the highlight "0101" + item.
-bool sharesHighlight(int ribbonTab, int openToolIndex);
-
 } // namespace replaytables

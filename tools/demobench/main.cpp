@@ -240,8 +240,9 @@ int main(int argc, char *argv[])
         bench::unloadEverything();
     }
 
-    out << "Demonstrations of the sample bank with the real timers: " << questions << " questions, "
-        << ended << " ended, " << QString::number(wall, 'f', 1) << " s replayed\n\n";
+    out << "Demonstrations of the question bank with the real timers: " << questions
+        << " questions, " << ended << " ended, " << QString::number(wall, 'f', 1)
+        << " s replayed\n\n";
     bench::printHeader(out, 44, QStringLiteral("measure (ms)"),
                        {QStringLiteral("median"), QStringLiteral("p99"), QStringLiteral("max")});
     const auto row = [&out](const QString &title, Sample &s) {
