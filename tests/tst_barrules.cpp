@@ -60,6 +60,10 @@ void TstBarRules::captionLines_data()
     QTest::newRow("not learned") << 6 << 13 << 0 << 1 << 3 << 12 << 1
                                  << "演示 未1/3(0112)(未完成)";
     QTest::newRow("random paper") << 8 << 11 << 22 << 40 << 40 << 310 << 0 << "演示 随3-40(0410)";
+    QTest::newRow("exam of no paper, fixed paper's mode")
+        << 0 << 21 << -1 << 2 << 15 << 201 << 0 << "演示 第2题(0301)";
+    QTest::newRow("exam of no paper, random paper's mode")
+        << 8 << 13 << -1 << 1 << 15 << 101 << 4 << "演示 第1题(0201)";
     QTest::newRow("bookmarks") << 10 << 9 << 9 << 4 << 41 << 5 << 3
                                << "演示 藏4/41(0105)(未完成)";
     QTest::newRow("wrong questions") << 14 << 5 << 5 << 1 << 1 << 1 << 5

@@ -300,35 +300,42 @@ void TstExamWindows::logonOpensTheExam()
 
 void TstExamWindows::logonByEnter_data()
 {
-    QTest::addColumn<bool>("inSeatBox");
+    // Where the key goes: a box the candidate typed in, or (no box touched)
+    // the window as the window system hands it a key.
+    QTest::addColumn<QString>("where");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter in the seat box") << true << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter in the identity box") << false << int(Qt::Key_Enter);
+    QTest::newRow("Enter in the seat box") << "seat" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the identity box") << "identity" << int(Qt::Key_Enter);
+    QTest::newRow("Enter on the page as it opens") << "window" << int(Qt::Key_Return);
 }
 
 void TstExamWindows::logonByEnter()
 {
     // Enter after the entries logs on as the log-on button does.
-    QFETCH(bool, inSeatBox);
+    QFETCH(QString, where);
     QFETCH(int, key);
     startPaper(1);
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     QTRY_VERIFY(f->Picture1->isVisible());
-    QLineEdit *box = inSeatBox ? f->TxtZwh : f->TxtSFZ;
-    click(box);
-    QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, "5");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    if (where == "window") {
+        QTest::keyClick(f->windowHandle(), Qt::Key(key), keypad);
+    } else {
+        QLineEdit *box = where == "seat" ? f->TxtZwh : f->TxtSFZ;
+        click(box);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, "5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad);
+    }
     QVERIFY(!f->Picture1->isVisible());
     QVERIFY(f->Picture2->isVisible());
     QCOMPARE(app().ex.BarCloseAllowed, 0);
-    const QString seat = inSeatBox ? QStringLiteral("15") : QStringLiteral("18");
-    const QString id = inSeatBox ? QString::fromLatin1(FrmLogon::PresetIdNumber)
-                                 : QString::fromLatin1(FrmLogon::PresetIdNumber).left(17) + "5";
+    const QString preset = QString::fromLatin1(FrmLogon::PresetIdNumber);
+    const QString seat = where == "seat" ? QStringLiteral("15") : QStringLiteral("18");
+    const QString id = where == "identity" ? preset.left(17) + "5" : preset;
     QCOMPARE(f->LblZwh->text(), seat);
     QCOMPARE(f->LblSfz->text(), id);
     QTRY_VERIFY(!Forms::loaded<FrmLogon>());

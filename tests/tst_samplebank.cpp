@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using textrules::Mid;
 using textrules::ValInt;
 
@@ -131,6 +133,18 @@ private:
     // records: the only time the tests write a bank.
     QString rewrittenRecords();
 
+    // The question table built in memory, once: building it draws every
+    // screen, so the tests that read the builder share one.
+    const samplebank::BankBuilder &builtBank()
+    {
+        if (!m_built) {
+            m_built = std::make_unique<samplebank::BankBuilder>();
+            samplebank::addSampleQuestions(*m_built);
+        }
+        return *m_built;
+    }
+
+    std::unique_ptr<samplebank::BankBuilder> m_built;
     QTemporaryDir m_rewrite;
     bool m_rewriteTried = false;
     bool m_rewriteOk = false;
@@ -331,6 +345,18 @@ void TstSampleBank::ribbonPicksAreReachable()
 // has now (its theme, background style, transition or effect), drawn as the
 // choice in force; the entry the task asks for is not marked before it is
 // chosen, and pointing at it previews it.
+namespace {
+
+// A picture file of the bank, read as the program reads it.
+QImage picture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
 {
     using samplebank::layoutsource::level1Items;
@@ -384,13 +410,24 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
             ++found;
             QCOMPARE(samplebank::art::itemName(row.tool, items, ValInt(d.mid(5, 2))),
                      QString::fromUtf8(row.current));
+            // The mark reads as the choice in force: its frame is neither
+            // the colour of the drop-down's button under the pointer nor
+            // that of the button pressed.
+            const QImage mark = picture(examdata + "977" + d.right(3) + ".mxy");
+            QVERIFY2(!mark.isNull(), qPrintable(where));
+            const QRgb frame = mark.pixel(0, mark.height() / 2);
+            for (const char *look : {"88", "99"}) {
+                const QImage button = picture(examdata + d.mid(1, 4) + look + ".mxy");
+                QVERIFY2(!button.isNull(), qPrintable(where));
+                QVERIFY2(frame != button.pixel(0, button.height() / 2),
+                         qPrintable(where + ": the mark is drawn in the colours of a button " +
+                                    (look[0] == '8' ? "under the pointer" : "pressed")));
+            }
             // the answer, pointed at, shows its preview
             const QString answer = Mid(r, 125, 10);
             QVERIFY2(answer.startsWith('H') && ValInt(answer.mid(1, 4)) == row.tool,
                      qPrintable(where));
-            QImageReader reader(examdata + answer.mid(1, 6) + ".mxy");
-            reader.setDecideFormatFromContent(true);
-            const QImage shown = reader.read().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = picture(examdata + answer.mid(1, 6) + ".mxy");
             const QImage preview =
                 samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
                     .convertToFormat(QImage::Format_RGB32);
@@ -668,8 +705,7 @@ void TstSampleBank::helpPagesMatchTheirTitles()
 void TstSampleBank::textsSurviveTheCodePage()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     QStringList wrong;
     auto same = [&wrong](const QString &file, const QString &read, const QString &source) {
         if (read != source)
@@ -901,8 +937,7 @@ QStringList quotedNames(const QString &text)
 void TstSampleBank::quotedNamesAreDrawnWhereUsed()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     const QStringList menu = menuFileLines();
     auto stepText = [&b](int line) {
         return line >= 1 && line <= b.stepTexts().size() ? b.stepTexts()[line - 1] : QString();
@@ -1010,13 +1045,6 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
 
 namespace {
 
-QImage picture(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read().convertToFormat(QImage::Format_RGB32);
-}
-
 // "幻灯片 第 n 张，共 N 张" of the status bar: N, or 0 for a screen without it.
 int slidesCounted(const QStringList &captions)
 {
@@ -1035,8 +1063,7 @@ int slidesCounted(const QStringList &captions)
 void TstSampleBank::endScreensShowTheirEffect()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     auto endScreen = [this](const QString &task) {
         const QStringList records = questionRecords(task);
         return records.isEmpty() ? QString() : RecordBuilder::fromText(records.last()).screenId();
@@ -1103,8 +1130,7 @@ void TstSampleBank::endScreensShowTheirEffect()
 void TstSampleBank::everySlideOfThePresentationShows()
 {
     using namespace samplebank;
-    BankBuilder b;
-    addSampleQuestions(b);
+    const BankBuilder &b = builtBank();
     int screens = 0;
     for (const BankQuestion &q : b.questions()) {
         for (const QString &line : q.records) {

@@ -47,6 +47,10 @@ std::optional<QString> captionLine(const CaptionFacts &f)
     const QString code = shownCode(f.questionCode);
     const QString status =
         isCompleted(f.state) ? QStringLiteral("(已完成)") : QStringLiteral("(未完成)");
+    // An exam of questions that are no paper's (a unit timed on the
+    // manual-check road) has no paper or random set to name.
+    if ((f.exerciseMode == 0 || f.exerciseMode == 8) && f.setIndex < 0)
+        return p2 + QStringLiteral(" 第") + q + QStringLiteral("题(") + code + u')';
     switch (f.exerciseMode) {
     case 0:
     case 1:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -19,6 +20,11 @@ namespace samplebank {
 
 namespace {
 
+// Quality 80 is zlib's fastest level: the pictures are a few per cent
+// larger than at its default, and written a quarter faster, which every
+// build and every test that writes the bank feels.
+constexpr int PngQuality = 80;
+
 QByteArray png(const QImage &image)
 {
     QByteArray bytes;
@@ -29,11 +35,33 @@ QByteArray png(const QImage &image)
         QImage named = image;
         named.setText(QLatin1String(picturefile::DensityKey),
                       QString::number(image.devicePixelRatio()));
-        named.save(&buffer, "PNG");
+        named.save(&buffer, "PNG", PngQuality);
     } else {
-        image.save(&buffer, "PNG");
+        image.save(&buffer, "PNG", PngQuality);
     }
     return bytes;
+}
+
+// What a picture's file is made of, as a short key: its size, density,
+// texts, colours and pixels.
+QByteArray pixelKey(const QImage &image)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const QString head = QStringLiteral("%1x%2 %3 %4 %5")
+                             .arg(image.width())
+                             .arg(image.height())
+                             .arg(int(image.format()))
+                             .arg(image.devicePixelRatio())
+                             .arg(image.text());
+    hash.addData(head.toUtf8());
+    const QList<QRgb> colours = image.colorTable();
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(colours.constData()),
+                                colours.size() * qsizetype(sizeof(QRgb))));
+    const qsizetype lineBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(
+            QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes));
+    return hash.result();
 }
 
 QString twoDigits(int v)
@@ -71,13 +99,16 @@ int BankBuilder::text(const QString &t)
 
 QString BankBuilder::store(const QImage &image, int &counter)
 {
-    const QByteArray bytes = png(image);
-    const auto it = m_byContent.constFind(bytes);
+    // Most steps draw a screen an earlier step drew already; telling them
+    // apart by their pixels spares compressing each one again, which is
+    // what building the bank spends most of its time on.
+    const QByteArray key = pixelKey(image);
+    const auto it = m_byContent.constFind(key);
     if (it != m_byContent.constEnd())
         return it.value();
     const QString id = QString::number(counter++);
-    m_byContent.insert(bytes, id);
-    m_pictures.insert(id, bytes);
+    m_byContent.insert(key, id);
+    m_pictures.insert(id, png(image));
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include "scene.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -69,7 +70,7 @@ private:
     QList<BankQuestion> m_questions;
     QStringList m_texts;
     QMap<QString, QByteArray> m_pictures;     // id -> PNG bytes
-    QMap<QByteArray, QString> m_byContent;    // PNG bytes -> id
+    QHash<QByteArray, QString> m_byContent;   // pixel key -> id
     QMap<QString, QByteArray> m_examPictures; // name -> PNG bytes
     QMap<QString, QStringList> m_captions;    // id -> texts drawn on it
     QStringList m_tabLines;
