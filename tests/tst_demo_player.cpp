@@ -393,6 +393,15 @@ void TstDemoPlayer::typingStepsWithTextBoxes()
         QVERIFY2(w->Text1->cursorPosition() == (QLatin1String(code) == "0023" ? 0 : 4), code);
         QVERIFY2(!w->Text1->hasSelectedText(), code);
     }
+    cleanup();
+
+    // "0022" without a target: no red frame to click, so the hint names the
+    // text and Enter alone, as the simulated window's does.
+    RecordBuilder s4;
+    s4.action(QStringLiteral("0022")).hint(300, 8000, 1);
+    s4.textBox(QRect(3000, 3000, 1500, 300)).expectedText(2);
+    w = start({s4, endStep()}, {QStringLiteral("合计"), QStringLiteral("abc")});
+    QCOMPARE(w->hintCaption(), QStringLiteral("输入 合计 并按回车键"));
 }
 
 // ---------------------------------------------------------------------------
