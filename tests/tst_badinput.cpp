@@ -412,6 +412,18 @@ void TstBadInput::pictureLargerThanShownIsNotDecoded()
     QVERIFY(inBounds.open(QIODevice::ReadOnly));
     picturefile::decode(&inBounds, &why);
     QVERIFY2(!why.contains(QStringLiteral("超出")), qPrintable(why));
+    // A bitmap stored top down gives its height as a negative number, which
+    // no header check takes: 166 bytes claiming 9 pixels by 1048571.
+    QByteArray topDown = QByteArray::fromBase64(
+        "Qk1mAAAAAAAAPgB+AAkoAAAACQAAAAUA8P8BAAQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAogPMAAP//ABEREQAAAwAAAAAREQ==");
+    QCOMPARE(topDown.size(), 166);
+    QBuffer tall(&topDown);
+    QVERIFY(tall.open(QIODevice::ReadOnly));
+    why.clear();
+    QVERIFY(picturefile::decode(&tall, &why).isNull());
+    QVERIFY2(why.contains(QStringLiteral("超出")), qPrintable(why));
 }
 
 // A bitmap whose header puts its pixels past the end of its bytes is

@@ -147,22 +147,30 @@ QImage decode(QIODevice *device, QString *error, bool autoTransform)
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(autoTransform);
-    // The header is read first: a picture claiming a size beyond anything
-    // shown would take its memory before a single pixel is checked.
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide)) {
+    auto tooLarge = [error](const QSize &size) {
+        if (size.width() <= MaxSide && size.height() <= MaxSide)
+            return false;
         if (error)
             *error = QStringLiteral("图片大小 %1×%2 超出了能显示的范围")
                          .arg(size.width())
                          .arg(size.height());
+        return true;
+    };
+    // The header is read first: a picture claiming a size beyond anything
+    // shown would take its memory before a single pixel is checked.
+    const QSize size = reader.size();
+    if (size.isValid() && tooLarge(size))
         return QImage();
-    }
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)
             *error = QStringLiteral("图片已损坏或格式无法识别（%1）").arg(reader.errorString());
         return image;
     }
+    // A header may give no size the reader takes (a bitmap stored top down
+    // has a negative height), and the picture read is then measured itself.
+    if (tooLarge(image.size()))
+        return QImage();
     return fitDensity(image);
 }
 
