@@ -18,6 +18,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace textrules;
@@ -46,6 +47,7 @@ private slots:
     void splitLines();
     void safeWriteKeepsOldFileOnFailure();
     void safeWriteNeverThroughALink();
+    void copiesOfOneProcessNameTheirOwnTemporaries();
     void changeLandsWhole();
     void changeKeepsWhatItCannotRead();
     void startFinishesARecordedChange();
@@ -249,6 +251,36 @@ bool put(const QString &file, const QByteArray &content)
 }
 
 } // namespace
+
+// Copies of one process (made by fork, as the crash tests make them) that are
+// cut while writing leave their half-written files behind. Each copy names
+// its own: were the names drawn alike in every copy, the leftovers would
+// take every name the next write tries and it would fail.
+void TstCommon::copiesOfOneProcessNameTheirOwnTemporaries()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("record.mxy");
+    QVERIFY(safefile::write(path, "old"));
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    constexpr int Copies = 120;
+    for (int n = 0; n < Copies; ++n) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Cut after the first half of the new content is written.
+            safefile::setStepHook([] { ::_exit(0); });
+            safefile::write(path, QByteArray(64, 'x'));
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(n)));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), Copies + 1);
+    QString error;
+    QVERIFY2(safefile::write(path, "new", &error), qPrintable(error));
+}
 
 void TstCommon::safeWriteNeverThroughALink()
 {

@@ -153,9 +153,12 @@ bool writeTemp(const QString &path, const QByteArray &content, QString *temp, QS
     int fd = -1;
     int lastErrno = 0;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        // Drawn from the system each time: a copy of this process (a fork)
+        // would otherwise draw the very names its parent and its siblings
+        // draw, and the half-written files of cut copies would take them.
         QString suffix;
         for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+            suffix += QLatin1Char(Letters[QRandomGenerator::system()->bounded(62)]);
         *temp = info.filePath() + TempMarker + suffix;
         fd = ::open(native(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     0666);
