@@ -12,9 +12,9 @@
 #include "common/twips.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
-#include "home/updater.h"
 #include "home/homestate.h"
 #include "home/servicesettings.h"
+#include "home/updater.h"
 #include "platform/platform.h"
 
 #include <QApplication>

@@ -425,14 +425,11 @@ safefile::IntentRule installRule(const QString &dataFolderName)
         const QString folder = target.section(u'/', 0, -2);
         const QString name = target.section(u'/', -1);
         updatelist::Place place = updatelist::Place::Program;
-        if (folder.isEmpty())
-            place = updatelist::Place::Program;
-        else if (!dataFolderName.isEmpty() &&
-                 folder.compare(dataFolderName, Qt::CaseInsensitive) == 0)
+        if (!dataFolderName.isEmpty() && folder.compare(dataFolderName, Qt::CaseInsensitive) == 0)
             place = updatelist::Place::Data;
         else if (folder.compare(QLatin1String("examdata"), Qt::CaseInsensitive) == 0)
             place = updatelist::Place::Exam;
-        else
+        else if (!folder.isEmpty())
             return QStringLiteral("不在题库文件所在的文件夹中");
         // The installed version lands with the files it names.
         if (place == updatelist::Place::Data &&
