@@ -10,11 +10,11 @@
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/questionset.h"
 #include "judge/menufile.h"
 #include "judge/picturejudge.h"
 #include "layout/recordingribbonhost.h"
 #include "layout/ribbonlayout.h"
+#include "democheck.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
 
@@ -287,20 +287,10 @@ void TstDemoSamples::everySampleQuestionPlaysToItsEnd()
 {
     QFETCH(int, index);
     const SampleQuestion &q = m_questions[index];
-    resetAppState();
-    steps::dropStepTextCache();
-    auto &cfg = app().cfg;
+    QVERIFY(democheck::openQuestion(m_dir.path(), 20 + q.unit, q.number, 1.0));
     auto &ex = app().ex;
-    cfg.ProgramDir = m_dir.path();
-    cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
-    ex.ExamMode = 2;
-    QVERIFY(questionset::openUnit(cfg.DataDir, q.unit) > 0);
-    ex.CurQuestion = q.number;
-    ex.CurStep = 1;
-    ex.StepProgress[q.number] = 1;
     ex.CurStepRecord = QStringLiteral("the candidate's own record");
     const ExerciseState before = ex;
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
 
     ManualClock clock;
     FrmYanShi::useClock(&clock);

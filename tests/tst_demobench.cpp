@@ -10,7 +10,6 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/barrules.h"
-#include "exercise/questionset.h"
 #include "samplebank/bank.h"
 #include "samplebank/recordbuilder.h"
 #include "democheck.h"
@@ -20,6 +19,30 @@
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
+
+namespace {
+
+// Runs the benchmark beside the tests with these arguments; its exit status
+// (-1 when it does not finish in two minutes) and what it printed.
+int runBench(const QStringList &args, QString *output)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench"), args);
+    if (!run.waitForFinished(120'000)) {
+        *output = QStringLiteral("demobench does not finish");
+        return -1;
+    }
+    *output = QString::fromUtf8(run.readAll());
+    return run.exitCode();
+}
+
+bool benchBuilt()
+{
+    return QFile::exists(qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench"));
+}
+
+} // namespace
 
 class TstDemobench : public QObject
 {
@@ -33,8 +56,7 @@ private slots:
 void TstDemobench::menuPictureShowsTheMenu()
 {
     exercisefixture::quietRaiseNotices();
-    const QString bench = qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench");
-    QVERIFY2(QFile::exists(bench), "no demobench beside the tests");
+    QVERIFY2(benchBuilt(), "no demobench beside the tests");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString error;
@@ -61,14 +83,7 @@ void TstDemobench::menuPictureShowsTheMenu()
     const QString name = QStringLiteral("u%1q%2").arg(unit).arg(number, 2, 10, QChar(u'0'));
 
     // The window as the pointer reaches the menu's entry, replayed here.
-    resetAppState();
-    steps::dropStepTextCache();
-    app().cfg.ProgramDir = dir.path();
-    app().cfg.DataDir = dir.path() + QStringLiteral("/tkdata/");
-    app().ex.ExamMode = 2;
-    QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
-    app().ex.CurQuestion = number;
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    QVERIFY(democheck::openQuestion(dir.path(), 20 + unit, number, 1.0));
     ManualClock clock;
     FrmYanShi::useClock(&clock);
     FrmYanShi *w = FrmYanShi::startDemonstration(QStringLiteral("task"));
@@ -89,12 +104,11 @@ void TstDemobench::menuPictureShowsTheMenu()
     // The benchmark with its pictures.
     QTemporaryDir shots;
     QVERIFY(shots.isValid());
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(bench, {dir.path(), QStringLiteral("--only"), name, QStringLiteral("--shots"),
-                      shots.path()});
-    QVERIFY2(run.waitForFinished(120'000), "demobench does not finish");
-    QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+    QString output;
+    QVERIFY2(runBench({dir.path(), QStringLiteral("--only"), name, QStringLiteral("--shots"),
+                       shots.path()},
+                      &output) == 0,
+             qPrintable(output));
     const QStringList menus =
         QDir(shots.path()).entryList({name + QStringLiteral("-*-menu.png")}, QDir::Files);
     QCOMPARE(menus.size(), 1);
@@ -110,8 +124,7 @@ void TstDemobench::taskTextAsTheBarGivesIt()
     // A picture task: the bar shows its text without the picture's marker
     // and offers the picture by its button; so does the demonstration.
     exercisefixture::quietRaiseNotices();
-    const QString bench = qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench");
-    QVERIFY2(QFile::exists(bench), "no demobench beside the tests");
+    QVERIFY2(benchBuilt(), "no demobench beside the tests");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString error;
@@ -138,12 +151,11 @@ void TstDemobench::taskTextAsTheBarGivesIt()
 
     QTemporaryDir shots;
     QVERIFY(shots.isValid());
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(bench, {dir.path(), QStringLiteral("--only"), picture.name(),
-                      QStringLiteral("--shots"), shots.path()});
-    QVERIFY2(run.waitForFinished(120'000), "demobench does not finish");
-    QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+    QString output;
+    QVERIFY2(runBench({dir.path(), QStringLiteral("--only"), picture.name(),
+                       QStringLiteral("--shots"), shots.path()},
+                      &output) == 0,
+             qPrintable(output));
     const QStringList travel =
         QDir(shots.path())
             .entryList({picture.name() + QStringLiteral("-*-travel.png")}, QDir::Files);
@@ -158,8 +170,7 @@ void TstDemobench::checkListsWhatTheWindowRefuses()
     // answers: the check lists it and says so by its exit status; a sound
     // question passes.
     exercisefixture::quietRaiseNotices();
-    const QString bench = qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench");
-    QVERIFY2(QFile::exists(bench), "no demobench beside the tests");
+    QVERIFY2(benchBuilt(), "no demobench beside the tests");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString error;
@@ -169,14 +180,9 @@ void TstDemobench::checkListsWhatTheWindowRefuses()
     QVERIFY(writeQuestion(dir.path(), 20, {stuck, demosteps::endStep()}));
 
     const auto check = [&](const QString &only, QString *output) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(bench, {QStringLiteral("--check"), dir.path(), QStringLiteral("--only"), only,
-                          QStringLiteral("--scale"), QStringLiteral("2/3")});
-        if (!run.waitForFinished(120'000))
-            return -1;
-        *output = QString::fromUtf8(run.readAll());
-        return run.exitCode();
+        return runBench({QStringLiteral("--check"), dir.path(), QStringLiteral("--only"), only,
+                         QStringLiteral("--scale"), QStringLiteral("2/3")},
+                        output);
     };
     QString output;
     QCOMPARE(check(QStringLiteral("u0q01"), &output), 1);

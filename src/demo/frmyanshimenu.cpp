@@ -59,25 +59,24 @@ int subMenuLine(int position)
     return -1;
 }
 
-// The width in twips of the pop-up menu the simulated window shows for
-// these lists (its cascading entries first when given), as the window
-// fills its own: captions, separators, a sub-menu for each cascading entry.
-double windowMenuWidth(const QList<const menufile::CascadeEntry *> &cascades,
-                       const QList<const menufile::MenuList *> &lists)
+// The width in twips of the pop-up menu the simulated window shows for this
+// menu, as the window fills its own: captions, separators, a sub-menu for
+// each cascading entry.
+double windowMenuWidth(const menufile::ContextMenuLayout &menu)
 {
     QMenu probe;
-    for (const menufile::CascadeEntry *c : cascades) {
-        if (c && c->present)
-            probe.addMenu(c->caption);
+    for (const menufile::CascadeEntry &c : menu.mains) {
+        if (c.present)
+            probe.addMenu(c.caption);
     }
-    for (const menufile::MenuList *list : lists) {
-        if (!list || !list->present)
+    for (const menufile::MenuList &list : menu.inde) {
+        if (!list.present)
             continue;
-        for (int i = 0; i < list->entries.size() && i < menufile::MaxEntries; ++i) {
-            if (menufile::MenuList::isSeparator(list->entries.at(i)))
+        for (const QString &entry : list.entries) {
+            if (menufile::MenuList::isSeparator(entry))
                 probe.addSeparator();
             else
-                probe.addAction(list->entries.at(i));
+                probe.addAction(entry);
         }
     }
     return twips::fromPixelsX(probe.sizeHint().width());
@@ -175,14 +174,7 @@ void FrmYanShi::RightKeyMenu()
     }
 
     // As wide as the simulated window's own menu of these entries, at least.
-    const menufile::ContextMenuLayout shown = menufile::buildMenu(group);
-    QList<const menufile::CascadeEntry *> cascades;
-    for (const menufile::CascadeEntry &c : shown.mains)
-        cascades << &c;
-    QList<const menufile::MenuList *> lists;
-    for (const menufile::MenuList &l : shown.inde)
-        lists << &l;
-    const double width = qMax(double(widest + 690), windowMenuWidth(cascades, lists));
+    const double width = qMax(double(widest + 690), windowMenuWidth(menufile::buildMenu(group)));
     const double height = nextTop - top;
     m_geo.resize(LRightMMenu, width, height);
     m_geo.resize(ShapeRMain, width, height);
@@ -285,8 +277,10 @@ void FrmYanShi::RightKeySub()
     drawEntries(list, LRS.data(), LRSFgx.data(), int(LRSFgx.size()), left, &nextTop, &widest,
                 &separators);
 
-    const menufile::MenuList subList = menufile::splitItemLine(list);
-    const double width = qMax(double(widest + 690), windowMenuWidth({}, {&subList}));
+    // The sub-menu alone: its list as the only one of a menu.
+    menufile::ContextMenuLayout subMenu;
+    subMenu.inde[0] = menufile::splitItemLine(list);
+    const double width = qMax(double(widest + 690), windowMenuWidth(subMenu));
     const double height = nextTop - top;
     m_geo.resize(LRightSub, width, height);
     m_geo.resize(ShapeRSUB, width, height);
