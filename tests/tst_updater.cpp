@@ -29,6 +29,7 @@ using namespace updatefixture;
 Q_DECLARE_METATYPE(updatelist::Place)
 Q_DECLARE_METATYPE(updatelist::FileKind)
 Q_DECLARE_METATYPE(updater::Outcome)
+Q_DECLARE_METATYPE(filelimits::Kind)
 
 namespace {
 
@@ -108,6 +109,8 @@ private slots:
     void hostileAnswers();
     void stagedFilesAreReadByTheirKind_data();
     void stagedFilesAreReadByTheirKind();
+    void stagedFileOverItsReadersLimit_data();
+    void stagedFileOverItsReadersLimit();
     void newUnitNeedsItsCountInThePaperList();
     void sampleBankPassesTheCheck();
     void cancelGivesUpAtOnce_data();
@@ -1004,6 +1007,48 @@ void TstUpdater::stagedFilesAreReadByTheirKind_data()
         << FileKind::HelpPage << "l38180.mxy"
         << utf16(QStringLiteral("<html><body>帮助</body></html>")) << "";
     QTest::newRow("JPEG") << FileKind::Picture << "006188.mxy" << jpegPicture() << "";
+}
+
+void TstUpdater::stagedFileOverItsReadersLimit_data()
+{
+    using filelimits::Kind;
+    using updatelist::FileKind;
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Kind>("reader"); // the limit the program reads it with
+    QTest::newRow("unit steps") << FileKind::SetFile << "288820.mxy" << Kind::StepFile;
+    QTest::newRow("set steps") << FileKind::SetFile << "288839.mxy" << Kind::StepFile;
+    QTest::newRow("unit tasks") << FileKind::SetFile << "288870.mxy" << Kind::TaskFile;
+    QTest::newRow("set tasks") << FileKind::SetFile << "288850.mxy" << Kind::TaskFile;
+    QTest::newRow("step texts") << FileKind::StepTexts << "288890.mxy" << Kind::StepTexts;
+    QTest::newRow("paper list") << FileKind::PaperList << "288891.mxy" << Kind::PaperList;
+    QTest::newRow("tab table") << FileKind::Table << "288906.mxy" << Kind::Table;
+    QTest::newRow("picture") << FileKind::Picture << "006188.mxy" << Kind::Picture;
+    QTest::newRow("help page") << FileKind::HelpPage << "l38180.mxy" << Kind::HelpPage;
+    QTest::newRow("program information") << FileKind::ProgramInfo << "ver.txt" << Kind::ProgramInfo;
+    QTest::newRow("menu file") << FileKind::MenuFile << "sMenu.sys" << Kind::MenuFile;
+    QTest::newRow("cursor") << FileKind::Cursor << "ico01.CUR" << Kind::Cursor;
+}
+
+// A download one byte larger than the program's reader of its kind takes is
+// refused by the check for its size, as the reader would refuse it: an
+// update never installs a file the next start calls damaged.
+void TstUpdater::stagedFileOverItsReadersLimit()
+{
+    QFETCH(updatelist::FileKind, kind);
+    QFETCH(QString, name);
+    QFETCH(filelimits::Kind, reader);
+    QTemporaryDir staging;
+    const QString staged = staging.filePath(name);
+    const qint64 size = filelimits::maxBytes(reader) + 1;
+    {
+        QFile f(staged);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size)); // sparse: nothing of it is read
+    }
+    const QString why =
+        updatecheck::refusalOf({kind, name, staged, QString()}, QStringLiteral("tkdata"));
+    QCOMPARE(why, filelimits::tooLarge(size, reader));
 }
 
 void TstUpdater::stagedFilesAreReadByTheirKind()
