@@ -513,12 +513,8 @@ void FrmYanShi::followKey(judge::Keystroke key)
     // The window's keystroke judge goes on as it goes on in the simulated
     // window: one key may answer this step and the command of the next.
     actKey(key.keyCode, key.shift);
-    const quint64 before = layoutGeneration();
-    ReplayHost host(*this);
-    judge::judgeKey(host, key);
-    if (layoutGeneration() == before && app().ex.YanShiMode)
-        endReplay(
-            QStringLiteral("the window takes no key %1 on step %2").arg(key.keyCode).arg(DemoStep));
+    followPick([key](judge::StepHost &host) { judge::judgeKey(host, key); },
+               QStringLiteral("key %1").arg(key.keyCode));
 }
 
 void FrmYanShi::followPick(const std::function<void(judge::StepHost &)> &judge, const QString &what)
