@@ -24,6 +24,7 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ private slots:
     void helpPagesMatchTheirTitles();
     void textsSurviveTheCodePage();
     void picturesDecode();
+    void aPictureIsStoredOncePerContent();
     void ribbonCaptionsFitTheirButtons();
     void softEdgeIconsShowTheirSize();
     void slideTextIsDrawnInTheFaceChosen();
@@ -761,6 +763,74 @@ void TstSampleBank::picturesDecode()
     QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
 }
 
+// A picture drawn twice is stored once, under one id; a picture that
+// differs in anything its file holds (a pixel, its density, a text, a
+// colour of its table) is stored on its own, and each id's file shows its
+// own picture.
+void TstSampleBank::aPictureIsStoredOncePerContent()
+{
+    QImage drawn(40, 30, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        p.fillRect(QRect(4, 4, 20, 12), QColor(0x2b, 0x79, 0xc2));
+    }
+    QImage indexed(16, 8, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    indexed.fill(0);
+    indexed.setPixel(3, 3, 1);
+
+    QImage pixel = drawn.copy();
+    pixel.setPixel(39, 29, qRgba(0, 0, 0, 255));
+    QImage dense = drawn.copy();
+    dense.setDevicePixelRatio(2);
+    QImage named = drawn.copy();
+    named.setText(QStringLiteral("Comment"), QStringLiteral("a"));
+    QImage recoloured = indexed.copy();
+    recoloured.setColor(1, qRgb(200, 0, 0));
+
+    samplebank::BankBuilder b;
+    const QString first = b.pictureId(drawn);
+    const QString again = b.pictureId(drawn.copy());
+    QCOMPARE(again, first);
+    const QString indexedId = b.pictureId(indexed);
+    struct
+    {
+        const char *change;
+        QImage image;
+        QString sameAs; // empty: stored on its own
+    } rows[] = {
+        {"the same pixels drawn again", drawn.copy(), first},
+        {"one pixel", pixel, {}},
+        {"the density", dense, {}},
+        {"a text", named, {}},
+        {"the same indices and colours", indexed.copy(), indexedId},
+        {"a colour of the table", recoloured, {}},
+    };
+    QSet<QString> ids = {first, indexedId};
+    for (const auto &row : rows) {
+        const QString id = b.pictureId(row.image);
+        if (!row.sameAs.isEmpty()) {
+            QVERIFY2(id == row.sameAs, row.change);
+            continue;
+        }
+        QVERIFY2(!ids.contains(id), row.change);
+        ids.insert(id);
+        QImage stored;
+        QVERIFY2(stored.loadFromData(b.pictures().value(id), "PNG"), row.change);
+        QVERIFY2(stored.convertToFormat(QImage::Format_ARGB32) ==
+                     row.image.convertToFormat(QImage::Format_ARGB32),
+                 row.change);
+        const QString density = row.image.devicePixelRatio() == 1
+                                    ? QString()
+                                    : QString::number(row.image.devicePixelRatio());
+        QVERIFY2(stored.text(QLatin1String(picturefile::DensityKey)) == density, row.change);
+        for (const QString &key : row.image.textKeys())
+            QVERIFY2(stored.text(key) == row.image.text(key), row.change);
+    }
+    QCOMPARE(b.pictures().size(), ids.size());
+}
+
 // A caption running past its button's edge is cut off mid-character in the
 // ribbon picture: the candidate cannot read the name the task gives.
 void TstSampleBank::ribbonCaptionsFitTheirButtons()
@@ -839,11 +909,30 @@ void TstSampleBank::slideTextIsDrawnInTheFaceChosen()
         QVERIFY(!face.italic());
     }
     QVERIFY(art::missingFaces(QFontDatabase::families()).isEmpty());
-    QStringList installed = QFontDatabase::families();
-    installed.removeAll(QStringLiteral("AR PL UKai CN"));
-    const QStringList missing = art::missingFaces(installed);
-    QCOMPARE(missing.size(), 1);
-    QVERIFY(missing[0].contains("AR PL UKai CN") && missing[0].contains("fonts-arphic-ukai"));
+    // each face, missing alone, is named with its package
+    const struct
+    {
+        const char *family;
+        const char *package;
+    } needed[] = {
+        {"WenQuanYi Micro Hei", "fonts-wqy-microhei"},
+        {"AR PL UMing CN", "fonts-arphic-uming"},
+        {"WenQuanYi Zen Hei", "fonts-wqy-zenhei"},
+        {"AR PL UKai CN", "fonts-arphic-ukai"},
+    };
+    for (const auto &face : needed) {
+        QStringList installed = QFontDatabase::families();
+        installed.removeAll(QString::fromUtf8(face.family));
+        const QStringList missing = art::missingFaces(installed);
+        QCOMPARE(missing.size(), 1);
+        QVERIFY2(missing[0].contains(face.family) && missing[0].contains(face.package),
+                 qPrintable(missing[0]));
+    }
+    // font families match whatever their case
+    QStringList lower;
+    for (const QString &family : QFontDatabase::families())
+        lower << family.toLower();
+    QVERIFY(art::missingFaces(lower).isEmpty());
 }
 
 // A group's caption stands under its own buttons only: every button of a
@@ -1149,6 +1238,21 @@ void TstSampleBank::everySlideOfThePresentationShows()
         }
     }
     QVERIFY(screens > 40);
+    // However many slides, their miniatures stand in order in the thumbnail
+    // pane, clear of each other and of the slide numbers left of them, each
+    // shaped like the slide.
+    const QRect pane(22, 161, 164, 417);
+    for (int count = 1; count <= 8; ++count) {
+        for (int i = 1; i <= count; ++i) {
+            const QRect t = geo::thumbnail(i, count);
+            const QString where = QString("slide %1 of %2").arg(i).arg(count);
+            QVERIFY2(pane.contains(t), qPrintable(where));
+            QVERIFY2(t.height() >= 40, qPrintable(where));
+            QVERIFY2(qAbs(t.width() * 9 - t.height() * 16) <= 16 * 2, qPrintable(where));
+            if (i > 1)
+                QVERIFY2(t.top() > geo::thumbnail(i - 1, count).bottom(), qPrintable(where));
+        }
+    }
 }
 
 // The score report's legend explains the grid: its swatches are the

@@ -369,13 +369,6 @@ void transitionDescriptorKinds(BankBuilder &b)
            endStep(b, e)});
 }
 
-Scene withSelections(Scene s, const QList<QRect> &selected)
-{
-    for (const QRect &r : selected)
-        s.marks.append(Mark{Mark::Selection, r, {}});
-    return s;
-}
-
 void bandUpLeft(BankBuilder &b)
 {
     // from anywhere in the blank below right of the star up to above left
@@ -470,12 +463,12 @@ void copyStarCtrlDrag(BankBuilder &b)
     // beside the star, and the copy is then dragged there.
     const QRect place(580, 350, 80, 76);
     const QRect copy = Shape3Px.translated(16, 16);
-    Scene s = withMark(shapesSlide(), Mark{Mark::Dashed, place, {}});
-    s.marks.append(Mark{Mark::Selection, Shape3Px, {}});
-    Scene copied = withMark(s, shapeMark(QStringLiteral("星形"), copy));
-    copied.marks.append(Mark{Mark::Selection, copy, {}});
-    Scene e = withMark(shapesSlide(), shapeMark(QStringLiteral("星形"), place));
-    e.marks.append(Mark{Mark::Selection, place, {}});
+    const Scene s =
+        withSelections(withMark(shapesSlide(), Mark{Mark::Dashed, place, {}}), {Shape3Px});
+    const Scene copied =
+        withSelections(withMark(s, shapeMark(QStringLiteral("星形"), copy)), {copy});
+    const Scene e =
+        withSelections(withMark(shapesSlide(), shapeMark(QStringLiteral("星形"), place)), {place});
     b.add(3, QStringLiteral("drag with Ctrl (jump by column 102) or key slot + drag"),
           QStringLiteral("按住Ctrl键将星形拖到右下方的虚线框中，复制一个星形；也可以先按Ctrl+D复制"
                          "星形，再把复制出的星形拖到虚线框中。"),
@@ -534,8 +527,7 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
                                 b.pictureId(art::photo(AlbumPicture, m.variant)))
                          .dragTarget(m.to.x() * 15, m.to.y() * 15));
     }
-    RecordBuilder last = endStep(b, slide(int(moves.size())));
-    steps.append(last);
+    steps.append(endStep(b, slide(int(moves.size()))));
     return steps;
 }
 

@@ -83,4 +83,11 @@ Scene withMark(Scene s, Mark m)
     return s;
 }
 
+Scene withSelections(Scene s, const QList<QRect> &selected)
+{
+    for (const QRect &r : selected)
+        s.marks.append(Mark{Mark::Selection, r, {}});
+    return s;
+}
+
 } // namespace samplebank::kit

@@ -22,6 +22,8 @@ Scene base();
 // five slides now.
 Scene emptySlide();
 Scene withMark(Scene s, Mark m);
+// scene with each of selected shown selected (its handles drawn round it).
+Scene withSelections(Scene s, const QList<QRect> &selected);
 
 // Every step shows its hint in the notes pane in guided mode, below any dialog.
 inline constexpr int HintLeft = 196 * 15;

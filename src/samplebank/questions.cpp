@@ -243,7 +243,7 @@ void clickPictureJump(BankBuilder &b)
     const QRect photoPx(470, 300, 180, 110);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
-    Scene e = withMark(s, Mark{Mark::Selection, photoPx, {}});
+    Scene e = withSelections(s, {photoPx});
     RecordBuilder first = step(b, s, QStringLiteral("单击幻灯片中的图片"));
     first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)),
                 u'2');
@@ -667,9 +667,7 @@ void rubberBand(BankBuilder &b)
     const QRect start(QPoint(214, 262), QPoint(258, 289));
     const QRect end(QPoint(566, 372), QPoint(689, 443));
     Scene s = shapesSlide();
-    Scene e = shapesSlide();
-    for (const QRect &r : {Shape1Px, Shape2Px, Shape3Px})
-        e.marks.append(Mark{Mark::Selection, r, {}});
+    Scene e = withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px});
     b.add(2, QStringLiteral("rubber-band selection"),
           QStringLiteral("从矩形左上方的空白处向右下方拖动鼠标，框选幻灯片上的三个形状。"),
           // While the band is drawn the pointer is the cross of ico02.
@@ -721,7 +719,7 @@ void dragPictureUp(BankBuilder &b)
 void outlineContextTab(BankBuilder &b)
 {
     Scene s = shapesSlide();
-    Scene sel = withMark(shapesSlide(), Mark{Mark::Selection, Shape1Px, {}});
+    Scene sel = withSelections(shapesSlide(), {Shape1Px});
     sel.ribbonTab = 11;
     Scene e = sel;
     e.marks[0].line = QColor(0xff, 0x00, 0x00);
@@ -738,7 +736,7 @@ void outlineContextTab(BankBuilder &b)
 
 void softEdgesLevel2(BankBuilder &b)
 {
-    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape2Px, {}});
+    Scene s = withSelections(shapesSlide(), {Shape2Px});
     Scene e = s;
     e.marks[1].text = QStringLiteral("柔化圆形");
     b.add(2, QStringLiteral("ribbon level-2 pick"),
@@ -814,7 +812,7 @@ QChar formatTable(BankBuilder &b)
 void dialogWrongAndRightTab(BankBuilder &b)
 {
     const QChar table = formatTable(b);
-    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape1Px, {}});
+    Scene s = withSelections(shapesSlide(), {Shape1Px});
     const QRect option(DialogAt + QPoint(30, 72), QSize(120, 26));
     b.add(2, QStringLiteral("dialog tabs (wrong tab, right tab, back)"),
           QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中勾选“显示阴影”。"),
@@ -837,7 +835,7 @@ void dialogWrongAndRightTab(BankBuilder &b)
 void dialogBackField(BankBuilder &b)
 {
     const QChar table = formatTable(b);
-    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape3Px, {}});
+    Scene s = withSelections(shapesSlide(), {Shape3Px});
     const QRect option(DialogAt + QPoint(30, 140), QSize(120, 26));
     const QRect cancel(DialogAt + art::dialogButton(formatDialog(4), 1).topLeft(), QSize(73, 19));
     b.add(2, QStringLiteral("dialog tabs + back field"),
@@ -891,7 +889,7 @@ void clickShape(BankBuilder &b)
     b.add(
         2, QStringLiteral("click"), QStringLiteral("单击幻灯片上的星形，将其选中。"),
         {step(b, s, QStringLiteral("单击星形")).action(QStringLiteral("0001")).target(tw(Shape3Px)),
-         endStep(b, withMark(shapesSlide(), Mark{Mark::Selection, Shape3Px, {}}))});
+         endStep(b, withSelections(shapesSlide(), {Shape3Px}))});
 }
 
 void pictureMenuBlock2(BankBuilder &b)
@@ -900,8 +898,7 @@ void pictureMenuBlock2(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
-    Scene e = s;
-    e.marks.append(Mark{Mark::Selection, photoPx, {}});
+    Scene e = withSelections(s, {photoPx});
     e.status = QStringLiteral("已置于顶层");
     b.add(2, QStringLiteral("right-click + context-menu pick (block 2)"),
           QStringLiteral("用快捷菜单将图片“置于顶层”。"),
@@ -913,7 +910,7 @@ void pictureMenuBlock2(BankBuilder &b)
 
 void ctrlDuplicate(BankBuilder &b)
 {
-    Scene s = withMark(shapesSlide(), Mark{Mark::Selection, Shape2Px, {}});
+    Scene s = withSelections(shapesSlide(), {Shape2Px});
     Scene e = withMark(s, shapeMark(QStringLiteral("圆形"), Shape2Px.translated(16, 16)));
     b.add(2, QStringLiteral("keystroke with modifier"),
           QStringLiteral("圆形已选中，按Ctrl+D复制一个圆形。"),
@@ -942,8 +939,7 @@ void pictureRightClickPopup(BankBuilder &b)
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
     // the picture's format pane opens at its size and position page
-    Scene e = s;
-    e.marks.append(Mark{Mark::Selection, photoPx, {}});
+    Scene e = withSelections(s, {photoPx});
     e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
                 Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置图片格式")},
                 Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("大小")},
@@ -1138,7 +1134,7 @@ Scene photoSlide()
 void animationFlyIn(BankBuilder &b)
 {
     Scene s = photoSlide();
-    Scene sel = withMark(s, Mark{Mark::Selection, AnimatedPhotoPx, {}});
+    Scene sel = withSelections(s, {AnimatedPhotoPx});
     Scene tab = sel;
     tab.ribbonTab = 6;
     Scene added = tab;
