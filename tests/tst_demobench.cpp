@@ -3,7 +3,6 @@
 // picture shows the menu.
 
 #include "common/appstate.h"
-#include "common/forms.h"
 #include "common/gbk.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
@@ -96,10 +95,7 @@ void TstDemobench::menuPictureShowsTheMenu()
         }
     });
     QVERIFY(clock.advanceUntil([&] { return !menu.isNull(); }, 60'000));
-    FrmYanShi::useClock(nullptr);
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmMain::setScreenSizeOverride(QSize());
+    unloadDemonstration();
 
     // The benchmark with its pictures.
     QTemporaryDir shots;

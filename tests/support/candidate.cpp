@@ -640,12 +640,10 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
     case Route::KeySlot3: {
         leaveTextBoxes();
         const Keystroke k = keystrokeOf(route, rec);
-        const Qt::Key key = democheck::qtKeyOf(k.key);
-        if (!key) {
+        if (!m_hands.pressKey(k.key, k.shift)) {
             *why = QStringLiteral("no Qt key for %1").arg(k.key);
             return false;
         }
-        QTest::keyClick(win(), key, modifiersOf(k.shift));
         return true;
     }
     case Route::Ribbon1:
@@ -844,7 +842,8 @@ void Candidate::tryWrong(const StepRecord &rec)
         const int kk = n % 100;
         // The key without its modifiers, or another key.
         if (shift)
-            QTest::keyClick(win(), democheck::qtKeyOf(kk), {});
+            QVERIFY2(m_hands.pressKey(kk, 0),
+                     qPrintable(QStringLiteral("no Qt key for %1").arg(kk)));
         else
             QTest::keyClick(win(), kk == 88 ? Qt::Key_Y : Qt::Key_X, {});
         unchanged();

@@ -1,7 +1,6 @@
 #include "demofixture.h"
 
 #include "common/appstate.h"
-#include "common/forms.h"
 #include "common/gbk.h"
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
@@ -9,11 +8,10 @@
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
 
+#include "democheck.h"
 #include "exercisefixture.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 
@@ -151,9 +149,7 @@ QList<SampleQuestion> sampleQuestions()
 
 void unloadDemonstration()
 {
-    FrmYanShi::useClock(nullptr);
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    democheck::unloadWindows();
     FrmMain::setScreenSizeOverride(QSize());
 }
 

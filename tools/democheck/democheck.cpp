@@ -77,13 +77,6 @@ bool isPointerAction(const DemoAction &a)
     }
 }
 
-void unloadWindows()
-{
-    FrmYanShi::useClock(nullptr);
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Replays the demonstration of the open question in controlled time; the
 // steps it shows with their actions, and the step "9999" it ends on (0 when
 // it ends elsewhere, with *why).
@@ -281,6 +274,13 @@ QString scaleName(double scale)
     if (qFuzzyCompare(scale, 2.0 / 3.0))
         return QStringLiteral("2/3");
     return QString::number(scale);
+}
+
+void unloadWindows()
+{
+    FrmYanShi::useClock(nullptr);
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Finding checkQuestion(const QString &programDir, int setNo, int number, double scale)

@@ -50,6 +50,10 @@ bool openQuestion(const QString &programDir, int setNo, int number, double scale
 // demonstration: as stored, without the picture marker of a picture task.
 QString demonstrationTask();
 
+// Unloads every window, lets the deletions happen and puts the real clock
+// back in place for the demonstration.
+void unloadWindows();
+
 // Checks question `number` of question set setNo of the installation at
 // programDir (its data folder "tkdata") with both windows laid out at
 // `scale`. Leaves no window loaded and the real clock in place.
