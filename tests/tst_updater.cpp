@@ -94,6 +94,7 @@ private slots:
     void programNames();
 
     void newerVersionFetchesFourFiles();
+    void damagedInstalledFilesAreReplaced();
     void nothingNewerOnOffer_data();
     void nothingNewerOnOffer();
     void timeOutKeepsEventsRunning();
@@ -388,6 +389,42 @@ void TstUpdater::newerVersionFetchesFourFiles()
     QCOMPARE(server.targets.count(ListPath), 2);
     QVERIFY(installcheck::checkInstallation(inst.prog).ok());
     QCOMPARE(m_ends, 1);
+}
+
+// An update brings whole new files that owe nothing to the installed ones:
+// an installed bank file damaged past any size its reader takes is replaced
+// like a sound one (an update is the way to mend a damaged bank).
+void TstUpdater::damagedInstalledFilesAreReplaced()
+{
+    Install inst;
+    const QDateTime longAgo(QDate(2019, 1, 1), QTime(8, 0));
+    for (const auto &[rel, size] :
+         {std::pair{QStringLiteral("tkdata/288870.mxy"), 5LL << 20},
+          std::pair{QStringLiteral("examdata/006188.mxy"), 300LL << 20}}) {
+        QFile f(inst.path(rel));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
+        QVERIFY(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    const QByteArray list = listBody({
+        QStringLiteral("202612130000"),
+        QStringLiteral("D202001010000288870"),
+        QStringLiteral("E202001010000006188.mxy"),
+        QStringLiteral("K2026"),
+    });
+    const QByteArray tasks = unitTasks(0, 3, QStringLiteral("（新）"));
+    LocalHttpServer server;
+    server.answer(ListPath, {200, list});
+    server.answer(Base + "tkdata/288870.rar", {200, tasks});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    app().cfg.UpdateServiceBase = server.base() + u'/';
+    m_prompt.answers = {true};
+
+    const updater::Result r = pass();
+
+    QCOMPARE(r.outcome, updater::Outcome::Updated);
+    QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
+    QCOMPARE(inst.read("examdata/006188.mxy"), picture());
+    QCOMPARE(inst.read("tkdata/288895.mxy"), list);
 }
 
 void TstUpdater::nothingNewerOnOffer_data()

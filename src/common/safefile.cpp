@@ -727,7 +727,8 @@ bool Change::commit()
     // read and written: a record that cannot be read is kept, not
     // overwritten.
     for (const Op &op : std::as_const(m_ops)) {
-        const QString refused = whyNotReplaced(op.path, &m_rule.files);
+        const QString refused =
+            whyNotReplaced(op.path, m_rule.replacesUnreadable ? nullptr : &m_rule.files);
         if (!refused.isEmpty())
             fail(op.path, refused);
     }

@@ -80,6 +80,10 @@ struct IntentRule
     std::function<QString(bool remove, const QString &target)> allows;
     filelimits::Kind files;  // the files the change reads
     filelimits::Kind intent; // its intent
+    // The change writes whole new files that owe nothing to the old ones
+    // (an update's files): an old file that cannot be read as its kind is
+    // replaced all the same. Otherwise it is kept, for someone to look at.
+    bool replacesUnreadable = false;
 };
 
 // A change of several files of one folder that lands whole or not at all,

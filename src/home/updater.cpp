@@ -439,8 +439,10 @@ safefile::IntentRule installRule(const QString &dataFolderName)
                    ? QStringLiteral("不是升级可以写入的题库文件")
                    : QString();
     };
-    // The files it replaces are the bank's, the largest of them pictures.
-    return {allows, filelimits::Kind::Picture, filelimits::Kind::InstallIntent};
+    // The files it replaces are the bank's, the largest of them pictures;
+    // a damaged one is replaced too: an update is how a bank is mended.
+    return {allows, filelimits::Kind::Picture, filelimits::Kind::InstallIntent,
+            /*replacesUnreadable=*/true};
 }
 
 bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
