@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Runs the benchmark beside the tests with these arguments; its exit status
@@ -47,19 +49,35 @@ class TstDemobench : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void menuPictureShowsTheMenu();
     void taskTextAsTheBarGivesIt();
     void checkListsWhatTheWindowRefuses();
+
+private:
+    // A fresh installation of the sample bank for each test.
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TstDemobench::menuPictureShowsTheMenu()
+void TstDemobench::init()
 {
     exercisefixture::quietRaiseNotices();
     QVERIFY2(benchBuilt(), "no demobench beside the tests");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
     QString error;
-    QVERIFY2(prepareSampleProgramDir(dir.path(), &error), qPrintable(error));
+    QVERIFY2(exercisefixture::installSampleBank(m_dir->path(), &error), qPrintable(error));
+}
+
+void TstDemobench::cleanup()
+{
+    m_dir.reset();
+}
+
+void TstDemobench::menuPictureShowsTheMenu()
+{
+    const QTemporaryDir &dir = *m_dir;
 
     // The first question that picks an entry of a plain list of a menu.
     samplebank::BankBuilder b;
@@ -119,12 +137,7 @@ void TstDemobench::taskTextAsTheBarGivesIt()
 {
     // A picture task: the bar shows its text without the picture's marker
     // and offers the picture by its button; so does the demonstration.
-    exercisefixture::quietRaiseNotices();
-    QVERIFY2(benchBuilt(), "no demobench beside the tests");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(dir.path(), &error), qPrintable(error));
+    const QTemporaryDir &dir = *m_dir;
     democheck::Question picture{-1, 0};
     for (const democheck::Question &q : democheck::questionsOf(dir.path())) {
         QVERIFY(democheck::openQuestion(dir.path(), 20 + q.unit, q.number, 1.0));
@@ -165,12 +178,7 @@ void TstDemobench::checkListsWhatTheWindowRefuses()
     // An installation whose first question has a step nothing on its screen
     // answers: the check lists it and says so by its exit status; a sound
     // question passes.
-    exercisefixture::quietRaiseNotices();
-    QVERIFY2(benchBuilt(), "no demobench beside the tests");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(dir.path(), &error), qPrintable(error));
+    const QTemporaryDir &dir = *m_dir;
     samplebank::RecordBuilder stuck;
     stuck.action(QStringLiteral("K001")).target(QRect(3000, 3000, 600, 300)).hint(300, 8000, 1);
     QVERIFY(writeQuestion(dir.path(), 20, {stuck, demosteps::endStep()}));
