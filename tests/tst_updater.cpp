@@ -1044,6 +1044,40 @@ void TstUpdater::stagedFilesAreReadByTheirKind_data()
         << FileKind::HelpPage << "l38180.mxy"
         << utf16(QStringLiteral("<html><body>帮助</body></html>")) << "";
     QTest::newRow("JPEG") << FileKind::Picture << "006188.mxy" << jpegPicture() << "";
+    // A picture is whole when it reaches the end its format marks; what
+    // follows that end (a line end, padding) is no part of it. A GIF ends
+    // with its trailer, and only a walk over its blocks finds it.
+    const QByteArray gif = gifPicture();
+    const QByteArray cut = "不是可用的图片（图片不完整";
+    const qsizetype comment = gif.indexOf("a;b") - 3; // the comment's introducer
+    QTest::newRow("GIF") << FileKind::Picture << "006188.mxy" << gif << "";
+    QTest::newRow("GIF, CR LF after its trailer")
+        << FileKind::Picture << "006188.mxy" << gif + "\r\n"
+        << "";
+    QTest::newRow("GIF, NUL padding after its trailer")
+        << FileKind::Picture << "006188.mxy" << gif + QByteArray(512 - gif.size(), '\0') << "";
+    QTest::newRow("PNG, CR LF after its end")
+        << FileKind::Picture << "006188.mxy" << picture() + "\r\n"
+        << "";
+    QTest::newRow("JPEG, NUL padding after its end")
+        << FileKind::Picture << "006188.mxy" << jpegPicture() + QByteArray(100, '\0') << "";
+    QTest::newRow("GIF cut inside its image's last data sub-block")
+        << FileKind::Picture << "006188.mxy" << gif.left(comment - 3) << cut;
+    QTest::newRow("GIF cut inside its image's first data sub-block")
+        << FileKind::Picture << "006188.mxy" << gif.left(comment - 9) << cut;
+    // Its last byte is the trailer's value, inside the comment's data.
+    QTest::newRow("GIF cut inside its comment, on a \";\"")
+        << FileKind::Picture << "006188.mxy" << gif.left(comment + 5) << cut;
+    QTest::newRow("GIF cut before its comment's terminator")
+        << FileKind::Picture << "006188.mxy" << gif.left(comment + 6) << cut;
+    QTest::newRow("GIF cut between its blocks, before the trailer")
+        << FileKind::Picture << "006188.mxy" << gif.chopped(1) << cut;
+    QTest::newRow("GIF without its trailer, a line end in its place")
+        << FileKind::Picture << "006188.mxy" << gif.chopped(1) + "\r\n"
+        << "不是可用的图片（图片已损坏";
+    QTest::newRow("GIF with a block of no kind before its trailer")
+        << FileKind::Picture << "006188.mxy" << QByteArray(gif).insert(comment, '\x2a')
+        << "不是可用的图片（图片已损坏";
 }
 
 void TstUpdater::stagedFileOverItsReadersLimit_data()

@@ -111,19 +111,91 @@ quint32 littleEndian32(const QByteArray &bytes, qsizetype at)
     return v;
 }
 
+// How a GIF's blocks end: each block says its own length, and the trailer
+// byte closes the file. Bytes after the trailer (a CR LF, padding to a
+// sector) are never read.
+enum class GifEnd { Whole, Cut, Damaged };
+
+GifEnd gifEnd(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    auto byteAt = [&bytes](qsizetype at) { return uchar(bytes[at]); };
+    // A colour table follows the byte whose top bit says so; its low
+    // three bits give 2^(n+1) colours of three bytes.
+    auto colourTable = [](uchar flags) -> qsizetype {
+        return (flags & 0x80) ? 3 * (qsizetype(2) << (flags & 0x07)) : 0;
+    };
+    // Data sub-blocks: a length byte, that many bytes, until a length 0.
+    // Returns where the next block begins, or -1 when the bytes end first.
+    auto subBlocks = [&](qsizetype at) -> qsizetype {
+        while (at < size) {
+            const uchar length = byteAt(at);
+            ++at;
+            if (length == 0)
+                return at;
+            at += length;
+        }
+        return -1;
+    };
+    // Signature and version (6 bytes), logical screen descriptor (7).
+    qsizetype at = 13;
+    if (size < at)
+        return GifEnd::Cut;
+    at += colourTable(byteAt(10));
+    while (at < size) {
+        switch (byteAt(at)) {
+        case 0x3B: // trailer
+            return GifEnd::Whole;
+        case 0x21: // extension: its label, then its sub-blocks
+            at = at + 2 > size ? -1 : subBlocks(at + 2);
+            break;
+        case 0x2C: // image: descriptor (9 bytes), colour table, code size
+            if (at + 10 > size)
+                return GifEnd::Cut;
+            at += 10 + colourTable(byteAt(at + 9));
+            at = at + 1 > size ? -1 : subBlocks(at + 1);
+            break;
+        default:
+            return GifEnd::Damaged;
+        }
+        if (at < 0)
+            return GifEnd::Cut;
+    }
+    // Ended between two blocks, before the trailer.
+    return GifEnd::Cut;
+}
+
+const QString &cutPicture()
+{
+    static const QString why = QStringLiteral("图片不完整（文件在图片结束之前就结束了）");
+    return why;
+}
+
 // True when the bytes end where their format says a whole picture ends,
-// for the formats whose decoders take a cut picture without a word.
-bool endsWhereMarked(const QByteArray &bytes, const QByteArray &format)
+// for the formats whose decoders take a cut picture without a word;
+// otherwise *why says what is wrong.
+bool endsWhereMarked(const QByteArray &bytes, const QByteArray &format, QString *why)
 {
     if (format == "gif") {
-        // The trailer byte closes every GIF.
-        return bytes.endsWith('\x3B');
+        switch (gifEnd(bytes)) {
+        case GifEnd::Whole:
+            return true;
+        case GifEnd::Cut:
+            *why = cutPicture();
+            return false;
+        case GifEnd::Damaged:
+            *why = QStringLiteral("图片已损坏（GIF图片中有无法识别的数据块）");
+            return false;
+        }
     }
     if (format == "bmp" && bytes.size() >= 6) {
         // The file header gives the size of the whole file (0 when its
         // writer left it out).
         const quint32 size = littleEndian32(bytes, 2);
-        return size == 0 || quint64(bytes.size()) >= size;
+        if (size != 0 && quint64(bytes.size()) < size) {
+            *why = cutPicture();
+            return false;
+        }
     }
     return true;
 }
@@ -191,9 +263,10 @@ QImage decodeWhole(const QByteArray &bytes, QString *error)
     QBuffer again(&data);
     again.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&again);
-    if (cut || !endsWhereMarked(bytes, format)) {
+    QString why = cutPicture();
+    if (cut || !endsWhereMarked(bytes, format, &why)) {
         if (error)
-            *error = QStringLiteral("图片不完整（文件在图片结束之前就结束了）");
+            *error = why;
         return QImage();
     }
     return image;

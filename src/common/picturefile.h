@@ -37,9 +37,10 @@ QImage decode(QIODevice *device, QString *error = nullptr, bool autoTransform = 
 // Decodes a picture that is to be taken in only when it is whole (a file
 // from outside before it is installed): beyond decode()'s rules, a picture
 // is refused when its decoder reports its data ended early (and made up the
-// rest), or when it ends before the end its own format marks (a GIF without
-// its trailer, a BMP shorter than its header says), which those decoders
-// pass over in silence.
+// rest), or when it ends before the end its own format marks (a GIF that
+// ends inside a block or before its trailer, a BMP shorter than its header
+// says), which those decoders pass over in silence. Bytes after that end (a
+// CR LF or padding after a GIF's trailer) are no part of the picture.
 QImage decodeWhole(const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace picturefile

@@ -71,6 +71,63 @@ QByteArray jpegPicture()
     return encoded(image, "JPG");
 }
 
+QByteArray gifPicture()
+{
+    QByteArray gif("GIF89a");
+    auto add16 = [&gif](int v) {
+        gif.append(char(v & 0xff));
+        gif.append(char(v >> 8));
+    };
+    add16(4);
+    add16(4);
+    gif.append("\x91\x00\x00", 3); // a global table of 4 colours
+    gif.append("\x00\x00\x00\xff\x00\x00\x00\xff\x00\x00\x00\xff", 12);
+    gif.append("\x21\xf9\x04\x00\x00\x00\x00\x00", 8); // graphic control
+    gif.append('\x2c');
+    add16(0);
+    add16(0);
+    add16(4);
+    add16(4);
+    gif.append('\x00');
+    // The pixels coded with 3-bit codes, a clear code before every two of
+    // them so that the code width never grows.
+    const int minCodeSize = 2;
+    const int clear = 1 << minCodeSize;
+    QList<int> codes;
+    for (int i = 0; i < 16; ++i) {
+        if (i % 2 == 0)
+            codes << clear;
+        codes << (i / 4 + i % 4) % 4;
+    }
+    codes << clear + 1; // end of information
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    for (const int code : std::as_const(codes)) {
+        bits |= quint32(code) << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xff));
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        data.append(char(bits & 0xff));
+    gif.append(char(minCodeSize));
+    // Two sub-blocks: four bytes, and the remaining six.
+    for (const QByteArray &block : {data.left(4), data.mid(4)}) {
+        gif.append(char(block.size()));
+        gif.append(block);
+    }
+    gif.append('\x00');
+    gif.append("\x21\xfe\x03"
+               "a;b\x00",
+               7); // comment
+    gif.append('\x3b');
+    return gif;
+}
+
 QByteArray menuFile()
 {
     QStringList lines;

@@ -30,6 +30,11 @@ QByteArray unitSteps(int unit, int questions);
 // A small picture file (PNG), and a larger one as a JPEG.
 QByteArray picture();
 QByteArray jpegPicture();
+// A GIF of 4 × 4 pixels laid out as GIF writers do: a global colour table,
+// a graphic control extension, one image whose data runs over two
+// sub-blocks (4 and 6 bytes), a comment extension holding "a;b", and the
+// trailer. Nothing follows the trailer.
+QByteArray gifPicture();
 // A menu file: four blocks of nine groups of 15 lines, each group's
 // captions naming it.
 QByteArray menuFile();
