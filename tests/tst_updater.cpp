@@ -1,5 +1,6 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
+#include "common/infocode.h"
 #include "exercise/installcheck.h"
 #include "home/homestate.h"
 #include "home/updatecheck.h"
@@ -110,6 +111,7 @@ private slots:
     void hostileAnswers();
     void stagedFilesAreReadByTheirKind_data();
     void stagedFilesAreReadByTheirKind();
+    void dataFolderInOtherLettersIsTheSameFolder();
     void stagedFileOverItsReadersLimit_data();
     void stagedFileOverItsReadersLimit();
     void newUnitNeedsItsCountInThePaperList();
@@ -998,6 +1000,11 @@ void TstUpdater::stagedFilesAreReadByTheirKind_data()
         << "换了题库文件夹";
     QTest::newRow("program information")
         << FileKind::ProgramInfo << "ver.txt" << listBody({"演示", "演示文稿", "tkdata"}) << "";
+    QTest::newRow("program information, the data folder in other letters")
+        << FileKind::ProgramInfo << "ver.txt" << listBody({"演示", "演示文稿", "TkData"}) << "";
+    QTest::newRow("program information, a folder named like the data folder")
+        << FileKind::ProgramInfo << "ver.txt" << listBody({"演示", "演示文稿", "tkdata2"})
+        << "换了题库文件夹";
     // The paper list as the start-up check reads it, beside the bank's two
     // units.
     QTest::newRow("paper list without counts")
@@ -1156,6 +1163,40 @@ void TstUpdater::stagedFilesAreReadByTheirKind()
         });
         QVERIFY2(named, qPrintable(why.join(u'|')));
     }
+}
+
+// Folders of the bank are looked up without regard to case, so a program
+// information file that names the data folder in other letters names the
+// same folder: the update installs it, and the next start finds its bank in
+// the folder that is there.
+void TstUpdater::dataFolderInOtherLettersIsTheSameFolder()
+{
+    Install inst;
+    QList<QByteArray> lines = inst.read("ver.txt").split('\n');
+    QCOMPARE(infocode::decodeLine(lines.value(2).chopped(1)), QStringLiteral("tkdata"));
+    lines[2] = infocode::encodeLine(QStringLiteral("TKDATA")) + '\r';
+    const QByteArray info = lines.join('\n');
+    const QByteArray tasks = unitTasks(0, 3, QStringLiteral("（新）"));
+    LocalHttpServer server;
+    server.answer(ListPath, {200, listBody({QStringLiteral("202612130000"),
+                                            QStringLiteral("M202001010000ver.txt"),
+                                            QStringLiteral("D202001010000288870")})});
+    server.answer(Base + "ver.rar", {200, info});
+    server.answer(Base + "tkdata/288870.rar", {200, tasks});
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+
+    const updater::Result r = pass();
+
+    QVERIFY2(r.refused.isEmpty(), qPrintable(r.refused.join(u'|')));
+    QCOMPARE(r.outcome, updater::Outcome::Updated);
+    QCOMPARE(inst.read("ver.txt"), info);
+    QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
+    QVERIFY(!QFileInfo::exists(inst.path("TKDATA")));
+    installcheck::Problem trouble;
+    QCOMPARE(installcheck::dataFolderOf(inst.prog, &trouble), inst.path("tkdata/"));
+    const installcheck::Problem start = installcheck::checkInstallation(inst.prog);
+    QVERIFY2(start.ok(), qPrintable(start.kind + start.file + start.what));
 }
 
 void TstUpdater::newUnitNeedsItsCountInThePaperList()

@@ -101,7 +101,9 @@ QString dataFolderOf(const QString &programDir, Problem *trouble)
             problem(kind, info, QStringLiteral("已损坏：第3行的“%1”不是一个文件夹名").arg(folder));
         return QString();
     }
-    return QDir(programDir).filePath(folder) + u'/';
+    // Written for a file system that ignores case: the folder that is there
+    // under the name in any letters.
+    return datapath::resolve(QDir(programDir).filePath(folder)) + u'/';
 }
 
 Problem checkInstallation(const QString &programDir)

@@ -26,7 +26,8 @@ QString programInfoPath(const QString &programDir);
 QString recordFolderPath(const QString &programDir);
 
 // The data folder named by line 3 of the program information file, as a full
-// path ending in "/"; empty (and *problem set) when the file cannot be read
+// path ending in "/" (the existing folder of that name in any letter case);
+// empty (and *problem set) when the file cannot be read
 // or does not name a plain folder name.
 QString dataFolderOf(const QString &programDir, Problem *problem);
 

@@ -83,8 +83,10 @@ QString programInfoTrouble(const QString &path, const QString &dataFolderName)
     if (folder.isEmpty())
         return problem.what;
     // The rest of the set was checked against the installed data folder; a
-    // list that moves the bank elsewhere would leave it behind.
-    if (QDir(folder).dirName() != dataFolderName)
+    // list that moves the bank elsewhere would leave it behind. The same name
+    // in other letters is the same folder: folders are looked up without
+    // regard to case.
+    if (QDir(folder).dirName().compare(dataFolderName, Qt::CaseInsensitive) != 0)
         return QStringLiteral("换了题库文件夹");
     return QString();
 }
