@@ -1055,7 +1055,7 @@ void TstUpdater::stagedFilesAreReadByTheirKind_data()
     // follows that end (a line end, padding) is no part of it. A GIF ends
     // with its trailer, and only a walk over its blocks finds it.
     const QByteArray gif = gifPicture();
-    const QByteArray cut = "不是可用的图片（图片不完整";
+    const QString cut = QStringLiteral("不是可用的图片（图片不完整");
     const qsizetype comment = gif.indexOf("a;b") - 3; // the comment's introducer
     QTest::newRow("GIF") << FileKind::Picture << "006188.mxy" << gif << "";
     QTest::newRow("GIF, CR LF after its trailer")
