@@ -316,13 +316,28 @@ void TstExamWindows::logonByEnter()
     QFETCH(int, key);
     startPaper(1);
     FrmLogon *f = Forms::get<FrmLogon>();
+    // The page that each tick of the window's timers leaves on screen, for
+    // as long as the window is there.
+    QStringList pages;
+    const auto watch = [f, &pages] {
+        if (Forms::loaded<FrmLogon>())
+            pages << (f->Picture1->isVisible()   ? QStringLiteral("log-on")
+                      : f->Picture2->isVisible() ? QStringLiteral("confirmation")
+                                                 : QStringLiteral("none"));
+    };
+    connect(&f->Timer1, &VbTimer::tick, f, watch);
+    connect(&f->Timer2, &VbTimer::tick, f, watch);
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
-    QTRY_VERIFY(f->Picture1->isVisible());
     const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     if (where == "window") {
+        // The key comes as the page shows, before the window's first tick
+        // has set its pages up (as on a slow machine).
+        QVERIFY(f->Picture1->isVisible());
+        QVERIFY(f->Timer1.isEnabled());
         QTest::keyClick(f->windowHandle(), Qt::Key(key), keypad);
     } else {
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTRY_VERIFY(f->Picture1->isVisible());
         QLineEdit *box = where == "seat" ? f->TxtZwh : f->TxtSFZ;
         click(box);
         QTest::keyClick(box, Qt::Key_End);
@@ -338,8 +353,15 @@ void TstExamWindows::logonByEnter()
     const QString id = where == "identity" ? preset.left(17) + "5" : preset;
     QCOMPARE(f->LblZwh->text(), seat);
     QCOMPARE(f->LblSfz->text(), id);
-    QTRY_VERIFY(!Forms::loaded<FrmLogon>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmLogon>(), 20000);
     QCOMPARE(app().ex.SeatNo, seat);
+    // Once logged on, the confirmation page stays until the window goes,
+    // whenever the page set-up's tick comes: before the key (the log-on
+    // page, once) or after it.
+    if (pages.value(0) == QStringLiteral("log-on") && where != "window")
+        pages.removeFirst();
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pages, QStringList(pages.size(), QStringLiteral("confirmation")));
 }
 
 void TstExamWindows::logonExit()

@@ -147,8 +147,13 @@ void FrmLogon::Timer1_Timer()
 {
     m_geo.move(Picture1, 0, 0);
     m_geo.move(Picture2, 0, 0);
-    Picture1->show();
-    Picture2->hide();
+    // The log-on page takes keys and clicks from the moment it shows; a
+    // log-on started before this first tick (a slow machine, an Enter
+    // pressed at once) keeps its confirmation page.
+    if (!Timer2.isEnabled()) {
+        Picture1->show();
+        Picture2->hide();
+    }
     Timer1.switchOff();
 }
 
