@@ -359,10 +359,18 @@ void TstQuestionSet::composeRefusesABadSetNumber()
     resetAppState();
     QTemporaryDir dir;
     writeUnits(dir.path());
-    QCOMPARE(questionset::composeSet(dir.path(), "0001", 50), 0);
-    QCOMPARE(questionset::composeSet(dir.path(), "0001", -1), 0);
+    // Sets 20 and on are the units' own files; past 39 the task file's
+    // number is another file of the bank (set 40's is the step texts).
+    QVERIFY(gbk::writeLines(dir.filePath("288890.mxy"), {"texts"}));
+    const QByteArray unit0Steps = bytesOf(dir.filePath("288820.mxy"));
+    for (int setNo : {-1, 20, 40, 49, 50})
+        QCOMPARE(questionset::composeSet(dir.path(), "0001", setNo), 0);
     QCOMPARE(
-        QDir(dir.path()).entryList({"28880*", "28885*", "2887*", "28890*"}, QDir::Files).size(), 0);
+        QDir(dir.path()).entryList({"28880*", "28885*", "28886*", "28884*", "28889*"}, QDir::Files),
+        QStringList{"288890.mxy"});
+    QCOMPARE(gbk::readLines(dir.filePath("288890.mxy"), filelimits::Kind::StepTexts),
+             QStringList{"texts"});
+    QCOMPARE(bytesOf(dir.filePath("288820.mxy")), unit0Steps);
 }
 
 void TstQuestionSet::composeTakesOnlyTheBanksUnits()
@@ -415,8 +423,8 @@ void TstQuestionSet::refusedSetChangesNeitherFile()
     const QString tasks = dir.filePath("288869.mxy");
     const QByteArray oldSteps = bytesOf(steps);
     const QByteArray oldTasks = bytesOf(tasks);
-    const bool midwayBlock = block == Block::ImmutableMidway ||
-                             block == Block::AppendOnlyMidway || block == Block::FolderMidway;
+    const bool midwayBlock = block == Block::ImmutableMidway || block == Block::AppendOnlyMidway ||
+                             block == Block::FolderMidway;
     if (block != Block::FolderMidway) {
         const QString scratch = dir.filePath("scratch");
         QVERIFY(gbk::writeLines(scratch, {"x"}));
@@ -459,7 +467,6 @@ void TstQuestionSet::refusedSetChangesNeitherFile()
 // new.
 void TstQuestionSet::killedCompositionLeavesAllOldOrAllNew()
 {
-#if 0
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     resetAppState();
@@ -480,9 +487,9 @@ void TstQuestionSet::killedCompositionLeavesAllOldOrAllNew()
     for (int k = 1; k <= steps; ++k) {
         QTemporaryDir dir;
         QVERIFY(copyFiles(old.path(), dir.path()));
-        QVERIFY2(killsteps::killedAt(
-                     k, [&] { questionset::composeSet(dir.path(), "01010003", 19); }),
-                 qPrintable(QStringLiteral("not killed at step %1").arg(k)));
+        QVERIFY2(
+            killsteps::killedAt(k, [&] { questionset::composeSet(dir.path(), "01010003", 19); }),
+            qPrintable(QStringLiteral("not killed at step %1").arg(k)));
         // The next start finishes what the kill left.
         QString why;
         QVERIFY2(questionset::finishComposition(dir.path(), &why), qPrintable(why));
@@ -498,7 +505,6 @@ void TstQuestionSet::killedCompositionLeavesAllOldOrAllNew()
     }
     // Cut before its intent the composition did not happen, after it it did.
     QVERIFY(killedOld > 0 && killedNew > 0);
-#endif
 }
 
 QTEST_MAIN(TstQuestionSet)

@@ -1337,9 +1337,10 @@ void TstUpdater::pendingIntentRefusesTheUpdate()
     QVERIFY(inst.write("ksdata/288893.mxy.~examsim-XyZ789", "taken over"));
     QVERIFY(inst.write("tkdata/288871.mxy.~examsim-XyZ789", "pending unit 1"));
     QCOMPARE(::mkfifo(QFile::encodeName(inst.path("tkdata/288871.mxy.~examsim-Pipe00")), 0644), 0);
-    QVERIFY(inst.write(QStringLiteral("examsim.intent"),
-                       "examsim change 1\nR\ttkdata/288870.mxy.~examsim-AbC123\ttkdata/288870.mxy\n" +
-                           entry + "\nend\n"));
+    QVERIFY(
+        inst.write(QStringLiteral("examsim.intent"),
+                   "examsim change 1\nR\ttkdata/288870.mxy.~examsim-AbC123\ttkdata/288870.mxy\n" +
+                       entry + "\nend\n"));
     if (immutableUnit1 &&
         !fileflags::set(inst.path("tkdata/288871.mxy"), fileflags::Flag::Immutable))
         QSKIP("the system does not let this test mark files");
