@@ -346,7 +346,7 @@ void TstCommon::changeLandsWhole()
     change.remove(path("gone.mxy"));
     QVERIFY(change.read(path("gone.mxy"), &seen, &exists));
     QVERIFY(!exists);
-    QVERIFY(change.commit());
+    QCOMPARE(change.commit(), safefile::Landed::Done);
     QVERIFY(!change.hasTroubles());
     QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
     QCOMPARE(contentOf(path("b.mxy")), QByteArray("old b and new"));
@@ -362,7 +362,7 @@ void TstCommon::changeLandsWhole()
     safefile::Change blocked(anyFile);
     blocked.write(path("a.mxy"), "newer a");
     blocked.write(path("d.mxy"), "new d");
-    QVERIFY(!blocked.commit());
+    QCOMPARE(blocked.commit(), safefile::Landed::NotDone);
     QCOMPARE(blocked.troubles().size(), 1);
     QCOMPARE(blocked.troubles().first().file, path("d.mxy"));
     QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
@@ -381,7 +381,7 @@ void TstCommon::changeLandsWhole()
     safefile::Change narrow(onlyMxy);
     narrow.write(path("a.mxy"), "newest a");
     narrow.write(path("notes.txt"), "notes");
-    QVERIFY(!narrow.commit());
+    QCOMPARE(narrow.commit(), safefile::Landed::NotDone);
     QCOMPARE(narrow.troubles().first().file, path("notes.txt"));
     QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -406,13 +406,13 @@ void TstCommon::changeKeepsWhatItCannotRead()
     // What does not depend on it still lands; the file it could not read is
     // never replaced.
     change.write(dir.filePath("b.mxy"), "new b");
-    QVERIFY(change.commit());
+    QCOMPARE(change.commit(), safefile::Landed::Done);
     QCOMPARE(contentOf(dir.filePath("b.mxy")), QByteArray("new b"));
     safefile::Change writesIt(anyFile);
     QVERIFY(!writesIt.read(linked, &seen));
     writesIt.write(linked, "written without it");
     writesIt.write(dir.filePath("b.mxy"), "newer b");
-    QVERIFY(!writesIt.commit());
+    QCOMPARE(writesIt.commit(), safefile::Landed::NotDone);
     QVERIFY(QFileInfo(linked).isSymLink());
     QCOMPARE(contentOf(target), QByteArray("outside"));
     QCOMPARE(contentOf(dir.filePath("b.mxy")), QByteArray("new b"));
@@ -426,7 +426,7 @@ void TstCommon::changeKeepsWhatItCannotRead()
     QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0200), 0);
     safefile::Change blind(anyFile);
     blind.write(unreadable, "new c");
-    QVERIFY(!blind.commit());
+    QCOMPARE(blind.commit(), safefile::Landed::NotDone);
     QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0600), 0);
     QCOMPARE(contentOf(unreadable), QByteArray("kept"));
 }

@@ -1,11 +1,91 @@
 #include "common/appstate.h"
 #include "common/gbk.h"
 #include "common/textrules.h"
+#include "common/safefile.h"
 #include "exercise/questionset.h"
+
+#include "fileflags.h"
+#include "killsteps.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// How the set's task file is kept from being replaced: marked before the
+// composition starts, or marked (or swapped for a folder) once the step
+// file, the first of the two, is new.
+enum class Block {
+    Immutable,
+    AppendOnly,
+    ImmutableMidway,
+    AppendOnlyMidway,
+    FolderMidway,
+};
+
+struct Midway
+{
+    QString stepFile;
+    QByteArray stepFileOld;
+    QString taskFile;
+    Block block = Block::Immutable;
+    bool done = false;
+};
+Midway midway;
+
+void blockTaskFile(const QString &path, Block block)
+{
+    switch (block) {
+    case Block::Immutable:
+    case Block::ImmutableMidway:
+        fileflags::set(path, fileflags::Flag::Immutable);
+        break;
+    case Block::AppendOnly:
+    case Block::AppendOnlyMidway:
+        fileflags::set(path, fileflags::Flag::AppendOnly);
+        break;
+    case Block::FolderMidway:
+        QFile::remove(path);
+        QDir().mkdir(path);
+        break;
+    }
+}
+
+// Called after every step of the composition that lands on disk.
+void blockOnceStepFileIsNew()
+{
+    if (midway.done)
+        return;
+    QFile f(midway.stepFile);
+    if (f.open(QIODevice::ReadOnly) && f.readAll() == midway.stepFileOld)
+        return;
+    midway.done = true;
+    blockTaskFile(midway.taskFile, midway.block);
+}
+
+// Every file of the folder by name, with its content.
+QMap<QString, QByteArray> filesOf(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(dir + u'/' + name);
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+bool copyFiles(const QString &from, const QString &to)
+{
+    bool ok = true;
+    for (const QString &name : QDir(from).entryList(QDir::Files))
+        ok = ok && QFile::copy(from + u'/' + name, to + u'/' + name);
+    return ok;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Block)
 
 class TstQuestionSet : public QObject
 {
@@ -25,6 +105,9 @@ private slots:
     void composeOfNoQuestionChangesNothing();
     void composeRefusesABadSetNumber();
     void composeTakesOnlyTheBanksUnits();
+    void refusedSetChangesNeitherFile_data();
+    void refusedSetChangesNeitherFile();
+    void killedCompositionLeavesAllOldOrAllNew();
 
 private:
     // Unit 0: three questions of 2, 3 and 1 steps; unit 1: one question of
@@ -276,10 +359,18 @@ void TstQuestionSet::composeRefusesABadSetNumber()
     resetAppState();
     QTemporaryDir dir;
     writeUnits(dir.path());
-    QCOMPARE(questionset::composeSet(dir.path(), "0001", 50), 0);
-    QCOMPARE(questionset::composeSet(dir.path(), "0001", -1), 0);
+    // Sets 20 and on are the units' own files; past 39 the task file's
+    // number is another file of the bank (set 40's is the step texts).
+    QVERIFY(gbk::writeLines(dir.filePath("288890.mxy"), {"texts"}));
+    const QByteArray unit0Steps = bytesOf(dir.filePath("288820.mxy"));
+    for (int setNo : {-1, 20, 40, 49, 50})
+        QCOMPARE(questionset::composeSet(dir.path(), "0001", setNo), 0);
     QCOMPARE(
-        QDir(dir.path()).entryList({"28880*", "28885*", "2887*", "28890*"}, QDir::Files).size(), 0);
+        QDir(dir.path()).entryList({"28880*", "28885*", "28886*", "28884*", "28889*"}, QDir::Files),
+        QStringList{"288890.mxy"});
+    QCOMPARE(gbk::readLines(dir.filePath("288890.mxy"), filelimits::Kind::StepTexts),
+             QStringList{"texts"});
+    QCOMPARE(bytesOf(dir.filePath("288820.mxy")), unit0Steps);
 }
 
 void TstQuestionSet::composeTakesOnlyTheBanksUnits()
@@ -300,6 +391,120 @@ void TstQuestionSet::composeTakesOnlyTheBanksUnits()
     QCOMPARE(questionset::composeSet(dir.path(), "030101010001", 19), 2);
     QCOMPARE(app().ex.QuestionCode[1], 101);
     QCOMPARE(app().ex.QuestionCode[2], 1);
+}
+
+void TstQuestionSet::refusedSetChangesNeitherFile_data()
+{
+    QTest::addColumn<Block>("block");
+    QTest::newRow("immutable task file") << Block::Immutable;
+    QTest::newRow("append-only task file") << Block::AppendOnly;
+    QTest::newRow("task file made immutable once the step file is new") << Block::ImmutableMidway;
+    QTest::newRow("task file made append-only once the step file is new")
+        << Block::AppendOnlyMidway;
+    QTest::newRow("folder in the task file's place once the step file is new")
+        << Block::FolderMidway;
+}
+
+// A set whose second file cannot be replaced is no set: neither of its two
+// files changes, nor the count and codes of the set that runs, and the
+// error names the file.
+void TstQuestionSet::refusedSetChangesNeitherFile()
+{
+    QFETCH(Block, block);
+    resetAppState();
+    QTemporaryDir dir;
+    const auto unmark = qScopeGuard([&dir] {
+        safefile::setStepHook(nullptr);
+        fileflags::clearAll(dir.path());
+    });
+    writeUnits(dir.path());
+    QCOMPARE(questionset::composeSet(dir.path(), "000100020003", 19), 3);
+    const QString steps = dir.filePath("288819.mxy");
+    const QString tasks = dir.filePath("288869.mxy");
+    const QByteArray oldSteps = bytesOf(steps);
+    const QByteArray oldTasks = bytesOf(tasks);
+    const bool midwayBlock = block == Block::ImmutableMidway || block == Block::AppendOnlyMidway ||
+                             block == Block::FolderMidway;
+    if (block != Block::FolderMidway) {
+        const QString scratch = dir.filePath("scratch");
+        QVERIFY(gbk::writeLines(scratch, {"x"}));
+        if (!fileflags::set(scratch, fileflags::Flag::Immutable))
+            QSKIP("the system does not let this test mark files");
+        fileflags::set(scratch, fileflags::Flag::Immutable, false);
+        QVERIFY(QFile::remove(scratch));
+    }
+    if (midwayBlock) {
+        midway = {steps, oldSteps, tasks, block, false};
+        safefile::setStepHook(blockOnceStepFileIsNew);
+    } else {
+        blockTaskFile(tasks, block);
+    }
+    QMap<QString, QByteArray> before = filesOf(dir.path());
+
+    QString error;
+    QCOMPARE(questionset::composeSet(dir.path(), "0003", 19, &error), 0);
+
+    safefile::setStepHook(nullptr);
+    QVERIFY(!midwayBlock || midway.done);
+    QVERIFY2(error.contains("288869"), qPrintable(error));
+    QCOMPARE(bytesOf(steps), oldSteps);
+    if (block == Block::FolderMidway) {
+        QVERIFY(QFileInfo(tasks).isDir());
+        before.remove("288869.mxy");
+    } else {
+        QCOMPARE(bytesOf(tasks), oldTasks);
+    }
+    // Nothing of the refused set is left beside the files.
+    QCOMPARE(filesOf(dir.path()), before);
+    QCOMPARE(app().ex.QuestionCount, 3);
+    QCOMPARE(app().ex.QuestionCode[1], 1);
+    QCOMPARE(app().ex.QuestionCode[2], 2);
+    QCOMPARE(app().ex.QuestionCode[3], 3);
+}
+
+// A composition killed at any step of it, followed by the next start's
+// finishing of what it left, leaves the set's two files both old or both
+// new.
+void TstQuestionSet::killedCompositionLeavesAllOldOrAllNew()
+{
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    resetAppState();
+    QTemporaryDir old;
+    writeUnits(old.path());
+    QCOMPARE(questionset::composeSet(old.path(), "000100020003", 19), 3);
+    const auto oldFiles = filesOf(old.path());
+    QTemporaryDir model;
+    QVERIFY(copyFiles(old.path(), model.path()));
+    const int steps = killsteps::countSteps(
+        [&] { QCOMPARE(questionset::composeSet(model.path(), "01010003", 19), 2); });
+    const auto newFiles = filesOf(model.path());
+    QVERIFY(newFiles.value("288819.mxy") != oldFiles.value("288819.mxy"));
+    QVERIFY(newFiles.value("288869.mxy") != oldFiles.value("288869.mxy"));
+
+    int killedOld = 0;
+    int killedNew = 0;
+    for (int k = 1; k <= steps; ++k) {
+        QTemporaryDir dir;
+        QVERIFY(copyFiles(old.path(), dir.path()));
+        QVERIFY2(
+            killsteps::killedAt(k, [&] { questionset::composeSet(dir.path(), "01010003", 19); }),
+            qPrintable(QStringLiteral("not killed at step %1").arg(k)));
+        // The next start finishes what the kill left.
+        QString why;
+        QVERIFY2(questionset::finishComposition(dir.path(), &why), qPrintable(why));
+        const auto now = filesOf(dir.path());
+        if (now == oldFiles) {
+            ++killedOld;
+        } else if (now == newFiles) {
+            ++killedNew;
+        } else {
+            QFAIL(qPrintable(QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps) +
+                             killsteps::mixture(now, oldFiles, newFiles)));
+        }
+    }
+    // Cut before its intent the composition did not happen, after it it did.
+    QVERIFY(killedOld > 0 && killedNew > 0);
 }
 
 QTEST_MAIN(TstQuestionSet)

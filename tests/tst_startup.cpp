@@ -163,6 +163,8 @@ private slots:
     void intentNamingTheLockLeavesItHeld();
     void halfDoneInstallIsFinishedFirst_data();
     void halfDoneInstallIsFinishedFirst();
+    void halfDoneCompositionIsFinished_data();
+    void halfDoneCompositionIsFinished();
 
     void pipesNeverHoldTheStart_data();
     void pipesNeverHoldTheStart();
@@ -538,6 +540,53 @@ void TstStartup::halfDoneInstallIsFinishedFirst()
     const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
     QVERIFY2(notices.contains(QStringLiteral("上次的题库升级无法完成")) &&
                  notices.contains(QDir::toNativeSeparators(prog + safefile::intentName())),
+             qPrintable(notices));
+}
+
+// A question set whose composition a killed run left recorded but not
+// carried out: the start finishes it (its new files are not taken for the
+// leftovers of cut writes), or, when it cannot be carried out whole, does
+// none of it and names it.
+void TstStartup::halfDoneCompositionIsFinished_data()
+{
+    QTest::addColumn<bool>("pipe"); // the task file's new file is a pipe
+    QTest::newRow("finished") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TstStartup::halfDoneCompositionIsFinished()
+{
+    QFETCH(bool, pipe);
+    const QString data = m_fx.dataDir();
+    const QByteArray oldSteps = "old steps\r\n";
+    const QByteArray oldTasks = "old tasks\r\n";
+    QVERIFY(writeBytes(data + QStringLiteral("288819.mxy"), oldSteps));
+    QVERIFY(writeBytes(data + QStringLiteral("288869.mxy"), oldTasks));
+    QVERIFY(writeBytes(data + QStringLiteral("288819.mxy.~examsim-St3p19"), "new steps\r\n"));
+    if (pipe)
+        QVERIFY(makePipe(data + QStringLiteral("288869.mxy.~examsim-T4sk19")));
+    else
+        QVERIFY(writeBytes(data + QStringLiteral("288869.mxy.~examsim-T4sk19"), "new tasks\r\n"));
+    QVERIFY(writeBytes(data + safefile::intentName(), "examsim change 1\n"
+                                                      "R\t288819.mxy.~examsim-St3p19\t288819.mxy\n"
+                                                      "R\t288869.mxy.~examsim-T4sk19\t288869.mxy\n"
+                                                      "end\n"));
+
+    QVERIFY(startToHomePage(20000));
+    if (!pipe) {
+        QCOMPARE(readBytes(data + QStringLiteral("288819.mxy")), QByteArray("new steps\r\n"));
+        QCOMPARE(readBytes(data + QStringLiteral("288869.mxy")), QByteArray("new tasks\r\n"));
+        const QStringList left = QDir(data).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY2(left.filter(QStringLiteral("examsim")).isEmpty(), qPrintable(left.join(u' ')));
+        return;
+    }
+    QCOMPARE(readBytes(data + QStringLiteral("288819.mxy")), oldSteps);
+    QCOMPARE(readBytes(data + QStringLiteral("288869.mxy")), oldTasks);
+    QVERIFY(QFileInfo::exists(data + safefile::intentName()));
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("288819.mxy.~examsim-St3p19")));
+    const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
+    QVERIFY2(notices.contains(QStringLiteral("上次组成的题目无法完成")) &&
+                 notices.contains(QStringLiteral("不是普通文件")),
              qPrintable(notices));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
+#include "fileflags.h"
 #include "localhttpserver.h"
 #include "updatefixture.h"
 
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -121,6 +124,8 @@ private slots:
     void noOfferWhileAnExerciseIsOpen();
     void refetchedListMustBeNewerToo_data();
     void refetchedListMustBeNewerToo();
+    void pendingIntentRefusesTheUpdate_data();
+    void pendingIntentRefusesTheUpdate();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1373,6 +1378,75 @@ void TstUpdater::refetchedListMustBeNewerToo()
     QVERIFY(m_dialog.isVisible());
     QCOMPARE(server.targets, QStringList({ListPath, ListPath}));
     QCOMPARE(inst.read("tkdata/288870.mxy"), oldTasks);
+    QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
+    QCOMPARE(m_ends, 0);
+}
+
+void TstUpdater::pendingIntentRefusesTheUpdate_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // the second entry of the pending intent
+    QTest::addColumn<QString>("reason");   // part of why it cannot be finished
+    QTest::addColumn<bool>("immutableUnit1");
+    QTest::newRow("an entry beyond the bank")
+        << QByteArray("R\tksdata/288893.mxy.~examsim-XyZ789\tksdata/288893.mxy")
+        << QStringLiteral("不在题库文件所在的文件夹中") << false;
+    QTest::newRow("a pipe as new file")
+        << QByteArray("R\ttkdata/288871.mxy.~examsim-Pipe00\ttkdata/288871.mxy")
+        << QStringLiteral("不是普通文件") << false;
+    QTest::newRow("an old file that may not be replaced")
+        << QByteArray("R\ttkdata/288871.mxy.~examsim-XyZ789\ttkdata/288871.mxy")
+        << QStringLiteral("只读") << true;
+}
+
+// An install left pending by an earlier run that cannot be finished comes
+// before any later one: an update started over it installs nothing, says so
+// with the intent and its reason, and leaves the bank and its version.
+void TstUpdater::pendingIntentRefusesTheUpdate()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, reason);
+    QFETCH(bool, immutableUnit1);
+    Install inst;
+    const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst.root.path()); });
+    QVERIFY(inst.write("tkdata/288870.mxy.~examsim-AbC123", "pending unit 0"));
+    QVERIFY(inst.write("ksdata/288893.mxy.~examsim-XyZ789", "taken over"));
+    QVERIFY(inst.write("tkdata/288871.mxy.~examsim-XyZ789", "pending unit 1"));
+    QCOMPARE(::mkfifo(QFile::encodeName(inst.path("tkdata/288871.mxy.~examsim-Pipe00")), 0644), 0);
+    QVERIFY(
+        inst.write(QStringLiteral("examsim.intent"),
+                   "examsim change 1\nR\ttkdata/288870.mxy.~examsim-AbC123\ttkdata/288870.mxy\n" +
+                       entry + "\nend\n"));
+    if (immutableUnit1 &&
+        !fileflags::set(inst.path("tkdata/288871.mxy"), fileflags::Flag::Immutable))
+        QSKIP("the system does not let this test mark files");
+    const QByteArray list = listBody({
+        "202612130000",
+        "D202001010000288870",
+        "E202001010000006188.mxy",
+    });
+    LocalHttpServer server;
+    server.answer(ListPath, {200, list});
+    server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+    QMap<QString, QByteArray> before = inst.snapshot();
+    before.remove(QStringLiteral("ksdata/288895.mxy")); // the fetched list is kept there
+    before.remove(QStringLiteral("ksdata/run.txt"));
+
+    const updater::Result r = pass();
+
+    QCOMPARE(r.outcome, updater::Outcome::Refused);
+    QVERIFY(!r.installed);
+    const QString told = m_prompt.questions.value(1);
+    QVERIFY2(told.contains(QStringLiteral("题库没有升级")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("examsim.intent")), qPrintable(told));
+    QVERIFY2(told.contains(reason), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("已更新")), qPrintable(told));
+    QMap<QString, QByteArray> after = inst.snapshot();
+    after.remove(QStringLiteral("ksdata/288895.mxy"));
+    after.remove(QStringLiteral("ksdata/run.txt"));
+    QCOMPARE(after, before);
     QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
     QCOMPARE(m_ends, 0);
 }

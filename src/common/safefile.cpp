@@ -12,8 +12,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
 
 namespace safefile {
 
@@ -24,13 +28,18 @@ const QString IsFolder = QStringLiteral("是一个文件夹，不是文件");
 const QString IsLink = QStringLiteral("是一个链接，不是文件");
 const QString IsSpecial = QStringLiteral("不是普通文件");
 const QString NoPermission = QStringLiteral("无法读取（没有读取权限）");
+const QString ReadOnly = QStringLiteral("是只读的");
 
 // The marker of this program's own temporary files: the new content of a
 // file lies beside it under its name + TempMarker + six characters until it
-// replaces the old one.
+// replaces the old one, and so does an old file kept aside while a change
+// is carried out.
 const QString TempMarker = QStringLiteral(".~examsim-");
 const QString IntentName = QStringLiteral("examsim.intent");
 const QByteArray IntentHead = "examsim change 1";
+
+// A new file is copied from its source a piece at a time.
+constexpr qint64 CopyPiece = 1024 * 1024;
 
 void (*stepHook)() = nullptr;
 bool syncToDisk = true;
@@ -60,6 +69,11 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 // What stands at path, the link itself when it is one. Empty when it is a
 // regular file or nothing; otherwise why it cannot be taken as a file.
 QString notAFile(const QString &path, bool *exists = nullptr)
@@ -84,10 +98,31 @@ QString notAFile(const QString &path, bool *exists = nullptr)
     return IsSpecial;
 }
 
+// Whether the system keeps the file at name as it is, whoever asks: marked
+// immutable or append-only, it can be neither replaced nor removed. (The
+// access check finds an immutable file, not an append-only one.)
+bool markedKept(const QByteArray &name)
+{
+#if defined(FS_IOC_GETFLAGS) && defined(FS_APPEND_FL) && defined(FS_IMMUTABLE_FL)
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool marked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                        (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    ::close(fd);
+    return marked;
+#else
+    Q_UNUSED(name);
+    return false;
+#endif
+}
+
 // Why the file at path may not be replaced by a new one: something else
-// than a regular file stands there, the file is read-only, or (when
-// readAs is given) it could not be read as a file of that kind. Empty when
-// it may, or when nothing is there.
+// than a regular file stands there, the file is read-only (by its
+// permissions, its file system, or marks that keep it from being changed),
+// or (when readAs is given) it could not be read as a file of that kind.
+// Empty when it may, or when nothing is there.
 QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs = nullptr)
 {
     bool exists = false;
@@ -95,8 +130,12 @@ QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs = nul
     if (!refused.isEmpty() || !exists)
         return refused;
     const QByteArray name = native(path);
-    if (::access(name.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-        return QStringLiteral("是只读的");
+    // EPERM: the system keeps the file as it is (immutable), whoever asks.
+    if (::access(name.constData(), W_OK) != 0 &&
+        (errno == EACCES || errno == EROFS || errno == EPERM))
+        return ReadOnly;
+    if (markedKept(name))
+        return ReadOnly;
     if (readAs) {
         const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && (errno == EACCES || errno == EPERM))
@@ -124,358 +163,33 @@ void syncFolder(const QString &folder)
     }
 }
 
-bool writeAll(int fd, const QByteArray &content, qint64 *written)
+bool writeAll(int fd, const char *data, qint64 size, qint64 *written)
 {
-    const char *data = content.constData();
-    qint64 left = content.size();
     *written = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data + *written, size_t(left));
+    while (*written < size) {
+        const ssize_t n = ::write(fd, data + *written, size_t(size - *written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         *written += n;
-        left -= n;
     }
     return true;
 }
 
-// Writes content into a new temporary file beside path, on disk before it
-// returns; its name in *temp. The old file's permissions carry over. On
-// failure nothing is left behind and *error says what failed.
-bool writeTemp(const QString &path, const QByteArray &content, QString *temp, QString *error)
+// A name beside path for a file of this program's own: path + the marker +
+// six letters or digits.
+QString ownName(const QString &path)
 {
-    const QFileInfo info(path);
-    struct stat old = {};
-    const bool hadOld = ::lstat(native(path).constData(), &old) == 0;
+    // Drawn from the system each time: a copy of this process (a fork) would
+    // otherwise draw the very names its parent and its siblings draw, and
+    // the half-written files of cut copies would take them.
     static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    int fd = -1;
-    int lastErrno = 0;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        // Drawn from the system each time: a copy of this process (a fork)
-        // would otherwise draw the very names its parent and its siblings
-        // draw, and the half-written files of cut copies would take them.
-        QString suffix;
-        for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char(Letters[QRandomGenerator::system()->bounded(62)]);
-        *temp = info.filePath() + TempMarker + suffix;
-        fd = ::open(native(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0666);
-        lastErrno = errno;
-        if (fd < 0 && lastErrno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        *error = withReason(QStringLiteral("无法在“%1”所在的文件夹中建立临时文件").arg(path),
-                            systemReason(lastErrno));
-        return false;
-    }
-    if (hadOld)
-        ::fchmod(fd, old.st_mode & 07777);
-    qint64 written = 0;
-    qint64 rest = 0;
-    const qsizetype half = content.size() / 2;
-    bool ok = writeAll(fd, content.left(half), &written);
-    if (ok && half > 0)
-        step();
-    ok = ok && writeAll(fd, content.mid(half), &rest);
-    written += rest;
-    int e = errno;
-    if (!ok) {
-        *error = withReason(QStringLiteral("写入“%1”时只写入了 %2 字节（共 %3 字节），"
-                                           "磁盘可能已满；原文件没有改动")
-                                .arg(path)
-                                .arg(written)
-                                .arg(content.size()),
-                            e == 0 ? QString() : systemReason(e));
-    } else if (syncToDisk && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        e = errno;
-        ok = false;
-        *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
-                                           "原文件没有改动")
-                                .arg(path),
-                            systemReason(e));
-    }
-    if (::close(fd) != 0 && ok) {
-        e = errno;
-        ok = false;
-        *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
-                                           "原文件没有改动")
-                                .arg(path),
-                            systemReason(e));
-    }
-    if (!ok)
-        ::unlink(native(*temp).constData());
-    else
-        step();
-    return ok;
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(Letters[QRandomGenerator::system()->bounded(62)]);
+    return path + TempMarker + suffix;
 }
-
-bool isOwnTemp(const QString &name)
-{
-    // Ours: a name + the marker + six letters or digits. (What the safe
-    // writes of earlier versions left cannot be told from a file of the
-    // candidate's own, such as "288862.mxy.backup": it is left.)
-    static const QRegularExpression own(QStringLiteral("^[^/]+\\.~examsim-[A-Za-z0-9]{6}$"));
-    return own.match(name).hasMatch();
-}
-
-// A change's intent: what is renamed over what, and what is removed, by
-// names relative to its folder.
-struct IntentEntry
-{
-    bool remove = false;
-    QString temp;
-    QString target;
-};
-
-QByteArray intentText(const QList<IntentEntry> &entries)
-{
-    QByteArray text = IntentHead + '\n';
-    for (const IntentEntry &e : entries) {
-        if (e.remove)
-            text += "D\t" + QFile::encodeName(e.target) + '\n';
-        else
-            text += "R\t" + QFile::encodeName(e.temp) + '\t' + QFile::encodeName(e.target) + '\n';
-    }
-    return text + "end\n";
-}
-
-// A name relative to the intent's folder that stays inside it.
-bool insideFolder(const QString &name)
-{
-    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\'))
-        return false;
-    const QStringList parts = name.split(u'/');
-    for (const QString &part : parts)
-        if (!datapath::isPlainName(part))
-            return false;
-    return true;
-}
-
-// The new content of target as this program writes it: beside it, under its
-// name + the marker + six letters or digits.
-bool isOwnTempOf(const QString &temp, const QString &target)
-{
-    const QString stem = target + TempMarker;
-    if (temp.size() != stem.size() + 6 || !temp.startsWith(stem))
-        return false;
-    for (qsizetype i = stem.size(); i < temp.size(); ++i) {
-        const char16_t c = temp[i].unicode();
-        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
-            return false;
-    }
-    return true;
-}
-
-// Why the folders on the way from folder to target (a path relative to it)
-// cannot be taken: one is missing, no folder, or a link that would lead the
-// change out of its folder. Empty when each is a folder of its own.
-QString folderOnTheWay(const QString &folder, const QString &target)
-{
-    const QStringList parts = target.split(u'/');
-    QString path = folder;
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        path += u'/' + parts[i];
-        struct stat st = {};
-        if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return QStringLiteral("“%1”不是文件夹").arg(QDir::toNativeSeparators(path));
-    }
-    return QString();
-}
-
-// Why a change may not remove (or write) target: what no kind of change
-// may name, whatever its own rule allows, then what its rule refuses.
-QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
-{
-    if (!insideFolder(target))
-        return QStringLiteral("“%1”不在它所在的文件夹中").arg(target);
-    if (target.section(u'/', -1) == IntentName)
-        return QStringLiteral("“%1”是修改记录本身").arg(target);
-    return rule.allows ? rule.allows(remove, target)
-                       : QStringLiteral("没有规定这类修改可以改动哪些文件");
-}
-
-enum class Parsed {
-    NotWhole, // cut while it was written: never recorded
-    Refused,  // whole, but it asks for what its kind of change may not do
-    Accepted,
-};
-
-Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<IntentEntry> *entries,
-                   QString *why)
-{
-    const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 3 || lines.first() != IntentHead || lines[lines.size() - 2] != "end" ||
-        !lines.last().isEmpty())
-        return Parsed::NotWhole;
-    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
-        const QList<QByteArray> f = lines[i].split('\t');
-        IntentEntry e;
-        if (f.size() == 2 && f[0] == "D") {
-            e.remove = true;
-            e.target = QFile::decodeName(f[1]);
-        } else if (f.size() == 3 && f[0] == "R") {
-            e.temp = QFile::decodeName(f[1]);
-            e.target = QFile::decodeName(f[2]);
-        } else {
-            *why = QStringLiteral("第%1行无法识别").arg(i + 1);
-            return Parsed::Refused;
-        }
-        *why = targetRefusal(e.remove, e.target, rule);
-        if (why->isEmpty() && !e.remove && !isOwnTempOf(e.temp, e.target))
-            *why = QStringLiteral("“%1”不是本程序为“%2”写的新文件").arg(e.temp, e.target);
-        if (!why->isEmpty())
-            return Parsed::Refused;
-        entries->append(e);
-    }
-    return Parsed::Accepted;
-}
-
-// Carries out the renames and removals of the intent in folder, if there is
-// one, and removes it. Every step may have been done before (a run killed
-// while finishing): a temporary file already renamed is no longer there, a
-// removed file is gone.
-bool finishIntent(const QString &folder, const IntentRule &rule, QString *error)
-{
-    const QString intentPath = QDir(folder).filePath(IntentName);
-    QByteArray text;
-    QString why;
-    switch (readRegular(intentPath, rule.intent, &text, &why)) {
-    case Found::Missing:
-        return true;
-    case Found::Refused:
-        *error = why;
-        return false;
-    case Found::File:
-        break;
-    }
-    QList<IntentEntry> entries;
-    // An intent that is not whole was never committed (it is written whole
-    // before any file is touched): the change did not happen. A whole one
-    // that asks for anything its kind of change may not do is not acted on
-    // at all; it stays, with the new files it names, for someone to look at.
-    const Parsed parsed = parseIntent(text, rule, &entries, &why);
-    if (parsed == Parsed::Refused) {
-        *error = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
-        return false;
-    }
-    if (parsed == Parsed::Accepted) {
-        for (const IntentEntry &e : std::as_const(entries)) {
-            why = folderOnTheWay(folder, e.target);
-            if (!why.isEmpty()) {
-                *error = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
-                return false;
-            }
-        }
-        const QDir dir(folder);
-        QStringList touched;
-        for (const IntentEntry &e : std::as_const(entries)) {
-            const QString parent = QFileInfo(dir.filePath(e.target)).path();
-            if (!touched.contains(parent))
-                touched.append(parent);
-            const QByteArray target = native(dir.filePath(e.target));
-            if (e.remove) {
-                const int removed = ::unlink(target.constData());
-                if (removed == 0)
-                    step();
-                if (removed != 0 && errno != ENOENT) {
-                    *error = withReason(QStringLiteral("所记的修改没有完成：无法删除“%1”")
-                                            .arg(QDir::toNativeSeparators(dir.filePath(e.target))),
-                                        systemReason(errno));
-                    return false;
-                }
-                continue;
-            }
-            const QByteArray temp = native(dir.filePath(e.temp));
-            struct stat st = {};
-            if (::lstat(temp.constData(), &st) != 0)
-                continue; // renamed before
-            // Only a regular file of ours takes a record's place: a link, a
-            // pipe or a folder under a temporary name is not what was written.
-            const QString targetName = QDir::toNativeSeparators(dir.filePath(e.target));
-            if (!S_ISREG(st.st_mode)) {
-                *error = QStringLiteral("所记的修改没有完成：“%1”的新文件“%2”不是普通文件")
-                             .arg(targetName, QDir::toNativeSeparators(dir.filePath(e.temp)));
-                return false;
-            }
-            if (::rename(temp.constData(), target.constData()) != 0) {
-                *error = withReason(
-                    QStringLiteral("所记的修改没有完成：无法用新内容替换“%1”").arg(targetName),
-                    systemReason(errno));
-                return false;
-            }
-            step();
-        }
-        for (const QString &parent : std::as_const(touched))
-            syncFolder(parent);
-    }
-    ::unlink(native(intentPath).constData());
-    syncFolder(folder);
-    step();
-    return true;
-}
-
-} // namespace
-
-bool write(const QString &path, const QByteArray &content, QString *error)
-{
-    return writeTogether({{path, content}}, error);
-}
-
-bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error)
-{
-    QString why;
-    QStringList temps;
-    const auto fail = [&] {
-        for (const QString &t : std::as_const(temps))
-            ::unlink(native(t).constData());
-        if (error)
-            *error = why;
-        return false;
-    };
-    // Every new file first: a failure here leaves every old one.
-    for (const auto &[path, content] : files) {
-        const QString refused = whyNotReplaced(path);
-        if (!refused.isEmpty()) {
-            why = QStringLiteral("“%1”%2，没有写入").arg(path, refused);
-            return fail();
-        }
-        QString temp;
-        if (!writeTemp(path, content, &temp, &why))
-            return fail();
-        temps.append(temp);
-    }
-    while (!temps.isEmpty()) {
-        const QString &path = files[files.size() - temps.size()].first;
-        if (::rename(native(temps.first()).constData(), native(path).constData()) != 0) {
-            // Files before this one may be new already; this one is not.
-            why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
-                             systemReason(errno));
-            return fail();
-        }
-        temps.removeFirst();
-        step();
-    }
-    return true;
-}
-
-bool append(const QString &path, const QByteArray &content)
-{
-    const int fd =
-        ::open(native(path).constData(),
-               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    struct stat st = {};
-    qint64 written = 0;
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writeAll(fd, content, &written);
-    ::close(fd);
-    return ok;
-}
-
-namespace {
 
 // Opens path without following a final link when noFollow, without waiting
 // on a pipe, and takes it only as a regular file within its kind's limit.
@@ -557,7 +271,533 @@ bool readAllWithin(QFile &file, filelimits::Kind kind, QByteArray *content, QStr
     }
 }
 
+// The new content of a file: bytes held, or a file of a kind that is read
+// a piece at a time while the new file is written, so that it is never held
+// whole.
+struct Content
+{
+    const QByteArray *bytes = nullptr;
+    QString source;
+    filelimits::Kind kind = filelimits::Kind::Record;
+};
+
+// Copies from in to fd until *copied reaches upTo (or the end of in when
+// upTo is -1), never past limit bytes in all. False on a failed read (then
+// *readError says why) or write.
+bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, qint64 *copied,
+              QString *readError)
+{
+    for (;;) {
+        qint64 want = piece.size();
+        if (upTo >= 0)
+            want = qMin(want, upTo - *copied);
+        if (want <= 0)
+            return true;
+        const qint64 n = in.read(piece.data(), want);
+        if (n < 0) {
+            *readError = withReason(QStringLiteral("无法读取"), in.errorString());
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (*copied + n > limit) {
+            *readError = QStringLiteral("在读取时变大了");
+            return false;
+        }
+        qint64 written = 0;
+        const bool ok = writeAll(fd, piece.constData(), n, &written);
+        *copied += written;
+        if (!ok)
+            return false;
+    }
+}
+
+// Writes content into a new temporary file beside path, on disk before it
+// returns; its name in *temp. The old file's permissions carry over. On
+// failure nothing is left behind and *error says what failed.
+bool writeTemp(const QString &path, const Content &content, QString *temp, QString *error)
+{
+    QFile in;
+    qint64 total = 0;
+    if (content.bytes) {
+        total = content.bytes->size();
+    } else {
+        bool found = false;
+        QString why;
+        if (!openChecked(in, content.source, content.kind, true, &found, &why)) {
+            *error = QStringLiteral("“%1”的新内容“%2”%3").arg(path, shown(content.source), why);
+            return false;
+        }
+        total = in.size();
+    }
+    struct stat old = {};
+    const bool hadOld = ::lstat(native(path).constData(), &old) == 0;
+    int fd = -1;
+    int lastErrno = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        *temp = ownName(QFileInfo(path).filePath());
+        fd = ::open(native(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0666);
+        lastErrno = errno;
+        if (fd < 0 && lastErrno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *error = withReason(QStringLiteral("无法在“%1”所在的文件夹中建立临时文件").arg(path),
+                            systemReason(lastErrno));
+        return false;
+    }
+    if (hadOld)
+        ::fchmod(fd, old.st_mode & 07777);
+    // Half of it, a step, the rest: a cut in the middle of a file is tried
+    // too.
+    const qint64 half = total / 2;
+    qint64 written = 0;
+    QString readError;
+    bool ok = false;
+    if (content.bytes) {
+        const char *data = content.bytes->constData();
+        ok = writeAll(fd, data, half, &written);
+        if (ok && half > 0)
+            step();
+        qint64 rest = 0;
+        ok = ok && writeAll(fd, data + half, total - half, &rest);
+        written += rest;
+    } else {
+        QByteArray piece(qsizetype(qMin<qint64>(CopyPiece, qMax<qint64>(total, 1))),
+                         Qt::Uninitialized);
+        const qint64 limit = filelimits::maxBytes(content.kind);
+        ok = copyPart(in, fd, piece, half, limit, &written, &readError);
+        if (ok && half > 0)
+            step();
+        ok = ok && copyPart(in, fd, piece, -1, limit, &written, &readError);
+    }
+    int e = errno;
+    if (!ok && !readError.isEmpty()) {
+        *error = QStringLiteral("“%1”的新内容“%2”%3；原文件没有改动")
+                     .arg(path, shown(content.source), readError);
+    } else if (!ok) {
+        *error = withReason(QStringLiteral("写入“%1”时只写入了 %2 字节（共 %3 字节），"
+                                           "磁盘可能已满；原文件没有改动")
+                                .arg(path)
+                                .arg(written)
+                                .arg(total),
+                            e == 0 ? QString() : systemReason(e));
+    } else if (syncToDisk && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        e = errno;
+        ok = false;
+        *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
+                                           "原文件没有改动")
+                                .arg(path),
+                            systemReason(e));
+    }
+    if (::close(fd) != 0 && ok) {
+        e = errno;
+        ok = false;
+        *error = withReason(QStringLiteral("无法把新内容存入“%1”（磁盘可能已满）；"
+                                           "原文件没有改动")
+                                .arg(path),
+                            systemReason(e));
+    }
+    if (!ok)
+        ::unlink(native(*temp).constData());
+    else
+        step();
+    return ok;
+}
+
+// Removes a file of this program's own by its name, when it is one: a
+// regular file (anything else put under its name is not ours).
+void dropOwn(const QString &path)
+{
+    const QByteArray name = native(path);
+    struct stat st = {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(name.constData());
+}
+
+bool isOwnTemp(const QString &name)
+{
+    // Ours: a name + the marker + six letters or digits. (What the safe
+    // writes of earlier versions left cannot be told from a file of the
+    // candidate's own, such as "288862.mxy.backup": it is left.)
+    static const QRegularExpression own(QStringLiteral("^[^/]+\\.~examsim-[A-Za-z0-9]{6}$"));
+    return own.match(name).hasMatch();
+}
+
+// A change's intent: what is renamed over what, and what is removed, by
+// names relative to its folder.
+struct IntentEntry
+{
+    bool remove = false;
+    QString temp;
+    QString target;
+};
+
+QByteArray intentText(const QList<IntentEntry> &entries)
+{
+    QByteArray text = IntentHead + '\n';
+    for (const IntentEntry &e : entries) {
+        if (e.remove)
+            text += "D\t" + QFile::encodeName(e.target) + '\n';
+        else
+            text += "R\t" + QFile::encodeName(e.temp) + '\t' + QFile::encodeName(e.target) + '\n';
+    }
+    return text + "end\n";
+}
+
+// A name relative to the intent's folder that stays inside it.
+bool insideFolder(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (const QString &part : parts)
+        if (!datapath::isPlainName(part))
+            return false;
+    return true;
+}
+
+// The new content of target as this program writes it: beside it, under its
+// name + the marker + six letters or digits.
+bool isOwnTempOf(const QString &temp, const QString &target)
+{
+    const QString stem = target + TempMarker;
+    if (temp.size() != stem.size() + 6 || !temp.startsWith(stem))
+        return false;
+    for (qsizetype i = stem.size(); i < temp.size(); ++i) {
+        const char16_t c = temp[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+// Why the folders on the way from folder to target (a path relative to it)
+// cannot be taken: one is missing, no folder, or a link that would lead the
+// change out of its folder. Empty when each is a folder of its own.
+QString folderOnTheWay(const QString &folder, const QString &target)
+{
+    const QStringList parts = target.split(u'/');
+    QString path = folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path += u'/' + parts[i];
+        struct stat st = {};
+        if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return QStringLiteral("“%1”不是文件夹").arg(shown(path));
+    }
+    return QString();
+}
+
+// Why a change may not remove (or write) target: what no kind of change
+// may name, whatever its own rule allows, then what its rule refuses.
+QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
+{
+    if (!insideFolder(target))
+        return QStringLiteral("“%1”不在它所在的文件夹中").arg(target);
+    if (target.section(u'/', -1) == IntentName)
+        return QStringLiteral("“%1”是修改记录本身").arg(target);
+    return rule.allows ? rule.allows(remove, target)
+                       : QStringLiteral("没有规定这类修改可以改动哪些文件");
+}
+
+enum class Parsed {
+    NotWhole, // cut while it was written: never recorded
+    Refused,  // whole, but it asks for what its kind of change may not do
+    Accepted,
+};
+
+Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<IntentEntry> *entries,
+                   QString *why)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 3 || lines.first() != IntentHead || lines[lines.size() - 2] != "end" ||
+        !lines.last().isEmpty())
+        return Parsed::NotWhole;
+    QStringList targets;
+    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split('\t');
+        IntentEntry e;
+        if (f.size() == 2 && f[0] == "D") {
+            e.remove = true;
+            e.target = QFile::decodeName(f[1]);
+        } else if (f.size() == 3 && f[0] == "R") {
+            e.temp = QFile::decodeName(f[1]);
+            e.target = QFile::decodeName(f[2]);
+        } else {
+            *why = QStringLiteral("第%1行无法识别").arg(i + 1);
+            return Parsed::Refused;
+        }
+        *why = targetRefusal(e.remove, e.target, rule);
+        if (why->isEmpty() && !e.remove && !isOwnTempOf(e.temp, e.target))
+            *why = QStringLiteral("“%1”不是本程序为“%2”写的新文件").arg(e.temp, e.target);
+        // A change names each of its files once: what would a second
+        // entry mean?
+        if (why->isEmpty() && targets.contains(e.target))
+            *why = QStringLiteral("“%1”出现了两次").arg(e.target);
+        if (!why->isEmpty())
+            return Parsed::Refused;
+        targets.append(e.target);
+        entries->append(e);
+    }
+    return Parsed::Accepted;
+}
+
+// How far an intent was carried out by one try.
+enum class Finished {
+    Done,      // all of it (or there was none), and the intent is gone
+    Untouched, // none of it by this try: every file as before, the intent stays
+    Partly,    // stopped halfway and what was done could not all be put back:
+               // the intent stays for the next start to complete
+};
+
+// Why an intent was not carried out: the file that kept it (as a change's
+// trouble: "“file”what"), and the whole as one text for the start's notice.
+struct IntentTrouble
+{
+    QString file;
+    QString what;
+    QString text;
+};
+
+// One rename or removal of an intent as this try carries it out.
+struct Move
+{
+    const IntentEntry *entry = nullptr;
+    QString target; // full paths
+    QString temp;
+    bool hadTarget = false;
+    QString kept; // a second name of the old file while the try runs
+    bool done = false;
+};
+
+// A second name for the old file at path, beside it, under a name of this
+// program's own (a hard link: nothing is copied), so that it can be put back
+// should the change stop halfway. Empty when the file system gives none.
+QString keepAside(const QString &path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = ownName(path);
+        if (::link(native(path).constData(), native(name).constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
+// Undoes the moves this try did, last first: each new file goes back under
+// its temporary name (for a later try), each old file back in its place.
+// False when any could not be put back.
+bool putBack(QList<Move> &moves)
+{
+    bool all = true;
+    for (qsizetype i = moves.size() - 1; i >= 0; --i) {
+        Move &m = moves[i];
+        if (!m.done)
+            continue;
+        const QByteArray target = native(m.target);
+        const QByteArray kept = native(m.kept);
+        bool back = false;
+        if (m.entry->remove) {
+            back = !m.kept.isEmpty() && ::rename(kept.constData(), target.constData()) == 0;
+        } else if (!m.hadTarget) {
+            back = ::rename(target.constData(), native(m.temp).constData()) == 0;
+        } else if (!m.kept.isEmpty() &&
+                   ::link(target.constData(), native(m.temp).constData()) == 0) {
+            step();
+            back = ::rename(kept.constData(), target.constData()) == 0;
+        }
+        if (!back) {
+            all = false;
+            continue;
+        }
+        m.done = false;
+        m.kept.clear();
+        step();
+    }
+    return all;
+}
+
+// Carries out the renames and removals of the intent in folder, if there is
+// one, and removes it. Every step may have been done before (a run killed
+// while finishing): a temporary file already renamed is no longer there, a
+// removed file is gone. Every entry is checked before the first of them is
+// carried out, and the old files are kept aside meanwhile: an intent that
+// cannot be carried out whole is not carried out at all.
+Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTrouble *trouble)
+{
+    const QString intentPath = QDir(folder).filePath(IntentName);
+    const auto refuse = [&](const QString &file, const QString &what, const QString &why) {
+        trouble->file = file;
+        trouble->what = what;
+        trouble->text = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
+        return Finished::Untouched;
+    };
+    QByteArray text;
+    QString why;
+    switch (readRegular(intentPath, rule.intent, &text, &why)) {
+    case Found::Missing:
+        return Finished::Done;
+    case Found::Refused:
+        *trouble = {intentPath, why, why};
+        return Finished::Untouched;
+    case Found::File:
+        break;
+    }
+    QList<IntentEntry> entries;
+    // An intent that is not whole was never committed (it is written whole
+    // before any file is touched): the change did not happen. A whole one
+    // that asks for anything its kind of change may not do is not acted on
+    // at all; it stays, with the new files it names, for someone to look at.
+    const Parsed parsed = parseIntent(text, rule, &entries, &why);
+    if (parsed == Parsed::Refused)
+        return refuse(intentPath, why, why);
+    const QDir dir(folder);
+    QList<Move> moves;
+    for (const IntentEntry &e : std::as_const(entries)) {
+        why = folderOnTheWay(folder, e.target);
+        if (!why.isEmpty())
+            return refuse(intentPath, why, why);
+        Move m;
+        m.entry = &e;
+        m.target = dir.filePath(e.target);
+        if (!e.remove) {
+            m.temp = dir.filePath(e.temp);
+            struct stat st = {};
+            if (::lstat(native(m.temp).constData(), &st) != 0) {
+                if (errno == ENOENT)
+                    continue; // renamed before
+                why = QStringLiteral("无法读取（%1）").arg(systemReason(errno));
+                return refuse(
+                    m.target, QStringLiteral("的新文件“%1”").arg(shown(m.temp)) + why,
+                    QStringLiteral("“%1”的新文件“%2”").arg(shown(m.target), shown(m.temp)) + why);
+            }
+            // Only a regular file of ours takes a file's place: a link, a
+            // pipe or a folder under a temporary name is not what was
+            // written.
+            if (!S_ISREG(st.st_mode))
+                return refuse(m.target,
+                              QStringLiteral("的新文件“%1”不是普通文件").arg(shown(m.temp)),
+                              QStringLiteral("“%1”的新文件“%2”不是普通文件")
+                                  .arg(shown(m.target), shown(m.temp)));
+        }
+        // The old file must be one that may be replaced or removed: a
+        // folder in its place, or a file the system keeps as it is, would
+        // stop the change halfway.
+        why = whyNotReplaced(m.target);
+        if (!why.isEmpty())
+            return refuse(m.target, why, QStringLiteral("“%1”").arg(shown(m.target)) + why);
+        struct stat st = {};
+        m.hadTarget = ::lstat(native(m.target).constData(), &st) == 0;
+        if (e.remove && !m.hadTarget)
+            continue; // removed before
+        moves.append(m);
+    }
+
+    const auto dropKept = [&moves] {
+        for (Move &m : moves)
+            if (!m.kept.isEmpty()) {
+                ::unlink(native(m.kept).constData());
+                m.kept.clear();
+            }
+    };
+    QStringList touched;
+    for (Move &m : moves) {
+        const QString parent = QFileInfo(m.target).path();
+        if (!touched.contains(parent))
+            touched.append(parent);
+        // The old file kept aside just before it goes: kept any earlier, a
+        // file marked meanwhile would keep its second name too.
+        if (m.hadTarget) {
+            m.kept = keepAside(m.target);
+            if (!m.kept.isEmpty())
+                step();
+        }
+        const QByteArray target = native(m.target);
+        const bool ok = m.entry->remove
+                            ? ::unlink(target.constData()) == 0 || errno == ENOENT
+                            : ::rename(native(m.temp).constData(), target.constData()) == 0;
+        if (!ok) {
+            const QString reason = systemReason(errno);
+            const QString what = withReason(
+                m.entry->remove ? QStringLiteral("无法删除") : QStringLiteral("无法写入"), reason);
+            const QString failed =
+                withReason((m.entry->remove ? QStringLiteral("无法删除“%1”")
+                                            : QStringLiteral("无法用新内容替换“%1”"))
+                               .arg(shown(m.target)),
+                           reason);
+            const bool restored = putBack(moves);
+            for (const QString &p : std::as_const(touched))
+                syncFolder(p);
+            dropKept();
+            trouble->file = m.target;
+            trouble->what = what;
+            if (restored) {
+                trouble->text = QStringLiteral("所记的修改没有完成：%1；已改动的文件都已还原，"
+                                               "其中的改动都没有执行")
+                                    .arg(failed);
+                return Finished::Untouched;
+            }
+            trouble->text = QStringLiteral("所记的修改只完成了一部分：%1；"
+                                           "已改动的文件无法还原，下次启动时会接着完成")
+                                .arg(failed);
+            return Finished::Partly;
+        }
+        m.done = true;
+        step();
+    }
+    for (const QString &parent : std::as_const(touched))
+        syncFolder(parent);
+    ::unlink(native(intentPath).constData());
+    syncFolder(folder);
+    step();
+    dropKept();
+    return Finished::Done;
+}
+
 } // namespace
+
+bool write(const QString &path, const QByteArray &content, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString refused = whyNotReplaced(path);
+    if (!refused.isEmpty())
+        return fail(QStringLiteral("“%1”%2，没有写入").arg(path, refused));
+    QString temp;
+    QString why;
+    Content c;
+    c.bytes = &content;
+    if (!writeTemp(path, c, &temp, &why))
+        return fail(why);
+    if (::rename(native(temp).constData(), native(path).constData()) != 0) {
+        why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
+                         systemReason(errno));
+        ::unlink(native(temp).constData());
+        return fail(why);
+    }
+    step();
+    return true;
+}
+
+bool append(const QString &path, const QByteArray &content)
+{
+    const int fd =
+        ::open(native(path).constData(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    qint64 written = 0;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    writeAll(fd, content.constData(), content.size(), &written);
+    ::close(fd);
+    return ok;
+}
 
 bool openForReading(QFile &file, const QString &path, filelimits::Kind kind, QString *error)
 {
@@ -613,15 +853,20 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
     content->clear();
     if (exists)
         *exists = false;
+    QString why;
     if (const Op *op = find(datapath::resolveForWrite(path))) {
-        if (!op->remove) {
+        if (op->remove)
+            return true;
+        if (op->source.isEmpty()) {
             *content = op->content;
-            if (exists)
-                *exists = true;
+        } else if (!safefile::read(op->source, op->sourceKind, content, &why)) {
+            addTrouble(op->source, why);
+            return false;
         }
+        if (exists)
+            *exists = true;
         return true;
     }
-    QString why;
     switch (readRegular(datapath::resolve(path), m_rule.files, content, &why)) {
     case Found::File:
         if (exists)
@@ -637,26 +882,32 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
     return false;
 }
 
-void Change::write(const QString &path, const QByteArray &content)
+Change::Op &Change::opFor(const QString &path)
 {
     const QString resolved = datapath::resolveForWrite(path);
     if (Op *op = find(resolved)) {
-        op->remove = false;
-        op->content = content;
-        return;
+        *op = Op{resolved};
+        return *op;
     }
-    m_ops.append(Op{resolved, false, content});
+    m_ops.append(Op{resolved});
+    return m_ops.last();
+}
+
+void Change::write(const QString &path, const QByteArray &content)
+{
+    opFor(path).content = content;
+}
+
+void Change::writeFrom(const QString &path, const QString &source, filelimits::Kind kind)
+{
+    Op &op = opFor(path);
+    op.source = source;
+    op.sourceKind = kind;
 }
 
 void Change::remove(const QString &path)
 {
-    const QString resolved = datapath::resolveForWrite(path);
-    if (Op *op = find(resolved)) {
-        op->remove = true;
-        op->content.clear();
-        return;
-    }
-    m_ops.append(Op{resolved, true, {}});
+    opFor(path).remove = true;
 }
 
 void Change::addTrouble(const QString &file, const QString &what)
@@ -677,21 +928,22 @@ QString Change::troubleText() const
 {
     QStringList lines;
     for (const Trouble &t : m_troubles)
-        lines.append(QStringLiteral("“%1”%2").arg(QDir::toNativeSeparators(t.file), t.what));
+        lines.append(QStringLiteral("“%1”%2").arg(shown(t.file), t.what));
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool Change::commit()
+Landed Change::commit()
 {
     for (const Op &op : std::as_const(m_ops))
         if (m_refused.contains(op.path))
             fail(op.path, QStringLiteral("无法读取，不能改写"));
     if (m_blocked)
-        return false;
+        return Landed::NotDone;
     if (m_ops.isEmpty())
-        return true;
+        return Landed::Done;
     const QString folder = m_root.isEmpty() ? QFileInfo(m_ops.first().path).path()
                                             : QDir::cleanPath(datapath::normalize(m_root));
+    const QString intentPath = QDir(folder).filePath(IntentName);
     // Each file by its name in the intent: relative to the folder.
     QStringList targets;
     for (const Op &op : std::as_const(m_ops)) {
@@ -700,8 +952,8 @@ bool Change::commit()
         const bool inside =
             m_root.isEmpty() ? QFileInfo(op.path).path() == folder : insideFolder(target);
         if (!inside) {
-            fail(op.path, QStringLiteral("不在文件夹“%1”中").arg(QDir::toNativeSeparators(folder)));
-            return false;
+            fail(op.path, QStringLiteral("不在文件夹“%1”中").arg(shown(folder)));
+            return Landed::NotDone;
         }
         targets.append(target);
     }
@@ -715,13 +967,14 @@ bool Change::commit()
             fail(m_ops[i].path, QStringLiteral("不能由这项修改改动（%1）").arg(refused));
     }
     if (m_blocked)
-        return false;
+        return Landed::NotDone;
     // An earlier change of this folder that could not be finished comes first:
-    // the files read for this one may be its old ones.
-    QString why;
-    if (!finishIntent(folder, m_rule, &why)) {
-        fail(QDir(folder).filePath(IntentName), why);
-        return false;
+    // the files read for this one may be its old ones. Until it is finished
+    // no later change lands.
+    IntentTrouble trouble;
+    if (finishIntent(folder, m_rule, &trouble) != Finished::Done) {
+        fail(intentPath, trouble.text);
+        return Landed::NotDone;
     }
     // Only regular files are replaced or removed, and only ones that can be
     // read and written: a record that cannot be read is kept, not
@@ -733,26 +986,32 @@ bool Change::commit()
             fail(op.path, refused);
     }
     if (m_blocked)
-        return false;
+        return Landed::NotDone;
 
     // The new files beside the old ones.
     QList<IntentEntry> entries;
     QStringList temps;
     const auto dropTemps = [&temps] {
         for (const QString &t : std::as_const(temps))
-            ::unlink(native(t).constData());
+            dropOwn(t);
     };
+    QString why;
     for (qsizetype i = 0; i < m_ops.size(); ++i) {
         const Op &op = m_ops[i];
         IntentEntry e;
         e.remove = op.remove;
         e.target = targets[i];
         if (!op.remove) {
+            Content content;
+            if (op.source.isEmpty())
+                content.bytes = &op.content;
+            content.source = op.source;
+            content.kind = op.sourceKind;
             QString temp;
-            if (!writeTemp(op.path, op.content, &temp, &why)) {
+            if (!writeTemp(op.path, content, &temp, &why)) {
                 dropTemps();
                 fail(op.path, QStringLiteral("无法写入：") + why);
-                return false;
+                return Landed::NotDone;
             }
             temps.append(temp);
             // Beside its target, so named from the same folder.
@@ -763,29 +1022,44 @@ bool Change::commit()
 
     // One file needs no intent: its rename is the change.
     if (entries.size() > 1) {
-        const QString intentPath = QDir(folder).filePath(IntentName);
         QString temp;
-        if (!writeTemp(intentPath, intentText(entries), &temp, &why)) {
+        Content content;
+        const QByteArray text = intentText(entries);
+        content.bytes = &text;
+        if (!writeTemp(intentPath, content, &temp, &why)) {
             dropTemps();
             fail(intentPath, why);
-            return false;
+            return Landed::NotDone;
         }
         if (::rename(native(temp).constData(), native(intentPath).constData()) != 0) {
             why = systemReason(errno);
             ::unlink(native(temp).constData());
             dropTemps();
             fail(intentPath, QStringLiteral("无法写入（%1）").arg(why));
-            return false;
+            return Landed::NotDone;
         }
         syncFolder(folder);
         step();
         // From here on the change has happened: what is not carried out now
-        // is by the next start.
-        if (!finishIntent(folder, m_rule, &why)) {
-            fail(intentPath, why);
-            return false;
+        // is by the next start, unless it is taken back whole below.
+        switch (finishIntent(folder, m_rule, &trouble)) {
+        case Finished::Done:
+            return Landed::Done;
+        case Finished::Untouched:
+            // None of it landed (every old file is back in its place): it is
+            // taken back as if it had never been recorded.
+            fail(trouble.file, trouble.what);
+            if (::unlink(native(intentPath).constData()) != 0)
+                return Landed::Recorded;
+            syncFolder(folder);
+            step();
+            dropTemps();
+            return Landed::NotDone;
+        case Finished::Partly:
+            fail(intentPath, trouble.text);
+            return Landed::Recorded;
         }
-        return true;
+        return Landed::Recorded;
     }
     const Op &op = m_ops.first();
     const bool ok =
@@ -795,10 +1069,10 @@ bool Change::commit()
         why = systemReason(errno);
         dropTemps();
         fail(op.path, QStringLiteral("无法写入（%1）").arg(why));
-        return false;
+        return Landed::NotDone;
     }
     step();
-    return true;
+    return Landed::Done;
 }
 
 void setStepHook(void (*hook)())
@@ -818,11 +1092,11 @@ QString intentName()
 
 bool finishChanges(const QString &folder, const IntentRule &rule, QString *error)
 {
-    QString why;
-    const bool finished = finishIntent(folder, rule, &why);
+    IntentTrouble trouble;
+    const bool finished = finishIntent(folder, rule, &trouble) == Finished::Done;
     if (!finished && error)
-        *error = QStringLiteral("“%1”%2").arg(
-            QDir::toNativeSeparators(QDir(folder).filePath(IntentName)), why);
+        *error =
+            QStringLiteral("“%1”%2").arg(shown(QDir(folder).filePath(IntentName)), trouble.text);
     // With the intent carried out, any temporary file left is one whose
     // write was cut before its change was recorded: the old file stands.
     if (finished)
@@ -832,17 +1106,17 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
 
 void dropCutWrites(const QString &folder)
 {
+    // A change recorded there and not finished still needs its new files.
+    struct stat st = {};
+    if (::lstat(native(QDir(folder).filePath(IntentName)).constData(), &st) == 0)
+        return;
     DIR *d = ::opendir(native(folder).constData());
     if (!d)
         return;
     while (const dirent *entry = ::readdir(d)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (!isOwnTemp(name))
-            continue;
-        const QByteArray path = native(QDir(folder).filePath(name));
-        struct stat st = {};
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.constData());
+        if (isOwnTemp(name))
+            dropOwn(QDir(folder).filePath(name));
     }
     ::closedir(d);
 }

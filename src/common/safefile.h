@@ -23,13 +23,6 @@ namespace safefile {
 // link.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
-// Writes several files the same way, as one step: every new file is written
-// whole beside its old one before any old one is replaced, so a write that
-// fails (a full disk, a file that may not be replaced) leaves every old file
-// as it was. Nothing records the replacements themselves (see Change for
-// that): it is meant for files written afresh before each use.
-bool writeTogether(const QList<std::pair<QString, QByteArray>> &files, QString *error = nullptr);
-
 // Appends to a log-style file (never read back by the program). Creates it
 // when missing. Returns false when it cannot be opened, or when anything but a
 // regular file stands in its place (never written through a link).
@@ -86,12 +79,22 @@ struct IntentRule
     bool replacesUnreadable = false;
 };
 
+// How far a change got: what its caller may tell the candidate.
+enum class Landed {
+    NotDone,  // nothing of it landed: every file is as it was
+    Recorded, // recorded, but not all carried out: the next start (or the
+              // next change of its folder) completes it
+    Done,     // every file is as the change leaves it
+};
+
 // A change of several files of one folder that lands whole or not at all,
 // even when the process is killed at any moment of it: every new file is
 // written beside its old one first, then one small intent file names the
 // renames and removals, then they are carried out and the intent removed.
 // A start that finds an intent finishes it (finishChanges), so the files are
-// either all old or all new.
+// either all old or all new. Every entry of an intent is checked before the
+// first rename, and the old files are kept aside while the renames run: a
+// change that stops halfway all the same puts them back.
 //
 // Reads go through the change: a file already written or removed by it reads
 // as the change leaves it. A file that is there but cannot be read (see
@@ -118,20 +121,28 @@ public:
     // the two apart.
     bool read(const QString &path, QByteArray *content, bool *exists = nullptr);
     void write(const QString &path, const QByteArray &content);
+    // The file at source, a regular file of kind, becomes the new content
+    // of path. It is read only as the change lands, a piece at a time, so a
+    // change of large files never holds them in memory; a source that cannot
+    // be read then keeps the whole change from landing.
+    void writeFrom(const QString &path, const QString &source, filelimits::Kind kind);
     void remove(const QString &path);
 
     // Names a trouble of the caller's and keeps the whole change from
     // landing.
     void fail(const QString &file, const QString &what);
 
-    // Carries the change out. False when it could not be carried out:
-    // nothing was changed then, unless the trouble came after the change was
-    // recorded (a rename refused halfway), and then the intent stays for the
-    // next finishChanges to complete. Files that could not be read do not
-    // stop it; fail() and a file it was told to write after a refused read
-    // do. A change without files succeeds at once. Every file must lie in
-    // one folder, or below the root given.
-    bool commit();
+    // Carries the change out and says how far it got. NotDone: nothing
+    // was changed, also when a rename failed halfway (what was done was put
+    // back), or when an earlier change of the folder that comes first could
+    // not be finished (named in the troubles with why). Recorded: the
+    // change was recorded but stopped halfway and could not be put back;
+    // the next finishChanges, or the next change of the folder, completes
+    // it. Files that could not be read do not stop it; fail() and a file it
+    // was told to write after a refused read do. A change without files is
+    // done at once. Every file must lie in one folder, or below the root
+    // given.
+    Landed commit();
 
     // What could not be read, or what kept the change from landing: the file
     // (as given) and what is wrong with it, in words for the candidate.
@@ -153,8 +164,12 @@ private:
         QString path; // as resolved for writing
         bool remove = false;
         QByteArray content;
+        QString source; // when not empty: the file that holds the content
+        filelimits::Kind sourceKind = filelimits::Kind::Record;
     };
     Op *find(const QString &resolvedPath);
+    // The entry of path, found or added, emptied for its new use.
+    Op &opFor(const QString &path);
     void addTrouble(const QString &file, const QString &what);
 
     IntentRule m_rule;
@@ -167,8 +182,9 @@ private:
 
 // For tests that cut writes short at each of their steps: called after every
 // step that lands on disk (half of a new file written, a new file whole, a
-// change's intent recorded, each of its renames and removals, its intent
-// removed; for a single safe write its rename). Null: nothing is called.
+// change's intent recorded, each old file kept aside, each of its renames and
+// removals and of their undoing, its intent removed; for a single safe write
+// its rename). Null: nothing is called.
 void setStepHook(void (*hook)());
 
 // Whether writes wait until the disk holds them (on by default). A killed
@@ -194,7 +210,9 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
 // Removes the temporary files that writes cut short left in folder (this
 // program's own only), as finishChanges does in the folder of the intent:
 // for the other folders a change with a root spans. The same care applies:
-// only where no write of this program can be under way.
+// only where no write of this program can be under way. A folder that holds
+// an intent not yet finished keeps them all: that change still needs its new
+// files.
 void dropCutWrites(const QString &folder);
 
 } // namespace safefile

@@ -6,8 +6,10 @@
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
+#include "platform/platform.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace questionset {
 
@@ -130,7 +132,7 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo, QString 
     auto &ex = app().ex;
     if (writeError)
         writeError->clear();
-    if (setNo < 0 || setNo > 49) {
+    if (setNo < 0 || setNo >= ComposedSets) {
         reportSkipped(9, QStringLiteral("题组编号超出范围：%1").arg(setNo));
         return 0;
     }
@@ -209,12 +211,11 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo, QString 
     // the set that runs may be this very set number (a random paper's 19 and
     // the review of its not-completed questions), so its two files and its
     // count and codes stay together as they were.
-    QString error;
-    const QString stepPath = dir + QString::number(288800 + setNo) + QStringLiteral(".mxy");
-    const QString taskPath = dir + QString::number(288850 + setNo) + QStringLiteral(".mxy");
-    if (!safefile::writeTogether({{datapath::resolveForWrite(stepPath), stepOut},
-                                  {datapath::resolveForWrite(taskPath), taskOut}},
-                                 &error)) {
+    safefile::Change change(intentRule());
+    change.write(dir + QString::number(288800 + setNo) + QStringLiteral(".mxy"), stepOut);
+    change.write(dir + QString::number(288850 + setNo) + QStringLiteral(".mxy"), taskOut);
+    if (change.commit() != safefile::Landed::Done) {
+        const QString error = change.troubleText();
         reportSkipped(75, QStringLiteral("无法写入题组文件：%1").arg(error));
         if (writeError)
             *writeError = error;
@@ -224,6 +225,42 @@ int composeSet(const QString &dataDir, const QString &codes, int setNo, QString 
         ex.QuestionCode[i] = composed[i - 1];
     ex.QuestionCount = count;
     return count;
+}
+
+safefile::IntentRule intentRule()
+{
+    const auto allows = [](bool remove, const QString &target) {
+        // The step files 288800 to 288819 and the task files 288850 to
+        // 288869, in any letter case (a file found under another case is
+        // written under its own name).
+        static const QRegularExpression setFile(QStringLiteral("^2888[0156][0-9]\\.mxy$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (!setFile.match(target).hasMatch())
+            return QStringLiteral("“%1”不是题组文件").arg(target);
+        if (remove)
+            return QStringLiteral("题组文件“%1”不会被删除").arg(target);
+        return QString();
+    };
+    // Its intent names two files: far within what a record change's may.
+    return {allows, filelimits::Kind::StepFile, filelimits::Kind::RecordIntent,
+            /*replacesUnreadable=*/true};
+}
+
+bool finishComposition(const QString &dataDir, QString *problem)
+{
+    return safefile::finishChanges(datapath::resolve(dataDir), intentRule(), problem);
+}
+
+void finishCompositionAtStart(const QString &dataDir)
+{
+    QString why;
+    if (finishComposition(dataDir, &why))
+        return;
+    if (platform::Prompt *prompt = platform::services().prompt)
+        prompt->inform(nullptr, QStringLiteral("系统提示"),
+                       QStringLiteral("上次组成的题目无法完成：\r\n%1。\r\n\r\n"
+                                      "请老师检查题库文件夹。")
+                           .arg(why));
 }
 
 } // namespace questionset

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace safefile {
+struct IntentRule;
+}
+
 // The files of a question set and the first step line of each question.
 namespace questionset {
 
@@ -43,13 +47,20 @@ int openUnit(const QString &dataDir, int unit);
 // The most units a bank can have (their files are sets 20 to 39).
 constexpr int MaxBankUnits = 20;
 
-// Composes question set setNo (0 to 49) in dataDir from a list of four-digit
+// The sets a composition writes: 0 to 19. From 20 on the numbers name the
+// units' own files, and past 39 the task file's number names other files of
+// the bank (the step texts, the paper list, the installed version).
+constexpr int ComposedSets = 20;
+
+// Composes question set setNo (0 to ComposedSets - 1) in dataDir from a list of four-digit
 // question codes (unit in two digits from 0, item in two digits from 1,
 // back to back): for each code in list order its task line from the unit's
 // task file (288870 + unit) and its block of step records from the unit's
 // step file (288820 + unit) are copied byte for byte into the set's task
 // file (288850 + setNo) and step file (288800 + setNo), both written whole,
-// CR LF, through a safe write. A code whose unit files or item do not exist,
+// CR LF, as one change (safefile::Change): a kill at any moment leaves
+// both files old or both new, once the next start has finished what it
+// left (finishComposition). A code whose unit files or item do not exist,
 // whose question has no steps or whose step block is cut short, or whose
 // unit is past the bank's UnitCount (past 20 units when it is not known), is left out
 // and reported in the run log; at most MaxQuestions questions are taken. Sets QuestionCount and
@@ -60,5 +71,21 @@ constexpr int MaxBankUnits = 20;
 // left empty otherwise).
 int composeSet(const QString &dataDir, const QString &codes, int setNo,
                QString *writeError = nullptr);
+
+// What a composition may write: the two files of a composed set, new
+// content only. An old set file that cannot be read is replaced all the
+// same: a set's files are rewritten from scratch at every composition.
+safefile::IntentRule intentRule();
+
+// Finishes a composition that a killed run left half done in dataDir and
+// removes what writes cut short left there. Only under the installation's
+// lock, before any set is composed. False (with *problem naming the intent
+// and why) when one was found that could not be finished: nothing of it was
+// done then.
+bool finishComposition(const QString &dataDir, QString *problem = nullptr);
+
+// The same at a start: what could not be finished is named to the
+// candidate in the system's notice.
+void finishCompositionAtStart(const QString &dataDir);
 
 } // namespace questionset

@@ -97,13 +97,19 @@ void writePaired(Change &change, const QString &listPath, const QString &flagsPa
     change.writeLine(flagsPath, list.flags);
 }
 
-// Carries a change out; what kept any of it from landing is told.
+// Carries a change out; what kept any of it from landing is told, and so
+// is a change that the next start completes. True when it landed or is to.
 bool land(Change &change)
 {
-    const bool ok = change.commit();
-    if (change.hasTroubles())
+    const safefile::Landed landed = change.commit();
+    if (landed == safefile::Landed::Recorded) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           pendingMessage(change.troubleText()));
+    } else if (change.hasTroubles()) {
         tellTrouble(change.troubleText());
-    return ok;
+    }
+    return landed != safefile::Landed::NotDone;
 }
 
 // Codes of the set's completed questions.
@@ -310,6 +316,13 @@ QString troubleMessage(const QString &troubleText)
 {
     return QStringLiteral("以下记录文件无法使用，它们没有改动：\r\n%1\r\n\r\n"
                           "有关的练习记录没有保存。请检查记录文件夹中的这些文件。")
+        .arg(troubleText);
+}
+
+QString pendingMessage(const QString &troubleText)
+{
+    return QStringLiteral("练习记录的修改没有全部完成，下次启动时会接着完成：\r\n%1\r\n\r\n"
+                          "请检查记录文件夹中的这些文件。")
         .arg(troubleText);
 }
 

@@ -114,7 +114,7 @@ public:
     // to away. False when from cannot be read.
     bool copy(const QString &from, const QString &to);
 
-    bool commit() { return m_files.commit(); }
+    safefile::Landed commit() { return m_files.commit(); }
     bool hasTroubles() const { return m_files.hasTroubles(); }
     QString troubleText() const { return m_files.troubleText(); }
 
@@ -127,6 +127,9 @@ private:
 QString troubleMessage(const QString &troubleText);
 // Shows it in the system's notice (nothing when there is no trouble).
 void tellTrouble(const QString &troubleText);
+// The candidate's notice that a change of records stopped halfway and is
+// completed at the next start: its troubles, one file a line.
+QString pendingMessage(const QString &troubleText);
 
 // Finishes a record change that a killed run left half done and removes the
 // temporary files of writes that were cut short, in the record folder dir.

@@ -10,6 +10,8 @@
 #include "common/skindialog.h"
 #include "common/textrules.h"
 #include "common/twips.h"
+#include "exercise/installcheck.h"
+#include "exercise/questionset.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
 #include "home/homestate.h"
@@ -204,6 +206,11 @@ void FrmStart::formLoad()
     // An update that a killed run left half installed is finished before
     // anything of the bank is read.
     updater::finishInstallAtStart(home::programDir());
+    // So is a question set whose composition a killed run left half done.
+    installcheck::Problem noData;
+    const QString data = installcheck::dataFolderOf(home::programDir(), &noData);
+    if (!data.isEmpty())
+        questionset::finishCompositionAtStart(data);
     home::installExerciseHooks();
     readInfo();
     if (!s_unreadable.isEmpty()) {

@@ -447,11 +447,15 @@ void FrmFengmian::newRandomPaper()
     homerecords::stageNewPaper(change, records::folder(), paper, RandomPaperCount,
                                QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"),
                                &PaperResultLines);
-    if (change.hasTroubles() || !change.commit()) {
+    const safefile::Landed landed =
+        change.hasTroubles() ? safefile::Landed::NotDone : change.commit();
+    if (landed != safefile::Landed::Done) {
         report(m_errTag, 75, change.troubleText());
         notice(QStringLiteral("随机试卷"),
-               Breaks3 + QStringLiteral("无法保存新的随机试卷，请检查记录文件夹：\r\n") +
-                   change.troubleText());
+               Breaks3 + (landed == safefile::Landed::Recorded
+                              ? records::pendingMessage(change.troubleText())
+                              : QStringLiteral("无法保存新的随机试卷，请检查记录文件夹：\r\n") +
+                                    change.troubleText()));
         return;
     }
     startLianXi();
@@ -511,12 +515,17 @@ void FrmFengmian::LblShiJuanDel_Click(int index)
     // together or not at all.
     records::Change change;
     homerecords::stageDeletePaper(change, records::folder(), index, RandomPaperCount);
-    if (change.hasTroubles() || !change.commit()) {
-        // The papers stay as they were: so do their records.
+    const safefile::Landed landed =
+        change.hasTroubles() ? safefile::Landed::NotDone : change.commit();
+    if (landed != safefile::Landed::Done) {
+        // The papers stay as they were: so do their records (or the next
+        // start completes both).
         report(m_errTag, 75, change.troubleText());
         notice(QStringLiteral("删除试卷"),
-               Breaks3 + QStringLiteral("无法删除这套试卷，请检查记录文件夹：\r\n") +
-                   change.troubleText());
+               Breaks3 + (landed == safefile::Landed::Recorded
+                              ? records::pendingMessage(change.troubleText())
+                              : QStringLiteral("无法删除这套试卷，请检查记录文件夹：\r\n") +
+                                    change.troubleText()));
         m_errTag = QStringLiteral("clickbotn");
         return;
     }
@@ -628,9 +637,14 @@ void FrmFengmian::recordClear(int index)
     // it is.
     records::Change change;
     const bool staged = homerecords::stageClear(change, records::folder(), bookmarks, filter);
-    if (change.hasTroubles() || (staged && !change.commit())) {
+    const safefile::Landed landed = change.hasTroubles() ? safefile::Landed::NotDone
+                                    : staged             ? change.commit()
+                                                         : safefile::Landed::Done;
+    if (landed != safefile::Landed::Done) {
         report(m_errTag, 75, change.troubleText());
-        notice(title, Breaks3 + records::troubleMessage(change.troubleText()));
+        notice(title, Breaks3 + (landed == safefile::Landed::Recorded
+                                     ? records::pendingMessage(change.troubleText())
+                                     : records::troubleMessage(change.troubleText())));
         return;
     }
     if (!staged)

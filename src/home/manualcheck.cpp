@@ -38,6 +38,7 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     }
     records::finishChanges(records::folder());
     updater::finishInstallAtStart(options.programDir);
+    questionset::finishCompositionAtStart(cfg.DataDir);
 
     // Only a unit's own set says which questions it holds (item i of unit u
     // is code u * 100 + i); the codes of any other set are not known here,

@@ -450,31 +450,31 @@ bool installChecked(const QList<updatecheck::Staged> &files, const QString &list
 {
     const QString folderName = updatelist::dataFolderName(home::programDir(), app().cfg.DataDir);
     safefile::Change change(installRule(folderName), home::programDir());
-    for (const updatecheck::Staged &f : files) {
-        QByteArray content;
-        QString why;
-        if (!safefile::read(f.staged, updatecheck::limitOf(f), &content, &why)) {
-            refused->append(f.name + QStringLiteral("：") + why);
-            return false;
-        }
-        change.write(f.installed, content);
-    }
-    QByteArray list;
-    QString why;
-    if (!safefile::read(datapath::resolve(listPath), filelimits::Kind::UpdateList, &list, &why)) {
-        refused->append(QStringLiteral("288895.mxy：") + why);
-        return false;
-    }
-    change.write(home::dataFile(QStringLiteral("288895")), list);
-    if (change.commit())
+    // Each new file is copied from its staged one as the change lands, a
+    // piece at a time: however large the update, the install never holds
+    // its files in memory.
+    for (const updatecheck::Staged &f : files)
+        change.writeFrom(f.installed, f.staged, updatecheck::limitOf(f));
+    change.writeFrom(home::dataFile(QStringLiteral("288895")), datapath::resolve(listPath),
+                     filelimits::Kind::UpdateList);
+    switch (change.commit()) {
+    case safefile::Landed::Done:
+    // Recorded: its intent stands, and what a refused rename left undone
+    // the next start completes.
+    case safefile::Landed::Recorded:
         return true;
-    // Once its intent is recorded the change has happened: what a refused
-    // rename left undone, the next start finishes.
-    if (QFileInfo::exists(QDir(home::programDir()).filePath(safefile::intentName())))
-        return true;
-    for (const safefile::Change::Trouble &t : change.troubles())
-        refused->append(QFileInfo(t.file).fileName() + QStringLiteral("：无法写入（") + t.what +
-                        QStringLiteral("）"));
+    case safefile::Landed::NotDone:
+        break;
+    }
+    for (const safefile::Change::Trouble &t : change.troubles()) {
+        const QString name = QFileInfo(t.file).fileName();
+        // An earlier install that could not be finished keeps every later
+        // one out: it is named with why, not taken for this one.
+        if (name == safefile::intentName())
+            refused->append(name + QStringLiteral("（上次没有完成的升级）：") + t.what);
+        else
+            refused->append(name + QStringLiteral("：无法写入（") + t.what + QStringLiteral("）"));
+    }
     return false;
 }
 

@@ -73,8 +73,12 @@ safefile::IntentRule installRule(const QString &dataFolderName);
 // Installs the checked files and the list at listPath (whose version becomes
 // the installed one) as one change spanning the program folder: a kill at
 // any moment leaves the old bank with the old version or the new bank with
-// the new one, and a start finishes what a kill left (finishInstall). False
-// with the reasons in *refused ("name：why") when nothing was changed.
+// the new one, and a start finishes what a kill left (finishInstall). Each
+// file is copied from its staged one a piece at a time. True when the
+// install landed, or was recorded and is completed by the next start; false
+// with the reasons in *refused ("name：why") when nothing was changed, among
+// them an earlier install that could not be finished (named by its intent,
+// with why), which keeps every later one out.
 bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
                     QStringList *refused);
 
