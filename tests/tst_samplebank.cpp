@@ -55,6 +55,7 @@ private slots:
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
     void textsSurviveTheCodePage();
+    void namesAreOurOwn();
     void picturesDecode();
     void aPictureIsStoredOncePerContent();
     void ribbonCaptionsFitTheirButtons();
@@ -393,7 +394,7 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         int tool;
         const char *current;
     } rows[] = {
-        {"“视差”", 314, "Office 主题"},    // the plain look the bank starts from
+        {"“视差”", 314, "默认主题"},       // the plain look the bank starts from
         {"“样式 6”", 318, "样式 1"},       // the theme's own background
         {"“推入”切换效果", 402, "自底部"}, // a push comes from the bottom at first
         {"“涟漪”", 412, "无"},             // no transition yet
@@ -738,6 +739,39 @@ void TstSampleBank::textsSurviveTheCodePage()
     for (const QString &w : wrong)
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "texts changed by the code page (listed above)");
+}
+
+// Every name the bank shows is of our own making: no text, ribbon caption,
+// drop-down entry or caption drawn on a picture carries a maker's brand.
+void TstSampleBank::namesAreOurOwn()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList texts;
+    for (const BankQuestion &q : b.questions())
+        texts << q.task;
+    texts << b.stepTexts() << menuFileLines();
+    const QMap<QString, QString> pages = help::pages();
+    for (const QString &page : pages)
+        texts << page;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it)
+        texts << b.captions(it.key());
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        QStringList strip;
+        art::ribbonStrip(tab, &strip);
+        texts << art::tabName(tab) << strip;
+    }
+    for (int key : layoutsource::level1Keys())
+        art::level1Panel(key, layoutsource::level1Items(key), &texts);
+    for (int key : layoutsource::level2Keys())
+        art::level2Panel(key, layoutsource::level2Items(key), &texts);
+    QStringList branded;
+    for (const QString &t : std::as_const(texts))
+        for (const char *brand : {"office", "微软"})
+            if (t.contains(QString::fromUtf8(brand), Qt::CaseInsensitive))
+                branded << t;
+    branded.removeDuplicates();
+    QVERIFY2(branded.isEmpty(), qPrintable(branded.join(QStringLiteral(" / "))));
 }
 
 void TstSampleBank::picturesDecode()

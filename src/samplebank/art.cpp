@@ -1357,10 +1357,10 @@ QStringList sectionHeaders(int key)
     case 412:
         return {QStringLiteral("细微型"), QStringLiteral("华丽型"), QStringLiteral("动态内容")};
     case 314:
-        return {QStringLiteral("此演示文稿"), QStringLiteral("Office")};
+        return {QStringLiteral("此演示文稿"), QStringLiteral("内置")};
     case 117:
     case 133:
-        return {QStringLiteral("Office 主题")};
+        return {QStringLiteral("默认主题")};
     case 136:
     case 207:
         return {QStringLiteral("最近使用的形状"), QStringLiteral("线条"),

@@ -1042,7 +1042,7 @@ void designThemeGallery(BankBuilder &b)
                .mainTab(3)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(314, 12))
-               .descriptor(3, livePreview(b, 314, QStringLiteral("Office 主题"), 1)),
+               .descriptor(3, livePreview(b, 314, QStringLiteral("默认主题"), 1)),
            endStep(b, e)});
 }
 
