@@ -308,7 +308,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"7000 \"D\" in column 86", "u3q06", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(2).startsWith('D'); })},
         // the preview of an entry of the drop-down the step's "H" pick opens
-        {"7000 \"D\" in column 96, a live preview", "u2q18", step([](const StepRecord &r) {
+        {"7000 \"D\" in column 96, a live preview", "u2q19", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(3).startsWith('D') &&
                     ribbonPick(r.descriptor(1)) &&
                     Mid(r.descriptor(3), 2, 4) == Mid(r.descriptor(1), 2, 4); })},

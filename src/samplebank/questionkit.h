@@ -37,6 +37,23 @@ RecordBuilder endStep(BankBuilder &b, const Scene &scene);
 // An "H" ribbon pick: tool, level-1 item, level-2 item, jump character.
 QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0');
 
+// The red frame of a picture drag stands on the dashed box the picture goes
+// to: a target there (its jump "0") takes no click of its own, and the drag,
+// begun on the picture, stays with the picture until it is released. The
+// picture itself gets no frame: a target over it would lie above it and
+// take the press that starts the drag.
+QRect dropFrame(const QRect &box);
+
+// The background mark of live-preview drop-down `tool`: while the
+// drop-down is open the mark 977nnn stands on the entry the slide has now,
+// named `current` (never on the answer, which the candidate is to find);
+// the window shows the lit entry 988nnn when the pointer is on that entry,
+// as every other entry shows its own item picture. The
+// descriptor stands in column 96. A later step of the question that leaves
+// the drop-down to be opened again marks the entry then in force the same
+// way, with a picture number of its own.
+QString livePreview(BankBuilder &b, int tool, const QString &current, int picture);
+
 // The slide with a rectangle, a circle and a star.
 Mark shapeMark(const QString &name, const QRect &px);
 inline const QRect Shape1Px(262, 300, 90, 60);

@@ -187,7 +187,9 @@ const QHash<int, Panel> &level1Panels()
         cells(318, Cell::Background,
               splitBar(u"样式 1|样式 2|样式 3|样式 4|样式 5|样式 6|样式 7|样式 8|样式 9|样式 10|"
                        u"样式 11|样式 12"));
-        list(402, u"自底部|自左侧|自右侧|自顶部|自中心");
+        // The directions push and wipe both offer: the one drop-down serves
+        // every transition of the bank.
+        list(402, u"自底部|自左侧|自右侧|自顶部");
         cells(412, Cell::Transition, transitionNames());
         list(413, u"[无声音]|[停止前一声音]|爆炸|抽气|锤打|打字机|电压|风铃|鼓掌|鼓声|虹吸|激光|"
                   u"箭头|捶打|收款机|炸弹|照相机|推动|微风|硬币|疾驰|其他声音...|"
