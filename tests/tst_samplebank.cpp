@@ -70,6 +70,7 @@ private slots:
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
     void guidanceWithinAStepFramesAsAGuidedStep();
+    void guidedStepsFrameWhereTheyAsk();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1468,6 +1469,64 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
     // Both kinds occur in the bank, or the comparison shows nothing.
     QVERIFY(framed > 0);
     QVERIFY(unframed > 0);
+}
+
+// Guided mode frames the place every step asks the candidate to act on with
+// the mouse: its target or second target, the ribbon button or tab header
+// of its pick. Left out are the places the window's frame rules do not
+// reach: a pop-up of the second target ("H20": the hot spot's frame is
+// hidden, the item is framed once the pop-up opens) and the File menu's
+// item picked by a "D" descriptor (framed only when it names a ribbon tab).
+void TstSampleBank::guidedStepsFrameWhereTheyAsk()
+{
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    QStringList bare;
+    int framed = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = openUnit(u);
+        auto &ex = app().ex;
+        FrmMain *f = Forms::get<FrmMain>();
+        for (int q = 1; q <= tasks.size(); ++q) {
+            ex.CurQuestion = q;
+            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                ex.ExamMode = 1;
+                ex.CurStep = s;
+                ex.QuestionState[q] = 0;
+                f->setData();
+                f->TimerDisFK_Timer();
+                const QString r = ex.CurStepRecord;
+                const QString a = Mid(r, 8, 4);
+                const bool mouse =
+                    a == "0001" || a == "0002" || a == "0003" || a == "0030" || a == "0026" ||
+                    a == "0028" || a == "7000" || a.startsWith("004") || a.startsWith("005") ||
+                    a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
+                    a.startsWith('5') || (a.startsWith('9') && a != "9999");
+                const bool keyOnly =
+                    a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
+                bool outOfReach = false;
+                for (int column : {125, 86, 96, 167})
+                    outOfReach = outOfReach || Mid(r, column, 3) == "H20" ||
+                                 Mid(r, column, 3) == "D86";
+                if (!mouse || keyOnly || outOfReach)
+                    continue;
+                bool shown = false;
+                for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
+                    const TwipsRect rect = f->rectOf(frame);
+                    shown = shown || (!frame->isHidden() && rect.width > 15 && rect.height > 15);
+                }
+                if (shown)
+                    ++framed;
+                else
+                    bare << QString("u%1q%2 step %3 (%4)").arg(u).arg(q, 2, 10, QChar('0')).arg(s).arg(a);
+            }
+        }
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FrmMain::setScreenSizeOverride(QSize());
+    QVERIFY(framed > 0);
+    QVERIFY2(bare.isEmpty(), qPrintable("no frame: " + bare.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)

@@ -311,11 +311,17 @@ void deleteCommentFromCard(BankBuilder &b)
                .mainTab(7)
                .action(QStringLiteral("0001"))
                .secondTarget(tw(marker)),
+           // The click that ends step 1 shows the card: it stands under
+           // the marker on step 2's screen, where the pop-up of a further
+           // click on the marker opens it again.
            step(b, s, QStringLiteral("按Delete键"))
                .mainTab(7)
                .noPressAdvance()
                .action(QStringLiteral("6046"))
                .secondTarget(tw(marker))
+               .image(2, marker.left() * 15, (marker.bottom() + 1) * 15,
+                      b.pictureId(commentCard(), {QStringLiteral("张老师  刚刚"),
+                                                  QStringLiteral("请核对数据")}))
                .descriptor(1, desc(Card)),
            endStep(b, e)});
 }
