@@ -467,8 +467,10 @@ void TstSampleBank::galleryShownAgainMarksThePick()
             const int tool96 = d96.startsWith('D') ? ValInt(d96.mid(1, 4)) : 0;
             if (action != "9999") {
                 for (auto it = picked.constBegin(); it != picked.constEnd(); ++it) {
-                    const bool tabShown = Mid(r, 6, 1) == "A" && ValInt(Mid(r, 7, 1)) == it.key() / 100;
-                    if (!tabShown || (tool96 != 0 && tool96 != it.key() && art::previewsEntries(tool96)))
+                    const bool tabShown =
+                        Mid(r, 6, 1) == "A" && ValInt(Mid(r, 7, 1)) == it.key() / 100;
+                    if (!tabShown ||
+                        (tool96 != 0 && tool96 != it.key() && art::previewsEntries(tool96)))
                         continue;
                     ++checked;
                     if (tool96 != it.key() || ValInt(d96.mid(5, 2)) != it.value())
@@ -1497,17 +1499,17 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                 f->TimerDisFK_Timer();
                 const QString r = ex.CurStepRecord;
                 const QString a = Mid(r, 8, 4);
-                const bool mouse =
-                    a == "0001" || a == "0002" || a == "0003" || a == "0030" || a == "0026" ||
-                    a == "0028" || a == "7000" || a.startsWith("004") || a.startsWith("005") ||
-                    a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
-                    a.startsWith('5') || (a.startsWith('9') && a != "9999");
+                const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
+                                   a == "0026" || a == "0028" || a == "7000" ||
+                                   a.startsWith("004") || a.startsWith("005") ||
+                                   a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
+                                   a.startsWith('5') || (a.startsWith('9') && a != "9999");
                 const bool keyOnly =
                     a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
                 bool outOfReach = false;
                 for (int column : {125, 86, 96, 167})
-                    outOfReach = outOfReach || Mid(r, column, 3) == "H20" ||
-                                 Mid(r, column, 3) == "D86";
+                    outOfReach =
+                        outOfReach || Mid(r, column, 3) == "H20" || Mid(r, column, 3) == "D86";
                 if (!mouse || keyOnly || outOfReach)
                     continue;
                 bool shown = false;
@@ -1518,7 +1520,11 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                 if (shown)
                     ++framed;
                 else
-                    bare << QString("u%1q%2 step %3 (%4)").arg(u).arg(q, 2, 10, QChar('0')).arg(s).arg(a);
+                    bare << QString("u%1q%2 step %3 (%4)")
+                                .arg(u)
+                                .arg(q, 2, 10, QChar('0'))
+                                .arg(s)
+                                .arg(a);
             }
         }
         Forms::unloadAll();

@@ -171,8 +171,7 @@ void replaceFindThenAll(BankBuilder &b)
     found.selectedText = QStringLiteral("工做");
     RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
     second.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15,
-               b.dialogId(replaceDialog(QStringLiteral("工作"), {})))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(QStringLiteral("工作"), {})))
         .target(tw(ReplaceAllButton.translated(at)));
     RecordBuilder last = endStep(b, base());
     last.image(
@@ -320,8 +319,8 @@ void deleteCommentFromCard(BankBuilder &b)
                .action(QStringLiteral("6046"))
                .secondTarget(tw(marker))
                .image(2, marker.left() * 15, (marker.bottom() + 1) * 15,
-                      b.pictureId(commentCard(), {QStringLiteral("张老师  刚刚"),
-                                                  QStringLiteral("请核对数据")}))
+                      b.pictureId(commentCard(),
+                                  {QStringLiteral("张老师  刚刚"), QStringLiteral("请核对数据")}))
                .descriptor(1, desc(Card)),
            endStep(b, e)});
 }

@@ -1080,8 +1080,7 @@ void designThemeGallery(BankBuilder &b)
                .descriptor(1, desc(314)),
            step(b, s, QStringLiteral("指向“视差”主题"))
                .action(QStringLiteral("0030"))
-               .image(1, open.at.x() * 15, open.at.y() * 15,
-                      b.pictureId(open.image, open.captions))
+               .image(1, open.at.x() * 15, open.at.y() * 15, b.pictureId(open.image, open.captions))
                .target(tw(open.entry(parallax))),
            step(b, preview, QStringLiteral("单击“视差”主题"))
                .action(QStringLiteral("0001"))
