@@ -1413,10 +1413,12 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
     // A drop-down of effect options lists what the effect offers and ends
     // there: rows its layout has beyond them lie outside the panel.
     QList<layoutsource::HotSpot> shown = items;
-    if (key == 402 || key == 612)
-        shown.removeIf([&](const layoutsource::HotSpot &h) {
-            return itemName(key, items, h.index).isEmpty();
-        });
+    if (key == 402 || key == 612) {
+        shown.clear();
+        for (const Entry &e : entriesOf(items, key))
+            if (e.cell || e.ordinal < names::listCount(key, false))
+                shown.append(e.spot);
+    }
     QImage image = panelImage(shown);
     if (key == 86) {
         // the File menu: an accent column on the left like a backstage list
@@ -2103,10 +2105,10 @@ QImage dialog(const Dialog &d, QStringList *captions)
     }
     for (const Mark &m : d.marks)
         drawMark(p, m);
-    Mark ok{Mark::Button, dialogButton(d, 0), QStringLiteral("确定")};
-    Mark cancel{Mark::Button, dialogButton(d, 1), QStringLiteral("取消")};
-    drawMark(p, ok);
-    drawMark(p, cancel);
+    if (d.okCancel) {
+        drawMark(p, Mark{Mark::Button, dialogButton(d, 0), QStringLiteral("确定")});
+        drawMark(p, Mark{Mark::Button, dialogButton(d, 1), QStringLiteral("取消")});
+    }
     return image;
 }
 

@@ -109,6 +109,8 @@ struct Dialog
     int front = 0;
     QList<Mark> marks; // relative to the dialog
     QSize size{420, 300};
+    // 确定 and 取消 at the foot; a dialog with buttons of its own has none
+    bool okCancel = true;
 };
 QImage dialog(const Dialog &d, QStringList *captions = nullptr);
 // The rectangle of tab i (1-based) of a dialog, relative to the dialog.

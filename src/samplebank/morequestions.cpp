@@ -151,15 +151,16 @@ art::Dialog replaceDialog(const QString &with, const QString &found)
                         Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
                         Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
                         Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
-                       QSize(420, 176)};
+                       QSize(420, 176),
+                       false};
 }
 
 void replaceFindThenAll(BankBuilder &b)
 {
     // "0022" without a red frame to click: Enter presses the dialog's
     // default button 查找下一个, which finds and selects the first "工做";
-    // then a click on 全部替换.
-    const QPoint at(260, 190);
+    // then a click on 全部替换. The dialog leaves the text it finds in sight.
+    const QPoint at(330, 362);
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
@@ -550,7 +551,8 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
                          .image(5, m.from.x() * 15, m.from.y() * 15,
                                 b.pictureId(art::photo(AlbumPicture, m.variant)))
                          .dragTarget(m.to.x() * 15, m.to.y() * 15)
-                         .target(tw(dropFrame(QRect(m.to, AlbumPicture)))));
+                         .noPressAdvance()
+                         .secondTarget(tw(dragFrame(QRect(m.from, AlbumPicture)))));
     }
     steps.append(endStep(b, slide(int(moves.size()))));
     return steps;

@@ -91,9 +91,9 @@ Scene withSelections(Scene s, const QList<QRect> &selected)
     return s;
 }
 
-QRect dropFrame(const QRect &box)
+QRect dragFrame(const QRect &picture)
 {
-    return box.adjusted(-2, -2, 2, 2);
+    return picture.adjusted(-2, -2, 2, 2);
 }
 
 QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)

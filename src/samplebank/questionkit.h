@@ -37,12 +37,14 @@ RecordBuilder endStep(BankBuilder &b, const Scene &scene);
 // An "H" ribbon pick: tool, level-1 item, level-2 item, jump character.
 QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0');
 
-// The red frame of a picture drag stands on the dashed box the picture goes
-// to: a target there (its jump "0") takes no click of its own, and the drag,
-// begun on the picture, stays with the picture until it is released. The
-// picture itself gets no frame: a target over it would lie above it and
-// take the press that starts the drag.
-QRect dropFrame(const QRect &box);
+// The guided frame of a picture drag stands round the picture to drag: the
+// second target's frame, laid over the picture; the window shrinks both
+// targets of a picture drag out of reach, so the press still starts the
+// drag (and, marked not to advance on a press, a press on what is left of
+// the second target does nothing). The first target's frame goes with its
+// shrunk target, so the drop place has none of its own: its dashed box
+// shows it.
+QRect dragFrame(const QRect &picture);
 
 // The background mark of live-preview drop-down `tool`: while the
 // drop-down is open the mark 977nnn stands on the entry the slide has now,

@@ -693,7 +693,8 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     first.action(code)
         .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
         .dragTarget(to.x() * 15, to.y() * 15)
-        .target(tw(dropFrame(QRect(to, size))));
+        .noPressAdvance()
+        .secondTarget(tw(dragFrame(QRect(from, size))));
     return {first, endStep(b, e)};
 }
 
