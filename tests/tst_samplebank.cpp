@@ -587,6 +587,8 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
+        // the Replace dialog's own 全部替换 button, not its default button
+        {"然后单击“全部替换”按钮", 2, Target, {{644, 470}, {722, 485}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);

@@ -110,4 +110,9 @@ QString livePreview(BankBuilder &b, int tool, const QString &current, int pictur
         .arg(number);
 }
 
+QString headerFrame(int tab)
+{
+    return QStringLiteral("D%1").arg(tab, 2, 10, QChar(u'0')) + QStringLiteral("0000000");
+}
+
 } // namespace samplebank::kit

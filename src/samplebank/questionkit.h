@@ -66,4 +66,11 @@ Scene shapesSlide();
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);
 
+// A tab header's click, "H" + its index, gets no guided frame of its own:
+// the window frames a header only for a pick that lies on its tab. This
+// descriptor of column 96 names the tab with no hot spot and no item, so
+// the frame goes round the header, and no click of the window answers it
+// (no entry is picked as item 0, no tool is numbered tab * 100).
+QString headerFrame(int tab);
+
 } // namespace samplebank::kit

@@ -766,7 +766,8 @@ void insertTable(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“插入”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(62)),
+               .descriptor(1, desc(62))
+               .descriptor(3, headerFrame(2)),
            step(b, s, QStringLiteral("单击“表格”，选择3×2"))
                .mainTab(2)
                .action(QStringLiteral("7000"))
@@ -1003,7 +1004,8 @@ void designThemeFromStrip(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“设计”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(63)),
+               .descriptor(1, desc(63))
+               .descriptor(3, headerFrame(3)),
            step(b, design, QStringLiteral("单击“离子”主题"))
                .mainTab(3)
                .action(QStringLiteral("7000"))
@@ -1103,7 +1105,8 @@ void designBackgroundStyle(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“设计”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(63)),
+               .descriptor(1, desc(63))
+               .descriptor(3, headerFrame(3)),
            step(b, design, QStringLiteral("单击“背景样式”，选择“样式 6”"))
                .mainTab(3)
                .action(QStringLiteral("7000"))
@@ -1127,7 +1130,8 @@ void transitionPushFromLeft(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“切换”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(64)),
+               .descriptor(1, desc(64))
+               .descriptor(3, headerFrame(4)),
            step(b, tab, QStringLiteral("单击“推入”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
@@ -1199,7 +1203,8 @@ void animationFlyIn(BankBuilder &b)
            step(b, sel, QStringLiteral("单击“动画”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(66)),
+               .descriptor(1, desc(66))
+               .descriptor(3, headerFrame(6)),
            step(b, tab, QStringLiteral("单击“飞入”"))
                .mainTab(6)
                .action(QStringLiteral("7000"))
@@ -1254,7 +1259,8 @@ void reviewNewComment(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“审阅”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(67)),
+               .descriptor(1, desc(67))
+               .descriptor(3, headerFrame(7)),
            step(b, tab, QStringLiteral("单击“新建批注”"))
                .mainTab(7)
                .action(QStringLiteral("7000"))
