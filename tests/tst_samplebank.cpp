@@ -1477,10 +1477,9 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 
 // Guided mode frames the place every step asks the candidate to act on with
 // the mouse: its target or second target, the ribbon button or tab header
-// of its pick. Left out are the places the window's frame rules do not
-// reach: a pop-up of the second target ("H20": the hot spot's frame is
-// hidden, the item is framed once the pop-up opens) and the File menu's
-// item picked by a "D" descriptor (framed only when it names a ribbon tab).
+// of its pick. Left out is the place the window's frame rules do not reach:
+// the hot spot of a pop-up of the second target ("H20": its frame is
+// hidden, the item is framed once the pop-up opens).
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
 {
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
@@ -1510,8 +1509,7 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                     a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
                 bool outOfReach = false;
                 for (int column : {125, 86, 96, 167})
-                    outOfReach =
-                        outOfReach || Mid(r, column, 3) == "H20" || Mid(r, column, 3) == "D86";
+                    outOfReach = outOfReach || Mid(r, column, 3) == "H20";
                 if (!mouse || keyOnly || outOfReach)
                     continue;
                 bool shown = false;

@@ -269,7 +269,8 @@ void saveAsFromFileMenu(BankBuilder &b)
           {step(b, base(), QStringLiteral("单击“文件”，选择“另存为”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(3, QStringLiteral("D8604") + QStringLiteral("00000")),
+               .descriptor(3, QStringLiteral("D8604") + QStringLiteral("00000"))
+               .descriptor(2, fixedButtonFrame(86)),
            last});
 }
 

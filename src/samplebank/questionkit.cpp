@@ -115,4 +115,9 @@ QString headerFrame(int tab)
     return QStringLiteral("D%1").arg(tab, 2, 10, QChar(u'0')) + QStringLiteral("0000000");
 }
 
+QString fixedButtonFrame(int index)
+{
+    return QStringLiteral("D00%1").arg(index, 2, 10, QChar(u'0')) + QStringLiteral("00000");
+}
+
 } // namespace samplebank::kit

@@ -72,5 +72,10 @@ void addMoreQuestions(BankBuilder &b);
 // the frame goes round the header, and no click of the window answers it
 // (no entry is picked as item 0, no tool is numbered tab * 100).
 QString headerFrame(int tab);
+// A frame round one of the window's fixed buttons (86 and up), for a pick
+// written so that the window frames nothing (the File menu's item as the
+// open hot spot and its item, column 96): a "D" descriptor for column 86,
+// which no click answers.
+QString fixedButtonFrame(int index);
 
 } // namespace samplebank::kit
