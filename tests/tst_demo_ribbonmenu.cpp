@@ -543,6 +543,12 @@ void TstDemoRibbonMenu::contextMenuLayout()
     QCOMPARE(w->LRM[2][3]->caption(), QStringLiteral("粘贴"));
     QCOMPARE(w->rectOf(w->LRM[9][0]).top, T + 1305);
     QCOMPARE(menu.height, 1575.0);
+    // The rows read in the interface's face, as the simulated window's own
+    // menus do; the window's serif face is illegible at their size.
+    for (DemoLabel *l : {w->LRMJL[1], w->LRM[2][0], w->LRM[9][0]}) {
+        QCOMPARE(l->font().family(), QGuiApplication::font().family());
+        QVERIFY(l->font().family() != w->font().family());
+    }
     // Wide enough for its widest row, the cascading entry's too, and for
     // the simulated window's menu of the same entries.
     double widest = 0;

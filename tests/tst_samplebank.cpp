@@ -47,6 +47,7 @@ private slots:
     void pointerFieldsNameShippedCursors();
     void ribbonPicksAreReachable();
     void galleryMarkStandsOnTheChoiceInForce();
+    void galleryShownAgainMarksThePick();
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
@@ -55,6 +56,7 @@ private slots:
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
     void textsSurviveTheCodePage();
+    void namesAreOurOwn();
     void picturesDecode();
     void aPictureIsStoredOncePerContent();
     void ribbonCaptionsFitTheirButtons();
@@ -68,6 +70,7 @@ private slots:
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
     void guidanceWithinAStepFramesAsAGuidedStep();
+    void guidedStepsFrameWhereTheyAsk();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -386,58 +389,112 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         }
     }
     QVERIFY(marks > 0);
-    // What each question's slide has now, as its task and first screen tell.
+    // What each question's slide has now, as its task and screens tell, at
+    // each step that leaves a marking drop-down to be opened.
     const struct
     {
         const char *task;
+        int step;
         int tool;
         const char *current;
     } rows[] = {
-        {"“视差”", 314, "Office 主题"},    // the plain look the bank starts from
-        {"“样式 6”", 318, "样式 1"},       // the theme's own background
-        {"“推入”切换效果", 402, "自底部"}, // a push comes from the bottom at first
-        {"“涟漪”", 412, "无"},             // no transition yet
-        {"“飞入”动画", 612, "自底部"},     // a fly-in comes from the bottom at first
+        {"“样式 6”", 2, 318, "样式 1"},       // the theme's own background
+        {"“推入”切换效果", 3, 402, "自底部"}, // a push comes from the bottom at first
+        {"“涟漪”", 1, 412, "无"},             // no transition yet
+        {"“涟漪”", 2, 412, "涟漪"},           // the gallery opened again
+        {"“擦除”切换效果", 1, 412, "无"},
+        {"“擦除”切换效果", 2, 402, "自右侧"}, // a wipe comes from the right at first
+        {"“飞入”动画", 4, 612, "自底部"},     // a fly-in comes from the bottom at first
     };
+    int rowsMarked = 0;
     for (const auto &row : rows) {
-        const QString where = QString::fromUtf8(row.task);
-        const QStringList records = questionRecords(where);
-        QVERIFY2(!records.isEmpty(), qPrintable(where));
+        const QString where = QString("%1 step %2").arg(QString::fromUtf8(row.task)).arg(row.step);
+        const QStringList records = questionRecords(QString::fromUtf8(row.task));
+        QVERIFY2(records.size() > row.step, qPrintable(where));
+        const QString r = records[row.step - 1];
         const QList<samplebank::layoutsource::HotSpot> items = level1Items(row.tool);
-        int found = 0;
-        for (const QString &r : records) {
-            const QString d = Mid(r, 96, 10);
-            if (!d.startsWith('D') || ValInt(d.mid(1, 4)) != row.tool)
-                continue;
-            ++found;
-            QCOMPARE(samplebank::art::itemName(row.tool, items, ValInt(d.mid(5, 2))),
-                     QString::fromUtf8(row.current));
-            // The mark reads as the choice in force: its frame is neither
-            // the colour of the drop-down's button under the pointer nor
-            // that of the button pressed.
-            const QImage mark = picture(examdata + "977" + d.right(3) + ".mxy");
-            QVERIFY2(!mark.isNull(), qPrintable(where));
-            const QRgb frame = mark.pixel(0, mark.height() / 2);
-            for (const char *look : {"88", "99"}) {
-                const QImage button = picture(examdata + d.mid(1, 4) + look + ".mxy");
-                QVERIFY2(!button.isNull(), qPrintable(where));
-                QVERIFY2(frame != button.pixel(0, button.height() / 2),
-                         qPrintable(where + ": the mark is drawn in the colours of a button " +
-                                    (look[0] == '8' ? "under the pointer" : "pressed")));
-            }
-            // the answer, pointed at, shows its preview
-            const QString answer = Mid(r, 125, 10);
-            QVERIFY2(answer.startsWith('H') && ValInt(answer.mid(1, 4)) == row.tool,
-                     qPrintable(where));
+        const QString d = Mid(r, 96, 10);
+        QVERIFY2(d.startsWith('D') && ValInt(d.mid(1, 4)) == row.tool, qPrintable(where));
+        ++rowsMarked;
+        QCOMPARE(samplebank::art::itemName(row.tool, items, ValInt(d.mid(5, 2))),
+                 QString::fromUtf8(row.current));
+        // The mark reads as the choice in force: its frame is neither the
+        // colour of the drop-down's button under the pointer nor that of
+        // the button pressed.
+        const QImage mark = picture(examdata + "977" + d.right(3) + ".mxy");
+        QVERIFY2(!mark.isNull(), qPrintable(where));
+        const QRgb frame = mark.pixel(0, mark.height() / 2);
+        for (const char *look : {"88", "99"}) {
+            const QImage button = picture(examdata + d.mid(1, 4) + look + ".mxy");
+            QVERIFY2(!button.isNull(), qPrintable(where));
+            QVERIFY2(frame != button.pixel(0, button.height() / 2),
+                     qPrintable(where + ": the mark is drawn in the colours of a button " +
+                                (look[0] == '8' ? "under the pointer" : "pressed")));
+        }
+        // the answer in the same drop-down, pointed at, only lights up
+        const QString answer = Mid(r, 125, 10);
+        if (answer.startsWith('H') && ValInt(answer.mid(1, 4)) == row.tool) {
             const QImage shown = picture(examdata + answer.mid(1, 6) + ".mxy");
-            const QImage preview =
+            const QImage lit =
                 samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
                     .convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(!preview.isNull() && shown == preview, qPrintable(where));
+            QVERIFY2(!lit.isNull() && shown == lit, qPrintable(where));
         }
-        QVERIFY2(found == 1, qPrintable(where));
     }
-    QCOMPARE(marks, int(std::size(rows)));
+    // every mark of the bank is one of the rows
+    int bankMarks = 0;
+    for (const QString &r : m_records) {
+        const QString d = Mid(r, 96, 10);
+        bankMarks += d.startsWith('D') && samplebank::art::previewsEntries(ValInt(d.mid(1, 4)));
+    }
+    QCOMPARE(rowsMarked, bankMarks);
+}
+
+// A drop-down that marks the choice in force, opened again on a later step
+// of a question that picked in it, marks what was picked: on every later
+// step that shows the drop-down's tab and leaves column 96 free for it.
+void TstSampleBank::galleryShownAgainMarksThePick()
+{
+    using namespace samplebank;
+    int checked = 0;
+    QStringList unmarked;
+    for (const BankQuestion &q : builtBank().questions()) {
+        QHash<int, int> picked; // tool -> item in force
+        for (int i = 0; i < q.records.size(); ++i) {
+            const QString r = q.records[i];
+            const QString action = Mid(r, 8, 4);
+            const QString d96 = Mid(r, 96, 10);
+            const int tool96 = d96.startsWith('D') ? ValInt(d96.mid(1, 4)) : 0;
+            if (action != "9999") {
+                for (auto it = picked.constBegin(); it != picked.constEnd(); ++it) {
+                    const bool tabShown =
+                        Mid(r, 6, 1) == "A" && ValInt(Mid(r, 7, 1)) == it.key() / 100;
+                    if (!tabShown ||
+                        (tool96 != 0 && tool96 != it.key() && art::previewsEntries(tool96)))
+                        continue;
+                    ++checked;
+                    if (tool96 != it.key() || ValInt(d96.mid(5, 2)) != it.value())
+                        unmarked << QString("u%1 “%2” step %3: tool %4 item %5")
+                                        .arg(q.unit)
+                                        .arg(q.task.left(12))
+                                        .arg(i + 1)
+                                        .arg(it.key())
+                                        .arg(it.value());
+                }
+            }
+            // this step's picks stand from the next step on
+            for (int column : {125, 86, 96}) {
+                const QString d = Mid(r, column, 10);
+                const int tool = ValInt(d.mid(1, 4));
+                const int item = ValInt(d.mid(5, 2));
+                const bool pick = d.startsWith('H') || (d.startsWith('D') && column != 96);
+                if (pick && item > 0 && art::previewsEntries(tool))
+                    picked[tool] = item;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("\n"))));
 }
 
 void TstSampleBank::contextMenuPicksExist()
@@ -530,6 +587,8 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
+        // the Replace dialog's own 全部替换 button, not its default button
+        {"然后单击“全部替换”按钮", 2, Target, {{644, 470}, {722, 485}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
@@ -738,6 +797,39 @@ void TstSampleBank::textsSurviveTheCodePage()
     for (const QString &w : wrong)
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "texts changed by the code page (listed above)");
+}
+
+// Every name the bank shows is of our own making: no text, ribbon caption,
+// drop-down entry or caption drawn on a picture carries a maker's brand.
+void TstSampleBank::namesAreOurOwn()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList texts;
+    for (const BankQuestion &q : b.questions())
+        texts << q.task;
+    texts << b.stepTexts() << menuFileLines();
+    const QMap<QString, QString> pages = help::pages();
+    for (const QString &page : pages)
+        texts << page;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it)
+        texts << b.captions(it.key());
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        QStringList strip;
+        art::ribbonStrip(tab, &strip);
+        texts << art::tabName(tab) << strip;
+    }
+    for (int key : layoutsource::level1Keys())
+        art::level1Panel(key, layoutsource::level1Items(key), &texts);
+    for (int key : layoutsource::level2Keys())
+        art::level2Panel(key, layoutsource::level2Items(key), &texts);
+    QStringList branded;
+    for (const QString &t : std::as_const(texts))
+        for (const char *brand : {"office", "微软"})
+            if (t.contains(QString::fromUtf8(brand), Qt::CaseInsensitive))
+                branded << t;
+    branded.removeDuplicates();
+    QVERIFY2(branded.isEmpty(), qPrintable(branded.join(QStringLiteral(" / "))));
 }
 
 void TstSampleBank::picturesDecode()
@@ -1381,6 +1473,66 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
     // Both kinds occur in the bank, or the comparison shows nothing.
     QVERIFY(framed > 0);
     QVERIFY(unframed > 0);
+}
+
+// Guided mode frames the place every step asks the candidate to act on with
+// the mouse: its target or second target, the ribbon button or tab header
+// of its pick. Left out is the place the window's frame rules do not reach:
+// the hot spot of a pop-up of the second target ("H20": its frame is
+// hidden, the item is framed once the pop-up opens).
+void TstSampleBank::guidedStepsFrameWhereTheyAsk()
+{
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    QStringList bare;
+    int framed = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = openUnit(u);
+        auto &ex = app().ex;
+        FrmMain *f = Forms::get<FrmMain>();
+        for (int q = 1; q <= tasks.size(); ++q) {
+            ex.CurQuestion = q;
+            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                ex.ExamMode = 1;
+                ex.CurStep = s;
+                ex.QuestionState[q] = 0;
+                f->setData();
+                f->TimerDisFK_Timer();
+                const QString r = ex.CurStepRecord;
+                const QString a = Mid(r, 8, 4);
+                const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
+                                   a == "0026" || a == "0028" || a == "7000" ||
+                                   a.startsWith("004") || a.startsWith("005") ||
+                                   a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
+                                   a.startsWith('5') || (a.startsWith('9') && a != "9999");
+                const bool keyOnly =
+                    a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
+                bool outOfReach = false;
+                for (int column : {125, 86, 96, 167})
+                    outOfReach = outOfReach || Mid(r, column, 3) == "H20";
+                if (!mouse || keyOnly || outOfReach)
+                    continue;
+                bool shown = false;
+                for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
+                    const TwipsRect rect = f->rectOf(frame);
+                    shown = shown || (!frame->isHidden() && rect.width > 15 && rect.height > 15);
+                }
+                if (shown)
+                    ++framed;
+                else
+                    bare << QString("u%1q%2 step %3 (%4)")
+                                .arg(u)
+                                .arg(q, 2, 10, QChar('0'))
+                                .arg(s)
+                                .arg(a);
+            }
+        }
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FrmMain::setScreenSizeOverride(QSize());
+    QVERIFY(framed > 0);
+    QVERIFY2(bare.isEmpty(), qPrintable("no frame: " + bare.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)

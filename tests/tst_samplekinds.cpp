@@ -308,13 +308,14 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"7000 \"D\" in column 86", "u3q06", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(2).startsWith('D'); })},
         // the preview of an entry of the drop-down the step's "H" pick opens
-        {"7000 \"D\" in column 96, a live preview", "u2q18", step([](const StepRecord &r) {
+        {"7000 \"D\" in column 96, a live preview", "u2q19", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(3).startsWith('D') &&
                     ribbonPick(r.descriptor(1)) &&
                     Mid(r.descriptor(3), 2, 4) == Mid(r.descriptor(1), 2, 4); })},
         {"7000 \"D\" in column 96, its own pick", "u3q20", step([](const StepRecord &r) {
+             // (a "D" in column 86 only frames the File button)
              return ribbon(r) && r.descriptor(3).startsWith('D') && !isPick(r.descriptor(1)) &&
-                    !isPick(r.descriptor(2)) && !isPick(r.descriptor(4)); })},
+                    !ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(4)); })},
         {"7000 pick with a jump", "u0q05", step([](const StepRecord &r) {
              for (int i = 1; i <= 4; ++i)
                  if (ribbon(r) && r.descriptor(i).startsWith('H') && !r.descriptor(i).endsWith('0'))

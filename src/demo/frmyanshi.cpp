@@ -179,14 +179,21 @@ void FrmYanShi::createControls()
         LRFGX[i] = new LineShape(Screen);
         LRFGX[i]->hide();
     }
+    // The drawn menus read as the simulated window's own menus do, in the
+    // interface's face at the window font's 12 pixels: the serif window
+    // face is illegible at that size (剪 reads as 前).
+    QFont menuFont = QGuiApplication::font();
+    menuFont.setPixelSize(12);
     for (int k : ListPositions) {
         for (int i = 0; i < 10; ++i) {
             LRM[k][i] = new DemoLabel(Screen);
+            LRM[k][i]->setFont(menuFont);
             LRM[k][i]->hide();
         }
     }
     for (int k : CascadePositions) {
         LRMJL[k] = new DemoLabel(Screen);
+        LRMJL[k]->setFont(menuFont);
         LRMJL[k]->hide();
     }
 
@@ -197,6 +204,7 @@ void FrmYanShi::createControls()
     ShapeRSUB->hide();
     for (int i = 0; i < 10; ++i) {
         LRS[i] = new DemoLabel(Screen);
+        LRS[i]->setFont(menuFont);
         LRS[i]->hide();
     }
     for (int i = 0; i < 6; ++i) {

@@ -1357,10 +1357,10 @@ QStringList sectionHeaders(int key)
     case 412:
         return {QStringLiteral("细微型"), QStringLiteral("华丽型"), QStringLiteral("动态内容")};
     case 314:
-        return {QStringLiteral("此演示文稿"), QStringLiteral("Office")};
+        return {QStringLiteral("此演示文稿"), QStringLiteral("内置")};
     case 117:
     case 133:
-        return {QStringLiteral("Office 主题")};
+        return {QStringLiteral("默认主题")};
     case 136:
     case 207:
         return {QStringLiteral("最近使用的形状"), QStringLiteral("线条"),
@@ -1410,14 +1410,23 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
 {
     const Captions collect(captions);
-    QImage image = panelImage(items);
+    // A drop-down of effect options lists what the effect offers and ends
+    // there: rows its layout has beyond them lie outside the panel.
+    QList<layoutsource::HotSpot> shown = items;
+    if (key == 402 || key == 612) {
+        shown.clear();
+        for (const Entry &e : entriesOf(items, key))
+            if (e.cell || e.ordinal < names::listCount(key, false))
+                shown.append(e.spot);
+    }
+    QImage image = panelImage(shown);
     if (key == 86) {
         // the File menu: an accent column on the left like a backstage list
         QPainter p(&image);
         p.fillRect(QRect(0, 0, 5, image.height()), Accent);
     }
-    drawPanelItems(image, items, key, false);
-    drawSectionHeaders(image, items, key);
+    drawPanelItems(image, shown, key, false);
+    drawSectionHeaders(image, shown, key);
     return image;
 }
 
@@ -1517,63 +1526,10 @@ QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
     const std::optional<Entry> e = entryAt(key, items, item);
     if (!e)
         return {};
-    // The entry as the pointer lights it, and under it the slide as the
-    // choice would leave it, with the choice's name.
-    const QImage entry = entryPicture(key, *e, HoverFill, HoverLine);
-    const QImage panel = level1Panel(key, items);
-    const QPointF at = px(e->spot.twips).topLeft();
-    const QString name = itemName(key, items, item);
-    // The card stays inside the panel, which cuts off what stands beyond it;
-    // a short list has no room for it and marks the entry only.
-    const int room = panel.height() - 2 - int(std::ceil(at.y())) - entry.height();
-    if (room < 100) {
-        QImage lit = entry;
-        QPainter p(&lit);
-        p.setPen(PressLine);
-        p.setFont(uiFont(11));
-        drawCaption(p, QRectF(0, 0, lit.width() - 6, lit.height()),
-                    Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("预览"));
-        return lit;
-    }
-    const int width =
-        std::max(entry.width(), std::min(150, panel.width() - 2 - int(std::ceil(at.x()))));
-    QImage image(width, entry.height() + 100, QImage::Format_RGB32);
-    image.fill(QColor(0xfa, 0xfa, 0xfa));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Beside the lit entry the panel shows through as it is.
-    p.drawImage(QPointF(0, 0), panel, QRectF(at, QSizeF(image.width(), entry.height())));
-    p.drawImage(0, 0, entry);
-    const QRectF card(0.5, entry.height() + 0.5, width - 1, 99);
-    p.setPen(QColor(0x9a, 0x9a, 0x9a));
-    p.drawRect(card);
-    const QRectF slide(8, entry.height() + 6, width - 16, 66);
-    const names::Cell kind = names::cellKind(key, false);
-    if (kind == names::Cell::Theme && e->cell) {
-        drawThemeCell(p, slide.adjusted(-4, -4, 4, 4), e->ordinal);
-    } else {
-        Scene look;
-        look.title = QStringLiteral("年度工作汇报");
-        if (kind == names::Cell::Background && e->cell)
-            look.background = e->ordinal + 1;
-        drawSlideContent(p, slide, look, slide.width() / 480.0, false);
-        if (e->cell && kind == names::Cell::Transition) {
-            // the next slide half way in
-            p.fillRect(QRectF(slide.left(), slide.top(), slide.width() / 2, slide.height()),
-                       QColor(0x44, 0x72, 0xc4, 90));
-        } else if (!e->cell) {
-            p.setPen(QPen(HoverLine, 1.5, Qt::DashLine));
-            p.drawRect(slide.adjusted(6, 6, -6, -6));
-        }
-        p.setPen(QColor(0x9a, 0x9a, 0x9a));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(slide);
-    }
-    p.setPen(TextColour);
-    p.setFont(uiFont(11));
-    drawCaption(p, QRectF(4, slide.bottom() + 2, width - 8, 22), Qt::AlignCenter,
-                QStringLiteral("预览：") + name);
-    return image;
+    // The entry lit under the pointer and nothing more: the editor shows a
+    // choice's preview on the slide itself and leaves the gallery clear,
+    // while a picture of the drop-down can only cover the drop-down.
+    return entryPicture(key, *e, HoverFill, HoverLine);
 }
 
 QImage itemHighlight(const QRect &twips)
@@ -2149,10 +2105,10 @@ QImage dialog(const Dialog &d, QStringList *captions)
     }
     for (const Mark &m : d.marks)
         drawMark(p, m);
-    Mark ok{Mark::Button, dialogButton(d, 0), QStringLiteral("确定")};
-    Mark cancel{Mark::Button, dialogButton(d, 1), QStringLiteral("取消")};
-    drawMark(p, ok);
-    drawMark(p, cancel);
+    if (d.okCancel) {
+        drawMark(p, Mark{Mark::Button, dialogButton(d, 0), QStringLiteral("确定")});
+        drawMark(p, Mark{Mark::Button, dialogButton(d, 1), QStringLiteral("取消")});
+    }
     return image;
 }
 

@@ -81,12 +81,13 @@ QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items,
 // lit from the first to the pointed one (shown at the first cell).
 QImage itemHighlight(const QRect &twips);
 QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, bool subMenu);
-// Drop-downs whose entries preview themselves: pointing at an entry shows
-// it lit, and under it the slide as the choice would leave it.
+// Drop-downs whose entries preview themselves: the editor shows the choice
+// under the pointer on the slide, and the entry lit in the drop-down.
 bool previewsEntries(int key);
 // The pictures of an entry of such a drop-down: the background mark that
 // stands on the entry the slide has now (its theme, style or effect) while
-// the drop-down is open, drawn as the current choice; and the preview.
+// the drop-down is open, drawn as the current choice; and the entry lit
+// under the pointer (the drop-down's own part of the preview).
 QImage itemMark(int key, const QList<layoutsource::HotSpot> &items, int item);
 QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item);
 // The name an entry of a drop-down is drawn with ("" for an entry the panel
@@ -108,6 +109,8 @@ struct Dialog
     int front = 0;
     QList<Mark> marks; // relative to the dialog
     QSize size{420, 300};
+    // 确定 and 取消 at the foot; a dialog with buttons of its own has none
+    bool okCancel = true;
 };
 QImage dialog(const Dialog &d, QStringList *captions = nullptr);
 // The rectangle of tab i (1-based) of a dialog, relative to the dialog.

@@ -133,6 +133,10 @@ void canvasMenuGrid(BankBuilder &b)
 
 // ---- text and review -------------------------------------------------------
 
+// The Replace dialog with its own buttons: 查找下一个 is its default
+// button (Enter presses it), 全部替换 replaces every occurrence at once.
+const QRect ReplaceAllButton(310, 104, 96, 24);
+
 art::Dialog replaceDialog(const QString &with, const QString &found)
 {
     return art::Dialog{QStringLiteral("替换"),
@@ -142,15 +146,21 @@ art::Dialog replaceDialog(const QString &with, const QString &found)
                         Mark{Mark::Box, QRect(94, 40, 200, 24), QStringLiteral("工做")},
                         Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
                         Mark{Mark::Box, QRect(94, 72, 200, 24), with},
-                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("全部替换")},
-                        Mark{Mark::Label, QRect(14, 104, 300, 24), found}},
-                       QSize(420, 170)};
+                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")},
+                        Mark{Mark::Button, QRect(310, 72, 96, 24), QStringLiteral("替换")},
+                        Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
+                        Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
+                        Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
+                       QSize(420, 176),
+                       false};
 }
 
-void replaceEnterOnly(BankBuilder &b)
+void replaceFindThenAll(BankBuilder &b)
 {
-    // "0022" without a red frame to click: Enter confirms.
-    const QPoint at(260, 190);
+    // "0022" without a red frame to click: Enter presses the dialog's
+    // default button 查找下一个, which finds and selects the first "工做";
+    // then a click on 全部替换. The dialog leaves the text it finds in sight.
+    const QPoint at(330, 362);
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
@@ -158,14 +168,20 @@ void replaceEnterOnly(BankBuilder &b)
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog({}, {})))
         .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
         .expectedText(b.text(QStringLiteral("工作")));
+    Scene found = s;
+    found.selectedText = QStringLiteral("工做");
+    RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
+    second.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(QStringLiteral("工作"), {})))
+        .target(tw(ReplaceAllButton.translated(at)));
     RecordBuilder last = endStep(b, base());
     last.image(
         1, at.x() * 15, at.y() * 15,
         b.dialogId(replaceDialog(QStringLiteral("工作"), QStringLiteral("已完成 1 处替换。"))));
     b.add(3, QStringLiteral("typed text + Enter (no frame)"),
           QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
-                         "然后按回车键全部替换。"),
-          {first, last});
+                         "按回车键查找下一处，然后单击“全部替换”按钮。"),
+          {first, second, last});
 }
 
 void undoTwiceOneKey(BankBuilder &b)
@@ -253,7 +269,8 @@ void saveAsFromFileMenu(BankBuilder &b)
           {step(b, base(), QStringLiteral("单击“文件”，选择“另存为”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(3, QStringLiteral("D8604") + QStringLiteral("00000")),
+               .descriptor(3, QStringLiteral("D8604") + QStringLiteral("00000"))
+               .descriptor(2, fixedButtonFrame(86)),
            last});
 }
 
@@ -295,11 +312,17 @@ void deleteCommentFromCard(BankBuilder &b)
                .mainTab(7)
                .action(QStringLiteral("0001"))
                .secondTarget(tw(marker)),
+           // The click that ends step 1 shows the card: it stands under
+           // the marker on step 2's screen, where the pop-up of a further
+           // click on the marker opens it again.
            step(b, s, QStringLiteral("按Delete键"))
                .mainTab(7)
                .noPressAdvance()
                .action(QStringLiteral("6046"))
                .secondTarget(tw(marker))
+               .image(2, marker.left() * 15, (marker.bottom() + 1) * 15,
+                      b.pictureId(commentCard(),
+                                  {QStringLiteral("张老师  刚刚"), QStringLiteral("请核对数据")}))
                .descriptor(1, desc(Card)),
            endStep(b, e)});
 }
@@ -345,27 +368,30 @@ void transitionDescriptorKinds(BankBuilder &b)
 {
     // Step 1: a "D" pick in column 125, the click answered by the "H" pick
     // in column 86; step 2: the other way round. Item 5 of the gallery is
-    // "擦除", item 3 of the effect options "自右侧".
+    // "擦除"; a wipe comes from the right at first (item 3 of the effect
+    // options, marked in force), and the task asks for item 4, "自顶部".
     Scene s = base();
     s.ribbonTab = 4;
     Scene wiped = s;
     wiped.starred = {1};
     wiped.status = QStringLiteral("切换：擦除");
     Scene e = wiped;
-    e.status = QStringLiteral("切换：擦除，自右侧");
+    e.status = QStringLiteral("切换：擦除，自顶部");
     b.add(3, QStringLiteral("ribbon picks of kind D and H in columns 125 and 86"),
           QStringLiteral(
-              "展开切换效果库，为当前幻灯片选择“擦除”切换效果，再将效果选项设为“自右侧”。"),
+              "展开切换效果库，为当前幻灯片选择“擦除”切换效果，再将效果选项设为“自顶部”。"),
           {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, dDesc(412, 5))
-               .descriptor(2, desc(412, 5)),
-           step(b, wiped, QStringLiteral("单击“效果选项”，选择“自右侧”"))
+               .descriptor(2, desc(412, 5))
+               .descriptor(3, livePreview(b, 412, QStringLiteral("无"), 4)),
+           step(b, wiped, QStringLiteral("单击“效果选项”，选择“自顶部”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(402, 3))
-               .descriptor(2, dDesc(402, 3)),
+               .descriptor(1, desc(402, 4))
+               .descriptor(2, dDesc(402, 4))
+               .descriptor(3, livePreview(b, 402, QStringLiteral("自右侧"), 7)),
            endStep(b, e)});
 }
 
@@ -525,7 +551,9 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
                          .action(m.code)
                          .image(5, m.from.x() * 15, m.from.y() * 15,
                                 b.pictureId(art::photo(AlbumPicture, m.variant)))
-                         .dragTarget(m.to.x() * 15, m.to.y() * 15));
+                         .dragTarget(m.to.x() * 15, m.to.y() * 15)
+                         .noPressAdvance()
+                         .secondTarget(tw(dragFrame(QRect(m.from, AlbumPicture)))));
     }
     steps.append(endStep(b, slide(int(moves.size()))));
     return steps;
@@ -642,7 +670,7 @@ const QuestionFn MoreQuestions[] = {
     animationEntryHoverMenu,
     showFromCurrentSlide,
     escapeEndsShow,
-    replaceEnterOnly,
+    replaceFindThenAll,
     undoTwiceOneKey,
     boldAndItalic,
     saveAsFromFileMenu,

@@ -1,5 +1,6 @@
 #include "questionkit.h"
 
+#include "art.h"
 #include "layoutsource.h"
 
 namespace samplebank::kit {
@@ -88,6 +89,35 @@ Scene withSelections(Scene s, const QList<QRect> &selected)
     for (const QRect &r : selected)
         s.marks.append(Mark{Mark::Selection, r, {}});
     return s;
+}
+
+QRect dragFrame(const QRect &picture)
+{
+    return picture.adjusted(-2, -2, 2, 2);
+}
+
+QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+    const int item = art::itemNamed(tool, items, current);
+    Q_ASSERT(item > 0);
+    const QString number = QStringLiteral("%1").arg(picture, 3, 10, QChar(u'0'));
+    b.examPicture(QStringLiteral("977") + number, art::itemMark(tool, items, item));
+    b.examPicture(QStringLiteral("988") + number, art::itemPreview(tool, items, item));
+    return QStringLiteral("D%1%2%3")
+        .arg(tool, 4, 10, QChar(u'0'))
+        .arg(item, 2, 10, QChar(u'0'))
+        .arg(number);
+}
+
+QString headerFrame(int tab)
+{
+    return QStringLiteral("D%1").arg(tab, 2, 10, QChar(u'0')) + QStringLiteral("0000000");
+}
+
+QString fixedButtonFrame(int index)
+{
+    return QStringLiteral("D00%1").arg(index, 2, 10, QChar(u'0')) + QStringLiteral("00000");
 }
 
 } // namespace samplebank::kit

@@ -37,6 +37,25 @@ RecordBuilder endStep(BankBuilder &b, const Scene &scene);
 // An "H" ribbon pick: tool, level-1 item, level-2 item, jump character.
 QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0');
 
+// The guided frame of a picture drag stands round the picture to drag: the
+// second target's frame, laid over the picture; the window shrinks both
+// targets of a picture drag out of reach, so the press still starts the
+// drag (and, marked not to advance on a press, a press on what is left of
+// the second target does nothing). The first target's frame goes with its
+// shrunk target, so the drop place has none of its own: its dashed box
+// shows it.
+QRect dragFrame(const QRect &picture);
+
+// The background mark of live-preview drop-down `tool`: while the
+// drop-down is open the mark 977nnn stands on the entry the slide has now,
+// named `current` (never on the answer, which the candidate is to find);
+// the window shows the lit entry 988nnn when the pointer is on that entry,
+// as every other entry shows its own item picture. The
+// descriptor stands in column 96. A later step of the question that leaves
+// the drop-down to be opened again marks the entry then in force the same
+// way, with a picture number of its own.
+QString livePreview(BankBuilder &b, int tool, const QString &current, int picture);
+
 // The slide with a rectangle, a circle and a star.
 Mark shapeMark(const QString &name, const QRect &px);
 inline const QRect Shape1Px(262, 300, 90, 60);
@@ -46,5 +65,17 @@ Scene shapesSlide();
 
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);
+
+// A tab header's click, "H" + its index, gets no guided frame of its own:
+// the window frames a header only for a pick that lies on its tab. This
+// descriptor of column 96 names the tab with no hot spot and no item, so
+// the frame goes round the header, and no click of the window answers it
+// (no entry is picked as item 0, no tool is numbered tab * 100).
+QString headerFrame(int tab);
+// A frame round one of the window's fixed buttons (86 and up), for a pick
+// written so that the window frames nothing (the File menu's item as the
+// open hot spot and its item, column 96): a "D" descriptor for column 86,
+// which no click answers.
+QString fixedButtonFrame(int index);
 
 } // namespace samplebank::kit

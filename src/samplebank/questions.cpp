@@ -692,7 +692,9 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     RecordBuilder first = step(b, s, QStringLiteral("将图片拖到虚线框处"));
     first.action(code)
         .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
-        .dragTarget(to.x() * 15, to.y() * 15);
+        .dragTarget(to.x() * 15, to.y() * 15)
+        .noPressAdvance()
+        .secondTarget(tw(dragFrame(QRect(from, size))));
     return {first, endStep(b, e)};
 }
 
@@ -764,7 +766,8 @@ void insertTable(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“插入”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(62)),
+               .descriptor(1, desc(62))
+               .descriptor(3, headerFrame(2)),
            step(b, s, QStringLiteral("单击“表格”，选择3×2"))
                .mainTab(2)
                .action(QStringLiteral("7000"))
@@ -989,26 +992,6 @@ void pasteOptionsHoverPopup(BankBuilder &b)
 
 // ---- design, transitions, animations (unit 2) and review (unit 1) --------------
 
-// The background mark of live-preview drop-down `tool`: while the
-// drop-down is open the mark 977nnn stands on the entry the slide has now,
-// named `current` (never on the answer, which the candidate is to find);
-// the window shows the preview 988nnn when the pointer is on that entry,
-// and every other entry previews itself through its own item picture. The
-// descriptor stands in column 96.
-QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)
-{
-    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
-    const int item = art::itemNamed(tool, items, current);
-    Q_ASSERT(item > 0);
-    const QString number = QStringLiteral("%1").arg(picture, 3, 10, QChar(u'0'));
-    b.examPicture(QStringLiteral("977") + number, art::itemMark(tool, items, item));
-    b.examPicture(QStringLiteral("988") + number, art::itemPreview(tool, items, item));
-    return QStringLiteral("D%1%2%3")
-        .arg(tool, 4, 10, QChar(u'0'))
-        .arg(item, 2, 10, QChar(u'0'))
-        .arg(number);
-}
-
 void designThemeFromStrip(BankBuilder &b)
 {
     Scene s = base();
@@ -1021,7 +1004,8 @@ void designThemeFromStrip(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“设计”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(63)),
+               .descriptor(1, desc(63))
+               .descriptor(3, headerFrame(3)),
            step(b, design, QStringLiteral("单击“离子”主题"))
                .mainTab(3)
                .action(QStringLiteral("7000"))
@@ -1029,20 +1013,83 @@ void designThemeFromStrip(BankBuilder &b)
            endStep(b, e)});
 }
 
+// The theme gallery as it stands open under its button, drawn over the
+// screen: the entry in force marked and, when `pointed` is not 0, that
+// entry lit under the pointer. Its place on the screen in design pixels.
+struct OpenGallery
+{
+    QImage image;
+    QStringList captions;
+    QPoint at;
+    QRect entry(int item) const
+    {
+        for (const auto &h : layoutsource::level1Items(314))
+            if (h.index == item)
+                return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                             h.twips.height() / 15)
+                    .translated(at);
+        return {};
+    }
+};
+
+OpenGallery themeGalleryOpen(int inForce, int pointed)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(314);
+    OpenGallery g;
+    g.image = art::level1Panel(314, items, &g.captions);
+    QPainter p(&g.image);
+    auto entryAt = [&items](int item) {
+        for (const auto &h : items)
+            if (h.index == item)
+                return QPoint(h.twips.x() / 15, h.twips.y() / 15);
+        return QPoint();
+    };
+    p.drawImage(entryAt(inForce), art::itemMark(314, items, inForce));
+    if (pointed)
+        p.drawImage(entryAt(pointed), art::itemHover(314, items, pointed, false));
+    p.end();
+    // where the window opens the drop-down: under the button's pressed
+    // picture, moved left to end inside the window
+    const QRect button = ribbonPx(3, 14);
+    g.at = QPoint(button.left(), button.bottom() + 1);
+    if (g.at.x() + g.image.width() > 1024)
+        g.at.setX(1020 - g.image.width());
+    return g;
+}
+
 void designThemeGallery(BankBuilder &b)
 {
-    // Item 12 of the theme gallery is "视差"; pointing at it previews it.
+    // Pointing at a theme of the open gallery shows it on the slide itself,
+    // the gallery staying as it is but for the entry lit under the pointer;
+    // the click applies it. The gallery stays open over the two middle
+    // steps, drawn over the screen. Item 12 of the gallery is "视差".
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(314);
+    const int inForce = art::itemNamed(314, items, QStringLiteral("默认主题"));
+    const int parallax = art::itemNamed(314, items, QStringLiteral("视差"));
+    Q_ASSERT(inForce > 0 && parallax > 0);
+    const OpenGallery open = themeGalleryOpen(inForce, 0);
+    const OpenGallery pointed = themeGalleryOpen(inForce, parallax);
     Scene s = base();
     s.ribbonTab = 3;
-    Scene e = s;
-    e.theme = 11;
-    b.add(2, QStringLiteral("ribbon gallery pick with live preview"),
-          QStringLiteral("展开“设计”选项卡中的主题库，指向“视差”主题预览效果，然后应用该主题。"),
-          {step(b, s, QStringLiteral("单击主题库右下角的按钮，选择“视差”"))
+    Scene preview = s;
+    preview.theme = 11;
+    Scene e = preview;
+    b.add(2, QStringLiteral("ribbon gallery: open, point for a live preview, pick"),
+          QStringLiteral("展开“设计”选项卡中的主题库，指向“视差”主题，在幻灯片上预览效果，然后单击"
+                         "应用该主题。"),
+          {step(b, s, QStringLiteral("单击主题库右下角的按钮"))
                .mainTab(3)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(314, 12))
-               .descriptor(3, livePreview(b, 314, QStringLiteral("Office 主题"), 1)),
+               .descriptor(1, desc(314)),
+           step(b, s, QStringLiteral("指向“视差”主题"))
+               .action(QStringLiteral("0030"))
+               .image(1, open.at.x() * 15, open.at.y() * 15, b.pictureId(open.image, open.captions))
+               .target(tw(open.entry(parallax))),
+           step(b, preview, QStringLiteral("单击“视差”主题"))
+               .action(QStringLiteral("0001"))
+               .image(1, pointed.at.x() * 15, pointed.at.y() * 15,
+                      b.pictureId(pointed.image, pointed.captions))
+               .target(tw(pointed.entry(parallax))),
            endStep(b, e)});
 }
 
@@ -1058,7 +1105,8 @@ void designBackgroundStyle(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“设计”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(63)),
+               .descriptor(1, desc(63))
+               .descriptor(3, headerFrame(3)),
            step(b, design, QStringLiteral("单击“背景样式”，选择“样式 6”"))
                .mainTab(3)
                .action(QStringLiteral("7000"))
@@ -1082,7 +1130,8 @@ void transitionPushFromLeft(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“切换”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(64)),
+               .descriptor(1, desc(64))
+               .descriptor(3, headerFrame(4)),
            step(b, tab, QStringLiteral("单击“推入”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
@@ -1114,10 +1163,12 @@ void transitionGalleryToAll(BankBuilder &b)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(412, 28))
                .descriptor(3, livePreview(b, 412, QStringLiteral("无"), 4)),
+           // the gallery opened again shows 涟漪 in force
            step(b, one, QStringLiteral("单击“全部应用”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(403)),
+               .descriptor(1, desc(403))
+               .descriptor(3, livePreview(b, 412, QStringLiteral("涟漪"), 6)),
            endStep(b, e)});
 }
 
@@ -1152,7 +1203,8 @@ void animationFlyIn(BankBuilder &b)
            step(b, sel, QStringLiteral("单击“动画”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(66)),
+               .descriptor(1, desc(66))
+               .descriptor(3, headerFrame(6)),
            step(b, tab, QStringLiteral("单击“飞入”"))
                .mainTab(6)
                .action(QStringLiteral("7000"))
@@ -1207,7 +1259,8 @@ void reviewNewComment(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“审阅”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(67)),
+               .descriptor(1, desc(67))
+               .descriptor(3, headerFrame(7)),
            step(b, tab, QStringLiteral("单击“新建批注”"))
                .mainTab(7)
                .action(QStringLiteral("7000"))
