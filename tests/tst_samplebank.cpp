@@ -1013,6 +1013,8 @@ void TstSampleBank::ribbonCaptionsBreakBetweenWordsInsideTheirGroups()
                 groupOf.insert(tab * 100 + index, g.caption);
         QMap<int, QStringList> linesOf;
         for (const art::CaptionLine &l : art::ribbonCaptionLines(tab)) {
+            if (!l.toolId && l.group.isEmpty())
+                continue; // the window's own corner (the help button)
             const QString group = l.toolId ? groupOf.value(l.toolId) : l.group;
             const QString where =
                 QString("tab %1 %2 \"%3\" in group %4").arg(tab).arg(l.toolId).arg(l.text, group);
@@ -1159,13 +1161,16 @@ void TstSampleBank::listsAreAsWideAsTheirBoxWithEntriesAligned()
     }
     QVERIFY(boxes > 0);
 
-    // the first column of a row holding ink (dark pixels), or -1
+    // the first column of a row holding text (dark grey or black pixels,
+    // not a coloured pictogram), or -1
     auto firstInk = [](const QImage &image, const QRect &band) {
         for (int x = std::max(0, band.left()); x <= std::min(image.width() - 1, band.right()); ++x)
             for (int y = std::max(0, band.top() + 2);
-                 y <= std::min(image.height() - 1, band.bottom() - 2); ++y)
-                if (image.pixelColor(x, y).valueF() < 0.5)
+                 y <= std::min(image.height() - 1, band.bottom() - 2); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.valueF() < 0.3 && c.hsvSaturationF() < 0.25)
                     return x;
+            }
         return -1;
     };
     const QColor hover(0xfc, 0xe4, 0xc8);

@@ -1088,6 +1088,9 @@ struct Entry
     // Where the entry is drawn in the panel, pixels: its hot spot, but a
     // list's entries share one left edge and end at the panel's right edge.
     QRectF drawn;
+    // Where its text starts from that edge (0: by its own pictogram): the
+    // texts of a list whose entries carry pictograms start after the widest.
+    qreal gutter = 0;
 };
 
 // The width a panel is drawn at, pixels: around its items, or that of the
@@ -1120,11 +1123,17 @@ void alignListColumn(QList<Entry> &entries, int width)
         minRight = std::min(minRight, e.drawn.right());
     }
     const bool column = left >= 0 && left < minRight;
+    qreal gutter = 0;
+    for (const Entry &e : entries)
+        if (!e.cell && e.drawn.height() >= 30) // drawn with a pictogram (drawEntry)
+            gutter = std::max(gutter, std::min(18.0, e.drawn.height() - 6) + 10);
     for (Entry &e : entries) {
         if (e.cell)
             continue;
-        if (column)
+        if (column) {
             e.drawn.setLeft(left);
+            e.gutter = gutter;
+        }
         e.drawn.setRight(std::min(e.drawn.right(), width - 1.0));
     }
 }
@@ -1267,7 +1276,10 @@ void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
     if (withIcon)
         p.drawImage(QPointF(r.left() + 4, r.center().y() - icon / 2),
                     entryIcon(text, e.spot.index + key, int(std::lround(icon))));
-    const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, opens ? -14 : -4, 0);
+    const QRectF textRect = r.adjusted(e.gutter > 0 ? e.gutter
+                                       : withIcon   ? icon + 10
+                                                    : 6,
+                                       0, opens ? -14 : -4, 0);
     // A caption wider than its entry is set smaller, never cut off.
     qreal size = 12;
     while (size > 8 && QFontMetricsF(uiFont(size)).horizontalAdvance(text) > textRect.width())

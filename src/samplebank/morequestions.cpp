@@ -358,6 +358,8 @@ void transitionDescriptorKinds(BankBuilder &b)
           QStringLiteral(
               "展开切换效果库，为当前幻灯片选择“擦除”切换效果，再将效果选项设为“自右侧”。"),
           {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”"))
+               .hint(HintBesidePanelLeft, HintTop,
+                     b.text(QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”")))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, dDesc(412, 5))

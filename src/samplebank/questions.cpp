@@ -1117,6 +1117,8 @@ void transitionGalleryToAll(BankBuilder &b)
               "展开切换效果库，为当前幻灯片选择“涟漪”效果，然后单击“全部应用”，使所有幻灯片"
               "都使用该切换效果。"),
           {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“涟漪”"))
+               .hint(HintBesidePanelLeft, HintTop,
+                     b.text(QStringLiteral("单击切换效果库右下角的按钮，选择“涟漪”")))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(412, 28))
