@@ -1002,7 +1002,6 @@ void TstSampleBank::ribbonCaptionsBreakBetweenWordsInsideTheirGroups()
     using namespace samplebank;
     const QStringList words = {"同义词库", "幻灯片", "文本框", "艺术字", "超链接", "格式刷",
                                "批注",     "图片",   "查找",   "移动",   "动画",   "切换"};
-    int twoLines = 0;
     for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
         QHash<QString, art::GroupSpan> byName;
         for (const art::GroupSpan &g : art::ribbonGroups(tab))
@@ -1036,7 +1035,6 @@ void TstSampleBank::ribbonCaptionsBreakBetweenWordsInsideTheirGroups()
             const QString caption = art::toolLabel(it.key());
             const QString where =
                 QString("tool %1 \"%2\" set as %3").arg(it.key()).arg(caption, lines.join('/'));
-            ++twoLines;
             QCOMPARE(lines.join(QString()).remove(' '), QString(caption).remove(' '));
             for (const QString &line : lines)
                 QVERIFY2(!(line.size() == 1 && line[0].unicode() >= 0x2e80),
@@ -1054,7 +1052,6 @@ void TstSampleBank::ribbonCaptionsBreakBetweenWordsInsideTheirGroups()
             }
         }
     }
-    Q_UNUSED(twoLines);
 }
 
 namespace {
@@ -1215,20 +1212,18 @@ void TstSampleBank::listsAreAsWideAsTheirBoxWithEntriesAligned()
                     }
             }
         }
-        const auto [inkMin, inkMax] = std::minmax_element(inks.begin(), inks.end());
-        if (!inks.isEmpty())
-            QVERIFY2(*inkMax - *inkMin <= 4,
-                     qPrintable(QString("panel %1: entries start from %2 to %3")
-                                    .arg(name)
-                                    .arg(*inkMin)
-                                    .arg(*inkMax)));
-        const auto [bandMin, bandMax] = std::minmax_element(bands.begin(), bands.end());
-        if (!bands.isEmpty())
-            QVERIFY2(*bandMax - *bandMin <= 1,
-                     qPrintable(QString("panel %1: lit bands start from %2 to %3")
-                                    .arg(name)
-                                    .arg(*bandMin)
-                                    .arg(*bandMax)));
+        // what the entries of the column start at lies within `slack` pixels
+        const auto within = [&name](const QList<int> &starts, int slack, const char *what) {
+            if (starts.isEmpty())
+                return true;
+            const auto [low, high] = std::minmax_element(starts.begin(), starts.end());
+            if (*high - *low <= slack)
+                return true;
+            qWarning("panel %s: %s start from %d to %d", qPrintable(name), what, *low, *high);
+            return false;
+        };
+        QVERIFY(within(inks, 4, "entries"));
+        QVERIFY(within(bands, 1, "lit bands"));
     };
     for (int key : layoutsource::level1Keys()) {
         checkPanel(QString("%1").arg(key, 4, 10, QChar('0')), layoutsource::level1Items(key),
