@@ -2021,6 +2021,14 @@ bool isSlideObject(const Mark &m)
            m.kind == Mark::Comment || m.kind == Mark::Table;
 }
 
+// Marks drawn over a view that shows the slide only in miniature or at
+// another scale (a slide show, the sorter): the slide's own objects are
+// drawn with the slide, the rest at its place on the window.
+bool drawnOverTheWindow(const Mark &m)
+{
+    return !m.lifted && (!isSlideObject(m) || !geo::slide().intersects(m.px));
+}
+
 // The title's box in slide pixels (480 x 270). A slide holding only its
 // title has it in the middle; a slide with text or objects on it keeps it at
 // the top, clear of them.
@@ -2190,7 +2198,7 @@ QImage screen(const Scene &s, QStringList *captions)
         // what stands over the show (a pointer mark) at its own place.
         drawSlideContent(p, slide, s, scale, false);
         for (const Mark &m : s.marks)
-            if (!m.lifted && (!isSlideObject(m) || !geo::slide().intersects(m.px)))
+            if (drawnOverTheWindow(m))
                 drawMark(p, m);
         return image;
     }
@@ -2218,8 +2226,10 @@ QImage screen(const Scene &s, QStringList *captions)
         p.setPen(TextColour);
         drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
                     QStringLiteral("幻灯片浏览"));
+        // the slide's objects stand in its miniature; what stands over the
+        // window at its own place
         for (const Mark &m : s.marks)
-            if (!m.lifted)
+            if (drawnOverTheWindow(m))
                 drawMark(p, m);
         return image;
     }
