@@ -1565,7 +1565,11 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
 
 int popupListWidth(int key)
 {
-    return key == UnderlineStyleList ? UnderlineBoxWidth : 0;
+    // The underline-style list's entries are fixed 7200 twips wide and the
+    // demonstration aims at their middles: the list is drawn as wide as
+    // its entries until its box can be made as wide.
+    Q_UNUSED(key);
+    return 0;
 }
 
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
