@@ -10,6 +10,8 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "samplebank/recordbuilder.h"
+#include "samplebank/scene.h"
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/helppages.h"
@@ -63,6 +65,10 @@ private slots:
     void softEdgeIconsShowTheirSize();
     void slideTextIsDrawnInTheFaceChosen();
     void ribbonButtonsStandInTheirGroups();
+    void ribbonCaptionsBreakBetweenWordsInsideTheirGroups();
+    void thumbnailsShowWhatTheirSlideShows();
+    void listsAreAsWideAsTheirBoxWithEntriesAligned();
+    void syllabusNamesTheBanksUnits();
     void quotedNamesAreDrawnWhereUsed();
     void endScreensShowTheirEffect();
     void everySlideOfThePresentationShows();
@@ -333,6 +339,11 @@ void TstSampleBank::ribbonPicksAreReachable()
                 QVERIFY2(
                     QFile::exists(examdata + QString("%1").arg(tool, 4, 10, QChar('0')) + "00.mxy"),
                     qPrintable(d));
+                // the demonstration shows the tool's pressed picture as it
+                // opens the panel, a pop-up of the screen's too
+                QVERIFY2(
+                    QFile::exists(examdata + QString("%1").arg(tool, 4, 10, QChar('0')) + "99.mxy"),
+                    qPrintable(d + ": no pressed picture"));
                 QVERIFY2(hasItem(level1Items(tool), item1), qPrintable(d));
             }
             if (item2 > 0) {
@@ -1073,6 +1084,280 @@ void TstSampleBank::ribbonButtonsStandInTheirGroups()
                      qPrintable(where + " lies outside the span of " + groupOf.value(h.index)));
         }
     }
+}
+
+// A caption under or beside a button, and a group's name, stays inside its
+// group's separators; a caption set on two lines breaks between words: no
+// line holds a lone Chinese character, and no word of the list below is cut.
+void TstSampleBank::ribbonCaptionsBreakBetweenWordsInsideTheirGroups()
+{
+    using namespace samplebank;
+    const QStringList words = {"同义词库", "幻灯片", "文本框", "艺术字", "超链接", "格式刷",
+                               "批注",     "图片",   "查找",   "移动",   "动画",   "切换"};
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        QHash<QString, art::GroupSpan> byName;
+        for (const art::GroupSpan &g : art::ribbonGroups(tab))
+            byName.insert(g.name, g);
+        QHash<int, QString> groupOf;
+        for (const names::Group &g : names::groups(tab))
+            for (int index : g.members)
+                groupOf.insert(tab * 100 + index, g.caption);
+        QMap<int, QStringList> linesOf;
+        for (const art::CaptionLine &l : art::ribbonCaptionLines(tab)) {
+            if (!l.toolId && l.group.isEmpty())
+                continue; // the window's own corner (the help button)
+            const QString group = l.toolId ? groupOf.value(l.toolId) : l.group;
+            const QString where =
+                QString("tab %1 %2 \"%3\" in group %4").arg(tab).arg(l.toolId).arg(l.text, group);
+            QVERIFY2(byName.contains(group), qPrintable(where + ": no such group"));
+            const art::GroupSpan g = byName.value(group);
+            QVERIFY2(l.rect.left() >= g.borderLeft + 1 && l.rect.right() <= g.borderRight - 1,
+                     qPrintable(where + QString(": drawn from %1 to %2, its group from %3 to %4")
+                                            .arg(l.rect.left())
+                                            .arg(l.rect.right())
+                                            .arg(g.borderLeft)
+                                            .arg(g.borderRight)));
+            if (l.toolId)
+                linesOf[l.toolId] << l.text;
+        }
+        for (auto it = linesOf.cbegin(); it != linesOf.cend(); ++it) {
+            const QStringList &lines = it.value();
+            if (lines.size() < 2)
+                continue;
+            const QString caption = art::toolLabel(it.key());
+            const QString where =
+                QString("tool %1 \"%2\" set as %3").arg(it.key()).arg(caption, lines.join('/'));
+            QCOMPARE(lines.join(QString()).remove(' '), QString(caption).remove(' '));
+            for (const QString &line : lines)
+                QVERIFY2(!(line.size() == 1 && line[0].unicode() >= 0x2e80),
+                         qPrintable(where + ": a lone character on a line"));
+            for (const QString &w : words) {
+                const qsizetype at = caption.indexOf(w);
+                if (at < 0)
+                    continue;
+                qsizetype end = 0;
+                for (int i = 0; i + 1 < lines.size(); ++i) {
+                    end += lines[i].size();
+                    QVERIFY2(end <= at || end >= at + w.size(),
+                             qPrintable(where + ": breaks inside " + w));
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The share of each cell of a grid over a slide picture that is in a
+// strong colour (the objects on a slide: pictures, shapes, tables), rather
+// than text, white, grey or a pale tint.
+QList<double> colouredCells(const QImage &slide, int columns, int rows)
+{
+    QList<double> cells(columns * rows, 0.0);
+    QList<int> counts(columns * rows, 0);
+    for (int y = 0; y < slide.height(); ++y)
+        for (int x = 0; x < slide.width(); ++x) {
+            const int i = (y * rows / slide.height()) * columns + x * columns / slide.width();
+            const QColor c = slide.pixelColor(x, y);
+            ++counts[i];
+            if (c.hsvSaturationF() >= 0.35 && c.valueF() >= 0.5)
+                cells[i] += 1;
+        }
+    for (int i = 0; i < cells.size(); ++i)
+        cells[i] /= std::max(1, counts[i]);
+    return cells;
+}
+
+} // namespace
+
+// The thumbnail of the slide being edited shows what the canvas shows:
+// the objects on the slide, the picture a step lets the candidate drag
+// (laid over the canvas as a picture of its own) among them. Compared as
+// the share of strong colour in each cell of a grid over either.
+void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
+{
+    using namespace samplebank;
+    const QColor accent(0xb8, 0x47, 0x2a); // the current thumbnail's frame
+    int compared = 0;
+    int withDrag = 0;
+    QSet<QString> seen;
+    for (const QString &r : m_records) {
+        const QString screenId = Mid(r, 12, 6);
+        const RecordBuilder record = RecordBuilder::fromText(r);
+        const QString dragged = record.imageId(5);
+        const bool drags = !dragged.isEmpty() && ValInt(dragged) != 0;
+        if (screenId == "000000" || screenId == "888888" ||
+            seen.contains(screenId + (drags ? dragged : QString())))
+            continue;
+        seen.insert(screenId + (drags ? dragged : QString()));
+        QImage window = picture(data(screenId));
+        QRect thumb;
+        for (int count = 4; count <= 8 && thumb.isNull(); ++count)
+            for (int i = 1; i <= count; ++i) {
+                const QRect t = geo::thumbnail(i, count);
+                if (window.pixelColor(t.left() - 1, t.center().y()) == accent &&
+                    window.pixelColor(t.center().x(), t.top() - 1) == accent) {
+                    thumb = t;
+                    break;
+                }
+            }
+        if (thumb.isNull())
+            continue; // no thumbnail pane: a slide show, the sorter
+        if (drags) {
+            ++withDrag;
+            QPainter p(&window);
+            p.drawImage(record.imagePos(5) / 15, picture(data(dragged)));
+        }
+        const QList<double> canvas = colouredCells(window.copy(geo::slide()), 16, 9);
+        const QList<double> mini = colouredCells(window.copy(thumb), 16, 9);
+        ++compared;
+        for (int i = 0; i < canvas.size(); ++i)
+            QVERIFY2(std::abs(canvas[i] - mini[i]) < 0.4,
+                     qPrintable(QString("screen %1%2: cell %3,%4 %5 on the canvas, %6 in the "
+                                        "thumbnail\n%7")
+                                    .arg(screenId, drags ? " with picture " + dragged : QString())
+                                    .arg(i % 16)
+                                    .arg(i / 16)
+                                    .arg(canvas[i])
+                                    .arg(mini[i])
+                                    .arg(r)));
+    }
+    QVERIFY(compared > 100);
+    QVERIFY(withDrag >= 5);
+}
+
+// A list that drops down from a box (a click pop-up under its second
+// target) is as wide as the box; the entries of every list the bank draws
+// start at one left edge, and so does the band that lights each of them.
+void TstSampleBank::listsAreAsWideAsTheirBoxWithEntriesAligned()
+{
+    using namespace samplebank;
+    using LayoutSpot = layoutsource::HotSpot;
+    const QString examdata = m_bank + "/examdata/";
+    int boxes = 0;
+    for (const QString &r : m_records) {
+        if (Mid(r, 8, 4) != "7000")
+            continue;
+        const RecordBuilder record = RecordBuilder::fromText(r);
+        for (int column : {125, 86, 96, 167}) {
+            const QString d = Mid(r, column, 10);
+            if (!d.startsWith("H21") && !d.startsWith("H24"))
+                continue;
+            ++boxes;
+            const QImage panel = picture(examdata + d.mid(1, 4) + "00.mxy");
+            QVERIFY(!panel.isNull() && record.secondTargetRect().width() > 0);
+        }
+    }
+    QVERIFY(boxes > 0);
+
+    // the first column of a row holding text (dark grey or black pixels,
+    // not a coloured pictogram), or -1
+    auto firstInk = [](const QImage &image, const QRect &band) {
+        for (int x = std::max(0, band.left()); x <= std::min(image.width() - 1, band.right()); ++x)
+            for (int y = std::max(0, band.top() + 2);
+                 y <= std::min(image.height() - 1, band.bottom() - 2); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.valueF() < 0.3 && c.hsvSaturationF() < 0.25)
+                    return x;
+            }
+        return -1;
+    };
+    const QColor hover(0xfc, 0xe4, 0xc8);
+    int lists = 0;
+    auto checkPanel = [&](const QString &name, const QList<LayoutSpot> &items, bool ownHovers) {
+        const QImage panel = picture(examdata + name + "00.mxy");
+        if (panel.isNull())
+            return;
+        // the list entries (wide rows) that stand in one column
+        QList<LayoutSpot> rows;
+        for (const LayoutSpot &h : items)
+            if (h.twips.width() >= 2 * h.twips.height() && h.twips.left() >= 0 &&
+                h.twips.top() >= 0 && h.twips.width() > 0 && h.twips.top() / 15 < panel.height())
+                rows << h;
+        if (rows.size() < 2)
+            return;
+        int maxLeft = 0, minRight = 1 << 30;
+        for (const LayoutSpot &h : rows) {
+            maxLeft = std::max(maxLeft, h.twips.left());
+            minRight = std::min(minRight, h.twips.right());
+        }
+        if (maxLeft >= minRight)
+            return; // more than one column
+        ++lists;
+        QList<int> inks;
+        QList<int> bands;
+        for (const LayoutSpot &h : rows) {
+            const QRect band(h.twips.left() / 15, h.twips.top() / 15, h.twips.width() / 15,
+                             h.twips.height() / 15);
+            const int ink = firstInk(panel, band);
+            if (ink >= 0)
+                inks << ink;
+            const QImage lit = ownHovers && h.index <= 99
+                                   ? picture(examdata + name +
+                                             QString("%1").arg(h.index, 2, 10, QChar('0')) + ".mxy")
+                                   : QImage();
+            if (!lit.isNull() && lit.height() == band.height() + (h.twips.height() % 15 ? 1 : 0)) {
+                for (int x = 0; x < lit.width(); ++x)
+                    if (lit.pixelColor(x, lit.height() / 2) == hover) {
+                        bands << band.left() + x;
+                        break;
+                    }
+            }
+        }
+        // what the entries of the column start at lies within `slack` pixels
+        const auto within = [&name](const QList<int> &starts, int slack, const char *what) {
+            if (starts.isEmpty())
+                return true;
+            const auto [low, high] = std::minmax_element(starts.begin(), starts.end());
+            if (*high - *low <= slack)
+                return true;
+            qWarning("panel %s: %s start from %d to %d", qPrintable(name), what, *low, *high);
+            return false;
+        };
+        QVERIFY(within(inks, 4, "entries"));
+        QVERIFY(within(bands, 1, "lit bands"));
+    };
+    for (int key : layoutsource::level1Keys()) {
+        checkPanel(QString("%1").arg(key, 4, 10, QChar('0')), layoutsource::level1Items(key),
+                   !art::previewsEntries(key));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int key : layoutsource::level2Keys()) {
+        checkPanel(QString("%1").arg(key, 6, 10, QChar('0')), layoutsource::level2Items(key), true);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(lists > 10);
+}
+
+// The syllabus names the bank's units as the home page shows them: their
+// number, and each by its title.
+void TstSampleBank::syllabusNamesTheBanksUnits()
+{
+    QFile f(m_bank + "/ver.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringList units;
+    const QList<QByteArray> raw = f.readAll().split('\n');
+    for (int i = 4; i < raw.size(); ++i) {
+        const QString title = infocode::decodeLine(raw[i].trimmed());
+        if (title.isEmpty())
+            break;
+        units << title;
+    }
+    QCOMPARE(units.size(), samplebank::UnitCount);
+    QFile page(data("l38182"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = gbk::decode(page.readAll());
+    const QString numerals = "零一二三四五六七八九";
+    QVERIFY2(html.contains(QString("分为%1个单元").arg(numerals[units.size()])), qPrintable(html));
+    static const QRegularExpression counted("分为(.)个单元");
+    QCOMPARE(html.count(counted), 1);
+    static const QRegularExpression item("<li>([^<：]+)：");
+    QStringList listed;
+    for (auto it = item.globalMatch(html); it.hasNext();)
+        listed << it.next().captured(1);
+    QCOMPARE(listed, units);
 }
 
 namespace {

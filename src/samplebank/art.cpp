@@ -39,12 +39,29 @@ const QColor TextColour(0x26, 0x26, 0x26);
 // The texts a picture is drawn with, while one is being collected: what a
 // candidate can read on it (see Captions).
 QStringList *s_captions = nullptr;
+// The lines of the ribbon's captions as drawn, while they are collected
+// (ribbonCaptionLines), with the button or group they are drawn for.
+QList<CaptionLine> *s_lines = nullptr;
+CaptionLine s_drawingFor;
+
+// Draws one line of text and notes where it was drawn.
+void drawLine(QPainter &p, const QRectF &r, int flags, const QString &text)
+{
+    QRectF drawn;
+    p.drawText(r, flags, text, &drawn);
+    if (s_lines && !text.trimmed().isEmpty()) {
+        CaptionLine line = s_drawingFor;
+        line.text = text;
+        line.rect = p.worldTransform().mapRect(drawn);
+        s_lines->append(line);
+    }
+}
 
 // Draws a text a candidate reads (a caption, an entry, a label) and notes it
 // while the captions of the picture are collected.
 void drawCaption(QPainter &p, const QRectF &r, int flags, const QString &text)
 {
-    p.drawText(r, flags, text);
+    drawLine(p, r, flags, text);
     if (s_captions && !text.trimmed().isEmpty())
         s_captions->append(text);
 }
@@ -129,6 +146,62 @@ void drawSoftDisc(QPainter &p, const QRectF &r, const QColor &fill, qreal fade, 
     p.drawEllipse(r);
     p.restore();
 }
+
+// How a button's caption is set under its pictogram in a box `width`
+// wide: on one line, its font shrunk from `size` as far as 9 pixels if need
+// be; a caption that is too long even so goes on two lines, broken only
+// between words (at a space, or between the two-character words of a
+// Chinese caption of four), never inside one.
+struct CaptionSetting
+{
+    QFont font;
+    QStringList lines;
+};
+
+CaptionSetting fitCaption(const QString &label, qreal width, qreal size)
+{
+    CaptionSetting c;
+    for (qreal s = size; s >= 9; s -= 0.5) {
+        c.font = uiFont(s);
+        if (QFontMetricsF(c.font).horizontalAdvance(label) <= width) {
+            c.lines = {label};
+            return c;
+        }
+    }
+    qsizetype cut = label.indexOf(u' ');
+    if (cut < 0 && label.size() == 4 && label[0].unicode() >= 0x2e80)
+        cut = 2;
+    if (cut <= 0) {
+        c.lines = {label};
+        return c; // the smallest font; the checks of the bank name it
+    }
+    const QStringList two = {label.left(cut).trimmed(), label.mid(cut).trimmed()};
+    for (qreal s = size; s >= 9; s -= 0.5) {
+        c.font = uiFont(s);
+        const QFontMetricsF m(c.font);
+        if (m.horizontalAdvance(two[0]) <= width && m.horizontalAdvance(two[1]) <= width)
+            break;
+    }
+    c.lines = two;
+    return c;
+}
+
+// Draws a caption set by fitCaption, its lines centred under each other
+// from the top of r.
+void drawCaptionLines(QPainter &p, const QRectF &r, const CaptionSetting &c, const QString &whole)
+{
+    p.setFont(c.font);
+    const qreal height = QFontMetricsF(c.font).height();
+    for (int i = 0; i < c.lines.size(); ++i)
+        drawLine(p, QRectF(r.left(), r.top() + i * height, r.width(), height),
+                 Qt::AlignHCenter | Qt::AlignTop, c.lines[i]);
+    if (s_captions && !whole.trimmed().isEmpty())
+        s_captions->append(whole);
+}
+
+// A caption keeps this far from its button's edges, so that it never
+// reaches the separator of its group.
+constexpr qreal CaptionMargin = 2;
 
 bool isGlyphOnly(const QRectF &r)
 {
@@ -274,9 +347,9 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         const qreal icon = std::min(32.0, r.width() - 8);
         drawIcon(p, QRectF(r.center().x() - icon / 2, r.top() + 5, icon, icon), label.left(1),
                  toolId);
-        p.setFont(uiFont(11));
-        drawCaption(p, QRectF(r.left(), r.top() + icon + 8, r.width(), r.height() - icon - 8),
-                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
+        const QRectF below(r.left() + CaptionMargin, r.top() + icon + 8,
+                           r.width() - 2 * CaptionMargin, r.height() - icon - 8);
+        drawCaptionLines(p, below, fitCaption(label, below.width(), 11), label);
         break;
     }
     case RibbonLook::SplitHalf:
@@ -286,8 +359,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
             drawIcon(p, QRectF(r.center().x() - icon / 2, r.top() + 4, icon, icon), label.left(1),
                      toolId);
         } else {
-            p.setFont(uiFont(11));
-            drawCaption(p, r.adjusted(0, 2, 0, -10), Qt::AlignHCenter | Qt::AlignTop, label);
+            const QRectF box = r.adjusted(CaptionMargin, 2, -CaptionMargin, -10);
+            drawCaptionLines(p, box, fitCaption(label, box.width(), 11), label);
             drawDownArrow(p, QPointF(r.center().x(), r.bottom() - 6));
         }
         break;
@@ -442,6 +515,14 @@ QList<GroupSpan> groupSpans(int ribbonTab, const QList<layoutsource::HotSpot> &r
         span.caption = QFontMetricsF(font).boundingRect(band, Qt::AlignCenter, g.caption);
         spans.append(span);
     }
+    // a separator after each group: midway to the next group, or on the
+    // edge where two groups touch; the first group starts at the strip's
+    // edge
+    for (int i = 0; i < spans.size(); ++i) {
+        spans[i].borderLeft = i == 0 ? 0 : spans[i - 1].borderRight;
+        spans[i].borderRight =
+            i + 1 < spans.size() ? (spans[i].right + spans[i + 1].left) / 2 : spans[i].right + 4;
+    }
     return spans;
 }
 
@@ -452,14 +533,14 @@ void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &
     const QList<GroupSpan> spans = groupSpans(ribbonTab, rows);
     p.save();
     p.setFont(uiFont(10));
-    for (int g = 0; g < spans.size(); ++g) {
-        const GroupSpan &s = spans[g];
-        const qreal x = g + 1 < spans.size() ? (s.right + spans[g + 1].left) / 2 : s.right + 4;
+    for (const GroupSpan &s : spans) {
         p.setPen(Frame);
-        p.drawLine(QPointF(x, 60), QPointF(x, 150));
+        p.drawLine(QPointF(s.borderRight, 60), QPointF(s.borderRight, 150));
         p.setPen(QColor(0x60, 0x60, 0x60));
+        s_drawingFor = CaptionLine{0, s.name, {}, {}};
         drawCaption(p, QRectF(s.left, 139, s.right - s.left, 14), Qt::AlignCenter, s.name);
     }
+    s_drawingFor = CaptionLine();
     p.restore();
 }
 
@@ -483,9 +564,11 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene = nullptr)
                 label = scene->fontBox;
             if (scene && ribbonTab == 1 && h.index == 8)
                 label = scene->sizeBox;
+            s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}};
             drawRibbonButton(p, r, ribbonTab * 100 + h.index, 0, label);
         }
     }
+    s_drawingFor = CaptionLine();
 }
 
 // Gallery cells and palettes are about square; menu entries are wide.
@@ -494,18 +577,18 @@ bool isCell(const QRect &twips)
     return twips.width() < twips.height() * 2;
 }
 
-QImage panelImage(const QList<layoutsource::HotSpot> &items, QSize minimum = QSize(120, 40))
+int panelWidth(int key, const QList<layoutsource::HotSpot> &items);
+
+QImage panelImage(int key, const QList<layoutsource::HotSpot> &items)
 {
-    int right = 0;
     int bottom = 0;
     for (const auto &h : items) {
         if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
             continue;
-        right = std::max(right, h.twips.right() + 1);
         bottom = std::max(bottom, h.twips.bottom() + 1);
     }
-    const int w = std::max(minimum.width(), int(std::ceil((right + 30) / 15.0)));
-    const int h = std::max(minimum.height(), int(std::ceil((bottom + 30) / 15.0)));
+    const int w = panelWidth(key, items);
+    const int h = std::max(40, int(std::ceil((bottom + 30) / 15.0)));
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -1002,7 +1085,58 @@ struct Entry
     layoutsource::HotSpot spot;
     bool cell = false;
     int ordinal = 0;
+    // Where the entry is drawn in the panel, pixels: its hot spot, but a
+    // list's entries share one left edge and end at the panel's right edge.
+    QRectF drawn;
+    // Where its text starts from that edge (0: by its own pictogram): the
+    // texts of a list whose entries carry pictograms start after the widest.
+    qreal gutter = 0;
 };
+
+// The width a panel is drawn at, pixels: around its items, or that of the
+// box its list drops down from.
+int panelWidth(int key, const QList<layoutsource::HotSpot> &items)
+{
+    if (const int box = popupListWidth(key))
+        return box;
+    int right = 0;
+    for (const auto &h : items) {
+        if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
+            continue;
+        right = std::max(right, h.twips.right() + 1);
+    }
+    return std::max(120, int(std::ceil((right + 30) / 15.0)));
+}
+
+// The list entries of a panel that stand in one column (each overlapping
+// every other across) are drawn from one left edge, the rightmost of their
+// hot spots' (an entry's hot spot may start further left than the others',
+// its text does not), and no further right than the panel.
+void alignListColumn(QList<Entry> &entries, int width)
+{
+    qreal left = -1;
+    qreal minRight = 1e9;
+    for (const Entry &e : entries) {
+        if (e.cell)
+            continue;
+        left = std::max(left, e.drawn.left());
+        minRight = std::min(minRight, e.drawn.right());
+    }
+    const bool column = left >= 0 && left < minRight;
+    qreal gutter = 0;
+    for (const Entry &e : entries)
+        if (!e.cell && e.drawn.height() >= 30) // drawn with a pictogram (drawEntry)
+            gutter = std::max(gutter, std::min(18.0, e.drawn.height() - 6) + 10);
+    for (Entry &e : entries) {
+        if (e.cell)
+            continue;
+        if (column) {
+            e.drawn.setLeft(left);
+            e.gutter = gutter;
+        }
+        e.drawn.setRight(std::min(e.drawn.right(), width - 1.0));
+    }
+}
 
 QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
 {
@@ -1019,8 +1153,9 @@ QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
     for (const auto &h : sorted) {
         // The File menu's entries are all of one kind but its two arrows.
         const bool cell = key == 86 ? h.index >= 12 : isCell(h.twips);
-        entries.append({h, cell, cell ? cells++ : rows++});
+        entries.append({h, cell, cell ? cells++ : rows++, px(h.twips)});
     }
+    alignListColumn(entries, panelWidth(key, items));
     return entries;
 }
 
@@ -1124,7 +1259,7 @@ namespace {
 
 void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
 {
-    const QRectF r = px(e.spot.twips);
+    const QRectF r = e.drawn;
     if (e.cell) {
         drawCell(p, r, names::cellKind(key, subMenu), e.ordinal,
                  names::cellText(key, subMenu, e.ordinal), key);
@@ -1141,7 +1276,10 @@ void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
     if (withIcon)
         p.drawImage(QPointF(r.left() + 4, r.center().y() - icon / 2),
                     entryIcon(text, e.spot.index + key, int(std::lround(icon))));
-    const QRectF textRect = r.adjusted(withIcon ? icon + 10 : 6, 0, opens ? -14 : -4, 0);
+    const QRectF textRect = r.adjusted(e.gutter > 0 ? e.gutter
+                                       : withIcon   ? icon + 10
+                                                    : 6,
+                                       0, opens ? -14 : -4, 0);
     // A caption wider than its entry is set smaller, never cut off.
     qreal size = 12;
     while (size > 8 && QFontMetricsF(uiFont(size)).horizontalAdvance(text) > textRect.width())
@@ -1276,6 +1414,19 @@ QImage ribbonStrip(int ribbonTab, QStringList *captions)
     return image;
 }
 
+QList<CaptionLine> ribbonCaptionLines(int ribbonTab)
+{
+    QList<CaptionLine> lines;
+    QList<CaptionLine> *before = s_lines;
+    s_lines = &lines;
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    drawRibbonBody(p, ribbonTab);
+    p.end();
+    s_lines = before;
+    return lines;
+}
+
 QList<GroupSpan> ribbonGroups(int ribbonTab)
 {
     return groupSpans(ribbonTab, layoutsource::tabHotSpots(ribbonTab));
@@ -1355,7 +1506,12 @@ QStringList sectionHeaders(int key)
     case 1130:
         return {QStringLiteral("主题颜色"), QStringLiteral("标准色")};
     case 412:
-        return {QStringLiteral("细微型"), QStringLiteral("华丽型"), QStringLiteral("动态内容")};
+        // the gallery's fourth group of rows stands apart as well
+        return {QStringLiteral("细微型"), QStringLiteral("华丽型"), QStringLiteral("动态内容"),
+                QStringLiteral("其他")};
+    case 615:
+        // the list stands a row below the panel's top
+        return {QStringLiteral("开始方式")};
     case 314:
         return {QStringLiteral("此演示文稿"), QStringLiteral("内置")};
     case 117:
@@ -1407,6 +1563,15 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
 
 } // namespace
 
+int popupListWidth(int key)
+{
+    // The underline-style list's entries are fixed 7200 twips wide and the
+    // demonstration aims at their middles: the list is drawn as wide as
+    // its entries until its box can be made as wide.
+    Q_UNUSED(key);
+    return 0;
+}
+
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
 {
     const Captions collect(captions);
@@ -1419,7 +1584,7 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
             if (e.cell || e.ordinal < names::listCount(key, false))
                 shown.append(e.spot);
     }
-    QImage image = panelImage(shown);
+    QImage image = panelImage(key, shown);
     if (key == 86) {
         // the File menu: an accent column on the left like a backstage list
         QPainter p(&image);
@@ -1427,13 +1592,20 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
     }
     drawPanelItems(image, shown, key, false);
     drawSectionHeaders(image, shown, key);
+    if (key == UnderlineStyleList) {
+        // the box shows "(无)", the list's first entry, when it drops down
+        const QImage mark = itemMark(key, items, 1);
+        for (const auto &h : items)
+            if (h.index == 1 && !mark.isNull())
+                QPainter(&image).drawImage(px(h.twips).topLeft(), mark);
+    }
     return image;
 }
 
 QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
 {
     const Captions collect(captions);
-    QImage image = panelImage(items);
+    QImage image = panelImage(key, items);
     drawPanelItems(image, items, key, true);
     return image;
 }
@@ -1446,17 +1618,22 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
 QImage entryPicture(int key, const Entry &e, const QColor &fill, const QColor &line,
                     bool subMenu = false)
 {
-    const QRectF r = px(e.spot.twips);
-    QImage image(std::max(1, int(std::ceil(r.width()))), std::max(1, int(std::ceil(r.height()))),
-                 QImage::Format_RGB32);
-    image.fill(fill);
+    // The picture stands at the entry's hot spot; the entry is lit where it
+    // is drawn (a list's entries from their common left edge), the panel
+    // shows through before that.
+    const QPointF origin = px(e.spot.twips).topLeft();
+    const QRectF band = e.drawn.translated(-origin);
+    QImage image(std::max(1, int(std::ceil(band.right()))),
+                 std::max(1, int(std::ceil(band.bottom()))), QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter p(&image);
+    p.fillRect(band, fill);
     Entry local = e;
-    local.spot.twips.moveTo(0, 0);
+    local.drawn = band;
     drawEntry(p, local, key, subMenu);
     p.setPen(QPen(line, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
+    p.drawRect(band.adjusted(1, 1, -1, -1));
     return image;
 }
 
@@ -1804,6 +1981,14 @@ bool isSlideObject(const Mark &m)
            m.kind == Mark::Comment || m.kind == Mark::Table;
 }
 
+// Marks drawn over a view that shows the slide only in miniature or at
+// another scale (a slide show, the sorter): the slide's own objects are
+// drawn with the slide, the rest at its place on the window.
+bool drawnOverTheWindow(const Mark &m)
+{
+    return !m.lifted && (!isSlideObject(m) || !geo::slide().intersects(m.px));
+}
+
 // The title's box in slide pixels (480 x 270). A slide holding only its
 // title has it in the middle; a slide with text or objects on it keeps it at
 // the top, clear of them.
@@ -1969,15 +2154,45 @@ QImage screen(const Scene &s, QStringList *captions)
         image.fill(Qt::black);
         const qreal scale = 1024.0 / 480.0 < 600.0 / 270.0 ? 1024.0 / 480.0 : 600.0 / 270.0;
         const QRectF slide(0, (600 - 270 * scale) / 2, 480 * scale, 270 * scale);
-        Scene plain = s;
-        drawSlideContent(p, slide, plain, scale, false);
+        // The slide's own objects are drawn with it, at the show's scale;
+        // what stands over the show (a pointer mark) at its own place.
+        drawSlideContent(p, slide, s, scale, false);
         for (const Mark &m : s.marks)
-            drawMark(p, m);
+            if (drawnOverTheWindow(m))
+                drawMark(p, m);
         return image;
     }
     image.fill(QColor(0xe3, 0xe3, 0xe3));
     drawWindowTop(p, s.ribbonTab);
     drawRibbonBody(p, s.ribbonTab, &s);
+    if (s.sorterView) {
+        // slide sorter: every slide as a numbered miniature; the thumbnail
+        // pane is hidden in this view
+        for (int i = 1; i <= s.slideCount; ++i) {
+            const QRect t = geo::sorterMiniature(i);
+            Scene mini = i == s.currentSlide ? s : otherSlide(s, i);
+            mini.titleSelected = mini.bodySelected = false;
+            mini.selectedText.clear();
+            drawSlideContent(p, t, mini, t.width() / 480.0, false);
+            p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(t.adjusted(-1, -1, 1, 1));
+            p.setPen(TextColour);
+            p.setFont(uiFont(11));
+            drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
+                        QString::number(i));
+        }
+        p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
+        p.setPen(TextColour);
+        drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("幻灯片浏览"));
+        // the slide's objects stand in its miniature; what stands over the
+        // window at its own place
+        for (const Mark &m : s.marks)
+            if (drawnOverTheWindow(m))
+                drawMark(p, m);
+        return image;
+    }
     // thumbnail pane
     p.fillRect(QRect(0, 161, 186, 417), QColor(0xf0, 0xf0, 0xf0));
     p.setPen(Frame);
@@ -2000,31 +2215,6 @@ QImage screen(const Scene &s, QStringList *captions)
         p.setPen(QPen(selected ? Accent : Frame, selected ? 2 : 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(t.adjusted(-1, -1, 1, 1));
-    }
-    if (s.sorterView) {
-        // slide sorter: every slide as a numbered miniature on the canvas
-        p.fillRect(QRect(187, 161, 837, 417), QColor(0xe3, 0xe3, 0xe3));
-        for (int i = 1; i <= s.slideCount; ++i) {
-            const QRect t(212 + ((i - 1) % 3) * 200, 190 + ((i - 1) / 3) * 150, 176, 99);
-            Scene mini = i == s.currentSlide ? s : otherSlide(s, i);
-            mini.titleSelected = mini.bodySelected = false;
-            mini.selectedText.clear();
-            drawSlideContent(p, t, mini, t.width() / 480.0, false);
-            p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(t.adjusted(-1, -1, 1, 1));
-            p.setPen(TextColour);
-            p.setFont(uiFont(11));
-            drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
-                        QString::number(i));
-        }
-        p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
-        p.setPen(TextColour);
-        drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
-                    QStringLiteral("幻灯片浏览"));
-        for (const Mark &m : s.marks)
-            drawMark(p, m);
-        return image;
     }
     // canvas, slide, notes; a zoom other than 100 % keeps the slide's middle
     const QRectF full = geo::slide();
@@ -2059,7 +2249,8 @@ QImage screen(const Scene &s, QStringList *captions)
         drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
     }
     for (const Mark &m : s.marks)
-        drawMark(p, m);
+        if (!m.lifted)
+            drawMark(p, m);
     return image;
 }
 
@@ -2176,6 +2367,11 @@ QRect notesBox()
 QRect viewButton(int i)
 {
     return QRect(280 + i * 40, 580, 38, 18);
+}
+QRect sorterMiniature(int slide)
+{
+    // four to a row across the window, from its left edge
+    return QRect(40 + ((slide - 1) % 4) * 244, 190 + ((slide - 1) / 4) * 160, 212, 119);
 }
 } // namespace geo
 } // namespace samplebank

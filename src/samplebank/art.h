@@ -56,8 +56,23 @@ struct GroupSpan
     qreal left = 0;
     qreal right = 0;
     QRectF caption; // where its name is drawn
+    // the separators drawn before and after it (the strip's edge before
+    // the first group)
+    qreal borderLeft = 0;
+    qreal borderRight = 0;
 };
 QList<GroupSpan> ribbonGroups(int ribbonTab);
+// A line of a caption drawn on a tab's strip, where it is drawn, and the
+// button (toolId) or group (its name, toolId 0) it is drawn for; a caption
+// set on two lines gives two.
+struct CaptionLine
+{
+    int toolId = 0;
+    QString group;
+    QString text;
+    QRectF rect;
+};
+QList<CaptionLine> ribbonCaptionLines(int ribbonTab);
 // The small ribbon buttons (a caption beside or without a pictogram) whose
 // caption does not fit the button, as "toolId caption"; none is cut off.
 QStringList cutRibbonCaptions();
@@ -70,6 +85,14 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
 // caption, which would read as part of it (the first digit of "10 磅" as a
 // size of 1).
 QImage entryIcon(const QString &caption, int seed, int size);
+
+// The drop-down list of a dialog's box (a pop-up that opens under the box
+// it belongs to) is drawn as wide as the box: its width in pixels, 0 for a
+// panel of any other kind. Its entries start at one left edge, and the
+// entry the box shows is marked.
+int popupListWidth(int key);
+inline constexpr int UnderlineStyleList = 2105;
+inline constexpr int UnderlineBoxWidth = 170;
 
 // Drop-down panels sized around their items, and the item highlight.
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,

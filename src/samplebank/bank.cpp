@@ -313,8 +313,10 @@ private:
 
 QStringList unitTitles()
 {
-    return {QStringLiteral("幻灯片与视图"), QStringLiteral("文本的输入与格式"),
-            QStringLiteral("图形、图片与放映"), QStringLiteral("综合练习")};
+    QStringList titles;
+    for (const Unit &u : units())
+        titles << u.title;
+    return titles;
 }
 
 // Removes the generated files of a folder (it holds nothing else).
@@ -361,6 +363,16 @@ bool writeExamData(Writer &w)
         const QString id = fourDigits(key);
         if (!w.picture(dir + id + QStringLiteral("00.mxy"), art::level1Panel(key, items)))
             return false;
+        // The demonstration shows the "pressed picture" of every tool it
+        // opens a panel of, a pop-up of the screen too, at the ribbon hot
+        // spot its last two digits number; no ribbon button is pressed for
+        // a pop-up, so its picture shows nothing.
+        if (key >= 2000) {
+            QImage nothing(1, 1, QImage::Format_ARGB32);
+            nothing.fill(Qt::transparent);
+            if (!w.picture(dir + id + QStringLiteral("99.mxy"), nothing))
+                return false;
+        }
         for (const auto &h : items) {
             if (h.index > 99 || h.twips.width() <= 0)
                 continue;
@@ -445,6 +457,26 @@ QStringList textStyles()
 }
 
 } // namespace
+
+QList<Unit> units()
+{
+    return {
+        {QStringLiteral("幻灯片与视图"),
+         QStringLiteral(
+             "选择、新建、删除和移动幻灯片，使用快捷菜单和快捷键，切换视图，放映演示文稿。")},
+        {QStringLiteral("文本的输入与格式"),
+         QStringLiteral("在标题、备注和对话框中输入文字，查找与替换，设置字体、字号和大小写，撤消与"
+                        "保存，新建批注，拼写检查。")},
+        {QStringLiteral("图形、图片与放映"),
+         QStringLiteral(
+             "选择和拖动形状与图片，设置形状轮廓和形状效果，插入表格，使用对话框的选项卡，"
+             "应用主题和背景样式，设置切换效果和动画，放映幻灯片。")},
+        {QStringLiteral("综合练习"),
+         QStringLiteral("综合运用各单元的操作：在幻灯片浏览视图和放映中操作，用鼠标右键、中键和键盘"
+                        "完成操作，向各个方向框选和拖动形状与图片，在对话框和窗格的下拉列表中选择，"
+                        "替换、撤消、剪切与另存为，删除批注。")},
+    };
+}
 
 bool writeSampleBank(const QString &programDir, QString *error)
 {

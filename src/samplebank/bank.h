@@ -78,6 +78,15 @@ private:
     int m_nextPicture = 500001;
 };
 
+// The bank's units in order (UnitCount of them): the title the home page
+// shows, and what the unit practises, as the help pages describe it.
+struct Unit
+{
+    QString title;
+    QString summary;
+};
+QList<Unit> units();
+
 // Fills the builder with the sample questions (the question table).
 void addSampleQuestions(BankBuilder &b);
 

@@ -1,5 +1,6 @@
 #include "helppages.h"
 
+#include "bank.h"
 #include "skins.h"
 
 #include <QStringList>
@@ -7,6 +8,19 @@
 namespace samplebank::help {
 
 namespace {
+
+// The syllabus's list of units: the bank's own units, by their titles.
+QString syllabusUnits()
+{
+    static const QString numerals = QStringLiteral("零一二三四五六七八九十");
+    const QList<Unit> all = units();
+    const qsizetype n = all.size();
+    QString html = QStringLiteral("<p>本模块考查演示文稿编辑器的基本操作，分为%1个单元：</p><ol>")
+                       .arg(n < numerals.size() ? QString(numerals[n]) : QString::number(n));
+    for (const Unit &u : all)
+        html += QStringLiteral("<li>%1：%2</li>").arg(u.title, u.summary);
+    return html + QStringLiteral("</ol>");
+}
 
 // The pages' bodies, in the order of the help panel's buttons.
 QStringList bodies()
@@ -59,26 +73,21 @@ QStringList bodies()
             "单击“结束”时保存，考试的成绩和错题在交卷、显示成绩时保存；不经过这两步就关闭软件，"
             "这一次的记录不会保存。</p>"),
         // 考试大纲
-        QStringLiteral(
-            "<p>本模块考查演示文稿编辑器的基本操作，分为三个单元：</p>"
-            "<ol>"
-            "<li>幻灯片与视图：选择、新建、删除和移动幻灯片，使用快捷菜单和快捷键，切换视图，放映"
-            "演示文稿。</li>"
-            "<li>文本的输入与格式：在标题、备注和对话框中输入文字，查找与替换，设置字体、字号和大"
-            "小写，撤消与保存，新建批注，拼写检查。</li>"
-            "<li>图形、图片与放映：选择和拖动形状与图片，设置形状轮廓和形状效果，插入表格，使用对"
-            "话框的选项卡，应用主题和背景样式，设置切换效果和动画，放映幻灯片。</li>"
-            "</ol>"
-            "<h3>考试形式</h3>"
-            "<p>单击“开始考试”后先出现模拟的考生登录界面，按提示进入考试。每套试卷40道操作题，"
-            "限时50分钟，题目栏显示剩余时间。每完成一题得2.5分，满分100分；没有完成的题目不得分。"
-            "</p>"
-            "<p>"
-            "考试中题目栏有“上一题”、“下一题”、“重做”、“标记”、“选题”、“交卷”、“考生”和“操作提示”，"
-            "没有“引导”和“演示”。单击“交卷”并在确认框中单击“确定交卷”后显示成绩；时间用完时软件"
-            "提示“时间已到，自动交卷！”并自动交卷。</p>"
-            "<p>成绩单上的“本次考题复习”重新打开这套试卷的全部题目，“本次错题复习”只打开没有完成的"
-            "题目，复习时可以看提示和演示；“返回首页”回到试卷列表。</p>"),
+        syllabusUnits() +
+            QStringLiteral(
+                "<h3>考试形式</h3>"
+                "<p>单击“开始考试”后先出现模拟的考生登录界面，按提示进入考试。每套试卷40道操作题，"
+                "限时50分钟，题目栏显示剩余时间。每完成一题得2."
+                "5分，满分100分；没有完成的题目不得分。"
+                "</p>"
+                "<p>"
+                "考试中题目栏有“上一题”、“下一题”、“重做”、“标记”、“选题”、“交卷”、“考生”和“操作提"
+                "示”，"
+                "没有“引导”和“演示”。单击“交卷”并在确认框中单击“确定交卷”后显示成绩；时间用完时软件"
+                "提示“时间已到，自动交卷！”并自动交卷。</p>"
+                "<p>"
+                "成绩单上的“本次考题复习”重新打开这套试卷的全部题目，“本次错题复习”只打开没有完成的"
+                "题目，复习时可以看提示和演示；“返回首页”回到试卷列表。</p>"),
         // 答题技巧
         QStringLiteral(
             "<h3>题目栏</h3>"

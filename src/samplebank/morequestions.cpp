@@ -33,7 +33,7 @@ void sorterClickSlide(BankBuilder &b)
     s.sorterView = true;
     Scene e = art::slideScene(4);
     e.sorterView = true;
-    const QRect fourth(212, 340, 176, 99); // the sorter's fourth miniature
+    const QRect fourth = geo::sorterMiniature(4);
     b.add(3, QStringLiteral("click taken by its jump"),
           QStringLiteral("在幻灯片浏览视图中单击第4张幻灯片，将其选中。"),
           {step(b, s, QStringLiteral("单击第4张幻灯片"))
@@ -337,8 +337,9 @@ art::Dialog underlineDialog(const QString &style)
                         Mark{Mark::Label, QRect(220, 64, 120, 24), QStringLiteral("字号：")},
                         Mark{Mark::Box, QRect(220, 90, 80, 24), QStringLiteral("18")},
                         Mark{Mark::Label, QRect(24, 124, 120, 24), QStringLiteral("下划线线型：")},
-                        Mark{Mark::Box, QRect(24, 150, 170, 24), style},
-                        Mark{Mark::Label, QRect(176, 150, 16, 24), QStringLiteral("▾")}},
+                        Mark{Mark::Box, QRect(24, 150, art::UnderlineBoxWidth, 24), style},
+                        Mark{Mark::Label, QRect(24 + art::UnderlineBoxWidth - 18, 150, 16, 24),
+                             QStringLiteral("▾")}},
                        QSize(420, 260)};
 }
 
@@ -346,7 +347,7 @@ void underlineStylePopup(BankBuilder &b)
 {
     // a left click on the dialog's drop-down box opens pop-up 2105 under it
     const QPoint at(212, 130);
-    const QRect box(at + QPoint(24, 150), QSize(170, 24));
+    const QRect box(at + QPoint(24, 150), QSize(art::UnderlineBoxWidth, 24));
     Scene s = base();
     s.titleSelected = true;
     RecordBuilder first = step(b, s, QStringLiteral("单击“下划线线型”框，选择“双线”"));
@@ -354,7 +355,7 @@ void underlineStylePopup(BankBuilder &b)
         .action(QStringLiteral("7000"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(underlineDialog(QStringLiteral("(无)"))))
         .secondTarget(tw(box))
-        .descriptor(1, desc(2105, 3));
+        .descriptor(1, desc(art::UnderlineStyleList, 3));
     RecordBuilder last = endStep(b, s);
     last.image(1, at.x() * 15, at.y() * 15, b.dialogId(underlineDialog(QStringLiteral("双线"))));
     b.add(3, QStringLiteral("screen pop-up panel (click)"),
@@ -381,6 +382,8 @@ void transitionDescriptorKinds(BankBuilder &b)
           QStringLiteral(
               "展开切换效果库，为当前幻灯片选择“擦除”切换效果，再将效果选项设为“自顶部”。"),
           {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”"))
+               .hint(HintBesidePanelLeft, HintTop,
+                     b.text(QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”")))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, dDesc(412, 5))
@@ -491,8 +494,11 @@ void copyStarCtrlDrag(BankBuilder &b)
     const QRect copy = Shape3Px.translated(16, 16);
     const Scene s =
         withSelections(withMark(shapesSlide(), Mark{Mark::Dashed, place, {}}), {Shape3Px});
+    // after Ctrl+D the copy alone is selected
     const Scene copied =
-        withSelections(withMark(s, shapeMark(QStringLiteral("星形"), copy)), {copy});
+        withSelections(withMark(withMark(shapesSlide(), Mark{Mark::Dashed, place, {}}),
+                                shapeMark(QStringLiteral("星形"), copy)),
+                       {copy});
     const Scene e =
         withSelections(withMark(shapesSlide(), shapeMark(QStringLiteral("星形"), place)), {place});
     b.add(3, QStringLiteral("drag with Ctrl (jump by column 102) or key slot + drag"),
@@ -537,10 +543,11 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
             const PictureMove &m = moves[i];
             if (i >= moved)
                 s.marks.append(Mark{Mark::Dashed, QRect(m.to, AlbumPicture), {}});
-            // the picture being dragged is Image5, not part of the screen
-            if (i != moved)
-                s.marks.append(Mark{Mark::Photo, QRect(i < moved ? m.to : m.from, AlbumPicture),
-                                    QString::number(m.variant)});
+            // the picture being dragged is Image5, laid over the canvas
+            Mark photo{Mark::Photo, QRect(i < moved ? m.to : m.from, AlbumPicture),
+                       QString::number(m.variant)};
+            photo.lifted = i == moved;
+            s.marks.append(photo);
         }
         return s;
     };
@@ -629,8 +636,11 @@ Scene animationPane(const QString &start)
              start == QStringLiteral("单击开始") ? QStringLiteral("1") : QStringLiteral("0")},
         Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
         Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("动画窗格")},
-        Mark{Mark::Box, PaneEntry, QStringLiteral("1  ★ 图片 1    ") + start},
-        Mark{Mark::Label, EntryArrow, QStringLiteral("▾")}};
+        Mark{Mark::Box, PaneEntry, QStringLiteral("1  ★ 图片 1")},
+        Mark{Mark::Label, EntryArrow, QStringLiteral("▾")},
+        // the entry's start under it, clear of the arrow
+        Mark{Mark::Label, QRect(PaneEntry.left() + 2, PaneEntry.bottom() + 4, 296, 22),
+             QStringLiteral("开始：") + start}};
     return s;
 }
 

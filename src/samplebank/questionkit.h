@@ -29,6 +29,11 @@ Scene withSelections(Scene s, const QList<QRect> &selected);
 inline constexpr int HintLeft = 196 * 15;
 inline constexpr int HintTop = 548 * 15;
 
+// The hint of a step whose drop-down reaches down over the notes pane (the
+// expanded transition gallery): left of the drop-down, under the
+// thumbnails, where the two do not overlap.
+inline constexpr int HintBesidePanelLeft = 6 * 15;
+
 // A step showing scene, with its hint.
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText);
 // The question's end, showing scene.

@@ -686,6 +686,10 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Dashed, QRect(to, size), QStringLiteral("拖到此处")});
+    // the picture itself is Image5, laid over the canvas where it starts
+    Mark dragged{Mark::Photo, QRect(from, size), QStringLiteral("2")};
+    dragged.lifted = true;
+    s.marks.append(dragged);
     Scene e = base();
     e.body = s.body;
     e.marks.append(Mark{Mark::Photo, QRect(to, size), QStringLiteral("2")});
@@ -914,7 +918,10 @@ void pictureMenuBlock2(BankBuilder &b)
 void ctrlDuplicate(BankBuilder &b)
 {
     Scene s = withSelections(shapesSlide(), {Shape2Px});
-    Scene e = withMark(s, shapeMark(QStringLiteral("圆形"), Shape2Px.translated(16, 16)));
+    // the copy alone is selected afterwards
+    const QRect copy = Shape2Px.translated(16, 16);
+    Scene e =
+        withSelections(withMark(shapesSlide(), shapeMark(QStringLiteral("圆形"), copy)), {copy});
     b.add(2, QStringLiteral("keystroke with modifier"),
           QStringLiteral("圆形已选中，按Ctrl+D复制一个圆形。"),
           {step(b, s, QStringLiteral("按Ctrl+D")).action(QStringLiteral("6268")), endStep(b, e)});
@@ -1159,6 +1166,8 @@ void transitionGalleryToAll(BankBuilder &b)
               "展开切换效果库，为当前幻灯片选择“涟漪”效果，然后单击“全部应用”，使所有幻灯片"
               "都使用该切换效果。"),
           {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“涟漪”"))
+               .hint(HintBesidePanelLeft, HintTop,
+                     b.text(QStringLiteral("单击切换效果库右下角的按钮，选择“涟漪”")))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(412, 28))

@@ -31,6 +31,10 @@ struct Mark
     QRect px;
     QString text;
     QColor line = QColor(); // a shape's outline colour (invalid: its own)
+    // The picture a step drags: the window lays it over the canvas as a
+    // picture of its own, so the canvas leaves it out; the miniatures show
+    // it where it stands, like every other object of the slide.
+    bool lifted = false;
 };
 
 struct Scene
@@ -91,6 +95,9 @@ QRect titleBox();
 QRect bodyBox();
 QRect notesBox();
 QRect viewButton(int i); // status-bar view buttons 0..3
+// Miniature 1.. of the slide sorter, which fills the window below the
+// ribbon (the thumbnail pane is hidden in that view).
+QRect sorterMiniature(int slide);
 } // namespace geo
 
 } // namespace samplebank
