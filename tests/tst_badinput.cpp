@@ -549,6 +549,12 @@ void TstBadInput::onePixelPictureByScreen_data()
         << 1.5 << beside << made << true << false << QSize(30, 15);
     QTest::newRow("ratio 1, name in other letter case")
         << 1.0 << QStringLiteral("L20001_1X.MXY") << made << true << true << QSize(20, 10);
+    // Made from it, yet of two pixels per point itself: taken, at its size in
+    // points like any picture.
+    QTest::newRow("ratio 1, one-pixel picture at two pixels per point")
+        << 1.0 << beside
+        << flatPng({40, 20}, picturefile::sourceDigest(densePng()), QStringLiteral("2")) << true
+        << true << QSize(20, 10);
     // Each fault below falls back to the larger picture, fitted.
     QTest::newRow("ratio 1, none beside")
         << 1.0 << QString() << QByteArray() << true << false << QSize(20, 10);
@@ -565,10 +571,6 @@ void TstBadInput::onePixelPictureByScreen_data()
         << 1.0 << beside << flatPng({20, 10}, QString()) << true << false << QSize(20, 10);
     QTest::newRow("ratio 1, of another size")
         << 1.0 << beside << flatPng({21, 10}, picturefile::sourceDigest(densePng())) << true
-        << false << QSize(20, 10);
-    QTest::newRow("ratio 1, itself of two pixels per point")
-        << 1.0 << beside
-        << flatPng({40, 20}, picturefile::sourceDigest(densePng()), QStringLiteral("2")) << true
         << false << QSize(20, 10);
     // Only a picture of more pixels per point has a one-pixel picture.
     QTest::newRow("ratio 1, the picture names no density")

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using textrules::Mid;
@@ -801,17 +802,18 @@ void TstSampleBank::densePicturesHaveTheirOnePixelPicture()
             flat.size() * 2 != crisp.size())
             wrong << name + ": not read at the screen's density";
         // The larger picture brought down as a screen of one pixel per point
-        // did before: the same pixels, give or take a rounding.
+        // did before: the same pixels as drawn (premultiplied, where a clear
+        // pixel has no colour), give or take a rounding.
         const QImage fitted =
             crisp.scaled(flat.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_ARGB32);
-        const QImage shown = flat.convertToFormat(QImage::Format_ARGB32);
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = flat.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         int worst = 0;
         for (int y = 0; y < shown.height() && y < fitted.height(); ++y)
             for (int x = 0; x < shown.width() && x < fitted.width(); ++x) {
                 const QRgb a = shown.pixel(x, y);
                 const QRgb b = fitted.pixel(x, y);
-                worst = qMax({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
                               qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
             }
         if (worst > 2)

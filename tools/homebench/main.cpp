@@ -57,6 +57,7 @@
 
 #include <functional>
 
+#include <time.h>
 #include <unistd.h>
 
 using bench::Sample;
@@ -139,8 +140,19 @@ private:
     platform::ScopedServices m_scoped;
 };
 
-// Start to home page shown, rounds times.
-Sample startRounds(const QString &programDir, int rounds)
+// The processor time the process has used, in nanoseconds: on a busy
+// machine it tells the work done apart from the time spent waiting for a
+// processor.
+qint64 processorTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Start to home page shown, rounds times; the processor time of each into
+// *work when given.
+Sample startRounds(const QString &programDir, int rounds, Sample *work = nullptr)
 {
     Sample start;
     for (int r = 0; r < rounds; ++r) {
@@ -149,11 +161,14 @@ Sample startRounds(const QString &programDir, int rounds)
         app().cfg.ProgramDir = programDir;
         QElapsedTimer t;
         t.start();
+        const qint64 used = processorTime();
         FrmStart *form = Forms::get<FrmStart>();
         form->show();
         while (!(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible()))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         start.add(t.nsecsElapsed());
+        if (work)
+            work->add(processorTime() - used);
         bench::unloadEverything();
     }
     return start;
@@ -266,7 +281,8 @@ int measureOne(const QString &programDir, int rounds, QTextStream &out)
     FakeWorld world;
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     home::setHandOver([] {});
-    Sample start = startRounds(programDir, rounds);
+    Sample work;
+    Sample start = startRounds(programDir, rounds, &work);
     const QString trouble = mockExam(programDir);
     if (!trouble.isEmpty()) {
         out << "homebench: " << trouble << "\n";
@@ -274,6 +290,8 @@ int measureOne(const QString &programDir, int rounds, QTextStream &out)
     }
     for (double ms : std::as_const(start.ms))
         out << "start " << ms << "\n";
+    for (double ms : std::as_const(work.ms))
+        out << "work " << ms << "\n";
     out << "peak " << peakKilobytes() << "\n";
     out << "ratio " << qApp->devicePixelRatio() << "\n";
     return 0;
@@ -282,6 +300,7 @@ int measureOne(const QString &programDir, int rounds, QTextStream &out)
 struct Measured
 {
     Sample start;
+    Sample work;
     QList<double> peakMb;
     double ratio = 0;
 };
@@ -304,6 +323,8 @@ bool runOne(const QString &programDir, int rounds, Measured *m, QTextStream &out
             continue;
         if (f[0] == "start")
             m->start.ms.append(f[1].toDouble());
+        else if (f[0] == "work")
+            m->work.ms.append(f[1].toDouble());
         else if (f[0] == "peak")
             m->peakMb.append(f[1].toDouble() / 1024);
         else if (f[0] == "ratio")
@@ -358,6 +379,8 @@ int densityRun(const QString &source, int rounds, int runs, QTextStream &out)
         measured[1].start.quantile(0.5), measured[2].start.quantile(0.5));
     row(QStringLiteral("start to home page shown, p90"), measured[0].start.quantile(0.9),
         measured[1].start.quantile(0.9), measured[2].start.quantile(0.9));
+    row(QStringLiteral("start, processor time, median"), measured[0].work.quantile(0.5),
+        measured[1].work.quantile(0.5), measured[2].work.quantile(0.5));
     row(QStringLiteral("peak memory through a mock exam (MB), median"), median(measured[0].peakMb),
         median(measured[1].peakMb), median(measured[2].peakMb));
     return 0;
