@@ -100,6 +100,8 @@ private slots:
     void bitmapWithPixelsPastItsEndIsDamaged();
     void pictureDensityFromItsFile_data();
     void pictureDensityFromItsFile();
+    void onePixelPictureByScreen_data();
+    void onePixelPictureByScreen();
     void namedPipesAreNotWaitedOn();
     void oversizedFilesAreNotRead_data();
     void oversizedFilesAreNotRead();
@@ -491,6 +493,127 @@ void TstBadInput::pictureDensityFromItsFile()
         const int grey = qGray(read.pixel(read.width() / 2, read.height() / 2));
         QVERIFY2(grey > 64 && grey < 192, qPrintable(QString::number(grey)));
     }
+}
+
+namespace {
+
+// A picture of 40 x 20 pixels at two pixels per point, all red, as its file
+// holds it.
+QByteArray densePng()
+{
+    QImage dense(40, 20, QImage::Format_RGB32);
+    dense.fill(Qt::red);
+    dense.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    dense.save(&out, "PNG");
+    return png;
+}
+
+// A one-pixel picture, all blue (told apart from the red larger one), of
+// that size naming that source and density.
+QByteArray flatPng(QSize size, const QString &source, const QString &density = QStringLiteral("1"))
+{
+    QImage flat(size, QImage::Format_RGB32);
+    flat.fill(Qt::blue);
+    flat.setText(QLatin1String(picturefile::SourceKey), source);
+    if (!density.isNull())
+        flat.setText(QLatin1String(picturefile::DensityKey), density);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    flat.save(&out, "PNG");
+    return png;
+}
+
+} // namespace
+
+void TstBadInput::onePixelPictureByScreen_data()
+{
+    QTest::addColumn<qreal>("screen");
+    QTest::addColumn<QString>("flatName"); // the file beside l20001.mxy; empty: none
+    QTest::addColumn<QByteArray>("flat");
+    QTest::addColumn<bool>("dense");      // l20001.mxy names two pixels per point
+    QTest::addColumn<bool>("flatIsRead"); // else the larger picture
+    QTest::addColumn<QSize>("pixels");    // of the picture read
+    const QByteArray made = flatPng({20, 10}, picturefile::sourceDigest(densePng()));
+    const QString beside = QStringLiteral("l20001_1x.mxy");
+    QTest::newRow("ratio 1: the one-pixel picture")
+        << 1.0 << beside << made << true << true << QSize(20, 10);
+    QTest::newRow("ratio 2: the larger picture")
+        << 2.0 << beside << made << true << false << QSize(40, 20);
+    // Qt takes "@2x" files above a ratio of 1; so is the larger one here,
+    // brought down to the screen.
+    QTest::newRow("ratio 1.5: the larger picture fitted")
+        << 1.5 << beside << made << true << false << QSize(30, 15);
+    QTest::newRow("ratio 1, name in other letter case")
+        << 1.0 << QStringLiteral("L20001_1X.MXY") << made << true << true << QSize(20, 10);
+    // Made from it, yet of two pixels per point itself: taken, at its size in
+    // points like any picture.
+    QTest::newRow("ratio 1, one-pixel picture at two pixels per point")
+        << 1.0 << beside
+        << flatPng({40, 20}, picturefile::sourceDigest(densePng()), QStringLiteral("2")) << true
+        << true << QSize(20, 10);
+    // Each fault below falls back to the larger picture, fitted.
+    QTest::newRow("ratio 1, none beside")
+        << 1.0 << QString() << QByteArray() << true << false << QSize(20, 10);
+    QTest::newRow("ratio 1, damaged") << 1.0 << beside << QByteArray("\x89PNG\r\n\x1a\nnot a png")
+                                      << true << false << QSize(20, 10);
+    QTest::newRow("ratio 1, cut short")
+        << 1.0 << beside << made.left(made.size() / 2) << true << false << QSize(20, 10);
+    QTest::newRow("ratio 1, empty")
+        << 1.0 << beside << QByteArray() << true << false << QSize(20, 10);
+    QTest::newRow("ratio 1, made from another picture")
+        << 1.0 << beside << flatPng({20, 10}, picturefile::sourceDigest("another file")) << true
+        << false << QSize(20, 10);
+    QTest::newRow("ratio 1, naming no source")
+        << 1.0 << beside << flatPng({20, 10}, QString()) << true << false << QSize(20, 10);
+    QTest::newRow("ratio 1, of another size")
+        << 1.0 << beside << flatPng({21, 10}, picturefile::sourceDigest(densePng())) << true
+        << false << QSize(20, 10);
+    // Only a picture of more pixels per point has a one-pixel picture.
+    QTest::newRow("ratio 1, the picture names no density")
+        << 1.0 << beside << flatPng({20, 10}, QString()) << false << false << QSize(40, 20);
+}
+
+// On a screen of one pixel per point a picture of more pixels per point is
+// read from the one-pixel picture beside it when there is one made from it;
+// on any other screen, or when that file is missing, damaged or made from
+// something else, from the larger picture, at the size in points it names.
+void TstBadInput::onePixelPictureByScreen()
+{
+    QFETCH(qreal, screen);
+    QFETCH(QString, flatName);
+    QFETCH(QByteArray, flat);
+    QFETCH(bool, dense);
+    QFETCH(bool, flatIsRead);
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    QByteArray larger = densePng();
+    if (!dense) {
+        QImage plain(40, 20, QImage::Format_RGB32);
+        plain.fill(Qt::red);
+        QBuffer out(&larger);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(plain.save(&out, "PNG"));
+    }
+    const QString path = dir.filePath(QStringLiteral("l20001.mxy"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(larger) == larger.size());
+    file.close();
+    if (!flatName.isEmpty()) {
+        QFile beside(dir.filePath(flatName));
+        QVERIFY(beside.open(QIODevice::WriteOnly) && beside.write(flat) == flat.size());
+    }
+    QString why;
+    const QImage read = picturefile::readFor(screen, path, &why);
+    QVERIFY2(!read.isNull(), qPrintable(why));
+    QCOMPARE(read.pixelColor(read.width() / 2, read.height() / 2),
+             QColor(flatIsRead ? Qt::blue : Qt::red));
+    QCOMPARE(read.size(), pixels);
+    // Whichever file it comes from, the picture takes the same points.
+    QCOMPARE(read.deviceIndependentSize().toSize(), dense ? QSize(20, 10) : QSize(40, 20));
 }
 
 // A named pipe in place of a data file is refused at once: the readers never

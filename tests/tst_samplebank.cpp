@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using textrules::Mid;
@@ -60,6 +61,7 @@ private slots:
     void textsSurviveTheCodePage();
     void namesAreOurOwn();
     void picturesDecode();
+    void densePicturesHaveTheirOnePixelPicture();
     void aPictureIsStoredOncePerContent();
     void ribbonCaptionsFitTheirButtons();
     void softEdgeIconsShowTheirSize();
@@ -864,6 +866,65 @@ void TstSampleBank::picturesDecode()
     QVERIFY(cur.open(QIODevice::ReadOnly));
     const QByteArray c = cur.readAll();
     QCOMPARE(c.left(4), QByteArray("\0\0\2\0", 4));
+}
+
+// Each picture of more pixels per point has beside it the one-pixel picture
+// made from it: a screen of one pixel per point reads that one, and sees
+// what it saw when it brought the larger one down itself; a screen of two
+// pixels per point still reads the larger one.
+void TstSampleBank::densePicturesHaveTheirOnePixelPicture()
+{
+    QDir dir(m_bank + "/tkdata");
+    int dense = 0;
+    QStringList wrong;
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        const QString path = dir.filePath(name);
+        const QString larger = picturefile::densePath(path);
+        if (!larger.isEmpty()) {
+            // Nothing but a picture of more pixels per point has one.
+            if (QImageReader(larger).text(QLatin1String(picturefile::DensityKey)) != "2")
+                wrong << name + ": beside no picture of two pixels per point";
+            continue;
+        }
+        if (QImageReader(path).text(QLatin1String(picturefile::DensityKey)) != "2")
+            continue;
+        ++dense;
+        QFile flatFile(picturefile::onePixelPath(path));
+        QFile denseFile(path);
+        if (!flatFile.open(QIODevice::ReadOnly) || !denseFile.open(QIODevice::ReadOnly)) {
+            wrong << name + ": no one-pixel picture";
+            continue;
+        }
+        const QString trouble =
+            picturefile::onePixelTrouble(flatFile.readAll(), denseFile.readAll());
+        if (!trouble.isEmpty())
+            wrong << name + ": " + trouble;
+        const QImage flat = picturefile::readFor(1, path);
+        const QImage crisp = picturefile::readFor(2, path);
+        if (flat.devicePixelRatio() != 1 || crisp.devicePixelRatio() != 2 ||
+            flat.size() * 2 != crisp.size())
+            wrong << name + ": not read at the screen's density";
+        // The larger picture brought down as a screen of one pixel per point
+        // did before: the same pixels as drawn (premultiplied, where a clear
+        // pixel has no colour), give or take a rounding.
+        const QImage fitted =
+            crisp.scaled(flat.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = flat.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < shown.height() && y < fitted.height(); ++y)
+            for (int x = 0; x < shown.width() && x < fitted.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = fitted.pixel(x, y);
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                              qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+            }
+        if (worst > 2)
+            wrong << name + QString(": differs from the larger picture by %1").arg(worst);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    // the splash, the home page's tiles and buttons, the dialogs' grounds
+    QVERIFY2(dense >= 100, qPrintable(QString::number(dense)));
 }
 
 // A picture drawn twice is stored once, under one id; a picture that

@@ -3,6 +3,7 @@
 #include "common/infocode.h"
 #include "exercise/installcheck.h"
 #include "home/homestate.h"
+#include "common/picturefile.h"
 #include "home/updatecheck.h"
 #include "home/updatelist.h"
 #include "home/servicesettings.h"
@@ -15,6 +16,7 @@
 #include "updatefixture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -118,6 +120,8 @@ private slots:
     void stagedFileOverItsReadersLimit_data();
     void stagedFileOverItsReadersLimit();
     void newUnitNeedsItsCountInThePaperList();
+    void onePixelPictureGoesWithItsPicture_data();
+    void onePixelPictureGoesWithItsPicture();
     void sampleBankPassesTheCheck();
     void cancelGivesUpAtOnce_data();
     void cancelGivesUpAtOnce();
@@ -689,6 +693,11 @@ void TstUpdater::allowList_data()
     QTest::newRow("screen") << Place::Data << "300012.mxy" << FileKind::Picture;
     QTest::newRow("skin") << Place::Data << "l20069.mxy" << FileKind::Picture;
     QTest::newRow("hand") << Place::Data << "9l0015.mxy" << FileKind::Picture;
+    QTest::newRow("skin at one pixel") << Place::Data << "l20069_1x.mxy" << FileKind::Picture;
+    QTest::newRow("log-on at one pixel") << Place::Data << "9L0056_1X.MXY" << FileKind::Picture;
+    QTest::newRow("skin at two pixels") << Place::Data << "l20069_2x.mxy" << FileKind::None;
+    QTest::newRow("one pixel twice") << Place::Data << "l20069_1x_1x.mxy" << FileKind::None;
+    QTest::newRow("set file at one pixel") << Place::Data << "288820_1x.mxy" << FileKind::None;
     QTest::newRow("help page") << Place::Data << "l38182.mxy" << FileKind::HelpPage;
     QTest::newRow("first-run flag") << Place::Data << "288892.mxy" << FileKind::None;
     QTest::newRow("installed version") << Place::Data << "288895.mxy" << FileKind::None;
@@ -698,6 +707,7 @@ void TstUpdater::allowList_data()
     QTest::newRow("picture as text") << Place::Data << "300012.txt" << FileKind::None;
     QTest::newRow("ribbon") << Place::Exam << "006188.mxy" << FileKind::Picture;
     QTest::newRow("panel") << Place::Exam << "00860600.mxy" << FileKind::Picture;
+    QTest::newRow("ribbon at one pixel") << Place::Exam << "006188_1x.mxy" << FileKind::Picture;
     QTest::newRow("exam subfolder") << Place::Exam << "sub\\006188.mxy" << FileKind::None;
     QTest::newRow("exam library") << Place::Exam << "006188.so" << FileKind::None;
     QTest::newRow("information") << Place::Program << "ver.txt" << FileKind::ProgramInfo;
@@ -1231,6 +1241,97 @@ void TstUpdater::newUnitNeedsItsCountInThePaperList()
     QVERIFY2(updatecheck::refusals(withList, app().cfg.DataDir, QStringLiteral("tkdata")).isEmpty(),
              qPrintable(updatecheck::refusals(withList, app().cfg.DataDir, QStringLiteral("tkdata"))
                             .join(u'|')));
+}
+
+namespace {
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    return bytes;
+}
+
+// A picture at two pixels per point as the bank stores it, of one colour.
+QByteArray densePicture(Qt::GlobalColor colour, bool namesDensity = true)
+{
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(colour);
+    if (namesDensity)
+        image.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
+    return pngOf(image);
+}
+
+// The one-pixel picture made from a picture's file.
+QByteArray flatPicture(const QByteArray &denseFile)
+{
+    QImage dense;
+    dense.loadFromData(denseFile, "PNG");
+    dense.setDevicePixelRatio(2);
+    return pngOf(picturefile::onePixelPicture(dense, denseFile));
+}
+
+} // namespace
+
+void TstUpdater::onePixelPictureGoesWithItsPicture_data()
+{
+    // Files of the update, "name=content" (content: "red" or "blue" at two
+    // pixels per point; "flat:red", "flat:blue" the one-pixel picture made
+    // from it); the installed l20059.mxy is red.
+    QTest::addColumn<QStringList>("update");
+    QTest::addColumn<QString>("refused"); // the name refused, empty: none
+    QTest::newRow("made from the installed picture") << QStringList{"l20059_1x.mxy=flat:red"} << "";
+    QTest::newRow("made from another picture")
+        << QStringList{"l20059_1x.mxy=flat:blue"} << "l20059_1x.mxy：不是由它所在的图片缩小而来";
+    QTest::newRow("with its new picture")
+        << QStringList{"l20059.mxy=blue", "l20059_1x.mxy=flat:blue"} << "";
+    // What matters is the picture that will be installed beside it.
+    QTest::newRow("with a new picture it was not made from")
+        << QStringList{"l20059_1x.mxy=flat:red", "l20059.mxy=blue"}
+        << "l20059_1x.mxy：不是由它所在的图片缩小而来";
+    QTest::newRow("beside no picture")
+        << QStringList{"l20059_1x.mxy=flat:red", "l20058_1x.mxy=flat:red"}
+        << "l20058_1x.mxy：它所在的图片 l20058.mxy 不可用";
+    QTest::newRow("beside a picture of one pixel per point")
+        << QStringList{"l20057.mxy=plain", "l20057_1x.mxy=flat:plain"}
+        << "l20057_1x.mxy：它所在的图片没有标明更高的像素密度";
+}
+
+// An update may bring a one-pixel picture: it is taken only when it was made
+// from the picture it will stand beside, new in the update or installed;
+// otherwise it would never be shown.
+void TstUpdater::onePixelPictureGoesWithItsPicture()
+{
+    QFETCH(QStringList, update);
+    QFETCH(QString, refused);
+    Install inst;
+    QVERIFY(inst.write(QStringLiteral("tkdata/l20059.mxy"), densePicture(Qt::red)));
+    const QMap<QString, QByteArray> contents = {
+        {QStringLiteral("red"), densePicture(Qt::red)},
+        {QStringLiteral("blue"), densePicture(Qt::blue)},
+        {QStringLiteral("plain"), densePicture(Qt::green, false)},
+    };
+    QTemporaryDir staging;
+    QList<updatecheck::Staged> set;
+    for (const QString &entry : std::as_const(update)) {
+        const QString name = entry.section(u'=', 0, 0);
+        const QString what = entry.section(u'=', 1);
+        const QByteArray content = what.startsWith(QLatin1String("flat:"))
+                                       ? flatPicture(contents.value(what.mid(5)))
+                                       : contents.value(what);
+        QFile f(staging.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
+        set.append({updatelist::kindOf(updatelist::Place::Data, name), name, f.fileName(),
+                    inst.path(QStringLiteral("tkdata/") + name)});
+    }
+    const QStringList why = updatecheck::refusals(set, app().cfg.DataDir, QStringLiteral("tkdata"));
+    if (refused.isEmpty())
+        QVERIFY2(why.isEmpty(), qPrintable(why.join(u'|')));
+    else
+        QVERIFY2(why.size() == 1 && why.first().startsWith(refused), qPrintable(why.join(u'|')));
 }
 
 void TstUpdater::sampleBankPassesTheCheck()

@@ -3,10 +3,16 @@
 #include "safefile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QMutex>
 
 namespace picturefile {
 
@@ -15,22 +21,16 @@ namespace {
 // Sets the device pixel ratio a picture's file names, and brings a picture
 // of more pixels than the screen shows down to the screen's density once,
 // smoothly, rather than by every paint.
-QImage fitDensity(QImage image)
+QImage fitDensity(QImage image, qreal screen)
 {
     bool ok = false;
     const double density = image.text(QLatin1String(DensityKey)).toDouble(&ok);
     if (!ok || !(density > 1.0) || density > 8.0)
         return image;
     image.setDevicePixelRatio(density);
-    const qreal screen = screenDensity();
     if (screen >= density)
         return image;
-    const QSizeF points = image.deviceIndependentSize();
-    const QSize pixels(qMax(1, qRound(points.width() * screen)),
-                       qMax(1, qRound(points.height() * screen)));
-    QImage fitted = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    fitted.setDevicePixelRatio(screen);
-    return fitted;
+    return atDensity(image, screen);
 }
 
 // A buffer that seeks as a file does: a seek past its end is taken and a
@@ -200,14 +200,7 @@ bool endsWhereMarked(const QByteArray &bytes, const QByteArray &format, QString 
     return true;
 }
 
-} // namespace
-
-qreal screenDensity()
-{
-    return qGuiApp ? qMax<qreal>(1.0, qGuiApp->devicePixelRatio()) : 1.0;
-}
-
-QImage decode(QIODevice *device, QString *error, bool autoTransform)
+QImage decodeAt(QIODevice *device, qreal screen, QString *error, bool autoTransform)
 {
     // Bytes in memory are read as the same bytes in a file are.
     FileLikeBuffer asFile;
@@ -243,7 +236,167 @@ QImage decode(QIODevice *device, QString *error, bool autoTransform)
     // has a negative height), and the picture read is then measured itself.
     if (tooLarge(image.size()))
         return QImage();
-    return fitDensity(image);
+    return fitDensity(std::move(image), screen);
+}
+
+// What a picture's header says of its pixels: the pixels per point it names
+// (0 for none above one) and its size in pixels.
+struct Head
+{
+    double density = 0;
+    QSize pixels;
+};
+
+Head headOf(QIODevice *device)
+{
+    QImageReader head(device);
+    head.setDecideFormatFromContent(true);
+    bool ok = false;
+    const double density = head.text(QLatin1String(DensityKey)).toDouble(&ok);
+    const QSize pixels = head.size();
+    if (!ok || !(density > 1.0) || density > 8.0 || !pixels.isValid())
+        return {};
+    return {density, pixels};
+}
+
+// True when a one-pixel picture, read, is the one made from the larger
+// picture of that head whose file has that digest: at its size in points.
+bool madeFrom(const QImage &flat, const Head &dense, const QString &digest)
+{
+    const QSize points(qMax(1, qRound(dense.pixels.width() / dense.density)),
+                       qMax(1, qRound(dense.pixels.height() / dense.density)));
+    return !flat.isNull() && flat.size() == points && flat.devicePixelRatio() == 1.0 &&
+           flat.text(QLatin1String(SourceKey)) == digest;
+}
+
+// The file at path, its name matched without regard to case, or empty. A
+// folder is listed once and again only when it changed: a bank without
+// one-pixel pictures looks for one beside each larger picture it reads, and
+// a listing of the data folder for each would cost more than they spare.
+QString existingIgnoringCase(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    const QFileInfo info(path);
+    const QString folder = info.path();
+    const QDateTime changed = QFileInfo(folder).lastModified();
+    if (!changed.isValid())
+        return QString();
+    struct Listing
+    {
+        QDateTime changed;
+        QHash<QString, QString> names; // lower case -> as found
+    };
+    static QMutex mutex;
+    static QHash<QString, Listing> listings;
+    const QMutexLocker lock(&mutex);
+    Listing &listing = listings[folder];
+    if (listing.changed != changed) {
+        listing.changed = changed;
+        listing.names.clear();
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            listing.names.insert(name.toLower(), name);
+    }
+    const QString found = listing.names.value(info.fileName().toLower());
+    return found.isEmpty() ? QString() : folder + u'/' + found;
+}
+
+// The one-pixel picture beside the picture open in file (read from path),
+// when there is one made from this very file; a null image otherwise.
+QImage onePixelBeside(QFile &file, const QString &path, bool autoTransform)
+{
+    const Head dense = headOf(&file);
+    if (dense.density == 0)
+        return QImage();
+    const QString flatPath = existingIgnoringCase(onePixelPath(path));
+    QFile flatFile;
+    if (flatPath.isEmpty() ||
+        !safefile::openForReading(flatFile, flatPath, filelimits::Kind::Picture, nullptr))
+        return QImage();
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    if (!file.seek(0) || !digest.addData(&file))
+        return QImage();
+    const QImage flat = decodeAt(&flatFile, 1.0, nullptr, autoTransform);
+    return madeFrom(flat, dense, QString::fromLatin1(digest.result().toHex())) ? flat : QImage();
+}
+
+} // namespace
+
+qreal screenDensity()
+{
+    return qGuiApp ? qMax<qreal>(1.0, qGuiApp->devicePixelRatio()) : 1.0;
+}
+
+QString onePixelPath(const QString &path)
+{
+    const qsizetype name = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype at = dot >= name ? dot : path.size();
+    return path.left(at) + QLatin1String(OnePixelSuffix) + path.mid(at);
+}
+
+QString densePath(const QString &onePixelPath)
+{
+    const qsizetype name = onePixelPath.lastIndexOf(u'/') + 1;
+    const qsizetype dot = onePixelPath.lastIndexOf(u'.');
+    const qsizetype at = dot >= name ? dot : onePixelPath.size();
+    const QLatin1String suffix(OnePixelSuffix);
+    if (at - name <= suffix.size() || !QStringView(onePixelPath)
+                                           .sliced(at - suffix.size(), suffix.size())
+                                           .startsWith(suffix, Qt::CaseInsensitive))
+        return QString();
+    return onePixelPath.left(at - suffix.size()) + onePixelPath.mid(at);
+}
+
+QString sourceDigest(const QByteArray &denseFile)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(denseFile, QCryptographicHash::Md5).toHex());
+}
+
+QImage atDensity(const QImage &image, qreal density)
+{
+    const QSizeF points = image.deviceIndependentSize();
+    const QSize pixels(qMax(1, qRound(points.width() * density)),
+                       qMax(1, qRound(points.height() * density)));
+    QImage fitted = image.size() == pixels
+                        ? image
+                        : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(density);
+    return fitted;
+}
+
+QString onePixelTrouble(const QByteArray &flatFile, const QByteArray &denseFile)
+{
+    QBuffer denseBuffer;
+    denseBuffer.setData(denseFile);
+    denseBuffer.open(QIODevice::ReadOnly);
+    const Head dense = headOf(&denseBuffer);
+    if (dense.density == 0)
+        return QStringLiteral("它所在的图片没有标明更高的像素密度");
+    QBuffer flatBuffer;
+    flatBuffer.setData(flatFile);
+    flatBuffer.open(QIODevice::ReadOnly);
+    QString error;
+    const QImage flat = decodeAt(&flatBuffer, 1.0, &error, true);
+    if (flat.isNull())
+        return error;
+    if (!madeFrom(flat, dense, sourceDigest(denseFile)))
+        return QStringLiteral("不是由它所在的图片缩小而来");
+    return QString();
+}
+
+QImage onePixelPicture(const QImage &dense, const QByteArray &denseFile)
+{
+    QImage flat = atDensity(dense, 1.0);
+    flat.setText(QLatin1String(DensityKey), QStringLiteral("1"));
+    flat.setText(QLatin1String(SourceKey), sourceDigest(denseFile));
+    return flat;
+}
+
+QImage decode(QIODevice *device, QString *error, bool autoTransform)
+{
+    return decodeAt(device, screenDensity(), error, autoTransform);
 }
 
 QImage decodeWhole(const QByteArray &bytes, QString *error)
@@ -274,10 +427,27 @@ QImage decodeWhole(const QByteArray &bytes, QString *error)
 
 QImage read(const QString &path, QString *error, bool autoTransform)
 {
+    return readFor(screenDensity(), path, error, autoTransform);
+}
+
+QImage readFor(qreal screen, const QString &path, QString *error, bool autoTransform)
+{
     QFile file;
     if (!safefile::openForReading(file, path, filelimits::Kind::Picture, error))
         return QImage();
-    return decode(&file, error, autoTransform);
+    // As Qt takes a "@2x" file above a ratio of 1: the one-pixel picture
+    // only where a point is one pixel, the larger one fitted anywhere else.
+    if (screen <= 1.0) {
+        const QImage flat = onePixelBeside(file, path, autoTransform);
+        if (!flat.isNull())
+            return flat;
+        if (!file.seek(0)) {
+            if (error)
+                *error = file.errorString();
+            return QImage();
+        }
+    }
+    return decodeAt(&file, screen, error, autoTransform);
 }
 
 } // namespace picturefile

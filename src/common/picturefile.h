@@ -21,15 +21,53 @@ constexpr int MaxSide = 8192;
 // point, whatever resolution its file claims.
 inline constexpr char DensityKey[] = "DevicePixelRatio";
 
+// A picture of more pixels per point may have the same picture at one pixel
+// per point beside it, for the screens of that density: its file name with
+// OnePixelSuffix before the extension ("l20059.mxy" beside
+// "l20059_1x.mxy"). On a screen of one pixel per point that file is read
+// instead of the larger picture, which would be decoded whole only to be
+// brought down; on any other screen the larger picture is read. A picture
+// without such a file, or with one that is missing, damaged or not made from
+// it, is read itself.
+inline constexpr char OnePixelSuffix[] = "_1x";
+// The one-pixel picture names the file it was made from in this text entry:
+// the MD5 digest of that file's bytes (hex). A larger picture replaced since
+// (an update that brought it alone) no longer matches, and is read itself.
+inline constexpr char SourceKey[] = "DensitySource";
+
 // The pixels per point of the screen the program shows on (the highest of
 // its screens), 1 without one.
 qreal screenDensity();
+
+// The path of the one-pixel picture beside the picture at path.
+QString onePixelPath(const QString &path);
+// The picture a one-pixel picture's path stands beside; empty when the path
+// names no one-pixel picture.
+QString densePath(const QString &onePixelPath);
+
+// The digest a one-pixel picture names for the file it was made from.
+QString sourceDigest(const QByteArray &denseFile);
+
+// The picture brought to density pixels per point, smoothly (as a picture of
+// more pixels is fitted to its screen).
+QImage atDensity(const QImage &image, qreal density);
+
+// The one-pixel picture to store beside a picture of more pixels per point
+// (its device pixel ratio set) whose file holds denseFile.
+QImage onePixelPicture(const QImage &dense, const QByteArray &denseFile);
+
+// Why the one-pixel picture whose file holds flatFile would not be read
+// beside the picture whose file holds denseFile; empty when it would be.
+QString onePixelTrouble(const QByteArray &flatFile, const QByteArray &denseFile);
 
 // Reads a picture from a regular file (a named pipe or device in its place is
 // refused, never waited on). A null image when the file is missing, not a
 // regular file, larger than a picture file can be, damaged, or claims more
 // than MaxSide pixels either way; *error then says which.
 QImage read(const QString &path, QString *error = nullptr, bool autoTransform = true);
+// The same for a screen of screen pixels per point.
+QImage readFor(qreal screen, const QString &path, QString *error = nullptr,
+               bool autoTransform = true);
 
 // Decodes a picture from an open device under the same rules.
 QImage decode(QIODevice *device, QString *error = nullptr, bool autoTransform = true);

@@ -147,6 +147,35 @@ QStringList referenceTroubles(const QList<Staged> &set, const QString &dataDir)
     return out;
 }
 
+// A one-pixel picture is read only beside the picture it was made from
+// (see picturefile): that picture, new in the set or the installed one, must
+// be its source, or the one-pixel picture would never be shown.
+QStringList onePixelTroubles(const QList<Staged> &set)
+{
+    QStringList out;
+    for (const Staged &flat : set) {
+        const QString denseInstalled = picturefile::densePath(flat.installed);
+        if (flat.kind != FileKind::Picture || denseInstalled.isEmpty())
+            continue;
+        QString dense = datapath::resolve(denseInstalled);
+        for (const Staged &f : set) {
+            if (f.installed.compare(denseInstalled, Qt::CaseInsensitive) == 0)
+                dense = f.staged;
+        }
+        QByteArray denseBytes;
+        QByteArray flatBytes;
+        QString why;
+        if (!safefile::read(dense, filelimits::Kind::Picture, &denseBytes, &why))
+            why = QStringLiteral("它所在的图片 %1 不可用（%2）")
+                      .arg(QFileInfo(denseInstalled).fileName(), why);
+        else if (safefile::read(flat.staged, filelimits::Kind::Picture, &flatBytes, &why))
+            why = picturefile::onePixelTrouble(flatBytes, denseBytes);
+        if (!why.isEmpty())
+            out.append(flat.name + QStringLiteral("：") + why);
+    }
+    return out;
+}
+
 } // namespace
 
 filelimits::Kind limitOf(const Staged &file)
@@ -257,6 +286,9 @@ QStringList refusals(const QList<Staged> &set, const QString &dataDir,
         else if (f.kind == FileKind::StepTexts)
             sets.insert(20);
     }
+    if (!out.isEmpty())
+        return out;
+    out.append(onePixelTroubles(set));
     if (!out.isEmpty())
         return out;
     // Each question set that changes, as the start-up check will read it:

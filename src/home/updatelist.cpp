@@ -198,13 +198,13 @@ FileKind kindOf(Place place, const QString &localName)
             return FileKind::Table;
         if (matches(localName, "l3818[0-9]\\.mxy"))
             return FileKind::HelpPage;
-        if (matches(localName, "(?!288[89])[0-9]{6}\\.mxy|00[0-9]{6}\\.mxy|l[0-9]{5}\\.mxy|"
-                               "9l[0-9]{4}\\.mxy"))
+        // Each picture may come with its one-pixel picture ("_1x").
+        if (matches(localName, "((?!288[89])[0-9]{6}|00[0-9]{6}|l[0-9]{5}|9l[0-9]{4})(_1x)?\\.mxy"))
             return FileKind::Picture;
         return FileKind::None;
     case Place::Exam:
-        return matches(localName, "[0-9]{6}\\.mxy|[0-9]{8}\\.mxy") ? FileKind::Picture
-                                                                   : FileKind::None;
+        return matches(localName, "([0-9]{6}|[0-9]{8})(_1x)?\\.mxy") ? FileKind::Picture
+                                                                     : FileKind::None;
     case Place::Program:
         if (matches(localName, "ver\\.txt"))
             return FileKind::ProgramInfo;

@@ -120,7 +120,7 @@ enum class FileKind {
     StepTexts,   // the step text file (288890)
     PaperList,   // the paper list (288891)
     Table,       // the text-style and tab tables (288905, 288906)
-    Picture,     // screen, skin and panel pictures
+    Picture,     // screen, skin and panel pictures, and their one-pixel pictures ("_1x")
     HelpPage,    // a help page (l3818 + digit), an HTML page
     ProgramInfo, // ver.txt
     MenuFile,    // sMenu.sys

@@ -299,9 +299,16 @@ public:
         return ok;
     }
 
+    // A picture of more pixels per point goes with its one-pixel picture,
+    // which screens of one pixel per point read instead.
     bool picture(const QString &relative, const QImage &image)
     {
-        return bytes(relative, png(image));
+        const QByteArray file = png(image);
+        if (!bytes(relative, file))
+            return false;
+        return image.devicePixelRatio() == 1.0 ||
+               bytes(picturefile::onePixelPath(relative),
+                     png(picturefile::onePixelPicture(image, file)));
     }
 
     QString error() const { return m_error; }

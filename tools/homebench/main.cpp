@@ -14,12 +14,24 @@
 // Without a folder the installation beside the tool is used (the build
 // writes one). The folder is copied first: the benchmark writes set files
 // and records.
+//
+//   QT_QPA_PLATFORM=offscreen homebench --density [program folder] [rounds] [runs]
+//
+// sets the bank beside two copies of itself, one without the one-pixel
+// pictures kept beside its pictures of two pixels per point (each read at
+// two pixels per point, the bank as it was before it had them), and one whose
+// pictures of two pixels per point were halved to one pixel per point, at
+// the scale the environment gives (QT_SCALE_FACTOR): start to home page and
+// the peak memory through a mock exam, side by side. Each bank is measured
+// in processes of its own (the peak is a process's), runs of each taken in
+// turn so that all see the same machine.
 
 #include "bench.h"
 
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/picturefile.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/examflow.h"
@@ -37,11 +49,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
 
+#include <time.h>
 #include <unistd.h>
 
 using bench::Sample;
@@ -99,6 +115,277 @@ void walkSteps(FrmMain *f, int firstQuestion, int lastQuestion, Sample *transiti
     }
 }
 
+// The stand-ins for the outside world, for as long as one exists.
+class FakeWorld
+{
+public:
+    FakeWorld() : m_scoped(services()) {}
+
+private:
+    platform::Services services()
+    {
+        platform::Services fakes;
+        fakes.window = &m_window;
+        fakes.keyboard = &m_keyboard;
+        fakes.instance = &m_instance;
+        fakes.prompt = &m_prompt;
+        fakes.shell = &m_shell;
+        return fakes;
+    }
+    platform::FakeSingleInstance m_instance;
+    platform::FakePrompt m_prompt;
+    platform::FakeShell m_shell;
+    platform::FakeWindowHandling m_window;
+    platform::FakeKeyboardLayouts m_keyboard;
+    platform::ScopedServices m_scoped;
+};
+
+// The processor time the process has used, in nanoseconds: on a busy
+// machine it tells the work done apart from the time spent waiting for a
+// processor.
+qint64 processorTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Start to home page shown, rounds times; the processor time of each into
+// *work when given.
+Sample startRounds(const QString &programDir, int rounds, Sample *work = nullptr)
+{
+    Sample start;
+    for (int r = 0; r < rounds; ++r) {
+        resetAppState();
+        home::resetModule();
+        app().cfg.ProgramDir = programDir;
+        QElapsedTimer t;
+        t.start();
+        const qint64 used = processorTime();
+        FrmStart *form = Forms::get<FrmStart>();
+        form->show();
+        while (!(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible()))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        start.add(t.nsecsElapsed());
+        if (work)
+            work->add(processorTime() - used);
+        bench::unloadEverything();
+    }
+    return start;
+}
+
+// A whole mock exam from the home page, through its windows: a new random
+// paper, the log-on, every step of its questions laid out in the simulated
+// window, the hand-in, the score report and back home. Empty, or what went
+// wrong.
+QString mockExam(const QString &programDir)
+{
+    resetAppState();
+    home::resetModule();
+    home::setHandOver({});
+    app().cfg.ProgramDir = programDir;
+    FrmStart::readInfo();
+    home::installExerciseHooks();
+    FrmFengmian *page = Forms::get<FrmFengmian>();
+    page->show();
+    QCoreApplication::processEvents();
+    page->ClickBotn_Click(17);
+    page->ClickBotn_Click(30);
+    page->ClickBotn_Click(21);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto waitFor = [](const std::function<bool()> &done) {
+        return bench::waitFor(done, 10000);
+    };
+    if (!waitFor([] { return Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible(); }))
+        return QStringLiteral("the mock exam's log-on did not show");
+    Forms::peek<FrmLogon>()->CmdLog_Click();
+    if (!waitFor([] {
+            FrmTm *bar = Forms::peek<FrmTm>();
+            return !Forms::loaded<FrmLogon>() && bar && !bar->TimerREDO.isEnabled() &&
+                   !bar->TimKsModel.isEnabled();
+        }))
+        return QStringLiteral("the mock exam did not open");
+    walkSteps(Forms::get<FrmMain>(), 1, app().ex.QuestionCount, nullptr);
+    Forms::get<FrmEnd2>()->Command1_Click();
+    if (!waitFor(
+            [] { return Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible(); }))
+        return QStringLiteral("no score report");
+    Forms::peek<FrmChengji>()->Command2_Click();
+    waitFor([] { return Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible(); });
+    bench::unloadEverything();
+    return QString();
+}
+
+// The pixels per point a picture's file names, 1 without the entry.
+double namedDensity(const QString &path)
+{
+    QImageReader reader(path);
+    bool ok = false;
+    const double density = reader.text(QLatin1String(picturefile::DensityKey)).toDouble(&ok);
+    return ok && density > 1.0 ? density : 1.0;
+}
+
+// Removes the one-pixel pictures kept beside pictures of more pixels per
+// point; the number removed.
+int removeOnePixelPictures(const QString &dataDir)
+{
+    QDir data(dataDir);
+    int removed = 0;
+    const QStringList names = data.entryList(QDir::Files);
+    for (const QString &name : names) {
+        if (!picturefile::densePath(name).isEmpty() && data.remove(name))
+            ++removed;
+    }
+    return removed;
+}
+
+// Makes the data folder a bank of one pixel per point: each picture that
+// names more pixels per point is halved (as smoothly as the program fits one
+// to a screen) and written without the entry, and the one-pixel pictures
+// kept beside them go. The number of pictures halved, -1 on failure.
+int halvePictures(const QString &dataDir, QTextStream &out)
+{
+    removeOnePixelPictures(dataDir);
+    QDir data(dataDir);
+    int halved = 0;
+    const QStringList names = data.entryList(QDir::Files);
+    for (const QString &name : names) {
+        const QString path = data.filePath(name);
+        const double density = namedDensity(path);
+        if (density == 1.0)
+            continue;
+        QImageReader reader(path);
+        QImage dense = reader.read();
+        if (dense.isNull()) {
+            out << "homebench: cannot read " << path << "\n";
+            return -1;
+        }
+        dense.setDevicePixelRatio(density);
+        QImage flat = picturefile::atDensity(dense, 1.0);
+        flat.setText(QLatin1String(picturefile::DensityKey), QString());
+        QImageWriter writer(path, "PNG");
+        writer.setQuality(80);
+        if (!writer.write(flat)) {
+            out << "homebench: cannot write " << path << "\n";
+            return -1;
+        }
+        ++halved;
+    }
+    return halved;
+}
+
+// One measuring process: start rounds, then a mock exam; each start time and
+// the process's peak memory, a line each.
+int measureOne(const QString &programDir, int rounds, QTextStream &out)
+{
+    FakeWorld world;
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    home::setHandOver([] {});
+    Sample work;
+    Sample start = startRounds(programDir, rounds, &work);
+    const QString trouble = mockExam(programDir);
+    if (!trouble.isEmpty()) {
+        out << "homebench: " << trouble << "\n";
+        return 1;
+    }
+    for (double ms : std::as_const(start.ms))
+        out << "start " << ms << "\n";
+    for (double ms : std::as_const(work.ms))
+        out << "work " << ms << "\n";
+    out << "peak " << peakKilobytes() << "\n";
+    out << "ratio " << qApp->devicePixelRatio() << "\n";
+    return 0;
+}
+
+struct Measured
+{
+    Sample start;
+    Sample work;
+    QList<double> peakMb;
+    double ratio = 0;
+};
+
+// Runs one measuring process on a program folder and adds what it reports.
+bool runOne(const QString &programDir, int rounds, Measured *m, QTextStream &out)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--measure-one"), programDir, QString::number(rounds)});
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        out << "homebench: a measuring run failed: " << child.readAllStandardOutput() << "\n";
+        return false;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() != 2)
+            continue;
+        if (f[0] == "start")
+            m->start.ms.append(f[1].toDouble());
+        else if (f[0] == "work")
+            m->work.ms.append(f[1].toDouble());
+        else if (f[0] == "peak")
+            m->peakMb.append(f[1].toDouble() / 1024);
+        else if (f[0] == "ratio")
+            m->ratio = f[1].toDouble();
+    }
+    return !m->start.ms.isEmpty() && !m->peakMb.isEmpty();
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+int densityRun(const QString &source, int rounds, int runs, QTextStream &out)
+{
+    // The bank as it is; without its one-pixel pictures (every picture read
+    // at its own density, as before they were written); all of one pixel
+    // per point.
+    QTemporaryDir copies[3];
+    for (QTemporaryDir &copy : copies) {
+        if (!copy.isValid() || !copyInstallation(source, copy.path())) {
+            out << "homebench: no installation in " << source << "\n";
+            return 1;
+        }
+    }
+    const int removed = removeOnePixelPictures(copies[1].path() + QStringLiteral("/tkdata"));
+    const int halved = halvePictures(copies[2].path() + QStringLiteral("/tkdata"), out);
+    if (halved < 0)
+        return 1;
+    Measured measured[3];
+    // In turn, the order turned every run: no bank always goes first.
+    for (int r = 0; r < runs; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            const int b = (r + k) % 3;
+            if (!runOne(copies[b].path(), rounds, &measured[b], out))
+                return 1;
+        }
+    }
+    out << "The bank (" << removed << " one-pixel pictures beside its pictures of more pixels per "
+        << "point), the bank without them, and the bank with its " << halved
+        << " pictures of more pixels per point halved to one pixel per point\n"
+        << "device pixel ratio " << measured[0].ratio << ", offscreen, " << runs << " runs of "
+        << rounds << " starts and a mock exam each, times in ms\n\n";
+    bench::printHeader(out, 44, QStringLiteral("measure"),
+                       {QStringLiteral("bank"), QStringLiteral("without"),
+                        QStringLiteral("1 px/pt"), QStringLiteral("bank/1px")});
+    const auto row = [&out](const QString &name, double a, double b, double c) {
+        bench::printRow(out, 44, name, {a, b, c, c > 0 ? a / c : 0});
+    };
+    row(QStringLiteral("start to home page shown, median"), measured[0].start.quantile(0.5),
+        measured[1].start.quantile(0.5), measured[2].start.quantile(0.5));
+    row(QStringLiteral("start to home page shown, p90"), measured[0].start.quantile(0.9),
+        measured[1].start.quantile(0.9), measured[2].start.quantile(0.9));
+    row(QStringLiteral("start, processor time, median"), measured[0].work.quantile(0.5),
+        measured[1].work.quantile(0.5), measured[2].work.quantile(0.5));
+    row(QStringLiteral("peak memory through a mock exam (MB), median"), median(measured[0].peakMb),
+        median(measured[1].peakMb), median(measured[2].peakMb));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -107,45 +394,29 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QTextStream out(stdout);
     const QStringList args = application.arguments();
+    const auto number = [&args](int i, int fallback) {
+        return qMax(1, args.value(i, QString::number(fallback)).toInt());
+    };
+    if (args.value(1) == QLatin1String("--measure-one"))
+        return measureOne(args.value(2), number(3, 10), out);
+    if (args.value(1) == QLatin1String("--density"))
+        return densityRun(args.value(2, QCoreApplication::applicationDirPath()), number(3, 10),
+                          number(4, 4), out);
     const QString source = args.value(1, QCoreApplication::applicationDirPath());
-    const int rounds = qMax(1, args.value(2, QStringLiteral("20")).toInt());
+    const int rounds = number(2, 20);
     QTemporaryDir temp;
     if (!temp.isValid() || !copyInstallation(source, temp.path())) {
         out << "homebench: no installation in " << source << "\n";
         return 1;
     }
     const QString programDir = temp.path();
-    platform::FakeSingleInstance instance;
-    platform::FakePrompt prompt;
-    platform::FakeShell shell;
-    platform::FakeWindowHandling window;
-    platform::FakeKeyboardLayouts keyboard;
-    platform::Services fakes;
-    fakes.window = &window;
-    fakes.keyboard = &keyboard;
-    fakes.instance = &instance;
-    fakes.prompt = &prompt;
-    fakes.shell = &shell;
-    platform::ScopedServices scoped(fakes);
+    FakeWorld world;
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     // The exercise start shows nothing here: only the set is prepared.
     home::setHandOver([] {});
 
     // Start to home page shown.
-    Sample start;
-    for (int r = 0; r < rounds; ++r) {
-        resetAppState();
-        home::resetModule();
-        app().cfg.ProgramDir = programDir;
-        QElapsedTimer t;
-        t.start();
-        FrmStart *form = Forms::get<FrmStart>();
-        form->show();
-        while (!(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible()))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        start.add(t.nsecsElapsed());
-        bench::unloadEverything();
-    }
+    Sample start = startRounds(programDir, rounds);
 
     // Composing 500 questions from the unit files.
     resetAppState();
@@ -211,49 +482,11 @@ int main(int argc, char *argv[])
     }
     const long before = peakKilobytes();
 
-    // A whole mock exam from the home page, through its windows: a new
-    // random paper, the log-on, every step of its questions laid out in the
-    // simulated window, the hand-in, the score report and back home.
-    resetAppState();
-    home::resetModule();
-    home::setHandOver({});
-    app().cfg.ProgramDir = programDir;
-    FrmStart::readInfo();
-    home::installExerciseHooks();
-    FrmFengmian *page = Forms::get<FrmFengmian>();
-    page->show();
-    QCoreApplication::processEvents();
-    page->ClickBotn_Click(17);
-    page->ClickBotn_Click(30);
-    page->ClickBotn_Click(21);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto waitFor = [](const std::function<bool()> &done) {
-        return bench::waitFor(done, 10000);
-    };
-    if (!waitFor(
-            [] { return Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible(); })) {
-        out << "homebench: the mock exam's log-on did not show\n";
+    const QString trouble = mockExam(programDir);
+    if (!trouble.isEmpty()) {
+        out << "homebench: " << trouble << "\n";
         return 1;
     }
-    Forms::peek<FrmLogon>()->CmdLog_Click();
-    if (!waitFor([] {
-            FrmTm *bar = Forms::peek<FrmTm>();
-            return !Forms::loaded<FrmLogon>() && bar && !bar->TimerREDO.isEnabled() &&
-                   !bar->TimKsModel.isEnabled();
-        })) {
-        out << "homebench: the mock exam did not open\n";
-        return 1;
-    }
-    walkSteps(Forms::get<FrmMain>(), 1, app().ex.QuestionCount, nullptr);
-    Forms::get<FrmEnd2>()->Command1_Click();
-    if (!waitFor(
-            [] { return Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible(); })) {
-        out << "homebench: no score report\n";
-        return 1;
-    }
-    Forms::peek<FrmChengji>()->Command2_Click();
-    waitFor([] { return Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible(); });
-    bench::unloadEverything();
     const long peak = peakKilobytes();
 
     out << "Home page and question sets, " << rounds << " rounds, offscreen, times in ms\n\n";
