@@ -15,6 +15,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -341,6 +344,39 @@ void Candidate::releaseAt(QPoint p, Qt::KeyboardModifiers mods)
 {
     checkReachable(p);
     m_hands.releaseAt(p, Qt::LeftButton, mods);
+}
+
+QPoint Candidate::listRowInView(QListWidget *list, int row)
+{
+    QScrollBar *bar = list->verticalScrollBar();
+    for (int clicks = 0; clicks <= list->count(); ++clicks) {
+        const QRect entry = list->visualItemRect(list->item(row));
+        const QRect view = list->viewport()->rect();
+        const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
+        const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
+        if (!bar->isVisible() || !(below || above)) {
+            const QRect shown = entry.intersected(view);
+            return list->viewport()->mapTo(m_form, (shown.isEmpty() ? entry : shown).center());
+        }
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt,
+            below ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const int before = bar->value();
+        clickAt(bar->mapTo(m_form, arrow.center()));
+        if (bar->value() == before)
+            break;
+    }
+    const QRect entry = list->visualItemRect(list->item(row));
+    return list->viewport()->mapTo(m_form, entry.center());
 }
 
 void Candidate::clickAt(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods)
@@ -723,7 +759,7 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
             *why = QStringLiteral("the list is not shown or too short");
             return false;
         }
-        clickAt(list->viewport()->mapTo(f, list->visualItemRect(list->item(row)).center()));
+        clickAt(listRowInView(list, row));
         return true;
     }
     case Route::Automatic:
@@ -863,7 +899,7 @@ void Candidate::tryWrong(const StepRecord &rec)
         while (row == right || row == initial)
             ++row;
         QVERIFY(row < list->count());
-        clickAt(list->viewport()->mapTo(f, list->visualItemRect(list->item(row)).center()));
+        clickAt(listRowInView(list, row));
         QCOMPARE(list->currentRow(), row);
         unchanged();
         return;
