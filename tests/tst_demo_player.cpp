@@ -687,9 +687,9 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
     for (int i = 0; i + 1 < clicks.size(); ++i) {
         const DemoAction &a = clicks[i];
         QVERIFY(a.area.contains(QPointF(a.x, a.y)));
-        const QPoint at =
-            l->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)));
-        QVERIFY(l->verticalScrollBar()->geometry().contains(at));
+        QScrollBar *bar = l->verticalScrollBar();
+        QVERIFY(bar->rect().contains(
+            bar->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)))));
     }
 }
 
@@ -955,6 +955,9 @@ void TstDemoPlayer::aimByActionCode()
     r.secondTarget(QRect(6000, 4500, 750, 300))
         .textBox(QRect(1500, 1200, 1500, 300))
         .image(5, 7500, 600, QStringLiteral("500779"));
+    // A list starting on its expected entry would be answered by its set-up.
+    if (code.startsWith(u'L'))
+        r.initialText(1);
     FrmYanShi *w = start({r, endStep()}, {QStringLiteral("hint"), QStringLiteral("a|b")});
     if (targetX == -1) {
         // A keystroke pauses in place.

@@ -403,7 +403,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"click jumping back beside a key slot that goes on", "u3q24", [](const Question &q) {
              for (int s = 0; s < q.steps.size(); ++s) {
                  const StepRecord &r = q.steps[s];
-                 const int back = textrules::jumpStep(r.targetJump().value(0, QChar('0')));
+                 const int back = textrules::jumpStep(r.targetJump().isEmpty() ? QChar(u'0') : r.targetJump().at(0));
                  if (clickStep(r) && r.hasTarget() && back >= 1 && back <= s + 1 && hasKeySlots(r))
                      return true;
              }

@@ -629,15 +629,14 @@ bool FrmYanShi::setUpAnswered(const StepRecord &rec, bool textWritten) const
 {
     const QString expected =
         steps::stepText(app().ex.StepTextFileName, ValInt(rec.expectedTextLine()));
-    const QString initial = textWritten && rec.line() == CurStepRecord
-                                ? Text1->text()
-                                : stepscreen::initialText(rec);
+    const QString initial =
+        textWritten && rec.line() == CurStepRecord ? Text1->text() : stepscreen::initialText(rec);
     if (textWritten && replayroute::setUpAnswers(rec, initial, expected))
         return true;
     if (!rec.actionCode().startsWith(u'L'))
         return false;
-    const int row = rec.line() == CurStepRecord ? LstLA->currentRow()
-                                                : ValInt(rec.initialTextLine());
+    const int row =
+        rec.line() == CurStepRecord ? LstLA->currentRow() : ValInt(rec.initialTextLine());
     return judge::listPickMatches(row, rec.line());
 }
 
@@ -650,9 +649,9 @@ bool FrmYanShi::stopsOnReturn()
         return true;
     }
     if (shown == 2 && m_distance.value(DemoStep, -1) < 0) {
-        stopWithNote(
-            QStringLiteral("此题每一种操作都会回到前面的步骤，演示一遍后到此结束。"),
-            QStringLiteral("every way of step %1 comes back: stopped after one round").arg(DemoStep));
+        stopWithNote(QStringLiteral("此题每一种操作都会回到前面的步骤，演示一遍后到此结束。"),
+                     QStringLiteral("every way of step %1 comes back: stopped after one round")
+                         .arg(DemoStep));
         return true;
     }
     return false;

@@ -16,8 +16,10 @@
 #include "judge/targetjudge.h"
 #include "layout/pointertravel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -450,13 +452,20 @@ void FrmYanShi::aimAtListEntry()
     m_aimed = LstLA;
     const int row = ValInt(record().expectedTextLine());
     const QListWidgetItem *item = LstLA->item(row);
+    // The first step is aimed at before the window is shown: the list takes
+    // its size, and places its scroll bar, now rather than when it shows.
+    if (LstLA->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(LstLA->size(), QSize());
+        QCoreApplication::sendEvent(LstLA, &resized);
+        LstLA->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
     // The list lays its rows out when it is asked where one stands.
     const QRect entry = LstLA->visualItemRect(item);
     const QRect view = LstLA->viewport()->rect();
     QScrollBar *bar = LstLA->verticalScrollBar();
     const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
     const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
-    if ((below || above) && bar->isVisible()) {
+    if ((below || above) && bar->isVisibleTo(LstLA)) {
         // A candidate brings the entry into view with the scroll bar's
         // arrow, a row a click, before choosing it.
         m_scrollDown = below;
@@ -574,9 +583,9 @@ void FrmYanShi::followPick(const std::function<void(judge::StepHost &)> &judge, 
     ReplayHost host(*this);
     judge(host);
     if (layoutGeneration() == before && app().ex.YanShiMode && !ended() && m_stopReason.isEmpty())
-        stopWithNote(
-            QStringLiteral("第%1步的这一操作在模拟窗口中没有反应，无法演示，到此结束。").arg(DemoStep),
-            QStringLiteral("the window takes no %1 on step %2").arg(what).arg(DemoStep));
+        stopWithNote(QStringLiteral("第%1步的这一操作在模拟窗口中没有反应，无法演示，到此结束。")
+                         .arg(DemoStep),
+                     QStringLiteral("the window takes no %1 on step %2").arg(what).arg(DemoStep));
 }
 
 void FrmYanShi::Timer2_Timer()

@@ -49,15 +49,6 @@ private:
     quint64 m_serial = 0;
 };
 
-bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes)
-{
-    for (const char *p : prefixes) {
-        if (code.startsWith(QLatin1String(p)))
-            return true;
-    }
-    return false;
-}
-
 // Where the way the action code names leads; -1 when the code names no
 // way (a click its target's judge takes nothing from).
 int ownLanding(const StepRecord &rec, int step, int count)
@@ -82,8 +73,8 @@ int ownLanding(const StepRecord &rec, int step, int count)
     }
     if (code.startsWith(u'L'))
         return next;
-    const QString jump = judge::targetClickJump(number, rec.targetJump(), targetButton(number),
-                                                targetShift(number));
+    const QString jump =
+        judge::targetClickJump(number, rec.targetJump(), targetButton(number), targetShift(number));
     return jump.isEmpty() ? -1 : jumpLanding(jump, step, count);
 }
 

@@ -422,7 +422,10 @@ QLineEdit *Candidate::answerBox(const StepRecord &rec) const
 
 QString Candidate::expectedText(const StepRecord &rec) const
 {
-    return steps::stepText(app().ex.StepTextFileName, rec.expectedTextNumber()).section(u'|', 0, 0);
+    // The second box's judge compares the whole text, "|" and all; the
+    // others take either answer split at the first "|".
+    const QString text = steps::stepText(app().ex.StepTextFileName, rec.expectedTextNumber());
+    return rec.actionCode() == QLatin1String("0021") ? text : text.section(u'|', 0, 0);
 }
 
 void Candidate::clearBox(QLineEdit *box)
@@ -831,9 +834,13 @@ void Candidate::tryWrong(const StepRecord &rec)
     case Route::TypeSecond: {
         QLineEdit *box = answerBox(rec);
         const QString expected = expectedText(rec);
-        // Case must match in "0025": the lower-case text is wrong there.
+        // Case must match in "0025": the lower-case text is wrong there. The
+        // second box takes the whole text only: what stands before a "|" is
+        // wrong there.
         const QString wrong = a == "0025" && expected.toLower() != expected ? expected.toLower()
-                                                                            : QStringLiteral("zq");
+                              : a == "0021" && expected.contains(u'|')
+                                  ? expected.section(u'|', 0, 0)
+                                  : QStringLiteral("zq");
         typeText(box, wrong);
         unchanged();
         if (route == Route::TypeEnter) {
