@@ -734,6 +734,8 @@ void fontAlreadySet(BankBuilder &b)
     const QString dialogId = b.dialogId(d);
     Scene s = base();
     s.titleSelected = true;
+    Scene e = s;
+    e.status = QStringLiteral("字体：宋体，18");
     RecordBuilder face = step(b, s, QStringLiteral("中文字体选“宋体”"));
     face.action(listCode(b, QStringLiteral("宋体|黑体|楷体|仿宋|隶书")))
         .image(1, at.x() * 15, at.y() * 15, dialogId)
@@ -752,7 +754,7 @@ void fontAlreadySet(BankBuilder &b)
         .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
           QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
-          {face, size, ok, endStep(b, s)});
+          {face, size, ok, endStep(b, e)});
 }
 
 using QuestionFn = void (*)(BankBuilder &);
