@@ -1,8 +1,11 @@
 #include "demo/frmyanshi.h"
 
 #include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/gbk.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
+#include "common/safefile.h"
 #include "common/textrules.h"
 #include "demo/drawn.h"
 #include "engine/frmmain.h"
@@ -439,9 +442,11 @@ void FrmYanShi::formLoad()
     // where it leads.
     const int q = qBound(1, ex.CurQuestion, MaxQuestions);
     m_question.records.clear();
+    QByteArray stepFile;
+    safefile::read(datapath::resolve(ex.StepFileName), filelimits::Kind::StepFile, &stepFile);
     for (int s = 1; s <= m_stepCount; ++s) {
         QString line;
-        steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[q] + s - 1, &line);
+        gbk::lineAt(stepFile, ex.QuestionFirstLine[q] + s - 1, &line);
         m_question.records.append(line);
     }
     m_question.passes = [this](int s) {
