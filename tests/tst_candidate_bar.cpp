@@ -131,6 +131,7 @@ void TstCandidateBar::answerQuestion(bool guided)
     FrmMain *f = Forms::get<FrmMain>();
     candidate::Candidate hands(f);
     const QString question = QStringLiteral("question %1").arg(ex.CurQuestion);
+    QHash<int, int> visits;
     for (int actions = 0; actions < 30; ++actions) {
         const StepRecord rec = f->record();
         const int step = ex.CurStep;
@@ -139,7 +140,8 @@ void TstCandidateBar::answerQuestion(bool guided)
         m_where = question + QStringLiteral(" step %1 (%2)").arg(step).arg(rec.actionCode());
         const QList<Route> routes = candidate::routesOf(rec);
         QVERIFY2(!routes.isEmpty(), qPrintable(m_where + ": no way to answer"));
-        const Route route = routes[0];
+        // A way that jumped back from a step is not taken there again.
+        const Route route = routes[visits[step]++ % int(routes.size())];
         if (guided) {
             QCOMPARE(ex.ExamMode, 1);
             checkHints(rec, route);
