@@ -235,6 +235,7 @@ void TstCandidate::answerEveryQuestion()
     hands.setVariant(variant);
 
     QSet<int> triedWrong;
+    QHash<int, int> visits;
     for (int actions = 0; actions < 30; ++actions) {
         const StepRecord rec = m_form->record();
         const int step = ex.CurStep;
@@ -258,7 +259,11 @@ void TstCandidate::answerEveryQuestion()
         }
         const QList<Route> routes = candidate::routesOf(rec);
         QVERIFY2(!routes.isEmpty(), qPrintable(where + ": no way to answer"));
-        const Route route = routes[qMin(variant, int(routes.size()) - 1)];
+        // A way that jumps back to a step is not taken again there: the
+        // next of the step's ways is, so that the question comes to its end.
+        const int visit = visits[step]++;
+        const Route route =
+            routes[(qMin(variant, int(routes.size()) - 1) + visit) % int(routes.size())];
         const int landing = candidate::landingOf(route, rec, step, m_form);
         const quint64 gen = m_form->layoutGeneration();
         QString why;

@@ -86,6 +86,32 @@ QList<Fixture> fixtures()
     f.append({"6000 with an RA reference",
               {hinted("6000").target(QRect(6000, 1500, 600, 300)).menuRef(QStringLiteral("RA121"))},
               {}});
+    // A click whose jump lies past the question's last step, which the
+    // window ignores, beside a key slot (Enter at column 91) it takes.
+    f.append({"jump past the last step, a key slot beside it",
+              {hinted("0001").target(QRect(6000, 1500, 600, 300), u'Z').keySlot(2, 6013)},
+              {}});
+    // Step 2's click goes back to step 1; its key slot goes on.
+    f.append({"click jumping back beside a key slot",
+              {hinted("0001").target(QRect(3000, 1500, 600, 300)),
+               hinted("0001").target(QRect(6000, 1500, 600, 300), u'1').keySlot(2, 6013)},
+              {}});
+    // Ten entries in a box about five rows high, the last expected.
+    f.append(
+        {"list entry below the view",
+         {hinted("L002").textBox(QRect(3000, 3000, 1500, 1200)).initialText(0).expectedText(9)},
+         {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")}});
+    // The second box compares the whole text, "|" and all.
+    f.append({"0021 answer with \"|\"",
+              {hinted("0021").textBox(box).expectedText(2)},
+              {QStringLiteral("hint"), QStringLiteral("ab|cd")}});
+    // Steps the window's set-up answers: a typed box on its answer, then a
+    // list on its entry; the question opens on the click after them.
+    f.append({"steps the set-up answers",
+              {hinted("0020").textBox(box).initialText(2).expectedText(2),
+               hinted("L003").textBox(QRect(3000, 3000, 1500, 900)).initialText(1).expectedText(1),
+               hinted("0001").target(QRect(6000, 1500, 600, 300))},
+              {QStringLiteral("hint"), QStringLiteral("abc"), QStringLiteral("x|y|z")}});
     return f;
 }
 

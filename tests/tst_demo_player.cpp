@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -72,6 +73,12 @@ private slots:
     void questionWithoutEndStepEnds();
     void missingStepFileEnds();
     void jumpsAndJumpBeyondTheQuestion();
+    void wayThatEndsTheQuestionChosen();
+    void stepsTheSetUpAnswersArePassed_data();
+    void stepsTheSetUpAnswersArePassed();
+    void listEntryBelowTheViewScrolledTo_data();
+    void listEntryBelowTheViewScrolledTo();
+    void secondBoxTypesTheWholeText();
     void everyClickFollowsItsJump_data();
     void everyClickFollowsItsJump();
     void jumpIntoTheLastStepRestsThePointer();
@@ -387,8 +394,9 @@ void TstDemoPlayer::typingStepsWithTextBoxes()
     for (const char *code : {"0001", "0020", "0022", "0023", "0024", "0026"}) {
         cleanup();
         RecordBuilder s3 = withCode(QLatin1String(code));
-        s3.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(2);
-        w = start({s3, endStep()}, {QStringLiteral("hint"), QStringLiteral("abcd")});
+        s3.textBox(QRect(3000, 3000, 1500, 300)).initialText(2).expectedText(3);
+        w = start({s3, endStep()},
+                  {QStringLiteral("hint"), QStringLiteral("abcd"), QStringLiteral("abcdef")});
         QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
         QVERIFY2(w->Text1->cursorPosition() == (QLatin1String(code) == "0023" ? 0 : 4), code);
         QVERIFY2(!w->Text1->hasSelectedText(), code);
@@ -477,18 +485,232 @@ void TstDemoPlayer::missingStepFileEnds()
 
 void TstDemoPlayer::jumpsAndJumpBeyondTheQuestion()
 {
-    // A click with jump "3" goes on with step 3; a jump beyond the
-    // question's steps ends the demonstration.
+    // A click with jump "3" goes on with step 3. A jump beyond the
+    // question's steps is one the simulated window ignores: the click that
+    // makes it answers nothing, so it is not shown; with nothing else that
+    // answers the step, the hint line says the step cannot be shown, and
+    // no record beyond the question is laid out.
     FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300), u'3'), click(QRect(0, 0, 10, 10)),
                           click(QRect(6000, 3000, 600, 300), u'9'), endStep()});
     QList<int> steps;
+    QList<DemoAction> did;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
+    QString hint;
     QVERIFY(runUntil([&] {
         if (!m_fx->ended && (steps.isEmpty() || steps.last() != w->DemoStep))
             steps << w->DemoStep;
+        if (!m_fx->ended)
+            hint = w->hintCaption();
         return m_fx->ended;
     }));
-    QCOMPARE(steps, QList<int>({1, 3, 9}));
+    QCOMPARE(steps, QList<int>({1, 3}));
     QCOMPARE(w->record().targetLeft(), 6000.0);
+    QCOMPARE(did.size(), 1);
+    QCOMPARE(did[0].step, 1);
+    QVERIFY2(hint.contains(QStringLiteral("无法")), qPrintable(hint));
+    QVERIFY2(w->stopReason().contains(QLatin1String("step 3")), qPrintable(w->stopReason()));
+
+    // The same jump beside a key slot (Enter at column 91): the key, which
+    // the window takes, is shown instead of the click.
+    cleanup();
+    RecordBuilder both = click(QRect(6000, 3000, 600, 300), u'Z');
+    both.keySlot(2, 6013);
+    w = start({both, endStep()});
+    did.clear();
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
+    QVERIFY(runToStep(w, 2));
+    QCOMPARE(did.size(), 1);
+    QCOMPARE(did[0].kind, DemoAction::Key);
+    QCOMPARE(did[0].key, 13);
+    QVERIFY(w->stopReason().isEmpty());
+}
+
+void TstDemoPlayer::wayThatEndsTheQuestionChosen()
+{
+    // Step 2's click goes back to step 1, its key slot (Enter) on to the
+    // end: the demonstration presses the key, once round.
+    RecordBuilder back = click(QRect(6000, 3000, 600, 300), u'1');
+    back.keySlot(2, 6013);
+    FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300)), back, endStep()});
+    QList<DemoAction> did;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
+    QVERIFY(runToStep(w, 3));
+    QCOMPARE(did.size(), 2);
+    QCOMPARE(did[0].kind, DemoAction::Click);
+    QCOMPARE(did[0].step, 1);
+    QCOMPARE(did[1].kind, DemoAction::Key);
+    QCOMPARE(did[1].step, 2);
+    QCOMPARE(w->hintCaption(), QStringLiteral("操作成功！"));
+    cleanup();
+
+    // Every way comes back: step 1 comes round once, and there the replay
+    // stops with a note in the hint line instead of running on.
+    w = start(
+        {click(QRect(3000, 3000, 600, 300)), click(QRect(6000, 3000, 600, 300), u'1'), endStep()});
+    QList<int> laidOut;
+    QString hint;
+    QVERIFY(runUntil(
+        [&] {
+            if (!m_fx->ended && (laidOut.isEmpty() || laidOut.last() != w->DemoStep))
+                laidOut << w->DemoStep;
+            if (!m_fx->ended)
+                hint = w->hintCaption();
+            return m_fx->ended;
+        },
+        60'000));
+    QCOMPARE(laidOut, QList<int>({1, 2, 1}));
+    QVERIFY2(hint.contains(QStringLiteral("回到前面")), qPrintable(hint));
+    QVERIFY(!w->stopReason().isEmpty());
+    // The note stays for three seconds before the window closes.
+    QVERIFY(m_fx->clock().now() >= 3000);
+}
+
+void TstDemoPlayer::stepsTheSetUpAnswersArePassed_data()
+{
+    // The window writes the initial text into its box and selects the
+    // list's initial entry through their judges: "0020" compares loosely
+    // with either answer split at "|", "0025" with either, case counting,
+    // "0021" the whole text, "0027" loosely with either; a list its entry.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("0020 same") << "0020"
+                               << "Abc"
+                               << "abc" << true;
+    QTest::newRow("0020 second answer") << "0020"
+                                        << "xy"
+                                        << "abc|xy" << true;
+    QTest::newRow("0020 other") << "0020"
+                                << "ab"
+                                << "abc" << false;
+    QTest::newRow("0025 case differs") << "0025"
+                                       << "Abc"
+                                       << "abc" << false;
+    QTest::newRow("0025 same") << "0025"
+                               << "abc"
+                               << "abc" << true;
+    QTest::newRow("0021 whole text") << "0021"
+                                     << "abc"
+                                     << "abc" << true;
+    QTest::newRow("0021 first answer only") << "0021"
+                                            << "ab"
+                                            << "ab|x" << false;
+    QTest::newRow("0027 loose") << "0027"
+                                << "ABC"
+                                << "abc" << true;
+    QTest::newRow("0022 waits for Enter") << "0022"
+                                          << "abc"
+                                          << "abc" << false;
+    QTest::newRow("list on its entry") << "L"
+                                       << "2"
+                                       << "2" << true;
+    QTest::newRow("list elsewhere") << "L"
+                                    << "1"
+                                    << "2" << false;
+}
+
+void TstDemoPlayer::stepsTheSetUpAnswersArePassed()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, initial);
+    QFETCH(QString, expected);
+    QFETCH(bool, passed);
+    RecordBuilder first;
+    first.hint(300, 8000, 1).textBox(QRect(3000, 3000, 1500, 900));
+    QStringList texts = {QStringLiteral("hint")};
+    if (code == QLatin1String("L")) {
+        texts << QStringLiteral("a|b|c|d");
+        first.action(QStringLiteral("L002"))
+            .initialText(initial.toInt())
+            .expectedText(expected.toInt());
+    } else {
+        texts << initial << expected;
+        first.action(code).initialText(2).expectedText(3);
+    }
+    FrmYanShi *w = start({first, click(QRect(6000, 3000, 600, 300)), endStep()}, texts);
+    QList<DemoAction> did;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) { did << a; });
+    // Passed, the window opens on step 2, and so does the demonstration.
+    QCOMPARE(w->DemoStep, passed ? 2 : 1);
+    QVERIFY(runToStep(w, 3));
+    QVERIFY(!did.isEmpty());
+    QCOMPARE(did.first().step, passed ? 2 : 1);
+}
+
+void TstDemoPlayer::listEntryBelowTheViewScrolledTo_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2/3") << 2.0 / 3.0;
+    QTest::newRow("2") << 2.0;
+}
+
+void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
+{
+    // Ten entries in a box a few rows high, the last expected: the pointer
+    // clicks the scroll bar's arrow until the entry is in view, then the
+    // entry where it stands.
+    QFETCH(double, scale);
+    m_fx->scale = scale;
+    RecordBuilder list;
+    list.action(QStringLiteral("L002"))
+        .hint(300, 8000, 1)
+        .textBox(QRect(3000, 3000, 1500, 1200))
+        .initialText(0)
+        .expectedText(9);
+    FrmYanShi *w =
+        start({list, endStep()}, {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")});
+    QListWidget *l = w->LstLA;
+    const QRect view = l->viewport()->rect();
+    const bool outOfView = !view.contains(l->visualItemRect(l->item(9)));
+    QList<DemoAction> clicks;
+    QList<bool> inView;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
+        if (a.kind != DemoAction::Click)
+            return;
+        clicks << a;
+        const QPoint at =
+            l->viewport()->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)));
+        inView << (l->viewport()->rect().contains(at) && l->indexAt(at).row() == 9);
+    });
+    QVERIFY(runToStep(w, 2));
+    QVERIFY(!clicks.isEmpty());
+    // The last click chooses the entry, in view where it was clicked.
+    QVERIFY(inView.last());
+    if (!outOfView) {
+        QCOMPARE(clicks.size(), 1);
+        return;
+    }
+    QVERIFY(clicks.size() > 1);
+    // The clicks before it are on the list's scroll bar, inside the list.
+    for (int i = 0; i + 1 < clicks.size(); ++i) {
+        const DemoAction &a = clicks[i];
+        QVERIFY(a.area.contains(QPointF(a.x, a.y)));
+        QScrollBar *bar = l->verticalScrollBar();
+        QVERIFY(bar->rect().contains(
+            bar->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)))));
+    }
+}
+
+void TstDemoPlayer::secondBoxTypesTheWholeText()
+{
+    // Text2's judge compares the whole text: "ab|cd" is typed whole. The
+    // other boxes take either answer: the first is typed.
+    for (const char *code : {"0021", "0020"}) {
+        RecordBuilder r = withCode(QLatin1String(code));
+        r.textBox(QRect(3000, 3000, 1500, 300)).expectedText(2);
+        FrmYanShi *w = start({r, endStep()}, {QStringLiteral("hint"), QStringLiteral("ab|cd")});
+        QString typed;
+        connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
+            if (a.kind == DemoAction::Type)
+                typed = a.text;
+        });
+        QVERIFY(runToStep(w, 2));
+        QCOMPARE(typed,
+                 QLatin1String(code) == "0021" ? QStringLiteral("ab|cd") : QStringLiteral("ab"));
+        cleanup();
+    }
 }
 
 void TstDemoPlayer::everyClickFollowsItsJump_data()
@@ -733,6 +955,9 @@ void TstDemoPlayer::aimByActionCode()
     r.secondTarget(QRect(6000, 4500, 750, 300))
         .textBox(QRect(1500, 1200, 1500, 300))
         .image(5, 7500, 600, QStringLiteral("500779"));
+    // A list starting on its expected entry would be answered by its set-up.
+    if (code.startsWith(u'L'))
+        r.initialText(1);
     FrmYanShi *w = start({r, endStep()}, {QStringLiteral("hint"), QStringLiteral("a|b")});
     if (targetX == -1) {
         // A keystroke pauses in place.

@@ -11,12 +11,14 @@
 #include "engine/steprecord.h"
 #include "judge/menufile.h"
 #include "samplebank/bank.h"
+#include "samplebank/recordbuilder.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
 
+using samplebank::RecordBuilder;
 using textrules::Mid;
 using textrules::ValInt;
 
@@ -242,6 +244,18 @@ QList<Kind> kinds(const QStringList &stepTexts,
                    stepTexts.value(r.expectedTextNumber() - 1).contains('|');
         });
     };
+    // A list drawn at 20 pixels (300 twips) a row: more entries than its box
+    // holds, and the expected one below the last that fits.
+    const auto listBelowView = [stepTexts](const Question &q) {
+        return anyStep(q, [&stepTexts](const StepRecord &r) {
+            if (!r.actionCode().startsWith('L'))
+                return false;
+            const QStringList entries =
+                Mid(stepTexts.value(ValInt(r.actionCode().mid(1)) - 1), 4, 999).split('|');
+            const int rows = int(RecordBuilder::fromText(r.line()).textBoxRect().height() / 300);
+            return entries.size() > rows && ValInt(r.expectedTextLine()) >= rows;
+        });
+    };
     k = {
         // action codes
         {"0001 click", "u0q01", action("0001")},
@@ -382,6 +396,25 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"one key answering two steps", "u3q18", oneKeyTwoSteps},
         {"two typed alternatives", "u1q02", typedAlternatives},
         {"dialog tabs", "u2q08", step([](const StepRecord &r) { return r.hasDialogTabs(); })},
+        // shapes whose demonstration has to choose its way
+        {"\"L\" list whose expected entry lies below its view", "u3q22", listBelowView},
+        {"0021 answer holding \"|\"", "u3q23", step([stepTexts](const StepRecord &r) {
+             return code(r, "0021") &&
+                    Mid(stepTexts.value(r.expectedTextNumber() - 1), 4, 999).contains('|'); })},
+        {"click jumping back beside a key slot that goes on", "u3q24", [](const Question &q) {
+             for (int s = 0; s < q.steps.size(); ++s) {
+                 const StepRecord &r = q.steps[s];
+                 const int back = textrules::jumpStep(r.targetJump().isEmpty() ? QChar(u'0') : r.targetJump().at(0));
+                 if (clickStep(r) && r.hasTarget() && back >= 1 && back <= s + 1 && hasKeySlots(r))
+                     return true;
+             }
+             return false; }},
+        {"typed box its set-up answers", "u3q25", step([](const StepRecord &r) {
+             return (code(r, "0020") || code(r, "0025")) && r.initialTextLine() != "000" &&
+                    r.initialTextLine() == r.expectedTextLine(); })},
+        {"list its set-up answers", "u3q25", step([](const StepRecord &r) {
+             return r.actionCode().startsWith('L') &&
+                    ValInt(r.initialTextLine()) == ValInt(r.expectedTextLine()); })},
         {"dialog back field", "u2q09", step([](const StepRecord &r) { return r.hasBackField(); })},
     };
     return k;

@@ -1,11 +1,15 @@
 #include "demo/frmyanshi.h"
 
 #include "common/appstate.h"
+#include "common/datapath.h"
+#include "common/gbk.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
+#include "common/safefile.h"
 #include "common/textrules.h"
 #include "demo/drawn.h"
 #include "engine/frmmain.h"
+#include "judge/dialogjudge.h"
 #include "judge/ribbonjudge.h"
 
 #include <QCloseEvent>
@@ -442,6 +446,23 @@ void FrmYanShi::formLoad()
 
     stepscreen::prepareLoad(m_screen, *this);
     m_stepCount = steps::questionStepCount(ex.CurQuestion);
+    // The whole question, read once: the replay chooses each step's way by
+    // where it leads.
+    const int q = qBound(1, ex.CurQuestion, MaxQuestions);
+    m_question.records.clear();
+    QByteArray stepFile;
+    safefile::read(datapath::resolve(ex.StepFileName), filelimits::Kind::StepFile, &stepFile);
+    for (int s = 1; s <= m_stepCount; ++s) {
+        QString line;
+        gbk::lineAt(stepFile, ex.QuestionFirstLine[q] + s - 1, &line);
+        m_question.records.append(line);
+    }
+    m_question.passes = [this](int s) {
+        const StepRecord rec(m_question.records.value(s - 1));
+        return setUpAnswered(rec, rec.hasTextBox());
+    };
+    m_distance = replayroute::distancesToEnd(m_question);
+    m_shown = QList<int>(m_stepCount + 1, 0);
 
     DemoStep = 1;
     setData();
@@ -488,6 +509,7 @@ void FrmYanShi::setData()
         return;
     }
     const StepRecord rec(CurStepRecord);
+    m_shown[DemoStep] += 1;
 
     // Dialog tab hot spots parked.
     for (HotSpot *h : LblXXK) {
@@ -509,7 +531,8 @@ void FrmYanShi::setData()
     DragTargetY = rec.dragTargetY();
 
     // The text box gets its text with the caret after it.
-    if (stepscreen::placeTextBox(m_screen, rec)) {
+    const bool textWritten = stepscreen::placeTextBox(m_screen, rec);
+    if (textWritten) {
         Text1->setText(stepscreen::initialText(rec));
         Text1->setFocus();
         Text1->deselect();
@@ -603,7 +626,48 @@ void FrmYanShi::setData()
 
     CSH();
     ElseToolCSH();
+    // The window's set-up writes the box's initial text and selects the
+    // list's first entry through their judges: a step that starts on its
+    // answer is passed there at once, and so it is here.
+    if (setUpAnswered(rec, textWritten)) {
+        doNext();
+        return;
+    }
+    if (stopsOnReturn())
+        return;
     MuBiaoWei();
+}
+
+bool FrmYanShi::setUpAnswered(const StepRecord &rec, bool textWritten) const
+{
+    const QString expected =
+        steps::stepText(app().ex.StepTextFileName, ValInt(rec.expectedTextLine()));
+    const QString initial =
+        textWritten && rec.line() == CurStepRecord ? Text1->text() : stepscreen::initialText(rec);
+    if (textWritten && replayroute::setUpAnswers(rec, initial, expected))
+        return true;
+    if (!rec.actionCode().startsWith(u'L'))
+        return false;
+    const int row =
+        rec.line() == CurStepRecord ? LstLA->currentRow() : ValInt(rec.initialTextLine());
+    return judge::listPickMatches(row, rec.line());
+}
+
+bool FrmYanShi::stopsOnReturn()
+{
+    const int shown = m_shown.value(DemoStep);
+    if (shown >= 3) {
+        stopWithNote(QStringLiteral("演示回到了已演示过两次的第%1步，到此结束。").arg(DemoStep),
+                     QStringLiteral("step %1 comes round a third time").arg(DemoStep));
+        return true;
+    }
+    if (shown == 2 && m_distance.value(DemoStep, -1) < 0) {
+        stopWithNote(QStringLiteral("此题每一种操作都会回到前面的步骤，演示一遍后到此结束。"),
+                     QStringLiteral("every way of step %1 comes back: stopped after one round")
+                         .arg(DemoStep));
+        return true;
+    }
+    return false;
 }
 
 void FrmYanShi::DoubleXXK()
@@ -611,12 +675,18 @@ void FrmYanShi::DoubleXXK()
     stepscreen::DoubleXXK(m_screen, *this, stepscreen::Window::Demonstration);
 }
 
-void FrmYanShi::GoStep(const QString &cStep)
+bool FrmYanShi::GoStep(const QString &cStep)
 {
     if (cStep == QLatin1String("0"))
-        return;
-    DemoStep = cStep.isEmpty() ? 9 : textrules::jumpStep(cStep.at(0));
+        return false;
+    // As in the simulated window, a jump outside the question's own steps
+    // is ignored: it would lay out another question's record.
+    const int n = cStep.isEmpty() ? 0 : replayroute::jumpLanding(cStep, DemoStep, m_stepCount);
+    if (n == 0)
+        return false;
+    DemoStep = n;
     setData();
+    return true;
 }
 
 void FrmYanShi::doNext()
@@ -685,6 +755,19 @@ void FrmYanShi::startEnding()
     TimEnd.switchOn();
 }
 
+void FrmYanShi::stopWithNote(const QString &note, const QString &why)
+{
+    stopReplayTimers();
+    Shape1->hide();
+    setHintCaption(note);
+    stepscreen::breakHintLines(m_screen, *this);
+    LHelp->show();
+    LHelp->raise();
+    // Three seconds to read it, unless a stop key ends it sooner.
+    m_closeTicks = 30;
+    endReplay(why);
+}
+
 void FrmYanShi::endReplay(const QString &why)
 {
     stopReplayTimers();
@@ -697,7 +780,7 @@ void FrmYanShi::TimEnd_Timer()
 {
     m_geo.move(Shape5, -500, -500);
     EndTicks += 1;
-    if (EndTicks >= 4)
+    if (EndTicks >= m_closeTicks)
         endDemonstration();
 }
 

@@ -4,6 +4,7 @@
 #include "common/twipsmodel.h"
 #include "demo/demoaction.h"
 #include "demo/replayclock.h"
+#include "demo/replayroute.h"
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
 #include "judge/keyjudge.h"
@@ -56,7 +57,9 @@ public:
 
     // --- Step set-up and advance ---------------------------------------------
     void setData();
-    void GoStep(const QString &cStep);
+    // A jump to the step cStep names; like the simulated window it ignores
+    // a jump outside the question's steps, and says so by false.
+    bool GoStep(const QString &cStep);
     void doNext();
     void CSH();
     void DoubleXXK();
@@ -115,6 +118,7 @@ public:
         OnPage,      // the dialog's expected tab is clicked: on to the target
         Dragging,    // the button is held: on to where it is let go
         Confirm,     // the text is typed: on to the red frame to click it
+        Scrolling,   // the list's entry is out of view: on the scroll bar's arrow
     };
     Leg leg() const { return m_leg; }
 
@@ -269,6 +273,16 @@ private:
     void stopReplayTimers();
     // The demonstration ends after the close delay.
     void startEnding();
+    // A step the replay cannot show as the window takes it: the replay
+    // stops, the hint line says so plainly and the window stays a few
+    // seconds for it to be read.
+    void stopWithNote(const QString &note, const QString &why);
+    // The step just laid out comes round again: true when the replay stops
+    // there (a question whose every way loops stops after its first round;
+    // no step is shown a third time).
+    bool stopsOnReturn();
+    // The window's set-up answers a step that starts on its answer.
+    bool setUpAnswered(const StepRecord &rec, bool textWritten) const;
     // A step the player cannot go on with: the replay stops and the
     // demonstration ends instead of standing still.
     void endReplay(const QString &why);
@@ -300,6 +314,12 @@ private:
     // The way of the step's own action; false when what it aims at was
     // never placed.
     bool chooseTargetWay(const StepRecord &rec);
+    // Takes the way if what it acts on is on the screen: aims at it or
+    // starts its pause.
+    bool takeRoute(const replayroute::Route &route);
+    // Aims at the list's expected entry, or, while the entry is out of
+    // view, at the arrow of the scroll bar that brings it nearer.
+    void aimAtListEntry();
     void pauseInPlace();
     // A click on the target: its button and keys, and the jump that ends
     // the step (empty: the target's judge takes no such click).
@@ -327,9 +347,8 @@ private:
     // Aims at the centre of what the pointer acts on next.
     void aimAtElement(QWidget *w);
     void endStepBy(const QString &nextStepCode);
-    // The first overlay picture on show whose click jumps (0 when none): the
-    // answer of a step whose action code names no action of its own.
-    int jumpPicture() const;
+    // The overlay picture on show whose click answers the step.
+    int m_picture = 0;
     // Ribbon and panels.
     void LblZHUClick(int tool);
     // The level-1 item the pointer stands on (0 when none), and the light
@@ -358,6 +377,15 @@ private:
     stepscreen::Controls m_screen;
     int m_savedExamMode = 2;
     int m_stepCount = 0;
+    // The question's records and how far each step lies from its end.
+    replayroute::Question m_question;
+    QList<int> m_distance;
+    // How often each step has been laid out.
+    QList<int> m_shown;
+    // Ticks of TimEnd before the window closes.
+    int m_closeTicks = 4;
+    // Which arrow of the list's scroll bar the pointer clicks.
+    bool m_scrollDown = true;
     bool m_ended = false;
     QString m_stopReason;
     Leg m_leg = Leg::First;

@@ -16,8 +16,13 @@
 #include "judge/targetjudge.h"
 #include "layout/pointertravel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 using textrules::Mid;
 using textrules::ValInt;
@@ -179,23 +184,16 @@ void FrmYanShi::startLeg(Leg leg)
         Shape4->hide();
 }
 
-int FrmYanShi::jumpPicture() const
-{
-    const StepRecord rec = record();
-    for (int k = 1; k <= 5; ++k) {
-        const QString jump = rec.imageJump(k);
-        if (!Image[k]->isHidden() && !jump.isEmpty() && jump != QLatin1String("0"))
-            return k;
-    }
-    return 0;
-}
-
 void FrmYanShi::endStepBy(const QString &nextStepCode)
 {
     if (nextStepCode == QLatin1String("0"))
         doNext();
-    else
-        GoStep(nextStepCode);
+    else if (!GoStep(nextStepCode))
+        stopWithNote(QStringLiteral("第%1步的这一操作在模拟窗口中没有反应，无法演示，到此结束。")
+                         .arg(DemoStep),
+                     QStringLiteral("the jump \"%1\" of step %2 leads outside the question")
+                         .arg(nextStepCode)
+                         .arg(DemoStep));
 }
 
 // ---------------------------------------------------------------------------
@@ -324,64 +322,84 @@ QString FrmYanShi::targetJump() const
 
 int FrmYanShi::targetButton() const
 {
-    const int n = record().actionNumber();
-    if (n >= 9000 && n <= 9998)
-        return n % 100;
-    return n == 3 ? 2 : 1;
+    return replayroute::targetButton(record().actionNumber());
 }
 
 int FrmYanShi::targetShift() const
 {
-    const int n = record().actionNumber();
-    return n >= 9000 && n <= 9998 ? (n % 1000) / 100 : 0;
+    return replayroute::targetShift(record().actionNumber());
 }
 
 void FrmYanShi::planStep()
 {
+    m_aimed = nullptr;
+    m_pauseKey.reset();
+    m_picture = 0;
+    // Of the ways the window takes, the first that leads nearer the
+    // question's end; where none leads there, the first the window takes at
+    // all (the replay stops when it comes round again). A way the window
+    // ignores (a jump outside the question) is never shown.
+    const int here = m_distance.value(DemoStep, -1);
+    const auto leadsOn = [&](const replayroute::Route &r) {
+        if (r.landing < 1)
+            return false;
+        const int there = m_distance.value(r.landing, -1);
+        return here < 0 || (there >= 0 && there < here);
+    };
+    for (const replayroute::Route &r : replayroute::routesOf(m_question, DemoStep)) {
+        if (leadsOn(r) && takeRoute(r))
+            return;
+    }
+    m_aimed = nullptr;
+    Timer2.switchOff();
+    stopWithNote(QStringLiteral("第%1步的操作无法在演示中显示，到此结束。").arg(DemoStep),
+                 QStringLiteral("nothing that answers step %1 is on the screen").arg(DemoStep));
+}
+
+bool FrmYanShi::takeRoute(const replayroute::Route &route)
+{
     const StepRecord rec = record();
     const QString code = rec.actionCode();
     m_aimed = nullptr;
-    m_pauseKey.reset();
-
-    // A keystroke and the automatic step are shown as a pause in place.
-    const QList<judge::Keystroke> keys = judge::answeringKeys(rec);
-    if (code == QLatin1String("8888")) {
+    switch (route.kind) {
+    case replayroute::Route::Pass:
+        // The set-up has passed such a step before it is planned.
+        return false;
+    case replayroute::Route::Wait:
+        // A keystroke and the automatic step are shown as a pause in place.
         m_way = Way::Wait;
         pauseInPlace();
-        return;
-    }
-    if (code.startsWith(u'6') && rec.actionNumber() != 6000 && !keys.isEmpty()) {
+        return true;
+    case replayroute::Route::Key:
         m_way = Way::Key;
-        m_pauseKey = keys.first();
+        m_pauseKey = route.key;
         pauseInPlace();
-        return;
+        return true;
+    case replayroute::Route::Picture:
+        if (route.picture < 1 || route.picture > 5 || !isPlaced(Image[route.picture]))
+            return false;
+        m_way = Way::Picture;
+        m_picture = route.picture;
+        aimAtElement(Image[route.picture]);
+        Timer2.switchOn();
+        return true;
+    case replayroute::Route::Second:
+        if (!isPlaced(Label4))
+            return false;
+        m_way = Way::SecondTarget;
+        aimAtElement(Label4);
+        Timer2.switchOn();
+        return true;
+    case replayroute::Route::Own:
+        break;
     }
+    // What the step's action aims at was never placed: the demonstration
+    // shows what else the window takes for the step, never a click at a
+    // place where nothing is.
     if (!chooseTargetWay(rec)) {
-        // What the step's action aims at was never placed: the demonstration
-        // shows what else the window takes for the step, never a click at a
-        // place where nothing is.
         m_aimed = nullptr;
-        if (!keys.isEmpty()) {
-            m_way = Way::Key;
-            m_pauseKey = keys.first();
-            pauseInPlace();
-            return;
-        }
-        if (const int k = jumpPicture()) {
-            m_way = Way::Picture;
-            m_aimed = Image[k];
-        } else if (isPlaced(Label4) && (judge::label4PressAdvances(CurStepRecord, 1) ||
-                                        rec.secondJump() != QLatin1String("0"))) {
-            m_way = Way::SecondTarget;
-            m_aimed = Label4;
-        } else {
-            Timer2.switchOff();
-            endReplay(
-                QStringLiteral("nothing that answers step %1 is on the screen").arg(DemoStep));
-            return;
-        }
+        return false;
     }
-
     switch (m_way) {
     case Way::Target:
     case Way::Menu:
@@ -419,23 +437,65 @@ void FrmYanShi::planStep()
         Shape1->show();
         aimAtElement(m_aimed);
         break;
-    case Way::List: {
-        // The entry to choose, not the middle of the list.
-        m_aimed = LstLA;
-        const QListWidgetItem *item = LstLA->item(ValInt(rec.expectedTextLine()));
-        const QPoint c = LstLA->viewport()->mapTo(Screen, LstLA->visualItemRect(item).center());
-        aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
-              travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
-        break;
-    }
-    case Way::Picture:
-    case Way::SecondTarget:
-        aimAtElement(m_aimed);
+    case Way::List:
+        aimAtListEntry();
         break;
     default:
         break;
     }
     Timer2.switchOn();
+    return true;
+}
+
+void FrmYanShi::aimAtListEntry()
+{
+    m_aimed = LstLA;
+    const int row = ValInt(record().expectedTextLine());
+    const QListWidgetItem *item = LstLA->item(row);
+    // The first step is aimed at before the window is shown: the list takes
+    // its size, and places its scroll bar, now rather than when it shows.
+    if (LstLA->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(LstLA->size(), QSize());
+        QCoreApplication::sendEvent(LstLA, &resized);
+        LstLA->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    // The list lays its rows out when it is asked where one stands.
+    const QRect entry = LstLA->visualItemRect(item);
+    const QRect view = LstLA->viewport()->rect();
+    QScrollBar *bar = LstLA->verticalScrollBar();
+    const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
+    const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
+    if ((below || above) && bar->isVisibleTo(LstLA)) {
+        // A candidate brings the entry into view with the scroll bar's
+        // arrow, a row a click, before choosing it.
+        m_scrollDown = below;
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt,
+            below ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const QPoint c = bar->mapTo(Screen, arrow.center());
+        startLeg(Leg::Scrolling);
+        aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
+              travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
+        return;
+    }
+    // The entry to choose, not the middle of the list: the part of its row
+    // in view.
+    const QRect shown = entry.intersected(view).isEmpty() ? entry : entry.intersected(view);
+    const QPoint c = LstLA->viewport()->mapTo(Screen, shown.center());
+    if (m_leg == Leg::Scrolling)
+        m_leg = Leg::First;
+    aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
+          travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
 }
 
 void FrmYanShi::pauseInPlace()
@@ -522,8 +582,10 @@ void FrmYanShi::followPick(const std::function<void(judge::StepHost &)> &judge, 
     const quint64 before = layoutGeneration();
     ReplayHost host(*this);
     judge(host);
-    if (layoutGeneration() == before && app().ex.YanShiMode)
-        endReplay(QStringLiteral("the window takes no %1 on step %2").arg(what).arg(DemoStep));
+    if (layoutGeneration() == before && app().ex.YanShiMode && !ended() && m_stopReason.isEmpty())
+        stopWithNote(QStringLiteral("第%1步的这一操作在模拟窗口中没有反应，无法演示，到此结束。")
+                         .arg(DemoStep),
+                     QStringLiteral("the window takes no %1 on step %2").arg(what).arg(DemoStep));
 }
 
 void FrmYanShi::Timer2_Timer()
@@ -657,6 +719,16 @@ void FrmYanShi::Timer2_Timer()
         }
         return;
     case Way::List:
+        if (m_leg == Leg::Scrolling) {
+            // A click on the scroll bar's arrow moves the list a row; the
+            // pointer clicks again where it is, or goes on to the entry.
+            act(DemoAction::Click);
+            LstLA->verticalScrollBar()->triggerAction(m_scrollDown
+                                                          ? QAbstractSlider::SliderSingleStepAdd
+                                                          : QAbstractSlider::SliderSingleStepSub);
+            aimAtListEntry();
+            return;
+        }
         // A list pick: the entry under the pointer is chosen.
         LstLA->setCurrentRow(ValInt(rec.expectedTextLine()));
         act(DemoAction::Click);
@@ -708,19 +780,17 @@ void FrmYanShi::Timer2_Timer()
             TimerDqMenu.switchOn();
         return;
     }
-    case Way::Picture: {
-        const int k = jumpPicture();
+    case Way::Picture:
         act(DemoAction::Click);
-        GoStep(rec.imageJump(k));
+        endStepBy(rec.imageJump(m_picture));
         return;
-    }
     case Way::SecondTarget:
         // The second target: a plain press goes on, or its release jumps.
         act(DemoAction::Click);
         if (judge::label4PressAdvances(CurStepRecord, 1))
             doNext();
         else
-            GoStep(rec.secondJump());
+            endStepBy(rec.secondJump());
         return;
     default:
         endReplay(QStringLiteral("no replay for the action code \"%1\"").arg(code));
@@ -741,8 +811,10 @@ void FrmYanShi::startTyping()
     TypeText = line == QLatin1String("000")
                    ? QString()
                    : steps::stepText(app().ex.StepTextFileName, ValInt(line));
+    // The judges of the other boxes take either of two answers split at
+    // "|": the first is typed. Text2's compares the whole text, "|" and all.
     const qsizetype bar = TypeText.indexOf(u'|');
-    if (bar >= 0)
+    if (bar >= 0 && code != QLatin1String("0021"))
         TypeText = TypeText.left(bar);
     QLineEdit *box = code == QLatin1String("0021") ? Text2 : Text1;
     const QString already = box->text();

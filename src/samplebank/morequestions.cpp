@@ -4,7 +4,9 @@
 // 4, bands and drags in every direction and with a key held, picture drags
 // along every direction, ribbon picks written in every descriptor column and
 // kind, the click and hover pop-ups of screen targets, a key that answers
-// two steps, a context menu beside a keystroke), on slides, text, shapes,
+// two steps, a context menu beside a keystroke, a list entry below the
+// list's view, a "|" the second box compares, a click that jumps back beside
+// a key that ends, steps the set-up answers), on slides, text, shapes,
 // pictures and transitions alike.
 
 #include "questionkit.h"
@@ -661,6 +663,138 @@ void animationEntryHoverMenu(BankBuilder &b)
            endStep(b, animationPane(after))});
 }
 
+// ---- steps whose demonstration must choose its way -----------------------------
+
+// The font dialog with its face list and its size list; `size` is the size
+// list's entries, the one shown chosen marked "*".
+art::Dialog sizeListDialog(const QRect &listPx, const QString &size)
+{
+    return art::Dialog{QStringLiteral("字体"),
+                       {QStringLiteral("字体"), QStringLiteral("字符间距")},
+                       1,
+                       {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
+                        Mark{Mark::Box, QRect(24, 90, 170, 24), QStringLiteral("宋体")},
+                        Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
+                        Mark{Mark::List, listPx, size}},
+                       QSize(420, 300)};
+}
+
+QString listCode(BankBuilder &b, const QString &entries)
+{
+    return QStringLiteral("L") + QStringLiteral("%1").arg(b.text(entries), 3, 10, QChar(u'0'));
+}
+
+void sizeBelowTheList(BankBuilder &b)
+{
+    // Ten sizes in a list six rows high: the one to choose is the last,
+    // out of view until the list is scrolled.
+    const QPoint at(220, 150);
+    const QRect listPx(230, 90, 90, 120);
+    const QString sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28");
+    const art::Dialog d =
+        sizeListDialog(listPx, QStringLiteral("*10|10.5|11|12|14|16|18|20|24|28"));
+    const art::Dialog picked = sizeListDialog(listPx, QStringLiteral("14|16|18|20|24|*28"));
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = s;
+    e.titleSize = 28;
+    RecordBuilder pick = step(b, s, QStringLiteral("向下滚动字号列表，选择“28”"));
+    pick.action(listCode(b, sizes))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+        .textBox(tw(QRect(at + listPx.topLeft(), listPx.size())))
+        .initialText(0)
+        .expectedText(9);
+    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
+    ok.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(picked))
+        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
+    b.add(3, QStringLiteral("list pick below the list's view"),
+          QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
+          {pick, ok, endStep(b, e)});
+}
+
+void notesWithBar(BankBuilder &b)
+{
+    // The second box compares the whole text: the "|" is part of the answer.
+    const QString text = QStringLiteral("市场部|第一季度");
+    Scene s = base();
+    Scene e = base();
+    e.notes = text;
+    b.add(3, QStringLiteral("typed text with \"|\" (second box, exact)"),
+          QStringLiteral("在备注窗格中输入“市场部|第一季度”（中间是竖线“|”）。"),
+          {step(b, s, text)
+               .action(QStringLiteral("0021"))
+               .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
+               .expectedText(b.text(text)),
+           endStep(b, e)});
+}
+
+void deleteOrGoBack(BankBuilder &b)
+{
+    // Step 2's target is the first miniature, whose click goes back to step
+    // 1 (column 71); only its key slot, Delete, ends the question.
+    Scene two = art::slideScene(2);
+    Scene e = art::slideScene(3);
+    e.slideCount = 3;
+    e.currentSlide = 2;
+    e.order = {1, 3, 4};
+    b.add(3, QStringLiteral("click jumping back beside a key slot"),
+          QStringLiteral("单击第2张幻灯片的缩略图将其选中，然后按Delete键将其删除。"),
+          {step(b, base(), QStringLiteral("单击第2张幻灯片缩略图"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::thumbnail(2))),
+           step(b, two, QStringLiteral("按Delete键（单击第1张缩略图则回到第1张）"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::thumbnail(1)), RecordBuilder::jumpChar(1))
+               .keySlot(1, 6046),
+           endStep(b, e)});
+}
+
+void fontAlreadySet(BankBuilder &b)
+{
+    // The face list starts on the face asked for and the size box on the
+    // size asked for: the window's set-up answers both steps, and the
+    // question opens on its last, the click on OK.
+    const QPoint at(220, 150);
+    const QRect facePx(24, 90, 180, 120);
+    const QRect sizePx(230, 90, 80, 24);
+    const auto dialog = [&](const QString &faces) {
+        return art::Dialog{QStringLiteral("字体"),
+                           {QStringLiteral("字体"), QStringLiteral("字符间距")},
+                           1,
+                           {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
+                            Mark{Mark::List, facePx, faces},
+                            Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
+                            Mark{Mark::Box, sizePx, QStringLiteral("18")}},
+                           QSize(420, 300)};
+    };
+    const art::Dialog d = dialog(QStringLiteral("*宋体|黑体|楷体|仿宋|隶书"));
+    const QString dialogId = b.dialogId(d);
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = s;
+    e.status = QStringLiteral("字体：宋体，18");
+    RecordBuilder face = step(b, s, QStringLiteral("中文字体选“宋体”"));
+    face.action(listCode(b, QStringLiteral("宋体|黑体|楷体|仿宋|隶书")))
+        .image(1, at.x() * 15, at.y() * 15, dialogId)
+        .textBox(tw(QRect(at + facePx.topLeft(), facePx.size())))
+        .initialText(0)
+        .expectedText(0);
+    RecordBuilder size = step(b, s, QStringLiteral("18"));
+    size.action(QStringLiteral("0020"))
+        .image(1, at.x() * 15, at.y() * 15, dialogId)
+        .textBox(tw(QRect(at + sizePx.topLeft() + QPoint(1, 1), sizePx.size() - QSize(2, 2))))
+        .initialText(b.text(QStringLiteral("18")))
+        .expectedText(b.text(QStringLiteral("18")));
+    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
+    ok.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, dialogId)
+        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
+    b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
+          QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
+          {face, size, ok, endStep(b, e)});
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 const QuestionFn MoreQuestions[] = {
@@ -685,6 +819,10 @@ const QuestionFn MoreQuestions[] = {
     boldAndItalic,
     saveAsFromFileMenu,
     deleteCommentFromCard,
+    sizeBelowTheList,
+    notesWithBar,
+    deleteOrGoBack,
+    fontAlreadySet,
 };
 
 } // namespace

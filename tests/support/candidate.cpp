@@ -15,6 +15,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -343,6 +346,39 @@ void Candidate::releaseAt(QPoint p, Qt::KeyboardModifiers mods)
     m_hands.releaseAt(p, Qt::LeftButton, mods);
 }
 
+QPoint Candidate::listRowInView(QListWidget *list, int row)
+{
+    QScrollBar *bar = list->verticalScrollBar();
+    for (int clicks = 0; clicks <= list->count(); ++clicks) {
+        const QRect entry = list->visualItemRect(list->item(row));
+        const QRect view = list->viewport()->rect();
+        const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
+        const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
+        if (!bar->isVisible() || !(below || above)) {
+            const QRect shown = entry.intersected(view);
+            return list->viewport()->mapTo(m_form, (shown.isEmpty() ? entry : shown).center());
+        }
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt,
+            below ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const int before = bar->value();
+        clickAt(bar->mapTo(m_form, arrow.center()));
+        if (bar->value() == before)
+            break;
+    }
+    const QRect entry = list->visualItemRect(list->item(row));
+    return list->viewport()->mapTo(m_form, entry.center());
+}
+
 void Candidate::clickAt(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
     checkReachable(p);
@@ -386,7 +422,10 @@ QLineEdit *Candidate::answerBox(const StepRecord &rec) const
 
 QString Candidate::expectedText(const StepRecord &rec) const
 {
-    return steps::stepText(app().ex.StepTextFileName, rec.expectedTextNumber()).section(u'|', 0, 0);
+    // The second box's judge compares the whole text, "|" and all; the
+    // others take either answer split at the first "|".
+    const QString text = steps::stepText(app().ex.StepTextFileName, rec.expectedTextNumber());
+    return rec.actionCode() == QLatin1String("0021") ? text : text.section(u'|', 0, 0);
 }
 
 void Candidate::clearBox(QLineEdit *box)
@@ -723,7 +762,7 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
             *why = QStringLiteral("the list is not shown or too short");
             return false;
         }
-        clickAt(list->viewport()->mapTo(f, list->visualItemRect(list->item(row)).center()));
+        clickAt(listRowInView(list, row));
         return true;
     }
     case Route::Automatic:
@@ -795,9 +834,13 @@ void Candidate::tryWrong(const StepRecord &rec)
     case Route::TypeSecond: {
         QLineEdit *box = answerBox(rec);
         const QString expected = expectedText(rec);
-        // Case must match in "0025": the lower-case text is wrong there.
+        // Case must match in "0025": the lower-case text is wrong there. The
+        // second box takes the whole text only: what stands before a "|" is
+        // wrong there.
         const QString wrong = a == "0025" && expected.toLower() != expected ? expected.toLower()
-                                                                            : QStringLiteral("zq");
+                              : a == "0021" && expected.contains(u'|')
+                                  ? expected.section(u'|', 0, 0)
+                                  : QStringLiteral("zq");
         typeText(box, wrong);
         unchanged();
         if (route == Route::TypeEnter) {
@@ -863,7 +906,7 @@ void Candidate::tryWrong(const StepRecord &rec)
         while (row == right || row == initial)
             ++row;
         QVERIFY(row < list->count());
-        clickAt(list->viewport()->mapTo(f, list->visualItemRect(list->item(row)).center()));
+        clickAt(listRowInView(list, row));
         QCOMPARE(list->currentRow(), row);
         unchanged();
         return;

@@ -9,6 +9,7 @@
 
 class FrmMain;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 class QWindow;
 class StepRecord;
@@ -106,6 +107,9 @@ public:
     void doubleClickAt(QPoint p);
     // Text typed into whatever has the keyboard focus, where its caret is.
     void typeHere(const QString &text);
+    // Brings a row of the list into view with the scroll bar's arrows, a
+    // row a click, and gives the middle of the row as shown (window pixels).
+    QPoint listRowInView(QListWidget *list, int row);
 
 private:
     // Whether w's centre lies on the picture panel.

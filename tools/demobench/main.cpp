@@ -7,7 +7,8 @@
 //
 // Without a folder the sample bank is written into a temporary one. With
 // --shots the window is saved as a picture half-way through each question's
-// first travel, and while a drawn menu or a panel is open.
+// first travel, at the pointer's arrivals, while a drawn menu or a panel is
+// open, and as the window is about to close.
 //
 //   demobench --check <program folder> [--only u1q13] [--scale 2/3]
 //
@@ -216,6 +217,14 @@ int main(int argc, char *argv[])
             QObject::connect(w, &FrmYanShi::pointerArrived, &loop, [&](const QString &what) {
                 if (what == QLatin1String("TimerRM"))
                     shoot(QStringLiteral("menu"));
+                else if (shotCount < 24)
+                    shoot(QStringLiteral("arrival"));
+            });
+            // The window's last look: the success line, or a note saying why
+            // the replay stopped.
+            QObject::connect(&w->TimEnd, &ReplayTimer::tick, &loop, [&] {
+                if (w->EndTicks == 1)
+                    shoot(QStringLiteral("end"));
             });
             QObject::connect(&w->Timer6, &ReplayTimer::tick, &loop, [&] {
                 static int n = 0;

@@ -123,6 +123,16 @@ QList<Shown> demonstrate(int *endStep, QString *why)
     else if (*endStep == 0)
         *why = QStringLiteral("the demonstration ends on step %1, before the question's last step")
                    .arg(lastStep);
+    // A step shown twice: the demonstration runs longer than the question's
+    // steps need (a way that comes back where another goes on).
+    QList<int> seen;
+    for (const Shown &s : std::as_const(shown)) {
+        if (why->isEmpty() && seen.contains(s.step))
+            *why = QStringLiteral("the demonstration shows step %1 again: it runs longer than the "
+                                  "question's steps need")
+                       .arg(s.step);
+        seen.append(s.step);
+    }
     return shown;
 }
 

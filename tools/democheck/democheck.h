@@ -10,8 +10,9 @@
 // question, which must go through the same steps to the end of the question.
 // The check names what goes wrong: an answer shown that the window refuses,
 // a step shown that the window skips, an action outside the window, on an
-// element never placed or under the question bar, or a demonstration that
-// stops before the question's last step.
+// element never placed or under the question bar, a demonstration that
+// stops before the question's last step, or one that shows a step twice (it
+// runs longer than the question's steps need).
 namespace democheck {
 
 // A question of an installation: its unit (the unit's own question set is
