@@ -9,6 +9,7 @@
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
 #include "judge/paneljudge.h"
+#include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/ribbonnames.h"
 
@@ -139,8 +140,14 @@ void TstCandidate::panelsShowTheirOwnEntries()
                           QStringList *missing) {
         int entries = 0;
         bool cells = false;
+        // an entry below the panel's picture is out of the candidate's reach
+        const int bottom = (subMenu ? samplebank::art::level2Panel(key, items)
+                                    : samplebank::art::level1Panel(key, items))
+                               .height() *
+                           15;
         for (const auto &h : items) {
-            if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
+            if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0 ||
+                h.twips.top() >= bottom)
                 continue;
             const bool cell =
                 (!subMenu && key == 86) ? h.index >= 12 : h.twips.width() < h.twips.height() * 2;

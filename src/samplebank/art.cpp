@@ -1578,13 +1578,24 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
     // A drop-down of effect options lists what the effect offers and ends
     // there: rows its layout has beyond them lie outside the panel.
     QList<layoutsource::HotSpot> shown = items;
+    int cut = 0; // where the first row left out begins, in pixels (0: none)
     if (key == 402 || key == 612) {
         shown.clear();
-        for (const Entry &e : entriesOf(items, key))
+        for (const Entry &e : entriesOf(items, key)) {
             if (e.cell || e.ordinal < names::listCount(key, false))
                 shown.append(e.spot);
+            else if (cut == 0)
+                cut = e.spot.twips.top() / 15;
+        }
     }
     QImage image = panelImage(key, shown);
+    if (cut > 0 && cut < image.height()) {
+        // not a pixel of a row left out stays in reach
+        image = image.copy(0, 0, image.width(), cut);
+        QPainter p(&image);
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.drawLine(0, cut - 1, image.width() - 1, cut - 1);
+    }
     if (key == 86) {
         // the File menu: an accent column on the left like a backstage list
         QPainter p(&image);
