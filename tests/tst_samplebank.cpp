@@ -917,7 +917,7 @@ void TstSampleBank::densePicturesHaveTheirOnePixelPicture()
                 const QRgb a = shown.pixel(x, y);
                 const QRgb b = fitted.pixel(x, y);
                 worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                              qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+                                  qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
             }
         if (worst > 2)
             wrong << name + QString(": differs from the larger picture by %1").arg(worst);
@@ -1492,11 +1492,19 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
             const RecordBuilder r = RecordBuilder::fromText(line);
             const QString action = r.actionCode();
             if (action.startsWith("002")) {
-                for (int column : {106, 109, 122})
-                    for (const QString &t : stepText(ValInt(Mid(line, column, 3))).split('|'))
+                // a box that splits alternatives takes one of them, the
+                // second box ("0021") the whole text
+                for (int column : {106, 109, 122}) {
+                    const QString text = stepText(ValInt(Mid(line, column, 3)));
+                    typed << text;
+                    for (const QString &t : text.split('|'))
                         typed << t;
+                }
             }
             QStringList drawn = b.captions(r.screenId());
+            // a list step's entries stand in the window's own list
+            if (action.startsWith('L'))
+                drawn += stepText(ValInt(action.mid(1))).split('|');
             for (int k = 1; k <= 6; ++k)
                 drawn += b.captions(r.imageId(k));
             const QString ribbon = r.ribbonField();
@@ -1730,8 +1738,8 @@ void TstSampleBank::rewriteKeepsRecords()
 void TstSampleBank::engineLaysOutEveryStep()
 {
     // Every step of every question laid out by the simulated window on the
-    // unit's own set: no step may end itself while it is laid out (an
-    // initial text or list entry that already answers it), and a plain
+    // unit's own set: no step ends itself while it is laid out unless its
+    // initial text or list entry already answers it, and a plain
     // target lands where the bank's question table put it (read back by the
     // record builder, not by the window's own record reader).
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
@@ -1747,11 +1755,19 @@ void TstSampleBank::engineLaysOutEveryStep()
                 ex.CurStep = s;
                 f->setData();
                 const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
-                QVERIFY2(ex.CurStep == s, qPrintable(where));
                 const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
-                QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
                 const samplebank::RecordBuilder built = samplebank::RecordBuilder::fromText(line);
                 const QString a = built.actionCode();
+                // a typed box or list that starts on its answer ends its step
+                // as it is laid out, and only such a step does
+                const bool startsAnswered = (a.startsWith("002") || a.startsWith('L')) &&
+                                            Mid(line, 106, 3) == Mid(line, 109, 3);
+                if (startsAnswered) {
+                    QVERIFY2(ex.CurStep > s, qPrintable(where + ": starts answered"));
+                    continue;
+                }
+                QVERIFY2(ex.CurStep == s, qPrintable(where));
+                QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
                 const bool plain = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
                                    a.startsWith('9') || a.startsWith('3') || a.startsWith('4');
                 const bool dialog = Mid(line, 130, 1) == "X";

@@ -721,7 +721,7 @@ void notesWithBar(BankBuilder &b)
     Scene e = base();
     e.notes = text;
     b.add(3, QStringLiteral("typed text with \"|\" (second box, exact)"),
-          QStringLiteral("在备注窗格中输入“市场部|第一季度”（中间是竖线“|”）。"),
+          QStringLiteral("在备注窗格中输入“市场部|第一季度”（中间的竖线也要输入）。"),
           {step(b, s, text)
                .action(QStringLiteral("0021"))
                .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
