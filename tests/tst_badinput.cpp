@@ -102,6 +102,8 @@ private slots:
     void pictureDensityFromItsFile();
     void onePixelPictureByScreen_data();
     void onePixelPictureByScreen();
+    void onePixelPictureFollowsItsFiles_data();
+    void onePixelPictureFollowsItsFiles();
     void namedPipesAreNotWaitedOn();
     void oversizedFilesAreNotRead_data();
     void oversizedFilesAreNotRead();
@@ -497,12 +499,12 @@ void TstBadInput::pictureDensityFromItsFile()
 
 namespace {
 
-// A picture of 40 x 20 pixels at two pixels per point, all red, as its file
-// holds it.
-QByteArray densePng()
+// A picture of 40 x 20 pixels at two pixels per point, all red unless told
+// otherwise, as its file holds it.
+QByteArray densePng(const QColor &colour = Qt::red)
 {
     QImage dense(40, 20, QImage::Format_RGB32);
-    dense.fill(Qt::red);
+    dense.fill(colour);
     dense.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
     QByteArray png;
     QBuffer out(&png);
@@ -511,12 +513,13 @@ QByteArray densePng()
     return png;
 }
 
-// A one-pixel picture, all blue (told apart from the red larger one), of
-// that size naming that source and density.
-QByteArray flatPng(QSize size, const QString &source, const QString &density = QStringLiteral("1"))
+// A one-pixel picture, all blue (told apart from the red larger one) unless
+// told otherwise, of that size naming that source and density.
+QByteArray flatPng(QSize size, const QString &source, const QString &density = QStringLiteral("1"),
+                   const QColor &colour = Qt::blue)
 {
     QImage flat(size, QImage::Format_RGB32);
-    flat.fill(Qt::blue);
+    flat.fill(colour);
     flat.setText(QLatin1String(picturefile::SourceKey), source);
     if (!density.isNull())
         flat.setText(QLatin1String(picturefile::DensityKey), density);
@@ -614,6 +617,91 @@ void TstBadInput::onePixelPictureByScreen()
     QCOMPARE(read.size(), pixels);
     // Whichever file it comes from, the picture takes the same points.
     QCOMPARE(read.deviceIndependentSize().toSize(), dense ? QSize(20, 10) : QSize(40, 20));
+}
+
+void TstBadInput::onePixelPictureFollowsItsFiles_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QColor>("colour"); // of the picture read after the change
+    // The first read took the blue one-pixel picture made from the red one.
+    QTest::newRow("nothing changed") << QString() << QColor(Qt::blue);
+    QTest::newRow("larger picture replaced") << QStringLiteral("dense renamed") << QColor(Qt::green);
+    QTest::newRow("larger picture rewritten in place, same size")
+        << QStringLiteral("dense in place") << QColor(Qt::green);
+    QTest::newRow("one-pixel picture replaced by one made from another")
+        << QStringLiteral("flat from another") << QColor(Qt::red);
+    QTest::newRow("one-pixel picture removed") << QStringLiteral("flat removed") << QColor(Qt::red);
+    QTest::newRow("one-pixel picture rewritten in place, made from another")
+        << QStringLiteral("flat in place") << QColor(Qt::red);
+    QTest::newRow("both replaced, the one-pixel made from the new one")
+        << QStringLiteral("both") << QColor(Qt::yellow);
+    QTest::newRow("larger picture replaced by one without a density")
+        << QStringLiteral("dense plain") << QColor(Qt::green);
+}
+
+// A picture read again after its files changed on disk (an update, a file
+// copied over by hand) is the picture the files now hold, never the one
+// read before.
+void TstBadInput::onePixelPictureFollowsItsFiles()
+{
+    QFETCH(QString, change);
+    QFETCH(QColor, colour);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("l20001.mxy"));
+    const QString flatPath = dir.filePath(QStringLiteral("l20001_1x.mxy"));
+    const auto put = [](const QString &to, const QByteArray &bytes, bool inPlace) {
+        const QString from = inPlace ? to : to + QStringLiteral(".new");
+        QFile file(from);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        return inPlace || ::rename(QFile::encodeName(from).constData(),
+                                   QFile::encodeName(to).constData()) == 0;
+    };
+    QVERIFY(put(path, densePng(), false));
+    QVERIFY(put(flatPath, flatPng({20, 10}, picturefile::sourceDigest(densePng())), false));
+    QString why;
+    QImage read = picturefile::readFor(1.0, path, &why);
+    QVERIFY2(!read.isNull(), qPrintable(why));
+    QCOMPARE(read.pixelColor(10, 5), QColor(Qt::blue));
+    // A file's times tick coarser than they print: let the clock move on so
+    // that a rewrite in place leaves a time of its own, as any later one does.
+    QThread::msleep(30);
+    const QByteArray green = densePng(Qt::green);
+    const QByteArray fromAnother = flatPng({20, 10}, picturefile::sourceDigest("another file"));
+    if (change == QLatin1String("dense renamed")) {
+        QVERIFY(put(path, green, false));
+    } else if (change == QLatin1String("dense in place")) {
+        QCOMPARE(green.size(), densePng().size());
+        QVERIFY(put(path, green, true));
+    } else if (change == QLatin1String("flat from another")) {
+        QVERIFY(put(flatPath, fromAnother, false));
+    } else if (change == QLatin1String("flat removed")) {
+        QVERIFY(QFile::remove(flatPath));
+    } else if (change == QLatin1String("flat in place")) {
+        QVERIFY(put(flatPath, fromAnother, true));
+    } else if (change == QLatin1String("both")) {
+        QVERIFY(put(path, green, false));
+        QVERIFY(put(flatPath,
+                    flatPng({20, 10}, picturefile::sourceDigest(green), QStringLiteral("1"),
+                            Qt::yellow),
+                    false));
+    } else if (change == QLatin1String("dense plain")) {
+        QImage plain(20, 10, QImage::Format_RGB32);
+        plain.fill(Qt::green);
+        QByteArray png;
+        QBuffer out(&png);
+        QVERIFY(out.open(QIODevice::WriteOnly) && plain.save(&out, "PNG"));
+        QVERIFY(put(path, png, false));
+    }
+    // Read twice: the second read finds what the first one left.
+    for (int round = 0; round < 2; ++round) {
+        read = picturefile::readFor(1.0, path, &why);
+        QVERIFY2(!read.isNull(), qPrintable(why));
+        QCOMPARE(read.size(), QSize(20, 10));
+        QCOMPARE(read.pixelColor(10, 5), colour);
+    }
 }
 
 // A named pipe in place of a data file is refused at once: the readers never

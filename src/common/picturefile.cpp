@@ -259,13 +259,18 @@ Head headOf(QIODevice *device)
     return {density, pixels};
 }
 
+// The size in points of the picture of that head.
+QSize pointsOf(const Head &dense)
+{
+    return {qMax(1, qRound(dense.pixels.width() / dense.density)),
+            qMax(1, qRound(dense.pixels.height() / dense.density))};
+}
+
 // True when a one-pixel picture, read, is the one made from the larger
 // picture of that head whose file has that digest: at its size in points.
 bool madeFrom(const QImage &flat, const Head &dense, const QString &digest)
 {
-    const QSize points(qMax(1, qRound(dense.pixels.width() / dense.density)),
-                       qMax(1, qRound(dense.pixels.height() / dense.density)));
-    return !flat.isNull() && flat.size() == points && flat.devicePixelRatio() == 1.0 &&
+    return !flat.isNull() && flat.size() == pointsOf(dense) && flat.devicePixelRatio() == 1.0 &&
            flat.text(QLatin1String(SourceKey)) == digest;
 }
 
@@ -301,10 +306,51 @@ QString existingIgnoringCase(const QString &path)
     return found.isEmpty() ? QString() : folder + u'/' + found;
 }
 
+// A one-pixel picture found made from its larger picture, and the two files
+// as they were then: while both are unchanged it is the same picture, and
+// the larger file need not be read through again to be sure.
+struct Made
+{
+    safefile::Stamp dense;
+    QString flatPath;
+    safefile::Stamp flat;
+    Head head;
+};
+
+struct MadeMemo
+{
+    QMutex mutex;
+    QHash<QString, Made> byPath; // the larger picture's
+};
+
+MadeMemo &madeMemo()
+{
+    static MadeMemo memo;
+    return memo;
+}
+
 // The one-pixel picture beside the picture open in file (read from path),
 // when there is one made from this very file; a null image otherwise.
 QImage onePixelBeside(QFile &file, const QString &path, bool autoTransform)
 {
+    const safefile::Stamp denseStamp = safefile::stampOf(file);
+    MadeMemo &memo = madeMemo();
+    Made known;
+    {
+        const QMutexLocker lock(&memo.mutex);
+        known = memo.byPath.value(path);
+    }
+    if (denseStamp.regular() && known.dense == denseStamp) {
+        QFile flatFile;
+        if (safefile::openForReading(flatFile, known.flatPath, filelimits::Kind::Picture,
+                                     nullptr) &&
+            safefile::stampOf(flatFile) == known.flat) {
+            const QImage flat = decodeAt(&flatFile, 1.0, nullptr, autoTransform);
+            if (!flat.isNull() && flat.size() == pointsOf(known.head) &&
+                flat.devicePixelRatio() == 1.0)
+                return flat;
+        }
+    }
     const Head dense = headOf(&file);
     if (dense.density == 0)
         return QImage();
@@ -316,8 +362,15 @@ QImage onePixelBeside(QFile &file, const QString &path, bool autoTransform)
     QCryptographicHash digest(QCryptographicHash::Md5);
     if (!file.seek(0) || !digest.addData(&file))
         return QImage();
-    const QImage flat = decodeAt(&flatFile, 1.0, nullptr, autoTransform);
-    return madeFrom(flat, dense, QString::fromLatin1(digest.result().toHex())) ? flat : QImage();
+    QImage flat = decodeAt(&flatFile, 1.0, nullptr, autoTransform);
+    if (!madeFrom(flat, dense, QString::fromLatin1(digest.result().toHex())))
+        flat = QImage();
+    const QMutexLocker lock(&memo.mutex);
+    if (flat.isNull() || !denseStamp.regular())
+        memo.byPath.remove(path);
+    else
+        memo.byPath.insert(path, Made{denseStamp, flatPath, safefile::stampOf(flatFile), dense});
+    return flat;
 }
 
 } // namespace

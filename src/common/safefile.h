@@ -42,6 +42,27 @@ bool openForReading(QFile &file, const QString &path, filelimits::Kind kind,
 bool read(const QString &path, filelimits::Kind kind, QByteArray *content,
           QString *error = nullptr);
 
+// What stands at a path at one moment: another file put in its place, the
+// file rewritten, removed or put back gives another stamp. (A file rewritten
+// in place to the same size within one tick of the file system's clock keeps
+// its stamp.)
+struct Stamp
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 mode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool regular() const;
+    friend bool operator==(const Stamp &, const Stamp &) = default;
+};
+// Of what stands at path (a link itself, not what it points to).
+Stamp stampOf(const QString &path);
+// Of an open file.
+Stamp stampOf(const QFile &file);
+
 // What a read of a file of the candidate's found.
 enum class Found {
     File,    // a regular file, read whole

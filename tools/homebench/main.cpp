@@ -355,6 +355,9 @@ int densityRun(const QString &source, int rounds, int runs, QTextStream &out)
     const int halved = halvePictures(copies[2].path() + QStringLiteral("/tkdata"), out);
     if (halved < 0)
         return 1;
+    // The copies just written go to disk before the first measure: the bank
+    // measured first would otherwise read beside their write-back.
+    ::sync();
     Measured measured[3];
     // In turn, the order turned every run: no bank always goes first.
     for (int r = 0; r < runs; ++r) {
