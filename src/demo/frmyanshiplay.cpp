@@ -6,6 +6,7 @@
 
 #include "common/appstate.h"
 #include "common/hotspot.h"
+#include "common/listreach.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "demo/drawn.h"
@@ -21,8 +22,6 @@
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 using textrules::Mid;
 using textrules::ValInt;
@@ -451,7 +450,6 @@ void FrmYanShi::aimAtListEntry()
 {
     m_aimed = LstLA;
     const int row = ValInt(record().expectedTextLine());
-    const QListWidgetItem *item = LstLA->item(row);
     // The first step is aimed at before the window is shown: the list takes
     // its size, and places its scroll bar, now rather than when it shows.
     if (LstLA->testAttribute(Qt::WA_PendingResizeEvent)) {
@@ -460,29 +458,12 @@ void FrmYanShi::aimAtListEntry()
         LstLA->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
     // The list lays its rows out when it is asked where one stands.
-    const QRect entry = LstLA->visualItemRect(item);
-    const QRect view = LstLA->viewport()->rect();
-    QScrollBar *bar = LstLA->verticalScrollBar();
-    const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
-    const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
-    if ((below || above) && bar->isVisibleTo(LstLA)) {
+    const listreach::Reach reach = listreach::reachRow(LstLA, row);
+    const QPoint c = reach.in->mapTo(Screen, reach.at);
+    if (reach.way != listreach::Way::OnRow) {
         // A candidate brings the entry into view with the scroll bar's
         // arrow, a row a click, before choosing it.
-        m_scrollDown = below;
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        const QRect arrow = bar->style()->subControlRect(
-            QStyle::CC_ScrollBar, &opt,
-            below ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
-        const QPoint c = bar->mapTo(Screen, arrow.center());
+        m_scrollDown = reach.way == listreach::Way::ArrowDown;
         startLeg(Leg::Scrolling);
         aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
               travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
@@ -490,8 +471,6 @@ void FrmYanShi::aimAtListEntry()
     }
     // The entry to choose, not the middle of the list: the part of its row
     // in view.
-    const QRect shown = entry.intersected(view).isEmpty() ? entry : entry.intersected(view);
-    const QPoint c = LstLA->viewport()->mapTo(Screen, shown.center());
     if (m_leg == Leg::Scrolling)
         m_leg = Leg::First;
     aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/hotspot.h"
+#include "common/listreach.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
@@ -16,8 +17,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -348,30 +347,14 @@ void Candidate::releaseAt(QPoint p, Qt::KeyboardModifiers mods)
 
 QPoint Candidate::listRowInView(QListWidget *list, int row)
 {
-    QScrollBar *bar = list->verticalScrollBar();
+    const QScrollBar *bar = list->verticalScrollBar();
     for (int clicks = 0; clicks <= list->count(); ++clicks) {
-        const QRect entry = list->visualItemRect(list->item(row));
-        const QRect view = list->viewport()->rect();
-        const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
-        const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
-        if (!bar->isVisible() || !(below || above)) {
-            const QRect shown = entry.intersected(view);
-            return list->viewport()->mapTo(m_form, (shown.isEmpty() ? entry : shown).center());
-        }
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        const QRect arrow = bar->style()->subControlRect(
-            QStyle::CC_ScrollBar, &opt,
-            below ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const listreach::Reach reach = listreach::reachRow(list, row);
+        const QPoint at = reach.in->mapTo(m_form, reach.at);
+        if (reach.way == listreach::Way::OnRow)
+            return at;
         const int before = bar->value();
-        clickAt(bar->mapTo(m_form, arrow.center()));
+        clickAt(at);
         if (bar->value() == before)
             break;
     }

@@ -83,17 +83,6 @@ bool copyInstallation(const QString &from, const QString &to)
     return QFile::link(src.filePath("examdata"), to + QStringLiteral("/examdata"));
 }
 
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Lays out every step of the current set's questions, one transition each.
 void walkSteps(FrmMain *f, int firstQuestion, int lastQuestion, Sample *transition)
 {
@@ -292,7 +281,7 @@ int measureOne(const QString &programDir, int rounds, QTextStream &out)
         out << "start " << ms << "\n";
     for (double ms : std::as_const(work.ms))
         out << "work " << ms << "\n";
-    out << "peak " << peakKilobytes() << "\n";
+    out << "peak " << bench::peakKilobytes() << "\n";
     out << "ratio " << qApp->devicePixelRatio() << "\n";
     return 0;
 }
@@ -483,14 +472,14 @@ int main(int argc, char *argv[])
             bench::unloadEverything();
         }
     }
-    const long before = peakKilobytes();
+    const long before = bench::peakKilobytes();
 
     const QString trouble = mockExam(programDir);
     if (!trouble.isEmpty()) {
         out << "homebench: " << trouble << "\n";
         return 1;
     }
-    const long peak = peakKilobytes();
+    const long peak = bench::peakKilobytes();
 
     out << "Home page and question sets, " << rounds << " rounds, offscreen, times in ms\n\n";
     bench::printHeader(out, 52, QStringLiteral("measure"),

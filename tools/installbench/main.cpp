@@ -29,18 +29,6 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
-// The process's peak resident memory in KB (VmHWM), -1 when not known.
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Starts the peak anew from what the process holds now.
 bool resetPeak()
 {
@@ -110,10 +98,10 @@ bool measure(const Update &u, double *before, double *during)
         app().cfg.DataDir = u.program + QStringLiteral("/tkdata/");
         long peaks[2] = {-1, -1};
         if (resetPeak()) {
-            peaks[0] = peakKilobytes();
+            peaks[0] = bench::peakKilobytes();
             QStringList refused;
             if (updater::installChecked(u.staged, u.list, &refused))
-                peaks[1] = peakKilobytes();
+                peaks[1] = bench::peakKilobytes();
         }
         const bool sent = ::write(fds[1], peaks, sizeof peaks) == ssize_t(sizeof peaks);
         ::_exit(sent ? 0 : 1);
