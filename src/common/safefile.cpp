@@ -799,32 +799,9 @@ bool append(const QString &path, const QByteArray &content)
     return ok;
 }
 
-namespace {
-
-Stamp stampFrom(const struct stat &st)
-{
-    return {true,
-            quint64(st.st_dev),
-            quint64(st.st_ino),
-            quint32(st.st_mode),
-            qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-}
-
-} // namespace
-
 bool Stamp::regular() const
 {
     return exists && S_ISREG(mode);
-}
-
-Stamp stampOf(const QString &path)
-{
-    struct stat st = {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return stampFrom(st);
 }
 
 Stamp stampOf(const QFile &file)
@@ -832,7 +809,13 @@ Stamp stampOf(const QFile &file)
     struct stat st = {};
     if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0)
         return {};
-    return stampFrom(st);
+    return {true,
+            quint64(st.st_dev),
+            quint64(st.st_ino),
+            quint32(st.st_mode),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 bool openForReading(QFile &file, const QString &path, filelimits::Kind kind, QString *error)

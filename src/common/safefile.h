@@ -42,10 +42,9 @@ bool openForReading(QFile &file, const QString &path, filelimits::Kind kind,
 bool read(const QString &path, filelimits::Kind kind, QByteArray *content,
           QString *error = nullptr);
 
-// What stands at a path at one moment: another file put in its place, the
-// file rewritten, removed or put back gives another stamp. (A file rewritten
-// in place to the same size within one tick of the file system's clock keeps
-// its stamp.)
+// An open file as it stands at one moment: another file put in its place,
+// or the file rewritten, gives another stamp. (A file rewritten in place to
+// the same size within one tick of the file system's clock keeps its stamp.)
 struct Stamp
 {
     bool exists = false;
@@ -58,9 +57,7 @@ struct Stamp
     bool regular() const;
     friend bool operator==(const Stamp &, const Stamp &) = default;
 };
-// Of what stands at path (a link itself, not what it points to).
-Stamp stampOf(const QString &path);
-// Of an open file.
+// Of an open file; one that does not exist when the file is not open.
 Stamp stampOf(const QFile &file);
 
 // What a read of a file of the candidate's found.
