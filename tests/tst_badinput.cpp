@@ -647,8 +647,12 @@ void TstBadInput::onePixelPictureFollowsItsFiles()
     QFETCH(QString, change);
     QFETCH(QColor, colour);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("l20001.mxy"));
-    const QString flatPath = dir.filePath(QStringLiteral("l20001_1x.mxy"));
+    // Three pictures read alike; the change comes to the middle one only.
+    const QStringList paths = {dir.filePath(QStringLiteral("l20001.mxy")),
+                               dir.filePath(QStringLiteral("l20002.mxy")),
+                               dir.filePath(QStringLiteral("l20003.mxy"))};
+    const QString path = paths[1];
+    const QString flatPath = picturefile::onePixelPath(path);
     const auto put = [](const QString &to, const QByteArray &bytes, bool inPlace) {
         const QString from = inPlace ? to : to + QStringLiteral(".new");
         QFile file(from);
@@ -659,12 +663,16 @@ void TstBadInput::onePixelPictureFollowsItsFiles()
         return inPlace || ::rename(QFile::encodeName(from).constData(),
                                    QFile::encodeName(to).constData()) == 0;
     };
-    QVERIFY(put(path, densePng(), false));
-    QVERIFY(put(flatPath, flatPng({20, 10}, picturefile::sourceDigest(densePng())), false));
     QString why;
-    QImage read = picturefile::readFor(1.0, path, &why);
-    QVERIFY2(!read.isNull(), qPrintable(why));
-    QCOMPARE(read.pixelColor(10, 5), QColor(Qt::blue));
+    QImage read;
+    for (const QString &each : paths) {
+        QVERIFY(put(each, densePng(), false));
+        QVERIFY(put(picturefile::onePixelPath(each),
+                    flatPng({20, 10}, picturefile::sourceDigest(densePng())), false));
+        read = picturefile::readFor(1.0, each, &why);
+        QVERIFY2(!read.isNull(), qPrintable(why));
+        QCOMPARE(read.pixelColor(10, 5), QColor(Qt::blue));
+    }
     // A file's times tick coarser than they print: let the clock move on so
     // that a rewrite in place leaves a time of its own, as any later one does.
     QThread::msleep(30);
@@ -695,12 +703,15 @@ void TstBadInput::onePixelPictureFollowsItsFiles()
         QVERIFY(out.open(QIODevice::WriteOnly) && plain.save(&out, "PNG"));
         QVERIFY(put(path, png, false));
     }
-    // Read twice: the second read finds what the first one left.
+    // Read twice: the second read finds what the first one left. The
+    // pictures beside it are as they were.
     for (int round = 0; round < 2; ++round) {
-        read = picturefile::readFor(1.0, path, &why);
-        QVERIFY2(!read.isNull(), qPrintable(why));
-        QCOMPARE(read.size(), QSize(20, 10));
-        QCOMPARE(read.pixelColor(10, 5), colour);
+        for (const QString &each : paths) {
+            read = picturefile::readFor(1.0, each, &why);
+            QVERIFY2(!read.isNull(), qPrintable(why));
+            QCOMPARE(read.size(), QSize(20, 10));
+            QCOMPARE(read.pixelColor(10, 5), each == path ? colour : QColor(Qt::blue));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "home/updater.h"
 
 #include "fileflags.h"
+#include "oddfiles.h"
 #include "updatefixture.h"
 
 #include <QCoreApplication>
@@ -76,59 +77,9 @@ QByteArray intentOf(const QList<std::pair<QString, QString>> &renames)
     return text + "end\n";
 }
 
-// What is put under the name of a new file, or in the place of a file.
-enum class Odd {
-    Link,
-    Pipe,
-    Folder,
-    Immutable,
-    AppendOnly,
-};
-
-// Puts the odd thing at path (the file there, if any, gone first unless it
-// is marked); false when it cannot be made here.
-bool makeOdd(const QString &path, Odd odd, const QString &elsewhere)
-{
-    switch (odd) {
-    case Odd::Link:
-        QFile::remove(path);
-        return QFile::link(elsewhere, path);
-    case Odd::Pipe:
-        QFile::remove(path);
-        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
-    case Odd::Folder:
-        QFile::remove(path);
-        return QDir().mkdir(path);
-    case Odd::Immutable:
-        return fileflags::set(path, fileflags::Flag::Immutable);
-    case Odd::AppendOnly:
-        return fileflags::set(path, fileflags::Flag::AppendOnly);
-    }
-    return false;
-}
-
-// The folder whose files a step hook changes, and how.
-struct Swap
-{
-    QString watched; // once this file no longer holds watchedOld ...
-    QByteArray watchedOld;
-    QString victim; // ... this one is made odd
-    Odd odd = Odd::Immutable;
-    QString elsewhere;
-    bool done = false;
-};
-Swap midway;
-
-void swapAfterFirstRename()
-{
-    if (midway.done)
-        return;
-    QFile f(midway.watched);
-    if (f.open(QIODevice::ReadOnly) && f.readAll() == midway.watchedOld)
-        return;
-    midway.done = true;
-    makeOdd(midway.victim, midway.odd, midway.elsewhere);
-}
+using oddfiles::makeOdd;
+using oddfiles::midway;
+using oddfiles::Odd;
 
 // The steps of a change counted, and the process killed at step killAt.
 int stepsTaken = 0;
@@ -136,7 +87,7 @@ int killAt = 0;
 
 void swapThenCount()
 {
-    swapAfterFirstRename();
+    oddfiles::oddOnceWatchedChanges();
     if (++stepsTaken == killAt)
         std::raise(SIGKILL);
 }
@@ -153,8 +104,6 @@ bool flagsWork(const QString &dir)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Odd)
 
 class TstChange : public QObject
 {
@@ -286,7 +235,7 @@ void TstChange::refusedRenamePutsBackWhatWasDone()
     QMap<QString, QByteArray> before = state(dir.path());
     midway = {
         dir.filePath(names[0]), "old a.mxy", dir.filePath(names[victim]), odd, QString(), false};
-    safefile::setStepHook(swapAfterFirstRename);
+    safefile::setStepHook(oddfiles::oddOnceWatchedChanges);
     safefile::Change change(anyFile);
     for (const QString &name : names)
         change.write(dir.filePath(name), "new " + name.toUtf8());
@@ -322,7 +271,7 @@ void TstChange::changeThatCannotBePutBackIsLeftForTheNextStart()
               Odd::Immutable,        QString(),   false};
     safefile::setStepHook([] {
         const bool first = !midway.done;
-        swapAfterFirstRename();
+        oddfiles::oddOnceWatchedChanges();
         if (first && midway.done)
             fileflags::set(midway.watched, fileflags::Flag::Immutable);
     });

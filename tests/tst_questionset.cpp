@@ -5,6 +5,7 @@
 #include "exercise/questionset.h"
 
 #include "fileflags.h"
+#include "oddfiles.h"
 #include "killsteps.h"
 
 #include <QFile>
@@ -13,56 +14,7 @@
 
 namespace {
 
-// How the set's task file is kept from being replaced: marked before the
-// composition starts, or marked (or swapped for a folder) once the step
-// file, the first of the two, is new.
-enum class Block {
-    Immutable,
-    AppendOnly,
-    ImmutableMidway,
-    AppendOnlyMidway,
-    FolderMidway,
-};
-
-struct Midway
-{
-    QString stepFile;
-    QByteArray stepFileOld;
-    QString taskFile;
-    Block block = Block::Immutable;
-    bool done = false;
-};
-Midway midway;
-
-void blockTaskFile(const QString &path, Block block)
-{
-    switch (block) {
-    case Block::Immutable:
-    case Block::ImmutableMidway:
-        fileflags::set(path, fileflags::Flag::Immutable);
-        break;
-    case Block::AppendOnly:
-    case Block::AppendOnlyMidway:
-        fileflags::set(path, fileflags::Flag::AppendOnly);
-        break;
-    case Block::FolderMidway:
-        QFile::remove(path);
-        QDir().mkdir(path);
-        break;
-    }
-}
-
-// Called after every step of the composition that lands on disk.
-void blockOnceStepFileIsNew()
-{
-    if (midway.done)
-        return;
-    QFile f(midway.stepFile);
-    if (f.open(QIODevice::ReadOnly) && f.readAll() == midway.stepFileOld)
-        return;
-    midway.done = true;
-    blockTaskFile(midway.taskFile, midway.block);
-}
+using oddfiles::Odd;
 
 // Every file of the folder by name, with its content.
 QMap<QString, QByteArray> filesOf(const QString &dir)
@@ -84,8 +36,6 @@ bool copyFiles(const QString &from, const QString &to)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Block)
 
 class TstQuestionSet : public QObject
 {
@@ -395,14 +345,18 @@ void TstQuestionSet::composeTakesOnlyTheBanksUnits()
 
 void TstQuestionSet::refusedSetChangesNeitherFile_data()
 {
-    QTest::addColumn<Block>("block");
-    QTest::newRow("immutable task file") << Block::Immutable;
-    QTest::newRow("append-only task file") << Block::AppendOnly;
-    QTest::newRow("task file made immutable once the step file is new") << Block::ImmutableMidway;
+    // How the set's task file is kept from being replaced: marked before the
+    // composition starts, or marked (or swapped for a folder) once the step
+    // file, the first of the two, is new.
+    QTest::addColumn<Odd>("odd");
+    QTest::addColumn<bool>("midwayBlock");
+    QTest::newRow("immutable task file") << Odd::Immutable << false;
+    QTest::newRow("append-only task file") << Odd::AppendOnly << false;
+    QTest::newRow("task file made immutable once the step file is new") << Odd::Immutable << true;
     QTest::newRow("task file made append-only once the step file is new")
-        << Block::AppendOnlyMidway;
+        << Odd::AppendOnly << true;
     QTest::newRow("folder in the task file's place once the step file is new")
-        << Block::FolderMidway;
+        << Odd::Folder << true;
 }
 
 // A set whose second file cannot be replaced is no set: neither of its two
@@ -410,7 +364,8 @@ void TstQuestionSet::refusedSetChangesNeitherFile_data()
 // error names the file.
 void TstQuestionSet::refusedSetChangesNeitherFile()
 {
-    QFETCH(Block, block);
+    QFETCH(Odd, odd);
+    QFETCH(bool, midwayBlock);
     resetAppState();
     QTemporaryDir dir;
     const auto unmark = qScopeGuard([&dir] {
@@ -423,9 +378,7 @@ void TstQuestionSet::refusedSetChangesNeitherFile()
     const QString tasks = dir.filePath("288869.mxy");
     const QByteArray oldSteps = bytesOf(steps);
     const QByteArray oldTasks = bytesOf(tasks);
-    const bool midwayBlock = block == Block::ImmutableMidway || block == Block::AppendOnlyMidway ||
-                             block == Block::FolderMidway;
-    if (block != Block::FolderMidway) {
+    if (odd != Odd::Folder) {
         const QString scratch = dir.filePath("scratch");
         QVERIFY(gbk::writeLines(scratch, {"x"}));
         if (!fileflags::set(scratch, fileflags::Flag::Immutable))
@@ -434,10 +387,10 @@ void TstQuestionSet::refusedSetChangesNeitherFile()
         QVERIFY(QFile::remove(scratch));
     }
     if (midwayBlock) {
-        midway = {steps, oldSteps, tasks, block, false};
-        safefile::setStepHook(blockOnceStepFileIsNew);
+        oddfiles::midway = {steps, oldSteps, tasks, odd, QString(), false};
+        safefile::setStepHook(oddfiles::oddOnceWatchedChanges);
     } else {
-        blockTaskFile(tasks, block);
+        QVERIFY(oddfiles::makeOdd(tasks, odd));
     }
     QMap<QString, QByteArray> before = filesOf(dir.path());
 
@@ -445,10 +398,10 @@ void TstQuestionSet::refusedSetChangesNeitherFile()
     QCOMPARE(questionset::composeSet(dir.path(), "0003", 19, &error), 0);
 
     safefile::setStepHook(nullptr);
-    QVERIFY(!midwayBlock || midway.done);
+    QVERIFY(!midwayBlock || oddfiles::midway.done);
     QVERIFY2(error.contains("288869"), qPrintable(error));
     QCOMPARE(bytesOf(steps), oldSteps);
-    if (block == Block::FolderMidway) {
+    if (odd == Odd::Folder) {
         QVERIFY(QFileInfo(tasks).isDir());
         before.remove("288869.mxy");
     } else {

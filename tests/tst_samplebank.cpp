@@ -33,6 +33,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using textrules::Mid;
@@ -109,6 +110,30 @@ private:
             first += ValInt(Mid(tasks[i], 5, 2));
         }
         return tasks;
+    }
+
+    // Every step of every unit's own set in the simulated window on a
+    // 1280 x 800 screen: visit(f, u, q, s) with question q current and the
+    // step's set-up left to visit. Stops at the first failure.
+    void forEveryStep(const std::function<void(FrmMain *f, int u, int q, int s)> &visit)
+    {
+        FrmMain::setScreenSizeOverride(QSize(1280, 800));
+        const auto restore = qScopeGuard([] { FrmMain::setScreenSizeOverride(QSize()); });
+        for (int u = 0; u < samplebank::UnitCount; ++u) {
+            const QStringList tasks = openUnit(u);
+            FrmMain *f = Forms::get<FrmMain>();
+            for (int q = 1; q <= tasks.size(); ++q) {
+                app().ex.CurQuestion = q;
+                const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+                for (int s = 1; s <= count; ++s) {
+                    visit(f, u, q, s);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+            Forms::unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // The step records of the one question whose task holds fragment.
@@ -1742,52 +1767,45 @@ void TstSampleBank::engineLaysOutEveryStep()
     // initial text or list entry already answers it, and a plain
     // target lands where the bank's question table put it (read back by the
     // record builder, not by the window's own record reader).
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
-    for (int u = 0; u < samplebank::UnitCount; ++u) {
-        const QStringList tasks = openUnit(u);
+    QStringList records;
+    int recordsOf = -1;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
         auto &ex = app().ex;
-        const QStringList records = lines(ex.StepFileName);
-        FrmMain *f = Forms::get<FrmMain>();
-        for (int q = 1; q <= tasks.size(); ++q) {
-            ex.CurQuestion = q;
-            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
-            for (int s = 1; s <= count; ++s) {
-                ex.CurStep = s;
-                f->setData();
-                const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
-                const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
-                const samplebank::RecordBuilder built = samplebank::RecordBuilder::fromText(line);
-                const QString a = built.actionCode();
-                // a typed box or list that starts on its answer ends its step
-                // as it is laid out, and only such a step does
-                const bool startsAnswered = (a.startsWith("002") || a.startsWith('L')) &&
-                                            Mid(line, 106, 3) == Mid(line, 109, 3);
-                if (startsAnswered) {
-                    QVERIFY2(ex.CurStep > s, qPrintable(where + ": starts answered"));
-                    continue;
-                }
-                QVERIFY2(ex.CurStep == s, qPrintable(where));
-                QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
-                const bool plain = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
-                                   a.startsWith('9') || a.startsWith('3') || a.startsWith('4');
-                const bool dialog = Mid(line, 130, 1) == "X";
-                const QRect target = built.targetRect();
-                if (plain && !dialog && target.height() > 0) {
-                    const TwipsRect got = f->rectOf(f->Label1);
-                    QVERIFY2(got == (TwipsRect{double(target.x()), double(target.y()),
-                                               double(target.width()), double(target.height())}),
-                             qPrintable(where + QStringLiteral(": target at %1,%2 %3x%4")
-                                                    .arg(got.left)
-                                                    .arg(got.top)
-                                                    .arg(got.width)
-                                                    .arg(got.height)));
-                }
-            }
+        if (recordsOf != u) {
+            records = lines(ex.StepFileName);
+            recordsOf = u;
         }
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    FrmMain::setScreenSizeOverride(QSize());
+        ex.CurStep = s;
+        f->setData();
+        const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
+        const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
+        const samplebank::RecordBuilder built = samplebank::RecordBuilder::fromText(line);
+        const QString a = built.actionCode();
+        // a typed box or list that starts on its answer ends its step as it
+        // is laid out, and only such a step does
+        const bool startsAnswered = (a.startsWith("002") || a.startsWith('L')) &&
+                                    Mid(line, 106, 3) == Mid(line, 109, 3);
+        if (startsAnswered) {
+            QVERIFY2(ex.CurStep > s, qPrintable(where + ": starts answered"));
+            return;
+        }
+        QVERIFY2(ex.CurStep == s, qPrintable(where));
+        QVERIFY2(ex.CurStepRecord == line, qPrintable(where));
+        const bool plain = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
+                           a.startsWith('9') || a.startsWith('3') || a.startsWith('4');
+        const bool dialog = Mid(line, 130, 1) == "X";
+        const QRect target = built.targetRect();
+        if (plain && !dialog && target.height() > 0) {
+            const TwipsRect got = f->rectOf(f->Label1);
+            QVERIFY2(got == (TwipsRect{double(target.x()), double(target.y()),
+                                       double(target.width()), double(target.height())}),
+                     qPrintable(where + QStringLiteral(": target at %1,%2 %3x%4")
+                                            .arg(got.left)
+                                            .arg(got.top)
+                                            .arg(got.width)
+                                            .arg(got.height)));
+        }
+    });
 }
 
 void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
@@ -1795,43 +1813,31 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
     // Guidance switched on within a step (the bar's button, in practice or
     // exam mode) shows the red frame exactly where, and whether, a guided
     // set-up of the same step shows it: every step of the bank.
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
     int framed = 0;
     int unframed = 0;
-    for (int u = 0; u < samplebank::UnitCount; ++u) {
-        const QStringList tasks = openUnit(u);
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
         auto &ex = app().ex;
-        FrmMain *f = Forms::get<FrmMain>();
-        for (int q = 1; q <= tasks.size(); ++q) {
-            ex.CurQuestion = q;
-            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
-            for (int s = 1; s <= count; ++s) {
-                const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
-                ex.ExamMode = 1;
-                ex.CurStep = s;
-                ex.QuestionState[q] = 0;
-                f->setData();
-                const bool guidedShown = !f->Shape1->isHidden();
-                const TwipsRect guidedRect = f->rectOf(f->Shape1);
-                ex.ExamMode = 2;
-                ex.CurStep = s;
-                ex.QuestionState[q] = 0;
-                f->setData();
-                QVERIFY2(f->Shape1->isHidden(), qPrintable(where));
-                f->showGuidance();
-                QVERIFY2(!f->Shape1->isHidden() == guidedShown, qPrintable(where));
-                if (guidedShown) {
-                    QVERIFY2(f->rectOf(f->Shape1) == guidedRect, qPrintable(where));
-                    ++framed;
-                } else {
-                    ++unframed;
-                }
-            }
+        const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        const bool guidedShown = !f->Shape1->isHidden();
+        const TwipsRect guidedRect = f->rectOf(f->Shape1);
+        ex.ExamMode = 2;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        QVERIFY2(f->Shape1->isHidden(), qPrintable(where));
+        f->showGuidance();
+        QVERIFY2(!f->Shape1->isHidden() == guidedShown, qPrintable(where));
+        if (guidedShown) {
+            QVERIFY2(f->rectOf(f->Shape1) == guidedRect, qPrintable(where));
+            ++framed;
+        } else {
+            ++unframed;
         }
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    FrmMain::setScreenSizeOverride(QSize());
+    });
     // Both kinds occur in the bank, or the comparison shows nothing.
     QVERIFY(framed > 0);
     QVERIFY(unframed > 0);
@@ -1844,55 +1850,43 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 // hidden, the item is framed once the pop-up opens).
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
 {
-    FrmMain::setScreenSizeOverride(QSize(1280, 800));
     QStringList bare;
     int framed = 0;
-    for (int u = 0; u < samplebank::UnitCount; ++u) {
-        const QStringList tasks = openUnit(u);
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
         auto &ex = app().ex;
-        FrmMain *f = Forms::get<FrmMain>();
-        for (int q = 1; q <= tasks.size(); ++q) {
-            ex.CurQuestion = q;
-            const int count = ValInt(Mid(tasks[q - 1], 5, 2));
-            for (int s = 1; s <= count; ++s) {
-                ex.ExamMode = 1;
-                ex.CurStep = s;
-                ex.QuestionState[q] = 0;
-                f->setData();
-                f->TimerDisFK_Timer();
-                const QString r = ex.CurStepRecord;
-                const QString a = Mid(r, 8, 4);
-                const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
-                                   a == "0026" || a == "0028" || a == "7000" ||
-                                   a.startsWith("004") || a.startsWith("005") ||
-                                   a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
-                                   a.startsWith('5') || (a.startsWith('9') && a != "9999");
-                const bool keyOnly =
-                    a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
-                bool outOfReach = false;
-                for (int column : {125, 86, 96, 167})
-                    outOfReach = outOfReach || Mid(r, column, 3) == "H20";
-                if (!mouse || keyOnly || outOfReach)
-                    continue;
-                bool shown = false;
-                for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
-                    const TwipsRect rect = f->rectOf(frame);
-                    shown = shown || (!frame->isHidden() && rect.width > 15 && rect.height > 15);
-                }
-                if (shown)
-                    ++framed;
-                else
-                    bare << QString("u%1q%2 step %3 (%4)")
-                                .arg(u)
-                                .arg(q, 2, 10, QChar('0'))
-                                .arg(s)
-                                .arg(a);
-            }
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        f->TimerDisFK_Timer();
+        const QString r = ex.CurStepRecord;
+        const QString a = Mid(r, 8, 4);
+        const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
+                           a == "0026" || a == "0028" || a == "7000" ||
+                           a.startsWith("004") || a.startsWith("005") ||
+                           a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
+                           a.startsWith('5') || (a.startsWith('9') && a != "9999");
+        const bool keyOnly =
+            a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
+        bool outOfReach = false;
+        for (int column : {125, 86, 96, 167})
+            outOfReach = outOfReach || Mid(r, column, 3) == "H20";
+        if (!mouse || keyOnly || outOfReach)
+            return;
+        bool shown = false;
+        for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
+            const TwipsRect rect = f->rectOf(frame);
+            shown = shown || (!frame->isHidden() && rect.width > 15 && rect.height > 15);
         }
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    FrmMain::setScreenSizeOverride(QSize());
+        if (shown)
+            ++framed;
+        else
+            bare << QString("u%1q%2 step %3 (%4)")
+                        .arg(u)
+                        .arg(q, 2, 10, QChar('0'))
+                        .arg(s)
+                        .arg(a);
+    });
     QVERIFY(framed > 0);
     QVERIFY2(bare.isEmpty(), qPrintable("no frame: " + bare.join(QStringLiteral(", "))));
 }
