@@ -66,6 +66,17 @@ void writeBank(const QString &root)
                     "0403\r\n" + counts.toLatin1() + "\r\n" + paper + "\r\n" + paper + "\r\n");
 }
 
+// How many codes a code line of `length` characters holds for its flags: the
+// length / 4 taken to the nearest whole number, a half to the even one, so a
+// short last group has a flag when it is three characters long, or two after
+// an odd number of whole codes.
+qsizetype codesIn(qsizetype length)
+{
+    const qsizetype whole = length / 4;
+    const qsizetype rest = length % 4;
+    return whole + ((rest > 2 || (rest == 2 && whole % 2 == 1)) ? 1 : 0);
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
@@ -127,7 +138,8 @@ int run(const QByteArray &input)
         if (codesWritten != flagsWritten)
             abort();
         if (codesWritten &&
-            records::readFirstLine(flagPath).size() != records::readFirstLine(codePath).size() / 4)
+            records::readFirstLine(flagPath).size() !=
+                codesIn(records::readFirstLine(codePath).size()))
             abort();
         break;
     }

@@ -227,6 +227,23 @@ void TstHomeRecords::recordSplitAndClear_data()
                                          << "0101"
                                          << "" << 1 << "0101"
                                          << "T";
+    // A short last code keeps its flag when the kept line's length / 4,
+    // rounded half to even, gives it a place.
+    QTest::newRow("three-character last code") << "0101020"
+                                               << "TT"
+                                               << "0101020"
+                                               << "" << 1 << "0101020"
+                                               << "TT";
+    QTest::newRow("half a code after one whole") << "0101020203"
+                                                 << "TFT"
+                                                 << "010103"
+                                                 << "0202" << 1 << "010103"
+                                                 << "TT";
+    QTest::newRow("half a code after two whole") << "0101020203"
+                                                 << "TTT"
+                                                 << "0101020203"
+                                                 << "" << 1 << "0101020203"
+                                                 << "TT";
     QTest::newRow("space flag is not reviewed") << "01010202"
                                                 << "T "
                                                 << "0101"
