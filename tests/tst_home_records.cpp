@@ -244,6 +244,16 @@ void TstHomeRecords::recordSplitAndClear_data()
                                                  << "0101020203"
                                                  << "" << 1 << "0101020203"
                                                  << "TT";
+    QTest::newRow("short last code kept by the reviewed clear") << "0101020"
+                                                               << "FF"
+                                                               << ""
+                                                               << "0101020" << 2 << "0101020"
+                                                               << "FF";
+    QTest::newRow("one-character last code has no flag") << "01010"
+                                                         << "FF"
+                                                         << ""
+                                                         << "01010" << 2 << "01010"
+                                                         << "F";
     QTest::newRow("space flag is not reviewed") << "01010202"
                                                 << "T "
                                                 << "0101"
