@@ -313,8 +313,13 @@ void TstQuestionSet::composeRefusesABadSetNumber()
     // number is another file of the bank (set 40's is the step texts).
     QVERIFY(gbk::writeLines(dir.filePath("288890.mxy"), {"texts"}));
     const QByteArray unit0Steps = bytesOf(dir.filePath("288820.mxy"));
-    for (int setNo : {-1, 20, 40, 49, 50})
-        QCOMPARE(questionset::composeSet(dir.path(), "0001", setNo), 0);
+    // Refused as no set at all, before any file is tried: there is no
+    // write that failed to tell the candidate about.
+    for (int setNo : {-1, 20, 39, 40, 49, 50}) {
+        QString writeError;
+        QCOMPARE(questionset::composeSet(dir.path(), "0001", setNo, &writeError), 0);
+        QVERIFY2(writeError.isEmpty(), qPrintable(QString::number(setNo) + u' ' + writeError));
+    }
     QCOMPARE(
         QDir(dir.path()).entryList({"28880*", "28885*", "28886*", "28884*", "28889*"}, QDir::Files),
         QStringList{"288890.mxy"});

@@ -538,7 +538,7 @@ void TstStartup::halfDoneInstallIsFinishedFirst()
     QVERIFY(readBytes(prog + QStringLiteral("ksdata/288893.mxy")) != "FFFFFFF\r\n");
     QVERIFY(QFileInfo::exists(prog + safefile::intentName()));
     const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
-    QVERIFY2(notices.contains(QStringLiteral("上次的题库升级无法完成")) &&
+    QVERIFY2(notices.contains(QStringLiteral("上次的题库升级没有完成")) &&
                  notices.contains(QDir::toNativeSeparators(prog + safefile::intentName())),
              qPrintable(notices));
 }
@@ -585,7 +585,7 @@ void TstStartup::halfDoneCompositionIsFinished()
     QVERIFY(QFileInfo::exists(data + safefile::intentName()));
     QVERIFY(QFileInfo::exists(data + QStringLiteral("288819.mxy.~examsim-St3p19")));
     const QString notices = (m_prompt.questions + m_boxes).join(u'\n');
-    QVERIFY2(notices.contains(QStringLiteral("上次组成的题目无法完成")) &&
+    QVERIFY2(notices.contains(QStringLiteral("上次组成的题目没有完成")) &&
                  notices.contains(QStringLiteral("不是普通文件")),
              qPrintable(notices));
 }

@@ -30,39 +30,16 @@ const QString NewVersion = QStringLiteral("202612130000");
 // The checked files waiting in staging: new task and step files of unit 0,
 // a changed picture, a picture the bank has not had, the menu file; and the
 // fetched list, whose version becomes the installed one.
-struct Staging
+Staging staged()
 {
-    QTemporaryDir dir;
-    QList<QPair<QString, QByteArray>> files = {
-        {QStringLiteral("tkdata/288870.mxy"), unitTasks(0, 3, QStringLiteral("（新）"))},
-        {QStringLiteral("tkdata/288820.mxy"), unitSteps(0, 3)},
-        {QStringLiteral("examdata/006188.mxy"), jpegPicture()},
-        {QStringLiteral("examdata/006199.mxy"), picture()},
-        {QStringLiteral("sMenu.sys"), menuFile()},
-    };
-    QByteArray list = listBody({NewVersion, QStringLiteral("D202001010000288870")});
-
-    Staging()
-    {
-        for (const auto &f : std::as_const(files)) {
-            QFile out(dir.filePath(QFileInfo(f.first).fileName()));
-            if (out.open(QIODevice::WriteOnly))
-                out.write(f.second);
-        }
-    }
-
-    // The set as the pass hands it to the install, for the installation.
-    QList<updatecheck::Staged> set(const Install &inst) const
-    {
-        QList<updatecheck::Staged> out;
-        for (const auto &f : std::as_const(files)) {
-            const QString name = QFileInfo(f.first).fileName();
-            out.append(
-                {updatelist::FileKind::Picture, name, dir.filePath(name), inst.path(f.first)});
-        }
-        return out;
-    }
-};
+    return Staging(
+        {{QStringLiteral("tkdata/288870.mxy"), unitTasks(0, 3, QStringLiteral("（新）"))},
+         {QStringLiteral("tkdata/288820.mxy"), unitSteps(0, 3)},
+         {QStringLiteral("examdata/006188.mxy"), jpegPicture()},
+         {QStringLiteral("examdata/006199.mxy"), picture()},
+         {QStringLiteral("sMenu.sys"), menuFile()}},
+        listBody({NewVersion, QStringLiteral("D202001010000288870")}));
+}
 
 // An installation with the fetched list saved in its record folder.
 std::unique_ptr<Install> freshInstall(const Staging &staging)
@@ -84,7 +61,8 @@ bool install(const Install &inst, const Staging &staging)
 {
     QStringList refused;
     return updater::installChecked(staging.set(inst),
-                                   inst.path(QStringLiteral("ksdata/288895.mxy")), &refused);
+                                   inst.path(QStringLiteral("ksdata/288895.mxy")),
+                                   &refused) == safefile::Landed::Done;
 }
 
 } // namespace
@@ -104,7 +82,7 @@ void TstUpdateCrash::killedInstallLeavesAllOldOrAllNew()
     // the disk.
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
-    const Staging staging;
+    const Staging staging = staged();
 
     // The old bank, and the new one the install makes in one go; its steps
     // counted on the way.
@@ -169,7 +147,7 @@ void TstUpdateCrash::startRefusesAnIntentBeyondTheBank()
 {
     QFETCH(QString, target);
     QFETCH(bool, linkedPictures);
-    const Staging staging;
+    const Staging staging = staged();
     std::unique_ptr<Install> inst = freshInstall(staging);
     QDir().mkpath(inst->path(QStringLiteral("other")));
     if (linkedPictures) {

@@ -4,6 +4,7 @@
 #include "exercise/installcheck.h"
 #include "home/homestate.h"
 #include "common/picturefile.h"
+#include "common/safefile.h"
 #include "home/updatecheck.h"
 #include "home/updatelist.h"
 #include "home/servicesettings.h"
@@ -130,6 +131,7 @@ private slots:
     void refetchedListMustBeNewerToo();
     void pendingIntentRefusesTheUpdate_data();
     void pendingIntentRefusesTheUpdate();
+    void installStoppedHalfwayIsToldAsWaiting();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1550,6 +1552,97 @@ void TstUpdater::pendingIntentRefusesTheUpdate()
     QCOMPARE(after, before);
     QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
     QCOMPARE(m_ends, 0);
+}
+
+namespace {
+
+// Stops an install halfway where it cannot be put back: once the first new
+// file is in place, its folder and the next file's take no more renames.
+struct HalfwayStop
+{
+    static inline QString first;
+    static inline QByteArray firstNew;
+    static inline QStringList folders;
+    static inline bool done = false;
+    static void step()
+    {
+        if (done)
+            return;
+        QFile f(first);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != firstNew)
+            return;
+        done = true;
+        for (const QString &folder : std::as_const(folders))
+            fileflags::set(folder, fileflags::Flag::Immutable);
+    }
+};
+
+} // namespace
+
+// An install that stopped halfway and could not be put back is recorded:
+// part of the files are new, and the next start completes the rest. The
+// candidate is told just that, never that the update is done; a start that
+// still cannot finish it says which part is done.
+void TstUpdater::installStoppedHalfwayIsToldAsWaiting()
+{
+    Install inst;
+    const auto unmark = qScopeGuard([&inst] {
+        safefile::setStepHook(nullptr);
+        fileflags::clearAll(inst.root.path());
+    });
+    if (!fileflags::set(inst.path("tkdata"), fileflags::Flag::Immutable) ||
+        !fileflags::set(inst.path("tkdata"), fileflags::Flag::Immutable, false))
+        QSKIP("the system does not let this test mark files");
+    const QByteArray list = listBody({
+        QStringLiteral("202612130000"),
+        QStringLiteral("D202001010000288870"),
+        QStringLiteral("E202001010000006188.mxy"),
+    });
+    const QByteArray tasks = unitTasks(0, 3, QStringLiteral("（新）"));
+    LocalHttpServer server;
+    server.answer(ListPath, {200, list});
+    server.answer(Base + "tkdata/288870.rar", {200, tasks});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    app().cfg.UpdateServiceBase = server.base() + u'/';
+    m_prompt.answers = {true};
+    HalfwayStop::first = inst.path("tkdata/288870.mxy");
+    HalfwayStop::firstNew = tasks;
+    HalfwayStop::folders = {inst.path("tkdata"), inst.path("examdata")};
+    HalfwayStop::done = false;
+    safefile::setStepHook(&HalfwayStop::step);
+
+    const updater::Result r = pass();
+    safefile::setStepHook(nullptr);
+
+    QVERIFY(HalfwayStop::done);
+    QCOMPARE(r.outcome, updater::Outcome::Waiting);
+    QVERIFY(!r.installed);
+    const QString told = m_prompt.questions.value(1);
+    QVERIFY2(told.contains(QStringLiteral("升级没有全部完成")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("下次启动时会接着完成")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("已更新")), qPrintable(told));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
+    QCOMPARE(inst.read("tkdata/288895.mxy"), listBody({Installed}));
+    // The new files take effect at the next start.
+    QCOMPARE(m_ends, 1);
+
+    // A start while the folders still refuse: the part done is said so.
+    m_prompt.questions.clear();
+    updater::finishInstallAtStart(inst.prog);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString atStart = m_prompt.questions.first();
+    QVERIFY2(atStart.contains(QStringLiteral("之前已完成1项")), qPrintable(atStart));
+    QVERIFY2(!atStart.contains(QStringLiteral("都没有执行")), qPrintable(atStart));
+
+    // Once they take renames again, the next start completes it.
+    fileflags::clearAll(inst.root.path());
+    m_prompt.questions.clear();
+    updater::finishInstallAtStart(inst.prog);
+    QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+    QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
+    QCOMPARE(inst.read("examdata/006188.mxy"), picture());
+    QCOMPARE(inst.read("tkdata/288895.mxy"), list);
+    QVERIFY(inst.filesNamed(QStringLiteral(".~examsim-")).isEmpty());
 }
 
 void TstUpdater::advertFetched()

@@ -2,11 +2,13 @@
 
 #include "datapath.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -131,7 +133,8 @@ QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs = nul
         return refused;
     const QByteArray name = native(path);
     // EPERM: the system keeps the file as it is (immutable), whoever asks.
-    if (::access(name.constData(), W_OK) != 0 &&
+    // Asked for the user the process acts as, who opens and renames.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EROFS || errno == EPERM))
         return ReadOnly;
     if (markedKept(name))
@@ -282,10 +285,10 @@ struct Content
 };
 
 // Copies from in to fd until *copied reaches upTo (or the end of in when
-// upTo is -1), never past limit bytes in all. False on a failed read (then
-// *readError says why) or write.
+// upTo is -1), never past limit bytes in all, adding what it writes to
+// hash. False on a failed read (then *readError says why) or write.
 bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, qint64 *copied,
-              QString *readError)
+              QCryptographicHash &hash, QString *readError)
 {
     for (;;) {
         qint64 want = piece.size();
@@ -306,16 +309,28 @@ bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, q
         }
         qint64 written = 0;
         const bool ok = writeAll(fd, piece.constData(), n, &written);
+        hash.addData(QByteArrayView(piece.constData(), written));
         *copied += written;
         if (!ok)
             return false;
     }
 }
 
+// What a new file holds, as a change's intent records it: a finish that
+// finds the new file gone can then tell one renamed into place from one
+// that was lost.
+struct Written
+{
+    qint64 size = 0;
+    QByteArray digest; // SHA-256, in hex
+};
+
 // Writes content into a new temporary file beside path, on disk before it
-// returns; its name in *temp. The old file's permissions carry over. On
-// failure nothing is left behind and *error says what failed.
-bool writeTemp(const QString &path, const Content &content, QString *temp, QString *error)
+// returns; its name in *temp, its size and digest in *written (when given).
+// The old file's permissions carry over. On failure nothing is left behind
+// and *error says what failed.
+bool writeTemp(const QString &path, const Content &content, QString *temp, QString *error,
+               Written *what = nullptr)
 {
     QFile in;
     qint64 total = 0;
@@ -354,6 +369,7 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
     const qint64 half = total / 2;
     qint64 written = 0;
     QString readError;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     bool ok = false;
     if (content.bytes) {
         const char *data = content.bytes->constData();
@@ -363,14 +379,15 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
         qint64 rest = 0;
         ok = ok && writeAll(fd, data + half, total - half, &rest);
         written += rest;
+        hash.addData(QByteArrayView(data, written));
     } else {
         QByteArray piece(qsizetype(qMin<qint64>(CopyPiece, qMax<qint64>(total, 1))),
                          Qt::Uninitialized);
         const qint64 limit = filelimits::maxBytes(content.kind);
-        ok = copyPart(in, fd, piece, half, limit, &written, &readError);
+        ok = copyPart(in, fd, piece, half, limit, &written, hash, &readError);
         if (ok && half > 0)
             step();
-        ok = ok && copyPart(in, fd, piece, -1, limit, &written, &readError);
+        ok = ok && copyPart(in, fd, piece, -1, limit, &written, hash, &readError);
     }
     int e = errno;
     if (!ok && !readError.isEmpty()) {
@@ -399,11 +416,16 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
                                 .arg(path),
                             systemReason(e));
     }
-    if (!ok)
+    if (!ok) {
         ::unlink(native(*temp).constData());
-    else
-        step();
-    return ok;
+        return false;
+    }
+    if (what) {
+        what->size = written;
+        what->digest = hash.result().toHex();
+    }
+    step();
+    return true;
 }
 
 // Removes a file of this program's own by its name, when it is one: a
@@ -426,12 +448,15 @@ bool isOwnTemp(const QString &name)
 }
 
 // A change's intent: what is renamed over what, and what is removed, by
-// names relative to its folder.
+// names relative to its folder. A new file's size and digest say what it
+// holds; intents of earlier versions of the program name none.
 struct IntentEntry
 {
     bool remove = false;
     QString temp;
     QString target;
+    Written written;
+    bool proven() const { return !written.digest.isEmpty(); }
 };
 
 QByteArray intentText(const QList<IntentEntry> &entries)
@@ -441,9 +466,41 @@ QByteArray intentText(const QList<IntentEntry> &entries)
         if (e.remove)
             text += "D\t" + QFile::encodeName(e.target) + '\n';
         else
-            text += "R\t" + QFile::encodeName(e.temp) + '\t' + QFile::encodeName(e.target) + '\n';
+            text += "R\t" + QFile::encodeName(e.temp) + '\t' + QFile::encodeName(e.target) + '\t' +
+                    QByteArray::number(e.written.size) + '\t' + e.written.digest + '\n';
     }
     return text + "end\n";
+}
+
+// Whether the file at path is a regular file that holds what was written:
+// its size, then its digest, read a piece at a time.
+bool holds(const QString &path, const Written &written)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == written.size;
+    if (same) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QByteArray piece(qsizetype(qMin<qint64>(CopyPiece, qMax<qint64>(written.size, 1))),
+                         Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(fd, piece.data(), size_t(piece.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                same = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            hash.addData(QByteArrayView(piece.constData(), n));
+        }
+        same = same && hash.result().toHex() == written.digest;
+    }
+    ::close(fd);
+    return same;
 }
 
 // A name relative to the intent's folder that stays inside it.
@@ -521,9 +578,20 @@ Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<IntentE
         if (f.size() == 2 && f[0] == "D") {
             e.remove = true;
             e.target = QFile::decodeName(f[1]);
-        } else if (f.size() == 3 && f[0] == "R") {
+        } else if ((f.size() == 3 || f.size() == 5) && f[0] == "R") {
             e.temp = QFile::decodeName(f[1]);
             e.target = QFile::decodeName(f[2]);
+            if (f.size() == 5) {
+                static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+                bool sized = false;
+                e.written.size = f[3].toLongLong(&sized);
+                e.written.digest = f[4];
+                if (!sized || e.written.size < 0 ||
+                    !hex.match(QString::fromLatin1(f[4])).hasMatch()) {
+                    *why = QStringLiteral("第%1行无法识别").arg(i + 1);
+                    return Parsed::Refused;
+                }
+            }
         } else {
             *why = QStringLiteral("第%1行无法识别").arg(i + 1);
             return Parsed::Refused;
@@ -621,25 +689,28 @@ bool putBack(QList<Move> &moves)
 
 // Carries out the renames and removals of the intent in folder, if there is
 // one, and removes it. Every step may have been done before (a run killed
-// while finishing): a temporary file already renamed is no longer there, a
-// removed file is gone. Every entry is checked before the first of them is
-// carried out, and the old files are kept aside meanwhile: an intent that
-// cannot be carried out whole is not carried out at all.
-Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTrouble *trouble)
+// while finishing): a new file already renamed into place is no longer
+// under its temporary name, a removed file is gone. A new file that is gone
+// counts as renamed only when its target holds what the intent says was
+// written; otherwise it was lost, and nothing of the intent is done. Every
+// entry is checked before the first of them is carried out, and the old
+// files are kept aside meanwhile: an intent that cannot be carried out whole
+// is not carried out at all. *found (when given) says whether an intent was
+// there to finish.
+Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTrouble *trouble,
+                      bool *found = nullptr)
 {
+    if (found)
+        *found = false;
     const QString intentPath = QDir(folder).filePath(IntentName);
-    const auto refuse = [&](const QString &file, const QString &what, const QString &why) {
-        trouble->file = file;
-        trouble->what = what;
-        trouble->text = QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why);
-        return Finished::Untouched;
-    };
     QByteArray text;
     QString why;
     switch (readRegular(intentPath, rule.intent, &text, &why)) {
     case Found::Missing:
         return Finished::Done;
     case Found::Refused:
+        if (found)
+            *found = true;
         *trouble = {intentPath, why, why};
         return Finished::Untouched;
     case Found::File:
@@ -650,15 +721,37 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     // before any file is touched): the change did not happen. A whole one
     // that asks for anything its kind of change may not do is not acted on
     // at all; it stays, with the new files it names, for someone to look at.
+    // The program never records such an intent, so none of it was done.
     const Parsed parsed = parseIntent(text, rule, &entries, &why);
-    if (parsed == Parsed::Refused)
-        return refuse(intentPath, why, why);
+    if (parsed != Parsed::NotWhole && found)
+        *found = true;
+    if (parsed == Parsed::Refused) {
+        *trouble = {intentPath, why,
+                    QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why)};
+        return Finished::Untouched;
+    }
+
+    // What a run before this one carried out, and what stands in the way of
+    // the rest (the first obstacle found).
     const QDir dir(folder);
     QList<Move> moves;
+    int doneBefore = 0;
+    QString obstacleFile;
+    QString obstacleWhat;
+    QString obstacleWhy;
+    const auto obstacle = [&](const QString &file, const QString &what, const QString &whyText) {
+        if (obstacleWhy.isEmpty()) {
+            obstacleFile = file;
+            obstacleWhat = what;
+            obstacleWhy = whyText;
+        }
+    };
     for (const IntentEntry &e : std::as_const(entries)) {
         why = folderOnTheWay(folder, e.target);
-        if (!why.isEmpty())
-            return refuse(intentPath, why, why);
+        if (!why.isEmpty()) {
+            obstacle(intentPath, why, why);
+            continue;
+        }
         Move m;
         m.entry = &e;
         m.target = dir.filePath(e.target);
@@ -666,33 +759,68 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
             m.temp = dir.filePath(e.temp);
             struct stat st = {};
             if (::lstat(native(m.temp).constData(), &st) != 0) {
-                if (errno == ENOENT)
-                    continue; // renamed before
+                if (errno == ENOENT) {
+                    // Renamed before, when the target is what was written.
+                    // (An intent of an earlier version names no digest: its
+                    // word is taken, as that version took it.)
+                    if (!e.proven() || holds(m.target, e.written)) {
+                        ++doneBefore;
+                        continue;
+                    }
+                    obstacle(
+                        m.target,
+                        QStringLiteral("的新文件“%1”已不在，它也不是那个新文件").arg(shown(m.temp)),
+                        QStringLiteral("“%1”的新文件“%2”已不在，而“%1”也不是那个新文件，"
+                                       "无法知道它是否已经换上")
+                            .arg(shown(m.target), shown(m.temp)));
+                    continue;
+                }
                 why = QStringLiteral("无法读取（%1）").arg(systemReason(errno));
-                return refuse(
-                    m.target, QStringLiteral("的新文件“%1”").arg(shown(m.temp)) + why,
-                    QStringLiteral("“%1”的新文件“%2”").arg(shown(m.target), shown(m.temp)) + why);
+                obstacle(m.target, QStringLiteral("的新文件“%1”").arg(shown(m.temp)) + why,
+                         QStringLiteral("“%1”的新文件“%2”").arg(shown(m.target), shown(m.temp)) +
+                             why);
+                continue;
             }
             // Only a regular file of ours takes a file's place: a link, a
             // pipe or a folder under a temporary name is not what was
             // written.
-            if (!S_ISREG(st.st_mode))
-                return refuse(m.target,
-                              QStringLiteral("的新文件“%1”不是普通文件").arg(shown(m.temp)),
-                              QStringLiteral("“%1”的新文件“%2”不是普通文件")
-                                  .arg(shown(m.target), shown(m.temp)));
+            if (!S_ISREG(st.st_mode)) {
+                obstacle(m.target, QStringLiteral("的新文件“%1”不是普通文件").arg(shown(m.temp)),
+                         QStringLiteral("“%1”的新文件“%2”不是普通文件")
+                             .arg(shown(m.target), shown(m.temp)));
+                continue;
+            }
         }
         // The old file must be one that may be replaced or removed: a
         // folder in its place, or a file the system keeps as it is, would
         // stop the change halfway.
         why = whyNotReplaced(m.target);
-        if (!why.isEmpty())
-            return refuse(m.target, why, QStringLiteral("“%1”").arg(shown(m.target)) + why);
+        if (!why.isEmpty()) {
+            obstacle(m.target, why, QStringLiteral("“%1”").arg(shown(m.target)) + why);
+            continue;
+        }
         struct stat st = {};
         m.hadTarget = ::lstat(native(m.target).constData(), &st) == 0;
-        if (e.remove && !m.hadTarget)
-            continue; // removed before
+        if (e.remove && !m.hadTarget) {
+            ++doneBefore; // removed before
+            continue;
+        }
         moves.append(m);
+    }
+    // What is true of the files when the rest is not done now: none of it
+    // was done, or the part a run before this one did.
+    const auto leftUndone = [&] {
+        return doneBefore == 0 ? QStringLiteral("其中的改动都没有执行")
+                               : QStringLiteral("共%1项改动，之前已完成%2项，其余的还没有执行")
+                                     .arg(entries.size())
+                                     .arg(doneBefore);
+    };
+    if (!obstacleWhy.isEmpty()) {
+        trouble->file = obstacleFile;
+        trouble->what = obstacleWhat;
+        trouble->text =
+            QStringLiteral("所记的修改不能照做（%1），%2").arg(obstacleWhy, leftUndone());
+        return Finished::Untouched;
     }
 
     const auto dropKept = [&moves] {
@@ -734,9 +862,8 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
             trouble->file = m.target;
             trouble->what = what;
             if (restored) {
-                trouble->text = QStringLiteral("所记的修改没有完成：%1；已改动的文件都已还原，"
-                                               "其中的改动都没有执行")
-                                    .arg(failed);
+                trouble->text = QStringLiteral("所记的修改没有完成：%1；这次改动的文件都已还原，%2")
+                                    .arg(failed, leftUndone());
                 return Finished::Untouched;
             }
             trouble->text = QStringLiteral("所记的修改只完成了一部分：%1；"
@@ -867,12 +994,29 @@ Change::Op *Change::find(const QString &resolvedPath)
     return nullptr;
 }
 
+QString Change::intentFolderOf(const QString &resolvedPath) const
+{
+    return m_root.isEmpty() ? QFileInfo(resolvedPath).path()
+                            : QDir::cleanPath(datapath::normalize(m_root));
+}
+
 bool Change::read(const QString &path, QByteArray *content, bool *exists)
 {
     content->clear();
     if (exists)
         *exists = false;
     QString why;
+    // A change recorded earlier in this folder and not yet finished would
+    // replace what is read now: it is finished first, so that this change
+    // is made from the files as it leaves them. One that cannot be finished
+    // keeps this change from landing.
+    const QString folder = intentFolderOf(datapath::resolveForWrite(path));
+    if (!m_readFolders.contains(folder)) {
+        m_readFolders.append(folder);
+        IntentTrouble trouble;
+        if (finishIntent(folder, m_rule, &trouble) != Finished::Done)
+            fail(QDir(folder).filePath(IntentName), trouble.text);
+    }
     if (const Op *op = find(datapath::resolveForWrite(path))) {
         if (op->remove)
             return true;
@@ -960,8 +1104,7 @@ Landed Change::commit()
         return Landed::NotDone;
     if (m_ops.isEmpty())
         return Landed::Done;
-    const QString folder = m_root.isEmpty() ? QFileInfo(m_ops.first().path).path()
-                                            : QDir::cleanPath(datapath::normalize(m_root));
+    const QString folder = intentFolderOf(m_ops.first().path);
     const QString intentPath = QDir(folder).filePath(IntentName);
     // Each file by its name in the intent: relative to the folder.
     QStringList targets;
@@ -987,12 +1130,19 @@ Landed Change::commit()
     }
     if (m_blocked)
         return Landed::NotDone;
-    // An earlier change of this folder that could not be finished comes first:
-    // the files read for this one may be its old ones. Until it is finished
-    // no later change lands.
+    // An earlier change of this folder that could not be finished comes first.
+    // Until it is finished no later change lands; and one finished only now,
+    // after this change read its files there, may have replaced what it read:
+    // this change, made from the old files, is not carried out over it.
     IntentTrouble trouble;
-    if (finishIntent(folder, m_rule, &trouble) != Finished::Done) {
+    bool waited = false;
+    if (finishIntent(folder, m_rule, &trouble, &waited) != Finished::Done) {
         fail(intentPath, trouble.text);
+        return Landed::NotDone;
+    }
+    if (waited && m_readFolders.contains(folder)) {
+        fail(intentPath, QStringLiteral("所记的上一项修改在这项修改读取文件之后才完成，"
+                                        "这项修改是按旧文件做的，没有执行"));
         return Landed::NotDone;
     }
     // Only regular files are replaced or removed, and only ones that can be
@@ -1027,7 +1177,7 @@ Landed Change::commit()
             content.source = op.source;
             content.kind = op.sourceKind;
             QString temp;
-            if (!writeTemp(op.path, content, &temp, &why)) {
+            if (!writeTemp(op.path, content, &temp, &why, &e.written)) {
                 dropTemps();
                 fail(op.path, QStringLiteral("无法写入：") + why);
                 return Landed::NotDone;
@@ -1123,18 +1273,62 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
     return finished;
 }
 
+namespace {
+
+// The names, in folder, of the new files that changes recorded and not yet
+// finished still need: those of an intent in folder itself or in a folder
+// above it (a change with a root spans the folders below it). False when
+// one is there that cannot be read whole: then any file of ours in folder
+// may be one it needs.
+bool waitingNewFiles(const QString &folder, QSet<QString> *names)
+{
+    QDir dir(QDir::cleanPath(QDir(folder).absolutePath()));
+    QString below; // folder, relative to dir
+    for (;;) {
+        const QString intentPath = dir.filePath(IntentName);
+        struct stat st = {};
+        if (::lstat(native(intentPath).constData(), &st) == 0) {
+            QByteArray text;
+            if (readRegular(intentPath, filelimits::Kind::InstallIntent, &text) != Found::File)
+                return false;
+            const QList<QByteArray> lines = text.split('\n');
+            for (const QByteArray &line : lines) {
+                const QList<QByteArray> f = line.split('\t');
+                if (f.size() < 3 || f[0] != "R")
+                    continue;
+                const QString temp = QFile::decodeName(f[1]);
+                const QString parent = temp.section(u'/', 0, -2);
+                if (parent == below)
+                    names->insert(temp.section(u'/', -1));
+            }
+        }
+        if (dir.isRoot())
+            return true;
+        below = below.isEmpty() ? dir.dirName() : dir.dirName() + u'/' + below;
+        if (!dir.cdUp())
+            return true;
+    }
+}
+
+} // namespace
+
 void dropCutWrites(const QString &folder)
 {
-    // A change recorded there and not finished still needs its new files.
+    // A change recorded there or above and not finished still needs its new
+    // files: they stay until it is finished or given up. One recorded in the
+    // folder itself keeps every file of ours there, as it always has.
     struct stat st = {};
     if (::lstat(native(QDir(folder).filePath(IntentName)).constData(), &st) == 0)
+        return;
+    QSet<QString> needed;
+    if (!waitingNewFiles(folder, &needed))
         return;
     DIR *d = ::opendir(native(folder).constData());
     if (!d)
         return;
     while (const dirent *entry = ::readdir(d)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (isOwnTemp(name))
+        if (isOwnTemp(name) && !needed.contains(name))
             dropOwn(QDir(folder).filePath(name));
     }
     ::closedir(d);

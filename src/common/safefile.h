@@ -110,12 +110,18 @@ enum class Landed {
 // written beside its old one first, then one small intent file names the
 // renames and removals, then they are carried out and the intent removed.
 // A start that finds an intent finishes it (finishChanges), so the files are
-// either all old or all new. Every entry of an intent is checked before the
-// first rename, and the old files are kept aside while the renames run: a
-// change that stops halfway all the same puts them back.
+// either all old or all new. The intent records each new file's size and
+// digest: a finish that finds a new file gone takes it for renamed only when
+// its target holds just that, and otherwise refuses the whole intent. Every entry of an intent is
+// checked before the first rename, and the old files are kept aside while the renames run: a change
+// that stops halfway all the same puts them back.
 //
 // Reads go through the change: a file already written or removed by it reads
-// as the change leaves it. A file that is there but cannot be read (see
+// as the change leaves it. An earlier change of the folder that waits for
+// its finish is finished before the first read there, so that nothing is
+// made from files it replaces; one that cannot be finished keeps this change
+// from landing (named in the troubles), and so does one that only the
+// commit finishes after this change read its files. A file that is there but cannot be read (see
 // readRegular) is named in troubles() and is never written or removed by the
 // change: a writer that could not read a file leaves out what it would have
 // made from it.
@@ -186,6 +192,8 @@ private:
         filelimits::Kind sourceKind = filelimits::Kind::Record;
     };
     Op *find(const QString &resolvedPath);
+    // The folder that holds the intent of a change of the file.
+    QString intentFolderOf(const QString &resolvedPath) const;
     // The entry of path, found or added, emptied for its new use.
     Op &opFor(const QString &path);
     void addTrouble(const QString &file, const QString &what);
@@ -193,7 +201,8 @@ private:
     IntentRule m_rule;
     QString m_root;
     QList<Op> m_ops;
-    QStringList m_refused; // resolved paths of files that could not be read
+    QStringList m_refused;     // resolved paths of files that could not be read
+    QStringList m_readFolders; // folders of intents finished before a read
     QList<Trouble> m_troubles;
     bool m_blocked = false;
 };
@@ -229,8 +238,9 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
 // program's own only), as finishChanges does in the folder of the intent:
 // for the other folders a change with a root spans. The same care applies:
 // only where no write of this program can be under way. A folder that holds
-// an intent not yet finished keeps them all: that change still needs its new
-// files.
+// an intent not yet finished keeps them all, and a new file that an intent
+// not yet finished in a folder above names stays too: that change still
+// needs its new files. An intent there that cannot be read keeps them all.
 void dropCutWrites(const QString &folder);
 
 } // namespace safefile

@@ -258,8 +258,9 @@ void finishCompositionAtStart(const QString &dataDir)
         return;
     if (platform::Prompt *prompt = platform::services().prompt)
         prompt->inform(nullptr, QStringLiteral("系统提示"),
-                       QStringLiteral("上次组成的题目无法完成：\r\n%1。\r\n\r\n"
-                                      "请老师检查题库文件夹。")
+                       QStringLiteral("上次组成的题目没有完成：\r\n%1。\r\n\r\n"
+                                      "下次启动时会再试着完成它。"
+                                      "如果每次启动都这样，请老师检查题库文件夹。")
                            .arg(why));
 }
 

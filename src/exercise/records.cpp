@@ -356,8 +356,17 @@ safefile::IntentRule intentRule()
 void finishChanges(const QString &dir)
 {
     QString why;
-    if (!safefile::finishChanges(datapath::resolve(dir), intentRule(), &why))
-        tellTrouble(why);
+    if (safefile::finishChanges(datapath::resolve(dir), intentRule(), &why))
+        return;
+    // The change stays recorded, with its new files, for a later start: no
+    // record is saved until it is finished, since each would be made from
+    // files it is still to replace.
+    if (platform::Prompt *prompt = platform::services().prompt)
+        prompt->inform(nullptr, QStringLiteral("系统提示"),
+                       QStringLiteral("上次练习记录的修改没有完成：\r\n%1。\r\n\r\n"
+                                      "下次启动时会再试着完成它；在它完成之前，练习记录不能保存。"
+                                      "如果每次启动都这样，请检查记录文件夹。")
+                           .arg(why));
 }
 
 void markBookmarked(const QString &dir, ExerciseState &ex)

@@ -179,6 +179,20 @@ void FrmStart::readInfo()
         report(QStringLiteral("readInfo"), 75, error);
 }
 
+void FrmStart::finishLeftChanges(const QString &programDir)
+{
+    // An update that a killed run left half installed comes first: its new
+    // files lie in the folders of the others too.
+    updater::finishInstallAtStart(programDir);
+    // So is a question set whose composition a killed run left half done.
+    installcheck::Problem noData;
+    const QString data = installcheck::dataFolderOf(programDir, &noData);
+    if (!data.isEmpty())
+        questionset::finishCompositionAtStart(data);
+    // A change of records the home page finishes before it reads them, each
+    // time it is built.
+}
+
 QString FrmStart::GetOSVersionOF()
 {
     // The kernel's version is what this desktop numbers its releases by.
@@ -203,14 +217,7 @@ void FrmStart::formLoad()
         home::endProgram(0);
         return;
     }
-    // An update that a killed run left half installed is finished before
-    // anything of the bank is read.
-    updater::finishInstallAtStart(home::programDir());
-    // So is a question set whose composition a killed run left half done.
-    installcheck::Problem noData;
-    const QString data = installcheck::dataFolderOf(home::programDir(), &noData);
-    if (!data.isEmpty())
-        questionset::finishCompositionAtStart(data);
+    finishLeftChanges(home::programDir());
     home::installExerciseHooks();
     readInfo();
     if (!s_unreadable.isEmpty()) {

@@ -23,6 +23,11 @@ public:
     static void readInfo();
     // The operating system's version as "major.minor", or "Unknown".
     static QString GetOSVersionOF();
+    // Finishes, before anything of the bank is read, the changes that a run
+    // before this one recorded and left in its folders: an update's install,
+    // then a question set's composition. What cannot be finished is told,
+    // and waits for a later start.
+    static void finishLeftChanges(const QString &programDir);
 
     void Timer1_Timer();
     void UpdataExe();

@@ -179,6 +179,9 @@ void FrmUpdata::passEnded(const updater::Result &r)
     case Outcome::Declined:
         setNews(r.offered, QStringLiteral("有新版本，本次没有升级。"));
         break;
+    case Outcome::Waiting:
+        setNews(r.offered, QStringLiteral("升级没有全部完成，下次启动时会接着完成。"));
+        break;
     default:
         break;
     }

@@ -205,6 +205,19 @@ QString refusedMessage(const QStringList &refused)
     return text;
 }
 
+// An install recorded but stopped halfway: what is done, what waits, and why.
+QString waitingMessage(const QStringList &why)
+{
+    constexpr int Shown = 8;
+    QString text = QStringLiteral("升级没有全部完成：一部分文件可能已经换成新的，"
+                                  "其余的下次启动时会接着完成。原因：");
+    for (int i = 0; i < why.size() && i < Shown; ++i)
+        text += QStringLiteral("\r\n") + why[i];
+    if (why.size() > Shown)
+        text += QStringLiteral("\r\n……共%1条").arg(why.size());
+    return text + QStringLiteral("\r\n\r\n请重新打开软件！");
+}
+
 class AdvertFetch : public QObject
 {
 public:
@@ -393,9 +406,25 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
         set.append(p.file);
     if (result.refused.isEmpty())
         result.refused = updatecheck::refusals(set, cfg.DataDir, folderName);
-    if (result.refused.isEmpty() && installChecked(set, savedList, &result.refused)) {
+    safefile::Landed landed = safefile::Landed::NotDone;
+    if (result.refused.isEmpty())
+        landed = installChecked(set, savedList, &result.refused);
+    if (landed == safefile::Landed::Done) {
         result.fetched = result.attempted;
         result.installed = true;
+    } else if (landed == safefile::Landed::Recorded) {
+        // Recorded and stopped halfway: part of the files may be new, and
+        // the next start completes the rest. That is what the candidate is
+        // told, with what stopped it.
+        QStringList why = result.refused;
+        result.refused.clear();
+        for (const QString &r : std::as_const(why))
+            note(QStringLiteral("升级没有全部完成：") + r);
+        platform::services().prompt->inform(nullptr, cfg.AppTitle, waitingMessage(why));
+        result.outcome = Outcome::Waiting;
+        if (!exercise())
+            home::endProgram(0);
+        return result;
     }
     if (!result.refused.isEmpty()) {
         for (const QString &r : std::as_const(result.refused))
@@ -445,8 +474,8 @@ safefile::IntentRule installRule(const QString &dataFolderName)
             /*replacesUnreadable=*/true};
 }
 
-bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
-                    QStringList *refused)
+safefile::Landed installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
+                                QStringList *refused)
 {
     const QString folderName = updatelist::dataFolderName(home::programDir(), app().cfg.DataDir);
     safefile::Change change(installRule(folderName), home::programDir());
@@ -457,14 +486,15 @@ bool installChecked(const QList<updatecheck::Staged> &files, const QString &list
         change.writeFrom(f.installed, f.staged, updatecheck::limitOf(f));
     change.writeFrom(home::dataFile(QStringLiteral("288895")), datapath::resolve(listPath),
                      filelimits::Kind::UpdateList);
-    switch (change.commit()) {
-    case safefile::Landed::Done:
+    const safefile::Landed landed = change.commit();
+    if (landed == safefile::Landed::Done)
+        return landed;
     // Recorded: its intent stands, and what a refused rename left undone
-    // the next start completes.
-    case safefile::Landed::Recorded:
-        return true;
-    case safefile::Landed::NotDone:
-        break;
+    // the next start completes; its troubles say what stopped it.
+    if (landed == safefile::Landed::Recorded) {
+        for (const safefile::Change::Trouble &t : change.troubles())
+            refused->append(QFileInfo(t.file).fileName() + QStringLiteral("：") + t.what);
+        return landed;
     }
     for (const safefile::Change::Trouble &t : change.troubles()) {
         const QString name = QFileInfo(t.file).fileName();
@@ -475,7 +505,7 @@ bool installChecked(const QList<updatecheck::Staged> &files, const QString &list
         else
             refused->append(name + QStringLiteral("：无法写入（") + t.what + QStringLiteral("）"));
     }
-    return false;
+    return landed;
 }
 
 bool installPending(const QString &programDir)
@@ -508,8 +538,9 @@ void finishInstallAtStart(const QString &programDir)
         return;
     if (platform::Prompt *prompt = platform::services().prompt)
         prompt->inform(nullptr, QStringLiteral("系统提示"),
-                       QStringLiteral("上次的题库升级无法完成：\r\n%1。\r\n\r\n"
-                                      "请重新升级题库，或请老师检查题库。")
+                       QStringLiteral("上次的题库升级没有完成：\r\n%1。\r\n\r\n"
+                                      "下次启动时会再试着完成它；在它完成之前，题库不能再升级。"
+                                      "如果每次启动都这样，请老师检查题库。")
                            .arg(why));
 }
 

@@ -25,6 +25,7 @@ enum class Outcome {
     Declined,     // the candidate did not want the update
     Cancelled,    // the candidate cancelled the downloads: nothing changed
     Refused,      // a file could not be fetched or failed its check: nothing changed
+    Waiting,      // the install was recorded but stopped halfway: the next start completes it
     Updated,      // the accepted pass ran to its end
 };
 
@@ -74,13 +75,14 @@ safefile::IntentRule installRule(const QString &dataFolderName);
 // the installed one) as one change spanning the program folder: a kill at
 // any moment leaves the old bank with the old version or the new bank with
 // the new one, and a start finishes what a kill left (finishInstall). Each
-// file is copied from its staged one a piece at a time. True when the
-// install landed, or was recorded and is completed by the next start; false
-// with the reasons in *refused ("name：why") when nothing was changed, among
-// them an earlier install that could not be finished (named by its intent,
-// with why), which keeps every later one out.
-bool installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
-                    QStringList *refused);
+// file is copied from its staged one a piece at a time. Done when the
+// install landed; Recorded when it was recorded but stopped halfway, with
+// what stopped it in *refused, and the next start completes it; NotDone with
+// the reasons in *refused ("name：why") when nothing was changed, among them
+// an earlier install that could not be finished (named by its intent, with
+// why), which keeps every later one out.
+safefile::Landed installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
+                                QStringList *refused);
 
 // True when an install that a run left half done waits in programDir.
 bool installPending(const QString &programDir);

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/gbk.h"
+#include "home/updatelist.h"
 
 #include "homefixture.h"
 
@@ -212,6 +213,26 @@ QStringList Install::filesNamed(const QString &part) const
             found.append(f);
     }
     return found;
+}
+
+Staging::Staging(const QList<QPair<QString, QByteArray>> &newFiles, const QByteArray &newList)
+    : files(newFiles), list(newList)
+{
+    for (const auto &f : std::as_const(files)) {
+        QFile out(dir.filePath(QFileInfo(f.first).fileName()));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(f.second);
+    }
+}
+
+QList<updatecheck::Staged> Staging::set(const Install &inst) const
+{
+    QList<updatecheck::Staged> out;
+    for (const auto &f : std::as_const(files)) {
+        const QString name = QFileInfo(f.first).fileName();
+        out.append({updatelist::FileKind::Picture, name, dir.filePath(name), inst.path(f.first)});
+    }
+    return out;
 }
 
 } // namespace updatefixture

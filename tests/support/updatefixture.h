@@ -1,8 +1,12 @@
 #pragma once
 
+#include "home/updatecheck.h"
+
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,6 +67,21 @@ struct Install
     QMap<QString, QByteArray> snapshot() const;
     // Every file under the root whose name contains part.
     QStringList filesNamed(const QString &part) const;
+};
+
+// An update's checked files waiting in a staging folder, each under its
+// path in the installation, and the fetched list whose version becomes the
+// installed one.
+struct Staging
+{
+    Staging(const QList<QPair<QString, QByteArray>> &files, const QByteArray &list);
+
+    QTemporaryDir dir;
+    QList<QPair<QString, QByteArray>> files;
+    QByteArray list;
+
+    // The set as the pass hands it to the install, for the installation.
+    QList<updatecheck::Staged> set(const Install &inst) const;
 };
 
 } // namespace updatefixture

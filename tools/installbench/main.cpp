@@ -100,7 +100,7 @@ bool measure(const Update &u, double *before, double *during)
         if (resetPeak()) {
             peaks[0] = bench::peakKilobytes();
             QStringList refused;
-            if (updater::installChecked(u.staged, u.list, &refused))
+            if (updater::installChecked(u.staged, u.list, &refused) == safefile::Landed::Done)
                 peaks[1] = bench::peakKilobytes();
         }
         const bool sent = ::write(fds[1], peaks, sizeof peaks) == ssize_t(sizeof peaks);

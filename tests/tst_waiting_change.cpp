@@ -1,0 +1,471 @@
+// A change of several files that a start cannot finish waits for a later
+// one. Each kind of change (an update's install, a change of records, a
+// question set's composition) is killed at every step that lands on disk;
+// a first start then meets something that keeps the rest from being done
+// (a file marked immutable, a read-only file, a folder that refuses the
+// rename), and a second start comes once it is gone. Between the two starts
+// nothing the change still needs is deleted and the notice says what is
+// true of the files; after the second every file is old, or every file is
+// new once the change was recorded.
+#include "common/appstate.h"
+#include "common/gbk.h"
+#include "common/safefile.h"
+#include "exercise/questionset.h"
+#include "exercise/records.h"
+#include "home/frmstart.h"
+#include "home/updatecheck.h"
+#include "home/updater.h"
+#include "platform/fakes.h"
+
+#include "fileflags.h"
+#include "killsteps.h"
+#include "ordinaryuser.h"
+#include "updatefixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace updatefixture;
+
+namespace {
+
+enum class Kind {
+    Update,
+    Records,
+    Composition,
+};
+
+enum class Obstacle {
+    Immutable,    // the file the change replaces last is marked immutable
+    ReadOnly,     // that file may not be written by the user
+    RenameRefused // the folder that holds it takes no rename
+};
+
+const QString NewVersion = QStringLiteral("202612130000");
+
+// The update's new files, waiting in staging, and the fetched list.
+Staging staged()
+{
+    return Staging(
+        {{QStringLiteral("tkdata/288870.mxy"), unitTasks(0, 3, QStringLiteral("（新）"))},
+         {QStringLiteral("examdata/006188.mxy"), jpegPicture()},
+         {QStringLiteral("sMenu.sys"), menuFile()}},
+        listBody({NewVersion, QStringLiteral("D202001010000288870")}));
+}
+
+// An installation ready for a change of the kind, with the files it
+// replaces in place.
+std::unique_ptr<Install> freshInstall(Kind kind, const Staging &staging)
+{
+    auto inst = std::make_unique<Install>();
+    switch (kind) {
+    case Kind::Update:
+        inst->write(QStringLiteral("ksdata/288895.mxy"), staging.list);
+        inst->write(QStringLiteral("examdata/006188.mxy"), picture());
+        break;
+    case Kind::Records:
+        inst->write(QStringLiteral("ksdata/288862.mxy"), "0303\r\n");
+        inst->write(QStringLiteral("ksdata/288872.mxy"), "F\r\n");
+        break;
+    case Kind::Composition:
+        inst->write(QStringLiteral("tkdata/288819.mxy"), "old steps\r\n");
+        inst->write(QStringLiteral("tkdata/288869.mxy"), "old tasks\r\n");
+        break;
+    }
+    return inst;
+}
+
+// The folder of the change's intent, relative to the program folder.
+QString intentFolder(Kind kind)
+{
+    switch (kind) {
+    case Kind::Update:
+        return QString();
+    case Kind::Records:
+        return QStringLiteral("ksdata/");
+    case Kind::Composition:
+        return QStringLiteral("tkdata/");
+    }
+    return QString();
+}
+
+// Questions of the unit's bookmarks: the code (unit * 100 + item) marked.
+std::unique_ptr<ExerciseState> marked(int code)
+{
+    auto ex = std::make_unique<ExerciseState>();
+    ex->QuestionCount = 1;
+    ex->QuestionCode[1] = code;
+    ex->QuestionState[1] = 2;
+    return ex;
+}
+
+void change(Kind kind, const Install &inst, const Staging &staging)
+{
+    switch (kind) {
+    case Kind::Update: {
+        QStringList refused;
+        updater::installChecked(staging.set(inst), inst.path(QStringLiteral("ksdata/288895.mxy")),
+                                &refused);
+        break;
+    }
+    case Kind::Records:
+        records::addBookmarks(inst.path(QStringLiteral("ksdata")), *marked(101));
+        break;
+    case Kind::Composition:
+        questionset::composeSet(inst.path(QStringLiteral("tkdata")), QStringLiteral("00010002"),
+                                19);
+        break;
+    }
+}
+
+// The files of the installation as the candidate's program sees them: no
+// temporary file, intent or run log.
+QMap<QString, QByteArray> bankOf(const Install &inst)
+{
+    QMap<QString, QByteArray> files = inst.snapshot();
+    for (auto it = files.begin(); it != files.end();) {
+        if (it.key().contains(QLatin1String(".~examsim-")) ||
+            it.key().endsWith(safefile::intentName()) ||
+            it.key() == QLatin1String("ksdata/run.txt"))
+            it = files.erase(it);
+        else
+            ++it;
+    }
+    return files;
+}
+
+// The renames an intent names: (new file, target), relative to the program
+// folder.
+QList<QPair<QString, QString>> renamesOf(const Install &inst, const QString &folder)
+{
+    QList<QPair<QString, QString>> renames;
+    const QList<QByteArray> lines = inst.read(folder + safefile::intentName()).split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() >= 3 && f[0] == "R")
+            renames.append({folder + QString::fromUtf8(f[1]), folder + QString::fromUtf8(f[2])});
+    }
+    return renames;
+}
+
+// The first step after which the change's intent is on disk: every kill
+// from there on leaves a change that happened. Found on copies.
+int intentStep(Kind kind, const Staging &staging, int steps)
+{
+    for (int k = 1; k <= steps; ++k) {
+        std::unique_ptr<Install> probe = freshInstall(kind, staging);
+        if (!killsteps::killedAt(k, [&] { change(kind, *probe, staging); }))
+            return 0;
+        if (QFile::exists(probe->path(intentFolder(kind) + safefile::intentName())))
+            return k;
+    }
+    return 0;
+}
+
+// A start as the program makes it: what a run before left is finished before
+// the bank is read, and the home page finishes a change of records before
+// it reads them.
+void start(const Install &inst)
+{
+    FrmStart::finishLeftChanges(inst.prog);
+    records::finishChanges(inst.path(QStringLiteral("ksdata")));
+}
+
+// Puts the obstacle in the way of target; false when this system does not
+// let the test do it.
+bool block(Obstacle obstacle, const Install &inst, const QString &target)
+{
+    const QString path = inst.path(target);
+    switch (obstacle) {
+    case Obstacle::Immutable:
+        return fileflags::set(path, fileflags::Flag::Immutable);
+    case Obstacle::ReadOnly:
+        return AsOrdinaryUser::openUp(inst.root.path(), inst.prog, true) &&
+               ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
+    case Obstacle::RenameRefused:
+        return AsOrdinaryUser::openUp(inst.root.path(), inst.prog, true) &&
+               ::chmod(QFile::encodeName(QFileInfo(path).path()).constData(), 0555) == 0;
+    }
+    return false;
+}
+
+void unblock(Obstacle obstacle, const Install &inst, const QString &target)
+{
+    const QString path = inst.path(target);
+    switch (obstacle) {
+    case Obstacle::Immutable:
+        fileflags::set(path, fileflags::Flag::Immutable, false);
+        break;
+    case Obstacle::ReadOnly:
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        break;
+    case Obstacle::RenameRefused:
+        ::chmod(QFile::encodeName(QFileInfo(path).path()).constData(), 0755);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Obstacle)
+
+class TstWaitingChange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void changeWaitsWholeAcrossTwoStarts_data();
+    void changeWaitsWholeAcrossTwoStarts();
+    void recordChangeMadeAfterAWaitingOneKeepsIt();
+    void changeReadBeforeAnotherLandsIsRefused();
+    void lostNewFileIsNotTakenForRenamed();
+
+private:
+    platform::FakePrompt m_prompt;
+    std::unique_ptr<platform::ScopedServices> m_services;
+};
+
+void TstWaitingChange::init()
+{
+    resetAppState();
+    m_prompt = platform::FakePrompt();
+    platform::Services s;
+    s.prompt = &m_prompt;
+    m_services = std::make_unique<platform::ScopedServices>(s);
+}
+
+void TstWaitingChange::cleanup()
+{
+    m_services.reset();
+}
+
+void TstWaitingChange::changeWaitsWholeAcrossTwoStarts_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Obstacle>("obstacle");
+    const QList<QPair<const char *, Kind>> kinds = {
+        {"update", Kind::Update},
+        {"records", Kind::Records},
+        {"set composition", Kind::Composition},
+    };
+    const QList<QPair<const char *, Obstacle>> obstacles = {
+        {"immutable file", Obstacle::Immutable},
+        {"read-only file", Obstacle::ReadOnly},
+        {"refused rename", Obstacle::RenameRefused},
+    };
+    for (const auto &k : kinds)
+        for (const auto &o : obstacles)
+            QTest::addRow("%s, %s", k.first, o.first) << k.second << o.second;
+}
+
+void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Obstacle, obstacle);
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    const QString folder = intentFolder(kind);
+
+    // The files before the change and after it, the change's steps counted.
+    std::unique_ptr<Install> model = freshInstall(kind, staging);
+    const auto oldFiles = bankOf(*model);
+    const int steps = killsteps::countSteps([&] { change(kind, *model, staging); });
+    const auto newFiles = bankOf(*model);
+    QVERIFY(newFiles != oldFiles);
+    model.reset();
+    const int recordedAt = intentStep(kind, staging, steps);
+    QVERIFY(recordedAt > 0);
+
+    int waited = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        std::unique_ptr<Install> inst = freshInstall(kind, staging);
+        const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
+        QVERIFY2(killsteps::killedAt(k, [&] { change(kind, *inst, staging); }), qPrintable(at));
+        const bool recorded = k >= recordedAt;
+        const bool waiting = QFile::exists(inst->path(folder + safefile::intentName()));
+        const auto renames = renamesOf(*inst, folder);
+        // The obstacle stands before the file the change replaces last.
+        const QString blocked = waiting ? renames.last().second : QString();
+        if (waiting && !block(obstacle, *inst, blocked))
+            QSKIP("the system does not let this test keep a file from being changed");
+
+        m_prompt.questions.clear();
+        {
+            // Permissions bind an ordinary user only.
+            std::unique_ptr<AsOrdinaryUser> user;
+            if (obstacle != Obstacle::Immutable) {
+                QVERIFY(AsOrdinaryUser::openUp(inst->root.path(), inst->prog, true));
+                user = std::make_unique<AsOrdinaryUser>();
+            }
+            start(*inst);
+        }
+        const auto between = bankOf(*inst);
+        const QStringList firstNotices = m_prompt.questions;
+        if (!firstNotices.isEmpty()) {
+            QVERIFY2(recorded, qPrintable(at + firstNotices.join(u'\n')));
+            QVERIFY(QFile::exists(inst->path(folder + safefile::intentName())));
+            ++waited;
+            // Every new file the change still needs is there.
+            for (const auto &r : renames)
+                QVERIFY2(QFile::exists(inst->path(r.first)) ||
+                             between.value(r.second) == newFiles.value(r.second),
+                         qPrintable(at + r.first + QStringLiteral(" was deleted")));
+            // One notice, true of the files.
+            QCOMPARE(firstNotices.size(), 1);
+            const QString told = firstNotices.first();
+            QVERIFY2(told.contains(safefile::intentName()), qPrintable(at + told));
+            QVERIFY2(told.contains(QStringLiteral("下次启动时会再试")), qPrintable(at + told));
+            if (between == oldFiles) {
+                QVERIFY2(told.contains(QStringLiteral("其中的改动都没有执行")),
+                         qPrintable(at + told));
+            } else {
+                QVERIFY2(!told.contains(QStringLiteral("都没有执行")), qPrintable(at + told));
+                QVERIFY2(told.contains(QStringLiteral("之前已完成")), qPrintable(at + told));
+            }
+        } else {
+            QVERIFY2(between == (recorded ? newFiles : oldFiles),
+                     qPrintable(at + killsteps::mixture(between, oldFiles, newFiles)));
+        }
+
+        // Once the obstacle is gone the next start finishes it.
+        if (waiting)
+            unblock(obstacle, *inst, blocked);
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        const auto after = bankOf(*inst);
+        QVERIFY2(after == (recorded ? newFiles : oldFiles),
+                 qPrintable(at + killsteps::mixture(after, oldFiles, newFiles)));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        QVERIFY(!QFile::exists(inst->path(folder + safefile::intentName())));
+    }
+    // Some kills came after the intent and before its end.
+    QVERIFY(waited > 0);
+}
+
+// A change of records recorded and left by a run, which the start could not
+// finish, is finished before the next change of records reads its files:
+// the bookmark it adds stays beside the one added after it.
+void TstWaitingChange::recordChangeMadeAfterAWaitingOneKeepsIt()
+{
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    std::unique_ptr<Install> model = freshInstall(Kind::Records, staging);
+    const int steps = killsteps::countSteps([&] { change(Kind::Records, *model, staging); });
+    model.reset();
+    int waited = 0;
+    for (int k = 1; k <= steps; ++k) {
+        std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
+        const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
+        QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Records, *inst, staging); }));
+        if (!QFile::exists(inst->path(QStringLiteral("ksdata/") + safefile::intentName())))
+            continue;
+        const QString flags = QStringLiteral("ksdata/288872.mxy");
+        if (!fileflags::set(inst->path(flags), fileflags::Flag::Immutable))
+            QSKIP("the system does not let this test mark files");
+        m_prompt.questions.clear();
+        start(*inst);
+        if (!QFile::exists(inst->path(QStringLiteral("ksdata/") + safefile::intentName())))
+            continue; // the kill came after the flags were renamed
+        ++waited;
+        QCOMPARE(m_prompt.questions.size(), 1);
+        // The mark goes; the next exercise adds its own bookmark.
+        QVERIFY(fileflags::set(inst->path(flags), fileflags::Flag::Immutable, false));
+        m_prompt.questions.clear();
+        records::addBookmarks(inst->path(QStringLiteral("ksdata")), *marked(202));
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+        QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), QByteArray("030301010202\r\n"));
+        QCOMPARE(inst->read(flags), QByteArray("FFF\r\n"));
+    }
+    QVERIFY(waited > 0);
+}
+
+// A change that read its files before an earlier change of their folder
+// was recorded and left is not carried out over it: made from the old files,
+// it would undo what the other did. Its caller is told, and a change that
+// reads again lands.
+void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
+{
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
+    const QString dir = inst->path(QStringLiteral("ksdata"));
+    const QString list = records::bookmarkPath(dir);
+    const QString flags = records::bookmarkFlagsPath(dir);
+
+    records::Change late;
+    QString listLine;
+    QVERIFY(late.readFirstLine(list, &listLine));
+    QCOMPARE(listLine, QStringLiteral("0303"));
+    // Meanwhile another run's change is recorded and left: killed at the
+    // first step after which its intent is on disk.
+    const int recordedAt = intentStep(Kind::Records, staging, 100);
+    QVERIFY(recordedAt > 0);
+    QVERIFY(killsteps::killedAt(recordedAt, [&] { change(Kind::Records, *inst, staging); }));
+    late.writeLine(list, listLine + QStringLiteral("0202"));
+    late.writeLine(flags, QStringLiteral("FF"));
+
+    QCOMPARE(late.commit(), safefile::Landed::NotDone);
+    QVERIFY2(late.troubleText().contains(safefile::intentName()), qPrintable(late.troubleText()));
+    // The earlier change is done, and this one is not.
+    QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), QByteArray("03030101\r\n"));
+    QCOMPARE(inst->read(QStringLiteral("ksdata/288872.mxy")), QByteArray("FF\r\n"));
+    // Read again, it lands over what is there now.
+    records::addBookmarks(dir, *marked(202));
+    QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), QByteArray("030301010202\r\n"));
+}
+
+// A new file that is gone is taken for renamed into place only when its
+// target holds what was written; a target that is something else means the
+// new file was lost, and nothing of the change is done.
+void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
+{
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
+    const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
+    model.reset();
+    int lost = 0;
+    for (int k = 1; k <= steps; ++k) {
+        std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
+        QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }));
+        const auto renames = renamesOf(*inst, QString());
+        if (renames.isEmpty() || !QFile::exists(inst->path(renames.last().first)))
+            continue;
+        // The last new file, not yet renamed, goes missing.
+        ++lost;
+        QVERIFY(QFile::remove(inst->path(renames.last().first)));
+        const auto before = bankOf(*inst);
+        m_prompt.questions.clear();
+        start(*inst);
+        // Nothing of it is done, and the new files it names stay.
+        QCOMPARE(bankOf(*inst), before);
+        for (qsizetype i = 0; i + 1 < renames.size(); ++i)
+            QVERIFY2(QFile::exists(inst->path(renames[i].first)) ||
+                         inst->read(renames[i].second) == before.value(renames[i].second),
+                     qPrintable(renames[i].first + QStringLiteral(" was deleted")));
+        QVERIFY(QFile::exists(inst->path(safefile::intentName())));
+        QCOMPARE(m_prompt.questions.size(), 1);
+        QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("已不在")),
+                 qPrintable(m_prompt.questions.first()));
+    }
+    QVERIFY(lost > 0);
+}
+
+QTEST_MAIN(TstWaitingChange)
+#include "tst_waiting_change.moc"
