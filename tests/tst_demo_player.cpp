@@ -74,6 +74,7 @@ private slots:
     void missingStepFileEnds();
     void jumpsAndJumpBeyondTheQuestion();
     void wayThatEndsTheQuestionChosen();
+    void stepLaidOutAThirdTimeStopsTheReplay();
     void stepsTheSetUpAnswersArePassed_data();
     void stepsTheSetUpAnswersArePassed();
     void listEntryBelowTheViewScrolledTo_data();
@@ -563,6 +564,35 @@ void TstDemoPlayer::wayThatEndsTheQuestionChosen()
     QVERIFY(!w->stopReason().isEmpty());
     // The note stays for three seconds before the window closes.
     QVERIFY(m_fx->clock().now() >= 3000);
+}
+
+void TstDemoPlayer::stepLaidOutAThirdTimeStopsTheReplay()
+{
+    // Step 2's first pick names a tool on a tab that is not shown, and
+    // would go on to the end: the way ahead is reckoned through it. The
+    // pointer can only reach the second pick, which goes back to step 1.
+    // Only the stop on a step laid out a third time ends the round.
+    RecordBuilder pick;
+    pick.mainTab(1)
+        .action(QStringLiteral("7000"))
+        .hint(300, 8000, 1)
+        .descriptor(1, QStringLiteral("H120100000"))
+        .descriptor(2, QStringLiteral("H010300001"));
+    FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300)), pick, endStep()});
+    QList<int> laidOut;
+    QString hint;
+    QVERIFY(runUntil(
+        [&] {
+            if (!m_fx->ended && (laidOut.isEmpty() || laidOut.last() != w->DemoStep))
+                laidOut << w->DemoStep;
+            if (!m_fx->ended)
+                hint = w->hintCaption();
+            return m_fx->ended;
+        },
+        60'000));
+    QCOMPARE(laidOut, QList<int>({1, 2, 1, 2, 1}));
+    QVERIFY2(hint.contains(QStringLiteral("已演示过两次")), qPrintable(hint));
+    QVERIFY2(w->stopReason().contains(QLatin1String("third time")), qPrintable(w->stopReason()));
 }
 
 void TstDemoPlayer::stepsTheSetUpAnswersArePassed_data()

@@ -280,7 +280,11 @@ private:
     void stopWithNote(const QString &note, const QString &why);
     // The step just laid out comes round again: true when the replay stops
     // there (a question whose every way loops stops after its first round;
-    // no step is shown a third time).
+    // no step is shown a third time). The way ahead is reckoned from the
+    // records alone: where the pointer can reach only another way than the
+    // one reckoned (a ribbon step whose first pick lies on a tab not
+    // shown), the replay may come back to a step the reckoning says leads
+    // on, and only the third showing stops it.
     bool stopsOnReturn();
     // The window's set-up answers a step that starts on its answer.
     bool setUpAnswered(const StepRecord &rec, bool textWritten) const;
