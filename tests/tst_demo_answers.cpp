@@ -104,10 +104,10 @@ QList<Fixture> fixtures()
     // A box lower than one row, the entry below and above the initial one:
     // the arrows bring the entry's top to the box's top.
     f.append({"list lower than a row, entry below",
-              {hinted("L002").textBox(QRect(3000, 3000, 1500, 150)).initialText(0).expectedText(3)},
+              {hinted("L002").textBox(QRect(3000, 3000, 1500, 120)).initialText(0).expectedText(3)},
               {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")}});
     f.append({"list lower than a row, entry above",
-              {hinted("L002").textBox(QRect(3000, 3000, 1500, 150)).initialText(9).expectedText(3)},
+              {hinted("L002").textBox(QRect(3000, 3000, 1500, 120)).initialText(9).expectedText(3)},
               {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")}});
     // The second box compares the whole text, "|" and all.
     f.append({"0021 answer with \"|\"",

@@ -685,9 +685,9 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo_data()
     for (const auto &sc : scales) {
         QTest::addRow("a few rows, the last entry @%s", sc.name) << sc.scale << 1200 << 0 << 9;
         QTest::addRow("a few rows, an entry above @%s", sc.name) << sc.scale << 1200 << 9 << 1;
-        QTest::addRow("less than a row, down @%s", sc.name) << sc.scale << 150 << 0 << 3;
-        QTest::addRow("less than a row, up @%s", sc.name) << sc.scale << 150 << 9 << 3;
-        QTest::addRow("less than a row, the last entry @%s", sc.name) << sc.scale << 150 << 0 << 9;
+        QTest::addRow("less than a row, down @%s", sc.name) << sc.scale << 120 << 0 << 3;
+        QTest::addRow("less than a row, up @%s", sc.name) << sc.scale << 120 << 9 << 3;
+        QTest::addRow("less than a row, the last entry @%s", sc.name) << sc.scale << 120 << 0 << 9;
         QTest::addRow("one row, down @%s", sc.name) << sc.scale << 0 << 0 << 3;
         QTest::addRow("one row, up @%s", sc.name) << sc.scale << 0 << 9 << 2;
     }
@@ -713,7 +713,8 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
             .expectedText(expected);
         return list;
     };
-    if (boxHeight == 0) {
+    const bool oneRow = boxHeight == 0;
+    if (oneRow) {
         // The box as high as a row at this scale, in whole twips.
         FrmYanShi *w = start({listStep(1200), endStep()}, texts);
         QVERIFY(w);
@@ -730,10 +731,12 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
     QListWidget *l = w->LstLA;
     const QRect view = l->viewport()->rect();
     const QRect entry = l->visualItemRect(l->item(expected));
-    if (boxHeight < 1200)
+    // The box as the row asks: lower than the row, or exactly as high.
+    if (boxHeight < 1200) {
         QVERIFY2(
-            entry.height() >= view.height(),
+            oneRow ? entry.height() == view.height() : entry.height() > view.height(),
             qPrintable(QStringLiteral("row %1, box %2").arg(entry.height()).arg(view.height())));
+    }
     const bool outOfView = !view.contains(entry);
     QList<DemoAction> clicks;
     QList<bool> inView;
