@@ -4,6 +4,7 @@
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/infocode.h"
+#include "common/listreach.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "common/twips.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +67,7 @@ private slots:
     void fitLabelShrinksBeforeEliding();
     void fitLabelWrapsIntoEvenLines();
     void fitLabelElidesATallText();
+    void listReachStopsWhereArrowsLeadNowhere();
 };
 
 void TstCommon::val_data()
@@ -787,6 +791,51 @@ void TstCommon::fitLabelElidesATallText()
     l.resize(l.width(), fm.lineSpacing() * 4);
     QVERIFY(!l.isElided());
     QCOMPARE(l.shownLines().size(), 4);
+}
+
+void TstCommon::listReachStopsWhereArrowsLeadNowhere()
+{
+    // Ten rows in a view lower than one; the hand is after row 6.
+    QListWidget list;
+    for (int i = 0; i < 10; ++i)
+        list.addItem(QString(QChar(u'a' + i)));
+    list.resize(120, 8);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QScrollBar *bar = list.verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    using listreach::Way;
+
+    // A click that does not move the list: the bar's value comes back to
+    // one seen, and the hand stops on the row where it stands.
+    listreach::Approach still;
+    QCOMPARE(still.next(&list, 6).way, Way::ArrowDown);
+    const listreach::Reach stop = still.next(&list, 6);
+    QCOMPARE(stop.way, Way::OutOfReach);
+    QCOMPARE(stop.in, list.viewport());
+
+    // Arrows that move the list a pixel a click: no more clicks than rows.
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    bar->setSingleStep(1);
+    bar->setValue(0);
+    listreach::Approach slow;
+    int clicks = 0;
+    listreach::Reach r = slow.next(&list, 6);
+    for (; r.way == Way::ArrowDown && clicks <= 20; r = slow.next(&list, 6)) {
+        ++clicks;
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    QCOMPARE(r.way, Way::OutOfReach);
+    QCOMPARE(clicks, list.count());
+
+    // A row taller than the view is in view with its top at the view's top.
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    listreach::Approach reach;
+    for (r = reach.next(&list, 6); r.way == Way::ArrowDown; r = reach.next(&list, 6))
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(r.way, Way::OnRow);
+    QCOMPARE(list.visualItemRect(list.item(6)).top(), 0);
+    QCOMPARE(list.indexAt(r.at).row(), 6);
 }
 
 QTEST_MAIN(TstCommon)

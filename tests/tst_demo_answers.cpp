@@ -101,6 +101,14 @@ QList<Fixture> fixtures()
         {"list entry below the view",
          {hinted("L002").textBox(QRect(3000, 3000, 1500, 1200)).initialText(0).expectedText(9)},
          {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")}});
+    // A box lower than one row, the entry below and above the initial one:
+    // the arrows bring the entry's top to the box's top.
+    f.append({"list lower than a row, entry below",
+              {hinted("L002").textBox(QRect(3000, 3000, 1500, 120)).initialText(0).expectedText(3)},
+              {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")}});
+    f.append({"list lower than a row, entry above",
+              {hinted("L002").textBox(QRect(3000, 3000, 1500, 120)).initialText(9).expectedText(3)},
+              {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")}});
     // The second box compares the whole text, "|" and all.
     f.append({"0021 answer with \"|\"",
               {hinted("0021").textBox(box).expectedText(2)},

@@ -74,6 +74,7 @@ private slots:
     void missingStepFileEnds();
     void jumpsAndJumpBeyondTheQuestion();
     void wayThatEndsTheQuestionChosen();
+    void stepLaidOutAThirdTimeStopsTheReplay();
     void stepsTheSetUpAnswersArePassed_data();
     void stepsTheSetUpAnswersArePassed();
     void listEntryBelowTheViewScrolledTo_data();
@@ -565,6 +566,35 @@ void TstDemoPlayer::wayThatEndsTheQuestionChosen()
     QVERIFY(m_fx->clock().now() >= 3000);
 }
 
+void TstDemoPlayer::stepLaidOutAThirdTimeStopsTheReplay()
+{
+    // Step 2's first pick names a tool on a tab that is not shown, and
+    // would go on to the end: the way ahead is reckoned through it. The
+    // pointer can only reach the second pick, which goes back to step 1.
+    // Only the stop on a step laid out a third time ends the round.
+    RecordBuilder pick;
+    pick.mainTab(1)
+        .action(QStringLiteral("7000"))
+        .hint(300, 8000, 1)
+        .descriptor(1, QStringLiteral("H120100000"))
+        .descriptor(2, QStringLiteral("H010300001"));
+    FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300)), pick, endStep()});
+    QList<int> laidOut;
+    QString hint;
+    QVERIFY(runUntil(
+        [&] {
+            if (!m_fx->ended && (laidOut.isEmpty() || laidOut.last() != w->DemoStep))
+                laidOut << w->DemoStep;
+            if (!m_fx->ended)
+                hint = w->hintCaption();
+            return m_fx->ended;
+        },
+        60'000));
+    QCOMPARE(laidOut, QList<int>({1, 2, 1, 2, 1}));
+    QVERIFY2(hint.contains(QStringLiteral("已演示过两次")), qPrintable(hint));
+    QVERIFY2(w->stopReason().contains(QLatin1String("third time")), qPrintable(w->stopReason()));
+}
+
 void TstDemoPlayer::stepsTheSetUpAnswersArePassed_data()
 {
     // The window writes the initial text into its box and selects the
@@ -640,30 +670,74 @@ void TstDemoPlayer::stepsTheSetUpAnswersArePassed()
 
 void TstDemoPlayer::listEntryBelowTheViewScrolledTo_data()
 {
+    // Ten entries in boxes of several heights: a few rows, less than one
+    // row, exactly one row (0 here: measured at the scale); the entry below
+    // the initial one or above it.
     QTest::addColumn<double>("scale");
-    QTest::newRow("1") << 1.0;
-    QTest::newRow("2/3") << 2.0 / 3.0;
-    QTest::newRow("2") << 2.0;
+    QTest::addColumn<int>("boxHeight");
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("expected");
+    const struct
+    {
+        const char *name;
+        double scale;
+    } scales[] = {{"1", 1.0}, {"2/3", 2.0 / 3.0}, {"2", 2.0}};
+    for (const auto &sc : scales) {
+        QTest::addRow("a few rows, the last entry @%s", sc.name) << sc.scale << 1200 << 0 << 9;
+        QTest::addRow("a few rows, an entry above @%s", sc.name) << sc.scale << 1200 << 9 << 1;
+        QTest::addRow("less than a row, down @%s", sc.name) << sc.scale << 120 << 0 << 3;
+        QTest::addRow("less than a row, up @%s", sc.name) << sc.scale << 120 << 9 << 3;
+        QTest::addRow("less than a row, the last entry @%s", sc.name) << sc.scale << 120 << 0 << 9;
+        QTest::addRow("one row, down @%s", sc.name) << sc.scale << 0 << 0 << 3;
+        QTest::addRow("one row, up @%s", sc.name) << sc.scale << 0 << 9 << 2;
+    }
 }
 
 void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
 {
-    // Ten entries in a box a few rows high, the last expected: the pointer
-    // clicks the scroll bar's arrow until the entry is in view, then the
-    // entry where it stands.
+    // The pointer clicks the scroll bar's arrow until the entry is in view
+    // (an entry taller than the box once its top is at the box's top), then
+    // the entry where it stands; never more clicks than the list has rows.
     QFETCH(double, scale);
+    QFETCH(int, boxHeight);
+    QFETCH(int, initial);
+    QFETCH(int, expected);
     m_fx->scale = scale;
-    RecordBuilder list;
-    list.action(QStringLiteral("L002"))
-        .hint(300, 8000, 1)
-        .textBox(QRect(3000, 3000, 1500, 1200))
-        .initialText(0)
-        .expectedText(9);
-    FrmYanShi *w =
-        start({list, endStep()}, {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")});
+    const QStringList texts = {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")};
+    const auto listStep = [&](int height) {
+        RecordBuilder list;
+        list.action(QStringLiteral("L002"))
+            .hint(300, 8000, 1)
+            .textBox(QRect(3000, 3000, 1500, height))
+            .initialText(initial)
+            .expectedText(expected);
+        return list;
+    };
+    const bool oneRow = boxHeight == 0;
+    if (oneRow) {
+        // The box as high as a row at this scale, in whole twips.
+        FrmYanShi *w = start({listStep(1200), endStep()}, texts);
+        QVERIFY(w);
+        const int row = w->LstLA->visualItemRect(w->LstLA->item(0)).height();
+        for (int h = 15; h < 1200 && boxHeight == 0; ++h) {
+            if (twips::toPixelsY(twips::sy(h)) == row)
+                boxHeight = h;
+        }
+        cleanup();
+        m_fx->scale = scale;
+        QVERIFY(boxHeight > 0);
+    }
+    FrmYanShi *w = start({listStep(boxHeight), endStep()}, texts);
     QListWidget *l = w->LstLA;
     const QRect view = l->viewport()->rect();
-    const bool outOfView = !view.contains(l->visualItemRect(l->item(9)));
+    const QRect entry = l->visualItemRect(l->item(expected));
+    // The box as the row asks: lower than the row, or exactly as high.
+    if (boxHeight < 1200) {
+        QVERIFY2(
+            oneRow ? entry.height() == view.height() : entry.height() > view.height(),
+            qPrintable(QStringLiteral("row %1, box %2").arg(entry.height()).arg(view.height())));
+    }
+    const bool outOfView = !view.contains(entry);
     QList<DemoAction> clicks;
     QList<bool> inView;
     connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
@@ -672,10 +746,14 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
         clicks << a;
         const QPoint at =
             l->viewport()->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)));
-        inView << (l->viewport()->rect().contains(at) && l->indexAt(at).row() == 9);
+        inView << (l->viewport()->rect().contains(at) && l->indexAt(at).row() == expected);
     });
     QVERIFY(runToStep(w, 2));
+    // The entry was picked: the question goes on to its end step.
+    QVERIFY2(w->stopReason().isEmpty(), qPrintable(w->stopReason()));
+    QCOMPARE(w->DemoStep, 2);
     QVERIFY(!clicks.isEmpty());
+    QVERIFY2(clicks.size() <= l->count() + 1, qPrintable(QString::number(clicks.size())));
     // The last click chooses the entry, in view where it was clicked.
     QVERIFY(inView.last());
     if (!outOfView) {

@@ -45,6 +45,10 @@ private slots:
     void defaultsMakeNoRequest();
 
     void nothingNewerKeepsTheTexts();
+    void eachAnswerToldAsItIs_data();
+    void eachAnswerToldAsItIs();
+    void keysPressTheButton_data();
+    void keysPressTheButton();
     void unreachableServerKeepsTheWindowOpen();
     void closingWhileWaitingDoesNotFreeze_data();
     void closingWhileWaitingDoesNotFreeze();
@@ -135,6 +139,159 @@ void TstFrmUpdata::nothingNewerKeepsTheTexts()
                  qPrintable(log));
 
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+}
+
+void TstFrmUpdata::eachAnswerToldAsItIs_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("newest");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("checkedAgain");
+    const QString failed = QStringLiteral("升级服务的答复无法识别，请稍后再试。");
+    const QString current = QStringLiteral("已是最新版本，无需升级。");
+    // Only a version list tells the newest version; "已是最新版本" only when
+    // it names the installed version or an older one. A check that came to
+    // no answer is made again by the next update command.
+    QTest::newRow("no address") << 0 << "未检查"
+                                << "未设置升级服务，无法检查。" << false;
+    QTest::newRow("refused connection") << 1 << "未检查"
+                                        << "升级服务没有答复，请稍后再试。" << true;
+    QTest::newRow("404") << 2 << "未知" << failed << true;
+    QTest::newRow("500") << 3 << "未知" << failed << true;
+    QTest::newRow("empty 200") << 4 << "未知" << failed << true;
+    QTest::newRow("garbage 200") << 5 << "未知" << failed << true;
+    QTest::newRow("the installed version") << 6 << QString(Installed) << current << false;
+    // The newest version then is the installed one.
+    QTest::newRow("an older version") << 7 << QString(Installed) << current << false;
+    // Accepted: the files are installed and the program ends.
+    QTest::newRow("a newer version") << 8 << "202612130000"
+                                     << "题库已升级，请重新打开软件。" << false;
+}
+
+void TstFrmUpdata::eachAnswerToldAsItIs()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, newest);
+    QFETCH(QString, notice);
+    QFETCH(bool, checkedAgain);
+    const QByteArray entry = "E202001010000006188.mxy";
+    const QByteArray newer = listBody({"202612130000", entry});
+    LocalHttpServer server;
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    switch (answer) {
+    case 0:
+        break;
+    case 1: {
+        // A port nobody listens on: the connection is refused at once.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        app().cfg.UpdateServiceBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        break;
+    }
+    case 2:
+        // An error page that holds a newer list is an error page all the same.
+        server.answer(ListPath, {404, newer});
+        break;
+    case 3:
+        server.answer(ListPath, {500, "<html><body>Internal Server Error</body></html>"});
+        break;
+    case 4:
+        server.answer(ListPath, {200, QByteArray()});
+        break;
+    case 5:
+        server.answer(ListPath, {200, QByteArray("\x1f\x8b\x08\x00 not a list \xff\xfe\r\n", 20)});
+        break;
+    case 6:
+        server.answer(ListPath, {200, listBody({Installed, entry})});
+        break;
+    case 7:
+        server.answer(ListPath, {200, listBody({"202512312359", entry})});
+        break;
+    case 8:
+        server.answer(ListPath, {200, newer});
+        break;
+    }
+    if (answer >= 2)
+        app().cfg.UpdateServiceBase = server.base();
+    FakePrompt prompt;
+    prompt.answers = {true};
+    Services s;
+    s.prompt = &prompt;
+    ScopedServices scope(s);
+    // The bank's files, the run log aside.
+    const auto bank = [this] {
+        QMap<QString, QByteArray> files = m_inst->snapshot();
+        files.remove(QStringLiteral("ksdata/run.txt"));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = bank();
+
+    FrmUpdata *dlg = openFromHome();
+    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), 8000);
+    QCOMPARE(dlg->LblVer->text(), Installed);
+    QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
+    QCOMPARE(dlg->Label2->text(), notice);
+    for (QLabel *line : {dlg->Label1, dlg->Label2})
+        QVERIFY(line->width() >= line->fontMetrics().horizontalAdvance(line->text()));
+    if (answer == 8) {
+        QCOMPARE(FrmUpdata::lastResult()->outcome, updater::Outcome::Updated);
+        QCOMPARE(m_inst->read("examdata/006188.mxy"), picture());
+        QCOMPARE(m_inst->read("tkdata/288895.mxy"), newer);
+        QCOMPARE(m_ends, 1);
+        return;
+    }
+    QVERIFY(dlg->isVisible());
+    QVERIFY(prompt.questions.isEmpty());
+    QCOMPARE(bank(), before);
+    QCOMPARE(m_ends, 0);
+
+    // The update command again: a failed check is made again, and told
+    // the same way; an answered one is only shown.
+    const int asked = int(server.targets.count(ListPath));
+    QCOMPARE(openFromHome(), dlg);
+    QCOMPARE(dlg->Timer1.isEnabled(), checkedAgain);
+    if (checkedAgain) {
+        // The check runs at the window's timer, and ends as the first did.
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->Timer1.isEnabled() && FrmUpdata::lastResult().has_value(),
+                                 8000);
+        QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
+        QCOMPARE(dlg->Label2->text(), notice);
+        if (answer >= 2)
+            QCOMPARE(server.targets.count(ListPath), asked + 1);
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(server.targets.count(ListPath), asked);
+    }
+    QCOMPARE(bank(), before);
+}
+
+void TstFrmUpdata::keysPressTheButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TstFrmUpdata::keysPressTheButton()
+{
+    // The window's one button is 确定: Enter and Esc press it, as in the
+    // program's other small windows.
+    QFETCH(int, key);
+    FrmUpdata *dlg = openFromHome();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    // The keys go where the candidate types: the window has the focus.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->window(), dlg);
+    // Other keys, and Enter with Ctrl, leave it open.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(Forms::loaded<FrmUpdata>() && dlg->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
 }
 
@@ -341,7 +498,9 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
         QCOMPARE(server.targets.count(ListPath), checks);
         return;
     }
-    QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
+    // Nothing is known of the newest version while the check runs.
+    QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：检查中"));
+    QCOMPARE(dlg->Label2->text(), QStringLiteral("正在检查新版本……"));
     QTRY_VERIFY_WITH_TIMEOUT(server.targets.count(ListPath) > checks, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(prompt.questions.size() > asked, 5000);
     QCOMPARE(prompt.questions.value(asked),

@@ -4,10 +4,13 @@
 // record.
 
 #include "common/appstate.h"
+#include "common/datapath.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/picturebox.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
+#include "engine/steprecord.h"
 #include "exercise/examflow.h"
 #include "exercise/exercisehooks.h"
 #include "exercise/frmchengji.h"
@@ -38,6 +41,8 @@ private slots:
     void endKeepsTheRecords();
     void startFinishesAChangeAKilledRunLeft();
     void onlyAUnitsOwnSetOpens();
+    void stepAndModeOpenAsAsked_data();
+    void stepAndModeOpenAsAsked();
     void examIsHandedInAsAMockExam_data();
     void examIsHandedInAsAMockExam();
 
@@ -192,6 +197,70 @@ void TstManualCheck::onlyAUnitsOwnSetOpens()
              qPrintable(m_prompt.questions.first()));
     QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
     QCOMPARE(exercisefixture::folderFiles(records()), before);
+}
+
+void TstManualCheck::stepAndModeOpenAsAsked_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("guided") << 1;
+    QTest::newRow("practice") << 2;
+}
+
+void TstManualCheck::stepAndModeOpenAsAsked()
+{
+    // The README's road to a later step (EXAMSIM_QUESTION, EXAMSIM_STEP,
+    // EXAMSIM_MODE): the window opens on that step, showing its picture,
+    // and in guided mode its hint.
+    QFETCH(int, mode);
+    const QString data = m_dir.path() + QStringLiteral("/tkdata/");
+    QStringList tasks;
+    QStringList records;
+    QStringList texts;
+    QVERIFY(gbk::readLines(data + "288870.mxy", filelimits::Kind::TaskFile, &tasks));
+    QVERIFY(gbk::readLines(data + "288820.mxy", filelimits::Kind::StepFile, &records));
+    QVERIFY(gbk::readLines(data + "288890.mxy", filelimits::Kind::StepTexts, &texts));
+    // A question of the first unit whose third step (not its last) shows a
+    // screen of its own, other than the first step's, and a hint of its own.
+    int question = 0;
+    StepRecord third;
+    for (int q = 1, first = 0; q <= tasks.size() && question == 0; ++q) {
+        const int count = tasks[q - 1].mid(4, 2).toInt();
+        const StepRecord one(records.value(first));
+        const StepRecord three(records.value(first + 2));
+        if (count > 3 && three.screenId() != one.screenId() &&
+            three.screenId() != QLatin1String("888888") &&
+            three.hintTextLine() != one.hintTextLine() &&
+            three.hintTextLine() != QLatin1String("000") && !three.actionCode().startsWith(u'L') &&
+            !three.actionCode().startsWith(QLatin1String("002"))) {
+            question = q;
+            third = three;
+        }
+        first += count;
+    }
+    QVERIFY2(question > 0, "no question of the sample bank fits");
+    platform::FakeSingleInstance instance;
+    platform::ScopedServices scope(platform::Services{.instance = &instance});
+    manualcheck::Options o = options();
+    o.question = question;
+    o.step = 3;
+    o.examMode = mode;
+
+    QVERIFY(manualcheck::openQuestionSet(data, o));
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    const auto &ex = app().ex;
+    QCOMPARE(ex.CurQuestion, question);
+    QCOMPARE(ex.CurStep, 3);
+    QCOMPARE(ex.ExamMode, mode);
+    FrmMain *f = Forms::peek<FrmMain>();
+    const QString screen = datapath::resolve(data + third.screenId() + QStringLiteral(".mxy"));
+    QVERIFY2(f->PicMain->showsFile(screen, QFileInfo(screen).lastModified()),
+             qPrintable(third.screenId()));
+    // The hint line: step 3's text (its line after the three-digit number
+    // it begins with), shown only when guided.
+    const QString hint = texts.value(third.hintTextLine().toInt() - 1).mid(3).replace(u'|', u'\n');
+    QCOMPARE(f->LHelp->text(), hint);
+    QCOMPARE(f->LHelp->isVisible(), mode == 1);
 }
 
 void TstManualCheck::examIsHandedInAsAMockExam_data()

@@ -444,27 +444,38 @@ void TstUpdater::nothingNewerOnOffer_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<updater::Outcome>("outcome");
+    using updater::Outcome;
     const QByteArray entry = "\r\nK202001010000288862.mxy\r\n";
-    QTest::newRow("same version") << 200 << QByteArray("202601010000" + entry);
-    QTest::newRow("older version") << 200 << QByteArray("202512312359" + entry);
-    QTest::newRow("error page") << 404 << QByteArray("<html><body>Not Found</body></html>");
-    QTest::newRow("html page") << 200 << QByteArray("<!DOCTYPE html><html>2026</html>");
-    QTest::newRow("server error") << 500 << QByteArray("2027");
-    QTest::newRow("empty") << 200 << QByteArray();
-    QTest::newRow("short") << 200 << QByteArray("2027");
+    // Only a version list says the bank is current; any other answer is a
+    // check that failed.
+    QTest::newRow("same version") << 200 << QByteArray("202601010000" + entry) << Outcome::NotNewer;
+    QTest::newRow("older version")
+        << 200 << QByteArray("202512312359" + entry) << Outcome::NotNewer;
+    QTest::newRow("error page") << 404 << QByteArray("<html><body>Not Found</body></html>")
+                                << Outcome::Unrecognised;
+    QTest::newRow("html page") << 200 << QByteArray("<!DOCTYPE html><html>2026</html>")
+                               << Outcome::Unrecognised;
+    QTest::newRow("server error") << 500 << QByteArray("2027") << Outcome::Unrecognised;
+    // An error page is no list, whatever it holds: not even a newer one.
+    QTest::newRow("error page holding a newer list")
+        << 404 << QByteArray("202612130000" + entry) << Outcome::Unrecognised;
+    QTest::newRow("empty") << 200 << QByteArray() << Outcome::Unrecognised;
+    QTest::newRow("short") << 200 << QByteArray("2027") << Outcome::Unrecognised;
 }
 
 void TstUpdater::nothingNewerOnOffer()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(updater::Outcome, outcome);
     Install inst;
     LocalHttpServer server;
     server.answer(ListPath, {status, body});
     server.answer(Base + "ksdata/288862.rar", {200, "bookmarks"});
     app().cfg.UpdateServiceBase = server.base();
 
-    pass();
+    QCOMPARE(pass().outcome, outcome);
 
     QCOMPARE(server.targets, QStringList{ListPath});
     QVERIFY(m_prompt.questions.isEmpty());
@@ -778,7 +789,7 @@ void TstUpdater::hostileAnswers_data()
     QTest::newRow("bad gateway for the paper list")
         << int(Hostile::BadGatewayList) << Outcome::Refused
         << "288891.mxy：已损坏：第2行没有写明各单元的题数";
-    QTest::newRow("endless list") << int(Hostile::EndlessList) << Outcome::NotNewer << "";
+    QTest::newRow("endless list") << int(Hostile::EndlessList) << Outcome::Unrecognised << "";
     QTest::newRow("endless file") << int(Hostile::EndlessFile) << Outcome::Refused
                                   << "288870.mxy：文件过大";
     QTest::newRow("file cut short")
@@ -786,7 +797,7 @@ void TstUpdater::hostileAnswers_data()
     QTest::newRow("chunk cut short")
         << int(Hostile::ChunkCutShort) << Outcome::Refused << "288870.mxy：下载不完整";
     QTest::newRow("list redirected to another host")
-        << int(Hostile::RedirectedList) << Outcome::NotNewer << "";
+        << int(Hostile::RedirectedList) << Outcome::Unrecognised << "";
     QTest::newRow("file redirected to another host")
         << int(Hostile::RedirectedFile) << Outcome::Refused << "288870.mxy：服务器答复302";
     QTest::newRow("one file listed twice, answered differently")

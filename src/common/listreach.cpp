@@ -7,17 +7,16 @@
 
 namespace listreach {
 
-Reach reachRow(const QListWidget *list, int row)
+namespace {
+
+QPoint onRow(const QRect &entry, const QRect &view)
 {
-    const QRect entry = list->visualItemRect(list->item(row));
-    const QRect view = list->viewport()->rect();
-    const QScrollBar *bar = list->verticalScrollBar();
-    const bool below = entry.bottom() > view.bottom() && bar->value() < bar->maximum();
-    const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
-    if (!(below || above) || !bar->isVisibleTo(list)) {
-        const QRect shown = entry.intersected(view);
-        return {Way::OnRow, list->viewport(), (shown.isEmpty() ? entry : shown).center()};
-    }
+    const QRect shown = entry.intersected(view);
+    return (shown.isEmpty() ? entry : shown).center();
+}
+
+QPoint arrowCentre(const QScrollBar *bar, bool down)
+{
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.subControls = QStyle::SC_All;
@@ -28,10 +27,33 @@ Reach reachRow(const QListWidget *list, int row)
     opt.sliderValue = bar->value();
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
-    const QRect arrow = bar->style()->subControlRect(
-        QStyle::CC_ScrollBar, &opt,
-        below ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
-    return {below ? Way::ArrowDown : Way::ArrowUp, bar, arrow.center()};
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &opt,
+                         down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar)
+        .center();
+}
+
+} // namespace
+
+Reach Approach::next(const QListWidget *list, int row)
+{
+    const QRect entry = list->visualItemRect(list->item(row));
+    const QRect view = list->viewport()->rect();
+    const QScrollBar *bar = list->verticalScrollBar();
+    // A row taller than the view never fits in it: its top at the view's
+    // top is as far into view as it comes.
+    const bool fits = entry.height() <= view.height();
+    const bool below = (fits ? entry.bottom() > view.bottom() : entry.top() > view.top()) &&
+                       bar->value() < bar->maximum();
+    const bool above = entry.top() < view.top() && bar->value() > bar->minimum();
+    if (!(below || above) || !bar->isVisibleTo(list))
+        return {Way::OnRow, list->viewport(), onRow(entry, view)};
+    // Clicks that bring the bar back to a value it had, or more clicks than
+    // rows, lead nowhere: the hand stops rather than click for ever.
+    if (m_seen.contains(bar->value()) || m_seen.size() >= list->count())
+        return {Way::OutOfReach, list->viewport(), onRow(entry, view)};
+    m_seen.append(bar->value());
+    return {below ? Way::ArrowDown : Way::ArrowUp, bar, arrowCentre(bar, below)};
 }
 
 } // namespace listreach

@@ -108,8 +108,10 @@ QString timeoutText()
     return QStringLiteral("error-timeout，网络状况不好，请重试！");
 }
 
-QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes)
+QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes, int *httpStatus)
 {
+    if (httpStatus)
+        *httpStatus = 0;
     int number = 0;
     QString description;
     std::unique_ptr<platform::HttpReply> reply =
@@ -130,6 +132,8 @@ QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes)
     }
     if (reply->state() == platform::HttpReply::Failed)
         return timeoutText();
+    if (httpStatus)
+        *httpStatus = reply->httpStatus();
     // Leaving here drops the reply, which closes its connection.
     if (reply->overLimit()) {
         reportFailure(12030, QStringLiteral("网络应答过长"));

@@ -38,8 +38,11 @@ QString timeoutText();
 // once more whole clock seconds than the limit have passed or when no answer
 // can come (the request cannot be made, is refused or given up), or an empty
 // string when the body is cut short or longer than maxBytes (-1: any size;
-// the rest is not read).
-QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes = -1);
+// the rest is not read). httpStatus, when given, is set to the answer's
+// HTTP status (0 when no answer came): a caller that must tell an error
+// page from an answer looks there.
+QString getHtmlStr(const QString &url, int seconds, qint64 maxBytes = -1,
+                   int *httpStatus = nullptr);
 
 // Sends an error report in the background (when the error service has an
 // address; see reportsender) and appends it to this run's log. Returns at

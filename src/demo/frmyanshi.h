@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/forms.h"
+#include "common/listreach.h"
 #include "common/twipsmodel.h"
 #include "demo/demoaction.h"
 #include "demo/replayclock.h"
@@ -279,7 +280,11 @@ private:
     void stopWithNote(const QString &note, const QString &why);
     // The step just laid out comes round again: true when the replay stops
     // there (a question whose every way loops stops after its first round;
-    // no step is shown a third time).
+    // no step is shown a third time). The way ahead is reckoned from the
+    // records alone: where the pointer can reach only another way than the
+    // one reckoned (a ribbon step whose first pick lies on a tab not
+    // shown), the replay may come back to a step the reckoning says leads
+    // on, and only the third showing stops it.
     bool stopsOnReturn();
     // The window's set-up answers a step that starts on its answer.
     bool setUpAnswered(const StepRecord &rec, bool textWritten) const;
@@ -319,7 +324,9 @@ private:
     bool takeRoute(const replayroute::Route &route);
     // Aims at the list's expected entry, or, while the entry is out of
     // view, at the arrow of the scroll bar that brings it nearer.
-    void aimAtListEntry();
+    // False when the entry cannot be brought into view: the replay has
+    // stopped with its note.
+    bool aimAtListEntry();
     void pauseInPlace();
     // A click on the target: its button and keys, and the jump that ends
     // the step (empty: the target's judge takes no such click).
@@ -384,8 +391,10 @@ private:
     QList<int> m_shown;
     // Ticks of TimEnd before the window closes.
     int m_closeTicks = 4;
-    // Which arrow of the list's scroll bar the pointer clicks.
+    // Which arrow of the list's scroll bar the pointer clicks, and the
+    // clicks so far on the way to the step's entry.
     bool m_scrollDown = true;
+    listreach::Approach m_listApproach;
     bool m_ended = false;
     QString m_stopReason;
     Leg m_leg = Leg::First;

@@ -437,7 +437,9 @@ bool FrmYanShi::takeRoute(const replayroute::Route &route)
         aimAtElement(m_aimed);
         break;
     case Way::List:
-        aimAtListEntry();
+        // An entry the list cannot bring into view stops the replay there.
+        if (!aimAtListEntry())
+            return true;
         break;
     default:
         break;
@@ -446,7 +448,7 @@ bool FrmYanShi::takeRoute(const replayroute::Route &route)
     return true;
 }
 
-void FrmYanShi::aimAtListEntry()
+bool FrmYanShi::aimAtListEntry()
 {
     m_aimed = LstLA;
     const int row = ValInt(record().expectedTextLine());
@@ -457,8 +459,24 @@ void FrmYanShi::aimAtListEntry()
         QCoreApplication::sendEvent(LstLA, &resized);
         LstLA->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
+    // A list not shown yet scrolls its initial entry into view when it
+    // shows: it does so now, so that the aim is taken at the view the
+    // candidate will see.
+    if (!LstLA->isVisible() && LstLA->currentItem())
+        LstLA->scrollToItem(LstLA->currentItem());
+    // A new way to the entry, unless the pointer is on its way there.
+    if (m_leg != Leg::Scrolling)
+        m_listApproach = {};
     // The list lays its rows out when it is asked where one stands.
-    const listreach::Reach reach = listreach::reachRow(LstLA, row);
+    const listreach::Reach reach = m_listApproach.next(LstLA, row);
+    if (reach.way == listreach::Way::OutOfReach) {
+        m_aimed = nullptr;
+        stopWithNote(QStringLiteral("第%1步列表中的选项无法滚动到眼前，到此结束。").arg(DemoStep),
+                     QStringLiteral("the list's entry %1 of step %2 cannot be scrolled into view")
+                         .arg(row)
+                         .arg(DemoStep));
+        return false;
+    }
     const QPoint c = reach.in->mapTo(Screen, reach.at);
     if (reach.way != listreach::Way::OnRow) {
         // A candidate brings the entry into view with the scroll bar's
@@ -467,7 +485,7 @@ void FrmYanShi::aimAtListEntry()
         startLeg(Leg::Scrolling);
         aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
               travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
-        return;
+        return true;
     }
     // The entry to choose, not the middle of the list: the part of its row
     // in view.
@@ -475,6 +493,7 @@ void FrmYanShi::aimAtListEntry()
         m_leg = Leg::First;
     aimAt(travel::wholeTwip(twips::fromPixelsX(c.x())).value_or(TargetX),
           travel::wholeTwip(twips::fromPixelsY(c.y())).value_or(TargetY));
+    return true;
 }
 
 void FrmYanShi::pauseInPlace()

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 using twips::sx;
@@ -70,6 +71,7 @@ FrmUpdata::FrmUpdata() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
         l->setStyleSheet(QStringLiteral("background: transparent;"));
     // The drag strip lies over the title, the button over everything.
     lblMove->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
     lblMove->raise();
     Command1->raise();
     connect(Command1, &vemoButton::Click, this, &FrmUpdata::Command1_Click);
@@ -121,9 +123,10 @@ void FrmUpdata::formLoad()
 
 void FrmUpdata::showStartTexts()
 {
-    const QString installed = app().cfg.TiKuVersion;
     if (updater::serviceSet()) {
-        setNews(installed, QStringLiteral("已是最新版本，无需升级。"));
+        // Until the service has answered, the installed version is not
+        // known to be the newest.
+        setNews(QStringLiteral("检查中"), QStringLiteral("正在检查新版本……"));
     } else {
         // Nothing will be checked: the window says so instead of claiming
         // the installed version is the newest.
@@ -156,9 +159,22 @@ void FrmUpdata::passEnded(const updater::Result &r)
     // A check that came to no end is made again by the next update
     // command; a declined offer is not asked again until the next start.
     switch (r.outcome) {
+    case Outcome::NoService:
+        // No address (the start texts say so), or a data folder the server
+        // does not know by name.
+        if (updater::serviceSet())
+            setNews(QStringLiteral("未检查"), QStringLiteral("题库不在软件文件夹中，无法检查。"));
+        break;
     case Outcome::NoAnswer:
         m_checkAgain = true;
         setNews(QStringLiteral("未检查"), QStringLiteral("升级服务没有答复，请稍后再试。"));
+        break;
+    case Outcome::Unrecognised:
+        m_checkAgain = true;
+        setNews(QStringLiteral("未知"), QStringLiteral("升级服务的答复无法识别，请稍后再试。"));
+        break;
+    case Outcome::NotNewer:
+        setNews(app().cfg.TiKuVersion, QStringLiteral("已是最新版本，无需升级。"));
         break;
     case Outcome::ListFailed:
         m_checkAgain = true;
@@ -182,7 +198,11 @@ void FrmUpdata::passEnded(const updater::Result &r)
     case Outcome::Waiting:
         setNews(r.offered, QStringLiteral("升级没有全部完成，下次启动时会接着完成。"));
         break;
-    default:
+    case Outcome::Updated:
+        setNews(r.offered, QStringLiteral("题库已升级，请重新打开软件。"));
+        break;
+    case Outcome::Busy:
+    case Outcome::Abandoned:
         break;
     }
 }
@@ -262,6 +282,18 @@ void FrmUpdata::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
+    // Enter and Esc answer the window, as they answer the program's other
+    // small windows: it takes the keys.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FrmUpdata::keyPressEvent(QKeyEvent *event)
+{
+    // The window has one button, 确定: Enter and Esc both press it.
+    if (!skindialog::answerByKey(
+            event, [this] { Command1_Click(); }, [this] { Command1_Click(); }))
+        SimForm::keyPressEvent(event);
 }
 
 void FrmUpdata::closeEvent(QCloseEvent *event)

@@ -15,13 +15,16 @@ class vemoButton;
 // The small always-on-top update window: it shows the installed question-
 // bank version, fetches the home page's advertisement on its way up and,
 // 100 ms after it opens, runs the update pass. When nothing newer is on
-// offer it stays open with its texts until the candidate closes it.
+// offer it stays open with its texts until the candidate closes it (its
+// button, Enter or Esc). Its second and third lines say what the check
+// learnt: the newest version only from a version list, "已是最新版本" only
+// for a list naming the installed version or an older one.
 //
 // The home page's update command opens it (openFromHome). While it is
 // loaded (open, or hidden after a declined update), that only shows it
 // again: no new check, unless the last check came to no end (no answer,
-// no list, files refused, downloads cancelled, an exercise in the way):
-// then it checks again.
+// an answer that is no version list, no list, files refused, downloads
+// cancelled, an exercise in the way): then it checks again.
 class FrmUpdata : public SimForm
 {
     Q_OBJECT
@@ -62,11 +65,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The texts of a check about to run: the installed version, as the
-    // window's design has them.
+    // The texts of a check about to run: nothing is known of the newest
+    // version yet (or, without a service, nothing will be).
     void showStartTexts();
     // Says what the pass is doing, or what came of it.
     void showFetchingList(const QString &offered);

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "engine/frmmain.h"
+#include "engine/steprecord.h"
 #include "exercise/examflow.h"
 #include "exercise/frmtm.h"
 #include "exercise/installcheck.h"
@@ -82,7 +83,6 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     }
     records::markBookmarked(records::folder(), ex);
     ex.CurQuestion = qBound(1, options.question, q);
-    ex.CurStep = 1;
     ex.MinutesLeft = 50;
 
     if (exam) {
@@ -91,12 +91,26 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
         examflow::examStarted();
     }
 
-    // The exercise starts as the home page starts it: the bar loads (and
-    // with it the simulated window) and reloads the question a moment later.
+    // The exercise starts as the home page starts it: the bar loads, and
+    // with it the simulated window, and reloads the question a moment later.
+    // Both the window's load and the exercise's start put every question
+    // back at its first step: the step asked for is given after them, as
+    // the step the window lays out (a layout records it as the question's
+    // progress) and the one the reload opens the question on.
     FrmTm *bar = Forms::get<FrmTm>();
-    bar->beginExercise();
-    ex.StepProgress[ex.CurQuestion] = qMax(1, options.step);
     FrmMain *form = Forms::get<FrmMain>();
+    bar->beginExercise();
+    const int count = steps::questionStepCount(ex.CurQuestion);
+    ex.CurStep = qMax(1, qMin(options.step, count));
+    ex.StepProgress[ex.CurQuestion] = ex.CurStep;
+    // The reload sets every question it opens to practice (an exam stays an
+    // exam); guided mode is given after it, as the bar's hint button gives
+    // it, so that the step is laid out with its hint and red frames.
+    if (options.examMode == 1) {
+        QObject::connect(
+            &bar->TimerREDO, &VbTimer::tick, bar, [] { app().ex.ExamMode = 1; },
+            Qt::SingleShotConnection);
+    }
     form->show();
     bar->show();
     bar->TimerREDO.switchOn();

@@ -304,7 +304,8 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
     const QString listUrl =
         root + updatelist::encodeSegment(folderName) + QStringLiteral("/288895.txt");
 
-    const QString answer = ModZCB::getHtmlStr(listUrl, 2, updatelist::ListLimit);
+    int status = 0;
+    const QString answer = ModZCB::getHtmlStr(listUrl, 2, updatelist::ListLimit, &status);
     if (stopped() || !currentDialog()) {
         result.outcome = Outcome::Abandoned;
         return result;
@@ -313,10 +314,19 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
         result.outcome = Outcome::NoAnswer;
         return result;
     }
-    // An error page, an empty or a cut answer offers no version at all.
+    // Only a version list tells whether the bank is current: an error page
+    // (whatever it holds), an empty, cut or too long answer, or one whose
+    // first line is no version is a check that failed, not "nothing newer".
     const QString installedVersion = cfg.TiKuVersion;
     const QString offered = updatelist::offeredVersion(answer);
-    if (offered.isEmpty() || offered <= installedVersion) {
+    if (status < 200 || status > 299 || offered.isEmpty()) {
+        note(QStringLiteral("升级服务的答复无法识别（HTTP %1，%2个字符）")
+                 .arg(status)
+                 .arg(answer.size()));
+        result.outcome = Outcome::Unrecognised;
+        return result;
+    }
+    if (offered <= installedVersion) {
         result.outcome = Outcome::NotNewer;
         return result;
     }

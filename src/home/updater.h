@@ -18,7 +18,9 @@ enum class Outcome {
     NoService,    // no service address (or no data folder the server knows)
     Busy,         // another pass is running
     NoAnswer,     // the server did not answer in time
-    NotNewer,     // nothing newer on offer (also: an error page, a short answer)
+    Unrecognised, // the answer names no version: an error page (any status but
+                  // a success), an empty answer or one that is no version list
+    NotNewer,     // the list names the installed version or an older one
     ListFailed,   // the list could not be fetched again or is no newer list
     Abandoned,    // the update dialog was closed, or the program is ending
     ExerciseOpen, // a practice or an exam was open: nothing was asked

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -347,19 +346,17 @@ void Candidate::releaseAt(QPoint p, Qt::KeyboardModifiers mods)
 
 QPoint Candidate::listRowInView(QListWidget *list, int row)
 {
-    const QScrollBar *bar = list->verticalScrollBar();
-    for (int clicks = 0; clicks <= list->count(); ++clicks) {
-        const listreach::Reach reach = listreach::reachRow(list, row);
+    // The demonstration's own way to the row: the arrows until the row is
+    // in view or they lead nowhere (within as many clicks as the list has
+    // rows), then the row where it stands.
+    listreach::Approach approach;
+    for (;;) {
+        const listreach::Reach reach = approach.next(list, row);
         const QPoint at = reach.in->mapTo(m_form, reach.at);
-        if (reach.way == listreach::Way::OnRow)
+        if (reach.way == listreach::Way::OnRow || reach.way == listreach::Way::OutOfReach)
             return at;
-        const int before = bar->value();
         clickAt(at);
-        if (bar->value() == before)
-            break;
     }
-    const QRect entry = list->visualItemRect(list->item(row));
-    return list->viewport()->mapTo(m_form, entry.center());
 }
 
 void Candidate::clickAt(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods)

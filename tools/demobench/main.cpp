@@ -18,9 +18,10 @@
 // and 2, or the one named). Every question whose shown answer the window
 // refuses, that shows a step the window skips, or whose pointer acts outside
 // the window or on an element never placed, is listed with what went wrong;
-// the exit status is 1 when any is listed.
+// the exit status is 1 when any is listed. demobench --help prints the usage.
 
 #include "bench.h"
+#include "cmdline.h"
 #include "democheck.h"
 
 #include "common/appstate.h"
@@ -31,6 +32,7 @@
 #include "engine/steprecord.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
@@ -38,11 +40,33 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 using bench::Sample;
 
 namespace {
+
+const QString Usage = QStringLiteral(
+    "usage: demobench [folder] [--only u1q13] [--shots folder]\n"
+    "       demobench --check <program folder> [--only u1q13] [--scale 2/3]\n"
+    "\n"
+    "demobench [folder]   replays every question's demonstration of the installation\n"
+    "                     in the folder (without one, the sample bank written into a\n"
+    "                     temporary folder) with the real timers and reports how\n"
+    "                     evenly the pointer moves and the processor time it takes;\n"
+    "                     --shots saves pictures of the window into that folder\n"
+    "--check              checks the demonstrations of any installation's question\n"
+    "                     bank: replays each offscreen and gives what it shows, as a\n"
+    "                     candidate's real mouse and key events, to the simulated\n"
+    "                     window (at the scales 1, 2/3 and 2, or the ones named by\n"
+    "                     --scale); lists every question whose shown answer the\n"
+    "                     window refuses, that shows a step the window skips, or\n"
+    "                     whose pointer acts outside the window, on an element never\n"
+    "                     placed or under the question bar; exit status 1 when any\n"
+    "                     is listed\n"
+    "--only u1q13         only that question (unit 1, question 13)\n");
 
 double cpuSeconds()
 {
@@ -104,58 +128,65 @@ int check(const QString &programDir, const QString &only, const QList<double> &s
 
 int main(int argc, char *argv[])
 {
-    bool checking = false;
-    for (int i = 1; i < argc; ++i)
-        checking = checking || QByteArray(argv[i]) == "--check";
+    const QString tool = QStringLiteral("demobench");
+    const QString Only = QStringLiteral("--only");
+    const QString Shots = QStringLiteral("--shots");
+    const QString Check = QStringLiteral("--check");
+    const QString Scale = QStringLiteral("--scale");
+    int status = 0;
+    const auto args =
+        cmdline::read(argc, argv, tool, Usage, {{}, {Only, Shots, Check, Scale}}, &status);
+    if (!args)
+        return status;
+    const bool checking = args->has(Check);
+    const QString only = args->value(Only);
+    const QString shots = args->value(Shots);
+    const QString checkDir = args->value(Check);
+    QList<double> scales;
+    for (const QString &name : args->values(Scale)) {
+        const double scale = scaleOf(name);
+        if (scale == 0)
+            return cmdline::refuse(tool, QStringLiteral("no scale %1").arg(name));
+        scales << scale;
+    }
+    if (args->values(Check).size() > 1 || args->values(Shots).size() > 1 ||
+        args->values(Only).size() > 1)
+        return cmdline::refuse(tool, QStringLiteral("--check, --shots and --only go once each"));
+    if (checking && (!args->positional.isEmpty() || args->has(Shots)))
+        return cmdline::refuse(tool, QStringLiteral("--check takes one folder, and no --shots"));
+    if (!checking && args->has(Scale))
+        return cmdline::refuse(tool, QStringLiteral("--scale goes with --check"));
+    if (args->positional.size() > 1)
+        return cmdline::refuse(tool, QStringLiteral("one folder only"));
+    const QString given = checking ? checkDir : args->positional.value(0);
+    if (!given.isEmpty()) {
+        if (const QString why = cmdline::folderTrouble(given); !why.isEmpty())
+            return cmdline::refuse(tool, why);
+    }
+    // The pictures go into the folder named, made when it is not there.
+    if (!shots.isEmpty() && !QDir().mkpath(shots))
+        return cmdline::refuse(tool, QStringLiteral("cannot make the folder %1").arg(shots));
+
     // The check replays and answers offscreen.
     if (checking)
         bench::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
-    QStringList args = application.arguments().mid(1);
-    QString only;
-    QString shots;
-    QString checkDir;
-    QList<double> scales;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--only") && i + 1 < args.size()) {
-            only = args[i + 1];
-            args.remove(i, 2);
-            --i;
-        } else if (args[i] == QLatin1String("--shots") && i + 1 < args.size()) {
-            shots = args[i + 1];
-            args.remove(i, 2);
-            --i;
-        } else if (args[i] == QLatin1String("--check") && i + 1 < args.size()) {
-            checkDir = args[i + 1];
-            args.remove(i, 2);
-            --i;
-        } else if (args[i] == QLatin1String("--scale") && i + 1 < args.size()) {
-            const double scale = scaleOf(args[i + 1]);
-            if (scale == 0) {
-                out << "demobench: no scale " << args[i + 1] << "\n";
-                return 2;
-            }
-            scales << scale;
-            args.remove(i, 2);
-            --i;
-        }
-    }
-    if (checking) {
-        if (checkDir.isEmpty()) {
-            out << "usage: demobench --check <program folder> [--only u1q13] [--scale 2/3]\n";
-            return 2;
-        }
+    if (checking)
         return check(checkDir, only, scales.isEmpty() ? democheck::scales() : scales, out);
-    }
     QTemporaryDir temp;
-    const QString programDir =
-        bench::programFolder(args.value(0), temp, QStringLiteral("demobench"), out);
+    const QString programDir = bench::programFolder(given, temp, tool, out);
     if (programDir.isEmpty())
         return 1;
     const QList<democheck::Question> bank = democheck::questionsOf(programDir);
     if (bank.isEmpty()) {
         out << "demobench: no question bank in " << programDir << "\n";
+        return 1;
+    }
+    if (!only.isEmpty() &&
+        std::none_of(bank.begin(), bank.end(),
+                     [&only](const democheck::Question &q) { return q.name() == only; })) {
+        out << "demobench: no question " << only << " in " << programDir << "\n";
         return 1;
     }
 

@@ -25,8 +25,11 @@
 // the peak memory through a mock exam, side by side. Each bank is measured
 // in processes of its own (the peak is a process's), runs of each taken in
 // turn so that all see the same machine.
+//
+// homebench --help prints the usage.
 
 #include "bench.h"
+#include "cmdline.h"
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -63,6 +66,21 @@
 using bench::Sample;
 
 namespace {
+
+const QString Usage = QStringLiteral(
+    "usage: homebench [folder] [rounds]\n"
+    "       homebench --density [folder] [rounds] [runs]\n"
+    "\n"
+    "homebench [folder]   times the start to the home page, composing a 500-question\n"
+    "                     set, a step inside that set beside the same step in a small\n"
+    "                     set, and the peak memory of a mock exam, on a copy of the\n"
+    "                     installation in the folder (by default the one beside the\n"
+    "                     tool), over rounds rounds (20 by default)\n"
+    "--density            the start to the home page and the peak memory of a mock\n"
+    "                     exam, side by side, for the bank, the bank without its\n"
+    "                     one-pixel pictures, and the bank with its pictures of two\n"
+    "                     pixels per point halved to one (at the scale\n"
+    "                     QT_SCALE_FACTOR gives); rounds 10 and runs 4 by default\n");
 
 bool copyInstallation(const QString &from, const QString &to)
 {
@@ -382,20 +400,47 @@ int densityRun(const QString &source, int rounds, int runs, QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+    const QString tool = QStringLiteral("homebench");
+    const QString Density = QStringLiteral("--density");
+    // The measuring process a density run starts for each bank (not for
+    // use by hand): --measure-one <folder> <rounds>.
+    const QString MeasureOne = QStringLiteral("--measure-one");
+    int status = 0;
+    const auto args = cmdline::read(argc, argv, tool, Usage, {{Density, MeasureOne}, {}}, &status);
+    if (!args)
+        return status;
+    const QStringList &pos = args->positional;
+    const bool density = args->has(Density);
+    const bool one = args->has(MeasureOne);
+    if (density && one)
+        return cmdline::refuse(tool,
+                               QStringLiteral("--density and --measure-one go one at a time"));
+    if (pos.size() > (density ? 3 : 2))
+        return cmdline::refuse(
+            tool, density ? QStringLiteral("--density takes a folder, rounds and runs at most")
+                          : QStringLiteral("a folder and a number of rounds at most"));
+    if (!pos.isEmpty()) {
+        if (const QString why = cmdline::folderTrouble(pos[0]); !why.isEmpty())
+            return cmdline::refuse(tool, why);
+    }
+    int numbers[2] = {density || one ? 10 : 20, 4};
+    for (int i = 1; i < pos.size(); ++i) {
+        const std::optional<int> n = cmdline::positiveNumber(pos[i]);
+        if (!n)
+            return cmdline::refuse(tool, QStringLiteral("%1 is no number from 1").arg(pos[i]));
+        numbers[i - 1] = *n;
+    }
+
     bench::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
-    const QStringList args = application.arguments();
-    const auto number = [&args](int i, int fallback) {
-        return qMax(1, args.value(i, QString::number(fallback)).toInt());
-    };
-    if (args.value(1) == QLatin1String("--measure-one"))
-        return measureOne(args.value(2), number(3, 10), out);
-    if (args.value(1) == QLatin1String("--density"))
-        return densityRun(args.value(2, QCoreApplication::applicationDirPath()), number(3, 10),
-                          number(4, 4), out);
-    const QString source = args.value(1, QCoreApplication::applicationDirPath());
-    const int rounds = number(2, 20);
+    // Without a folder, the installation the build writes beside the tool.
+    const QString source = pos.value(0, QCoreApplication::applicationDirPath());
+    if (one)
+        return measureOne(source, numbers[0], out);
+    if (density)
+        return densityRun(source, numbers[0], numbers[1], out);
+    const int rounds = numbers[0];
     QTemporaryDir temp;
     if (!temp.isValid() || !copyInstallation(source, temp.path())) {
         out << "homebench: no installation in " << source << "\n";

@@ -6,9 +6,11 @@
 //   installbench
 //
 // It writes both updates (about 400 MB in all, staged and installed) into a
-// temporary folder and removes them again.
+// temporary folder and removes them again. installbench --help prints the
+// usage.
 
 #include "bench.h"
+#include "cmdline.h"
 
 #include "common/appstate.h"
 #include "common/safefile.h"
@@ -122,6 +124,21 @@ bool measure(const Update &u, double *before, double *during)
 
 int main(int argc, char *argv[])
 {
+    const QString tool = QStringLiteral("installbench");
+    int status = 0;
+    const auto args = cmdline::read(
+        argc, argv, tool,
+        QStringLiteral(
+            "usage: installbench\n"
+            "\n"
+            "Installs an update of about 2 MB and one of about 200 MB, each in a process of\n"
+            "its own, and prints the peak memory of each beside the other. It writes both\n"
+            "(about 400 MB) into a temporary folder and removes them again.\n"),
+        {}, &status);
+    if (!args)
+        return status;
+    if (!args->positional.isEmpty())
+        return cmdline::refuse(tool, QStringLiteral("takes no arguments"));
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     // A benchmark of memory: the install's waits for the disk only take time.

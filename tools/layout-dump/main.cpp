@@ -1,3 +1,4 @@
+#include "cmdline.h"
 #include "dumps.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,19 @@ QString twipsText(double value)
 // one line per item, in design twips at scale 1.
 int main(int argc, char **argv)
 {
+    const QString tool = QStringLiteral("layout-dump");
+    int status = 0;
+    const auto args = cmdline::read(
+        argc, argv, tool,
+        QStringLiteral("usage: layout-dump\n"
+                       "\n"
+                       "Prints every ribbon, level-1 and level-2 hot spot a layout places, in\n"
+                       "design twips.\n"),
+        {}, &status);
+    if (!args)
+        return status;
+    if (!args->positional.isEmpty())
+        return cmdline::refuse(tool, QStringLiteral("takes no arguments"));
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     dumpRibbon(out);

@@ -1,12 +1,9 @@
 // Writes the sample installation (data folder, ribbon pictures, menu file,
 // cursor files, program information) into the folder given as argument,
-// normally the build's bin folder beside the program.
-//
-//   samplebank <program folder>
-//   samplebank --preview <program folder> <unit> <item> <step> <out.png>
-//     draws one step of an installed sample question with its hot spots framed
-//   samplebank --shot <program folder> <unit> <item> <step> <out.png>
-//     lays the step out in the simulated window (guided mode) and saves a picture
+// normally the build's bin folder beside the program; or draws one step of
+// an installed sample question (see the usage below).
+
+#include "cmdline.h"
 
 #include "samplebank/bank.h"
 #include "samplebank/preview.h"
@@ -15,35 +12,79 @@
 #include <QApplication>
 #include <QTextStream>
 
+namespace {
+
+const QString Usage = QStringLiteral(
+    "usage: samplebank <folder>\n"
+    "       samplebank --preview <folder> <unit from 0> <question> <step> <file.png>\n"
+    "       samplebank --shot <folder> <unit from 0> <question> <step> <file.png>\n"
+    "\n"
+    "samplebank <folder>   writes the sample installation into the folder (the build\n"
+    "                      runs it)\n"
+    "--preview             draws one step of a sample question of the installation in\n"
+    "                      <folder> with its hot spots framed (target red, second\n"
+    "                      target blue, text box green)\n"
+    "--shot                lays the step out in the simulated window itself (guided\n"
+    "                      mode, with the hint and the red frames) and saves a\n"
+    "                      picture of the window\n");
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const QString tool = QStringLiteral("samplebank");
+    // A folder that begins with "-" is taken for an option, and refused as
+    // one unless it is one: nothing is written into a folder named like a
+    // mistyped option.
+    int status = 0;
+    const auto args =
+        cmdline::read(argc, argv, tool, Usage,
+                      {{QStringLiteral("--preview"), QStringLiteral("--shot")}, {}}, &status);
+    if (!args)
+        return status;
+    const bool preview = args->has(QStringLiteral("--preview"));
+    const bool shot = args->has(QStringLiteral("--shot"));
+    if (preview && shot)
+        return cmdline::refuse(tool, QStringLiteral("--preview and --shot go one at a time"));
+    const QStringList &pos = args->positional;
+    int unit = 0;
+    std::optional<int> question;
+    std::optional<int> step;
+    if (preview || shot) {
+        if (pos.size() != 5)
+            return cmdline::refuse(
+                tool, QStringLiteral("%1 takes <folder> <unit from 0> <question> <step> <file.png>")
+                          .arg(preview ? QStringLiteral("--preview") : QStringLiteral("--shot")));
+        if (const QString why = cmdline::folderTrouble(pos[0]); !why.isEmpty())
+            return cmdline::refuse(tool, why);
+        bool unitOk = false;
+        unit = pos[1].toInt(&unitOk);
+        question = cmdline::positiveNumber(pos[2]);
+        step = cmdline::positiveNumber(pos[3]);
+        if (!unitOk || unit < 0 || !question || !step)
+            return cmdline::refuse(tool, QStringLiteral("unit, question and step are numbers "
+                                                        "(the unit from 0, the others from 1)"));
+    } else if (pos.size() != 1) {
+        return cmdline::refuse(tool, pos.isEmpty() ? QStringLiteral("no folder to write into")
+                                                   : QStringLiteral("one folder only"));
+    }
+
     // Drawing text needs a GUI application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() == 7 &&
-        (args[1] == QLatin1String("--preview") || args[1] == QLatin1String("--shot"))) {
-        const QImage image = args[1] == QLatin1String("--preview")
-                                 ? samplebank::previewStep(args[2], args[3].toInt(),
-                                                           args[4].toInt(), args[5].toInt())
-                                 : samplebank::windowShot(args[2], args[3].toInt(), args[4].toInt(),
-                                                          args[5].toInt());
-        if (image.isNull() || !image.save(args[6], "PNG")) {
-            err << "samplebank: no such step, or cannot write " << args[6] << "\n";
+    if (preview || shot) {
+        const QImage image = preview ? samplebank::previewStep(pos[0], unit, *question, *step)
+                                     : samplebank::windowShot(pos[0], unit, *question, *step);
+        if (image.isNull() || !image.save(pos[4], "PNG")) {
+            err << "samplebank: no such step, or cannot write " << pos[4] << "\n";
             return 1;
         }
         return 0;
     }
-    if (args.size() != 2) {
-        err << "usage: samplebank <program folder>\n"
-               "       samplebank --preview <program folder> <unit> <item> <step> <out.png>\n"
-               "       samplebank --shot <program folder> <unit> <item> <step> <out.png>\n";
-        return 2;
-    }
     QString error;
-    if (!samplebank::writeSampleBank(args[1], &error)) {
+    if (!samplebank::writeSampleBank(pos[0], &error)) {
         err << "samplebank: " << error << "\n";
         return 1;
     }

@@ -6,9 +6,12 @@
 //
 //   QT_QPA_PLATFORM=offscreen stepbench [program folder] [rounds]
 //
+// stepbench --help prints the usage.
+//
 // Without a folder the sample bank is written into a temporary one.
 
 #include "bench.h"
+#include "cmdline.h"
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -30,6 +33,13 @@ using bench::Sample;
 using textrules::ValInt;
 
 namespace {
+
+const QString Usage =
+    QStringLiteral("usage: stepbench [folder] [rounds]\n"
+                   "\n"
+                   "Times the step transition on the sample bank in the folder (without one, the\n"
+                   "sample bank written into a temporary folder) and the move to the next\n"
+                   "question, over rounds rounds (5 by default), and prints a table.\n");
 
 // The pictures a step's set-up loads: its screen and the overlays it changes.
 QStringList picturesOf(const StepRecord &rec)
@@ -64,17 +74,32 @@ void clickButton(QWidget *w)
 
 int main(int argc, char *argv[])
 {
+    const QString tool = QStringLiteral("stepbench");
+    int status = 0;
+    const auto args = cmdline::read(argc, argv, tool, Usage, {}, &status);
+    if (!args)
+        return status;
+    const QStringList &pos = args->positional;
+    if (pos.size() > 2)
+        return cmdline::refuse(tool, QStringLiteral("a folder and a number of rounds at most"));
+    if (!pos.isEmpty()) {
+        if (const QString why = cmdline::folderTrouble(pos[0]); !why.isEmpty())
+            return cmdline::refuse(tool, why);
+    }
+    const std::optional<int> roundsGiven =
+        cmdline::positiveNumber(pos.value(1, QStringLiteral("5")));
+    if (!roundsGiven)
+        return cmdline::refuse(tool, QStringLiteral("rounds: %1 is no number from 1").arg(pos[1]));
+    const int rounds = *roundsGiven;
+
     bench::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
-    const QStringList args = application.arguments();
 
     QTemporaryDir temp;
-    const QString programDir =
-        bench::programFolder(args.value(1), temp, QStringLiteral("stepbench"), out);
+    const QString programDir = bench::programFolder(pos.value(0), temp, tool, out);
     if (programDir.isEmpty())
         return 1;
-    const int rounds = qMax(1, args.value(2, QStringLiteral("5")).toInt());
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
 
     Sample transition;

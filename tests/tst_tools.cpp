@@ -1,0 +1,202 @@
+// The command-line tools as someone runs them by hand, in a folder of their
+// own: --help and -h give the usage the README's Tools table gives, and a
+// command line a tool does not take is refused in one line, with nothing
+// written.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a tool built beside the tests in dir.
+Run runTool(const QString &tool, const QStringList &args, const QString &dir)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("EXAMSIM_BIN_DIR") + u'/' + tool, args);
+    Run r;
+    if (!p.waitForFinished(60'000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("%1 did not finish").arg(tool);
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+// Everything in dir, hidden files and folders too.
+QStringList contents(const QString &dir)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(dir).relativeFilePath(it.next());
+    return found;
+}
+
+// The command forms of a usage text: its first paragraph, "usage: " left
+// out.
+QStringList usageForms(const QString &usage)
+{
+    QStringList forms;
+    for (const QString &line : usage.split(u'\n')) {
+        if (line.trimmed().isEmpty())
+            break;
+        QString form = line.trimmed();
+        if (form.startsWith(QLatin1String("usage: ")))
+            form = form.mid(7).trimmed();
+        forms << form;
+    }
+    return forms;
+}
+
+const QStringList Tools = {QStringLiteral("samplebank"),   QStringLiteral("demobench"),
+                           QStringLiteral("stepbench"),    QStringLiteral("homebench"),
+                           QStringLiteral("installbench"), QStringLiteral("layout-dump")};
+
+} // namespace
+
+class TstTools : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void helpGivesTheUsage_data();
+    void helpGivesTheUsage();
+    void refusedInOneLine_data();
+    void refusedInOneLine();
+
+private:
+    // The README's Tools table: each tool's command forms.
+    QMap<QString, QStringList> m_readme;
+};
+
+void TstTools::initTestCase()
+{
+    QFile readme(QStringLiteral(EXAMSIM_README));
+    QVERIFY2(readme.open(QIODevice::ReadOnly), EXAMSIM_README);
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype from = text.indexOf(QLatin1String("\n## Tools"));
+    QVERIFY(from >= 0);
+    const qsizetype to = text.indexOf(QLatin1String("\n## "), from + 1);
+    static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)` \\|"),
+                                        QRegularExpression::MultilineOption);
+    for (auto it = row.globalMatch(text.mid(from, to - from)); it.hasNext();) {
+        const QString form = it.next().captured(1);
+        m_readme[form.section(u' ', 0, 0)] << form;
+    }
+    for (const QString &tool : Tools) {
+        QVERIFY2(m_readme.contains(tool), qPrintable(tool));
+        QVERIFY2(QFile::exists(qEnvironmentVariable("EXAMSIM_BIN_DIR") + u'/' + tool),
+                 qPrintable(tool + QStringLiteral(" is not built beside the tests")));
+    }
+}
+
+void TstTools::helpGivesTheUsage_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    for (const QString &tool : Tools) {
+        QTest::addRow("%s --help", qPrintable(tool)) << tool << QStringList{"--help"};
+        QTest::addRow("%s -h", qPrintable(tool)) << tool << QStringList{"-h"};
+    }
+    // Help wins over what else is given: no installation is written into
+    // the folder named.
+    QTest::newRow("samplebank out --help") << "samplebank" << QStringList{"out", "--help"};
+    QTest::newRow("demobench --check out -h") << "demobench" << QStringList{"--check", "out", "-h"};
+}
+
+void TstTools::helpGivesTheUsage()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run r = runTool(tool, args, dir.path());
+    QVERIFY2(r.status == 0, qPrintable(QString::number(r.status) + u' ' + r.err));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QVERIFY2(r.out.startsWith(QLatin1String("usage: ") + tool), qPrintable(r.out));
+    // Its command forms are the README's.
+    QStringList forms = usageForms(r.out);
+    QStringList readme = m_readme.value(tool);
+    forms.sort();
+    readme.sort();
+    QCOMPARE(forms, readme);
+    QCOMPARE(contents(dir.path()), QStringList());
+}
+
+void TstTools::refusedInOneLine_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    for (const QString &tool : Tools)
+        QTest::addRow("%s --bogus", qPrintable(tool))
+            << tool << QStringList{"--bogus"} << "--bogus";
+    // A folder to write into that looks like an option is taken for one.
+    QTest::newRow("samplebank -x") << "samplebank" << QStringList{"-x"} << "-x";
+    QTest::newRow("samplebank, no folder") << "samplebank" << QStringList{} << "folder";
+    // Folders a tool reads that are not there.
+    QTest::newRow("samplebank --preview, no folder")
+        << "samplebank" << QStringList{"--preview", "missing", "0", "1", "1", "out.png"}
+        << "missing";
+    QTest::newRow("samplebank --shot, no unit")
+        << "samplebank" << QStringList{"--shot", ".", "first", "1", "1", "out.png"} << "unit";
+    QTest::newRow("demobench, no folder") << "demobench" << QStringList{"missing"} << "missing";
+    QTest::newRow("demobench --check, no folder")
+        << "demobench" << QStringList{"--check", "missing"} << "missing";
+    QTest::newRow("demobench --check without its folder")
+        << "demobench" << QStringList{"--check"} << "--check";
+    QTest::newRow("demobench --scale without --check")
+        << "demobench" << QStringList{"--scale", "2/3"} << "--scale";
+    QTest::newRow("stepbench, no folder") << "stepbench" << QStringList{"missing"} << "missing";
+    QTest::newRow("stepbench, rounds no number")
+        << "stepbench" << QStringList{".", "many"} << "many";
+    QTest::newRow("homebench, no folder") << "homebench" << QStringList{"missing"} << "missing";
+    QTest::newRow("homebench --density, no folder")
+        << "homebench" << QStringList{"--density", "missing"} << "missing";
+    QTest::newRow("homebench, no rounds") << "homebench" << QStringList{".", "0"} << "0";
+    QTest::newRow("installbench, an argument")
+        << "installbench" << QStringList{"extra"} << "no arguments";
+    QTest::newRow("layout-dump, an argument")
+        << "layout-dump" << QStringList{"extra"} << "no arguments";
+}
+
+void TstTools::refusedInOneLine()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run r = runTool(tool, args, dir.path());
+    QVERIFY2(r.status > 0, qPrintable(QString::number(r.status) + u' ' + r.err));
+    QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+    // One line, naming the tool and what it refused.
+    QVERIFY2(r.err.endsWith(u'\n') && r.err.count(u'\n') == 1, qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(tool + QStringLiteral(": ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QCOMPARE(contents(dir.path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TstTools)
+#include "tst_tools.moc"

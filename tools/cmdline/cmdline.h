@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command-line tools share in reading their arguments: --help and
+// -h print the usage and end the tool with status 0; an option the tool does
+// not take, a missing value, a folder it reads that is not there or a number
+// that is none end it with one line on stderr and status 2. The command line
+// is read before the application object is made: help needs no display, and
+// a refused command line has done nothing at all (Qt's own options, such as
+// -platform, are not taken; QT_QPA_PLATFORM is).
+namespace cmdline {
+
+// The exit status of a command line the tool refuses.
+constexpr int Refused = 2;
+
+// The options a tool takes: flags stand alone, valued options take the
+// argument after them.
+struct Options
+{
+    QStringList flags;
+    QStringList valued;
+};
+
+struct Parsed
+{
+    QStringList positional;
+    QList<QPair<QString, QString>> options; // in the order given; flags with no value
+    bool has(const QString &name) const;
+    QString value(const QString &name) const; // the last one given
+    QStringList values(const QString &name) const;
+};
+
+// Reads the command line. With --help or -h anywhere, prints usage on
+// stdout: nullopt and *status 0. An argument that begins with "-" and is no
+// option of the tool is refused, so that a mistyped option is never taken
+// for a folder to write into: nullopt and *status Refused, after the
+// one-line refusal.
+std::optional<Parsed> read(int argc, char **argv, const QString &tool, const QString &usage,
+                           const Options &options, int *status);
+
+// Prints "tool: why (tool --help)" on stderr; returns Refused.
+int refuse(const QString &tool, const QString &why);
+
+// Why path cannot be a folder the tool reads (empty when it can).
+QString folderTrouble(const QString &path);
+
+// text as a whole number of at least 1; nullopt when it is none.
+std::optional<int> positiveNumber(const QString &text);
+
+} // namespace cmdline
