@@ -127,17 +127,17 @@ int run(const QByteArray &input)
     case 3: {
         const bool bookmarks = byteAt(0) % 7 == 2;
         page->ClickBotn_Click(bookmarks ? 23 : 25);
-        // A record that was cleared keeps one flag per code, and its codes
-        // and flags are rewritten together or not at all.
+        // A record that was cleared keeps one flag per code: its codes and
+        // flags are rewritten together or not at all. (Either may be
+        // rewritten with the very bytes it had, a code line that keeps all
+        // its codes: what shows is that the two agree once either changed.)
         const QString codePath =
             bookmarks ? records::bookmarkPath(dir) : records::wrongListPath(dir);
         const QString flagPath =
             bookmarks ? records::bookmarkFlagsPath(dir) : records::wrongFlagsPath(dir);
         const bool codesWritten = bytesOf(codePath) != p[bookmarks ? 1 : 3];
         const bool flagsWritten = bytesOf(flagPath) != p[bookmarks ? 2 : 4];
-        if (codesWritten != flagsWritten)
-            abort();
-        if (codesWritten &&
+        if ((codesWritten || flagsWritten) &&
             records::readFirstLine(flagPath).size() !=
                 codesIn(records::readFirstLine(codePath).size()))
             abort();
