@@ -567,8 +567,8 @@ void TstSampleBank::contextMenuPicksExist()
 void TstSampleBank::targetsLieOutsideTheQuestionBar()
 {
     // The question bar (4980 x 3630 twips) docks at the window's lower right
-    // corner and stays on top: a hot spot whose middle lies under it cannot
-    // be reached. A target that covers the whole window is fine.
+    // corner and stays on top: what it covers of a hot spot cannot be seen
+    // or reached. A target that covers the whole window is fine.
     const QRect window(0, 0, 15360, 9000);
     const QRect bar(15360 - 4980, 9000 - 3630, 4980, 3630);
     for (const QString &line : m_records) {
@@ -577,7 +577,7 @@ void TstSampleBank::targetsLieOutsideTheQuestionBar()
             if (t.isEmpty() || t == window)
                 continue;
             QVERIFY2(window.contains(t), qPrintable(line));
-            QVERIFY2(!bar.contains(t.center()), qPrintable(line));
+            QVERIFY2(!bar.intersects(t), qPrintable(line));
         }
     }
 }
@@ -602,8 +602,8 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         QList<QPoint> places; // design pixels
     } rows[] = {
         // the slide's own empty right part (clear of its title) and the grey
-        // canvas beside it
-        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 430}, {620, 300}, {800, 250}}},
+        // canvas beside it, as far as the question bar leaves them
+        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 350}, {620, 300}, {800, 250}}},
         // the split button "新建幻灯片": its picture and its caption
         {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
         // the blank above and left of the rectangle, below the title and above
@@ -626,7 +626,7 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
         // the Replace dialog's own 全部替换 button, not its default button
-        {"然后单击“全部替换”按钮", 2, Target, {{644, 470}, {722, 485}}},
+        {"然后单击“全部替换”按钮", 2, Target, {{576, 470}, {654, 485}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);

@@ -161,8 +161,9 @@ void replaceFindThenAll(BankBuilder &b)
 {
     // "0022" without a red frame to click: Enter presses the dialog's
     // default button 查找下一个, which finds and selects the first "工做";
-    // then a click on 全部替换. The dialog leaves the text it finds in sight.
-    const QPoint at(330, 362);
+    // then a click on 全部替换. The dialog leaves the text it finds in sight,
+    // and its buttons clear of the question bar docked at the lower right.
+    const QPoint at(262, 362);
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
@@ -593,9 +594,10 @@ void albumDiagonals(BankBuilder &b)
 
 void rightButtonThenDrawnMenu(BankBuilder &b)
 {
-    // mouse button 2 without a key, then an entry of the drawn menu
-    const QRect menu(530, 250, 170, 7 * 24 + 6);
-    const QRect entry(530, 253 + 6 * 24, 170, 24);
+    // mouse button 2 without a key, then an entry of the drawn menu, which
+    // ends left of the question bar (docked at the lower right)
+    const QRect menu(530, 250, 160, 7 * 24 + 6);
+    const QRect entry(530, 253 + 6 * 24, 160, 24);
     Scene s = shapesSlide();
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
                        Mark{Mark::Menu, menu,

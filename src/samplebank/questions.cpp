@@ -78,8 +78,9 @@ void rightClickDrawnMenu(BankBuilder &b)
     // Two ways: the right-click jumps to step 3, the drawn menu; the "设计"
     // tab header leads through step 2, its button, which jumps to the end.
     // The blank right of the slide is its own empty right part (clear of the
-    // title's text) and the grey canvas beside it, down to the notes pane.
-    const QRect area(QPoint(545, 168), QPoint(1019, 488));
+    // title's text) and the grey canvas beside it, as far down as the
+    // question bar (docked at the lower right) leaves both to reach.
+    const QRect area(QPoint(545, 168), QPoint(1019, 355));
     const QRect menu(760, 200, 180, 3 * 24 + 6);
     const QRect item(760, 203 + 2 * 24, 180, 24);
     Scene s = base();
