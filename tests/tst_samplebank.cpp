@@ -55,6 +55,7 @@ private slots:
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
+    void keySlotsAnswerWithTheEditorsKeys();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
@@ -646,6 +647,80 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
                                     .arg(spot.width() / 15)
                                     .arg(spot.height() / 15)));
     }
+}
+
+// A key slot ("P" + 6SKK at column 86, 91 or 96) is answered by the key the
+// window reads at its column: KK up to 20 is key 100 + KK at column 86 or
+// 96 (F1 to F9 from 12 to 20) but key KK at column 91; above 20 it is KK at
+// every column. Every key slot of the bank answers with a key the editor
+// binds to what its step does: 6013 at column 91 is Enter, not F2.
+void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
+{
+    struct Key
+    {
+        int code; // Windows key number
+        int shift;
+    };
+    // The steps with key slots, and the editor's keys for what each does.
+    const struct
+    {
+        const char *question;
+        int step;
+        const char *command;
+        QList<Key> keys;
+    } bound[] = {
+        // F5 shows from the first slide, Shift+F5 from the current one,
+        // which is the first
+        {"u0q08", 1, "start the slide show", {{116, 0}, {116, 1}}},
+        {"u1q22", 1, "check the spelling", {{118, 0}}},
+        {"u3q10", 1, "duplicate the object", {{68, 2}}},
+        {"u3q16", 1, "end the slide show", {{27, 0}}},
+        {"u3q24", 2, "delete the slide", {{46, 0}}},
+    };
+    QSet<QString> seen;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        int first = 0;
+        for (int k = 0; k < tasks.size(); ++k) {
+            const QString question = QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0'));
+            const int count = ValInt(Mid(tasks[k], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                const QString r = steps.value(first + s - 1);
+                for (int column : {86, 91, 96}) {
+                    const QString slot = Mid(r, column, 5);
+                    const int n = ValInt(Mid(slot, 2, 4));
+                    if (!slot.startsWith('P') || n < 6000 || n > 6999)
+                        continue;
+                    const int kk = n % 100;
+                    const Key key{column != 91 && kk <= 20 ? 100 + kk : kk, (n / 100) % 10};
+                    const QString where = QString("%1 step %2, column %3 (%4: key %5, shift %6)")
+                                              .arg(question)
+                                              .arg(s)
+                                              .arg(column)
+                                              .arg(slot)
+                                              .arg(key.code)
+                                              .arg(key.shift);
+                    const auto *row =
+                        std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
+                            return question == QLatin1String(b.question) && s == b.step;
+                        });
+                    QVERIFY2(row != std::end(bound),
+                             qPrintable(where + ": a key slot on a step the table does not name"));
+                    QVERIFY2(std::any_of(row->keys.begin(), row->keys.end(),
+                                         [&](const Key &b) {
+                                             return b.code == key.code && b.shift == key.shift;
+                                         }),
+                             qPrintable(where + ": the editor does not bind this key to " +
+                                        QString::fromLatin1(row->command)));
+                    seen.insert(question + QString::number(s));
+                }
+            }
+            first += count;
+        }
+    }
+    // The table names no step without key slots.
+    QCOMPARE(seen.size(), qsizetype(std::size(bound)));
 }
 
 void TstSampleBank::paperList()

@@ -137,7 +137,9 @@ void newSlideCtrlM(BankBuilder &b)
 void slideShowKeySlots(BankBuilder &b)
 {
     // F5 or Shift+F5 from key slots, or a click on the slide-show view button;
-    // the slide show then runs on by itself.
+    // the slide show then runs on by itself. The slots stand at columns 86
+    // and 96, where "16" reads as F5: column 91 reads its number as the key
+    // itself.
     Scene s = base();
     Scene show = base();
     show.slideShow = true;
@@ -147,7 +149,6 @@ void slideShowKeySlots(BankBuilder &b)
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(3)))
                .keySlot(1, 6016)
-               .keySlot(2, 6013)
                .keySlot(3, 6116),
            step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
            endStep(b, show)});
