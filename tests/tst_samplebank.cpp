@@ -56,6 +56,7 @@ private slots:
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
+    void aBarToTypeIsNamedNotShown();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
@@ -721,6 +722,34 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     }
     // The table names no step without key slots.
     QCOMPARE(seen.size(), qsizetype(std::size(bound)));
+}
+
+// The second box (0021) takes its text whole, a "|" in it as typed; but the
+// window shows a "|" of a typed-text hint as "或" (between alternatives)
+// and one of a task as a line break. Where the answer holds a "|", neither
+// the step's hint nor the task holds one: what they show is what is taken.
+void TstSampleBank::aBarToTypeIsNamedNotShown()
+{
+    int bars = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        int first = 0;
+        for (const QString &task : tasks) {
+            const int count = ValInt(Mid(task, 5, 2));
+            for (const QString &r : steps.mid(first, count)) {
+                if (Mid(r, 8, 4) != "0021" ||
+                    !m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1).contains('|'))
+                    continue;
+                ++bars;
+                const QString hint = m_stepTexts.value(ValInt(Mid(r, 122, 3)) - 1);
+                QVERIFY2(!hint.contains('|'), qPrintable("hint: " + hint));
+                QVERIFY2(!textrules::MidToEnd(task, 7).contains('|'), qPrintable("task: " + task));
+            }
+            first += count;
+        }
+    }
+    QVERIFY(bars > 0);
 }
 
 void TstSampleBank::paperList()

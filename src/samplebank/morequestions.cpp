@@ -718,13 +718,16 @@ void sizeBelowTheList(BankBuilder &b)
 void notesWithBar(BankBuilder &b)
 {
     // The second box compares the whole text: the "|" is part of the answer.
+    // The window shows a "|" of a typed-text hint as "或" and one of a task
+    // as a line break, so neither holds it: both name the bar in words.
     const QString text = QStringLiteral("市场部|第一季度");
     Scene s = base();
     Scene e = base();
     e.notes = text;
     b.add(3, QStringLiteral("typed text with \"|\" (second box, exact)"),
-          QStringLiteral("在备注窗格中输入“市场部|第一季度”（中间的竖线也要输入）。"),
-          {step(b, s, text)
+          QStringLiteral("在备注窗格中输入“市场部”，紧接着输入一条英文竖线（英文状态下按Shift+\\"
+                         "键），再输入“第一季度”，中间不留空格。"),
+          {step(b, s, QStringLiteral("“市场部”，再按Shift+\\输入英文竖线，再输入“第一季度”"))
                .action(QStringLiteral("0021"))
                .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
                .expectedText(b.text(text)),
