@@ -1124,12 +1124,46 @@ void TstSampleBank::aPictureIsStoredOncePerContent()
     QCOMPARE(b.pictures().size(), ids.size());
 }
 
-// A caption running past its button's edge is cut off mid-character in the
-// ribbon picture: the candidate cannot read the name the task gives.
+// Every caption a ribbon strip draws fits its button whole: each of its
+// lines lies inside the button (a caption running past the edge is cut off
+// mid-character by its neighbours), and together they show the button's
+// whole name, never a part of it, which reads as another word ("格" for
+// 格式刷). A button too narrow for any setting of its name shows a pictogram
+// and no caption; a gallery cell's sample ("Abc") is no part of its name.
 void TstSampleBank::ribbonCaptionsFitTheirButtons()
 {
-    const QStringList cut = samplebank::art::cutRibbonCaptions();
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    using namespace samplebank;
+    QStringList wrong;
+    int checked = 0;
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        QHash<int, QList<art::CaptionLine>> linesOf;
+        for (const art::CaptionLine &l : art::ribbonCaptionLines(tab))
+            linesOf[l.toolId] << l;
+        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+            const QRectF button(h.twips.left() / 15.0, h.twips.top() / 15.0, h.twips.width() / 15.0,
+                                h.twips.height() / 15.0);
+            const int toolId = tab * 100 + h.index;
+            const QList<art::CaptionLine> lines = linesOf.value(toolId);
+            if (button.isEmpty() || lines.isEmpty())
+                continue;
+            ++checked;
+            const QString name = art::toolLabel(toolId).remove(' ');
+            QStringList texts;
+            bool inside = true;
+            for (const art::CaptionLine &l : lines) {
+                texts << l.text;
+                inside = inside && button.adjusted(-0.5, -0.5, 0.5, 0.5).contains(l.rect);
+            }
+            const QString shown = texts.join(QString()).remove(' ');
+            if (!inside || (shown != name && name.contains(shown)))
+                wrong << QString("%1 %2 shown as \"%3\"%4")
+                             .arg(toolId)
+                             .arg(art::toolLabel(toolId), texts.join('/'),
+                                  inside ? QString() : QString(" past its button's edges"));
+        }
+    }
+    QVERIFY(checked > 100);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 // The soft-edge sizes' pictograms show each size: the larger the size, the

@@ -44,11 +44,38 @@ void drawDownArrow(QPainter &p, const QPointF &c, qreal size = 3)
     p.restore();
 }
 
+// Where a caption breaks into two lines: between words, never inside one.
+// At a space; between the two-character words of a Chinese caption of
+// four; in a longer Chinese caption after "和" (页眉和|页脚), before the word
+// 幻灯片 when a word stands before it (隐藏|幻灯片, 从当前|幻灯片开始), or
+// after it when it begins the caption (幻灯片|编号). 0: nowhere.
+qsizetype captionBreak(const QString &label)
+{
+    const qsizetype space = label.indexOf(u' ');
+    if (space > 0)
+        return space;
+    if (label.isEmpty() || label[0].unicode() < 0x2e80)
+        return 0;
+    if (label.size() == 4)
+        return 2;
+    if (label.size() < 4)
+        return 0;
+    const qsizetype conjunction = label.indexOf(u'和');
+    if (conjunction > 0 && conjunction + 1 < label.size())
+        return conjunction + 1;
+    const QString slide = QStringLiteral("幻灯片");
+    const qsizetype at = label.indexOf(slide);
+    if (at > 0)
+        return at;
+    if (at == 0 && label.size() >= slide.size() + 2)
+        return slide.size();
+    return 0;
+}
+
 // How a button's caption is set under its pictogram in a box `width`
 // wide: on one line, its font shrunk from `size` as far as 9 pixels if need
 // be; a caption that is too long even so goes on two lines, broken only
-// between words (at a space, or between the two-character words of a
-// Chinese caption of four), never inside one.
+// between words (captionBreak), never inside one.
 struct CaptionSetting
 {
     QFont font;
@@ -65,9 +92,7 @@ CaptionSetting fitCaption(const QString &label, qreal width, qreal size)
             return c;
         }
     }
-    qsizetype cut = label.indexOf(u' ');
-    if (cut < 0 && label.size() == 4 && label[0].unicode() >= 0x2e80)
-        cut = 2;
+    const qsizetype cut = captionBreak(label);
     if (cut <= 0) {
         c.lines = {label};
         return c; // the smallest font; the checks of the bank name it
@@ -118,7 +143,6 @@ bool isChinese(const QString &label)
 struct SmallCaption
 {
     bool icon = true;
-    bool fits = true; // false: even the smallest font is wider than the box
     QFont font;
     QRectF box;
 };
@@ -141,8 +165,57 @@ SmallCaption smallCaption(const QRectF &r, const QString &label)
         if (QFontMetricsF(c.font).horizontalAdvance(label) <= c.box.width() - 2)
             return c;
     }
-    c.fits = false;
     return c;
+}
+
+// How a narrow button (a character or two wide) shows its name: whole,
+// bold, on one line (a Latin glyph name such as "B" or "abc" as large as
+// the button allows, a Chinese one at 10 pixels), its font shrunk as far as
+// 8 pixels if need be, or else a Chinese name on two lines broken between
+// its words. No lines: the name fits no way, and the button shows a
+// pictogram; a part of its name would read as another word ("格" for
+// 格式刷).
+CaptionSetting narrowCaption(const QRectF &r, const QString &label)
+{
+    const bool chinese = isChinese(label);
+    const qreal largest = chinese ? 10 : std::min(13.0, r.height() * 0.6);
+    for (qreal size = largest; size >= 8; size -= 1) {
+        const QFont font = uiFont(size, true);
+        const QFontMetricsF m(font);
+        if (m.horizontalAdvance(label) <= r.width() - 2 && m.height() <= r.height())
+            return {font, {label}};
+    }
+    const qsizetype cut = chinese ? captionBreak(label) : 0;
+    if (cut <= 0)
+        return {};
+    const QStringList two = {label.left(cut).trimmed(), label.mid(cut).trimmed()};
+    for (qreal size = 10; size >= 8; size -= 1) {
+        const QFont font = uiFont(size, true);
+        const QFontMetricsF m(font);
+        if (std::max(m.horizontalAdvance(two[0]), m.horizontalAdvance(two[1])) <= r.width() - 2 &&
+            2 * m.height() <= r.height())
+            return {font, two};
+    }
+    return {};
+}
+
+// A pictogram of no character, for a button too narrow for its name: a
+// tile with strokes.
+void drawBlankIcon(QPainter &p, const QRectF &r, int seed)
+{
+    const qreal side = std::min({14.0, r.width() - 2, r.height() - 2});
+    const QRectF tile(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(iconColour(seed).darker(130));
+    p.setBrush(iconColour(seed));
+    p.drawRoundedRect(tile, 2, 2);
+    p.setPen(QPen(Qt::white, 1.2));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = tile.top() + side * (0.3 + 0.2 * i);
+        p.drawLine(QPointF(tile.left() + side * 0.25, y), QPointF(tile.right() - side * 0.25, y));
+    }
+    p.restore();
 }
 
 // How a ribbon button is drawn, by its place, size and name.
@@ -283,12 +356,14 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
                        outline ? QColor(0x44, 0x72, 0xc4) : QColor(0xc0, 0x00, 0x00));
             break;
         }
-        // A narrow button shows a short Chinese name whole, a longer one by
-        // its first character.
-        const qreal whole = QFontMetricsF(uiFont(10, true)).horizontalAdvance(label);
-        const bool fits = isChinese(label) && whole <= r.width() - 2;
-        p.setFont(uiFont(fits ? 10 : std::min(13.0, r.height() * 0.6), true));
-        drawCaption(p, r, Qt::AlignCenter, fits ? label : label.left(isChinese(label) ? 1 : 2));
+        const CaptionSetting c = narrowCaption(r, label);
+        if (c.lines.isEmpty()) {
+            drawBlankIcon(p, r, toolId);
+            break;
+        }
+        const qreal height = c.lines.size() * QFontMetricsF(c.font).height();
+        drawCaptionLines(p, QRectF(r.left(), r.center().y() - height / 2, r.width(), height), c,
+                         label);
         break;
     }
     case RibbonLook::Small: {
@@ -498,24 +573,6 @@ QString tabName(int ribbonTab)
 QString toolLabel(int toolId)
 {
     return names::toolLabel(toolId);
-}
-
-QStringList cutRibbonCaptions()
-{
-    QStringList cut;
-    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
-        for (const auto &h : layoutsource::tabHotSpots(tab)) {
-            const QRectF r = px(h.twips);
-            const int toolId = tab * 100 + h.index;
-            const QString label = toolLabel(toolId);
-            if (r.width() <= 0 || r.height() <= 0 || label.isEmpty() ||
-                ribbonLook(r, toolId, label) != RibbonLook::Small)
-                continue;
-            if (!smallCaption(r, label).fits)
-                cut << QStringLiteral("%1 %2").arg(toolId).arg(label);
-        }
-    }
-    return cut;
 }
 
 QImage ribbonStrip(int ribbonTab, QStringList *captions)
