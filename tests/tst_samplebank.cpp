@@ -1983,12 +1983,15 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 
 // Guided mode frames the place every step asks the candidate to act on with
 // the mouse: its target or second target, the ribbon button or tab header
-// of its pick. Left out is the place the window's frame rules do not reach:
-// the hot spot of a pop-up of the second target ("H20": its frame is
-// hidden, the item is framed once the pop-up opens).
+// of its pick, the picture whose click goes on. Left out is the place the
+// window's frame rules do not reach: what a pop-up opens from on pointing
+// ("H20": the second target's frame is hidden, the item is framed once the
+// pop-up opens). And a frame never marks a way back: a target or second
+// target whose click lands on this step or an earlier one stands unframed.
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
 {
     QStringList bare;
+    QStringList back;
     int framed = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
         auto &ex = app().ex;
@@ -1998,35 +2001,61 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
         f->setData();
         f->TimerDisFK_Timer();
         const QString r = ex.CurStepRecord;
+        const StepRecord rec(r);
         const QString a = Mid(r, 8, 4);
+        const QString where =
+            QString("u%1q%2 step %3 (%4)").arg(u).arg(q, 2, 10, QChar('0')).arg(s).arg(a);
+        // the step a click's jump character lands on: "0" the next
+        const auto lands = [s](const QString &jump) {
+            return jump.isEmpty() || jump == "0" ? s + 1 : textrules::jumpStep(jump[0]);
+        };
+        QList<TwipsRect> frames;
+        for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
+            const TwipsRect rect = f->rectOf(frame);
+            if (!frame->isHidden() && rect.width > 15 && rect.height > 15)
+                frames << rect;
+        }
+        const bool targetFramed = !f->Shape1->isHidden() && rec.hasTarget() &&
+                                  f->rectOf(f->Shape1) == f->rectOf(f->Label1);
+        if ((targetFramed && lands(rec.targetJump()) <= s) ||
+            (!f->Shape4->isHidden() && rec.hasSecondTarget() && rec.secondJump() != "0" &&
+             lands(rec.secondJump()) <= s))
+            back << where;
+        // the pictures whose click goes on
+        QList<TwipsRect> pictures;
+        for (int k = 1; k <= 5; ++k) {
+            const QString jump = rec.imageJump(k);
+            if (ValInt(rec.imageId(k)) != 0 && rec.imageId(k) != "888888" && jump != "0" &&
+                lands(jump) > s)
+                pictures << f->rectOf(f->Image[k]);
+        }
         const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
                            a == "0026" || a == "0028" || a == "7000" ||
                            a.startsWith("004") || a.startsWith("005") ||
                            a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
                            a.startsWith('5') || (a.startsWith('9') && a != "9999");
-        const bool keyOnly =
-            a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
-        bool outOfReach = false;
-        for (int column : {125, 86, 96, 167})
-            outOfReach = outOfReach || Mid(r, column, 3) == "H20";
-        if (!mouse || keyOnly || outOfReach)
+        const bool keyOnly = a == "0001" && !rec.hasTarget();
+        bool onPointing = false;
+        for (int slot = 1; slot <= 4; ++slot)
+            onPointing = onPointing || rec.descriptor(slot).startsWith("H20");
+        if ((!mouse || keyOnly || onPointing) && pictures.isEmpty())
             return;
-        bool shown = false;
-        for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
-            const TwipsRect rect = f->rectOf(frame);
-            shown = shown || (!frame->isHidden() && rect.width > 15 && rect.height > 15);
+        bool shown = !frames.isEmpty();
+        for (const TwipsRect &p : pictures) {
+            const QPointF middle(p.left + p.width / 2, p.top + p.height / 2);
+            shown = shown && std::any_of(frames.begin(), frames.end(), [&](const TwipsRect &r) {
+                        return QRectF(r.left, r.top, r.width, r.height).contains(middle);
+                    });
         }
         if (shown)
             ++framed;
         else
-            bare << QString("u%1q%2 step %3 (%4)")
-                        .arg(u)
-                        .arg(q, 2, 10, QChar('0'))
-                        .arg(s)
-                        .arg(a);
+            bare << where;
     });
     QVERIFY(framed > 0);
-    QVERIFY2(bare.isEmpty(), qPrintable("no frame: " + bare.join(QStringLiteral(", "))));
+    QVERIFY2(bare.isEmpty() && back.isEmpty(),
+             qPrintable("no frame: " + bare.join(QStringLiteral(", ")) +
+                        "; a frame on a way back: " + back.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)

@@ -736,21 +736,26 @@ void notesWithBar(BankBuilder &b)
 
 void deleteOrGoBack(BankBuilder &b)
 {
-    // Step 2's target is the first miniature, whose click goes back to step
-    // 1 (column 71); only its key slot, Delete, ends the question.
+    // On step 2 a click on the first miniature goes back to step 1 (the
+    // jump of a picture laid over it, as the screen draws it); only the key
+    // slot, Delete, ends the question. The way back is no target: guided
+    // mode would frame it, and a frame never marks a way back.
     Scene two = art::slideScene(2);
     Scene e = art::slideScene(3);
     e.slideCount = 3;
     e.currentSlide = 2;
     e.order = {1, 3, 4};
+    const QRect first = geo::thumbnail(1);
+    const QImage miniature = art::screen(two).copy(first);
     b.add(3, QStringLiteral("click jumping back beside a key slot"),
           QStringLiteral("单击第2张幻灯片的缩略图将其选中，然后按Delete键将其删除。"),
           {step(b, base(), QStringLiteral("单击第2张幻灯片缩略图"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::thumbnail(2))),
-           step(b, two, QStringLiteral("按Delete键（单击第1张缩略图则回到第1张）"))
+           step(b, two, QStringLiteral("按Delete键删除选中的幻灯片"))
                .action(QStringLiteral("0001"))
-               .target(tw(geo::thumbnail(1)), RecordBuilder::jumpChar(1))
+               .image(1, first.x() * 15, first.y() * 15, b.pictureId(miniature),
+                      RecordBuilder::jumpChar(1))
                .keySlot(1, 6046),
            endStep(b, e)});
 }

@@ -246,12 +246,15 @@ void clickPictureJump(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     Scene e = withSelections(s, {photoPx});
+    // The click lands on the target over the picture, so that guided mode
+    // frames it: the window frames no picture of its own.
     RecordBuilder first = step(b, s, QStringLiteral("单击幻灯片中的图片"));
-    first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)),
-                u'2');
+    first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)))
+        .action(QStringLiteral("0001"))
+        .target(tw(photoPx));
     RecordBuilder last = endStep(b, e);
     last.image(1, photoPx.x() * 15, photoPx.y() * 15, QStringLiteral("888888"));
-    b.add(0, QStringLiteral("picture click (jump)"),
+    b.add(0, QStringLiteral("click on a picture"),
           QStringLiteral("单击第1张幻灯片中的图片，将其选中。"), {first, last});
 }
 
