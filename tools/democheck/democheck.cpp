@@ -257,7 +257,7 @@ QList<std::pair<QString, QRect>> answerPlaces(FrmMain *f)
             add(QStringLiteral("the tag"), f->Image6);
     }
     if (rec.hasDialogTabs()) {
-        for (int i = 1; i < int(f->LblXXK.size()); ++i)
+        for (int i = 1; i <= f->XXKCount && i < int(f->LblXXK.size()); ++i)
             add(QStringLiteral("dialog tab %1").arg(i), f->LblXXK[i]);
     }
     if (rec.hasBackField())
