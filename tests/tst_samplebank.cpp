@@ -55,6 +55,8 @@ private slots:
     void contextMenuPicksExist();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
+    void keySlotsAnswerWithTheEditorsKeys();
+    void aBarToTypeIsNamedNotShown();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
@@ -567,8 +569,8 @@ void TstSampleBank::contextMenuPicksExist()
 void TstSampleBank::targetsLieOutsideTheQuestionBar()
 {
     // The question bar (4980 x 3630 twips) docks at the window's lower right
-    // corner and stays on top: a hot spot whose middle lies under it cannot
-    // be reached. A target that covers the whole window is fine.
+    // corner and stays on top: what it covers of a hot spot cannot be seen
+    // or reached. A target that covers the whole window is fine.
     const QRect window(0, 0, 15360, 9000);
     const QRect bar(15360 - 4980, 9000 - 3630, 4980, 3630);
     for (const QString &line : m_records) {
@@ -577,7 +579,7 @@ void TstSampleBank::targetsLieOutsideTheQuestionBar()
             if (t.isEmpty() || t == window)
                 continue;
             QVERIFY2(window.contains(t), qPrintable(line));
-            QVERIFY2(!bar.contains(t.center()), qPrintable(line));
+            QVERIFY2(!bar.intersects(t), qPrintable(line));
         }
     }
 }
@@ -602,8 +604,8 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         QList<QPoint> places; // design pixels
     } rows[] = {
         // the slide's own empty right part (clear of its title) and the grey
-        // canvas beside it
-        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 430}, {620, 300}, {800, 250}}},
+        // canvas beside it, as far as the question bar leaves them
+        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 350}, {620, 300}, {800, 250}}},
         // the split button "新建幻灯片": its picture and its caption
         {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
         // the blank above and left of the rectangle, below the title and above
@@ -626,7 +628,7 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
         // the Replace dialog's own 全部替换 button, not its default button
-        {"然后单击“全部替换”按钮", 2, Target, {{644, 470}, {722, 485}}},
+        {"然后单击“全部替换”按钮", 2, Target, {{576, 470}, {654, 485}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
@@ -646,6 +648,108 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
                                     .arg(spot.width() / 15)
                                     .arg(spot.height() / 15)));
     }
+}
+
+// A key slot ("P" + 6SKK at column 86, 91 or 96) is answered by the key the
+// window reads at its column: KK up to 20 is key 100 + KK at column 86 or
+// 96 (F1 to F9 from 12 to 20) but key KK at column 91; above 20 it is KK at
+// every column. Every key slot of the bank answers with a key the editor
+// binds to what its step does: 6013 at column 91 is Enter, not F2.
+void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
+{
+    struct Key
+    {
+        int code; // Windows key number
+        int shift;
+    };
+    // The steps with key slots, and the editor's keys for what each does.
+    const struct
+    {
+        const char *question;
+        int step;
+        const char *command;
+        QList<Key> keys;
+    } bound[] = {
+        // F5 shows from the first slide, Shift+F5 from the current one,
+        // which is the first
+        {"u0q08", 1, "start the slide show", {{116, 0}, {116, 1}}},
+        {"u1q22", 1, "check the spelling", {{118, 0}}},
+        {"u3q10", 1, "duplicate the object", {{68, 2}}},
+        {"u3q16", 1, "end the slide show", {{27, 0}}},
+        {"u3q24", 2, "delete the slide", {{46, 0}}},
+    };
+    QSet<QString> seen;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        int first = 0;
+        for (int k = 0; k < tasks.size(); ++k) {
+            const QString question = QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0'));
+            const int count = ValInt(Mid(tasks[k], 5, 2));
+            for (int s = 1; s <= count; ++s) {
+                const QString r = steps.value(first + s - 1);
+                for (int column : {86, 91, 96}) {
+                    const QString slot = Mid(r, column, 5);
+                    const int n = ValInt(Mid(slot, 2, 4));
+                    if (!slot.startsWith('P') || n < 6000 || n > 6999)
+                        continue;
+                    const int kk = n % 100;
+                    const Key key{column != 91 && kk <= 20 ? 100 + kk : kk, (n / 100) % 10};
+                    const QString where = QString("%1 step %2, column %3 (%4: key %5, shift %6)")
+                                              .arg(question)
+                                              .arg(s)
+                                              .arg(column)
+                                              .arg(slot)
+                                              .arg(key.code)
+                                              .arg(key.shift);
+                    const auto *row =
+                        std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
+                            return question == QLatin1String(b.question) && s == b.step;
+                        });
+                    QVERIFY2(row != std::end(bound),
+                             qPrintable(where + ": a key slot on a step the table does not name"));
+                    QVERIFY2(std::any_of(row->keys.begin(), row->keys.end(),
+                                         [&](const Key &b) {
+                                             return b.code == key.code && b.shift == key.shift;
+                                         }),
+                             qPrintable(where + ": the editor does not bind this key to " +
+                                        QString::fromLatin1(row->command)));
+                    seen.insert(question + QString::number(s));
+                }
+            }
+            first += count;
+        }
+    }
+    // The table names no step without key slots.
+    QCOMPARE(seen.size(), qsizetype(std::size(bound)));
+}
+
+// The second box (0021) takes its text whole, a "|" in it as typed; but the
+// window shows a "|" of a typed-text hint as "或" (between alternatives)
+// and one of a task as a line break. Where the answer holds a "|", neither
+// the step's hint nor the task holds one: what they show is what is taken.
+void TstSampleBank::aBarToTypeIsNamedNotShown()
+{
+    int bars = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        int first = 0;
+        for (const QString &task : tasks) {
+            const int count = ValInt(Mid(task, 5, 2));
+            for (const QString &r : steps.mid(first, count)) {
+                if (Mid(r, 8, 4) != "0021" ||
+                    !m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1).contains('|'))
+                    continue;
+                ++bars;
+                const QString hint = m_stepTexts.value(ValInt(Mid(r, 122, 3)) - 1);
+                QVERIFY2(!hint.contains('|'), qPrintable("hint: " + hint));
+                QVERIFY2(!textrules::MidToEnd(task, 7).contains('|'), qPrintable("task: " + task));
+            }
+            first += count;
+        }
+    }
+    QVERIFY(bars > 0);
 }
 
 void TstSampleBank::paperList()
@@ -1020,12 +1124,46 @@ void TstSampleBank::aPictureIsStoredOncePerContent()
     QCOMPARE(b.pictures().size(), ids.size());
 }
 
-// A caption running past its button's edge is cut off mid-character in the
-// ribbon picture: the candidate cannot read the name the task gives.
+// Every caption a ribbon strip draws fits its button whole: each of its
+// lines lies inside the button (a caption running past the edge is cut off
+// mid-character by its neighbours), and together they show the button's
+// whole name, never a part of it, which reads as another word ("格" for
+// 格式刷). A button too narrow for any setting of its name shows a pictogram
+// and no caption; a gallery cell's sample ("Abc") is no part of its name.
 void TstSampleBank::ribbonCaptionsFitTheirButtons()
 {
-    const QStringList cut = samplebank::art::cutRibbonCaptions();
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    using namespace samplebank;
+    QStringList wrong;
+    int checked = 0;
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        QHash<int, QList<art::CaptionLine>> linesOf;
+        for (const art::CaptionLine &l : art::ribbonCaptionLines(tab))
+            linesOf[l.toolId] << l;
+        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+            const QRectF button(h.twips.left() / 15.0, h.twips.top() / 15.0, h.twips.width() / 15.0,
+                                h.twips.height() / 15.0);
+            const int toolId = tab * 100 + h.index;
+            const QList<art::CaptionLine> lines = linesOf.value(toolId);
+            if (button.isEmpty() || lines.isEmpty())
+                continue;
+            ++checked;
+            const QString name = art::toolLabel(toolId).remove(' ');
+            QStringList texts;
+            bool inside = true;
+            for (const art::CaptionLine &l : lines) {
+                texts << l.text;
+                inside = inside && button.adjusted(-0.5, -0.5, 0.5, 0.5).contains(l.rect);
+            }
+            const QString shown = texts.join(QString()).remove(' ');
+            if (!inside || (shown != name && name.contains(shown)))
+                wrong << QString("%1 %2 shown as \"%3\"%4")
+                             .arg(toolId)
+                             .arg(art::toolLabel(toolId), texts.join('/'),
+                                  inside ? QString() : QString(" past its button's edges"));
+        }
+    }
+    QVERIFY(checked > 100);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 // The soft-edge sizes' pictograms show each size: the larger the size, the
@@ -1845,12 +1983,15 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 
 // Guided mode frames the place every step asks the candidate to act on with
 // the mouse: its target or second target, the ribbon button or tab header
-// of its pick. Left out is the place the window's frame rules do not reach:
-// the hot spot of a pop-up of the second target ("H20": its frame is
-// hidden, the item is framed once the pop-up opens).
+// of its pick, the picture whose click goes on. Left out is the place the
+// window's frame rules do not reach: what a pop-up opens from on pointing
+// ("H20": the second target's frame is hidden, the item is framed once the
+// pop-up opens). And a frame never marks a way back: a target or second
+// target whose click lands on this step or an earlier one stands unframed.
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
 {
     QStringList bare;
+    QStringList back;
     int framed = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
         auto &ex = app().ex;
@@ -1860,35 +2001,61 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
         f->setData();
         f->TimerDisFK_Timer();
         const QString r = ex.CurStepRecord;
+        const StepRecord rec(r);
         const QString a = Mid(r, 8, 4);
+        const QString where =
+            QString("u%1q%2 step %3 (%4)").arg(u).arg(q, 2, 10, QChar('0')).arg(s).arg(a);
+        // the step a click's jump character lands on: "0" the next
+        const auto lands = [s](const QString &jump) {
+            return jump.isEmpty() || jump == "0" ? s + 1 : textrules::jumpStep(jump[0]);
+        };
+        QList<TwipsRect> frames;
+        for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
+            const TwipsRect rect = f->rectOf(frame);
+            if (!frame->isHidden() && rect.width > 15 && rect.height > 15)
+                frames << rect;
+        }
+        const bool targetFramed = !f->Shape1->isHidden() && rec.hasTarget() &&
+                                  f->rectOf(f->Shape1) == f->rectOf(f->Label1);
+        if ((targetFramed && lands(rec.targetJump()) <= s) ||
+            (!f->Shape4->isHidden() && rec.hasSecondTarget() && rec.secondJump() != "0" &&
+             lands(rec.secondJump()) <= s))
+            back << where;
+        // the pictures whose click goes on
+        QList<TwipsRect> pictures;
+        for (int k = 1; k <= 5; ++k) {
+            const QString jump = rec.imageJump(k);
+            if (ValInt(rec.imageId(k)) != 0 && rec.imageId(k) != "888888" && jump != "0" &&
+                lands(jump) > s)
+                pictures << f->rectOf(f->Image[k]);
+        }
         const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
                            a == "0026" || a == "0028" || a == "7000" ||
                            a.startsWith("004") || a.startsWith("005") ||
                            a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
                            a.startsWith('5') || (a.startsWith('9') && a != "9999");
-        const bool keyOnly =
-            a == "0001" && samplebank::RecordBuilder::fromText(r).targetRect().isEmpty();
-        bool outOfReach = false;
-        for (int column : {125, 86, 96, 167})
-            outOfReach = outOfReach || Mid(r, column, 3) == "H20";
-        if (!mouse || keyOnly || outOfReach)
+        const bool keyOnly = a == "0001" && !rec.hasTarget();
+        bool onPointing = false;
+        for (int slot = 1; slot <= 4; ++slot)
+            onPointing = onPointing || rec.descriptor(slot).startsWith("H20");
+        if ((!mouse || keyOnly || onPointing) && pictures.isEmpty())
             return;
-        bool shown = false;
-        for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
-            const TwipsRect rect = f->rectOf(frame);
-            shown = shown || (!frame->isHidden() && rect.width > 15 && rect.height > 15);
+        bool shown = !frames.isEmpty();
+        for (const TwipsRect &p : pictures) {
+            const QPointF middle(p.left + p.width / 2, p.top + p.height / 2);
+            shown = shown && std::any_of(frames.begin(), frames.end(), [&](const TwipsRect &r) {
+                        return QRectF(r.left, r.top, r.width, r.height).contains(middle);
+                    });
         }
         if (shown)
             ++framed;
         else
-            bare << QString("u%1q%2 step %3 (%4)")
-                        .arg(u)
-                        .arg(q, 2, 10, QChar('0'))
-                        .arg(s)
-                        .arg(a);
+            bare << where;
     });
     QVERIFY(framed > 0);
-    QVERIFY2(bare.isEmpty(), qPrintable("no frame: " + bare.join(QStringLiteral(", "))));
+    QVERIFY2(bare.isEmpty() && back.isEmpty(),
+             qPrintable("no frame: " + bare.join(QStringLiteral(", ")) +
+                        "; a frame on a way back: " + back.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)

@@ -389,7 +389,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
              return r.actionCode().startsWith("005") && r.dragJump() != "0"; })},
         {"jump by column 182", "u0q05", step([](const StepRecord &r) {
              return r.hasSecondTarget() && r.secondJump() != "0"; })},
-        {"picture jump", "u0q14", step(pictureJump)},
+        {"picture jump", "u3q24", step(pictureJump)},
         {"second target taken by its press", "u3q21", step([](const StepRecord &r) {
              return r.hasSecondTarget() && !r.secondTargetMark() && r.secondJump() == "0" &&
                     !code(r, "0028"); })},
@@ -401,11 +401,18 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"0021 answer holding \"|\"", "u3q23", step([stepTexts](const StepRecord &r) {
              return code(r, "0021") &&
                     Mid(stepTexts.value(r.expectedTextNumber() - 1), 4, 999).contains('|'); })},
+        // (the way back a picture's click: a target's would be framed)
         {"click jumping back beside a key slot that goes on", "u3q24", [](const Question &q) {
+             const auto back = [](const QString &jump) {
+                 return textrules::jumpStep(jump.isEmpty() ? QChar(u'0') : jump.at(0)); };
              for (int s = 0; s < q.steps.size(); ++s) {
                  const StepRecord &r = q.steps[s];
-                 const int back = textrules::jumpStep(r.targetJump().isEmpty() ? QChar(u'0') : r.targetJump().at(0));
-                 if (clickStep(r) && r.hasTarget() && back >= 1 && back <= s + 1 && hasKeySlots(r))
+                 QList<int> ways = {r.hasTarget() ? back(r.targetJump()) : 0};
+                 for (int k = 1; k <= 5; ++k)
+                     ways << (ValInt(r.imageId(k)) != 0 ? back(r.imageJump(k)) : 0);
+                 const bool goesBack = std::any_of(ways.begin(), ways.end(),
+                                                   [s](int w) { return w >= 1 && w <= s + 1; });
+                 if (clickStep(r) && goesBack && hasKeySlots(r))
                      return true;
              }
              return false; }},

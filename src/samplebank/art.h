@@ -73,9 +73,6 @@ struct CaptionLine
     QRectF rect;
 };
 QList<CaptionLine> ribbonCaptionLines(int ribbonTab);
-// The small ribbon buttons (a caption beside or without a pictogram) whose
-// caption does not fit the button, as "toolId caption"; none is cut off.
-QStringList cutRibbonCaptions();
 // Hover or pressed look of one hot spot (its own size). Index 1..60 of the
 // tab, or 61..95 for the headers and fixed buttons (tab then unused).
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed);

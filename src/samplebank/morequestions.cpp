@@ -161,8 +161,9 @@ void replaceFindThenAll(BankBuilder &b)
 {
     // "0022" without a red frame to click: Enter presses the dialog's
     // default button 查找下一个, which finds and selects the first "工做";
-    // then a click on 全部替换. The dialog leaves the text it finds in sight.
-    const QPoint at(330, 362);
+    // then a click on 全部替换. The dialog leaves the text it finds in sight,
+    // and its buttons clear of the question bar docked at the lower right.
+    const QPoint at(262, 362);
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
@@ -593,9 +594,10 @@ void albumDiagonals(BankBuilder &b)
 
 void rightButtonThenDrawnMenu(BankBuilder &b)
 {
-    // mouse button 2 without a key, then an entry of the drawn menu
-    const QRect menu(530, 250, 170, 7 * 24 + 6);
-    const QRect entry(530, 253 + 6 * 24, 170, 24);
+    // mouse button 2 without a key, then an entry of the drawn menu, which
+    // ends left of the question bar (docked at the lower right)
+    const QRect menu(530, 250, 160, 7 * 24 + 6);
+    const QRect entry(530, 253 + 6 * 24, 160, 24);
     Scene s = shapesSlide();
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
                        Mark{Mark::Menu, menu,
@@ -716,13 +718,16 @@ void sizeBelowTheList(BankBuilder &b)
 void notesWithBar(BankBuilder &b)
 {
     // The second box compares the whole text: the "|" is part of the answer.
+    // The window shows a "|" of a typed-text hint as "或" and one of a task
+    // as a line break, so neither holds it: both name the bar in words.
     const QString text = QStringLiteral("市场部|第一季度");
     Scene s = base();
     Scene e = base();
     e.notes = text;
     b.add(3, QStringLiteral("typed text with \"|\" (second box, exact)"),
-          QStringLiteral("在备注窗格中输入“市场部|第一季度”（中间的竖线也要输入）。"),
-          {step(b, s, text)
+          QStringLiteral("在备注窗格中输入“市场部”，紧接着输入一条英文竖线（英文状态下按Shift+\\"
+                         "键），再输入“第一季度”，中间不留空格。"),
+          {step(b, s, QStringLiteral("“市场部”，再按Shift+\\输入英文竖线，再输入“第一季度”"))
                .action(QStringLiteral("0021"))
                .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
                .expectedText(b.text(text)),
@@ -731,21 +736,26 @@ void notesWithBar(BankBuilder &b)
 
 void deleteOrGoBack(BankBuilder &b)
 {
-    // Step 2's target is the first miniature, whose click goes back to step
-    // 1 (column 71); only its key slot, Delete, ends the question.
+    // On step 2 a click on the first miniature goes back to step 1 (the
+    // jump of a picture laid over it, as the screen draws it); only the key
+    // slot, Delete, ends the question. The way back is no target: guided
+    // mode would frame it, and a frame never marks a way back.
     Scene two = art::slideScene(2);
     Scene e = art::slideScene(3);
     e.slideCount = 3;
     e.currentSlide = 2;
     e.order = {1, 3, 4};
+    const QRect first = geo::thumbnail(1);
+    const QImage miniature = art::screen(two).copy(first);
     b.add(3, QStringLiteral("click jumping back beside a key slot"),
           QStringLiteral("单击第2张幻灯片的缩略图将其选中，然后按Delete键将其删除。"),
           {step(b, base(), QStringLiteral("单击第2张幻灯片缩略图"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::thumbnail(2))),
-           step(b, two, QStringLiteral("按Delete键（单击第1张缩略图则回到第1张）"))
+           step(b, two, QStringLiteral("按Delete键删除选中的幻灯片"))
                .action(QStringLiteral("0001"))
-               .target(tw(geo::thumbnail(1)), RecordBuilder::jumpChar(1))
+               .image(1, first.x() * 15, first.y() * 15, b.pictureId(miniature),
+                      RecordBuilder::jumpChar(1))
                .keySlot(1, 6046),
            endStep(b, e)});
 }

@@ -78,8 +78,9 @@ void rightClickDrawnMenu(BankBuilder &b)
     // Two ways: the right-click jumps to step 3, the drawn menu; the "设计"
     // tab header leads through step 2, its button, which jumps to the end.
     // The blank right of the slide is its own empty right part (clear of the
-    // title's text) and the grey canvas beside it, down to the notes pane.
-    const QRect area(QPoint(545, 168), QPoint(1019, 488));
+    // title's text) and the grey canvas beside it, as far down as the
+    // question bar (docked at the lower right) leaves both to reach.
+    const QRect area(QPoint(545, 168), QPoint(1019, 355));
     const QRect menu(760, 200, 180, 3 * 24 + 6);
     const QRect item(760, 203 + 2 * 24, 180, 24);
     Scene s = base();
@@ -136,7 +137,9 @@ void newSlideCtrlM(BankBuilder &b)
 void slideShowKeySlots(BankBuilder &b)
 {
     // F5 or Shift+F5 from key slots, or a click on the slide-show view button;
-    // the slide show then runs on by itself.
+    // the slide show then runs on by itself. The slots stand at columns 86
+    // and 96, where "16" reads as F5: column 91 reads its number as the key
+    // itself.
     Scene s = base();
     Scene show = base();
     show.slideShow = true;
@@ -146,7 +149,6 @@ void slideShowKeySlots(BankBuilder &b)
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(3)))
                .keySlot(1, 6016)
-               .keySlot(2, 6013)
                .keySlot(3, 6116),
            step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
            endStep(b, show)});
@@ -244,12 +246,15 @@ void clickPictureJump(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     Scene e = withSelections(s, {photoPx});
+    // The click lands on the target over the picture, so that guided mode
+    // frames it: the window frames no picture of its own.
     RecordBuilder first = step(b, s, QStringLiteral("单击幻灯片中的图片"));
-    first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)),
-                u'2');
+    first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)))
+        .action(QStringLiteral("0001"))
+        .target(tw(photoPx));
     RecordBuilder last = endStep(b, e);
     last.image(1, photoPx.x() * 15, photoPx.y() * 15, QStringLiteral("888888"));
-    b.add(0, QStringLiteral("picture click (jump)"),
+    b.add(0, QStringLiteral("click on a picture"),
           QStringLiteral("单击第1张幻灯片中的图片，将其选中。"), {first, last});
 }
 

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 namespace democheck {
@@ -223,6 +225,79 @@ QString answer(Hands &hands, FrmMain *f, const QList<DemoAction> &actions)
     return problem;
 }
 
+// The places on the screen the answer of the step laid out in f may use,
+// as the window placed them (window pixels), each with its name: the
+// targets, the typing box or the list, the pictures a click or a drag goes
+// by, the tag a pop-up opens from, the dialog's tabs and its back field.
+QList<std::pair<QString, QRect>> answerPlaces(FrmMain *f)
+{
+    const StepRecord rec(app().ex.CurStepRecord);
+    QList<std::pair<QString, QRect>> out;
+    const auto add = [&](const QString &name, const QWidget *w) {
+        // A hot spot shrunk or parked out of reach is no place to act on.
+        if (w->isHidden() || w->width() <= 1 || w->height() <= 1)
+            return;
+        out.append({name, QRect(w->mapTo(f, QPoint(0, 0)), w->size())});
+    };
+    add(QStringLiteral("the target"), f->Label1);
+    add(QStringLiteral("the second target"), f->Label4);
+    add(QStringLiteral("the typing box"), f->Text1);
+    add(QStringLiteral("the typing box"), f->Text2);
+    add(QStringLiteral("the typing box"), f->Text3);
+    add(QStringLiteral("the list"), f->LstLA);
+    for (int k = 1; k <= 5; ++k) {
+        const QString jump = rec.imageJump(k);
+        if (!jump.isEmpty() && jump != QLatin1String("0"))
+            add(QStringLiteral("picture %1").arg(k), f->Image[k]);
+    }
+    if (rec.actionCode().startsWith(QLatin1String("80")))
+        add(QStringLiteral("the picture to drag"), f->Image5);
+    for (int i = 1; i <= 4; ++i) {
+        if (rec.descriptor(i).startsWith(QLatin1String("H20")))
+            add(QStringLiteral("the tag"), f->Image6);
+    }
+    if (rec.hasDialogTabs()) {
+        for (int i = 1; i <= f->XXKCount && i < int(f->LblXXK.size()); ++i)
+            add(QStringLiteral("dialog tab %1").arg(i), f->LblXXK[i]);
+    }
+    if (rec.hasBackField())
+        add(QStringLiteral("the back field"), f->LblXXK[0]);
+    return out;
+}
+
+// The first place of any step of the open question that the question bar
+// covers as practice and exam dock it, on the window laid out step by step;
+// empty when there is none. A place the bar covers whole, reaching beyond
+// it (a click anywhere on the window), is still there to act on.
+QString placeUnderTheBar(FrmMain *f, int stepCount)
+{
+    auto &ex = app().ex;
+    const QRect bar = barAreas(f).first();
+    for (int s = 1; s <= stepCount; ++s) {
+        ex.CurStep = s;
+        f->setData();
+        // A step its set-up answers has gone on: what it shows is the next.
+        if (ex.CurStep != s || StepRecord(ex.CurStepRecord).actionCode() == QLatin1String("9999"))
+            continue;
+        for (const auto &[name, r] : answerPlaces(f)) {
+            if (r.intersects(bar) && !r.contains(bar))
+                return QStringLiteral("step %1: %2 (%3, %4, %5 x %6) lies under the question bar "
+                                      "(%7, %8, %9 x %10)")
+                    .arg(s)
+                    .arg(name)
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(bar.x())
+                    .arg(bar.y())
+                    .arg(bar.width())
+                    .arg(bar.height());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 bool openQuestion(const QString &programDir, int setNo, int number, double scale)
@@ -358,6 +433,16 @@ Finding checkQuestion(const QString &programDir, int setNo, int number, double s
                           .arg(endStep);
     else if (out.problem.isEmpty() && !(ex.QuestionState[number] & 4))
         out.problem = QStringLiteral("the window does not count the question completed");
+    unloadWindows();
+    if (!out.problem.isEmpty())
+        return out;
+
+    // Every step's places, the ones the demonstration takes no way through
+    // as well, clear of the bar the demonstration hides.
+    openQuestion(programDir, setNo, number, scale);
+    const int count = questionset::stepCount(
+        gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(number - 1));
+    out.problem = placeUnderTheBar(Forms::get<FrmMain>(), count);
     unloadWindows();
     return out;
 }

@@ -1,0 +1,659 @@
+#include "artkit.h"
+
+#include "ribbonnames.h"
+
+#include "judge/ribbonjudge.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace samplebank::art {
+
+namespace {
+
+// A small pictogram: a rounded tile with a glyph.
+void drawIcon(QPainter &p, const QRectF &r, const QString &glyph, int seed)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(iconColour(seed).darker(130));
+    p.setBrush(iconColour(seed));
+    p.drawRoundedRect(r, 2.5, 2.5);
+    p.setPen(Qt::white);
+    p.setFont(uiFont(std::max(7.0, r.height() * 0.62), true));
+    // a pictogram, not a caption
+    p.drawText(r, Qt::AlignCenter, glyph);
+    p.restore();
+}
+
+void drawDownArrow(QPainter &p, const QPointF &c, qreal size = 3)
+{
+    QPainterPath path;
+    path.moveTo(c.x() - size, c.y() - size / 2);
+    path.lineTo(c.x() + size, c.y() - size / 2);
+    path.lineTo(c.x(), c.y() + size / 2);
+    path.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, QColor(0x44, 0x44, 0x44));
+    p.restore();
+}
+
+// Where a caption breaks into two lines: between words, never inside one.
+// At a space; between the two-character words of a Chinese caption of
+// four; in a longer Chinese caption after "和" (页眉和|页脚), before the word
+// 幻灯片 when a word stands before it (隐藏|幻灯片, 从当前|幻灯片开始), or
+// after it when it begins the caption (幻灯片|编号). 0: nowhere.
+qsizetype captionBreak(const QString &label)
+{
+    const qsizetype space = label.indexOf(u' ');
+    if (space > 0)
+        return space;
+    if (label.isEmpty() || label[0].unicode() < 0x2e80)
+        return 0;
+    if (label.size() == 4)
+        return 2;
+    if (label.size() < 4)
+        return 0;
+    const qsizetype conjunction = label.indexOf(u'和');
+    if (conjunction > 0 && conjunction + 1 < label.size())
+        return conjunction + 1;
+    const QString slide = QStringLiteral("幻灯片");
+    const qsizetype at = label.indexOf(slide);
+    if (at > 0)
+        return at;
+    if (at == 0 && label.size() >= slide.size() + 2)
+        return slide.size();
+    return 0;
+}
+
+// How a button's caption is set under its pictogram in a box `width`
+// wide: on one line, its font shrunk from `size` as far as 9 pixels if need
+// be; a caption that is too long even so goes on two lines, broken only
+// between words (captionBreak), never inside one.
+struct CaptionSetting
+{
+    QFont font;
+    QStringList lines;
+};
+
+CaptionSetting fitCaption(const QString &label, qreal width, qreal size)
+{
+    CaptionSetting c;
+    for (qreal s = size; s >= 9; s -= 0.5) {
+        c.font = uiFont(s);
+        if (QFontMetricsF(c.font).horizontalAdvance(label) <= width) {
+            c.lines = {label};
+            return c;
+        }
+    }
+    const qsizetype cut = captionBreak(label);
+    if (cut <= 0) {
+        c.lines = {label};
+        return c; // the smallest font; the checks of the bank name it
+    }
+    const QStringList two = {label.left(cut).trimmed(), label.mid(cut).trimmed()};
+    for (qreal s = size; s >= 9; s -= 0.5) {
+        c.font = uiFont(s);
+        const QFontMetricsF m(c.font);
+        if (m.horizontalAdvance(two[0]) <= width && m.horizontalAdvance(two[1]) <= width)
+            break;
+    }
+    c.lines = two;
+    return c;
+}
+
+// Draws a caption set by fitCaption, its lines centred under each other
+// from the top of r.
+void drawCaptionLines(QPainter &p, const QRectF &r, const CaptionSetting &c, const QString &whole)
+{
+    p.setFont(c.font);
+    const qreal height = QFontMetricsF(c.font).height();
+    for (int i = 0; i < c.lines.size(); ++i)
+        drawLine(p, QRectF(r.left(), r.top() + i * height, r.width(), height),
+                 Qt::AlignHCenter | Qt::AlignTop, c.lines[i]);
+    if (s_captions && !whole.trimmed().isEmpty())
+        s_captions->append(whole);
+}
+
+// A caption keeps this far from its button's edges, so that it never
+// reaches the separator of its group.
+constexpr qreal CaptionMargin = 2;
+
+bool isGlyphOnly(const QRectF &r)
+{
+    return r.width() < 30;
+}
+
+bool isChinese(const QString &label)
+{
+    return !label.isEmpty() && label[0].unicode() >= 0x2e80;
+}
+
+// How a small ribbon button's caption is drawn: beside a pictogram when the
+// caption fits there (its font shrunk as far as 9 pixels if need be), else
+// on its own across the button, so that no caption is cut off at the
+// button's edge; a Latin caption too short to name anything ("Aa", "AV")
+// is itself the button's picture.
+struct SmallCaption
+{
+    bool icon = true;
+    QFont font;
+    QRectF box;
+};
+
+SmallCaption smallCaption(const QRectF &r, const QString &label)
+{
+    SmallCaption c;
+    const qreal icon = std::min(16.0, r.height() - 4);
+    c.box = r.adjusted(icon + 6, 0, 0, 0);
+    for (qreal size = 11; size >= 9; size -= 0.5) {
+        c.font = uiFont(size);
+        if (QFontMetricsF(c.font).horizontalAdvance(label) <= c.box.width())
+            return c;
+    }
+    c.icon = false;
+    c.box = r;
+    const bool glyph = !isChinese(label) && label.size() <= 3;
+    for (qreal size = glyph ? 13 : 11; size >= 7; size -= 0.5) {
+        c.font = uiFont(size, glyph);
+        if (QFontMetricsF(c.font).horizontalAdvance(label) <= c.box.width() - 2)
+            return c;
+    }
+    return c;
+}
+
+// How a narrow button (a character or two wide) shows its name: whole,
+// bold, on one line (a Latin glyph name such as "B" or "abc" as large as
+// the button allows, a Chinese one at 10 pixels), its font shrunk as far as
+// 8 pixels if need be, or else a Chinese name on two lines broken between
+// its words. No lines: the name fits no way, and the button shows a
+// pictogram; a part of its name would read as another word ("格" for
+// 格式刷).
+CaptionSetting narrowCaption(const QRectF &r, const QString &label)
+{
+    const bool chinese = isChinese(label);
+    const qreal largest = chinese ? 10 : std::min(13.0, r.height() * 0.6);
+    for (qreal size = largest; size >= 8; size -= 1) {
+        const QFont font = uiFont(size, true);
+        const QFontMetricsF m(font);
+        if (m.horizontalAdvance(label) <= r.width() - 2 && m.height() <= r.height())
+            return {font, {label}};
+    }
+    const qsizetype cut = chinese ? captionBreak(label) : 0;
+    if (cut <= 0)
+        return {};
+    const QStringList two = {label.left(cut).trimmed(), label.mid(cut).trimmed()};
+    for (qreal size = 10; size >= 8; size -= 1) {
+        const QFont font = uiFont(size, true);
+        const QFontMetricsF m(font);
+        if (std::max(m.horizontalAdvance(two[0]), m.horizontalAdvance(two[1])) <= r.width() - 2 &&
+            2 * m.height() <= r.height())
+            return {font, two};
+    }
+    return {};
+}
+
+// A pictogram of no character, for a button too narrow for its name: a
+// tile with strokes.
+void drawBlankIcon(QPainter &p, const QRectF &r, int seed)
+{
+    const qreal side = std::min({14.0, r.width() - 2, r.height() - 2});
+    const QRectF tile(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(iconColour(seed).darker(130));
+    p.setBrush(iconColour(seed));
+    p.drawRoundedRect(tile, 2, 2);
+    p.setPen(QPen(Qt::white, 1.2));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = tile.top() + side * (0.3 + 0.2 * i);
+        p.drawLine(QPointF(tile.left() + side * 0.25, y), QPointF(tile.right() - side * 0.25, y));
+    }
+    p.restore();
+}
+
+// How a ribbon button is drawn, by its place, size and name.
+enum class RibbonLook {
+    ThemeCell,      // a cell of the design tab's theme gallery
+    TransitionCell, // a cell of the transition gallery
+    Launcher,       // a dialog launcher in a group's corner
+    Arrow,          // the arrow part of a split button
+    StyleCell,      // a cell of the shape style gallery
+    Large,          // pictogram above, caption below
+    SplitHalf,      // upper or lower half of a split button
+    FontBox,        // the Home tab's font name and size boxes
+    Glyph,          // a narrow button showing a character of its name
+    Small,          // a caption beside a pictogram, or alone (smallCaption)
+};
+
+RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
+{
+    if (toolId >= 303 && toolId <= 311)
+        return RibbonLook::ThemeCell;
+    if (toolId >= 404 && toolId <= 409)
+        return RibbonLook::TransitionCell;
+    if (r.width() <= 15 && r.height() <= 14)
+        return RibbonLook::Launcher;
+    if (label == QStringLiteral("▾") || r.width() <= 13)
+        return RibbonLook::Arrow;
+    if (toolId >= 1107 && toolId <= 1112)
+        return RibbonLook::StyleCell;
+    if (r.height() >= 60)
+        return RibbonLook::Large;
+    if (r.height() >= 36)
+        return RibbonLook::SplitHalf;
+    if ((toolId % 100 == 7 || toolId % 100 == 8) && toolId < 200)
+        return RibbonLook::FontBox;
+    if (isGlyphOnly(r))
+        return RibbonLook::Glyph;
+    return RibbonLook::Small;
+}
+
+void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
+                      const QString &shownLabel = QString())
+{
+    p.save();
+    if (state > 0) {
+        p.setPen(state == 1 ? HoverLine : PressLine);
+        p.setBrush(state == 1 ? HoverFill : PressFill);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    const QString label = shownLabel.isEmpty() ? toolLabel(toolId) : shownLabel;
+    p.setPen(TextColour);
+    switch (ribbonLook(r, toolId, label)) {
+    case RibbonLook::ThemeCell:
+        // the design tab's theme gallery
+        drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303, label);
+        break;
+    case RibbonLook::TransitionCell: {
+        // the transition gallery: a pictogram over the effect's name
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF pic(r.left() + 12, r.top() + 5, r.width() - 24, 24);
+        p.setPen(QColor(0x7a, 0x7a, 0x7a));
+        p.setBrush(QColor(0xdd, 0xe8, 0xf6));
+        p.drawRect(pic);
+        if (toolId > 404) {
+            p.setBrush(QColor(0x44, 0x72, 0xc4));
+            p.drawRect(
+                QRectF(pic.left(), pic.top(), pic.width() * (toolId - 403) / 7.0, pic.height()));
+        }
+        p.setPen(TextColour);
+        p.setFont(uiFont(11));
+        drawCaption(p, QRectF(r.left(), pic.bottom() + 3, r.width(), 16), Qt::AlignHCenter, label);
+        break;
+    }
+    case RibbonLook::Launcher:
+        // dialog launcher in a group's corner
+        p.drawRect(QRectF(r.left() + 4, r.top() + 3, 7, 7));
+        p.drawLine(QPointF(r.left() + 8, r.top() + 7), QPointF(r.left() + 11, r.top() + 10));
+        break;
+    case RibbonLook::Arrow:
+        drawDownArrow(p, r.center());
+        break;
+    case RibbonLook::StyleCell: {
+        // a cell of the shape style gallery
+        const QColor c = iconColour(toolId);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(c.darker(140));
+        p.setBrush(c.lighter(state ? 110 : 100));
+        const QRectF cell = r.adjusted(8, 8, -8, -8);
+        p.drawRoundedRect(cell, 3, 3);
+        p.setPen(Qt::white);
+        p.setFont(uiFont(13, true));
+        drawCaption(p, cell, Qt::AlignCenter, QStringLiteral("Abc"));
+        break;
+    }
+    case RibbonLook::Large: {
+        // large button: icon above, caption below
+        const qreal icon = std::min(32.0, r.width() - 8);
+        drawIcon(p, QRectF(r.center().x() - icon / 2, r.top() + 5, icon, icon), label.left(1),
+                 toolId);
+        const QRectF below(r.left() + CaptionMargin, r.top() + icon + 8,
+                           r.width() - 2 * CaptionMargin, r.height() - icon - 8);
+        drawCaptionLines(p, below, fitCaption(label, below.width(), 11), label);
+        break;
+    }
+    case RibbonLook::SplitHalf:
+        // upper or lower half of a split button
+        if (r.width() >= 40 && r.top() < 90) {
+            const qreal icon = std::min(26.0, r.height() - 8);
+            drawIcon(p, QRectF(r.center().x() - icon / 2, r.top() + 4, icon, icon), label.left(1),
+                     toolId);
+        } else {
+            const QRectF box = r.adjusted(CaptionMargin, 2, -CaptionMargin, -10);
+            drawCaptionLines(p, box, fitCaption(label, box.width(), 11), label);
+            drawDownArrow(p, QPointF(r.center().x(), r.bottom() - 6));
+        }
+        break;
+    case RibbonLook::FontBox:
+        // font name and font size boxes
+        p.setBrush(Qt::white);
+        p.setPen(Frame);
+        p.drawRect(r.adjusted(1, 2, -1, -3));
+        p.setPen(TextColour);
+        p.setFont(uiFont(11));
+        drawCaption(p, r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+        drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
+        break;
+    case RibbonLook::Glyph: {
+        if (label == QStringLiteral("文本填充") || label == QStringLiteral("文本轮廓")) {
+            // the text colour buttons: a letter over the colour it gives
+            const bool outline = label.endsWith(QStringLiteral("轮廓"));
+            QPainterPath letter;
+            letter.addText(0, 0, uiFont(13, true), QStringLiteral("A"));
+            letter.translate(r.center() - QPointF(0, 2) - letter.boundingRect().center());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(outline ? QPen(QColor(0x44, 0x72, 0xc4), 1) : QPen(Qt::NoPen));
+            p.setBrush(outline ? QBrush(Qt::white) : QBrush(TextColour));
+            p.drawPath(letter);
+            p.fillRect(QRectF(r.left() + 5, r.bottom() - 5, r.width() - 10, 3),
+                       outline ? QColor(0x44, 0x72, 0xc4) : QColor(0xc0, 0x00, 0x00));
+            break;
+        }
+        const CaptionSetting c = narrowCaption(r, label);
+        if (c.lines.isEmpty()) {
+            drawBlankIcon(p, r, toolId);
+            break;
+        }
+        const qreal height = c.lines.size() * QFontMetricsF(c.font).height();
+        drawCaptionLines(p, QRectF(r.left(), r.center().y() - height / 2, r.width(), height), c,
+                         label);
+        break;
+    }
+    case RibbonLook::Small: {
+        const SmallCaption c = smallCaption(r, label);
+        if (c.icon) {
+            const qreal icon = std::min(16.0, r.height() - 4);
+            drawIcon(p, QRectF(r.left() + 3, r.center().y() - icon / 2, icon, icon), label.left(1),
+                     toolId);
+        }
+        p.setFont(c.font);
+        drawCaption(p, c.box, Qt::AlignVCenter | (c.icon ? Qt::AlignLeft : Qt::AlignHCenter),
+                    label);
+        break;
+    }
+    }
+    p.restore();
+}
+
+void drawTabHeader(QPainter &p, const QRectF &r, const QString &name, bool current, int state)
+{
+    p.save();
+    if (current) {
+        p.setPen(Frame);
+        p.setBrush(RibbonBack);
+        p.drawRect(r.adjusted(0, 0, 0, 2));
+    } else if (state > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(state == 1 ? QColor(255, 255, 255, 60) : QColor(0, 0, 0, 40));
+        p.drawRect(r);
+    }
+    p.setPen(current ? Accent : Qt::white);
+    p.setFont(uiFont(12));
+    drawCaption(p, r, Qt::AlignCenter, name);
+    p.restore();
+}
+
+} // namespace
+
+// Title bar, quick-access row, window buttons and tab headers.
+void drawWindowTop(QPainter &p, int ribbonTab)
+{
+    p.fillRect(QRect(0, 0, WindowWidth, 55), Accent);
+    p.setPen(Qt::white);
+    p.setFont(uiFont(12));
+    drawCaption(p, QRect(300, 0, 424, 24), Qt::AlignCenter,
+                QStringLiteral("年度工作汇报 - 演示文稿编辑器"));
+    // File button
+    p.save();
+    p.setBrush(Accent.darker(115));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRect(3, 2, 40, 41));
+    p.setPen(Qt::white);
+    p.setFont(uiFont(12, true));
+    drawCaption(p, QRect(3, 2, 40, 41), Qt::AlignCenter, QStringLiteral("文件"));
+    p.restore();
+    // quick access: save, undo (split), redo, customise arrow
+    const struct
+    {
+        int x, w;
+        QString g;
+    } quick[] = {
+        {49, 22, QStringLiteral("存")},
+        {71, 19, QStringLiteral("↶")},
+        {103, 22, QStringLiteral("↷")},
+    };
+    p.setFont(uiFont(13, true));
+    for (const auto &q : quick)
+        drawCaption(p, QRect(q.x, 2, q.w, 22), Qt::AlignCenter, q.g);
+    drawCaption(p, QRect(90, 2, 13, 22), Qt::AlignCenter, QStringLiteral("▾"));
+    drawCaption(p, QRect(137, 2, 13, 22), Qt::AlignCenter, QStringLiteral("▾"));
+    // window buttons
+    p.setPen(QPen(Qt::white, 1.2));
+    p.drawLine(955, 13, 968, 13);
+    p.drawRect(980, 7, 12, 11);
+    p.drawLine(1005, 6, 1017, 18);
+    p.drawLine(1017, 6, 1005, 18);
+    // help button on the band
+    // tab headers
+    for (const layoutsource::HotSpot &h : layoutsource::fixedHotSpots()) {
+        if (h.index < 61 || h.index > 68)
+            continue;
+        drawTabHeader(p, px(h.twips), tabName(h.index - 60), ribbonTab == h.index - 60, 0);
+    }
+    if (ribbonTab >= 11) {
+        // the contextual tab's header stands after the main headers
+        const QRectF r(525, 28, 62, 26);
+        p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
+        p.setPen(Qt::white);
+        p.setFont(uiFont(10));
+        drawTabHeader(p, r, QStringLiteral("格式"), true, 0);
+    }
+}
+
+namespace {
+
+// Where each group of a tab's strip stands: from the left edge of its
+// leftmost button to the right edge of its rightmost one.
+QList<GroupSpan> groupSpans(int ribbonTab, const QList<layoutsource::HotSpot> &rows)
+{
+    QHash<int, QRectF> placed;
+    for (const auto &h : rows) {
+        const QRectF r = px(h.twips);
+        if (r.width() > 0)
+            placed.insert(h.index, r);
+    }
+    QList<GroupSpan> spans;
+    const QFont font = uiFont(10);
+    for (const names::Group &g : names::groups(ribbonTab)) {
+        GroupSpan span{g.caption, 0, 0, {}};
+        bool first = true;
+        for (int index : g.members) {
+            const auto it = placed.constFind(index);
+            if (it == placed.constEnd())
+                continue;
+            span.left = first ? it->left() : std::min(span.left, it->left());
+            span.right = first ? it->right() : std::max(span.right, it->right());
+            first = false;
+        }
+        if (first)
+            continue; // no button of the group is placed on this tab
+        const QRectF band(span.left, 139, span.right - span.left, 14);
+        span.caption = QFontMetricsF(font).boundingRect(band, Qt::AlignCenter, g.caption);
+        spans.append(span);
+    }
+    // a separator after each group: midway to the next group, or on the
+    // edge where two groups touch; the first group starts at the strip's
+    // edge
+    for (int i = 0; i < spans.size(); ++i) {
+        spans[i].borderLeft = i == 0 ? 0 : spans[i - 1].borderRight;
+        spans[i].borderRight =
+            i + 1 < spans.size() ? (spans[i].right + spans[i + 1].left) / 2 : spans[i].right + 4;
+    }
+    return spans;
+}
+
+// Group captions centred under their buttons, and a separator after each
+// group: midway to the next group, or on the edge where two groups touch.
+void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &rows)
+{
+    const QList<GroupSpan> spans = groupSpans(ribbonTab, rows);
+    p.save();
+    p.setFont(uiFont(10));
+    for (const GroupSpan &s : spans) {
+        p.setPen(Frame);
+        p.drawLine(QPointF(s.borderRight, 60), QPointF(s.borderRight, 150));
+        p.setPen(QColor(0x60, 0x60, 0x60));
+        s_drawingFor = CaptionLine{0, s.name, {}, {}};
+        drawCaption(p, QRectF(s.left, 139, s.right - s.left, 14), Qt::AlignCenter, s.name);
+    }
+    s_drawingFor = CaptionLine();
+    p.restore();
+}
+
+} // namespace
+
+void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
+{
+    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
+    p.setPen(Frame);
+    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
+    // help button (95)
+    p.setPen(TextColour);
+    p.setFont(uiFont(13, true));
+    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    const QList<layoutsource::HotSpot> rows = layoutsource::tabHotSpots(ribbonTab);
+    drawGroups(p, ribbonTab, rows);
+    for (const auto &h : rows) {
+        const QRectF r = px(h.twips);
+        if (r.width() > 0 && r.height() > 0) {
+            // The Home tab's font boxes show the selection's font and size.
+            QString label;
+            if (scene && ribbonTab == 1 && h.index == 7)
+                label = scene->fontBox;
+            if (scene && ribbonTab == 1 && h.index == 8)
+                label = scene->sizeBox;
+            s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}};
+            drawRibbonButton(p, r, ribbonTab * 100 + h.index, 0, label);
+        }
+    }
+    s_drawingFor = CaptionLine();
+}
+
+namespace {
+
+// The two halves (the upper or left one first, where the window shows the
+// pictures of either) of the split button hot spot index is a half of, or
+// {0, 0}.
+std::pair<int, int> splitButtonHalves(int ribbonTab, int index)
+{
+    const QString pairs = judge::splitButtonPairs(ribbonTab);
+    for (int start = 0; start + 4 <= pairs.size(); start += 5) {
+        const int first = pairs.mid(start, 2).toInt();
+        const int second = pairs.mid(start + 2, 2).toInt();
+        if (first == index || second == index)
+            return {first, second};
+    }
+    return {0, 0};
+}
+
+} // namespace
+
+QString tabName(int ribbonTab)
+{
+    return names::tabName(ribbonTab);
+}
+
+QString toolLabel(int toolId)
+{
+    return names::toolLabel(toolId);
+}
+
+QImage ribbonStrip(int ribbonTab, QStringList *captions)
+{
+    const Captions collect(captions);
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    image.fill(RibbonBack);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawWindowTop(p, ribbonTab);
+    drawRibbonBody(p, ribbonTab);
+    return image;
+}
+
+QList<CaptionLine> ribbonCaptionLines(int ribbonTab)
+{
+    QList<CaptionLine> lines;
+    QList<CaptionLine> *before = s_lines;
+    s_lines = &lines;
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    drawRibbonBody(p, ribbonTab);
+    p.end();
+    s_lines = before;
+    return lines;
+}
+
+QList<GroupSpan> ribbonGroups(int ribbonTab)
+{
+    return groupSpans(ribbonTab, layoutsource::tabHotSpots(ribbonTab));
+}
+
+QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
+{
+    auto rectOf = [ribbonTab](int i) {
+        for (const auto &h :
+             i <= 60 ? layoutsource::tabHotSpots(ribbonTab) : layoutsource::fixedHotSpots())
+            if (h.index == i)
+                return px(h.twips);
+        return QRectF();
+    };
+    const QRectF r = rectOf(index);
+    // A split button's halves light as one button: each half's picture
+    // shows the whole button, framed, with that half lit, and stands where
+    // the button begins (the window shows it at its first half's place).
+    const auto [first, second] =
+        index <= 60 ? splitButtonHalves(ribbonTab, index) : std::pair<int, int>();
+    const QRectF whole = first ? rectOf(first).united(rectOf(second)) : r;
+    const QPoint origin(int(std::floor(whole.left())), int(std::floor(whole.top())));
+    const QSize size(std::max(1, int(std::ceil(whole.right()) - origin.x())),
+                     std::max(1, int(std::ceil(whole.bottom()) - origin.y())));
+    // Draw the strip region under the hot spot, then the state on top, so the
+    // picture matches the strip pixel for pixel where the button lies.
+    // strips are drawn once per tab; thousands of hover pictures cut from them
+    static QHash<int, QImage> strips;
+    const int stripTab = index <= 60 ? ribbonTab : 1;
+    if (!strips.contains(stripTab))
+        strips.insert(stripTab, ribbonStrip(stripTab));
+    const QImage strip = strips.value(stripTab);
+    QImage image = strip.copy(QRect(origin, size));
+    QPainter p(&image);
+    if (first) {
+        p.translate(-origin);
+        p.setPen(pressed ? PressLine : HoverLine);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(whole.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.fillRect(r, RibbonBack);
+        drawRibbonButton(p, r, ribbonTab * 100 + index, pressed ? 2 : 1);
+        return image;
+    }
+    const QRectF local(0, 0, r.width(), r.height());
+    if (index <= 60) {
+        p.fillRect(local, RibbonBack);
+        drawRibbonButton(p, local, ribbonTab * 100 + index, pressed ? 2 : 1);
+    } else if (index >= 61 && index <= 68) {
+        p.fillRect(local, Accent);
+        drawTabHeader(p, local, tabName(index - 60), false, pressed ? 2 : 1);
+    } else {
+        p.fillRect(local, pressed ? QColor(0, 0, 0, 60) : QColor(255, 255, 255, 70));
+    }
+    return image;
+}
+
+} // namespace samplebank::art

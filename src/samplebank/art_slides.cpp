@@ -1,0 +1,388 @@
+#include "artkit.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace samplebank::art {
+
+namespace {
+
+// The background of a slide: the theme's colour, or one of the background
+// styles, or the plain look's light gradient.
+void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
+{
+    if (s.background > 0) {
+        const int n = s.background - 1;
+        const ThemeLook t = themeLook(s.theme);
+        const int tone = n / 4;
+        const QColor base = tone == 0 ? Qt::white : tone == 1 ? t.accent.lighter(170) : t.accent;
+        QLinearGradient g(whole.topLeft(), n % 2 ? whole.bottomRight() : whole.bottomLeft());
+        g.setColorAt(0, base);
+        g.setColorAt(1, n % 4 == 0 ? base : base.darker(100 + 12 * (n % 4)));
+        p.fillRect(whole, g);
+    } else if (s.theme > 0) {
+        p.fillRect(whole, themeLook(s.theme).back);
+    } else {
+        QLinearGradient g(0, 0, 0, 270);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(0xee, 0xf3, 0xf8));
+        p.fillRect(whole, g);
+    }
+    p.fillRect(QRectF(0, 262, 480, 8),
+               s.theme > 0 ? themeLook(s.theme).accent : QColor(0x2b, 0x57, 0x9a));
+}
+
+// Objects that stand on the slide itself.
+bool isSlideObject(const Mark &m)
+{
+    return m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Box ||
+           m.kind == Mark::Comment || m.kind == Mark::Table;
+}
+
+// Marks drawn over a view that shows the slide only in miniature or at
+// another scale (a slide show, the sorter): the slide's own objects are
+// drawn with the slide, the rest at its place on the window.
+bool drawnOverTheWindow(const Mark &m)
+{
+    return !m.lifted && (!isSlideObject(m) || !geo::slide().intersects(m.px));
+}
+
+// The title's box in slide pixels (480 x 270). A slide holding only its
+// title has it in the middle; a slide with text or objects on it keeps it at
+// the top, clear of them.
+QRectF slideTitleBox(const Scene &s)
+{
+    bool objects = false;
+    for (const Mark &m : s.marks)
+        objects = objects || (isSlideObject(m) && geo::slide().intersects(m.px));
+    return s.showBody || objects ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
+}
+
+// The selection colour behind the part of a line of text that is selected:
+// the line starts at the left of `start`, whose y is the line's middle.
+void markSelectedText(QPainter &p, const QString &line, const QString &selected,
+                      const QPointF &start, const QFontMetricsF &m)
+{
+    const int at = selected.isEmpty() ? -1 : int(line.indexOf(selected));
+    if (at < 0)
+        return;
+    const qreal left = start.x() + m.horizontalAdvance(line.left(at));
+    const qreal width = m.horizontalAdvance(selected);
+    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()),
+               QColor(0xb4, 0xd2, 0xf5));
+}
+
+void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
+{
+    p.save();
+    p.translate(slide.topLeft());
+    p.scale(scale, scale);
+    const QRectF whole(0, 0, 480, 270);
+    drawSlideBackground(p, whole, s);
+    const QColor titleColour = s.theme > 0 ? themeLook(s.theme).title : QColor(0x1f, 0x3a, 0x60);
+    const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
+                              : s.theme > 0         ? themeLook(s.theme).title
+                                                    : QColor(0x30, 0x30, 0x30);
+    const QRectF title = slideTitleBox(s);
+    const QRectF body(30, 94, 420, 150);
+    if (s.showTitle && !(editing && s.titleInAnswerBox)) {
+        if (s.title.isEmpty()) {
+            if (editing) {
+                p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
+                p.drawRect(title);
+                p.setPen(QColor(0x8a, 0x8a, 0x8a));
+                p.setFont(slideFont(QString(), 24));
+                drawCaption(p, title, Qt::AlignCenter, QStringLiteral("单击此处添加标题"));
+            }
+        } else {
+            const QFont f = titleFont(s);
+            p.setPen(titleColour);
+            p.setFont(f);
+            const QFontMetricsF m(f);
+            const qreal left = title.center().x() - m.horizontalAdvance(s.title) / 2;
+            markSelectedText(p, s.title, s.selectedText, QPointF(left, title.center().y()), m);
+            drawCaption(p, title, Qt::AlignCenter, s.title);
+        }
+        if (s.titleSelected && editing) {
+            Mark m{Mark::Selection, title.toRect(), {}};
+            drawMark(p, m);
+        }
+    }
+    if (s.showBody) {
+        if (s.body.isEmpty()) {
+            if (editing) {
+                p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
+                p.drawRect(body);
+                p.setPen(QColor(0x8a, 0x8a, 0x8a));
+                p.setFont(slideFont(QString(), 16));
+                drawCaption(p, body.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                            QStringLiteral("• 单击此处添加文本"));
+            }
+        } else {
+            QFont f = slideFont(QString(), 16);
+            f.setItalic(s.bodyItalic);
+            p.setPen(textColour);
+            p.setFont(f);
+            const QFontMetricsF m(f);
+            for (int i = 0; i < s.body.size(); ++i) {
+                const QString line = QStringLiteral("• ") + s.body[i];
+                const QRectF at = body.adjusted(16, 8 + i * 28, 0, 0);
+                markSelectedText(p, line, s.selectedText,
+                                 QPointF(at.left(), at.top() + m.height() / 2), m);
+                drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
+            }
+        }
+        if (s.bodySelected && editing) {
+            Mark m{Mark::Selection, body.toRect(), {}};
+            drawMark(p, m);
+        }
+    }
+    if (!s.footer.isEmpty()) {
+        p.setPen(QColor(0x6a, 0x6a, 0x6a));
+        p.setFont(slideFont(QString(), 12));
+        drawCaption(p, QRectF(30, 242, 420, 18), Qt::AlignCenter, s.footer);
+    }
+    if (!editing) {
+        // A miniature shows the objects placed on the slide too (the
+        // canvas draws them itself, with everything else over the window).
+        p.setClipRect(whole);
+        p.translate(-geo::slide().topLeft());
+        for (const Mark &m : s.marks) {
+            if (isSlideObject(m) && geo::slide().intersects(m.px))
+                drawMark(p, m);
+        }
+    }
+    p.restore();
+}
+
+} // namespace
+
+Scene slideScene(int slide)
+{
+    Scene o;
+    o.currentSlide = slide;
+    switch (slide) {
+    case 1:
+        o.title = QStringLiteral("年度工作汇报");
+        o.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+                  QStringLiteral("明年工作计划")};
+        break;
+    case 2:
+        o.title = QStringLiteral("第1部分");
+        o.body = {QStringLiteral("市场概况"), QStringLiteral("客户反馈")};
+        break;
+    case 3:
+        o.title = QStringLiteral("第2部分");
+        o.body = {QStringLiteral("销售数据")};
+        o.marks = {Mark{Mark::Photo,
+                        QRect(geo::slide().topLeft() + QPoint(250, 110), QSize(190, 120)),
+                        QStringLiteral("1")}};
+        break;
+    default:
+        o.title = QStringLiteral("谢谢观看");
+        o.showBody = false;
+        break;
+    }
+    return o;
+}
+
+namespace {
+
+// The slide shown at place i (1-based) of a screen when it is not the
+// current one: its own title, text and layout, in the screen's design.
+Scene otherSlide(const Scene &current, int i)
+{
+    const int n = i <= current.order.size() ? current.order.at(i - 1) : i;
+    Scene o = n > 0 ? slideScene(n) : Scene();
+    o.theme = current.theme;
+    o.background = current.background;
+    o.footer = current.footer;
+    return o;
+}
+
+} // namespace
+
+QImage screen(const Scene &s, QStringList *captions)
+{
+    const Captions collect(captions);
+    QImage image(WindowWidth, WindowHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (s.slideShow) {
+        image.fill(Qt::black);
+        const qreal scale = 1024.0 / 480.0 < 600.0 / 270.0 ? 1024.0 / 480.0 : 600.0 / 270.0;
+        const QRectF slide(0, (600 - 270 * scale) / 2, 480 * scale, 270 * scale);
+        // The slide's own objects are drawn with it, at the show's scale;
+        // what stands over the show (a pointer mark) at its own place.
+        drawSlideContent(p, slide, s, scale, false);
+        for (const Mark &m : s.marks)
+            if (drawnOverTheWindow(m))
+                drawMark(p, m);
+        return image;
+    }
+    image.fill(QColor(0xe3, 0xe3, 0xe3));
+    drawWindowTop(p, s.ribbonTab);
+    drawRibbonBody(p, s.ribbonTab, &s);
+    if (s.sorterView) {
+        // slide sorter: every slide as a numbered miniature; the thumbnail
+        // pane is hidden in this view
+        for (int i = 1; i <= s.slideCount; ++i) {
+            const QRect t = geo::sorterMiniature(i);
+            Scene mini = i == s.currentSlide ? s : otherSlide(s, i);
+            mini.titleSelected = mini.bodySelected = false;
+            mini.selectedText.clear();
+            drawSlideContent(p, t, mini, t.width() / 480.0, false);
+            p.setPen(QPen(i == s.currentSlide ? Accent : Frame, i == s.currentSlide ? 2 : 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(t.adjusted(-1, -1, 1, 1));
+            p.setPen(TextColour);
+            p.setFont(uiFont(11));
+            drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
+                        QString::number(i));
+        }
+        p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
+        p.setPen(TextColour);
+        drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("幻灯片浏览"));
+        // the slide's objects stand in its miniature; what stands over the
+        // window at its own place
+        for (const Mark &m : s.marks)
+            if (drawnOverTheWindow(m))
+                drawMark(p, m);
+        return image;
+    }
+    // thumbnail pane
+    p.fillRect(QRect(0, 161, 186, 417), QColor(0xf0, 0xf0, 0xf0));
+    p.setPen(Frame);
+    p.drawLine(186, 161, 186, 578);
+    for (int i = 1; i <= s.slideCount; ++i) {
+        const QRect t = geo::thumbnail(i, s.slideCount);
+        p.setPen(TextColour);
+        p.setFont(uiFont(11));
+        drawCaption(p, QRect(4, t.top(), 18, 16), Qt::AlignRight, QString::number(i));
+        Scene thumb = i == s.currentSlide ? s : otherSlide(s, i);
+        thumb.titleSelected = thumb.bodySelected = false;
+        thumb.selectedText.clear();
+        drawSlideContent(p, t, thumb, t.width() / 480.0, false);
+        if (s.starred.contains(i)) {
+            p.setPen(QColor(0x70, 0x70, 0x70));
+            p.setFont(uiFont(10));
+            drawCaption(p, QRect(4, t.top() + 18, 18, 14), Qt::AlignRight, QStringLiteral("★"));
+        }
+        const bool selected = i == s.currentSlide || s.alsoSelected.contains(i);
+        p.setPen(QPen(selected ? Accent : Frame, selected ? 2 : 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(t.adjusted(-1, -1, 1, 1));
+    }
+    // canvas, slide, notes; a zoom other than 100 % keeps the slide's middle
+    const QRectF full = geo::slide();
+    const qreal zoom = s.zoom / 100.0;
+    QRectF slide(0, 0, full.width() * zoom, full.height() * zoom);
+    slide.moveCenter(full.center());
+    drawSlideContent(p, slide, s, zoom, true);
+    p.setPen(Frame);
+    p.drawRect(slide.adjusted(-1, -1, 0, 0));
+    p.fillRect(QRect(187, 494, 837, 84), Qt::white);
+    p.setPen(Frame);
+    p.drawLine(187, 494, 1024, 494);
+    p.setPen(s.notes.isEmpty() ? QColor(0x9a, 0x9a, 0x9a) : TextColour);
+    p.setFont(uiFont(13));
+    drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
+    // status bar
+    p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
+    p.setPen(TextColour);
+    p.setFont(uiFont(11));
+    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
+                    .arg(s.currentSlide)
+                    .arg(s.slideCount)
+                    .arg(s.status));
+    static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
+                                    QStringLiteral("阅读"), QStringLiteral("放映")};
+    p.setFont(uiFont(11));
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QColor(0x70, 0x70, 0x70));
+        p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
+        drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
+    }
+    for (const Mark &m : s.marks)
+        if (!m.lifted)
+            drawMark(p, m);
+    return image;
+}
+
+QImage photo(QSize size, int variant)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, variant % 2 ? QColor(0x7f, 0xb8, 0xe8) : QColor(0xf3, 0xb0, 0x6a));
+    sky.setColorAt(1, Qt::white);
+    p.fillRect(image.rect(), sky);
+    p.setBrush(QColor(0xff, 0xe0, 0x60));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(size.width() * 0.75, size.height() * 0.3), size.height() * 0.12,
+                  size.height() * 0.12);
+    QPainterPath hills;
+    hills.moveTo(0, size.height());
+    hills.lineTo(0, size.height() * 0.7);
+    hills.quadTo(size.width() * 0.3, size.height() * 0.35, size.width() * 0.6,
+                 size.height() * 0.72);
+    hills.quadTo(size.width() * 0.8, size.height() * 0.55, size.width(), size.height() * 0.65);
+    hills.lineTo(size.width(), size.height());
+    p.fillPath(hills, variant % 2 ? QColor(0x3d, 0x8b, 0x4a) : QColor(0x5a, 0x7d, 0x3a));
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+    return image;
+}
+
+} // namespace samplebank::art
+
+namespace samplebank {
+namespace geo {
+QRect thumbnail(int slide)
+{
+    return thumbnail(slide, 4);
+}
+QRect thumbnail(int slide, int count)
+{
+    if (count <= 4)
+        return QRect(26, 178 + (slide - 1) * 96, 144, 81);
+    // the pane from 168 to 574, each place a miniature and a gap of 8
+    const int pitch = 406 / count;
+    const int height = pitch - 8;
+    const int width = height * 16 / 9;
+    return QRect(26 + (144 - width) / 2, 168 + (slide - 1) * pitch + 4, width, height);
+}
+QRect slide()
+{
+    return QRect(212, 176, 480, 270);
+}
+QRect titleBox()
+{
+    return QRect(242, 198, 420, 60);
+}
+QRect bodyBox()
+{
+    return QRect(242, 270, 420, 150);
+}
+QRect notesBox()
+{
+    return QRect(190, 500, 500, 70);
+}
+QRect viewButton(int i)
+{
+    return QRect(280 + i * 40, 580, 38, 18);
+}
+QRect sorterMiniature(int slide)
+{
+    // four to a row across the window, from its left edge
+    return QRect(40 + ((slide - 1) % 4) * 244, 190 + ((slide - 1) / 4) * 160, 212, 119);
+}
+} // namespace geo
+} // namespace samplebank
