@@ -243,6 +243,11 @@ void clickPictureJump(BankBuilder &b)
     const QRect photoPx(470, 300, 180, 110);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
+    // The picture to click is Image1, laid over the canvas; the slide's
+    // miniature shows it where it stands.
+    Mark photo{Mark::Photo, photoPx, QStringLiteral("1")};
+    photo.lifted = true;
+    s.marks.append(photo);
     Scene e = withSelections(s, {photoPx});
     RecordBuilder first = step(b, s, QStringLiteral("单击幻灯片中的图片"));
     first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)),
@@ -872,8 +877,7 @@ void slideShowRibbon(BankBuilder &b)
     s.ribbonTab = 5;
     Scene show = base();
     show.slideShow = true;
-    Scene second = emptySlide();
-    second.title = QStringLiteral("第1部分");
+    Scene second = art::slideScene(2);
     second.slideShow = true;
     b.add(2, QStringLiteral("ribbon command + shortcut + descriptor jump + automatic step"),
           QStringLiteral("在“幻灯片放映”选项卡中单击“从头开始”（或按F5键）放映演示文稿，再单击鼠标"
