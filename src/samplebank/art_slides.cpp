@@ -9,6 +9,14 @@ namespace samplebank::art {
 
 namespace {
 
+// Behind selected text.
+const QColor SelectionFill(0xb4, 0xd2, 0xf5);
+
+QFont notesFont()
+{
+    return uiFont(13);
+}
+
 // The background of a slide: the theme's colour, or one of the background
 // styles, or the plain look's light gradient.
 void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
@@ -70,8 +78,7 @@ void markSelectedText(QPainter &p, const QString &line, const QString &selected,
         return;
     const qreal left = start.x() + m.horizontalAdvance(line.left(at));
     const qreal width = m.horizontalAdvance(selected);
-    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()),
-               QColor(0xb4, 0xd2, 0xf5));
+    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()), SelectionFill);
 }
 
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
@@ -287,8 +294,10 @@ QImage screen(const Scene &s, QStringList *captions)
     p.fillRect(QRect(187, 494, 837, 84), Qt::white);
     p.setPen(Frame);
     p.drawLine(187, 494, 1024, 494);
+    if (s.notesSelected && !s.notes.isEmpty())
+        p.fillRect(geo::notesText(s.notes), SelectionFill);
     p.setPen(s.notes.isEmpty() ? QColor(0x9a, 0x9a, 0x9a) : TextColour);
-    p.setFont(uiFont(13));
+    p.setFont(notesFont());
     drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                 s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
     // status bar
@@ -374,6 +383,12 @@ QRect bodyBox()
 QRect notesBox()
 {
     return QRect(190, 500, 500, 70);
+}
+QRect notesText(const QString &notes)
+{
+    const QFontMetrics m(art::notesFont());
+    return QRect(notesBox().topLeft() + QPoint(8, 4),
+                 QSize(m.horizontalAdvance(notes), m.height()));
 }
 QRect viewButton(int i)
 {

@@ -479,17 +479,20 @@ void selectText(BankBuilder &b)
 
 void notesMenuBlock4(BankBuilder &b)
 {
-    // action "A121" names menu 6121 (block 4) only through the "RA" reference
+    // action "A121" names menu 6121 (block 4) only through the "RA" reference.
+    // The editor copies only text that is selected: the notes are, and the
+    // right-click is on them (elsewhere it would move the caret away).
     Scene s = base();
     s.notes = QStringLiteral("汇报时长约十分钟");
+    s.notesSelected = true;
     Scene e = s;
     e.status = QStringLiteral("已复制");
     b.add(1, QStringLiteral("context-menu pick (block 4, RA reference)"),
-          QStringLiteral("右键单击备注窗格中的文字，在快捷菜单中选择“复制”。"),
-          {step(b, s, QStringLiteral("右键单击备注，选择“复制”"))
+          QStringLiteral("备注窗格中的文字已选中。右键单击选中的文字，在快捷菜单中选择“复制”。"),
+          {step(b, s, QStringLiteral("右键单击选中的备注，选择“复制”"))
                .action(QStringLiteral("A121"))
                .menuRef(QStringLiteral("RA121"))
-               .target(tw(geo::notesBox())),
+               .target(tw(geo::notesText(s.notes).adjusted(-2, -2, 2, 2))),
            endStep(b, e)});
 }
 

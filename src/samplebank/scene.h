@@ -54,6 +54,7 @@ struct Scene
     bool titleInAnswerBox = false;
     bool showBody = true;
     QString notes;
+    bool notesSelected = false; // the notes' text shown selected
     // The title's look as the candidate set it: font name ("" the theme's),
     // size in slide pixels, bold; the body's colour (invalid: the theme's).
     QString titleFont;
@@ -94,6 +95,8 @@ QRect slide(); // the slide on the canvas
 QRect titleBox();
 QRect bodyBox();
 QRect notesBox();
+// The notes' text (one line) as the notes pane draws it.
+QRect notesText(const QString &notes);
 QRect viewButton(int i); // status-bar view buttons 0..3
 // Miniature 1.. of the slide sorter, which fills the window below the
 // ribbon (the thumbnail pane is hidden in that view).
