@@ -1257,25 +1257,45 @@ QList<double> colouredCells(const QImage &slide, int columns, int rows)
 } // namespace
 
 // The thumbnail of the slide being edited shows what the canvas shows:
-// the objects on the slide, the picture a step lets the candidate drag
-// (laid over the canvas as a picture of its own) among them. Compared as
-// the share of strong colour in each cell of a grid over either.
+// the objects on the slide, the pictures a step lays over the canvas as
+// pictures of their own (the one it lets the candidate drag, one to click
+// standing on the slide) among them. Compared as the share of strong
+// colour in each cell of a grid over either.
 void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
 {
     using namespace samplebank;
     const QColor accent(0xb8, 0x47, 0x2a); // the current thumbnail's frame
     int compared = 0;
     int withDrag = 0;
+    int withPicture = 0;
     QSet<QString> seen;
+    QString shown[5]; // the overlay pictures 1 to 4 the last step showed
     for (const QString &r : m_records) {
         const QString screenId = Mid(r, 12, 6);
         const RecordBuilder record = RecordBuilder::fromText(r);
         const QString dragged = record.imageId(5);
         const bool drags = !dragged.isEmpty() && ValInt(dragged) != 0;
-        if (screenId == "000000" || screenId == "888888" ||
-            seen.contains(screenId + (drags ? dragged : QString())))
+        // Overlay pictures 1 to 4 that stand wholly on the slide are objects
+        // of it (a dialog reaches beyond it); "888888" keeps the picture of
+        // the step before.
+        QList<QPair<QPoint, QString>> onSlide;
+        for (int k = 1; k <= 4; ++k) {
+            QString id = record.imageId(k);
+            if (id == "888888")
+                id = shown[k];
+            shown[k] = id.isEmpty() || ValInt(id) == 0 ? QString() : id;
+            if (shown[k].isEmpty())
+                continue;
+            const QPoint at = record.imagePos(k) / 15;
+            if (geo::slide().contains(QRect(at, picture(data(id)).size())))
+                onSlide.append({at, id});
+        }
+        QString key = screenId + (drags ? dragged : QString());
+        for (const auto &o : onSlide)
+            key += o.second;
+        if (screenId == "000000" || screenId == "888888" || seen.contains(key))
             continue;
-        seen.insert(screenId + (drags ? dragged : QString()));
+        seen.insert(key);
         QImage window = picture(data(screenId));
         QRect thumb;
         for (int count = 4; count <= 8 && thumb.isNull(); ++count)
@@ -1294,6 +1314,11 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
             QPainter p(&window);
             p.drawImage(record.imagePos(5) / 15, picture(data(dragged)));
         }
+        for (const auto &o : onSlide) {
+            ++withPicture;
+            QPainter p(&window);
+            p.drawImage(o.first, picture(data(o.second)));
+        }
         const QList<double> canvas = colouredCells(window.copy(geo::slide()), 16, 9);
         const QList<double> mini = colouredCells(window.copy(thumb), 16, 9);
         ++compared;
@@ -1310,6 +1335,7 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
     }
     QVERIFY(compared > 100);
     QVERIFY(withDrag >= 5);
+    QVERIFY(withPicture >= 1);
 }
 
 // A list that drops down from a box (a click pop-up under its second

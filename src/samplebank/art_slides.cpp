@@ -230,7 +230,7 @@ QImage screen(const Scene &s, QStringList *captions)
         return image;
     }
     image.fill(QColor(0xe3, 0xe3, 0xe3));
-    drawWindowTop(p, s.ribbonTab);
+    drawWindowTop(p, s.ribbonTab, s.contextualHeader);
     drawRibbonBody(p, s.ribbonTab, &s);
     if (s.sorterView) {
         // slide sorter: every slide as a numbered miniature; the thumbnail
@@ -389,6 +389,10 @@ QRect notesText(const QString &notes)
     const QFontMetrics m(art::notesFont());
     return QRect(notesBox().topLeft() + QPoint(8, 4),
                  QSize(m.horizontalAdvance(notes), m.height()));
+}
+QRect contextualHeader()
+{
+    return QRect(525, 28, 62, 26);
 }
 QRect viewButton(int i)
 {

@@ -100,8 +100,9 @@ void drawMark(QPainter &p, const Mark &m);
 
 // The top of the window and the ribbon's body under it, as the strip and a
 // whole screen show them (art_ribbon.cpp). A scene sets what the Home tab's
-// font boxes show.
-void drawWindowTop(QPainter &p, int ribbonTab);
+// font boxes show. The contextual tab's header shows with its own tab in
+// front, or beside a main tab in front when contextualHeader says so.
+void drawWindowTop(QPainter &p, int ribbonTab, bool contextualHeader = false);
 void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene = nullptr);
 
 } // namespace samplebank::art

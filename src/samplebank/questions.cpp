@@ -732,7 +732,11 @@ void dragPictureUp(BankBuilder &b)
 
 void outlineContextTab(BankBuilder &b)
 {
+    // The click on the shape adds the format tab beside the tab in front;
+    // the editor waits for a click on its header before it shows it.
     Scene s = shapesSlide();
+    Scene header = withSelections(shapesSlide(), {Shape1Px});
+    header.contextualHeader = true;
     Scene sel = withSelections(shapesSlide(), {Shape1Px});
     sel.ribbonTab = 11;
     Scene e = sel;
@@ -741,6 +745,9 @@ void outlineContextTab(BankBuilder &b)
         2, QStringLiteral("contextual tab level-1 pick"),
         QStringLiteral("选中矩形，然后在“格式”选项卡中将其形状轮廓设为“红色”。"),
         {step(b, s, QStringLiteral("单击矩形")).action(QStringLiteral("0001")).target(tw(Shape1Px)),
+         step(b, header, QStringLiteral("单击“格式”选项卡"))
+             .action(QStringLiteral("0001"))
+             .target(tw(geo::contextualHeader())),
          step(b, sel, QStringLiteral("单击“形状轮廓”，选择“红色”"))
              .contextTab(1)
              .action(QStringLiteral("7000"))

@@ -40,6 +40,9 @@ struct Mark
 struct Scene
 {
     int ribbonTab = 1; // strip drawn at the top (1..8, 11..18)
+    // The shape format tab's header stands beside the main tabs (a shape is
+    // selected) while a main tab is in front.
+    bool contextualHeader = false;
     int slideCount = 4;
     int currentSlide = 1;    // 1-based; its thumbnail is framed
     QList<int> alsoSelected; // further framed thumbnails
@@ -98,6 +101,8 @@ QRect notesBox();
 // The notes' text (one line) as the notes pane draws it.
 QRect notesText(const QString &notes);
 QRect viewButton(int i); // status-bar view buttons 0..3
+// The header of the contextual tab, after the main tabs' headers.
+QRect contextualHeader();
 // Miniature 1.. of the slide sorter, which fills the window below the
 // ribbon (the thumbnail pane is hidden in that view).
 QRect sorterMiniature(int slide);
