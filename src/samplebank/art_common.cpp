@@ -112,6 +112,22 @@ void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name)
     p.drawRect(slide);
 }
 
+void drawSelectionFrame(QPainter &p, const QRectF &r, Qt::PenStyle line)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1, line));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setPen(QColor(0x50, 0x50, 0x50));
+    p.setBrush(Qt::white);
+    for (const QPointF &c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                             QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
+                             QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())})
+        p.drawEllipse(c, 3.5, 3.5);
+    p.restore();
+}
+
 void drawMark(QPainter &p, const Mark &m)
 {
     p.save();
@@ -176,16 +192,7 @@ void drawMark(QPainter &p, const Mark &m)
         drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
     case Mark::Selection:
-        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-        p.setPen(QColor(0x50, 0x50, 0x50));
-        p.setBrush(Qt::white);
-        for (const QPointF &c :
-             {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
-              QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
-              QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())})
-            p.drawEllipse(c, 3.5, 3.5);
+        drawSelectionFrame(p, r, Qt::DashLine);
         break;
     case Mark::Shape: {
         const QColor fill = m.text.contains(QStringLiteral("圆"))   ? QColor(0x4f, 0x9d, 0xd9)

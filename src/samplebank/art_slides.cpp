@@ -112,10 +112,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             markSelectedText(p, s.title, s.selectedText, QPointF(left, title.center().y()), m);
             drawCaption(p, title, Qt::AlignCenter, s.title);
         }
-        if (s.titleSelected && editing) {
-            Mark m{Mark::Selection, title.toRect(), {}};
-            drawMark(p, m);
-        }
+        if ((s.titleSelected || s.titleEditing) && editing)
+            drawSelectionFrame(p, title.toRect(), s.titleSelected ? Qt::SolidLine : Qt::DashLine);
     }
     if (s.showBody) {
         if (s.body.isEmpty()) {
@@ -141,10 +139,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
             }
         }
-        if (s.bodySelected && editing) {
-            Mark m{Mark::Selection, body.toRect(), {}};
-            drawMark(p, m);
-        }
+        if ((s.bodySelected || s.bodyEditing) && editing)
+            drawSelectionFrame(p, body.toRect(), s.bodySelected ? Qt::SolidLine : Qt::DashLine);
     }
     if (!s.footer.isEmpty()) {
         p.setPen(QColor(0x6a, 0x6a, 0x6a));

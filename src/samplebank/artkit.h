@@ -94,6 +94,10 @@ ThemeLook themeLook(int n);
 // drop-down): theme n, with its name when one is given.
 void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name = QString());
 
+// The frame round a selected object, with its handles: dashed round a text
+// box being edited (the caret in it), solid round one selected whole.
+void drawSelectionFrame(QPainter &p, const QRectF &r, Qt::PenStyle line);
+
 // A mark of a scene or a dialog: a control, a menu, a tooltip, or an object
 // on the slide.
 void drawMark(QPainter &p, const Mark &m);

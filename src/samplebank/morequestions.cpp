@@ -226,25 +226,36 @@ void cutKeyOrMenu(BankBuilder &b)
 
 void boldAndItalic(BankBuilder &b)
 {
-    // the picks stand in the second and the third descriptor column alone
+    // The picks stand in the second and the third descriptor column alone.
+    // A format applies to the whole text of a placeholder selected whole: a
+    // click into the text only puts the caret there (the dashed frame of
+    // editing); a click on that frame's edge selects the placeholder.
     Scene s = base();
     s.titleSelected = true;
     Scene bold = base();
     bold.titleBold = true;
+    Scene caret = bold;
+    caret.bodyEditing = true;
     Scene body = bold;
     body.bodySelected = true;
     Scene e = body;
     e.bodyItalic = true;
+    // the frame's upper and lower edge, a few pixels either side of the line
+    const QRect box = geo::bodyBox();
+    const QRect upperEdge(box.left() - 4, box.top() - 4, box.width() + 8, 8);
+    const QRect lowerEdge(box.left() - 4, box.bottom() - 3, box.width() + 8, 8);
     b.add(3, QStringLiteral("ribbon picks in columns 86 and 96"),
-          QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击“I”"
-                         "按钮将正文设为倾斜。"),
+          QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击正文"
+                         "虚线框的边线选中整个正文占位符，然后单击“I”按钮将正文设为倾斜。"),
           {step(b, s, QStringLiteral("单击“B”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(2, desc(114)),
-           step(b, bold, QStringLiteral("单击正文"))
+           step(b, bold, QStringLiteral("单击正文")).action(QStringLiteral("0001")).target(tw(box)),
+           step(b, caret, QStringLiteral("单击虚线框的边线，选中整个正文占位符"))
                .action(QStringLiteral("0001"))
-               .target(tw(geo::bodyBox())),
+               .target(tw(upperEdge))
+               .secondTarget(tw(lowerEdge)),
            step(b, body, QStringLiteral("单击“I”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))

@@ -33,7 +33,7 @@ void doubleClickTitle(BankBuilder &b)
 {
     Scene s = base();
     Scene e = base();
-    e.titleSelected = true;
+    e.titleEditing = true;
     b.add(0, QStringLiteral("double-click"),
           QStringLiteral("双击幻灯片标题“年度工作汇报”，进入标题的编辑状态。"),
           {step(b, s, QStringLiteral("双击标题文字"))

@@ -48,8 +48,12 @@ struct Scene
     QList<int> alsoSelected; // further framed thumbnails
     QString title;           // empty: the placeholder text is shown
     QStringList body;        // empty: the placeholder text is shown
+    // The title's or the body's placeholder selected whole (a solid frame),
+    // or with the caret in its text (the dashed frame of editing).
     bool titleSelected = false;
     bool bodySelected = false;
+    bool titleEditing = false;
+    bool bodyEditing = false;
     QString selectedText; // text of the title or body shown selected
     bool showTitle = true;
     // The canvas leaves the title out for the answer box laid over it; the
