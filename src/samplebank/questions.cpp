@@ -1304,6 +1304,34 @@ void reviewSpelling(BankBuilder &b)
               QStringLiteral("明年工做计划")};
     Scene e = s;
     e.body.last() = QStringLiteral("明年工作计划");
+    // The spelling check stops at the word it does not know, shown selected
+    // on the slide, and waits for the candidate's choice: 更改 takes the
+    // first suggestion. It stands right of the word, clear of the bar.
+    Scene found = s;
+    found.selectedText = QStringLiteral("工做");
+    const QPoint checkAt(460, 164);
+    const QRect change(280, 108, 106, 24);
+    const art::Dialog check{
+        QStringLiteral("拼写检查"),
+        {},
+        0,
+        {Mark{Mark::Label, QRect(14, 30, 200, 20), QStringLiteral("不在词典中：")},
+         Mark{Mark::Box, QRect(14, 52, 250, 24), QStringLiteral("工做")},
+         Mark{Mark::Label, QRect(14, 80, 200, 20), QStringLiteral("更改为：")},
+         Mark{Mark::Box, QRect(14, 102, 250, 24), QStringLiteral("工作")},
+         Mark{Mark::Label, QRect(14, 134, 60, 20), QStringLiteral("建议：")},
+         Mark{Mark::List, QRect(74, 134, 190, 44), QStringLiteral("*工作|工坐")},
+         Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
+         Mark{Mark::Button, QRect(280, 80, 106, 24), QStringLiteral("全部忽略")},
+         Mark{Mark::Button, change, QStringLiteral("更改")},
+         Mark{Mark::Button, QRect(280, 136, 106, 24), QStringLiteral("全部更改")},
+         Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
+        QSize(400, 192),
+        false};
+    RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”"));
+    pick.action(QStringLiteral("0001"))
+        .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
+        .target(tw(change.translated(checkAt)));
     art::Dialog done{
         QStringLiteral("拼写检查"),
         {},
@@ -1313,14 +1341,14 @@ void reviewSpelling(BankBuilder &b)
     RecordBuilder end = endStep(b, e);
     end.image(1, 250 * 15, 220 * 15, b.dialogId(done));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
-          QStringLiteral(
-              "单击“审阅”选项卡中的“拼写检查”（或按F7键），检查并更正演示文稿中的拼写错误。"),
+          QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
+                         "“更改”，更正演示文稿中的拼写错误。"),
           {step(b, s, QStringLiteral("单击“拼写检查”或按F7键"))
                .mainTab(7)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(701))
                .keySlot(1, 6018),
-           end});
+           pick, end});
 }
 
 using QuestionFn = void (*)(BankBuilder &);
