@@ -10,6 +10,7 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "judge/menufile.h"
 #include "samplebank/recordbuilder.h"
 #include "samplebank/scene.h"
 #include "samplebank/art.h"
@@ -53,6 +54,7 @@ private slots:
     void galleryMarkStandsOnTheChoiceInForce();
     void galleryShownAgainMarksThePick();
     void contextMenuPicksExist();
+    void oneObjectHasOneContextMenu();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void paperList();
@@ -562,6 +564,61 @@ void TstSampleBank::contextMenuPicksExist()
                  qPrintable(r));
     }
     QVERIFY(menus >= 4);
+}
+
+// A right-click on one kind of object opens one menu, whether the bank
+// gives it as a menu of the menu file or as a pop-up panel: the same
+// entries in the same order (the panel draws a sub-menu's entry with "▸").
+void TstSampleBank::oneObjectHasOneContextMenu()
+{
+    using namespace samplebank;
+    struct Object
+    {
+        const char *what;
+        int block; // of the menu file, 1..4
+        int group; // 1..9
+        int popup; // the pop-up panel's tool
+    };
+    const Object objects[] = {{"picture", 2, 2, 2303}};
+    const QStringList file = lines(m_bank + "/sMenu.sys");
+    for (const Object &o : objects) {
+        const QStringList g = menufile::groupFromLines(file, o.block, o.group);
+        const menufile::ContextMenuLayout menu = menufile::buildMenu(g);
+        QStringList fromFile;
+        const auto addList = [&fromFile](const menufile::MenuList &l) {
+            for (const QString &e : l.entries)
+                if (!menufile::MenuList::isSeparator(e))
+                    fromFile << e;
+        };
+        // shown in the order Main1, Inde1, Main2, Inde2, Main3, Inde3, Main4, Main5, Inde4
+        for (int i = 0; i < 5; ++i) {
+            if (menu.mains[i].present)
+                fromFile << menu.mains[i].caption;
+            if (i < 3 && menu.inde[i].present)
+                addList(menu.inde[i]);
+        }
+        if (menu.inde[3].present)
+            addList(menu.inde[3]);
+        const QList<layoutsource::HotSpot> items = layoutsource::level1Items(o.popup);
+        QStringList fromPanel;
+        for (const layoutsource::HotSpot &h : items)
+            fromPanel << art::itemName(o.popup, items, h.index).remove(QStringLiteral(" ▸"));
+        QVERIFY2(fromFile == fromPanel,
+                 qPrintable(
+                     QString("%1: %2 / %3").arg(o.what, fromFile.join('|'), fromPanel.join('|'))));
+        // and each sub-menu, the panel's sub-menu of the entry of that name
+        for (const menufile::CascadeEntry &m : menu.mains) {
+            if (!m.present)
+                continue;
+            const int item = art::itemNamed(o.popup, items, m.caption + QStringLiteral(" ▸"));
+            QVERIFY2(item > 0, qPrintable(m.caption));
+            const int key = o.popup * 100 + item;
+            QStringList sub;
+            for (int i = 0; i < names::listCount(key, true); ++i)
+                sub << names::listText(key, true, i);
+            QCOMPARE(m.list.entries, sub);
+        }
+    }
 }
 
 void TstSampleBank::targetsLieOutsideTheQuestionBar()

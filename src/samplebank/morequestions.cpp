@@ -613,24 +613,20 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
                        Mark{Mark::Menu, menu,
                             QStringLiteral("剪切|复制|粘贴|-|置于顶层|置于底层|设置形状格式...")});
-    Scene e = withSelections(shapesSlide(), {Shape3Px});
-    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
-                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置形状格式")},
-                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("填充")},
-                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("● 纯色填充")},
-                Mark{Mark::Label, QRect(712, 264, 200, 22), QStringLiteral("线条")},
-                Mark{Mark::Label, QRect(724, 290, 200, 22), QStringLiteral("● 实线")}};
+    // the shape format dialog, as the ribbon's button opens it (u2q08)
+    RecordBuilder end = endStep(b, withSelections(shapesSlide(), {Shape3Px}));
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(formatDialog(1)));
     b.add(
         3, QStringLiteral("mouse-button code (right button) + drawn menu"),
         QStringLiteral("用鼠标右键单击星形，在弹出的菜单中选择“设置形状格式...”，打开“设置形状格式”"
-                       "窗格。"),
+                       "对话框。"),
         {step(b, s, QStringLiteral("用鼠标右键单击星形"))
              .action(QStringLiteral("9002"))
              .target(tw(Shape3Px)),
          step(b, m, QStringLiteral("单击“设置形状格式...”"))
              .action(QStringLiteral("0001"))
              .target(tw(entry)),
-         endStep(b, e)});
+         end});
 }
 
 // The animation pane on the right with the picture's animation: its entry

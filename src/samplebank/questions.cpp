@@ -80,24 +80,30 @@ void rightClickDrawnMenu(BankBuilder &b)
     // The blank right of the slide is its own empty right part (clear of the
     // title's text) and the grey canvas beside it, down to the notes pane.
     const QRect area(QPoint(545, 168), QPoint(1019, 488));
-    const QRect menu(760, 200, 180, 3 * 24 + 6);
-    const QRect item(760, 203 + 2 * 24, 180, 24);
+    // The canvas's menu as the menu file gives it (u3q03).
+    const QRect menu(760, 200, 180, 4 * 24 + 6);
+    const QRect item(760, 203 + 3 * 24, 180, 24);
     Scene s = base();
     Scene design = base();
     design.ribbonTab = 3;
     Scene m = withMark(
-        base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|网格和参考线...|设置背景格式...")});
-    Scene e = base();
-    e.marks = {Mark{Mark::Box, QRect(700, 164, 322, 330), {}},
-               Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置背景格式")},
-               Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("填充")},
-               Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("● 纯色填充")},
-               Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("○ 渐变填充")},
-               Mark{Mark::Label, QRect(724, 282, 200, 22), QStringLiteral("○ 图片或纹理填充")}};
+        base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|-|网格和参考线...|设置背景格式...")});
+    // Formats are set in dialogs in this editor (the shape's: u2q08).
+    const art::Dialog background{
+        QStringLiteral("设置背景格式"),
+        {QStringLiteral("填充"), QStringLiteral("图片更正"), QStringLiteral("图片颜色"),
+         QStringLiteral("艺术效果")},
+        1,
+        {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("● 纯色填充")},
+         Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("○ 渐变填充")},
+         Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("○ 图片或纹理填充")}},
+        QSize(420, 370)};
+    RecordBuilder end = endStep(b, base());
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(background));
     b.add(
         0, QStringLiteral("right-click with jump + click, or tab header"),
-        QStringLiteral("打开“设置背景格式”窗格：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设置"
-                       "背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
+        QStringLiteral("打开“设置背景格式”对话框：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设"
+                       "置背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
         {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处，或单击“设计”选项卡"))
              .action(QStringLiteral("0003"))
              .target(tw(area), u'3')
@@ -109,7 +115,7 @@ void rightClickDrawnMenu(BankBuilder &b)
          step(b, m, QStringLiteral("单击“设置背景格式...”"))
              .action(QStringLiteral("0001"))
              .target(tw(item)),
-         endStep(b, e)});
+         end});
 }
 
 void deleteKey(BankBuilder &b)
@@ -794,26 +800,6 @@ void insertTable(BankBuilder &b)
            endStep(b, e)});
 }
 
-art::Dialog formatDialog(int front)
-{
-    art::Dialog d{QStringLiteral("设置形状格式"),
-                  {QStringLiteral("填充"), QStringLiteral("线条"), QStringLiteral("阴影"),
-                   QStringLiteral("大小")},
-                  front,
-                  {},
-                  QSize(420, 370)};
-    const QStringList pages[] = {
-        {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
-        {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},
-        {QStringLiteral("□ 显示阴影"), QStringLiteral("颜色：黑色"), QStringLiteral("透明度：60%")},
-        {QStringLiteral("高度：4 厘米"), QStringLiteral("宽度：6 厘米"),
-         QStringLiteral("□ 锁定纵横比")},
-    };
-    for (int i = 0; i < 3; ++i)
-        d.marks.append(Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26), pages[front - 1][i]});
-    return d;
-}
-
 // The size page once "lock aspect ratio" is ticked.
 art::Dialog formatDialogLocked()
 {
@@ -921,10 +907,12 @@ void pictureMenuBlock2(BankBuilder &b)
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
     Scene e = withSelections(s, {photoPx});
     e.status = QStringLiteral("已置于顶层");
+    // block 2, group 2 (the picture's menu), sub-menu of cascading entry 2
+    // ("置于顶层"), its entry 0
     b.add(2, QStringLiteral("right-click + context-menu pick (block 2)"),
           QStringLiteral("用快捷菜单将图片“置于顶层”。"),
-          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”"))
-               .action(QStringLiteral("4226"))
+          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”→“置于顶层”"))
+               .action(QStringLiteral("4230"))
                .target(tw(photoPx)),
            endStep(b, e)});
 }
@@ -957,28 +945,31 @@ void pasteOptions(BankBuilder &b)
 
 void pictureRightClickPopup(BankBuilder &b)
 {
-    // a right release on the second target opens pop-up panel 2301 at the pointer
+    // A right release on the second target opens pop-up panel 2303 at the
+    // pointer: the picture's menu, as the menu file gives it (u2q12).
     const QRect photoPx(330, 300, 200, 120);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
-    // the picture's format pane opens at its size and position page
-    Scene e = withSelections(s, {photoPx});
-    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
-                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置图片格式")},
-                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("大小")},
-                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("高度：3.17 厘米")},
-                Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("宽度：5.29 厘米")},
-                Mark{Mark::Label, QRect(712, 290, 200, 22), QStringLiteral("位置")},
-                Mark{Mark::Label, QRect(724, 316, 200, 22), QStringLiteral("水平位置：8.73 厘米")}};
+    // the size and position dialog opens at its size page
+    RecordBuilder end = endStep(b, withSelections(s, {photoPx}));
+    const art::Dialog size{
+        QStringLiteral("大小和位置"),
+        {QStringLiteral("大小"), QStringLiteral("位置"), QStringLiteral("可选文字")},
+        1,
+        {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("高度：3.17 厘米")},
+         Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("宽度：5.29 厘米")},
+         Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("☑ 锁定纵横比")}},
+        QSize(420, 300)};
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(size));
     b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
           QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
           {step(b, s, QStringLiteral("右键单击图片，选择“大小和位置...”"))
                .noPressAdvance()
                .action(QStringLiteral("7000"))
                .secondTarget(tw(photoPx))
-               .descriptor(1, desc(2301, 11)),
-           endStep(b, e)});
+               .descriptor(1, desc(2303, 10)),
+           end});
 }
 
 void pasteOptionsHoverPopup(BankBuilder &b)
