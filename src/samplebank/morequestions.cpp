@@ -9,6 +9,7 @@
 // a key that ends, steps the set-up answers), on slides, text, shapes,
 // pictures and transitions alike.
 
+#include "layoutsource.h"
 #include "questionkit.h"
 
 #include <QPainter>
@@ -630,7 +631,8 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
 }
 
 // The animation pane on the right with the picture's animation: its entry
-// shows a drop-down mark; pointing at it opens pop-up 2001 there.
+// shows a drop-down arrow, whose click opens the entry's menu (pop-up 2001)
+// under it.
 const QRect PaneEntry(710, 214, 300, 26);
 const QRect EntryArrow(880, 217, 20, 20);
 const QRect PanePhotoPx(400, 290, 180, 110);
@@ -657,19 +659,34 @@ Scene animationPane(const QString &start)
 
 void animationEntryHoverMenu(BankBuilder &b)
 {
-    // Pointing at the second target opens the hover pop-up at its corner.
+    // The arrow opens the entry's menu on a click (step 1). Step 2 shows the
+    // menu open under the arrow, laid over the screen as Image1, and its
+    // upper part is the second target: pointing at it lays the live pop-up
+    // panel 2001 over the menu at that corner, the same picture at the same
+    // place ("H20"). (The bar covers the menu's lower entries, not the
+    // second target.)
     const QString after = QStringLiteral("从上一项之后开始");
-    b.add(3, QStringLiteral("screen pop-up panel (hover on the second target)"),
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(2001);
+    const QImage menu = art::level1Panel(2001, items);
+    QStringList entries;
+    for (const layoutsource::HotSpot &h : items)
+        entries << art::itemName(2001, items, h.index);
+    const QPoint menuAt(EntryArrow.left(), EntryArrow.bottom() + 1);
+    const QRect upperPart(menuAt, QSize(menu.width(), 110));
+    Scene pane = animationPane(QStringLiteral("单击开始"));
+    RecordBuilder open = step(b, pane, QStringLiteral("单击下拉箭头"));
+    open.mainTab(6).action(QStringLiteral("0001")).target(tw(EntryArrow));
+    RecordBuilder pick = step(b, pane, QStringLiteral("选择“从上一项之后开始”"));
+    pick.mainTab(6)
+        .noPressAdvance()
+        .action(QStringLiteral("7000"))
+        .image(1, menuAt.x() * 15, menuAt.y() * 15, b.pictureId(menu, entries))
+        .secondTarget(tw(upperPart))
+        .descriptor(1, desc(2001, 3));
+    b.add(3, QStringLiteral("click + screen pop-up panel (on the second target)"),
           QStringLiteral(
-              "在动画窗格中指向图片动画右侧的下拉箭头，在弹出的菜单中选择“从上一项之后开始”。"),
-          {step(b, animationPane(QStringLiteral("单击开始")),
-                QStringLiteral("指向下拉箭头，选择“从上一项之后开始”"))
-               .mainTab(6)
-               .noPressAdvance()
-               .action(QStringLiteral("7000"))
-               .secondTarget(tw(EntryArrow))
-               .descriptor(1, desc(2001, 3)),
-           endStep(b, animationPane(after))});
+              "在动画窗格中单击图片动画右侧的下拉箭头，在弹出的菜单中选择“从上一项之后开始”。"),
+          {open, pick, endStep(b, animationPane(after))});
 }
 
 // ---- steps whose demonstration must choose its way -----------------------------

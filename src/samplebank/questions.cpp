@@ -6,6 +6,7 @@
 // table of its own (morequestions.cpp).
 
 #include "bank.h"
+#include "layoutsource.h"
 #include "questionkit.h"
 
 #include <QPainter>
@@ -974,7 +975,11 @@ void pictureRightClickPopup(BankBuilder &b)
 
 void pasteOptionsHoverPopup(BankBuilder &b)
 {
-    // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
+    // The paste-options tag opens its menu on a click (step 1, a target on
+    // the tag laid over the slide as Image1). Step 2 shows the menu open
+    // under the tag as Image6, and pointing at it lays the live pop-up
+    // panel 2006 over it, the same picture at the same place ("H20"): the
+    // candidate sees the menu open on the click and its entries light.
     const QRect tagPx(404, 330, 76, 22);
     // The pasted text still has its source's red italics; "text only" gives
     // it the slide's own look.
@@ -983,23 +988,35 @@ void pasteOptionsHoverPopup(BankBuilder &b)
     s.bodyItalic = true;
     Scene e = base();
     const QString tagCaption = QStringLiteral("粘贴选项");
-    QImage tag(tagPx.size(), QImage::Format_RGB32);
-    tag.fill(QColor(0xf4, 0xf4, 0xf4));
-    {
-        QPainter p(&tag);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawRect(0, 0, tag.width() - 1, tag.height() - 1);
+    const auto tag = [&](bool open) {
+        QImage t(tagPx.size(), QImage::Format_RGB32);
+        t.fill(open ? QColor(0xfc, 0xe4, 0xc8) : QColor(0xf4, 0xf4, 0xf4));
+        QPainter p(&t);
+        p.setPen(open ? QColor(0xf0, 0xa8, 0x5a) : QColor(0x80, 0x80, 0x80));
+        p.drawRect(0, 0, t.width() - 1, t.height() - 1);
+        p.setPen(Qt::black);
         p.setFont(art::uiFont(12));
-        p.drawText(tag.rect(), Qt::AlignCenter, tagCaption + QStringLiteral("▾"));
-    }
-    RecordBuilder first = step(b, s, QStringLiteral("指向“粘贴选项”标记，选择“仅文本”"));
-    first.action(QStringLiteral("7000"))
-        .image(6, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag, {tagCaption}))
+        p.drawText(t.rect(), Qt::AlignCenter, tagCaption + QStringLiteral("▾"));
+        return t;
+    };
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(2006);
+    const QImage menu = art::level1Panel(2006, items);
+    RecordBuilder first = step(b, s, QStringLiteral("单击“粘贴选项”标记"));
+    first.action(QStringLiteral("0001"))
+        .image(1, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag(false), {tagCaption}))
+        .target(tw(tagPx));
+    RecordBuilder pick = step(b, s, QStringLiteral("选择“仅文本”"));
+    QStringList entries;
+    for (const layoutsource::HotSpot &h : items)
+        entries << art::itemName(2006, items, h.index);
+    pick.action(QStringLiteral("7000"))
+        .image(1, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag(true), {tagCaption}))
+        .image(6, tagPx.x() * 15, (tagPx.bottom() + 1) * 15, b.pictureId(menu, entries))
         .descriptor(1, desc(2006, 4));
-    b.add(2, QStringLiteral("screen pop-up panel (hover)"),
-          QStringLiteral(
-              "正文刚刚粘贴完成。指向正文右下方的“粘贴选项”标记，在弹出的面板中选择“仅文本”。"),
-          {first, endStep(b, e)});
+    b.add(2, QStringLiteral("click + screen pop-up panel (on the hover picture)"),
+          QStringLiteral("正文刚刚粘贴完成。单击正文右下方的“粘贴选项”标记，在弹出的菜单中选择“仅文"
+                         "本”。"),
+          {first, pick, endStep(b, e)});
 }
 
 // ---- design, transitions, animations (unit 2) and review (unit 1) --------------
