@@ -20,6 +20,7 @@
 #include "samplebank/ribbonnames.h"
 #include "common/picturefile.h"
 #include "samplebank/skins.h"
+#include "scrollthumb.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,10 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +83,7 @@ private slots:
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
+    void listStepsLeaveTheListAsTheNextPictureShowsIt();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
 
@@ -1889,6 +1893,96 @@ void TstSampleBank::engineLaysOutEveryStep()
                                             .arg(got.height)));
         }
     });
+}
+
+// The step after a list step shows the dialog as the candidate left it: its
+// picture draws the list as the window's live list stood when the answer
+// was clicked (scrolled just so far that the answer shows): the chosen
+// entry lit on the row where the live list shows it, and the scroll bar's
+// thumb where the live list's stands.
+void TstSampleBank::listStepsLeaveTheListAsTheNextPictureShowsIt()
+{
+    QStringList records;
+    int recordsOf = -1;
+    int compared = 0;
+    int withBar = 0;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        if (recordsOf != u) {
+            records = lines(ex.StepFileName);
+            recordsOf = u;
+        }
+        const int at = ex.QuestionFirstLine[q] + s - 2;
+        const QString &line = records[at];
+        if (!Mid(line, 8, 1).startsWith('L') || Mid(line, 106, 3) == Mid(line, 109, 3))
+            return;
+        const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
+        ex.CurStep = s;
+        f->setData();
+        f->show();
+        QListWidget *list = f->LstLA;
+        QVERIFY2(!list->isHidden(), qPrintable(where));
+        const int expected = ValInt(Mid(line, 109, 3));
+        list->scrollToItem(list->item(expected));
+        QCoreApplication::processEvents();
+        // where the list stands in the next step's picture, in its pixels
+        const QRect listPx = samplebank::RecordBuilder::fromText(line).textBoxRect();
+        const QRect box(listPx.topLeft() / 15, listPx.size() / 15);
+        const samplebank::RecordBuilder next = samplebank::RecordBuilder::fromText(records[at + 1]);
+        QImage shown;
+        for (int k = 1; k <= 4 && shown.isNull(); ++k) {
+            const QString id = next.imageId(k);
+            if (ValInt(id) == 0 || id == "888888")
+                continue;
+            const QImage overlay = picture(data(id));
+            const QRect place(next.imagePos(k) / 15, overlay.size());
+            if (place.contains(box))
+                shown = overlay.copy(box.translated(-place.topLeft()));
+        }
+        QVERIFY2(!shown.isNull(), qPrintable(where + ": the next step shows no list there"));
+        ++compared;
+        const double scale = list->height() / double(box.height());
+        // the chosen entry's rows: lit blue in the picture
+        const QRect row = list->visualItemRect(list->item(expected));
+        int litTop = -1;
+        int litBottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor c = shown.pixelColor(3, y);
+            if (c.blue() > 150 && c.red() < 100) {
+                litTop = litTop < 0 ? y : litTop;
+                litBottom = y;
+            }
+        }
+        QVERIFY2(std::abs(litTop - row.top() / scale) <= 1.5 &&
+                     std::abs(litBottom - row.bottom() / scale) <= 1.5,
+                 qPrintable(where + QString(": the chosen entry lit on rows %1-%2, the live list "
+                                            "shows it on %3-%4")
+                                        .arg(litTop)
+                                        .arg(litBottom)
+                                        .arg(row.top() / scale)
+                                        .arg(row.bottom() / scale)));
+        QScrollBar *bar = list->verticalScrollBar();
+        if (!bar->isVisible())
+            return;
+        ++withBar;
+        const DrawnThumb live = drawnThumb(bar);
+        QVERIFY2(live.found, qPrintable(where));
+        const int barTop = bar->mapTo(list, QPoint(0, 0)).y();
+        const int extent = int(std::lround(bar->width() / scale));
+        const DrawnThumb drawn = drawnThumb(shown, shown.width() - 1 - extent / 2,
+                                            int(std::lround((barTop + live.trackTop) / scale)),
+                                            int(std::lround((barTop + live.trackBottom) / scale)));
+        QVERIFY2(drawn.found && std::abs(drawn.top - (barTop + live.top) / scale) <= 2 &&
+                     std::abs(drawn.bottom - (barTop + live.bottom) / scale) <= 2,
+                 qPrintable(where + QString(": the thumb drawn at %1-%2, the live list's at "
+                                            "%3-%4")
+                                        .arg(drawn.found ? drawn.top : -1)
+                                        .arg(drawn.found ? drawn.bottom : -1)
+                                        .arg((barTop + live.top) / scale)
+                                        .arg((barTop + live.bottom) / scale)));
+    });
+    QVERIFY(compared >= 2);
+    QVERIFY(withBar >= 1);
 }
 
 void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()

@@ -25,6 +25,9 @@ namespace samplebank::art {
 inline constexpr int WindowWidth = 1024;
 inline constexpr int WindowHeight = 600;
 inline constexpr int StripHeight = 161;
+// The width of a list's scroll bar as the window's list shows it at one
+// pixel per point (the window style's extent).
+inline constexpr int ListBarExtent = 14;
 
 inline const QColor Accent(0xb8, 0x47, 0x2a); // title bar and File button
 inline const QColor RibbonBack(0xf5, 0xf6, 0xf7);

@@ -712,14 +712,16 @@ QString listCode(BankBuilder &b, const QString &entries)
 
 void sizeBelowTheList(BankBuilder &b)
 {
-    // Ten sizes in a list six rows high: the one to choose is the last,
-    // out of view until the list is scrolled.
+    // Ten sizes in a list eight rows high: the one to choose is the last,
+    // out of view until the list is scrolled. The next step's picture shows
+    // the list as the candidate left it, scrolled to its last entry.
     const QPoint at(220, 150);
     const QRect listPx(230, 90, 90, 120);
     const QString sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28");
     const art::Dialog d =
         sizeListDialog(listPx, QStringLiteral("*10|10.5|11|12|14|16|18|20|24|28"));
-    const art::Dialog picked = sizeListDialog(listPx, QStringLiteral("14|16|18|20|24|*28"));
+    const art::Dialog picked =
+        sizeListDialog(listPx, QStringLiteral("10|10.5|11|12|14|16|18|20|24|*28"));
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
