@@ -596,7 +596,8 @@ void albumDiagonals(BankBuilder &b)
     b.add(
         3, QStringLiteral("picture drags (down-left, up-left, up-right)"),
         QStringLiteral("按虚线框的位置整理相册：先将右上方的图片拖到左下方的虚线框中，再将右下方"
-                       "的图片拖到上方中间的虚线框中，最后将中间下方的图片拖到右上方的虚线框中。"),
+                       "的图片拖到上方中间的虚线框中，最后将中间下方的图片拖到右上方空出的虚线框"
+                       "中。"),
         albumSteps(b, {{QStringLiteral("8006"), QPoint(540, 260), QPoint(240, 360), 1,
                         u"将右上方的图片向左下方拖到虚线框中"},
                        {QStringLiteral("8008"), QPoint(540, 360), QPoint(390, 260), 2,
