@@ -19,6 +19,7 @@
 #include "samplebank/bank.h"
 #include "samplebank/recordbuilder.h"
 #include "demofixture.h"
+#include "scrollthumb.h"
 #include "testrecords.h"
 
 #include <QLabel>
@@ -79,6 +80,8 @@ private slots:
     void stepsTheSetUpAnswersArePassed();
     void listEntryBelowTheViewScrolledTo_data();
     void listEntryBelowTheViewScrolledTo();
+    void listThumbFollowsTheView_data();
+    void listThumbFollowsTheView();
     void secondBoxTypesTheWholeText();
     void everyClickFollowsItsJump_data();
     void everyClickFollowsItsJump();
@@ -769,6 +772,42 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
         QVERIFY(bar->rect().contains(
             bar->mapFrom(w->Screen, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)))));
     }
+}
+
+void TstDemoPlayer::listThumbFollowsTheView_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+}
+
+void TstDemoPlayer::listThumbFollowsTheView()
+{
+    // The thumb of the list's scroll bar stands where the view stands in the
+    // list: at the top while it shows the first entries, at the bottom once
+    // it is scrolled to the last.
+    QFETCH(double, scale);
+    m_fx->scale = scale;
+    RecordBuilder list;
+    list.action(QStringLiteral("L002"))
+        .hint(300, 8000, 1)
+        .textBox(QRect(3000, 3000, 1500, 1200))
+        .initialText(0)
+        .expectedText(9);
+    FrmYanShi *w =
+        start({list, endStep()}, {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")});
+    QScrollBar *bar = w->LstLA->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(0);
+    const DrawnThumb first = drawnThumb(bar);
+    QVERIFY(first.found);
+    QVERIFY(first.top <= first.trackTop + 2);
+    QVERIFY(first.bottom < first.trackBottom - 2);
+    bar->setValue(bar->maximum());
+    const DrawnThumb last = drawnThumb(bar);
+    QVERIFY(last.found);
+    QVERIFY(last.top > last.trackTop + 2);
+    QVERIFY(last.bottom >= last.trackBottom - 2);
 }
 
 void TstDemoPlayer::secondBoxTypesTheWholeText()

@@ -15,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QtTest>
 
+#include "scrollthumb.h"
 #include "testrecords.h"
 
 #include <functional>
@@ -98,6 +100,7 @@ private slots:
     void slotKeyLeadsToAutomaticStep();
     void nestedAdvanceFromTextBox();
     void nestedAdvanceFromList();
+    void listThumbFollowsTheView();
     void automaticStep();
     void loadCentresAndDocks();
     void panelsFromTables();
@@ -1138,6 +1141,43 @@ void TstEngine::nestedAdvanceFromList()
     f->LstLA->setCurrentRow(2);
     QCOMPARE(ex.CurStep, 3);
     QVERIFY(f->LstLA->isHidden());
+}
+
+void TstEngine::listThumbFollowsTheView()
+{
+    // The thumb of the list's scroll bar stands where the view stands in the
+    // list: at the top while it shows the first entries, at the bottom once
+    // it is scrolled to the last.
+    const QString texts = app().ex.StepTextFileName;
+    QStringList lines;
+    QVERIFY(gbk::readLines(texts, filelimits::Kind::StepTexts, &lines));
+    lines << QStringLiteral("%1a|b|c|d|e|f|g|h|i|j").arg(lines.size() + 1, 3, 10, QChar(u'0'));
+    writeLines(texts, lines);
+    steps::dropStepTextCache();
+    const QString code = QStringLiteral("L%1").arg(lines.size(), 3, 10, QChar(u'0'));
+    FrmMain *f = openSet({makeRecord({{8, code},
+                                      {86, "03000"},
+                                      {92, "3000"},
+                                      {96, "01500"},
+                                      {101, "01200"},
+                                      {106, "000"},
+                                      {109, "009"}}),
+                          makeRecord({{8, "9999"}})});
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(!f->LstLA->isHidden());
+    QScrollBar *bar = f->LstLA->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(0);
+    const DrawnThumb first = drawnThumb(bar);
+    QVERIFY(first.found);
+    QVERIFY(first.top <= first.trackTop + 2);
+    QVERIFY(first.bottom < first.trackBottom - 2);
+    bar->setValue(bar->maximum());
+    const DrawnThumb last = drawnThumb(bar);
+    QVERIFY(last.found);
+    QVERIFY(last.top > last.trackTop + 2);
+    QVERIFY(last.bottom >= last.trackBottom - 2);
 }
 
 void TstEngine::automaticStep()

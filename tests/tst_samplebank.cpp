@@ -10,6 +10,7 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "judge/menufile.h"
 #include "samplebank/recordbuilder.h"
 #include "samplebank/scene.h"
 #include "samplebank/art.h"
@@ -19,6 +20,7 @@
 #include "samplebank/ribbonnames.h"
 #include "common/picturefile.h"
 #include "samplebank/skins.h"
+#include "scrollthumb.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +28,10 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +57,7 @@ private slots:
     void galleryMarkStandsOnTheChoiceInForce();
     void galleryShownAgainMarksThePick();
     void contextMenuPicksExist();
+    void oneObjectHasOneContextMenu();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -80,6 +85,7 @@ private slots:
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
+    void listStepsLeaveTheListAsTheNextPictureShowsIt();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
 
@@ -564,6 +570,61 @@ void TstSampleBank::contextMenuPicksExist()
                  qPrintable(r));
     }
     QVERIFY(menus >= 4);
+}
+
+// A right-click on one kind of object opens one menu, whether the bank
+// gives it as a menu of the menu file or as a pop-up panel: the same
+// entries in the same order (the panel draws a sub-menu's entry with "▸").
+void TstSampleBank::oneObjectHasOneContextMenu()
+{
+    using namespace samplebank;
+    struct Object
+    {
+        const char *what;
+        int block; // of the menu file, 1..4
+        int group; // 1..9
+        int popup; // the pop-up panel's tool
+    };
+    const Object objects[] = {{"picture", 2, 2, 2303}};
+    const QStringList file = lines(m_bank + "/sMenu.sys");
+    for (const Object &o : objects) {
+        const QStringList g = menufile::groupFromLines(file, o.block, o.group);
+        const menufile::ContextMenuLayout menu = menufile::buildMenu(g);
+        QStringList fromFile;
+        const auto addList = [&fromFile](const menufile::MenuList &l) {
+            for (const QString &e : l.entries)
+                if (!menufile::MenuList::isSeparator(e))
+                    fromFile << e;
+        };
+        // shown in the order Main1, Inde1, Main2, Inde2, Main3, Inde3, Main4, Main5, Inde4
+        for (int i = 0; i < 5; ++i) {
+            if (menu.mains[i].present)
+                fromFile << menu.mains[i].caption;
+            if (i < 3 && menu.inde[i].present)
+                addList(menu.inde[i]);
+        }
+        if (menu.inde[3].present)
+            addList(menu.inde[3]);
+        const QList<layoutsource::HotSpot> items = layoutsource::level1Items(o.popup);
+        QStringList fromPanel;
+        for (const layoutsource::HotSpot &h : items)
+            fromPanel << art::itemName(o.popup, items, h.index).remove(QStringLiteral(" ▸"));
+        QVERIFY2(fromFile == fromPanel,
+                 qPrintable(
+                     QString("%1: %2 / %3").arg(o.what, fromFile.join('|'), fromPanel.join('|'))));
+        // and each sub-menu, the panel's sub-menu of the entry of that name
+        for (const menufile::CascadeEntry &m : menu.mains) {
+            if (!m.present)
+                continue;
+            const int item = art::itemNamed(o.popup, items, m.caption + QStringLiteral(" ▸"));
+            QVERIFY2(item > 0, qPrintable(m.caption));
+            const int key = o.popup * 100 + item;
+            QStringList sub;
+            for (int i = 0; i < names::listCount(key, true); ++i)
+                sub << names::listText(key, true, i);
+            QCOMPARE(m.list.entries, sub);
+        }
+    }
 }
 
 void TstSampleBank::targetsLieOutsideTheQuestionBar()
@@ -1395,25 +1456,45 @@ QList<double> colouredCells(const QImage &slide, int columns, int rows)
 } // namespace
 
 // The thumbnail of the slide being edited shows what the canvas shows:
-// the objects on the slide, the picture a step lets the candidate drag
-// (laid over the canvas as a picture of its own) among them. Compared as
-// the share of strong colour in each cell of a grid over either.
+// the objects on the slide, the pictures a step lays over the canvas as
+// pictures of their own (the one it lets the candidate drag, one to click
+// standing on the slide) among them. Compared as the share of strong
+// colour in each cell of a grid over either.
 void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
 {
     using namespace samplebank;
     const QColor accent(0xb8, 0x47, 0x2a); // the current thumbnail's frame
     int compared = 0;
     int withDrag = 0;
+    int withPicture = 0;
     QSet<QString> seen;
+    QString shown[5]; // the overlay pictures 1 to 4 the last step showed
     for (const QString &r : m_records) {
         const QString screenId = Mid(r, 12, 6);
         const RecordBuilder record = RecordBuilder::fromText(r);
         const QString dragged = record.imageId(5);
         const bool drags = !dragged.isEmpty() && ValInt(dragged) != 0;
-        if (screenId == "000000" || screenId == "888888" ||
-            seen.contains(screenId + (drags ? dragged : QString())))
+        // Overlay pictures 1 to 4 that stand wholly on the slide are objects
+        // of it (a dialog reaches beyond it); "888888" keeps the picture of
+        // the step before.
+        QList<QPair<QPoint, QString>> onSlide;
+        for (int k = 1; k <= 4; ++k) {
+            QString id = record.imageId(k);
+            if (id == "888888")
+                id = shown[k];
+            shown[k] = id.isEmpty() || ValInt(id) == 0 ? QString() : id;
+            if (shown[k].isEmpty())
+                continue;
+            const QPoint at = record.imagePos(k) / 15;
+            if (geo::slide().contains(QRect(at, picture(data(id)).size())))
+                onSlide.append({at, id});
+        }
+        QString key = screenId + (drags ? dragged : QString());
+        for (const auto &o : onSlide)
+            key += o.second;
+        if (screenId == "000000" || screenId == "888888" || seen.contains(key))
             continue;
-        seen.insert(screenId + (drags ? dragged : QString()));
+        seen.insert(key);
         QImage window = picture(data(screenId));
         QRect thumb;
         for (int count = 4; count <= 8 && thumb.isNull(); ++count)
@@ -1432,6 +1513,11 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
             QPainter p(&window);
             p.drawImage(record.imagePos(5) / 15, picture(data(dragged)));
         }
+        for (const auto &o : onSlide) {
+            ++withPicture;
+            QPainter p(&window);
+            p.drawImage(o.first, picture(data(o.second)));
+        }
         const QList<double> canvas = colouredCells(window.copy(geo::slide()), 16, 9);
         const QList<double> mini = colouredCells(window.copy(thumb), 16, 9);
         ++compared;
@@ -1448,6 +1534,7 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
     }
     QVERIFY(compared > 100);
     QVERIFY(withDrag >= 5);
+    QVERIFY(withPicture >= 1);
 }
 
 // A list that drops down from a box (a click pop-up under its second
@@ -1944,6 +2031,96 @@ void TstSampleBank::engineLaysOutEveryStep()
                                             .arg(got.height)));
         }
     });
+}
+
+// The step after a list step shows the dialog as the candidate left it: its
+// picture draws the list as the window's live list stood when the answer
+// was clicked (scrolled just so far that the answer shows): the chosen
+// entry lit on the row where the live list shows it, and the scroll bar's
+// thumb where the live list's stands.
+void TstSampleBank::listStepsLeaveTheListAsTheNextPictureShowsIt()
+{
+    QStringList records;
+    int recordsOf = -1;
+    int compared = 0;
+    int withBar = 0;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        if (recordsOf != u) {
+            records = lines(ex.StepFileName);
+            recordsOf = u;
+        }
+        const int at = ex.QuestionFirstLine[q] + s - 2;
+        const QString &line = records[at];
+        if (!Mid(line, 8, 1).startsWith('L') || Mid(line, 106, 3) == Mid(line, 109, 3))
+            return;
+        const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
+        ex.CurStep = s;
+        f->setData();
+        f->show();
+        QListWidget *list = f->LstLA;
+        QVERIFY2(!list->isHidden(), qPrintable(where));
+        const int expected = ValInt(Mid(line, 109, 3));
+        list->scrollToItem(list->item(expected));
+        QCoreApplication::processEvents();
+        // where the list stands in the next step's picture, in its pixels
+        const QRect listPx = samplebank::RecordBuilder::fromText(line).textBoxRect();
+        const QRect box(listPx.topLeft() / 15, listPx.size() / 15);
+        const samplebank::RecordBuilder next = samplebank::RecordBuilder::fromText(records[at + 1]);
+        QImage shown;
+        for (int k = 1; k <= 4 && shown.isNull(); ++k) {
+            const QString id = next.imageId(k);
+            if (ValInt(id) == 0 || id == "888888")
+                continue;
+            const QImage overlay = picture(data(id));
+            const QRect place(next.imagePos(k) / 15, overlay.size());
+            if (place.contains(box))
+                shown = overlay.copy(box.translated(-place.topLeft()));
+        }
+        QVERIFY2(!shown.isNull(), qPrintable(where + ": the next step shows no list there"));
+        ++compared;
+        const double scale = list->height() / double(box.height());
+        // the chosen entry's rows: lit blue in the picture
+        const QRect row = list->visualItemRect(list->item(expected));
+        int litTop = -1;
+        int litBottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor c = shown.pixelColor(3, y);
+            if (c.blue() > 150 && c.red() < 100) {
+                litTop = litTop < 0 ? y : litTop;
+                litBottom = y;
+            }
+        }
+        QVERIFY2(std::abs(litTop - row.top() / scale) <= 1.5 &&
+                     std::abs(litBottom - row.bottom() / scale) <= 1.5,
+                 qPrintable(where + QString(": the chosen entry lit on rows %1-%2, the live list "
+                                            "shows it on %3-%4")
+                                        .arg(litTop)
+                                        .arg(litBottom)
+                                        .arg(row.top() / scale)
+                                        .arg(row.bottom() / scale)));
+        QScrollBar *bar = list->verticalScrollBar();
+        if (!bar->isVisible())
+            return;
+        ++withBar;
+        const DrawnThumb live = drawnThumb(bar);
+        QVERIFY2(live.found, qPrintable(where));
+        const int barTop = bar->mapTo(list, QPoint(0, 0)).y();
+        const int extent = int(std::lround(bar->width() / scale));
+        const DrawnThumb drawn = drawnThumb(shown, shown.width() - 1 - extent / 2,
+                                            int(std::lround((barTop + live.trackTop) / scale)),
+                                            int(std::lround((barTop + live.trackBottom) / scale)));
+        QVERIFY2(drawn.found && std::abs(drawn.top - (barTop + live.top) / scale) <= 2 &&
+                     std::abs(drawn.bottom - (barTop + live.bottom) / scale) <= 2,
+                 qPrintable(where + QString(": the thumb drawn at %1-%2, the live list's at "
+                                            "%3-%4")
+                                        .arg(drawn.found ? drawn.top : -1)
+                                        .arg(drawn.found ? drawn.bottom : -1)
+                                        .arg((barTop + live.top) / scale)
+                                        .arg((barTop + live.bottom) / scale)));
+    });
+    QVERIFY(compared >= 2);
+    QVERIFY(withBar >= 1);
 }
 
 void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()

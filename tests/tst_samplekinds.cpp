@@ -244,15 +244,16 @@ QList<Kind> kinds(const QStringList &stepTexts,
                    stepTexts.value(r.expectedTextNumber() - 1).contains('|');
         });
     };
-    // A list drawn at 20 pixels (300 twips) a row: more entries than its box
-    // holds, and the expected one below the last that fits.
+    // A list drawn as the window draws it, 14 pixels (210 twips) a row:
+    // more entries than its box holds, and the expected one below the last
+    // that fits.
     const auto listBelowView = [stepTexts](const Question &q) {
         return anyStep(q, [&stepTexts](const StepRecord &r) {
             if (!r.actionCode().startsWith('L'))
                 return false;
             const QStringList entries =
                 Mid(stepTexts.value(ValInt(r.actionCode().mid(1)) - 1), 4, 999).split('|');
-            const int rows = int(RecordBuilder::fromText(r.line()).textBoxRect().height() / 300);
+            const int rows = int(RecordBuilder::fromText(r.line()).textBoxRect().height() / 210);
             return entries.size() > rows && ValInt(r.expectedTextLine()) >= rows;
         });
     };

@@ -271,6 +271,7 @@ void FrmYanShi::createControls()
     LstLA->hide();
     LstLA->installEventFilter(this);
     stepscreen::createListEdges(*this, Screen);
+    stepscreen::styleList(LstLA);
 
     // Nothing shows before the load or a step has placed it.
     for (QWidget *w : std::initializer_list<QWidget *>{

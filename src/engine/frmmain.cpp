@@ -159,6 +159,7 @@ void FrmMain::createControls()
             LstLA_Click();
     });
     stepscreen::createListEdges(*this, PicMain);
+    stepscreen::styleList(LstLA);
 
     Shape6 = new FrameShape(PicMain, Qt::black, 1);
     Shape6->setDashed(true);

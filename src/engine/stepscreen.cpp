@@ -13,7 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
 #include <QSet>
+
+#include <algorithm>
 
 using textrules::countChar;
 using textrules::Mid;
@@ -73,6 +80,77 @@ void createOverlays(QWidget *screen, std::array<PictureBox *, 7> &image)
         image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
         image[k]->hide();
     }
+}
+
+namespace {
+
+class ListBarStyle : public QProxyStyle
+{
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const bool vertical = bar->orientation == Qt::Vertical;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillRect(bar->rect, QColor(ListBarTrack));
+        const QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+        if (bar->maximum > bar->minimum && thumb.isValid()) {
+            const int across = std::max(2, (vertical ? thumb.width() : thumb.height()) / 6);
+            painter->fillRect(vertical ? thumb.adjusted(across, 1, -across, -1)
+                                       : thumb.adjusted(1, across, -1, -across),
+                              QColor(ListBarThumb));
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(ListBarArrow));
+        for (const SubControl part : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRectF r = subControlRect(control, bar, part, widget);
+            if (part & bar->activeSubControls && bar->state & State_Sunken)
+                painter->fillRect(r, QColor(ListBarThumb));
+            // a small triangle pointing away from the track
+            const QPointF c = r.center();
+            const qreal h = std::min(r.width(), r.height()) / 5.0;
+            const qreal sign = part == SC_ScrollBarSubLine ? -1 : 1;
+            const QPolygonF arrow = vertical ? QPolygonF({QPointF(c.x() - 2 * h, c.y() - sign * h),
+                                                          QPointF(c.x() + 2 * h, c.y() - sign * h),
+                                                          QPointF(c.x(), c.y() + sign * h)})
+                                             : QPolygonF({QPointF(c.x() - sign * h, c.y() - 2 * h),
+                                                          QPointF(c.x() - sign * h, c.y() + 2 * h),
+                                                          QPointF(c.x() + sign * h, c.y())});
+            painter->drawPolygon(arrow);
+        }
+        painter->restore();
+    }
+};
+
+class ListRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height());
+        return size;
+    }
+};
+
+} // namespace
+
+void styleList(QListWidget *list)
+{
+    list->setItemDelegate(new ListRowDelegate(list));
+    list->setUniformItemSizes(true);
+    // With no base style given, the proxy takes the application's.
+    auto *style = new ListBarStyle;
+    style->setParent(list);
+    list->verticalScrollBar()->setStyle(style);
+    list->horizontalScrollBar()->setStyle(style);
 }
 
 PictureBox *newListEdge(QWidget *screen)

@@ -3,6 +3,7 @@
 #include "common/twipsmodel.h"
 #include "engine/steprecord.h"
 
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -138,6 +139,18 @@ template <class W> void createListEdges(W &w, QWidget *screen)
     w.PicTop = newListEdge(screen);
     w.PicBottom = newListEdge(screen);
 }
+
+// The list as the editor's list boxes look: its rows evenly spaced at its
+// font's height (whatever face an entry's characters come from), and its
+// scroll bar a grey thumb on a light track between two arrow buttons, so
+// that the thumb, not the track beside it, stands where the view stands in
+// the list. The scroll bar's places are the window style's (where a click
+// lands is where that style says). Both windows give it their list; a bank
+// that draws a list in a dialog's picture draws it so, in these colours.
+void styleList(QListWidget *list);
+inline constexpr QRgb ListBarTrack = 0xfff0f0f0;
+inline constexpr QRgb ListBarThumb = 0xffc2c2c2;
+inline constexpr QRgb ListBarArrow = 0xff606060;
 
 // The hint line's red bold text; each window gives it its yellow ground.
 void styleHintLine(QLabel *hint);

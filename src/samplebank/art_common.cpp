@@ -1,7 +1,11 @@
 #include "artkit.h"
 
+#include "engine/stepscreen.h"
+
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +116,98 @@ void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name)
     p.drawRect(slide);
 }
 
+void drawSelectionFrame(QPainter &p, const QRectF &r, Qt::PenStyle line)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1, line));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setPen(QColor(0x50, 0x50, 0x50));
+    p.setBrush(Qt::white);
+    for (const QPointF &c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                             QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
+                             QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())})
+        p.drawEllipse(c, 3.5, 3.5);
+    p.restore();
+}
+
+namespace {
+
+// A list drawn as the window's live list draws itself (an "L" step lays it
+// over this picture while the step is live, so the next step's picture
+// must look the same): rows of the 9-point face, the chosen entry lit, the
+// window's frame colour, and its scroll bar when the entries outnumber the
+// rows. A list whose chosen entry lies below its rows is scrolled so that
+// the entry is its last row, as a list scrolls to its chosen entry.
+void drawList(QPainter &p, const QRectF &r, const QString &text)
+{
+    QStringList entries = text.split(u'|');
+    int chosen = -1;
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].startsWith(u'*')) {
+            entries[i].remove(0, 1);
+            chosen = i;
+        }
+    const QFont font = uiFont(12);
+    const int row = QFontMetrics(font).height();
+    const int rows = std::max(1, int(r.height()) / row);
+    const int count = int(entries.size());
+    const bool scrolls = count > rows;
+    const int first = chosen >= rows ? chosen - rows + 1 : 0;
+    const qreal bar = scrolls ? ListBarExtent : 0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(r, Qt::white);
+    p.setClipRect(r);
+    p.setFont(font);
+    for (int i = first; i < count && (i - first) * row < r.height(); ++i) {
+        const QRectF line(r.left(), r.top() + (i - first) * row, r.width() - bar, row);
+        if (i == chosen) {
+            p.fillRect(line, QColor(0x30, 0x8c, 0xc6));
+            p.setPen(Qt::white);
+        } else {
+            p.setPen(TextColour);
+        }
+        drawCaption(p, line.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, entries[i]);
+    }
+    if (scrolls) {
+        // the window's scroll bar: arrow buttons as long as it is wide at
+        // either end, the thumb's length and place as the style gives them
+        const QRectF track(r.right() - bar, r.top(), bar, r.height());
+        p.fillRect(track, QColor::fromRgb(stepscreen::ListBarTrack));
+        const int range = count - rows;
+        const int span = int(r.height() - 2 * bar);
+        const int length =
+            std::clamp(int(qint64(rows) * span / (range + rows)), std::min(span, 26), span);
+        const int at =
+            int(bar) + QStyle::sliderPositionFromValue(0, range, first, span - length, false);
+        const qreal across = std::max(2.0, bar / 6);
+        p.fillRect(
+            QRectF(track.left() + across, track.top() + at + 1, bar - 2 * across, length - 2),
+            QColor::fromRgb(stepscreen::ListBarThumb));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgb(stepscreen::ListBarArrow));
+        for (const qreal sign : {-1.0, 1.0}) {
+            const QPointF c(track.center().x(),
+                            sign < 0 ? track.top() + bar / 2 : track.bottom() - bar / 2);
+            const qreal h = bar / 5;
+            p.drawPolygon(QPolygonF({QPointF(c.x() - 2 * h, c.y() - sign * h),
+                                     QPointF(c.x() + 2 * h, c.y() - sign * h),
+                                     QPointF(c.x(), c.y() + sign * h)}));
+        }
+    }
+    p.setClipping(false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(127, 157, 185));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
+}
+
+} // namespace
+
 void drawMark(QPainter &p, const Mark &m)
 {
     p.save();
@@ -176,16 +272,7 @@ void drawMark(QPainter &p, const Mark &m)
         drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
     case Mark::Selection:
-        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-        p.setPen(QColor(0x50, 0x50, 0x50));
-        p.setBrush(Qt::white);
-        for (const QPointF &c :
-             {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
-              QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
-              QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())})
-            p.drawEllipse(c, 3.5, 3.5);
+        drawSelectionFrame(p, r, Qt::DashLine);
         break;
     case Mark::Shape: {
         const QColor fill = m.text.contains(QStringLiteral("圆"))   ? QColor(0x4f, 0x9d, 0xd9)
@@ -224,27 +311,9 @@ void drawMark(QPainter &p, const Mark &m)
     case Mark::Photo:
         p.drawImage(r, photo(m.px.size(), m.text.toInt()));
         break;
-    case Mark::List: {
-        p.setPen(QColor(0x8a, 0x8a, 0x8a));
-        p.setBrush(Qt::white);
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setFont(uiFont(12));
-        const QStringList entries = m.text.split(u'|');
-        const qreal row = 20;
-        for (int i = 0; i < entries.size() && (i + 1) * row <= r.height(); ++i) {
-            QString e = entries[i];
-            const QRectF line(r.left() + 1, r.top() + 1 + i * row, r.width() - 2, row);
-            if (e.startsWith(u'*')) {
-                e.remove(0, 1);
-                p.fillRect(line, QColor(0x33, 0x66, 0xcc));
-                p.setPen(Qt::white);
-            } else {
-                p.setPen(TextColour);
-            }
-            drawCaption(p, line.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, e);
-        }
+    case Mark::List:
+        drawList(p, r, m.text);
         break;
-    }
     case Mark::Table: {
         // the default table style: a dark header row, banded rows below
         const QStringList size = m.text.split(u'×');

@@ -403,7 +403,7 @@ void drawTabHeader(QPainter &p, const QRectF &r, const QString &name, bool curre
 } // namespace
 
 // Title bar, quick-access row, window buttons and tab headers.
-void drawWindowTop(QPainter &p, int ribbonTab)
+void drawWindowTop(QPainter &p, int ribbonTab, bool contextualHeader)
 {
     p.fillRect(QRect(0, 0, WindowWidth, 55), Accent);
     p.setPen(Qt::white);
@@ -447,13 +447,13 @@ void drawWindowTop(QPainter &p, int ribbonTab)
             continue;
         drawTabHeader(p, px(h.twips), tabName(h.index - 60), ribbonTab == h.index - 60, 0);
     }
-    if (ribbonTab >= 11) {
+    if (ribbonTab >= 11 || contextualHeader) {
         // the contextual tab's header stands after the main headers
-        const QRectF r(525, 28, 62, 26);
+        const QRectF r = geo::contextualHeader();
         p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
         p.setPen(Qt::white);
         p.setFont(uiFont(10));
-        drawTabHeader(p, r, QStringLiteral("格式"), true, 0);
+        drawTabHeader(p, r, QStringLiteral("格式"), ribbonTab >= 11, 0);
     }
 }
 

@@ -9,6 +9,14 @@ namespace samplebank::art {
 
 namespace {
 
+// Behind selected text.
+const QColor SelectionFill(0xb4, 0xd2, 0xf5);
+
+QFont notesFont()
+{
+    return uiFont(13);
+}
+
 // The background of a slide: the theme's colour, or one of the background
 // styles, or the plain look's light gradient.
 void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
@@ -70,8 +78,7 @@ void markSelectedText(QPainter &p, const QString &line, const QString &selected,
         return;
     const qreal left = start.x() + m.horizontalAdvance(line.left(at));
     const qreal width = m.horizontalAdvance(selected);
-    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()),
-               QColor(0xb4, 0xd2, 0xf5));
+    p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()), SelectionFill);
 }
 
 void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
@@ -105,10 +112,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             markSelectedText(p, s.title, s.selectedText, QPointF(left, title.center().y()), m);
             drawCaption(p, title, Qt::AlignCenter, s.title);
         }
-        if (s.titleSelected && editing) {
-            Mark m{Mark::Selection, title.toRect(), {}};
-            drawMark(p, m);
-        }
+        if ((s.titleSelected || s.titleEditing) && editing)
+            drawSelectionFrame(p, title.toRect(), s.titleSelected ? Qt::SolidLine : Qt::DashLine);
     }
     if (s.showBody) {
         if (s.body.isEmpty()) {
@@ -134,10 +139,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                 drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
             }
         }
-        if (s.bodySelected && editing) {
-            Mark m{Mark::Selection, body.toRect(), {}};
-            drawMark(p, m);
-        }
+        if ((s.bodySelected || s.bodyEditing) && editing)
+            drawSelectionFrame(p, body.toRect(), s.bodySelected ? Qt::SolidLine : Qt::DashLine);
     }
     if (!s.footer.isEmpty()) {
         p.setPen(QColor(0x6a, 0x6a, 0x6a));
@@ -223,7 +226,7 @@ QImage screen(const Scene &s, QStringList *captions)
         return image;
     }
     image.fill(QColor(0xe3, 0xe3, 0xe3));
-    drawWindowTop(p, s.ribbonTab);
+    drawWindowTop(p, s.ribbonTab, s.contextualHeader);
     drawRibbonBody(p, s.ribbonTab, &s);
     if (s.sorterView) {
         // slide sorter: every slide as a numbered miniature; the thumbnail
@@ -287,8 +290,10 @@ QImage screen(const Scene &s, QStringList *captions)
     p.fillRect(QRect(187, 494, 837, 84), Qt::white);
     p.setPen(Frame);
     p.drawLine(187, 494, 1024, 494);
+    if (s.notesSelected && !s.notes.isEmpty())
+        p.fillRect(geo::notesText(s.notes), SelectionFill);
     p.setPen(s.notes.isEmpty() ? QColor(0x9a, 0x9a, 0x9a) : TextColour);
-    p.setFont(uiFont(13));
+    p.setFont(notesFont());
     drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                 s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
     // status bar
@@ -374,6 +379,16 @@ QRect bodyBox()
 QRect notesBox()
 {
     return QRect(190, 500, 500, 70);
+}
+QRect notesText(const QString &notes)
+{
+    const QFontMetrics m(art::notesFont());
+    return QRect(notesBox().topLeft() + QPoint(8, 4),
+                 QSize(m.horizontalAdvance(notes), m.height()));
+}
+QRect contextualHeader()
+{
+    return QRect(525, 28, 62, 26);
 }
 QRect viewButton(int i)
 {

@@ -25,6 +25,9 @@ namespace samplebank::art {
 inline constexpr int WindowWidth = 1024;
 inline constexpr int WindowHeight = 600;
 inline constexpr int StripHeight = 161;
+// The width of a list's scroll bar as the window's list shows it at one
+// pixel per point (the window style's extent).
+inline constexpr int ListBarExtent = 14;
 
 inline const QColor Accent(0xb8, 0x47, 0x2a); // title bar and File button
 inline const QColor RibbonBack(0xf5, 0xf6, 0xf7);
@@ -94,14 +97,19 @@ ThemeLook themeLook(int n);
 // drop-down): theme n, with its name when one is given.
 void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name = QString());
 
+// The frame round a selected object, with its handles: dashed round a text
+// box being edited (the caret in it), solid round one selected whole.
+void drawSelectionFrame(QPainter &p, const QRectF &r, Qt::PenStyle line);
+
 // A mark of a scene or a dialog: a control, a menu, a tooltip, or an object
 // on the slide.
 void drawMark(QPainter &p, const Mark &m);
 
 // The top of the window and the ribbon's body under it, as the strip and a
 // whole screen show them (art_ribbon.cpp). A scene sets what the Home tab's
-// font boxes show.
-void drawWindowTop(QPainter &p, int ribbonTab);
+// font boxes show. The contextual tab's header shows with its own tab in
+// front, or beside a main tab in front when contextualHeader says so.
+void drawWindowTop(QPainter &p, int ribbonTab, bool contextualHeader = false);
 void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene = nullptr);
 
 } // namespace samplebank::art

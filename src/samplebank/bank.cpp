@@ -223,9 +223,14 @@ QStringList menuFileLines()
     blocks[1][0] = group(QStringLiteral("剪切|复制|粘贴|-|字体...|段落...|项目符号|编号"),
                          QStringLiteral("超链接"), QStringLiteral("编辑超链接|取消超链接"),
                          QStringLiteral("设置形状格式..."));
-    blocks[1][1] = group(QStringLiteral("剪切|复制|粘贴|-|更改图片...|组合|置于顶层|置于底层"),
-                         QStringLiteral("0"), QStringLiteral("0"),
-                         QStringLiteral("大小和位置...|设置图片格式..."));
+    // The picture's menu is the same as pop-up panel 2303 shows it (u2q15).
+    blocks[1][1] =
+        group(QStringLiteral("剪切|复制|粘贴|-|更改图片...|-|组合"), QStringLiteral("置于顶层"),
+              QStringLiteral("置于顶层|上移一层"), QStringLiteral("0"));
+    blocks[1][1][8 - 1] = QStringLiteral("置于底层");
+    blocks[1][1][9 - 1] = QStringLiteral("置于底层|下移一层");
+    blocks[1][1][10 - 1] =
+        QStringLiteral("-|超链接...|-|另存为图片...|-|大小和位置...|设置图片格式...");
     // block 3 (codes 5xyz): group 1 the canvas
     blocks[2][0] = group(QStringLiteral("粘贴|-|网格和参考线...|设置背景格式..."),
                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));

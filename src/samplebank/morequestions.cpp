@@ -9,6 +9,7 @@
 // a key that ends, steps the set-up answers), on slides, text, shapes,
 // pictures and transitions alike.
 
+#include "layoutsource.h"
 #include "questionkit.h"
 
 #include <QPainter>
@@ -227,25 +228,36 @@ void cutKeyOrMenu(BankBuilder &b)
 
 void boldAndItalic(BankBuilder &b)
 {
-    // the picks stand in the second and the third descriptor column alone
+    // The picks stand in the second and the third descriptor column alone.
+    // A format applies to the whole text of a placeholder selected whole: a
+    // click into the text only puts the caret there (the dashed frame of
+    // editing); a click on that frame's edge selects the placeholder.
     Scene s = base();
     s.titleSelected = true;
     Scene bold = base();
     bold.titleBold = true;
+    Scene caret = bold;
+    caret.bodyEditing = true;
     Scene body = bold;
     body.bodySelected = true;
     Scene e = body;
     e.bodyItalic = true;
+    // the frame's upper and lower edge, a few pixels either side of the line
+    const QRect box = geo::bodyBox();
+    const QRect upperEdge(box.left() - 4, box.top() - 4, box.width() + 8, 8);
+    const QRect lowerEdge(box.left() - 4, box.bottom() - 3, box.width() + 8, 8);
     b.add(3, QStringLiteral("ribbon picks in columns 86 and 96"),
-          QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击“I”"
-                         "按钮将正文设为倾斜。"),
+          QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击正文"
+                         "虚线框的边线选中整个正文占位符，然后单击“I”按钮将正文设为倾斜。"),
           {step(b, s, QStringLiteral("单击“B”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(2, desc(114)),
-           step(b, bold, QStringLiteral("单击正文"))
+           step(b, bold, QStringLiteral("单击正文")).action(QStringLiteral("0001")).target(tw(box)),
+           step(b, caret, QStringLiteral("单击虚线框的边线，选中整个正文占位符"))
                .action(QStringLiteral("0001"))
-               .target(tw(geo::bodyBox())),
+               .target(tw(upperEdge))
+               .secondTarget(tw(lowerEdge)),
            step(b, body, QStringLiteral("单击“I”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
@@ -582,14 +594,17 @@ void albumLeftAndDown(BankBuilder &b)
 
 void albumDiagonals(BankBuilder &b)
 {
-    b.add(3, QStringLiteral("picture drags (down-left, up-left, up-right)"),
-          QStringLiteral("按虚线框的位置整理相册：依次将三张图片拖到各自的虚线框中。"),
-          albumSteps(b, {{QStringLiteral("8006"), QPoint(540, 260), QPoint(240, 360), 1,
-                          u"将右上方的图片向左下方拖到虚线框中"},
-                         {QStringLiteral("8008"), QPoint(540, 360), QPoint(390, 260), 2,
-                          u"将右下方的图片向左上方拖到虚线框中"},
-                         {QStringLiteral("8009"), QPoint(390, 360), QPoint(540, 260), 1,
-                          u"将中间下方的图片向右上方拖到虚线框中"}}));
+    b.add(
+        3, QStringLiteral("picture drags (down-left, up-left, up-right)"),
+        QStringLiteral("按虚线框的位置整理相册：先将右上方的图片拖到左下方的虚线框中，再将右下方"
+                       "的图片拖到上方中间的虚线框中，最后将中间下方的图片拖到右上方空出的虚线框"
+                       "中。"),
+        albumSteps(b, {{QStringLiteral("8006"), QPoint(540, 260), QPoint(240, 360), 1,
+                        u"将右上方的图片向左下方拖到虚线框中"},
+                       {QStringLiteral("8008"), QPoint(540, 360), QPoint(390, 260), 2,
+                        u"将右下方的图片向左上方拖到虚线框中"},
+                       {QStringLiteral("8009"), QPoint(390, 360), QPoint(540, 260), 1,
+                        u"将中间下方的图片向右上方拖到虚线框中"}}));
 }
 
 void rightButtonThenDrawnMenu(BankBuilder &b)
@@ -602,28 +617,25 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
                        Mark{Mark::Menu, menu,
                             QStringLiteral("剪切|复制|粘贴|-|置于顶层|置于底层|设置形状格式...")});
-    Scene e = withSelections(shapesSlide(), {Shape3Px});
-    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
-                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置形状格式")},
-                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("填充")},
-                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("● 纯色填充")},
-                Mark{Mark::Label, QRect(712, 264, 200, 22), QStringLiteral("线条")},
-                Mark{Mark::Label, QRect(724, 290, 200, 22), QStringLiteral("● 实线")}};
+    // the shape format dialog, as the ribbon's button opens it (u2q08)
+    RecordBuilder end = endStep(b, withSelections(shapesSlide(), {Shape3Px}));
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(formatDialog(1)));
     b.add(
         3, QStringLiteral("mouse-button code (right button) + drawn menu"),
         QStringLiteral("用鼠标右键单击星形，在弹出的菜单中选择“设置形状格式...”，打开“设置形状格式”"
-                       "窗格。"),
+                       "对话框。"),
         {step(b, s, QStringLiteral("用鼠标右键单击星形"))
              .action(QStringLiteral("9002"))
              .target(tw(Shape3Px)),
          step(b, m, QStringLiteral("单击“设置形状格式...”"))
              .action(QStringLiteral("0001"))
              .target(tw(entry)),
-         endStep(b, e)});
+         end});
 }
 
 // The animation pane on the right with the picture's animation: its entry
-// shows a drop-down mark; pointing at it opens pop-up 2001 there.
+// shows a drop-down arrow, whose click opens the entry's menu (pop-up 2001)
+// under it.
 const QRect PaneEntry(710, 214, 300, 26);
 const QRect EntryArrow(880, 217, 20, 20);
 const QRect PanePhotoPx(400, 290, 180, 110);
@@ -650,19 +662,34 @@ Scene animationPane(const QString &start)
 
 void animationEntryHoverMenu(BankBuilder &b)
 {
-    // Pointing at the second target opens the hover pop-up at its corner.
+    // The arrow opens the entry's menu on a click (step 1). Step 2 shows the
+    // menu open under the arrow, laid over the screen as Image1, and its
+    // upper part is the second target: pointing at it lays the live pop-up
+    // panel 2001 over the menu at that corner, the same picture at the same
+    // place ("H20"). (The bar covers the menu's lower entries, not the
+    // second target.)
     const QString after = QStringLiteral("从上一项之后开始");
-    b.add(3, QStringLiteral("screen pop-up panel (hover on the second target)"),
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(2001);
+    const QImage menu = art::level1Panel(2001, items);
+    QStringList entries;
+    for (const layoutsource::HotSpot &h : items)
+        entries << art::itemName(2001, items, h.index);
+    const QPoint menuAt(EntryArrow.left(), EntryArrow.bottom() + 1);
+    const QRect upperPart(menuAt, QSize(menu.width(), 110));
+    Scene pane = animationPane(QStringLiteral("单击开始"));
+    RecordBuilder open = step(b, pane, QStringLiteral("单击下拉箭头"));
+    open.mainTab(6).action(QStringLiteral("0001")).target(tw(EntryArrow));
+    RecordBuilder pick = step(b, pane, QStringLiteral("选择“从上一项之后开始”"));
+    pick.mainTab(6)
+        .noPressAdvance()
+        .action(QStringLiteral("7000"))
+        .image(1, menuAt.x() * 15, menuAt.y() * 15, b.pictureId(menu, entries))
+        .secondTarget(tw(upperPart))
+        .descriptor(1, desc(2001, 3));
+    b.add(3, QStringLiteral("click + screen pop-up panel (on the second target)"),
           QStringLiteral(
-              "在动画窗格中指向图片动画右侧的下拉箭头，在弹出的菜单中选择“从上一项之后开始”。"),
-          {step(b, animationPane(QStringLiteral("单击开始")),
-                QStringLiteral("指向下拉箭头，选择“从上一项之后开始”"))
-               .mainTab(6)
-               .noPressAdvance()
-               .action(QStringLiteral("7000"))
-               .secondTarget(tw(EntryArrow))
-               .descriptor(1, desc(2001, 3)),
-           endStep(b, animationPane(after))});
+              "在动画窗格中单击图片动画右侧的下拉箭头，在弹出的菜单中选择“从上一项之后开始”。"),
+          {open, pick, endStep(b, animationPane(after))});
 }
 
 // ---- steps whose demonstration must choose its way -----------------------------
@@ -688,14 +715,16 @@ QString listCode(BankBuilder &b, const QString &entries)
 
 void sizeBelowTheList(BankBuilder &b)
 {
-    // Ten sizes in a list six rows high: the one to choose is the last,
-    // out of view until the list is scrolled.
+    // Ten sizes in a list eight rows high: the one to choose is the last,
+    // out of view until the list is scrolled. The next step's picture shows
+    // the list as the candidate left it, scrolled to its last entry.
     const QPoint at(220, 150);
     const QRect listPx(230, 90, 90, 120);
     const QString sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28");
     const art::Dialog d =
         sizeListDialog(listPx, QStringLiteral("*10|10.5|11|12|14|16|18|20|24|28"));
-    const art::Dialog picked = sizeListDialog(listPx, QStringLiteral("14|16|18|20|24|*28"));
+    const art::Dialog picked =
+        sizeListDialog(listPx, QStringLiteral("10|10.5|11|12|14|16|18|20|24|*28"));
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;

@@ -110,6 +110,26 @@ QString livePreview(BankBuilder &b, int tool, const QString &current, int pictur
         .arg(number);
 }
 
+art::Dialog formatDialog(int front)
+{
+    art::Dialog d{QStringLiteral("设置形状格式"),
+                  {QStringLiteral("填充"), QStringLiteral("线条"), QStringLiteral("阴影"),
+                   QStringLiteral("大小")},
+                  front,
+                  {},
+                  QSize(420, 370)};
+    const QStringList pages[] = {
+        {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
+        {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},
+        {QStringLiteral("□ 显示阴影"), QStringLiteral("颜色：黑色"), QStringLiteral("透明度：60%")},
+        {QStringLiteral("高度：4 厘米"), QStringLiteral("宽度：6 厘米"),
+         QStringLiteral("□ 锁定纵横比")},
+    };
+    for (int i = 0; i < 3; ++i)
+        d.marks.append(Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26), pages[front - 1][i]});
+    return d;
+}
+
 QString headerFrame(int tab)
 {
     return QStringLiteral("D%1").arg(tab, 2, 10, QChar(u'0')) + QStringLiteral("0000000");

@@ -68,6 +68,10 @@ inline const QRect Shape2Px(382, 296, 70, 70);
 inline const QRect Shape3Px(482, 292, 80, 76);
 Scene shapesSlide();
 
+// The shape format dialog (设置形状格式), the one way the editor sets a
+// shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
+art::Dialog formatDialog(int front);
+
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);
 

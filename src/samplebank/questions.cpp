@@ -6,6 +6,7 @@
 // table of its own (morequestions.cpp).
 
 #include "bank.h"
+#include "layoutsource.h"
 #include "questionkit.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ void doubleClickTitle(BankBuilder &b)
 {
     Scene s = base();
     Scene e = base();
-    e.titleSelected = true;
+    e.titleEditing = true;
     b.add(0, QStringLiteral("double-click"),
           QStringLiteral("双击幻灯片标题“年度工作汇报”，进入标题的编辑状态。"),
           {step(b, s, QStringLiteral("双击标题文字"))
@@ -81,24 +82,30 @@ void rightClickDrawnMenu(BankBuilder &b)
     // title's text) and the grey canvas beside it, as far down as the
     // question bar (docked at the lower right) leaves both to reach.
     const QRect area(QPoint(545, 168), QPoint(1019, 355));
-    const QRect menu(760, 200, 180, 3 * 24 + 6);
-    const QRect item(760, 203 + 2 * 24, 180, 24);
+    // The canvas's menu as the menu file gives it (u3q03).
+    const QRect menu(760, 200, 180, 4 * 24 + 6);
+    const QRect item(760, 203 + 3 * 24, 180, 24);
     Scene s = base();
     Scene design = base();
     design.ribbonTab = 3;
     Scene m = withMark(
-        base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|网格和参考线...|设置背景格式...")});
-    Scene e = base();
-    e.marks = {Mark{Mark::Box, QRect(700, 164, 322, 330), {}},
-               Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置背景格式")},
-               Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("填充")},
-               Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("● 纯色填充")},
-               Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("○ 渐变填充")},
-               Mark{Mark::Label, QRect(724, 282, 200, 22), QStringLiteral("○ 图片或纹理填充")}};
+        base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|-|网格和参考线...|设置背景格式...")});
+    // Formats are set in dialogs in this editor (the shape's: u2q08).
+    const art::Dialog background{
+        QStringLiteral("设置背景格式"),
+        {QStringLiteral("填充"), QStringLiteral("图片更正"), QStringLiteral("图片颜色"),
+         QStringLiteral("艺术效果")},
+        1,
+        {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("● 纯色填充")},
+         Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("○ 渐变填充")},
+         Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("○ 图片或纹理填充")}},
+        QSize(420, 370)};
+    RecordBuilder end = endStep(b, base());
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(background));
     b.add(
         0, QStringLiteral("right-click with jump + click, or tab header"),
-        QStringLiteral("打开“设置背景格式”窗格：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设置"
-                       "背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
+        QStringLiteral("打开“设置背景格式”对话框：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设"
+                       "置背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
         {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处，或单击“设计”选项卡"))
              .action(QStringLiteral("0003"))
              .target(tw(area), u'3')
@@ -110,7 +117,7 @@ void rightClickDrawnMenu(BankBuilder &b)
          step(b, m, QStringLiteral("单击“设置背景格式...”"))
              .action(QStringLiteral("0001"))
              .target(tw(item)),
-         endStep(b, e)});
+         end});
 }
 
 void deleteKey(BankBuilder &b)
@@ -245,6 +252,11 @@ void clickPictureJump(BankBuilder &b)
     const QRect photoPx(470, 300, 180, 110);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
+    // The picture to click is Image1, laid over the canvas; the slide's
+    // miniature shows it where it stands.
+    Mark photo{Mark::Photo, photoPx, QStringLiteral("1")};
+    photo.lifted = true;
+    s.marks.append(photo);
     Scene e = withSelections(s, {photoPx});
     // The click lands on the target over the picture, so that guided mode
     // frames it: the window frames no picture of its own.
@@ -479,17 +491,20 @@ void selectText(BankBuilder &b)
 
 void notesMenuBlock4(BankBuilder &b)
 {
-    // action "A121" names menu 6121 (block 4) only through the "RA" reference
+    // action "A121" names menu 6121 (block 4) only through the "RA" reference.
+    // The editor copies only text that is selected: the notes are, and the
+    // right-click is on them (elsewhere it would move the caret away).
     Scene s = base();
     s.notes = QStringLiteral("汇报时长约十分钟");
+    s.notesSelected = true;
     Scene e = s;
     e.status = QStringLiteral("已复制");
     b.add(1, QStringLiteral("context-menu pick (block 4, RA reference)"),
-          QStringLiteral("右键单击备注窗格中的文字，在快捷菜单中选择“复制”。"),
-          {step(b, s, QStringLiteral("右键单击备注，选择“复制”"))
+          QStringLiteral("备注窗格中的文字已选中。右键单击选中的文字，在快捷菜单中选择“复制”。"),
+          {step(b, s, QStringLiteral("右键单击选中的备注，选择“复制”"))
                .action(QStringLiteral("A121"))
                .menuRef(QStringLiteral("RA121"))
-               .target(tw(geo::notesBox())),
+               .target(tw(geo::notesText(s.notes).adjusted(-2, -2, 2, 2))),
            endStep(b, e)});
 }
 
@@ -729,7 +744,11 @@ void dragPictureUp(BankBuilder &b)
 
 void outlineContextTab(BankBuilder &b)
 {
+    // The click on the shape adds the format tab beside the tab in front;
+    // the editor waits for a click on its header before it shows it.
     Scene s = shapesSlide();
+    Scene header = withSelections(shapesSlide(), {Shape1Px});
+    header.contextualHeader = true;
     Scene sel = withSelections(shapesSlide(), {Shape1Px});
     sel.ribbonTab = 11;
     Scene e = sel;
@@ -738,6 +757,9 @@ void outlineContextTab(BankBuilder &b)
         2, QStringLiteral("contextual tab level-1 pick"),
         QStringLiteral("选中矩形，然后在“格式”选项卡中将其形状轮廓设为“红色”。"),
         {step(b, s, QStringLiteral("单击矩形")).action(QStringLiteral("0001")).target(tw(Shape1Px)),
+         step(b, header, QStringLiteral("单击“格式”选项卡"))
+             .action(QStringLiteral("0001"))
+             .target(tw(geo::contextualHeader())),
          step(b, sel, QStringLiteral("单击“形状轮廓”，选择“红色”"))
              .contextTab(1)
              .action(QStringLiteral("7000"))
@@ -782,26 +804,6 @@ void insertTable(BankBuilder &b)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(204, 13)),
            endStep(b, e)});
-}
-
-art::Dialog formatDialog(int front)
-{
-    art::Dialog d{QStringLiteral("设置形状格式"),
-                  {QStringLiteral("填充"), QStringLiteral("线条"), QStringLiteral("阴影"),
-                   QStringLiteral("大小")},
-                  front,
-                  {},
-                  QSize(420, 370)};
-    const QStringList pages[] = {
-        {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
-        {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},
-        {QStringLiteral("□ 显示阴影"), QStringLiteral("颜色：黑色"), QStringLiteral("透明度：60%")},
-        {QStringLiteral("高度：4 厘米"), QStringLiteral("宽度：6 厘米"),
-         QStringLiteral("□ 锁定纵横比")},
-    };
-    for (int i = 0; i < 3; ++i)
-        d.marks.append(Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26), pages[front - 1][i]});
-    return d;
 }
 
 // The size page once "lock aspect ratio" is ticked.
@@ -877,8 +879,7 @@ void slideShowRibbon(BankBuilder &b)
     s.ribbonTab = 5;
     Scene show = base();
     show.slideShow = true;
-    Scene second = emptySlide();
-    second.title = QStringLiteral("第1部分");
+    Scene second = art::slideScene(2);
     second.slideShow = true;
     b.add(2, QStringLiteral("ribbon command + shortcut + descriptor jump + automatic step"),
           QStringLiteral("在“幻灯片放映”选项卡中单击“从头开始”（或按F5键）放映演示文稿，再单击鼠标"
@@ -912,10 +913,12 @@ void pictureMenuBlock2(BankBuilder &b)
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
     Scene e = withSelections(s, {photoPx});
     e.status = QStringLiteral("已置于顶层");
+    // block 2, group 2 (the picture's menu), sub-menu of cascading entry 2
+    // ("置于顶层"), its entry 0
     b.add(2, QStringLiteral("right-click + context-menu pick (block 2)"),
           QStringLiteral("用快捷菜单将图片“置于顶层”。"),
-          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”"))
-               .action(QStringLiteral("4226"))
+          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”→“置于顶层”"))
+               .action(QStringLiteral("4230"))
                .target(tw(photoPx)),
            endStep(b, e)});
 }
@@ -948,33 +951,40 @@ void pasteOptions(BankBuilder &b)
 
 void pictureRightClickPopup(BankBuilder &b)
 {
-    // a right release on the second target opens pop-up panel 2301 at the pointer
+    // A right release on the second target opens pop-up panel 2303 at the
+    // pointer: the picture's menu, as the menu file gives it (u2q12).
     const QRect photoPx(330, 300, 200, 120);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
-    // the picture's format pane opens at its size and position page
-    Scene e = withSelections(s, {photoPx});
-    e.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
-                Mark{Mark::Label, QRect(712, 170, 200, 24), QStringLiteral("设置图片格式")},
-                Mark{Mark::Label, QRect(712, 204, 200, 22), QStringLiteral("大小")},
-                Mark{Mark::Label, QRect(724, 230, 200, 22), QStringLiteral("高度：3.17 厘米")},
-                Mark{Mark::Label, QRect(724, 256, 200, 22), QStringLiteral("宽度：5.29 厘米")},
-                Mark{Mark::Label, QRect(712, 290, 200, 22), QStringLiteral("位置")},
-                Mark{Mark::Label, QRect(724, 316, 200, 22), QStringLiteral("水平位置：8.73 厘米")}};
+    // the size and position dialog opens at its size page
+    RecordBuilder end = endStep(b, withSelections(s, {photoPx}));
+    const art::Dialog size{
+        QStringLiteral("大小和位置"),
+        {QStringLiteral("大小"), QStringLiteral("位置"), QStringLiteral("可选文字")},
+        1,
+        {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("高度：3.17 厘米")},
+         Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("宽度：5.29 厘米")},
+         Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("☑ 锁定纵横比")}},
+        QSize(420, 300)};
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(size));
     b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
           QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
           {step(b, s, QStringLiteral("右键单击图片，选择“大小和位置...”"))
                .noPressAdvance()
                .action(QStringLiteral("7000"))
                .secondTarget(tw(photoPx))
-               .descriptor(1, desc(2301, 11)),
-           endStep(b, e)});
+               .descriptor(1, desc(2303, 10)),
+           end});
 }
 
 void pasteOptionsHoverPopup(BankBuilder &b)
 {
-    // pointing at the paste-options tag (Image6) opens pop-up panel 2006 there
+    // The paste-options tag opens its menu on a click (step 1, a target on
+    // the tag laid over the slide as Image1). Step 2 shows the menu open
+    // under the tag as Image6, and pointing at it lays the live pop-up
+    // panel 2006 over it, the same picture at the same place ("H20"): the
+    // candidate sees the menu open on the click and its entries light.
     const QRect tagPx(404, 330, 76, 22);
     // The pasted text still has its source's red italics; "text only" gives
     // it the slide's own look.
@@ -983,23 +993,35 @@ void pasteOptionsHoverPopup(BankBuilder &b)
     s.bodyItalic = true;
     Scene e = base();
     const QString tagCaption = QStringLiteral("粘贴选项");
-    QImage tag(tagPx.size(), QImage::Format_RGB32);
-    tag.fill(QColor(0xf4, 0xf4, 0xf4));
-    {
-        QPainter p(&tag);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawRect(0, 0, tag.width() - 1, tag.height() - 1);
+    const auto tag = [&](bool open) {
+        QImage t(tagPx.size(), QImage::Format_RGB32);
+        t.fill(open ? QColor(0xfc, 0xe4, 0xc8) : QColor(0xf4, 0xf4, 0xf4));
+        QPainter p(&t);
+        p.setPen(open ? QColor(0xf0, 0xa8, 0x5a) : QColor(0x80, 0x80, 0x80));
+        p.drawRect(0, 0, t.width() - 1, t.height() - 1);
+        p.setPen(Qt::black);
         p.setFont(art::uiFont(12));
-        p.drawText(tag.rect(), Qt::AlignCenter, tagCaption + QStringLiteral("▾"));
-    }
-    RecordBuilder first = step(b, s, QStringLiteral("指向“粘贴选项”标记，选择“仅文本”"));
-    first.action(QStringLiteral("7000"))
-        .image(6, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag, {tagCaption}))
+        p.drawText(t.rect(), Qt::AlignCenter, tagCaption + QStringLiteral("▾"));
+        return t;
+    };
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(2006);
+    const QImage menu = art::level1Panel(2006, items);
+    RecordBuilder first = step(b, s, QStringLiteral("单击“粘贴选项”标记"));
+    first.action(QStringLiteral("0001"))
+        .image(1, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag(false), {tagCaption}))
+        .target(tw(tagPx));
+    RecordBuilder pick = step(b, s, QStringLiteral("选择“仅文本”"));
+    QStringList entries;
+    for (const layoutsource::HotSpot &h : items)
+        entries << art::itemName(2006, items, h.index);
+    pick.action(QStringLiteral("7000"))
+        .image(1, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag(true), {tagCaption}))
+        .image(6, tagPx.x() * 15, (tagPx.bottom() + 1) * 15, b.pictureId(menu, entries))
         .descriptor(1, desc(2006, 4));
-    b.add(2, QStringLiteral("screen pop-up panel (hover)"),
-          QStringLiteral(
-              "正文刚刚粘贴完成。指向正文右下方的“粘贴选项”标记，在弹出的面板中选择“仅文本”。"),
-          {first, endStep(b, e)});
+    b.add(2, QStringLiteral("click + screen pop-up panel (on the hover picture)"),
+          QStringLiteral("正文刚刚粘贴完成。单击正文右下方的“粘贴选项”标记，在弹出的菜单中选择“仅文"
+                         "本”。"),
+          {first, pick, endStep(b, e)});
 }
 
 // ---- design, transitions, animations (unit 2) and review (unit 1) --------------
@@ -1295,6 +1317,34 @@ void reviewSpelling(BankBuilder &b)
               QStringLiteral("明年工做计划")};
     Scene e = s;
     e.body.last() = QStringLiteral("明年工作计划");
+    // The spelling check stops at the word it does not know, shown selected
+    // on the slide, and waits for the candidate's choice: 更改 takes the
+    // first suggestion. It stands right of the word, clear of the bar.
+    Scene found = s;
+    found.selectedText = QStringLiteral("工做");
+    const QPoint checkAt(460, 164);
+    const QRect change(280, 108, 106, 24);
+    const art::Dialog check{
+        QStringLiteral("拼写检查"),
+        {},
+        0,
+        {Mark{Mark::Label, QRect(14, 30, 200, 20), QStringLiteral("不在词典中：")},
+         Mark{Mark::Box, QRect(14, 52, 250, 24), QStringLiteral("工做")},
+         Mark{Mark::Label, QRect(14, 80, 200, 20), QStringLiteral("更改为：")},
+         Mark{Mark::Box, QRect(14, 102, 250, 24), QStringLiteral("工作")},
+         Mark{Mark::Label, QRect(14, 134, 60, 20), QStringLiteral("建议：")},
+         Mark{Mark::List, QRect(74, 134, 190, 44), QStringLiteral("*工作|工坐")},
+         Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
+         Mark{Mark::Button, QRect(280, 80, 106, 24), QStringLiteral("全部忽略")},
+         Mark{Mark::Button, change, QStringLiteral("更改")},
+         Mark{Mark::Button, QRect(280, 136, 106, 24), QStringLiteral("全部更改")},
+         Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
+        QSize(400, 192),
+        false};
+    RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”"));
+    pick.action(QStringLiteral("0001"))
+        .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
+        .target(tw(change.translated(checkAt)));
     art::Dialog done{
         QStringLiteral("拼写检查"),
         {},
@@ -1304,14 +1354,14 @@ void reviewSpelling(BankBuilder &b)
     RecordBuilder end = endStep(b, e);
     end.image(1, 250 * 15, 220 * 15, b.dialogId(done));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
-          QStringLiteral(
-              "单击“审阅”选项卡中的“拼写检查”（或按F7键），检查并更正演示文稿中的拼写错误。"),
+          QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
+                         "“更改”，更正演示文稿中的拼写错误。"),
           {step(b, s, QStringLiteral("单击“拼写检查”或按F7键"))
                .mainTab(7)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(701))
                .keySlot(1, 6018),
-           end});
+           pick, end});
 }
 
 using QuestionFn = void (*)(BankBuilder &);

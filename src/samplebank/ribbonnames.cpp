@@ -226,6 +226,9 @@ const QHash<int, Panel> &level1Panels()
                    u"粗点划线|点点划线|波浪线");
         list(2301, u"剪切|复制|粘贴|编辑文字|更改图片...|另存为图片...|样式 ▸|边框 ▸|效果 ▸|"
                    u"超链接...|大小和位置...|置于顶层 ▸|设置图片格式...|插入批注");
+        // the picture's menu, the same as the menu file's (u2q12)
+        list(2303, u"剪切|复制|粘贴|更改图片...|组合|置于顶层 ▸|置于底层 ▸|超链接...|另存为图片...|"
+                   u"大小和位置...|设置图片格式...");
         cells(2099, Cell::Symbol);
         // Panels of the contextual tabs 12 to 18, which no question shows,
         // are drawn like their counterparts on the shape format tab.
@@ -285,6 +288,8 @@ const QHash<int, Panel> &level2Panels()
         set({230108}, Cell::Palette, u"其他轮廓颜色...");
         set({230109}, Cell::Shadow, u"三维选项...");
         set({230112}, Cell::Swatch, u"上移一层");
+        set({230306}, Cell::Swatch, u"置于顶层|上移一层");
+        set({230307}, Cell::Swatch, u"置于底层|下移一层");
         return m;
     }();
     return p;

@@ -40,13 +40,20 @@ struct Mark
 struct Scene
 {
     int ribbonTab = 1; // strip drawn at the top (1..8, 11..18)
+    // The shape format tab's header stands beside the main tabs (a shape is
+    // selected) while a main tab is in front.
+    bool contextualHeader = false;
     int slideCount = 4;
     int currentSlide = 1;    // 1-based; its thumbnail is framed
     QList<int> alsoSelected; // further framed thumbnails
     QString title;           // empty: the placeholder text is shown
     QStringList body;        // empty: the placeholder text is shown
+    // The title's or the body's placeholder selected whole (a solid frame),
+    // or with the caret in its text (the dashed frame of editing).
     bool titleSelected = false;
     bool bodySelected = false;
+    bool titleEditing = false;
+    bool bodyEditing = false;
     QString selectedText; // text of the title or body shown selected
     bool showTitle = true;
     // The canvas leaves the title out for the answer box laid over it; the
@@ -54,6 +61,7 @@ struct Scene
     bool titleInAnswerBox = false;
     bool showBody = true;
     QString notes;
+    bool notesSelected = false; // the notes' text shown selected
     // The title's look as the candidate set it: font name ("" the theme's),
     // size in slide pixels, bold; the body's colour (invalid: the theme's).
     QString titleFont;
@@ -94,7 +102,11 @@ QRect slide(); // the slide on the canvas
 QRect titleBox();
 QRect bodyBox();
 QRect notesBox();
+// The notes' text (one line) as the notes pane draws it.
+QRect notesText(const QString &notes);
 QRect viewButton(int i); // status-bar view buttons 0..3
+// The header of the contextual tab, after the main tabs' headers.
+QRect contextualHeader();
 // Miniature 1.. of the slide sorter, which fills the window below the
 // ribbon (the thumbnail pane is hidden in that view).
 QRect sorterMiniature(int slide);
