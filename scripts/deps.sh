@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
+# scripts/deps.sh [sanitize]
 # Installs the Debian packages the build, the program and the tests need.
 # With "sanitize" also clang, its sanitizer and libFuzzer runtimes and the
 # symbolizer for the sanitizer build (scripts/sanitize.sh).
 # Does nothing when they are all present already.
 set -euo pipefail
+source "$(dirname "$0")/args.sh"
+answer_help "$@"
+[ $# -le 1 ] || refuse "too many arguments: $*"
+[ $# -eq 0 ] || [ "$1" = sanitize ] || refuse "unknown argument: $1"
 # The Chinese faces are those the sample bank draws its pictures with:
 # the interface, 宋体 (the slides' own), 黑体 and 楷体.
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wqy-microhei fonts-arphic-uming

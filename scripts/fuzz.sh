@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# scripts/fuzz.sh [seconds [target...]]
 # Runs every fuzz target of the sanitizer build (build-san/fuzzers) for the
 # given number of seconds (default 20), starting from its checked-in seed
 # inputs in fuzz/seeds/<target>. A crash, a sanitizer report, a hang (an
@@ -11,12 +12,21 @@
 # readers run at thousands: they get four times the time, so that a run
 # reaches thousands of their inputs too.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/args.sh"
+answer_help "$@"
 seconds=${1:-20}
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || refuse "seconds must be a whole number above 0: $seconds"
 shift || true
+for t in "$@"; do
+    [[ $t =~ ^fuzz_[a-z0-9_]+$ ]] || refuse "not a fuzz target's name: $t"
+done
+cd "$(dirname "$0")/.."
 bin=build-san/fuzzers
 [ -d "$bin" ] || { echo "no fuzz targets: run scripts/sanitize.sh first" >&2; exit 1; }
 if [ $# -gt 0 ]; then
+    for t in "$@"; do
+        [ -x "$bin/$t" ] || refuse "no fuzz target $t in $bin"
+    done
     targets=("$@")
 else
     mapfile -t targets < <(find "$bin" -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' \

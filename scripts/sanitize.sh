@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# scripts/sanitize.sh
 # The sanitizer build: the library, the tools and every test built by clang
 # with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-san, the
 # whole test suite run there (any sanitizer report fails its test), then
 # every fuzz target run briefly on its seed inputs (scripts/fuzz.sh).
 # Installs clang and its runtimes when missing.
 set -euo pipefail
+source "$(dirname "$0")/args.sh"
+answer_help "$@"
+[ $# -eq 0 ] || refuse "takes no arguments: $1"
 cd "$(dirname "$0")/.."
 scripts/deps.sh sanitize
 CXX=clang++ CC=clang cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo \

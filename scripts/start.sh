@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# scripts/start.sh [program options]
 # Installs what is missing, builds, and starts the program on the sample
-# question bank. Without a display it runs under a virtual one.
+# question bank. Without a display it runs under a virtual one. Options
+# after it go to the program (Qt's own, such as "-style fusion").
 set -euo pipefail
+source "$(dirname "$0")/args.sh"
+answer_help "$@"
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh

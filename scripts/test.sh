@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
+# scripts/test.sh [--quick]
 # Installs what is missing, builds, and runs every test headless; then the
 # sanitizer build runs the tests again and every fuzz target briefly
 # (scripts/sanitize.sh). "scripts/test.sh --quick" stops after the first run.
 set -euo pipefail
+source "$(dirname "$0")/args.sh"
+answer_help "$@"
+[ $# -le 1 ] || refuse "too many arguments: $*"
+[ $# -eq 0 ] || [ "$1" = --quick ] || refuse "unknown argument: $1"
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
