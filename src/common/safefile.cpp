@@ -485,6 +485,9 @@ bool holds(const QString &path, const Written &written)
         QCryptographicHash hash(QCryptographicHash::Sha256);
         QByteArray piece(qsizetype(qMin<qint64>(CopyPiece, qMax<qint64>(written.size, 1))),
                          Qt::Uninitialized);
+        // A file that grows while it is read is not the one written, and
+        // is read no further than one piece past that size.
+        qint64 seen = 0;
         for (;;) {
             const ssize_t n = ::read(fd, piece.data(), size_t(piece.size()));
             if (n < 0 && errno == EINTR)
@@ -495,6 +498,11 @@ bool holds(const QString &path, const Written &written)
             }
             if (n == 0)
                 break;
+            seen += n;
+            if (seen > written.size) {
+                same = false;
+                break;
+            }
             hash.addData(QByteArrayView(piece.constData(), n));
         }
         same = same && hash.result().toHex() == written.digest;
