@@ -462,6 +462,10 @@ void TstUpdater::nothingNewerOnOffer_data()
         << 404 << QByteArray("202612130000" + entry) << Outcome::Unrecognised;
     QTest::newRow("empty") << 200 << QByteArray() << Outcome::Unrecognised;
     QTest::newRow("short") << 200 << QByteArray("2027") << Outcome::Unrecognised;
+    // A service that answers is not "no answer", whatever its text says.
+    QTest::newRow("error text from a failing service")
+        << 500 << QByteArray("error: database down") << Outcome::Unrecognised;
+    QTest::newRow("error text as the list") << 200 << QByteArray("error") << Outcome::Unrecognised;
 }
 
 void TstUpdater::nothingNewerOnOffer()

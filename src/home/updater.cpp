@@ -310,7 +310,9 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
         result.outcome = Outcome::Abandoned;
         return result;
     }
-    if (answer.startsWith(QStringLiteral("error"))) {
+    // No status is no answer; a body that merely starts with "error" is an
+    // answer all the same.
+    if (status == 0) {
         result.outcome = Outcome::NoAnswer;
         return result;
     }
