@@ -248,13 +248,14 @@ void boldAndItalic(BankBuilder &b)
     const QRect lowerEdge(box.left() - 4, box.bottom() - 3, box.width() + 8, 8);
     b.add(3, QStringLiteral("ribbon picks in columns 86 and 96"),
           QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击正文"
-                         "虚线框的边线选中整个正文占位符，然后单击“I”按钮将正文设为倾斜。"),
+                         "虚线框的上边线或下边线选中整个正文占位符，然后单击“I”按钮将"
+                         "正文设为倾斜。"),
           {step(b, s, QStringLiteral("单击“B”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(2, desc(114)),
            step(b, bold, QStringLiteral("单击正文")).action(QStringLiteral("0001")).target(tw(box)),
-           step(b, caret, QStringLiteral("单击虚线框的边线，选中整个正文占位符"))
+           step(b, caret, QStringLiteral("单击虚线框的上边线或下边线，选中整个正文占位符"))
                .action(QStringLiteral("0001"))
                .target(tw(upperEdge))
                .secondTarget(tw(lowerEdge)),
