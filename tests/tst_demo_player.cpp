@@ -80,6 +80,7 @@ private slots:
     void stepsTheSetUpAnswersArePassed();
     void listEntryBelowTheViewScrolledTo_data();
     void listEntryBelowTheViewScrolledTo();
+    void listThatDoesNotScrollStopsTheReplay();
     void listThumbFollowsTheView_data();
     void listThumbFollowsTheView();
     void secondBoxTypesTheWholeText();
@@ -774,6 +775,44 @@ void TstDemoPlayer::listEntryBelowTheViewScrolledTo()
     }
 }
 
+void TstDemoPlayer::listThatDoesNotScrollStopsTheReplay()
+{
+    // A scroll bar whose arrows move nothing: the replay clicks an arrow,
+    // sees the list where it stood, and stops with its note instead of
+    // clicking on, and picks no entry.
+    const QStringList texts = {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")};
+    RecordBuilder list;
+    list.action(QStringLiteral("L002"))
+        .hint(300, 8000, 1)
+        .textBox(QRect(3000, 3000, 1500, 600))
+        .initialText(0)
+        .expectedText(9);
+    FrmYanShi *w = start({list, endStep()}, texts);
+    QListWidget *l = w->LstLA;
+    // Every arrow's step is taken back before it moves the list.
+    QScrollBar *bar = l->verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [bar](int) { bar->setSliderPosition(bar->value()); });
+    int clicks = 0;
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
+        if (a.kind == DemoAction::Click)
+            ++clicks;
+    });
+    QString hint;
+    QVERIFY(runUntil([&] {
+        if (!m_fx->ended)
+            hint = w->hintCaption();
+        return m_fx->ended;
+    }));
+    QCOMPARE(clicks, 1);
+    QCOMPARE(w->DemoStep, 1);
+    QCOMPARE(l->currentRow(), 0);
+    QVERIFY2(hint.contains(QStringLiteral("点了1次")) &&
+                 hint.contains(QStringLiteral("仍不在眼前")),
+             qPrintable(hint));
+    QVERIFY2(w->stopReason().contains(QLatin1String("out of view")), qPrintable(w->stopReason()));
+}
+
 void TstDemoPlayer::listThumbFollowsTheView_data()
 {
     QTest::addColumn<double>("scale");
@@ -796,18 +835,8 @@ void TstDemoPlayer::listThumbFollowsTheView()
         .expectedText(9);
     FrmYanShi *w =
         start({list, endStep()}, {QStringLiteral("hint"), QStringLiteral("a|b|c|d|e|f|g|h|i|j")});
-    QScrollBar *bar = w->LstLA->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
-    bar->setValue(0);
-    const DrawnThumb first = drawnThumb(bar);
-    QVERIFY(first.found);
-    QVERIFY(first.top <= first.trackTop + 2);
-    QVERIFY(first.bottom < first.trackBottom - 2);
-    bar->setValue(bar->maximum());
-    const DrawnThumb last = drawnThumb(bar);
-    QVERIFY(last.found);
-    QVERIFY(last.top > last.trackTop + 2);
-    QVERIFY(last.bottom >= last.trackBottom - 2);
+    const QString trouble = thumbFollowsTheView(w->LstLA->verticalScrollBar());
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
 }
 
 void TstDemoPlayer::secondBoxTypesTheWholeText()

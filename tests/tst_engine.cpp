@@ -1166,18 +1166,8 @@ void TstEngine::listThumbFollowsTheView()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     QVERIFY(!f->LstLA->isHidden());
-    QScrollBar *bar = f->LstLA->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
-    bar->setValue(0);
-    const DrawnThumb first = drawnThumb(bar);
-    QVERIFY(first.found);
-    QVERIFY(first.top <= first.trackTop + 2);
-    QVERIFY(first.bottom < first.trackBottom - 2);
-    bar->setValue(bar->maximum());
-    const DrawnThumb last = drawnThumb(bar);
-    QVERIFY(last.found);
-    QVERIFY(last.top > last.trackTop + 2);
-    QVERIFY(last.bottom >= last.trackBottom - 2);
+    const QString trouble = thumbFollowsTheView(f->LstLA->verticalScrollBar());
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
 }
 
 void TstEngine::automaticStep()

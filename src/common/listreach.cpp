@@ -17,6 +17,13 @@ QPoint onRow(const QRect &entry, const QRect &view)
 
 QPoint arrowCentre(const QScrollBar *bar, bool down)
 {
+    return barPart(bar, down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center();
+}
+
+} // namespace
+
+QRect barPart(const QScrollBar *bar, QStyle::SubControl part)
+{
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.subControls = QStyle::SC_All;
@@ -27,13 +34,8 @@ QPoint arrowCentre(const QScrollBar *bar, bool down)
     opt.sliderValue = bar->value();
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &opt,
-                         down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar)
-        .center();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
-
-} // namespace
 
 Reach Approach::next(const QListWidget *list, int row)
 {

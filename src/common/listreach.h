@@ -2,8 +2,11 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QStyle>
 
 class QListWidget;
+class QScrollBar;
 class QWidget;
 
 // How a candidate's hand reaches a row of a list: on the row itself when it
@@ -27,6 +30,10 @@ struct Reach
     QPoint at;                   // where to click, in that widget
 };
 
+// Where bar's style places one of its parts (an arrow, the thumb, the
+// groove), in the bar's own pixels, as the bar stands now.
+QRect barPart(const QScrollBar *bar, QStyle::SubControl part);
+
 // One hand's way to one row, a click at a time: the demonstration and the
 // scripted candidate both ask it where their next click goes, so that the
 // two scroll alike and both stop.
@@ -43,6 +50,8 @@ public:
     // (laid out, scrolled). On a row partly in view, the middle of its part
     // in view.
     Reach next(const QListWidget *list, int row);
+    // The arrows given so far on this way.
+    int arrowsGiven() const { return int(m_seen.size()); }
 
 private:
     QList<int> m_seen; // the bar's value before each arrow given

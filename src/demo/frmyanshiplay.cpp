@@ -471,10 +471,18 @@ bool FrmYanShi::aimAtListEntry()
     const listreach::Reach reach = m_listApproach.next(LstLA, row);
     if (reach.way == listreach::Way::OutOfReach) {
         m_aimed = nullptr;
-        stopWithNote(QStringLiteral("第%1步列表中的选项无法滚动到眼前，到此结束。").arg(DemoStep),
-                     QStringLiteral("the list's entry %1 of step %2 cannot be scrolled into view")
-                         .arg(row)
-                         .arg(DemoStep));
+        // What is known: the arrows went no further, or as many of them
+        // as the list has rows did not bring the entry into view.
+        const int arrows = m_listApproach.arrowsGiven();
+        stopWithNote(
+            QStringLiteral("第%1步列表的滚动条点了%2次，要选的选项仍不在眼前，到此结束。")
+                .arg(DemoStep)
+                .arg(arrows),
+            QStringLiteral("the list's entry %1 of step %2 is still out of view after %3 clicks "
+                           "on its scroll bar's arrows")
+                .arg(row)
+                .arg(DemoStep)
+                .arg(arrows));
         return false;
     }
     const QPoint c = reach.in->mapTo(Screen, reach.at);

@@ -1,9 +1,9 @@
 #include "scrollthumb.h"
 
+#include "common/listreach.h"
+
 #include <QImage>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 
@@ -34,23 +34,34 @@ DrawnThumb drawnThumb(const QImage &image, int x, int trackTop, int trackBottom)
 
 DrawnThumb drawnThumb(QScrollBar *bar)
 {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    const QStyle *style = bar->style();
-    const QRect up =
-        style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, bar);
-    const QRect down =
-        style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    const QRect up = listreach::barPart(bar, QStyle::SC_ScrollBarSubLine);
+    const QRect down = listreach::barPart(bar, QStyle::SC_ScrollBarAddLine);
     // read at one pixel per point, whatever the screen's density
     QImage image = bar->grab().toImage();
     image = image.scaled(bar->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return drawnThumb(image, bar->width() / 2, up.bottom() + 1, down.top() - 1);
+}
+
+QString thumbFollowsTheView(QScrollBar *bar)
+{
+    if (bar->maximum() <= 0)
+        return QStringLiteral("the list does not scroll");
+    const auto where = [bar](int value, bool atTop) -> QString {
+        bar->setValue(value);
+        const DrawnThumb t = drawnThumb(bar);
+        if (!t.found)
+            return QStringLiteral("no thumb drawn at value %1").arg(value);
+        const bool top = t.top <= t.trackTop + 2 && t.bottom < t.trackBottom - 2;
+        const bool bottom = t.top > t.trackTop + 2 && t.bottom >= t.trackBottom - 2;
+        if (atTop ? top : bottom)
+            return {};
+        return QStringLiteral("at value %1 the thumb is drawn at %2-%3 of the track %4-%5")
+            .arg(value)
+            .arg(t.top)
+            .arg(t.bottom)
+            .arg(t.trackTop)
+            .arg(t.trackBottom);
+    };
+    const QString first = where(bar->minimum(), true);
+    return first.isEmpty() ? where(bar->maximum(), false) : first;
 }

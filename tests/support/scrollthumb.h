@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QImage;
 class QScrollBar;
 
@@ -20,3 +22,7 @@ DrawnThumb drawnThumb(QScrollBar *bar);
 // The same, read down column x of a picture from trackTop to trackBottom
 // (pixels of the picture).
 DrawnThumb drawnThumb(const QImage &image, int x, int trackTop, int trackBottom);
+// Empty when bar draws its thumb where the view stands: at the top of the
+// track at the bar's least value, at the bottom at its greatest; else what
+// was drawn instead. Leaves the bar at its greatest value.
+QString thumbFollowsTheView(QScrollBar *bar);
