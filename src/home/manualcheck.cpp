@@ -104,8 +104,9 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     ex.CurStep = qMax(1, qMin(options.step, count));
     ex.StepProgress[ex.CurQuestion] = ex.CurStep;
     // The reload sets every question it opens to practice (an exam stays an
-    // exam); guided mode is given after it, as the bar's hint button gives
-    // it, so that the step is laid out with its hint and red frames.
+    // exam); guided mode is set right after it, before the window lays the
+    // reloaded step out a moment later: that layout then shows the step's
+    // hint and red frames, as any step laid out in guided mode does.
     if (options.examMode == 1) {
         QObject::connect(
             &bar->TimerREDO, &VbTimer::tick, bar, [] { app().ex.ExamMode = 1; },
