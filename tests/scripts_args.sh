@@ -12,18 +12,31 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs one script in a fresh folder; sets rc, out, err and written.
+# The programs the scripts install, build and fuzz with stand in for
+# themselves on the path: a script that went past its arguments would call
+# one, and the call is seen instead of being made.
+stubs=$(mktemp -d)
+trap 'rm -rf "$stubs"' EXIT
+for program in apt-get sudo dpkg cmake ctest xvfb-run clang clang++ nproc; do
+    printf '#!/bin/sh\necho "%s $*" >>"$STUB_CALLS"\nexit 1\n' "$program" >"$stubs/$program"
+    chmod +x "$stubs/$program"
+done
+
+# Runs one script in a fresh folder; sets rc, out, err and written (what it
+# wrote or called).
 run() {
     local root
     root=$(mktemp -d)
     cp -r "$src" "$root/scripts"
-    (cd "$root" && bash "scripts/$1" "${@:2}" >"$root.out" 2>"$root.err")
+    (cd "$root" && STUB_CALLS="$root.calls" PATH="$stubs:$PATH" \
+        bash "scripts/$1" "${@:2}" >"$root.out" 2>"$root.err")
     rc=$?
     out=$(cat "$root.out")
     err=$(cat "$root.err")
     written=$(cd "$root" && find . -mindepth 1 -not -path './scripts' -not -path './scripts/*')
     written+=$(cd "$root/scripts" && diff -r -q "$src" . 2>&1)
-    rm -rf "$root" "$root.out" "$root.err"
+    written+=$(cat "$root.calls" 2>/dev/null)
+    rm -rf "$root" "$root.out" "$root.err" "$root.calls"
 }
 
 # script | its usage line | its arguments around the help option

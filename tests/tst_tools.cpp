@@ -69,9 +69,8 @@ QStringList usageForms(const QString &usage)
     return forms;
 }
 
-const QStringList Tools = {QStringLiteral("samplebank"),   QStringLiteral("demobench"),
-                           QStringLiteral("stepbench"),    QStringLiteral("homebench"),
-                           QStringLiteral("installbench"), QStringLiteral("layout-dump")};
+// Every tool the build makes.
+const QStringList Tools = QStringLiteral(EXAMSIM_TOOLS).split(u',', Qt::SkipEmptyParts);
 
 } // namespace
 
@@ -104,8 +103,12 @@ void TstTools::initTestCase()
         const QString form = it.next().captured(1);
         m_readme[form.section(u' ', 0, 0)] << form;
     }
+    QVERIFY(!Tools.isEmpty());
+    for (const QString &tool : m_readme.keys())
+        QVERIFY2(Tools.contains(tool), qPrintable(tool + QStringLiteral(" is not built")));
     for (const QString &tool : Tools) {
-        QVERIFY2(m_readme.contains(tool), qPrintable(tool));
+        QVERIFY2(m_readme.contains(tool),
+                 qPrintable(tool + QStringLiteral(" is not in the README")));
         QVERIFY2(QFile::exists(qEnvironmentVariable("EXAMSIM_BIN_DIR") + u'/' + tool),
                  qPrintable(tool + QStringLiteral(" is not built beside the tests")));
     }
@@ -189,7 +192,7 @@ void TstTools::refusedInOneLine()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const Run r = runTool(tool, args, dir.path());
-    QVERIFY2(r.status > 0, qPrintable(QString::number(r.status) + u' ' + r.err));
+    QVERIFY2(r.status == 2, qPrintable(QString::number(r.status) + u' ' + r.err));
     QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
     // One line, naming the tool and what it refused.
     QVERIFY2(r.err.endsWith(u'\n') && r.err.count(u'\n') == 1, qPrintable(r.err));

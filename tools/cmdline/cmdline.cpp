@@ -58,6 +58,9 @@ std::optional<Parsed> read(int argc, char **argv, const QString &tool, const QSt
         } else if (a.startsWith(u'-')) {
             refuse(tool, QStringLiteral("unknown option %1").arg(a));
             return std::nullopt;
+        } else if (options.noPositional) {
+            refuse(tool, QStringLiteral("takes no arguments: %1").arg(a));
+            return std::nullopt;
         } else {
             p.positional << a;
         }

@@ -20,11 +20,13 @@ namespace cmdline {
 constexpr int Refused = 2;
 
 // The options a tool takes: flags stand alone, valued options take the
-// argument after them.
+// argument after them. A tool that takes no other argument says so with
+// noPositional; the others count theirs, which depend on their options.
 struct Options
 {
     QStringList flags;
     QStringList valued;
+    bool noPositional = false;
 };
 
 struct Parsed

@@ -89,12 +89,26 @@ double scaleOf(const QString &name)
     return ok && parts.size() <= 2 && value > 0.1 && value <= 4 ? value : 0;
 }
 
+// Why the bank at programDir gives nothing to replay: none there, or no
+// question named only (when given); empty when it gives something.
+QString nothingToReplay(const QString &programDir, const QList<democheck::Question> &bank,
+                        const QString &only)
+{
+    if (bank.isEmpty())
+        return QStringLiteral("no question bank in %1").arg(programDir);
+    if (!only.isEmpty() &&
+        std::none_of(bank.begin(), bank.end(),
+                     [&only](const democheck::Question &q) { return q.name() == only; }))
+        return QStringLiteral("no question %1 in %2").arg(only, programDir);
+    return {};
+}
+
 int check(const QString &programDir, const QString &only, const QList<double> &scales,
           QTextStream &out)
 {
     const QList<democheck::Question> questions = democheck::questionsOf(programDir);
-    if (questions.isEmpty()) {
-        out << "demobench: no question bank in " << programDir << "\n";
+    if (const QString why = nothingToReplay(programDir, questions, only); !why.isEmpty()) {
+        out << "demobench: " << why << "\n";
         return 1;
     }
     int checked = 0;
@@ -179,14 +193,8 @@ int main(int argc, char *argv[])
     if (programDir.isEmpty())
         return 1;
     const QList<democheck::Question> bank = democheck::questionsOf(programDir);
-    if (bank.isEmpty()) {
-        out << "demobench: no question bank in " << programDir << "\n";
-        return 1;
-    }
-    if (!only.isEmpty() &&
-        std::none_of(bank.begin(), bank.end(),
-                     [&only](const democheck::Question &q) { return q.name() == only; })) {
-        out << "demobench: no question " << only << " in " << programDir << "\n";
+    if (const QString why = nothingToReplay(programDir, bank, only); !why.isEmpty()) {
+        out << "demobench: " << why << "\n";
         return 1;
     }
 

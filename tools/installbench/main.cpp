@@ -134,11 +134,9 @@ int main(int argc, char *argv[])
             "Installs an update of about 2 MB and one of about 200 MB, each in a process of\n"
             "its own, and prints the peak memory of each beside the other. It writes both\n"
             "(about 400 MB) into a temporary folder and removes them again.\n"),
-        {}, &status);
+        {.noPositional = true}, &status);
     if (!args)
         return status;
-    if (!args->positional.isEmpty())
-        return cmdline::refuse(tool, QStringLiteral("takes no arguments"));
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     // A benchmark of memory: the install's waits for the disk only take time.

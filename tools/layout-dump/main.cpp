@@ -28,11 +28,9 @@ int main(int argc, char **argv)
                        "\n"
                        "Prints every ribbon, level-1 and level-2 hot spot a layout places, in\n"
                        "design twips.\n"),
-        {}, &status);
+        {.noPositional = true}, &status);
     if (!args)
         return status;
-    if (!args->positional.isEmpty())
-        return cmdline::refuse(tool, QStringLiteral("takes no arguments"));
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     dumpRibbon(out);
