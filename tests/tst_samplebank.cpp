@@ -10,6 +10,7 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "judge/keyjudge.h"
 #include "judge/menufile.h"
 #include "samplebank/recordbuilder.h"
 #include "samplebank/scene.h"
@@ -711,34 +712,65 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
     }
 }
 
-// A key slot ("P" + 6SKK at column 86, 91 or 96) is answered by the key the
-// window reads at its column: KK up to 20 is key 100 + KK at column 86 or
-// 96 (F1 to F9 from 12 to 20) but key KK at column 91; above 20 it is KK at
-// every column. Every key slot of the bank answers with a key the editor
-// binds to what its step does: 6013 at column 91 is Enter, not F2.
+// Every step the window takes a key on (judge::answeringKeys: a keystroke
+// action code, a key slot at column 86, 91 or 96, the shortcut of a ribbon
+// command it expects) answers only with a key the editor binds to what the
+// step does: Ctrl+D duplicates, Ctrl+M adds a slide, F7 checks the spelling.
 void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
 {
-    struct Key
-    {
-        int code; // Windows key number
-        int shift;
+    using judge::Keystroke;
+    constexpr int Shift = 1;
+    constexpr int Ctrl = 2;
+    // The editor's own bindings, command by command.
+    const QHash<QString, QList<Keystroke>> editor = {
+        {"show from the first slide", {{116, 0}}},       // F5
+        {"show from the current slide", {{116, Shift}}}, // Shift+F5
+        {"end the slide show", {{27, 0}}},               // Esc
+        {"check the spelling", {{118, 0}}},              // F7
+        {"delete", {{46, 0}}},                           // Delete
+        {"add a slide", {{77, Ctrl}}},                   // Ctrl+M
+        {"duplicate", {{68, Ctrl}}},                     // Ctrl+D
+        {"bold", {{66, Ctrl}}},                          // Ctrl+B
+        {"copy", {{67, Ctrl}}},                          // Ctrl+C
+        {"cut", {{88, Ctrl}}},                           // Ctrl+X
+        {"select all", {{65, Ctrl}}},                    // Ctrl+A
+        {"undo", {{90, Ctrl}}},                          // Ctrl+Z
+        {"save", {{83, Ctrl}}},                          // Ctrl+S
+        {"replace", {{72, Ctrl}}},                       // Ctrl+H
     };
-    // The steps with key slots, and the editor's keys for what each does.
+    // The steps that take a key, and what each does.
     const struct
     {
         const char *question;
         int step;
-        const char *command;
-        QList<Key> keys;
+        QStringList commands;
     } bound[] = {
-        // F5 shows from the first slide, Shift+F5 from the current one,
-        // which is the first
-        {"u0q08", 1, "start the slide show", {{116, 0}, {116, 1}}},
-        {"u1q22", 1, "check the spelling", {{118, 0}}},
-        {"u3q10", 1, "duplicate the object", {{68, 2}}},
-        {"u3q16", 1, "end the slide show", {{27, 0}}},
-        {"u3q24", 2, "delete the slide", {{46, 0}}},
+        {"u0q06", 1, {"delete"}},
+        {"u0q07", 1, {"add a slide"}},
+        // a show from the current slide starts on the first: it is current
+        {"u0q08", 1, {"show from the first slide", "show from the current slide"}},
+        {"u1q12", 1, {"copy"}},
+        {"u1q15", 1, {"bold"}},
+        {"u1q16", 1, {"select all"}},
+        {"u1q17", 1, {"undo"}},
+        {"u1q18", 1, {"save"}},
+        {"u1q19", 1, {"replace"}},
+        {"u1q22", 1, {"check the spelling"}},
+        // as in u0q08
+        {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
+        {"u2q13", 1, {"duplicate"}},
+        {"u3q04", 1, {"cut"}},
+        {"u3q10", 1, {"duplicate"}},
+        {"u3q16", 1, {"end the slide show"}},
+        {"u3q18", 1, {"undo"}},
+        {"u3q18", 2, {"undo"}},
+        {"u3q21", 2, {"delete"}},
+        {"u3q24", 2, {"delete"}},
     };
+    for (const auto &row : bound) {
+        for (const QString &command : row.commands)
+            QVERIFY2(editor.contains(command), qPrintable(command));
+    }
     QSet<QString> seen;
     for (int u = 0; u < samplebank::UnitCount; ++u) {
         const QStringList tasks = lines(data(QString::number(288870 + u)));
@@ -748,40 +780,36 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
             const QString question = QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0'));
             const int count = ValInt(Mid(tasks[k], 5, 2));
             for (int s = 1; s <= count; ++s) {
-                const QString r = steps.value(first + s - 1);
-                for (int column : {86, 91, 96}) {
-                    const QString slot = Mid(r, column, 5);
-                    const int n = ValInt(Mid(slot, 2, 4));
-                    if (!slot.startsWith('P') || n < 6000 || n > 6999)
-                        continue;
-                    const int kk = n % 100;
-                    const Key key{column != 91 && kk <= 20 ? 100 + kk : kk, (n / 100) % 10};
-                    const QString where = QString("%1 step %2, column %3 (%4: key %5, shift %6)")
-                                              .arg(question)
-                                              .arg(s)
-                                              .arg(column)
-                                              .arg(slot)
-                                              .arg(key.code)
-                                              .arg(key.shift);
-                    const auto *row =
-                        std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
-                            return question == QLatin1String(b.question) && s == b.step;
-                        });
-                    QVERIFY2(row != std::end(bound),
-                             qPrintable(where + ": a key slot on a step the table does not name"));
-                    QVERIFY2(std::any_of(row->keys.begin(), row->keys.end(),
-                                         [&](const Key &b) {
-                                             return b.code == key.code && b.shift == key.shift;
+                const StepRecord rec(steps.value(first + s - 1));
+                const QList<Keystroke> keys = judge::answeringKeys(rec);
+                if (keys.isEmpty())
+                    continue;
+                const QString where =
+                    QString("%1 step %2 (%3)").arg(question).arg(s).arg(rec.actionCode());
+                const auto *row =
+                    std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
+                        return question == QLatin1String(b.question) && s == b.step;
+                    });
+                QVERIFY2(row != std::end(bound),
+                         qPrintable(where + ": takes a key on a step the table does not name"));
+                for (const Keystroke &key : keys) {
+                    QVERIFY2(std::any_of(row->commands.begin(), row->commands.end(),
+                                         [&](const QString &command) {
+                                             return editor.value(command).contains(key);
                                          }),
-                             qPrintable(where + ": the editor does not bind this key to " +
-                                        QString::fromLatin1(row->command)));
-                    seen.insert(question + QString::number(s));
+                             qPrintable(QString("%1: the editor does not bind key %2 (shift %3) "
+                                                "to %4")
+                                            .arg(where)
+                                            .arg(key.keyCode)
+                                            .arg(key.shift)
+                                            .arg(row->commands.join(" or "))));
                 }
+                seen.insert(question + QString::number(s));
             }
             first += count;
         }
     }
-    // The table names no step without key slots.
+    // The table names no step that takes no key.
     QCOMPARE(seen.size(), qsizetype(std::size(bound)));
 }
 
