@@ -2186,15 +2186,34 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
     QVERIFY(unframed > 0);
 }
 
-// Guided mode frames the place every step asks the candidate to act on with
-// the mouse: its target or second target, the ribbon button or tab header
-// of its pick, the picture whose click goes on. Left out is the place the
-// window's frame rules do not reach: what a pop-up opens from on pointing
-// ("H20": the second target's frame is hidden, the item is framed once the
-// pop-up opens). And a frame never marks a way back: a target or second
-// target whose click lands on this step or an earlier one stands unframed.
+// Guided mode frames every place a step names for the candidate to act on
+// with the mouse, whatever its action code: a target or second target whose
+// click goes on (Shape1, Shape4), the header of the dialog tab to choose
+// first (Shape1), the ribbon button or tab header of each ribbon pick
+// (ShapeMenu for the picks at columns 125 and 96, ShapeMenu2 at 86), the
+// picture whose click goes on. A frame never marks a way back: a target or
+// second target whose click lands on this step or an earlier one stands
+// unframed. Left out:
+// - the steps whose answer is no place to click, though a record names one
+//   (notAPlace below);
+// - a second target a pop-up opens from on pointing ("H20"): its frame is
+//   hidden, the item is framed once the pop-up opens;
+// - the item of a pop-up ("H2"), framed only once its pop-up is open: the
+//   step frames where it opens from, its second target;
+// - the targets of a picture drag (80xx): the picture is what is dragged and
+//   the window takes both targets out of reach.
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
 {
+    const QHash<QString, QString> notAPlace = {
+        {"9999", "the question is done: the banner shows instead"},
+        {"8888", "the window ends the step on its own timer"},
+        {"0020", "text typed into the box"},
+        {"0021", "text typed into the second box"},
+        {"0023", "text selected in the box"},
+        {"0024", "text typed, Enter confirms"},
+        {"0025", "text typed into the box"},
+        {"0027", "text typed into the box standing over the target"},
+    };
     QStringList bare;
     QStringList back;
     int framed = 0;
@@ -2207,18 +2226,21 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
         f->TimerDisFK_Timer();
         const QString r = ex.CurStepRecord;
         const StepRecord rec(r);
-        const QString a = Mid(r, 8, 4);
+        const QString a = rec.actionCode();
         const QString where =
             QString("u%1q%2 step %3 (%4)").arg(u).arg(q, 2, 10, QChar('0')).arg(s).arg(a);
         // the step a click's jump character lands on: "0" the next
         const auto lands = [s](const QString &jump) {
             return jump.isEmpty() || jump == "0" ? s + 1 : textrules::jumpStep(jump[0]);
         };
+        const auto shows = [f](FrameShape *frame) {
+            const TwipsRect rect = f->rectOf(frame);
+            return !frame->isHidden() && rect.width > 15 && rect.height > 15;
+        };
         QList<TwipsRect> frames;
         for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
-            const TwipsRect rect = f->rectOf(frame);
-            if (!frame->isHidden() && rect.width > 15 && rect.height > 15)
-                frames << rect;
+            if (shows(frame))
+                frames << f->rectOf(frame);
         }
         const bool targetFramed = !f->Shape1->isHidden() && rec.hasTarget() &&
                                   f->rectOf(f->Shape1) == f->rectOf(f->Label1);
@@ -2226,41 +2248,68 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
             (!f->Shape4->isHidden() && rec.hasSecondTarget() && rec.secondJump() != "0" &&
              lands(rec.secondJump()) <= s))
             back << where;
-        // the pictures whose click goes on
-        QList<TwipsRect> pictures;
-        for (int k = 1; k <= 5; ++k) {
-            const QString jump = rec.imageJump(k);
-            if (ValInt(rec.imageId(k)) != 0 && rec.imageId(k) != "888888" && jump != "0" &&
-                lands(jump) > s)
-                pictures << f->rectOf(f->Image[k]);
-        }
-        const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
-                           a == "0026" || a == "0028" || a == "7000" ||
-                           a.startsWith("004") || a.startsWith("005") ||
-                           a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
-                           a.startsWith('5') || (a.startsWith('9') && a != "9999");
-        const bool keyOnly = a == "0001" && !rec.hasTarget();
+
+        // What the step names, and the frame that shows each.
+        QStringList missing;
+        bool names = false;
+        const bool drag = a.startsWith("80");
         bool onPointing = false;
         for (int slot = 1; slot <= 4; ++slot)
             onPointing = onPointing || rec.descriptor(slot).startsWith("H20");
-        if ((!mouse || keyOnly || onPointing) && pictures.isEmpty())
-            return;
-        bool shown = !frames.isEmpty();
-        for (const TwipsRect &p : pictures) {
-            const QPointF middle(p.left + p.width / 2, p.top + p.height / 2);
-            shown = shown && std::any_of(frames.begin(), frames.end(), [&](const TwipsRect &r) {
-                        return QRectF(r.left, r.top, r.width, r.height).contains(middle);
-                    });
+        if (!notAPlace.contains(a)) {
+            if (rec.hasDialogTabs()) {
+                names = true;
+                if (!shows(f->Shape1))
+                    missing << "the dialog tab";
+            } else if (rec.hasTarget() && rec.targetHeight() > 0 && !drag &&
+                       lands(rec.targetJump()) > s) {
+                names = true;
+                if (!shows(f->Shape1) || f->rectOf(f->Shape1) != f->rectOf(f->Label1))
+                    missing << "the target";
+            }
+            if (rec.hasSecondTarget() && !onPointing && !drag &&
+                (rec.secondJump() == "0" || lands(rec.secondJump()) > s)) {
+                names = true;
+                if (!shows(f->Shape4))
+                    missing << "the second target";
+            }
+            for (int slot = 1; slot <= 4; ++slot) {
+                const QString kind = rec.descriptor(slot).left(2);
+                const bool button = kind == "H0" || kind == "H1";
+                const bool preview = slot != 1 && (kind == "D0" || kind == "D1");
+                if (!button && !preview)
+                    continue;
+                names = true;
+                FrameShape *frame = slot == 2 ? f->ShapeMenu2 : f->ShapeMenu;
+                if (!shows(frame))
+                    missing << QString("the ribbon pick at slot %1").arg(slot);
+            }
         }
-        if (shown)
+        // the pictures whose click goes on
+        for (int k = 1; k <= 5; ++k) {
+            const QString jump = rec.imageJump(k);
+            if (ValInt(rec.imageId(k)) == 0 || rec.imageId(k) == "888888" || jump == "0" ||
+                lands(jump) <= s)
+                continue;
+            names = true;
+            const TwipsRect p = f->rectOf(f->Image[k]);
+            const QPointF middle(p.left + p.width / 2, p.top + p.height / 2);
+            if (std::none_of(frames.begin(), frames.end(), [&](const TwipsRect &r) {
+                    return QRectF(r.left, r.top, r.width, r.height).contains(middle);
+                }))
+                missing << QString("picture %1").arg(k);
+        }
+        if (!names)
+            return;
+        if (missing.isEmpty())
             ++framed;
         else
-            bare << where;
+            bare << where + ": " + missing.join(QStringLiteral(", "));
     });
     QVERIFY(framed > 0);
     QVERIFY2(bare.isEmpty() && back.isEmpty(),
-             qPrintable("no frame: " + bare.join(QStringLiteral(", ")) +
-                        "; a frame on a way back: " + back.join(QStringLiteral(", "))));
+             qPrintable("no frame on " + bare.join(QStringLiteral("; ")) +
+                        " -- a frame on a way back: " + back.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)
