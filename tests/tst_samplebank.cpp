@@ -10,6 +10,7 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "judge/keyjudge.h"
 #include "judge/menufile.h"
 #include "samplebank/recordbuilder.h"
 #include "samplebank/scene.h"
@@ -711,34 +712,65 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
     }
 }
 
-// A key slot ("P" + 6SKK at column 86, 91 or 96) is answered by the key the
-// window reads at its column: KK up to 20 is key 100 + KK at column 86 or
-// 96 (F1 to F9 from 12 to 20) but key KK at column 91; above 20 it is KK at
-// every column. Every key slot of the bank answers with a key the editor
-// binds to what its step does: 6013 at column 91 is Enter, not F2.
+// Every step the window takes a key on (judge::answeringKeys: a keystroke
+// action code, a key slot at column 86, 91 or 96, the shortcut of a ribbon
+// command it expects) answers only with a key the editor binds to what the
+// step does: Ctrl+D duplicates, Ctrl+M adds a slide, F7 checks the spelling.
 void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
 {
-    struct Key
-    {
-        int code; // Windows key number
-        int shift;
+    using judge::Keystroke;
+    constexpr int Shift = 1;
+    constexpr int Ctrl = 2;
+    // The editor's own bindings, command by command.
+    const QHash<QString, QList<Keystroke>> editor = {
+        {"show from the first slide", {{116, 0}}},       // F5
+        {"show from the current slide", {{116, Shift}}}, // Shift+F5
+        {"end the slide show", {{27, 0}}},               // Esc
+        {"check the spelling", {{118, 0}}},              // F7
+        {"delete", {{46, 0}}},                           // Delete
+        {"add a slide", {{77, Ctrl}}},                   // Ctrl+M
+        {"duplicate", {{68, Ctrl}}},                     // Ctrl+D
+        {"bold", {{66, Ctrl}}},                          // Ctrl+B
+        {"copy", {{67, Ctrl}}},                          // Ctrl+C
+        {"cut", {{88, Ctrl}}},                           // Ctrl+X
+        {"select all", {{65, Ctrl}}},                    // Ctrl+A
+        {"undo", {{90, Ctrl}}},                          // Ctrl+Z
+        {"save", {{83, Ctrl}}},                          // Ctrl+S
+        {"replace", {{72, Ctrl}}},                       // Ctrl+H
     };
-    // The steps with key slots, and the editor's keys for what each does.
+    // The steps that take a key, and what each does.
     const struct
     {
         const char *question;
         int step;
-        const char *command;
-        QList<Key> keys;
+        QStringList commands;
     } bound[] = {
-        // F5 shows from the first slide, Shift+F5 from the current one,
-        // which is the first
-        {"u0q08", 1, "start the slide show", {{116, 0}, {116, 1}}},
-        {"u1q22", 1, "check the spelling", {{118, 0}}},
-        {"u3q10", 1, "duplicate the object", {{68, 2}}},
-        {"u3q16", 1, "end the slide show", {{27, 0}}},
-        {"u3q24", 2, "delete the slide", {{46, 0}}},
+        {"u0q06", 1, {"delete"}},
+        {"u0q07", 1, {"add a slide"}},
+        // a show from the current slide starts on the first: it is current
+        {"u0q08", 1, {"show from the first slide", "show from the current slide"}},
+        {"u1q12", 1, {"copy"}},
+        {"u1q15", 1, {"bold"}},
+        {"u1q16", 1, {"select all"}},
+        {"u1q17", 1, {"undo"}},
+        {"u1q18", 1, {"save"}},
+        {"u1q19", 1, {"replace"}},
+        {"u1q22", 1, {"check the spelling"}},
+        // as in u0q08
+        {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
+        {"u2q13", 1, {"duplicate"}},
+        {"u3q04", 1, {"cut"}},
+        {"u3q10", 1, {"duplicate"}},
+        {"u3q16", 1, {"end the slide show"}},
+        {"u3q18", 1, {"undo"}},
+        {"u3q18", 2, {"undo"}},
+        {"u3q21", 2, {"delete"}},
+        {"u3q24", 2, {"delete"}},
     };
+    for (const auto &row : bound) {
+        for (const QString &command : row.commands)
+            QVERIFY2(editor.contains(command), qPrintable(command));
+    }
     QSet<QString> seen;
     for (int u = 0; u < samplebank::UnitCount; ++u) {
         const QStringList tasks = lines(data(QString::number(288870 + u)));
@@ -748,40 +780,36 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
             const QString question = QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0'));
             const int count = ValInt(Mid(tasks[k], 5, 2));
             for (int s = 1; s <= count; ++s) {
-                const QString r = steps.value(first + s - 1);
-                for (int column : {86, 91, 96}) {
-                    const QString slot = Mid(r, column, 5);
-                    const int n = ValInt(Mid(slot, 2, 4));
-                    if (!slot.startsWith('P') || n < 6000 || n > 6999)
-                        continue;
-                    const int kk = n % 100;
-                    const Key key{column != 91 && kk <= 20 ? 100 + kk : kk, (n / 100) % 10};
-                    const QString where = QString("%1 step %2, column %3 (%4: key %5, shift %6)")
-                                              .arg(question)
-                                              .arg(s)
-                                              .arg(column)
-                                              .arg(slot)
-                                              .arg(key.code)
-                                              .arg(key.shift);
-                    const auto *row =
-                        std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
-                            return question == QLatin1String(b.question) && s == b.step;
-                        });
-                    QVERIFY2(row != std::end(bound),
-                             qPrintable(where + ": a key slot on a step the table does not name"));
-                    QVERIFY2(std::any_of(row->keys.begin(), row->keys.end(),
-                                         [&](const Key &b) {
-                                             return b.code == key.code && b.shift == key.shift;
+                const StepRecord rec(steps.value(first + s - 1));
+                const QList<Keystroke> keys = judge::answeringKeys(rec);
+                if (keys.isEmpty())
+                    continue;
+                const QString where =
+                    QString("%1 step %2 (%3)").arg(question).arg(s).arg(rec.actionCode());
+                const auto *row =
+                    std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
+                        return question == QLatin1String(b.question) && s == b.step;
+                    });
+                QVERIFY2(row != std::end(bound),
+                         qPrintable(where + ": takes a key on a step the table does not name"));
+                for (const Keystroke &key : keys) {
+                    QVERIFY2(std::any_of(row->commands.begin(), row->commands.end(),
+                                         [&](const QString &command) {
+                                             return editor.value(command).contains(key);
                                          }),
-                             qPrintable(where + ": the editor does not bind this key to " +
-                                        QString::fromLatin1(row->command)));
-                    seen.insert(question + QString::number(s));
+                             qPrintable(QString("%1: the editor does not bind key %2 (shift %3) "
+                                                "to %4")
+                                            .arg(where)
+                                            .arg(key.keyCode)
+                                            .arg(key.shift)
+                                            .arg(row->commands.join(" or "))));
                 }
+                seen.insert(question + QString::number(s));
             }
             first += count;
         }
     }
-    // The table names no step without key slots.
+    // The table names no step that takes no key.
     QCOMPARE(seen.size(), qsizetype(std::size(bound)));
 }
 
@@ -2158,15 +2186,34 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
     QVERIFY(unframed > 0);
 }
 
-// Guided mode frames the place every step asks the candidate to act on with
-// the mouse: its target or second target, the ribbon button or tab header
-// of its pick, the picture whose click goes on. Left out is the place the
-// window's frame rules do not reach: what a pop-up opens from on pointing
-// ("H20": the second target's frame is hidden, the item is framed once the
-// pop-up opens). And a frame never marks a way back: a target or second
-// target whose click lands on this step or an earlier one stands unframed.
+// Guided mode frames every place a step names for the candidate to act on
+// with the mouse, whatever its action code: a target or second target whose
+// click goes on (Shape1, Shape4), the header of the dialog tab to choose
+// first (Shape1), the ribbon button or tab header of each ribbon pick
+// (ShapeMenu for the picks at columns 125 and 96, ShapeMenu2 at 86), the
+// picture whose click goes on. A frame never marks a way back: a target or
+// second target whose click lands on this step or an earlier one stands
+// unframed. Left out:
+// - the steps whose answer is no place to click, though a record names one
+//   (notAPlace below);
+// - a second target a pop-up opens from on pointing ("H20"): its frame is
+//   hidden, the item is framed once the pop-up opens;
+// - the item of a pop-up ("H2"), framed only once its pop-up is open: the
+//   step frames where it opens from, its second target;
+// - the targets of a picture drag (80xx): the picture is what is dragged and
+//   the window takes both targets out of reach.
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
 {
+    const QHash<QString, QString> notAPlace = {
+        {"9999", "the question is done: the banner shows instead"},
+        {"8888", "the window ends the step on its own timer"},
+        {"0020", "text typed into the box"},
+        {"0021", "text typed into the second box"},
+        {"0023", "text selected in the box"},
+        {"0024", "text typed, Enter confirms"},
+        {"0025", "text typed into the box"},
+        {"0027", "text typed into the box standing over the target"},
+    };
     QStringList bare;
     QStringList back;
     int framed = 0;
@@ -2179,18 +2226,21 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
         f->TimerDisFK_Timer();
         const QString r = ex.CurStepRecord;
         const StepRecord rec(r);
-        const QString a = Mid(r, 8, 4);
+        const QString a = rec.actionCode();
         const QString where =
             QString("u%1q%2 step %3 (%4)").arg(u).arg(q, 2, 10, QChar('0')).arg(s).arg(a);
         // the step a click's jump character lands on: "0" the next
         const auto lands = [s](const QString &jump) {
             return jump.isEmpty() || jump == "0" ? s + 1 : textrules::jumpStep(jump[0]);
         };
+        const auto shows = [f](FrameShape *frame) {
+            const TwipsRect rect = f->rectOf(frame);
+            return !frame->isHidden() && rect.width > 15 && rect.height > 15;
+        };
         QList<TwipsRect> frames;
         for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
-            const TwipsRect rect = f->rectOf(frame);
-            if (!frame->isHidden() && rect.width > 15 && rect.height > 15)
-                frames << rect;
+            if (shows(frame))
+                frames << f->rectOf(frame);
         }
         const bool targetFramed = !f->Shape1->isHidden() && rec.hasTarget() &&
                                   f->rectOf(f->Shape1) == f->rectOf(f->Label1);
@@ -2198,41 +2248,68 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
             (!f->Shape4->isHidden() && rec.hasSecondTarget() && rec.secondJump() != "0" &&
              lands(rec.secondJump()) <= s))
             back << where;
-        // the pictures whose click goes on
-        QList<TwipsRect> pictures;
-        for (int k = 1; k <= 5; ++k) {
-            const QString jump = rec.imageJump(k);
-            if (ValInt(rec.imageId(k)) != 0 && rec.imageId(k) != "888888" && jump != "0" &&
-                lands(jump) > s)
-                pictures << f->rectOf(f->Image[k]);
-        }
-        const bool mouse = a == "0001" || a == "0002" || a == "0003" || a == "0030" ||
-                           a == "0026" || a == "0028" || a == "7000" ||
-                           a.startsWith("004") || a.startsWith("005") ||
-                           a.startsWith("80") || a.startsWith('3') || a.startsWith('4') ||
-                           a.startsWith('5') || (a.startsWith('9') && a != "9999");
-        const bool keyOnly = a == "0001" && !rec.hasTarget();
+
+        // What the step names, and the frame that shows each.
+        QStringList missing;
+        bool names = false;
+        const bool drag = a.startsWith("80");
         bool onPointing = false;
         for (int slot = 1; slot <= 4; ++slot)
             onPointing = onPointing || rec.descriptor(slot).startsWith("H20");
-        if ((!mouse || keyOnly || onPointing) && pictures.isEmpty())
-            return;
-        bool shown = !frames.isEmpty();
-        for (const TwipsRect &p : pictures) {
-            const QPointF middle(p.left + p.width / 2, p.top + p.height / 2);
-            shown = shown && std::any_of(frames.begin(), frames.end(), [&](const TwipsRect &r) {
-                        return QRectF(r.left, r.top, r.width, r.height).contains(middle);
-                    });
+        if (!notAPlace.contains(a)) {
+            if (rec.hasDialogTabs()) {
+                names = true;
+                if (!shows(f->Shape1))
+                    missing << "the dialog tab";
+            } else if (rec.hasTarget() && rec.targetHeight() > 0 && !drag &&
+                       lands(rec.targetJump()) > s) {
+                names = true;
+                if (!shows(f->Shape1) || f->rectOf(f->Shape1) != f->rectOf(f->Label1))
+                    missing << "the target";
+            }
+            if (rec.hasSecondTarget() && !onPointing && !drag &&
+                (rec.secondJump() == "0" || lands(rec.secondJump()) > s)) {
+                names = true;
+                if (!shows(f->Shape4))
+                    missing << "the second target";
+            }
+            for (int slot = 1; slot <= 4; ++slot) {
+                const QString kind = rec.descriptor(slot).left(2);
+                const bool button = kind == "H0" || kind == "H1";
+                const bool preview = slot != 1 && (kind == "D0" || kind == "D1");
+                if (!button && !preview)
+                    continue;
+                names = true;
+                FrameShape *frame = slot == 2 ? f->ShapeMenu2 : f->ShapeMenu;
+                if (!shows(frame))
+                    missing << QString("the ribbon pick at slot %1").arg(slot);
+            }
         }
-        if (shown)
+        // the pictures whose click goes on
+        for (int k = 1; k <= 5; ++k) {
+            const QString jump = rec.imageJump(k);
+            if (ValInt(rec.imageId(k)) == 0 || rec.imageId(k) == "888888" || jump == "0" ||
+                lands(jump) <= s)
+                continue;
+            names = true;
+            const TwipsRect p = f->rectOf(f->Image[k]);
+            const QPointF middle(p.left + p.width / 2, p.top + p.height / 2);
+            if (std::none_of(frames.begin(), frames.end(), [&](const TwipsRect &r) {
+                    return QRectF(r.left, r.top, r.width, r.height).contains(middle);
+                }))
+                missing << QString("picture %1").arg(k);
+        }
+        if (!names)
+            return;
+        if (missing.isEmpty())
             ++framed;
         else
-            bare << where;
+            bare << where + ": " + missing.join(QStringLiteral(", "));
     });
     QVERIFY(framed > 0);
     QVERIFY2(bare.isEmpty() && back.isEmpty(),
-             qPrintable("no frame: " + bare.join(QStringLiteral(", ")) +
-                        "; a frame on a way back: " + back.join(QStringLiteral(", "))));
+             qPrintable("no frame on " + bare.join(QStringLiteral("; ")) +
+                        " -- a frame on a way back: " + back.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)
