@@ -55,6 +55,27 @@ QByteArray unit0StepsWith(const QMap<int, QString> &columns)
     return listBody(lines);
 }
 
+// The update most tests offer: unit 0's tasks and one picture, with lines
+// added to the list; the server answers for both files.
+struct Offer
+{
+    QByteArray list;
+    QByteArray tasks;
+};
+Offer offerUnit0AndPicture(LocalHttpServer &server, const QStringList &more = {})
+{
+    Offer o;
+    o.list =
+        listBody(QStringList{QStringLiteral("202612130000"), QStringLiteral("D202001010000288870"),
+                             QStringLiteral("E202001010000006188.mxy")} +
+                 more);
+    o.tasks = unitTasks(0, 3, QStringLiteral("（新）"));
+    server.answer(ListPath, {200, o.list});
+    server.answer(Base + "tkdata/288870.rar", {200, o.tasks});
+    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    return o;
+}
+
 // A text-style table: ten fonts, twenty colours, eleven lines not read.
 QByteArray styleTable(int badLine = 0)
 {
@@ -418,17 +439,8 @@ void TstUpdater::damagedInstalledFilesAreReplaced()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
         QVERIFY(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
-    const QByteArray list = listBody({
-        QStringLiteral("202612130000"),
-        QStringLiteral("D202001010000288870"),
-        QStringLiteral("E202001010000006188.mxy"),
-        QStringLiteral("K2026"),
-    });
-    const QByteArray tasks = unitTasks(0, 3, QStringLiteral("（新）"));
     LocalHttpServer server;
-    server.answer(ListPath, {200, list});
-    server.answer(Base + "tkdata/288870.rar", {200, tasks});
-    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    const auto [list, tasks] = offerUnit0AndPicture(server, {QStringLiteral("K2026")});
     app().cfg.UpdateServiceBase = server.base() + u'/';
     m_prompt.answers = {true};
 
@@ -1537,15 +1549,8 @@ void TstUpdater::pendingIntentRefusesTheUpdate()
     if (immutableUnit1 &&
         !fileflags::set(inst.path("tkdata/288871.mxy"), fileflags::Flag::Immutable))
         QSKIP("the system does not let this test mark files");
-    const QByteArray list = listBody({
-        "202612130000",
-        "D202001010000288870",
-        "E202001010000006188.mxy",
-    });
     LocalHttpServer server;
-    server.answer(ListPath, {200, list});
-    server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
-    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    const QByteArray list = offerUnit0AndPicture(server).list;
     app().cfg.UpdateServiceBase = server.base();
     m_prompt.answers = {true};
     QMap<QString, QByteArray> before = inst.snapshot();
@@ -1608,16 +1613,8 @@ void TstUpdater::installStoppedHalfwayIsToldAsWaiting()
     if (!fileflags::set(inst.path("tkdata"), fileflags::Flag::Immutable) ||
         !fileflags::set(inst.path("tkdata"), fileflags::Flag::Immutable, false))
         QSKIP("the system does not let this test mark files");
-    const QByteArray list = listBody({
-        QStringLiteral("202612130000"),
-        QStringLiteral("D202001010000288870"),
-        QStringLiteral("E202001010000006188.mxy"),
-    });
-    const QByteArray tasks = unitTasks(0, 3, QStringLiteral("（新）"));
     LocalHttpServer server;
-    server.answer(ListPath, {200, list});
-    server.answer(Base + "tkdata/288870.rar", {200, tasks});
-    server.answer(Base + "examdata/006188.rar", {200, picture()});
+    const auto [list, tasks] = offerUnit0AndPicture(server);
     app().cfg.UpdateServiceBase = server.base() + u'/';
     m_prompt.answers = {true};
     HalfwayStop::first = inst.path("tkdata/288870.mxy");
