@@ -463,6 +463,11 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
         QCOMPARE(m_prompt.questions.size(), 1);
         QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("已不在")),
                  qPrintable(m_prompt.questions.first()));
+        // Whether the lost file's change was carried out is not known.
+        QVERIFY2(
+            !m_prompt.questions.first().contains(QStringLiteral("都没有执行")) &&
+                m_prompt.questions.first().contains(QStringLiteral("有1项无法知道是否已经执行")),
+            qPrintable(m_prompt.questions.first()));
     }
     QVERIFY(lost > 0);
 }

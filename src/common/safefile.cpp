@@ -744,6 +744,9 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     const QDir dir(folder);
     QList<Move> moves;
     int doneBefore = 0;
+    // Entries of which it cannot be known whether a run before this one
+    // carried them out.
+    int unknown = 0;
     QString obstacleFile;
     QString obstacleWhat;
     QString obstacleWhy;
@@ -775,6 +778,7 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
                         ++doneBefore;
                         continue;
                     }
+                    ++unknown;
                     obstacle(
                         m.target,
                         QStringLiteral("的新文件“%1”已不在，它也不是那个新文件").arg(shown(m.temp)),
@@ -784,6 +788,7 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
                     continue;
                 }
                 why = QStringLiteral("无法读取（%1）").arg(systemReason(errno));
+                ++unknown;
                 obstacle(m.target, QStringLiteral("的新文件“%1”").arg(shown(m.temp)) + why,
                          QStringLiteral("“%1”的新文件“%2”").arg(shown(m.target), shown(m.temp)) +
                              why);
@@ -816,8 +821,18 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
         moves.append(m);
     }
     // What is true of the files when the rest is not done now: none of it
-    // was done, or the part a run before this one did.
+    // was done, or the part a run before this one did; and of an entry
+    // whose new file is gone while its target is not that file, nothing is
+    // known.
     const auto leftUndone = [&] {
+        if (unknown > 0) {
+            const int rest = int(entries.size()) - doneBefore - unknown;
+            return QStringLiteral("共%1项改动，之前已完成%2项，有%3项无法知道是否已经执行%4")
+                .arg(entries.size())
+                .arg(doneBefore)
+                .arg(unknown)
+                .arg(rest > 0 ? QStringLiteral("，其余的还没有执行") : QString());
+        }
         return doneBefore == 0 ? QStringLiteral("其中的改动都没有执行")
                                : QStringLiteral("共%1项改动，之前已完成%2项，其余的还没有执行")
                                      .arg(entries.size())
