@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -286,9 +287,9 @@ struct Content
 
 // Copies from in to fd until *copied reaches upTo (or the end of in when
 // upTo is -1), never past limit bytes in all, adding what it writes to
-// hash. False on a failed read (then *readError says why) or write.
+// hash (when given). False on a failed read (then *readError says why) or write.
 bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, qint64 *copied,
-              QCryptographicHash &hash, QString *readError)
+              QCryptographicHash *hash, QString *readError)
 {
     for (;;) {
         qint64 want = piece.size();
@@ -309,7 +310,8 @@ bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, q
         }
         qint64 written = 0;
         const bool ok = writeAll(fd, piece.constData(), n, &written);
-        hash.addData(QByteArrayView(piece.constData(), written));
+        if (hash)
+            hash->addData(QByteArrayView(piece.constData(), written));
         *copied += written;
         if (!ok)
             return false;
@@ -369,7 +371,10 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
     const qint64 half = total / 2;
     qint64 written = 0;
     QString readError;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Only a caller that records what it wrote wants the digest.
+    std::optional<QCryptographicHash> hash;
+    if (what)
+        hash.emplace(QCryptographicHash::Sha256);
     bool ok = false;
     if (content.bytes) {
         const char *data = content.bytes->constData();
@@ -379,15 +384,17 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
         qint64 rest = 0;
         ok = ok && writeAll(fd, data + half, total - half, &rest);
         written += rest;
-        hash.addData(QByteArrayView(data, written));
+        if (hash)
+            hash->addData(QByteArrayView(data, written));
     } else {
         QByteArray piece(qsizetype(qMin<qint64>(CopyPiece, qMax<qint64>(total, 1))),
                          Qt::Uninitialized);
         const qint64 limit = filelimits::maxBytes(content.kind);
-        ok = copyPart(in, fd, piece, half, limit, &written, hash, &readError);
+        QCryptographicHash *h = hash ? &*hash : nullptr;
+        ok = copyPart(in, fd, piece, half, limit, &written, h, &readError);
         if (ok && half > 0)
             step();
-        ok = ok && copyPart(in, fd, piece, -1, limit, &written, hash, &readError);
+        ok = ok && copyPart(in, fd, piece, -1, limit, &written, h, &readError);
     }
     int e = errno;
     if (!ok && !readError.isEmpty()) {
@@ -422,7 +429,7 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
     }
     if (what) {
         what->size = written;
-        what->digest = hash.result().toHex();
+        what->digest = hash->result().toHex();
     }
     step();
     return true;
