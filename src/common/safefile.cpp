@@ -710,8 +710,9 @@ bool putBack(QList<Move> &moves)
 // written; otherwise it was lost, and nothing of the intent is done. Every
 // entry is checked before the first of them is carried out, and the old
 // files are kept aside meanwhile: an intent that cannot be carried out whole
-// is not carried out at all. *found (when given) says whether an intent was
-// there to finish.
+// is not carried out at all. When Done is returned, *found (when given)
+// says whether an intent was carried out (one cut while it was written was
+// never recorded: it is only removed).
 Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTrouble *trouble,
                       bool *found = nullptr)
 {
@@ -724,8 +725,6 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     case Found::Missing:
         return Finished::Done;
     case Found::Refused:
-        if (found)
-            *found = true;
         *trouble = {intentPath, why, why};
         return Finished::Untouched;
     case Found::File:
@@ -738,13 +737,13 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     // at all; it stays, with the new files it names, for someone to look at.
     // The program never records such an intent, so none of it was done.
     const Parsed parsed = parseIntent(text, rule, &entries, &why);
-    if (parsed != Parsed::NotWhole && found)
-        *found = true;
     if (parsed == Parsed::Refused) {
         *trouble = {intentPath, why,
                     QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why)};
         return Finished::Untouched;
     }
+    if (found)
+        *found = parsed == Parsed::Accepted;
 
     // What a run before this one carried out, and what stands in the way of
     // the rest (the first obstacle found).
@@ -1047,7 +1046,10 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
         if (finishIntent(folder, m_rule, &trouble) != Finished::Done)
             fail(QDir(folder).filePath(IntentName), trouble.text);
     }
-    if (const Op *op = find(datapath::resolveForWrite(path))) {
+    // The file's name resolved again: the finish may have put a file in
+    // place that the name now matches, as a write of it would find it.
+    const QString resolved = datapath::resolveForWrite(path);
+    if (const Op *op = find(resolved)) {
         if (op->remove)
             return true;
         if (op->source.isEmpty()) {
@@ -1068,7 +1070,7 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
     case Found::Missing:
         return true;
     case Found::Refused:
-        m_refused.append(datapath::resolveForWrite(path));
+        m_refused.append(resolved);
         addTrouble(path, why);
         return false;
     }
