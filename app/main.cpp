@@ -9,7 +9,6 @@
 #include "home/frmstart.h"
 #include "home/homestate.h"
 #include "home/manualcheck.h"
-#include "home/updater.h"
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
@@ -121,15 +120,8 @@ int main(int argc, char *argv[])
     static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
     // An update that a killed run left half installed is finished before
     // the check reads the bank, under the installation's lock.
-    if (updater::installPending(programDir)) {
-        QDir().mkpath(programDir + QStringLiteral("/ksdata"));
-        if (!lock.claim()) {
-            platform::services().prompt->inform(nullptr, QStringLiteral("系统提示"),
-                                                home::instanceRefusedText(lock.problem()));
-            return 0;
-        }
-        updater::finishInstallAtStart(programDir);
-    }
+    if (!FrmStart::finishWaitingInstall(programDir, lock))
+        return 0;
     if (!installcheck::startChecks(programDir))
         return 1;
     app().cfg.ProgramDir = programDir;

@@ -165,6 +165,8 @@ private slots:
     void halfDoneInstallIsFinishedFirst();
     void halfDoneCompositionIsFinished_data();
     void halfDoneCompositionIsFinished();
+    void waitingChangesAreTriedOnceAStart_data();
+    void waitingChangesAreTriedOnceAStart();
 
     void pipesNeverHoldTheStart_data();
     void pipesNeverHoldTheStart();
@@ -588,6 +590,55 @@ void TstStartup::halfDoneCompositionIsFinished()
     QVERIFY2(notices.contains(QStringLiteral("上次组成的题目没有完成")) &&
                  notices.contains(QStringLiteral("不是普通文件")),
              qPrintable(notices));
+}
+
+// A start the program's way: what main does before the installation check,
+// then the splash's load. A change left waiting that cannot be finished is
+// tried once in the start and told once, whichever of the two meets it.
+void TstStartup::waitingChangesAreTriedOnceAStart_data()
+{
+    QTest::addColumn<bool>("install");     // an install that cannot be finished waits
+    QTest::addColumn<bool>("composition"); // so does a composition
+    QTest::newRow("install") << true << false;
+    QTest::newRow("install and composition") << true << true;
+    QTest::newRow("composition") << false << true;
+}
+
+void TstStartup::waitingChangesAreTriedOnceAStart()
+{
+    QFETCH(bool, install);
+    QFETCH(bool, composition);
+    const QString prog = m_fx.programDir + u'/';
+    if (install) {
+        // It names a record file, which no update may write: refused whole.
+        QVERIFY(writeBytes(prog + QStringLiteral("ksdata/288893.mxy.~examsim-Ab12Cd"), "FFF\r\n"));
+        QVERIFY(writeBytes(prog + safefile::intentName(),
+                           "examsim change 1\n"
+                           "R\tksdata/288893.mxy.~examsim-Ab12Cd\tksdata/288893.mxy\n"
+                           "end\n"));
+    }
+    if (composition) {
+        // Its new task file is a pipe: refused whole.
+        const QString data = m_fx.dataDir();
+        QVERIFY(writeBytes(data + QStringLiteral("288819.mxy.~examsim-St3p19"), "new steps\r\n"));
+        QVERIFY(makePipe(data + QStringLiteral("288869.mxy.~examsim-T4sk19")));
+        QVERIFY(writeBytes(data + safefile::intentName(),
+                           "examsim change 1\n"
+                           "R\t288819.mxy.~examsim-St3p19\t288819.mxy\n"
+                           "R\t288869.mxy.~examsim-T4sk19\t288869.mxy\n"
+                           "end\n"));
+    }
+
+    QVERIFY(FrmStart::finishWaitingInstall(m_fx.programDir, *m_lock));
+    QVERIFY(installcheck::startChecks(m_fx.programDir));
+    QVERIFY(startToHomePage(20000));
+    const QStringList notices = m_prompt.questions + m_boxes;
+    const auto told = [&notices](const QString &what) { return notices.filter(what).size(); };
+    QCOMPARE(told(QStringLiteral("上次的题库升级没有完成")), install ? 1 : 0);
+    QCOMPARE(told(QStringLiteral("上次组成的题目没有完成")), composition ? 1 : 0);
+    // Still waiting, for the next start.
+    QCOMPARE(QFileInfo::exists(prog + safefile::intentName()), install);
+    QCOMPARE(QFileInfo::exists(m_fx.dataDir() + safefile::intentName()), composition);
 }
 
 // ---------------------------------------------------------------- the pipes

@@ -212,10 +212,20 @@ void unblock(Obstacle obstacle, const Install &inst, const QString &target)
     }
 }
 
+// What stands at a lost new file's target, in place of what was there.
+enum class AtTarget {
+    NewBytes,      // exactly what the change wrote
+    SameSizeOther, // as many bytes, other ones
+    NewWithTail,   // what it wrote and more
+    Before,        // what stood there before the change
+    LinkToCopy,    // a symbolic link to a copy of what it wrote
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(AtTarget)
 
 class TstWaitingChange : public QObject
 {
@@ -227,6 +237,7 @@ private slots:
     void changeWaitsWholeAcrossTwoStarts();
     void recordChangeMadeAfterAWaitingOneKeepsIt();
     void changeReadBeforeAnotherLandsIsRefused();
+    void lostNewFileIsNotTakenForRenamed_data();
     void lostNewFileIsNotTakenForRenamed();
 
 private:
@@ -429,40 +440,97 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
     QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), QByteArray("030301010202\r\n"));
 }
 
+void TstWaitingChange::lostNewFileIsNotTakenForRenamed_data()
+{
+    QTest::addColumn<AtTarget>("at");
+    QTest::addColumn<bool>("taken"); // taken for renamed: the change completes
+    QTest::newRow("the new bytes") << AtTarget::NewBytes << true;
+    QTest::newRow("same size, other bytes") << AtTarget::SameSizeOther << false;
+    QTest::newRow("the new bytes and a tail") << AtTarget::NewWithTail << false;
+    QTest::newRow("what stood before") << AtTarget::Before << false;
+    // The rename leaves a regular file there: a link is something else.
+    QTest::newRow("a link to a copy of the new bytes") << AtTarget::LinkToCopy << false;
+}
+
 // A new file that is gone is taken for renamed into place only when its
 // target holds what was written; a target that is something else means the
 // new file was lost, and nothing of the change is done.
 void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
 {
+    QFETCH(AtTarget, at);
+    QFETCH(bool, taken);
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
     const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
+    const auto newFiles = bankOf(*model);
     model.reset();
     int lost = 0;
     for (int k = 1; k <= steps; ++k) {
+        const QString atStep = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
         std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
         QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }));
         const auto renames = renamesOf(*inst, QString());
         if (renames.isEmpty() || !QFile::exists(inst->path(renames.last().first)))
             continue;
-        // The last new file, not yet renamed, goes missing.
+        // The last new file, not yet renamed, goes missing, and its target
+        // holds what the row puts there.
         ++lost;
         QVERIFY(QFile::remove(inst->path(renames.last().first)));
+        const QString target = renames.last().second;
+        const QByteArray written = newFiles.value(target);
+        QVERIFY(!written.isEmpty());
+        switch (at) {
+        case AtTarget::NewBytes:
+            QVERIFY(inst->write(target, written));
+            break;
+        case AtTarget::SameSizeOther: {
+            QByteArray other = written;
+            other[other.size() / 2] = char(other.at(other.size() / 2) ^ 0x20);
+            QVERIFY(inst->write(target, other));
+            break;
+        }
+        case AtTarget::NewWithTail:
+            QVERIFY(inst->write(target, written + "\r\n"));
+            break;
+        case AtTarget::Before:
+            break;
+        case AtTarget::LinkToCopy: {
+            const QString copy = inst->root.filePath(QStringLiteral("copy"));
+            QFile out(copy);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(written) == written.size());
+            out.close();
+            QFile::remove(inst->path(target));
+            QVERIFY(QFile::link(copy, inst->path(target)));
+            break;
+        }
+        }
         const auto before = bankOf(*inst);
         m_prompt.questions.clear();
         start(*inst);
+        if (taken) {
+            QVERIFY2(m_prompt.questions.isEmpty(),
+                     qPrintable(atStep + m_prompt.questions.join(u'\n')));
+            QVERIFY2(bankOf(*inst) == newFiles,
+                     qPrintable(atStep + killsteps::mixture(bankOf(*inst), before, newFiles)));
+            QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
+            continue;
+        }
         // Nothing of it is done, and the new files it names stay.
-        QCOMPARE(bankOf(*inst), before);
+        QVERIFY2(bankOf(*inst) == before, qPrintable(atStep));
         for (qsizetype i = 0; i + 1 < renames.size(); ++i)
             QVERIFY2(QFile::exists(inst->path(renames[i].first)) ||
                          inst->read(renames[i].second) == before.value(renames[i].second),
-                     qPrintable(renames[i].first + QStringLiteral(" was deleted")));
+                     qPrintable(atStep + renames[i].first + QStringLiteral(" was deleted")));
         QVERIFY(QFile::exists(inst->path(safefile::intentName())));
         QCOMPARE(m_prompt.questions.size(), 1);
-        QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("已不在")),
-                 qPrintable(m_prompt.questions.first()));
+        const QString told = m_prompt.questions.first();
+        QVERIFY2(told.contains(QStringLiteral("已不在")), qPrintable(atStep + told));
+        // Whether the lost file's change was carried out is not known.
+        QVERIFY2(!told.contains(QStringLiteral("都没有执行")) &&
+                     told.contains(QStringLiteral("有1项无法知道是否已经执行")),
+                 qPrintable(atStep + told));
     }
     QVERIFY(lost > 0);
 }

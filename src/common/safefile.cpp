@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -286,9 +287,9 @@ struct Content
 
 // Copies from in to fd until *copied reaches upTo (or the end of in when
 // upTo is -1), never past limit bytes in all, adding what it writes to
-// hash. False on a failed read (then *readError says why) or write.
+// hash (when given). False on a failed read (then *readError says why) or write.
 bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, qint64 *copied,
-              QCryptographicHash &hash, QString *readError)
+              QCryptographicHash *hash, QString *readError)
 {
     for (;;) {
         qint64 want = piece.size();
@@ -309,7 +310,8 @@ bool copyPart(QFile &in, int fd, QByteArray &piece, qint64 upTo, qint64 limit, q
         }
         qint64 written = 0;
         const bool ok = writeAll(fd, piece.constData(), n, &written);
-        hash.addData(QByteArrayView(piece.constData(), written));
+        if (hash)
+            hash->addData(QByteArrayView(piece.constData(), written));
         *copied += written;
         if (!ok)
             return false;
@@ -369,7 +371,10 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
     const qint64 half = total / 2;
     qint64 written = 0;
     QString readError;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Only a caller that records what it wrote wants the digest.
+    std::optional<QCryptographicHash> hash;
+    if (what)
+        hash.emplace(QCryptographicHash::Sha256);
     bool ok = false;
     if (content.bytes) {
         const char *data = content.bytes->constData();
@@ -379,15 +384,17 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
         qint64 rest = 0;
         ok = ok && writeAll(fd, data + half, total - half, &rest);
         written += rest;
-        hash.addData(QByteArrayView(data, written));
+        if (hash)
+            hash->addData(QByteArrayView(data, written));
     } else {
         QByteArray piece(qsizetype(qMin<qint64>(CopyPiece, qMax<qint64>(total, 1))),
                          Qt::Uninitialized);
         const qint64 limit = filelimits::maxBytes(content.kind);
-        ok = copyPart(in, fd, piece, half, limit, &written, hash, &readError);
+        QCryptographicHash *h = hash ? &*hash : nullptr;
+        ok = copyPart(in, fd, piece, half, limit, &written, h, &readError);
         if (ok && half > 0)
             step();
-        ok = ok && copyPart(in, fd, piece, -1, limit, &written, hash, &readError);
+        ok = ok && copyPart(in, fd, piece, -1, limit, &written, h, &readError);
     }
     int e = errno;
     if (!ok && !readError.isEmpty()) {
@@ -422,7 +429,7 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
     }
     if (what) {
         what->size = written;
-        what->digest = hash.result().toHex();
+        what->digest = hash->result().toHex();
     }
     step();
     return true;
@@ -703,8 +710,9 @@ bool putBack(QList<Move> &moves)
 // written; otherwise it was lost, and nothing of the intent is done. Every
 // entry is checked before the first of them is carried out, and the old
 // files are kept aside meanwhile: an intent that cannot be carried out whole
-// is not carried out at all. *found (when given) says whether an intent was
-// there to finish.
+// is not carried out at all. When Done is returned, *found (when given)
+// says whether an intent was carried out (one cut while it was written was
+// never recorded: it is only removed).
 Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTrouble *trouble,
                       bool *found = nullptr)
 {
@@ -717,8 +725,6 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     case Found::Missing:
         return Finished::Done;
     case Found::Refused:
-        if (found)
-            *found = true;
         *trouble = {intentPath, why, why};
         return Finished::Untouched;
     case Found::File:
@@ -731,19 +737,22 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     // at all; it stays, with the new files it names, for someone to look at.
     // The program never records such an intent, so none of it was done.
     const Parsed parsed = parseIntent(text, rule, &entries, &why);
-    if (parsed != Parsed::NotWhole && found)
-        *found = true;
     if (parsed == Parsed::Refused) {
         *trouble = {intentPath, why,
                     QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why)};
         return Finished::Untouched;
     }
+    if (found)
+        *found = parsed == Parsed::Accepted;
 
     // What a run before this one carried out, and what stands in the way of
     // the rest (the first obstacle found).
     const QDir dir(folder);
     QList<Move> moves;
     int doneBefore = 0;
+    // Entries of which it cannot be known whether a run before this one
+    // carried them out.
+    int unknown = 0;
     QString obstacleFile;
     QString obstacleWhat;
     QString obstacleWhy;
@@ -775,6 +784,7 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
                         ++doneBefore;
                         continue;
                     }
+                    ++unknown;
                     obstacle(
                         m.target,
                         QStringLiteral("的新文件“%1”已不在，它也不是那个新文件").arg(shown(m.temp)),
@@ -784,6 +794,7 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
                     continue;
                 }
                 why = QStringLiteral("无法读取（%1）").arg(systemReason(errno));
+                ++unknown;
                 obstacle(m.target, QStringLiteral("的新文件“%1”").arg(shown(m.temp)) + why,
                          QStringLiteral("“%1”的新文件“%2”").arg(shown(m.target), shown(m.temp)) +
                              why);
@@ -816,8 +827,18 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
         moves.append(m);
     }
     // What is true of the files when the rest is not done now: none of it
-    // was done, or the part a run before this one did.
+    // was done, or the part a run before this one did; and of an entry
+    // whose new file is gone while its target is not that file, nothing is
+    // known.
     const auto leftUndone = [&] {
+        if (unknown > 0) {
+            const int rest = int(entries.size()) - doneBefore - unknown;
+            return QStringLiteral("共%1项改动，之前已完成%2项，有%3项无法知道是否已经执行%4")
+                .arg(entries.size())
+                .arg(doneBefore)
+                .arg(unknown)
+                .arg(rest > 0 ? QStringLiteral("，其余的还没有执行") : QString());
+        }
         return doneBefore == 0 ? QStringLiteral("其中的改动都没有执行")
                                : QStringLiteral("共%1项改动，之前已完成%2项，其余的还没有执行")
                                      .arg(entries.size())
@@ -1025,7 +1046,10 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
         if (finishIntent(folder, m_rule, &trouble) != Finished::Done)
             fail(QDir(folder).filePath(IntentName), trouble.text);
     }
-    if (const Op *op = find(datapath::resolveForWrite(path))) {
+    // The file's name resolved again: the finish may have put a file in
+    // place that the name now matches, as a write of it would find it.
+    const QString resolved = datapath::resolveForWrite(path);
+    if (const Op *op = find(resolved)) {
         if (op->remove)
             return true;
         if (op->source.isEmpty()) {
@@ -1046,7 +1070,7 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
     case Found::Missing:
         return true;
     case Found::Refused:
-        m_refused.append(datapath::resolveForWrite(path));
+        m_refused.append(resolved);
         addTrouble(path, why);
         return false;
     }

@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include <utility>
+
 using twips::sx;
 using twips::sy;
 
@@ -70,6 +72,10 @@ QStringList builtInProInfo()
     e[34] = QStringLiteral("2");
     return e;
 }
+
+// The left changes were tried in this start before the form loads: its load
+// leaves them.
+bool s_leftChangesTried = false;
 
 // Files of the start that exist but could not be read, for the notice.
 QStringList s_unreadable;
@@ -179,18 +185,35 @@ void FrmStart::readInfo()
         report(QStringLiteral("readInfo"), 75, error);
 }
 
-void FrmStart::finishLeftChanges(const QString &programDir)
+void FrmStart::finishLeftChanges(const QString &programDir, const QString &dataDir)
 {
     // An update that a killed run left half installed comes first: its new
     // files lie in the folders of the others too.
     updater::finishInstallAtStart(programDir);
     // So is a question set whose composition a killed run left half done.
     installcheck::Problem noData;
-    const QString data = installcheck::dataFolderOf(programDir, &noData);
+    const QString data =
+        dataDir.isEmpty() ? installcheck::dataFolderOf(programDir, &noData) : dataDir;
     if (!data.isEmpty())
         questionset::finishCompositionAtStart(data);
     // A change of records the home page finishes before it reads them, each
     // time it is built.
+}
+
+bool FrmStart::finishWaitingInstall(const QString &programDir, platform::SingleInstance &lock)
+{
+    if (!updater::installPending(programDir))
+        return true;
+    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    if (!lock.claim()) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"),
+                           home::instanceRefusedText(lock.problem()));
+        return false;
+    }
+    finishLeftChanges(programDir);
+    s_leftChangesTried = true;
+    return true;
 }
 
 QString FrmStart::GetOSVersionOF()
@@ -217,7 +240,8 @@ void FrmStart::formLoad()
         home::endProgram(0);
         return;
     }
-    finishLeftChanges(home::programDir());
+    if (!std::exchange(s_leftChangesTried, false))
+        finishLeftChanges(home::programDir());
     home::installExerciseHooks();
     readInfo();
     if (!s_unreadable.isEmpty()) {

@@ -7,6 +7,10 @@
 
 class QLabel;
 
+namespace platform {
+class SingleInstance;
+}
+
 // The start-up form: refuses a second instance, reads the program
 // information, shows a small splash with a status line and, 100 ms later,
 // hands over to the home page.
@@ -25,9 +29,17 @@ public:
     static QString GetOSVersionOF();
     // Finishes, before anything of the bank is read, the changes that a run
     // before this one recorded and left in its folders: an update's install,
-    // then a question set's composition. What cannot be finished is told,
-    // and waits for a later start.
-    static void finishLeftChanges(const QString &programDir);
+    // then a question set's composition (that of dataDir, by default the
+    // installation's data folder). What cannot be finished is told, and
+    // waits for a later start.
+    static void finishLeftChanges(const QString &programDir, const QString &dataDir = QString());
+    // A start's first step, before the installation check reads the bank:
+    // when an install a killed run left waits, the installation's lock is
+    // claimed and the left changes are finished under it, so that the check
+    // reads the bank as they leave it. The form's load of the same start
+    // then leaves them: each is tried, and told, once a start. False when
+    // the lock is refused (the candidate is told): nothing starts.
+    static bool finishWaitingInstall(const QString &programDir, platform::SingleInstance &lock);
 
     void Timer1_Timer();
     void UpdataExe();

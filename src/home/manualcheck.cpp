@@ -9,8 +9,8 @@
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
+#include "home/frmstart.h"
 #include "home/homestate.h"
-#include "home/updater.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -28,7 +28,8 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
 
     // The end of the exercise writes the installation's records: this road
     // keeps a second copy out as a start from the home page does, and
-    // finishes a record change a killed run left half done.
+    // finishes a record change a killed run left half done, then what a
+    // start finishes (the composition being that of the folder opened here).
     QDir().mkpath(records::folder());
     platform::SingleInstance *instance = platform::services().instance;
     if (instance && !instance->claim()) {
@@ -38,8 +39,7 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
         return false;
     }
     records::finishChanges(records::folder());
-    updater::finishInstallAtStart(options.programDir);
-    questionset::finishCompositionAtStart(cfg.DataDir);
+    FrmStart::finishLeftChanges(options.programDir, cfg.DataDir);
 
     // Only a unit's own set says which questions it holds (item i of unit u
     // is code u * 100 + i); the codes of any other set are not known here,
