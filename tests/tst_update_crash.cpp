@@ -170,8 +170,11 @@ void TstUpdateCrash::startRefusesAnIntentBeyondTheBank()
 
     QString why;
     QVERIFY(!updater::finishInstall(inst->prog, &why));
-    // Nothing of it is done, and the candidate is told which intent.
+    // Nothing of it is done, and the candidate is told which intent; not
+    // that none of it was ever done, which a start that does not follow
+    // it cannot know.
     QVERIFY2(why.contains(safefile::intentName()), qPrintable(why));
+    QVERIFY2(!why.contains(QStringLiteral("都没有执行")), qPrintable(why));
     QCOMPARE(bankState(*inst), before);
 }
 

@@ -735,11 +735,12 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     // before any file is touched): the change did not happen. A whole one
     // that asks for anything its kind of change may not do is not acted on
     // at all; it stays, with the new files it names, for someone to look at.
-    // The program never records such an intent, so none of it was done.
+    // The program never records such an intent: what became of its entries
+    // before is not known, only that none is done now.
     const Parsed parsed = parseIntent(text, rule, &entries, &why);
     if (parsed == Parsed::Refused) {
         *trouble = {intentPath, why,
-                    QStringLiteral("所记的修改不能照做（%1），其中的改动都没有执行").arg(why)};
+                    QStringLiteral("所记的修改不能照做（%1），这次没有执行其中的改动").arg(why)};
         return Finished::Untouched;
     }
     if (found)
@@ -766,6 +767,9 @@ Finished finishIntent(const QString &folder, const IntentRule &rule, IntentTroub
     for (const IntentEntry &e : std::as_const(entries)) {
         why = folderOnTheWay(folder, e.target);
         if (!why.isEmpty()) {
+            // Not looked at through what stands in the way: its state is
+            // not known.
+            ++unknown;
             obstacle(intentPath, why, why);
             continue;
         }
