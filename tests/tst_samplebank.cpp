@@ -1228,7 +1228,7 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
         QHash<int, QList<art::CaptionLine>> linesOf;
         for (const art::CaptionLine &l : art::ribbonCaptionLines(tab))
             linesOf[l.toolId] << l;
-        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+        for (const layoutsource::HotSpot &h : art::ribbonButtons(tab)) {
             const QRectF button(h.twips.left() / 15.0, h.twips.top() / 15.0, h.twips.width() / 15.0,
                                 h.twips.height() / 15.0);
             const int toolId = tab * 100 + h.index;
@@ -1382,7 +1382,7 @@ void TstSampleBank::ribbonButtonsStandInTheirGroups()
                     qPrintable(QString("tab %1: hot spot %2 in two groups").arg(tab).arg(index)));
                 groupOf.insert(index, g.caption);
             }
-        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+        for (const layoutsource::HotSpot &h : art::ribbonButtons(tab)) {
             if (h.twips.width() <= 0)
                 continue;
             const QString where = QString("tab %1 hot spot %2 (%3)")
