@@ -136,52 +136,32 @@ void canvasMenuGrid(BankBuilder &b)
 
 // ---- text and review -------------------------------------------------------
 
-// The Replace dialog with its own buttons: 查找下一个 is its default
-// button (Enter presses it), 全部替换 replaces every occurrence at once.
-const QRect ReplaceAllButton(310, 104, 96, 24);
-
-art::Dialog replaceDialog(const QString &with, const QString &found)
-{
-    return art::Dialog{QStringLiteral("替换"),
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                        Mark{Mark::Box, QRect(94, 40, 200, 24), QStringLiteral("工做")},
-                        Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
-                        Mark{Mark::Box, QRect(94, 72, 200, 24), with},
-                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")},
-                        Mark{Mark::Button, QRect(310, 72, 96, 24), QStringLiteral("替换")},
-                        Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
-                        Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
-                        Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
-                       QSize(420, 176),
-                       false};
-}
-
 void replaceFindThenAll(BankBuilder &b)
 {
     // "0022" without a red frame to click: Enter presses the dialog's
     // default button 查找下一个, which finds and selects the first "工做";
     // then a click on 全部替换. The dialog leaves the text it finds in sight,
     // and its buttons clear of the question bar docked at the lower right.
-    const QPoint at(262, 362);
+    const QPoint at = ReplaceDialogAt;
+    const QString typo = QStringLiteral("工做");
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
     first.action(QStringLiteral("0022"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog({}, {})))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {}, {})))
         .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
-    found.selectedText = QStringLiteral("工做");
+    found.selectedText = typo;
     RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
     second.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(QStringLiteral("工作"), {})))
+        .image(1, at.x() * 15, at.y() * 15,
+               b.dialogId(replaceDialog(typo, QStringLiteral("工作"), {})))
         .target(tw(ReplaceAllButton.translated(at)));
     RecordBuilder last = endStep(b, base());
-    last.image(
-        1, at.x() * 15, at.y() * 15,
-        b.dialogId(replaceDialog(QStringLiteral("工作"), QStringLiteral("已完成 1 处替换。"))));
+    last.image(1, at.x() * 15, at.y() * 15,
+               b.dialogId(replaceDialog(typo, QStringLiteral("工作"),
+                                        QStringLiteral("已完成 1 处替换。"))));
     b.add(3, QStringLiteral("typed text + Enter (no frame)"),
           QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
                          "按回车键查找下一处，然后单击“全部替换”按钮。"),

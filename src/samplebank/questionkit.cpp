@@ -130,6 +130,24 @@ art::Dialog formatDialog(int front)
     return d;
 }
 
+art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found)
+{
+    return art::Dialog{QStringLiteral("替换"),
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
+                        Mark{Mark::Box, QRect(94, 40, 200, 24), find},
+                        Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
+                        Mark{Mark::Box, QRect(94, 72, 200, 24), with},
+                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")},
+                        Mark{Mark::Button, QRect(310, 72, 96, 24), QStringLiteral("替换")},
+                        Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
+                        Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
+                        Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
+                       QSize(420, 176),
+                       false};
+}
+
 QString headerFrame(int tab)
 {
     return QStringLiteral("D%1").arg(tab, 2, 10, QChar(u'0')) + QStringLiteral("0000000");

@@ -2,6 +2,7 @@
 
 #include "bank.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -71,6 +72,15 @@ Scene shapesSlide();
 // The shape format dialog (设置形状格式), the one way the editor sets a
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
 art::Dialog formatDialog(int front);
+
+// The Replace dialog (替换) with its own buttons: 查找下一个 is its default
+// button (Enter presses it), 全部替换 replaces every occurrence at once;
+// `found` is the line that says what was done. It stands low, leaving the
+// slide's text it finds in sight, and its buttons clear of the question bar
+// docked at the lower right.
+art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found);
+inline constexpr QPoint ReplaceDialogAt(262, 362);
+inline const QRect ReplaceAllButton(310, 104, 96, 24);
 
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);

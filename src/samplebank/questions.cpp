@@ -642,16 +642,9 @@ void saveFromFileMenu(BankBuilder &b)
 void replaceShortcut(BankBuilder &b)
 {
     Scene s = base();
-    art::Dialog d{QStringLiteral("替换"),
-                  {},
-                  0,
-                  {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                   Mark{Mark::Box, QRect(94, 40, 200, 24), {}},
-                   Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
-                   Mark{Mark::Box, QRect(94, 72, 200, 24), {}}},
-                  QSize(420, 160)};
     RecordBuilder last = endStep(b, s);
-    last.image(1, 300 * 15, 190 * 15, b.dialogId(d));
+    last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
+               b.dialogId(replaceDialog({}, {}, {})));
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
           {step(b, s, QStringLiteral("单击“替换”"))
@@ -1345,8 +1338,10 @@ void reviewSpelling(BankBuilder &b)
     pick.action(QStringLiteral("0001"))
         .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
         .target(tw(change.translated(checkAt)));
+    // Once the check has closed, the editor says it is done in a message of
+    // its own, under its own name.
     art::Dialog done{
-        QStringLiteral("拼写检查"),
+        QStringLiteral("演示文稿编辑器"),
         {},
         0,
         {Mark{Mark::Label, QRect(20, 44, 260, 40), QStringLiteral("拼写检查完成，已更正 1 处。")}},
