@@ -542,44 +542,23 @@ void fontFromList(BankBuilder &b)
 
 void fontDialogList(BankBuilder &b)
 {
-    const QPoint at(220, 160);
-    const QRect listPx(24, 90, 180, 120);
-    // The dialog's list shows the face the candidate chose once the list
-    // control has gone.
-    const auto fontDialog = [listPx](const QString &entries) {
-        return art::Dialog{QStringLiteral("字体"),
-                           {QStringLiteral("字体"), QStringLiteral("字符间距")},
-                           1,
-                           {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
-                            Mark{Mark::List, listPx, entries},
-                            Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
-                            Mark{Mark::Box, QRect(230, 90, 80, 24), QStringLiteral("18")}},
-                           QSize(420, 300)};
-    };
-    const art::Dialog d = fontDialog(QStringLiteral("*宋体|黑体|楷体|仿宋|隶书"));
-    const QString dialogId = b.dialogId(d);
-    const QString pickedId = b.dialogId(fontDialog(QStringLiteral("宋体|黑体|*楷体|仿宋|隶书")));
+    // The face list drops down on the face in force; the next step shows it
+    // as the candidate left it, on the face chosen.
+    FontDialogState open;
+    open.faces = fontDialogFaces();
+    FontDialogState picked = open;
+    picked.face = QStringLiteral("楷体");
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
-    e.titleFont = e.fontBox = QStringLiteral("楷体");
-    RecordBuilder open = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
-    open.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
-    RecordBuilder pick = step(b, s, QStringLiteral("在列表中选择“楷体”"));
-    pick.action(QStringLiteral("L") +
-                QStringLiteral("%1").arg(b.text(QStringLiteral("宋体|黑体|楷体|仿宋|隶书")), 3, 10,
-                                         QChar(u'0')))
-        .image(1, at.x() * 15, at.y() * 15, dialogId)
-        .textBox(tw(QRect(at + listPx.topLeft(), listPx.size())))
-        .initialText(0)
-        .expectedText(2);
-    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
-    ok.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, pickedId)
-        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
+    e.titleFont = e.fontBox = picked.face;
+    RecordBuilder launch = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
+    launch.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
     b.add(1, QStringLiteral("list pick"),
           QStringLiteral("打开“字体”对话框，将中文字体设为“楷体”，然后单击“确定”。"),
-          {open, pick, ok, endStep(b, e)});
+          {launch,
+           fontListPick(b, s, QStringLiteral("在列表中选择“楷体”"), open, false, picked.face),
+           fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
 void boldCtrlB(BankBuilder &b)
