@@ -1995,6 +1995,27 @@ void TstSampleBank::endScreensShowTheirEffect()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
+    // A tick does not close its dialog: a question that ticks a box ends on
+    // the dialog with that box ticked.
+    {
+        static const QRegularExpression tick(QStringLiteral("勾选“([^”]+)”"));
+        int ticks = 0;
+        for (const BankQuestion &q : b.questions()) {
+            const QRegularExpressionMatch m = tick.match(q.task);
+            if (!m.hasMatch())
+                continue;
+            ++ticks;
+            bool ticked = false;
+            for (const auto &picture : shownOnStep(q.records, int(q.records.size()) - 1).pictures)
+                if (const art::Dialog *d = b.dialog(picture.first))
+                    for (const Mark &mark : d->marks)
+                        ticked = ticked || (mark.text.startsWith(QStringLiteral("☑")) &&
+                                            plainName(mark.text) == m.captured(1));
+            QVERIFY2(ticked, qPrintable(q.task + ": the end shows no dialog with “" +
+                                        m.captured(1) + "” ticked"));
+        }
+        QVERIFY(ticks >= 2);
+    }
     auto endScreen = [this](const QString &task) {
         const QStringList records = questionRecords(task);
         return records.isEmpty() ? QString() : RecordBuilder::fromText(records.last()).screenId();

@@ -130,6 +130,15 @@ art::Dialog formatDialog(int front)
     return d;
 }
 
+art::Dialog tickedFormatDialog(int front)
+{
+    art::Dialog d = formatDialog(front);
+    for (Mark &m : d.marks)
+        if (m.text.startsWith(u'□'))
+            m.text.replace(0, 1, QStringLiteral("☑"));
+    return d;
+}
+
 QRect droppedList(const QRect &box)
 {
     return QRect(box.left(), box.bottom() + 1, box.width(), 120);

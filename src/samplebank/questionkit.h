@@ -73,6 +73,9 @@ Scene shapesSlide();
 // The shape format dialog (设置形状格式), the one way the editor sets a
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
 art::Dialog formatDialog(int front);
+// The same page once its box is ticked (显示阴影, 锁定纵横比): a tick
+// leaves the dialog open.
+art::Dialog tickedFormatDialog(int front);
 
 // The font dialog (字体), drawn one way wherever a question shows it, at
 // FontDialogAt: the Chinese face and the size side by side, the underline

@@ -778,14 +778,6 @@ void insertTable(BankBuilder &b)
            endStep(b, e)});
 }
 
-// The size page once "lock aspect ratio" is ticked.
-art::Dialog formatDialogLocked()
-{
-    art::Dialog d = formatDialog(4);
-    d.marks.last().text = QStringLiteral("☑ 锁定纵横比");
-    return d;
-}
-
 // Left of the question bar, which docks at the window's lower right.
 constexpr QPoint DialogAt(200, 150);
 
@@ -811,11 +803,14 @@ void dialogWrongAndRightTab(BankBuilder &b)
                .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(3)))
                .target(tw(option))
                .dialogTabs(table, 1, 3, 1),
-           endStep(b, [s] {
+           [&] {
                Scene e = s;
                e.marks[0].text = QStringLiteral("阴影矩形");
-               return e;
-           }())});
+               RecordBuilder end = endStep(b, e);
+               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                         b.dialogId(tickedFormatDialog(3)));
+               return end;
+           }()});
 }
 
 void dialogBackField(BankBuilder &b)
@@ -839,7 +834,8 @@ void dialogBackField(BankBuilder &b)
                .backHotSpot(cancel.x() * 15, cancel.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
-               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialogLocked()));
+               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                         b.dialogId(tickedFormatDialog(4)));
                return end;
            }()});
 }
