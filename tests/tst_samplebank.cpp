@@ -59,6 +59,7 @@ private slots:
     void galleryShownAgainMarksThePick();
     void contextMenuPicksExist();
     void oneObjectHasOneContextMenu();
+    void oneDialogHasOneLook();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -87,6 +88,7 @@ private slots:
     void rewriteKeepsRecords();
     void engineLaysOutEveryStep();
     void listStepsLeaveTheListAsTheNextPictureShowsIt();
+    void listsOpenOnTheValueInForce();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
 
@@ -1228,7 +1230,7 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
         QHash<int, QList<art::CaptionLine>> linesOf;
         for (const art::CaptionLine &l : art::ribbonCaptionLines(tab))
             linesOf[l.toolId] << l;
-        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+        for (const layoutsource::HotSpot &h : art::ribbonButtons(tab)) {
             const QRectF button(h.twips.left() / 15.0, h.twips.top() / 15.0, h.twips.width() / 15.0,
                                 h.twips.height() / 15.0);
             const int toolId = tab * 100 + h.index;
@@ -1382,7 +1384,7 @@ void TstSampleBank::ribbonButtonsStandInTheirGroups()
                     qPrintable(QString("tab %1: hot spot %2 in two groups").arg(tab).arg(index)));
                 groupOf.insert(index, g.caption);
             }
-        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(tab)) {
+        for (const layoutsource::HotSpot &h : art::ribbonButtons(tab)) {
             if (h.twips.width() <= 0)
                 continue;
             const QString where = QString("tab %1 hot spot %2 (%3)")
@@ -1858,6 +1860,122 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
 
 namespace {
 
+// What step i (from 0) of a question shows: its screen, and its overlay
+// pictures with their places in pixels; "888888" keeps what the step
+// before showed, in its place.
+struct ShownOnStep
+{
+    QString screen;
+    QList<std::pair<QString, QPoint>> pictures;
+};
+
+ShownOnStep shownOnStep(const QStringList &records, int step)
+{
+    using samplebank::RecordBuilder;
+    const QString keep = QStringLiteral("888888");
+    QString screen;
+    std::pair<QString, QPoint> laid[7];
+    for (int s = 0; s <= step && s < records.size(); ++s) {
+        const RecordBuilder r = RecordBuilder::fromText(records[s]);
+        if (r.screenId() != keep)
+            screen = r.screenId();
+        for (int k = 1; k <= 6; ++k)
+            if (r.imageId(k) != keep)
+                laid[k] = {r.imageId(k), r.imagePos(k) / 15};
+    }
+    ShownOnStep shown{screen, {}};
+    for (int k = 1; k <= 6; ++k)
+        if (ValInt(laid[k].first) > 0)
+            shown.pictures << laid[k];
+    return shown;
+}
+
+// The questions of the builder named as the window names them, u0q01 on.
+QStringList questionNames(const samplebank::BankBuilder &b)
+{
+    QStringList names;
+    QHash<int, int> counted;
+    for (const samplebank::BankQuestion &q : b.questions())
+        names << QString("u%1q%2").arg(q.unit).arg(++counted[q.unit], 2, 10, QChar('0'));
+    return names;
+}
+
+} // namespace
+
+// One dialog has one look wherever the bank shows it: the same size and
+// place on the screen and the same tabs, and each of its labels, boxes and
+// buttons where every other picture of it with the same tab in front has
+// them, whatever state a step shows them in (a value in a box, a tick, a
+// message, a list dropped down under its box).
+void TstSampleBank::oneDialogHasOneLook()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    auto at = [](const QRect &r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    struct Look
+    {
+        QString where;
+        QString look;
+    };
+    QHash<QString, Look> dialogs; // by title
+    QHash<QString, Look> pages;   // by title and tab in front
+    QStringList wrong;
+    int shown = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+            for (int k = 1; k <= 6; ++k) {
+                const art::Dialog *d = b.dialog(r.imageId(k));
+                if (!d)
+                    continue;
+                ++shown;
+                const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+                const QString place =
+                    at(QRect(r.imagePos(k) / 15, d->size)) + " tabs " + d->tabs.join('|');
+                QStringList controls;
+                for (const Mark &m : d->marks) {
+                    // a label names a control ("字号：", "☑ 显示阴影"); any
+                    // other text (a message, a value) may change in its place
+                    const bool names =
+                        m.text.contains(u'：') ||
+                        (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
+                    if (m.kind == Mark::Label)
+                        controls << (names ? plainName(m.text.section(u'：', 0, 0))
+                                           : QStringLiteral("text")) +
+                                        " at " + at(m.px);
+                    else if (m.kind == Mark::Box)
+                        controls << "box at " + at(m.px);
+                    else if (m.kind == Mark::Button)
+                        controls << m.text + " at " + at(m.px);
+                }
+                controls.sort();
+                const auto compare = [&wrong](QHash<QString, Look> &seen, const QString &key,
+                                              const Look &look) {
+                    const auto it = seen.constFind(key);
+                    if (it == seen.constEnd())
+                        seen.insert(key, look);
+                    else if (it->look != look.look)
+                        wrong << QString("%1 on %2: %3\n    on %4: %5")
+                                     .arg(key, look.where, look.look, it->where, it->look);
+                };
+                compare(dialogs, d->title, Look{where, place});
+                compare(pages, QString("%1 (tab %2 in front)").arg(d->title).arg(d->front),
+                        Look{where, controls.join(", ")});
+            }
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "dialogs drawn two ways (listed above)");
+    QVERIFY(shown > 10);
+}
+
+namespace {
+
 // "幻灯片 第 n 张，共 N 张" of the status bar: N, or 0 for a screen without it.
 int slidesCounted(const QStringList &captions)
 {
@@ -1877,6 +1995,27 @@ void TstSampleBank::endScreensShowTheirEffect()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
+    // A tick does not close its dialog: a question that ticks a box ends on
+    // the dialog with that box ticked.
+    {
+        static const QRegularExpression tick(QStringLiteral("勾选“([^”]+)”"));
+        int ticks = 0;
+        for (const BankQuestion &q : b.questions()) {
+            const QRegularExpressionMatch m = tick.match(q.task);
+            if (!m.hasMatch())
+                continue;
+            ++ticks;
+            bool ticked = false;
+            for (const auto &picture : shownOnStep(q.records, int(q.records.size()) - 1).pictures)
+                if (const art::Dialog *d = b.dialog(picture.first))
+                    for (const Mark &mark : d->marks)
+                        ticked = ticked || (mark.text.startsWith(QStringLiteral("☑")) &&
+                                            plainName(mark.text) == m.captured(1));
+            QVERIFY2(ticked, qPrintable(q.task + ": the end shows no dialog with “" +
+                                        m.captured(1) + "” ticked"));
+        }
+        QVERIFY(ticks >= 2);
+    }
     auto endScreen = [this](const QString &task) {
         const QStringList records = questionRecords(task);
         return records.isEmpty() ? QString() : RecordBuilder::fromText(records.last()).screenId();
@@ -2149,6 +2288,86 @@ void TstSampleBank::listStepsLeaveTheListAsTheNextPictureShowsIt()
     });
     QVERIFY(compared >= 2);
     QVERIFY(withBar >= 1);
+}
+
+// A list opens on the value in force: the entry a list step starts on is
+// the one its picture shows chosen and the one the box it drops from shows,
+// and a list of the font dialog starts on what the Home tab's box for the
+// same setting shows (the theme's face is named there with "(正文)").
+void TstSampleBank::listsOpenOnTheValueInForce()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    // the Home tab's font name and size boxes, by the dialog's names
+    const QHash<QString, int> ribbonBoxes = {{QStringLiteral("中文字体"), 7},
+                                             {QStringLiteral("字号"), 8}};
+    int lists = 0;
+    int againstTheRibbon = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const QString &line = q.records[i];
+            const RecordBuilder r = RecordBuilder::fromText(line);
+            if (!r.actionCode().startsWith('L'))
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QStringList entries =
+                b.stepTexts().value(ValInt(r.actionCode().mid(1)) - 1).split('|');
+            const QString start = entries.value(ValInt(Mid(line, 106, 3)));
+            const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
+            const ShownOnStep shown = shownOnStep(q.records, i);
+            for (const auto &[id, place] : shown.pictures) {
+                const art::Dialog *d = b.dialog(id);
+                if (!d || !QRect(place, d->size).contains(listPx))
+                    continue;
+                const QRect inDialog = listPx.translated(-place);
+                const Mark *list = nullptr;
+                const Mark *box = nullptr;
+                const Mark *label = nullptr;
+                for (const Mark &m : d->marks) {
+                    if (m.kind == Mark::List && m.px == inDialog)
+                        list = &m;
+                    if (m.kind == Mark::Box && m.px.left() == inDialog.left() &&
+                        m.px.bottom() + 1 == inDialog.top())
+                        box = &m;
+                    if (m.kind == Mark::Label && m.px.left() == inDialog.left() &&
+                        m.px.bottom() < inDialog.top() && (!label || m.px.top() > label->px.top()))
+                        label = &m;
+                }
+                QVERIFY2(list, qPrintable(where + ": the dialog draws no list there"));
+                ++lists;
+                QString drawn;
+                for (const QString &e : list->text.split('|'))
+                    if (e.startsWith('*'))
+                        drawn = e.mid(1);
+                QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
+                                                                    "picture shows %2 chosen")
+                                                                .arg(start, drawn)));
+                if (box)
+                    QVERIFY2(box->text == start,
+                             qPrintable(where + QString(": the list starts on %1 under a box "
+                                                        "showing %2")
+                                                    .arg(start, box->text)));
+                const int ribbonBox =
+                    label ? ribbonBoxes.value(plainName(label->text.section(u'：', 0, 0))) : 0;
+                const Scene *screen = b.scene(shown.screen);
+                if (!ribbonBox || !screen || screen->ribbonTab != 1)
+                    continue;
+                ++againstTheRibbon;
+                QString ribbon = ribbonBox == 7 ? screen->fontBox : screen->sizeBox;
+                if (ribbon.isEmpty())
+                    ribbon = art::toolLabel(100 + ribbonBox);
+                ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
+                QVERIFY2(ribbon == start,
+                         qPrintable(where + QString(": the list starts on %1, the ribbon's box "
+                                                    "shows %2")
+                                                .arg(start, ribbon)));
+            }
+        }
+    }
+    QVERIFY(lists >= 3);
+    QVERIFY(againstTheRibbon >= 3);
 }
 
 void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()

@@ -46,6 +46,13 @@ QString toolLabel(int toolId);
 // buttons and groups, entries, labels. Where a picture's function takes
 // `captions`, these are appended to it as drawn (a wrapped caption whole).
 
+// The buttons a tab's strip draws, in twips relative to the strip: one
+// under each hot spot the tab's layout places, and on the view tab, whose
+// layout places the one hot spot of its 幻灯片浏览 button, the tab's other
+// buttons in their groups beside it (no step asks for them: a click on one
+// falls on the ribbon band).
+QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab);
+
 // The ribbon strip of a tab: the whole top of the window, 1024 x 161.
 QImage ribbonStrip(int ribbonTab, QStringList *captions = nullptr);
 // A group of buttons on a tab's strip as drawn, in pixels: its caption is

@@ -519,6 +519,28 @@ void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &
 
 } // namespace
 
+QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab)
+{
+    QList<layoutsource::HotSpot> buttons = layoutsource::tabHotSpots(ribbonTab);
+    if (ribbonTab != 8)
+        return buttons;
+    // The view tab's buttons beside 幻灯片浏览 (8, 58, 74 x 22), in design
+    // pixels: index, left, top, width, height. Large buttons stand 78 high,
+    // small ones three to a column, as on the other tabs.
+    static constexpr int view[][5] = {
+        {2, 8, 80, 74, 22},     {3, 8, 102, 74, 22},   {4, 84, 58, 53, 78},
+        {5, 137, 58, 53, 78},   {6, 198, 58, 53, 78},  {7, 251, 58, 53, 78},
+        {8, 304, 58, 53, 78},   {9, 365, 58, 74, 22},  {10, 365, 80, 74, 22},
+        {11, 365, 102, 74, 22}, {12, 447, 58, 53, 78}, {13, 500, 58, 53, 78},
+        {14, 561, 58, 74, 22},  {15, 561, 80, 74, 22}, {16, 561, 102, 74, 22},
+        {17, 643, 58, 53, 78},  {18, 696, 58, 74, 22}, {19, 696, 80, 74, 22},
+        {20, 696, 102, 74, 22}, {21, 778, 58, 53, 78},
+    };
+    for (const auto &b : view)
+        buttons.append({b[0], QRect(b[1] * 15, b[2] * 15, b[3] * 15, b[4] * 15)});
+    return buttons;
+}
+
 void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
 {
     p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
@@ -528,7 +550,7 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
     p.setPen(TextColour);
     p.setFont(uiFont(13, true));
     drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
-    const QList<layoutsource::HotSpot> rows = layoutsource::tabHotSpots(ribbonTab);
+    const QList<layoutsource::HotSpot> rows = ribbonButtons(ribbonTab);
     drawGroups(p, ribbonTab, rows);
     for (const auto &h : rows) {
         const QRectF r = px(h.twips);
@@ -602,7 +624,7 @@ QList<CaptionLine> ribbonCaptionLines(int ribbonTab)
 
 QList<GroupSpan> ribbonGroups(int ribbonTab)
 {
-    return groupSpans(ribbonTab, layoutsource::tabHotSpots(ribbonTab));
+    return groupSpans(ribbonTab, ribbonButtons(ribbonTab));
 }
 
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed)

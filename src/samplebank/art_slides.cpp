@@ -205,6 +205,23 @@ Scene otherSlide(const Scene &current, int i)
     return o;
 }
 
+// The status bar: what it says on the left, and the view buttons, which
+// stand in every view.
+void drawStatusBar(QPainter &p, const QString &text)
+{
+    p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
+    p.setPen(TextColour);
+    p.setFont(uiFont(11));
+    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft, text);
+    static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
+                                    QStringLiteral("阅读"), QStringLiteral("放映")};
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QColor(0x70, 0x70, 0x70));
+        p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
+        drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
+    }
+}
+
 } // namespace
 
 QImage screen(const Scene &s, QStringList *captions)
@@ -245,10 +262,7 @@ QImage screen(const Scene &s, QStringList *captions)
             drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
                         QString::number(i));
         }
-        p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
-        p.setPen(TextColour);
-        drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
-                    QStringLiteral("幻灯片浏览"));
+        drawStatusBar(p, QStringLiteral("幻灯片浏览"));
         // the slide's objects stand in its miniature; what stands over the
         // window at its own place
         for (const Mark &m : s.marks)
@@ -296,23 +310,10 @@ QImage screen(const Scene &s, QStringList *captions)
     p.setFont(notesFont());
     drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                 s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
-    // status bar
-    p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
-    p.setPen(TextColour);
-    p.setFont(uiFont(11));
-    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
-                QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
-                    .arg(s.currentSlide)
-                    .arg(s.slideCount)
-                    .arg(s.status));
-    static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
-                                    QStringLiteral("阅读"), QStringLiteral("放映")};
-    p.setFont(uiFont(11));
-    for (int i = 0; i < 4; ++i) {
-        p.setPen(QColor(0x70, 0x70, 0x70));
-        p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
-        drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
-    }
+    drawStatusBar(p, QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
+                         .arg(s.currentSlide)
+                         .arg(s.slideCount)
+                         .arg(s.status));
     for (const Mark &m : s.marks)
         if (!m.lifted)
             drawMark(p, m);

@@ -117,6 +117,8 @@ QString BankBuilder::screenId(const Scene &scene)
     QStringList captions;
     const QString id = store(art::screen(scene, &captions), m_nextScreen);
     m_captions.insert(id, captions);
+    if (!m_scenes.contains(id))
+        m_scenes.insert(id, scene);
     return id;
 }
 
@@ -125,7 +127,21 @@ QString BankBuilder::dialogId(const art::Dialog &d)
     QStringList captions;
     const QString id = store(art::dialog(d, &captions), m_nextPicture);
     m_captions.insert(id, captions);
+    if (!m_dialogs.contains(id))
+        m_dialogs.insert(id, d);
     return id;
+}
+
+const Scene *BankBuilder::scene(const QString &pictureId) const
+{
+    const auto it = m_scenes.constFind(pictureId);
+    return it == m_scenes.constEnd() ? nullptr : &it.value();
+}
+
+const art::Dialog *BankBuilder::dialog(const QString &pictureId) const
+{
+    const auto it = m_dialogs.constFind(pictureId);
+    return it == m_dialogs.constEnd() ? nullptr : &it.value();
 }
 
 QString BankBuilder::pictureId(const QImage &image, const QStringList &captions)

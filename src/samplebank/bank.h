@@ -46,6 +46,10 @@ public:
     QString pictureId(const QImage &image, const QStringList &captions = {});
     // The texts drawn on a screen or dialog picture (see art), by its id.
     QStringList captions(const QString &pictureId) const { return m_captions.value(pictureId); }
+    // What a screen or dialog picture was drawn from, by its id (nullptr for
+    // any other picture), for the checks of what the pictures show.
+    const Scene *scene(const QString &pictureId) const;
+    const art::Dialog *dialog(const QString &pictureId) const;
     // A picture of the ribbon folder (examdata) that a question needs of its
     // own, such as the live preview and background mark of a drop-down entry.
     void examPicture(const QString &name, const QImage &image);
@@ -73,6 +77,8 @@ private:
     QHash<QByteArray, QString> m_byContent;   // pixel key -> id
     QMap<QString, QByteArray> m_examPictures; // name -> PNG bytes
     QMap<QString, QStringList> m_captions;    // id -> texts drawn on it
+    QHash<QString, Scene> m_scenes;           // screen id -> what it shows
+    QHash<QString, art::Dialog> m_dialogs;    // dialog id -> what it shows
     QStringList m_tabLines;
     int m_nextScreen = 300001;
     int m_nextPicture = 500001;

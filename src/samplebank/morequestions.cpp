@@ -136,52 +136,32 @@ void canvasMenuGrid(BankBuilder &b)
 
 // ---- text and review -------------------------------------------------------
 
-// The Replace dialog with its own buttons: 查找下一个 is its default
-// button (Enter presses it), 全部替换 replaces every occurrence at once.
-const QRect ReplaceAllButton(310, 104, 96, 24);
-
-art::Dialog replaceDialog(const QString &with, const QString &found)
-{
-    return art::Dialog{QStringLiteral("替换"),
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                        Mark{Mark::Box, QRect(94, 40, 200, 24), QStringLiteral("工做")},
-                        Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
-                        Mark{Mark::Box, QRect(94, 72, 200, 24), with},
-                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")},
-                        Mark{Mark::Button, QRect(310, 72, 96, 24), QStringLiteral("替换")},
-                        Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
-                        Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
-                        Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
-                       QSize(420, 176),
-                       false};
-}
-
 void replaceFindThenAll(BankBuilder &b)
 {
     // "0022" without a red frame to click: Enter presses the dialog's
     // default button 查找下一个, which finds and selects the first "工做";
     // then a click on 全部替换. The dialog leaves the text it finds in sight,
     // and its buttons clear of the question bar docked at the lower right.
-    const QPoint at(262, 362);
+    const QPoint at = ReplaceDialogAt;
+    const QString typo = QStringLiteral("工做");
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
     first.action(QStringLiteral("0022"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog({}, {})))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {}, {})))
         .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
-    found.selectedText = QStringLiteral("工做");
+    found.selectedText = typo;
     RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
     second.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(QStringLiteral("工作"), {})))
+        .image(1, at.x() * 15, at.y() * 15,
+               b.dialogId(replaceDialog(typo, QStringLiteral("工作"), {})))
         .target(tw(ReplaceAllButton.translated(at)));
     RecordBuilder last = endStep(b, base());
-    last.image(
-        1, at.x() * 15, at.y() * 15,
-        b.dialogId(replaceDialog(QStringLiteral("工作"), QStringLiteral("已完成 1 处替换。"))));
+    last.image(1, at.x() * 15, at.y() * 15,
+               b.dialogId(replaceDialog(typo, QStringLiteral("工作"),
+                                        QStringLiteral("已完成 1 处替换。"))));
     b.add(3, QStringLiteral("typed text + Enter (no frame)"),
           QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
                          "按回车键查找下一处，然后单击“全部替换”按钮。"),
@@ -343,37 +323,23 @@ void deleteCommentFromCard(BankBuilder &b)
            endStep(b, e)});
 }
 
-art::Dialog underlineDialog(const QString &style)
-{
-    return art::Dialog{QStringLiteral("字体"),
-                       {QStringLiteral("字体"), QStringLiteral("字符间距")},
-                       1,
-                       {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
-                        Mark{Mark::Box, QRect(24, 90, 170, 24), QStringLiteral("宋体")},
-                        Mark{Mark::Label, QRect(220, 64, 120, 24), QStringLiteral("字号：")},
-                        Mark{Mark::Box, QRect(220, 90, 80, 24), QStringLiteral("18")},
-                        Mark{Mark::Label, QRect(24, 124, 120, 24), QStringLiteral("下划线线型：")},
-                        Mark{Mark::Box, QRect(24, 150, art::UnderlineBoxWidth, 24), style},
-                        Mark{Mark::Label, QRect(24 + art::UnderlineBoxWidth - 18, 150, 16, 24),
-                             QStringLiteral("▾")}},
-                       QSize(420, 260)};
-}
-
 void underlineStylePopup(BankBuilder &b)
 {
     // a left click on the dialog's drop-down box opens pop-up 2105 under it
-    const QPoint at(212, 130);
-    const QRect box(at + QPoint(24, 150), QSize(art::UnderlineBoxWidth, 24));
+    const QRect box = UnderlineBox.translated(FontDialogAt);
+    FontDialogState before;
+    FontDialogState after;
+    after.underline = QStringLiteral("双线");
     Scene s = base();
     s.titleSelected = true;
     RecordBuilder first = step(b, s, QStringLiteral("单击“下划线线型”框，选择“双线”"));
     first.noPressAdvance()
         .action(QStringLiteral("7000"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(underlineDialog(QStringLiteral("(无)"))))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(before)))
         .secondTarget(tw(box))
         .descriptor(1, desc(art::UnderlineStyleList, 3));
     RecordBuilder last = endStep(b, s);
-    last.image(1, at.x() * 15, at.y() * 15, b.dialogId(underlineDialog(QStringLiteral("双线"))));
+    last.image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(after)));
     b.add(3, QStringLiteral("screen pop-up panel (click)"),
           QStringLiteral("在“字体”对话框中单击“下划线线型”框，在展开的列表中选择“双线”。"),
           {first, last});
@@ -695,54 +661,25 @@ void animationEntryHoverMenu(BankBuilder &b)
 
 // ---- steps whose demonstration must choose its way -----------------------------
 
-// The font dialog with its face list and its size list; `size` is the size
-// list's entries, the one shown chosen marked "*".
-art::Dialog sizeListDialog(const QRect &listPx, const QString &size)
-{
-    return art::Dialog{QStringLiteral("字体"),
-                       {QStringLiteral("字体"), QStringLiteral("字符间距")},
-                       1,
-                       {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
-                        Mark{Mark::Box, QRect(24, 90, 170, 24), QStringLiteral("宋体")},
-                        Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
-                        Mark{Mark::List, listPx, size}},
-                       QSize(420, 300)};
-}
-
-QString listCode(BankBuilder &b, const QString &entries)
-{
-    return QStringLiteral("L") + QStringLiteral("%1").arg(b.text(entries), 3, 10, QChar(u'0'));
-}
-
 void sizeBelowTheList(BankBuilder &b)
 {
-    // Ten sizes in a list eight rows high: the one to choose is the last,
-    // out of view until the list is scrolled. The next step's picture shows
-    // the list as the candidate left it, scrolled to its last entry.
-    const QPoint at(220, 150);
-    const QRect listPx(230, 90, 90, 120);
-    const QString sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28");
-    const art::Dialog d =
-        sizeListDialog(listPx, QStringLiteral("*10|10.5|11|12|14|16|18|20|24|28"));
-    const art::Dialog picked =
-        sizeListDialog(listPx, QStringLiteral("10|10.5|11|12|14|16|18|20|24|*28"));
+    // Ten sizes in a list eight rows high, dropped down on the size in
+    // force (18, as the ribbon's box shows it): the one to choose is the
+    // last, out of view until the list is scrolled. The next step's picture
+    // shows the list as the candidate left it, scrolled to its last entry.
+    FontDialogState open;
+    open.sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28").split(u'|');
+    FontDialogState picked = open;
+    picked.size = QStringLiteral("28");
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
     e.titleSize = 28;
-    RecordBuilder pick = step(b, s, QStringLiteral("向下滚动字号列表，选择“28”"));
-    pick.action(listCode(b, sizes))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .textBox(tw(QRect(at + listPx.topLeft(), listPx.size())))
-        .initialText(0)
-        .expectedText(9);
-    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
-    ok.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(picked))
-        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
-    b.add(3, QStringLiteral("list pick below the list's view"),
-          QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
-          {pick, ok, endStep(b, e)});
+    b.add(
+        3, QStringLiteral("list pick below the list's view"),
+        QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
+        {fontListPick(b, s, QStringLiteral("向下滚动字号列表，选择“28”"), open, true, picked.size),
+         fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
 void notesWithBar(BankBuilder &b)
@@ -795,44 +732,25 @@ void fontAlreadySet(BankBuilder &b)
     // The face list starts on the face asked for and the size box on the
     // size asked for: the window's set-up answers both steps, and the
     // question opens on its last, the click on OK.
-    const QPoint at(220, 150);
-    const QRect facePx(24, 90, 180, 120);
-    const QRect sizePx(230, 90, 80, 24);
-    const auto dialog = [&](const QString &faces) {
-        return art::Dialog{QStringLiteral("字体"),
-                           {QStringLiteral("字体"), QStringLiteral("字符间距")},
-                           1,
-                           {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
-                            Mark{Mark::List, facePx, faces},
-                            Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
-                            Mark{Mark::Box, sizePx, QStringLiteral("18")}},
-                           QSize(420, 300)};
-    };
-    const art::Dialog d = dialog(QStringLiteral("*宋体|黑体|楷体|仿宋|隶书"));
-    const QString dialogId = b.dialogId(d);
+    FontDialogState state;
+    state.faces = fontDialogFaces();
+    // the size is typed into its box, left of the box's arrow
+    const QRect sizePx = FontSizeBox.translated(FontDialogAt).adjusted(1, 1, -(1 + 18), -1);
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
     e.status = QStringLiteral("字体：宋体，18");
-    RecordBuilder face = step(b, s, QStringLiteral("中文字体选“宋体”"));
-    face.action(listCode(b, QStringLiteral("宋体|黑体|楷体|仿宋|隶书")))
-        .image(1, at.x() * 15, at.y() * 15, dialogId)
-        .textBox(tw(QRect(at + facePx.topLeft(), facePx.size())))
-        .initialText(0)
-        .expectedText(0);
     RecordBuilder size = step(b, s, QStringLiteral("18"));
     size.action(QStringLiteral("0020"))
-        .image(1, at.x() * 15, at.y() * 15, dialogId)
-        .textBox(tw(QRect(at + sizePx.topLeft() + QPoint(1, 1), sizePx.size() - QSize(2, 2))))
-        .initialText(b.text(QStringLiteral("18")))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
+        .textBox(tw(sizePx))
+        .initialText(b.text(state.size))
         .expectedText(b.text(QStringLiteral("18")));
-    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
-    ok.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, dialogId)
-        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
           QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
-          {face, size, ok, endStep(b, e)});
+          {fontListPick(b, s, QStringLiteral("中文字体选“宋体”"), state, false,
+                        QStringLiteral("宋体")),
+           size, fontDialogOk(b, s, state), endStep(b, e)});
 }
 
 using QuestionFn = void (*)(BankBuilder &);

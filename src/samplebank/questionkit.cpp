@@ -130,6 +130,105 @@ art::Dialog formatDialog(int front)
     return d;
 }
 
+art::Dialog tickedFormatDialog(int front)
+{
+    art::Dialog d = formatDialog(front);
+    for (Mark &m : d.marks)
+        if (m.text.startsWith(u'□'))
+            m.text.replace(0, 1, QStringLiteral("☑"));
+    return d;
+}
+
+QRect droppedList(const QRect &box)
+{
+    return QRect(box.left(), box.bottom() + 1, box.width(), 120);
+}
+
+QStringList fontDialogFaces()
+{
+    return QStringLiteral("宋体|黑体|楷体|仿宋|隶书").split(u'|');
+}
+
+art::Dialog fontDialog(const FontDialogState &state)
+{
+    art::Dialog d{
+        QStringLiteral("字体"),
+        {QStringLiteral("字体"), QStringLiteral("字符间距")},
+        1,
+        {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
+         Mark{Mark::Label, QRect(FontSizeBox.left(), 64, 120, 24), QStringLiteral("字号：")},
+         Mark{Mark::Label, QRect(24, 124, 120, 24), QStringLiteral("下划线线型：")}},
+        QSize(420, 300)};
+    const auto box = [&d](const QRect &px, const QString &shown) {
+        d.marks += {Mark{Mark::Box, px, shown},
+                    Mark{Mark::Label, QRect(px.right() - 17, px.top(), 16, px.height()),
+                         QStringLiteral("▾")}};
+    };
+    // A dropped-down list lies over what is below its box: drawn last.
+    const auto list = [&d](const QRect &under, const QStringList &entries, const QString &chosen) {
+        if (entries.isEmpty())
+            return;
+        QStringList marked = entries;
+        for (QString &e : marked)
+            if (e == chosen)
+                e.prepend(u'*');
+        d.marks.append(Mark{Mark::List, droppedList(under), marked.join(u'|')});
+    };
+    box(FontFaceBox, state.face);
+    box(FontSizeBox, state.size);
+    box(UnderlineBox, state.underline);
+    list(FontFaceBox, state.faces, state.face);
+    list(FontSizeBox, state.sizes, state.size);
+    return d;
+}
+
+art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found)
+{
+    return art::Dialog{QStringLiteral("替换"),
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
+                        Mark{Mark::Box, QRect(94, 40, 200, 24), find},
+                        Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
+                        Mark{Mark::Box, QRect(94, 72, 200, 24), with},
+                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")},
+                        Mark{Mark::Button, QRect(310, 72, 96, 24), QStringLiteral("替换")},
+                        Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
+                        Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
+                        Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
+                       QSize(420, 176),
+                       false};
+}
+
+RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
+                           const FontDialogState &state, bool sizeList, const QString &chosen)
+{
+    const QStringList &entries = sizeList ? state.sizes : state.faces;
+    const QRect list = droppedList(sizeList ? FontSizeBox : FontFaceBox).translated(FontDialogAt);
+    RecordBuilder r = step(b, s, hintText);
+    r.action(listCode(b, entries.join(u'|')))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
+        .textBox(tw(list))
+        .initialText(int(entries.indexOf(sizeList ? state.size : state.face)))
+        .expectedText(int(entries.indexOf(chosen)));
+    return r;
+}
+
+RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state)
+{
+    const art::Dialog d = fontDialog(state);
+    RecordBuilder r = step(b, s, QStringLiteral("单击“确定”"));
+    r.action(QStringLiteral("0001"))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(d))
+        .target(tw(art::dialogButton(d, 0).translated(FontDialogAt)));
+    return r;
+}
+
+QString listCode(BankBuilder &b, const QString &entries)
+{
+    return QStringLiteral("L") + QStringLiteral("%1").arg(b.text(entries), 3, 10, QChar(u'0'));
+}
+
 QString headerFrame(int tab)
 {
     return QStringLiteral("D%1").arg(tab, 2, 10, QChar(u'0')) + QStringLiteral("0000000");

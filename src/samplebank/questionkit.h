@@ -2,8 +2,10 @@
 
 #include "bank.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // The pieces every question of the sample bank is built from: the sample
 // presentation's slides, the hint place, the first and last step, and the
@@ -71,6 +73,57 @@ Scene shapesSlide();
 // The shape format dialog (设置形状格式), the one way the editor sets a
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
 art::Dialog formatDialog(int front);
+// The same page once its box is ticked (显示阴影, 锁定纵横比): a tick
+// leaves the dialog open.
+art::Dialog tickedFormatDialog(int front);
+
+// The font dialog (字体), drawn one way wherever a question shows it, at
+// FontDialogAt: the Chinese face and the size side by side, the underline
+// style below them, each a box with its arrow. A step that picks in the
+// face or the size list shows that list dropped down under its box (over
+// what lies below it), on the entry the box shows.
+struct FontDialogState
+{
+    QString face = QStringLiteral("宋体");
+    QString size = QStringLiteral("18");
+    QString underline = QStringLiteral("(无)");
+    // The entries of the face or the size list when it is dropped down
+    // (empty: the box is closed).
+    QStringList faces;
+    QStringList sizes;
+};
+art::Dialog fontDialog(const FontDialogState &state);
+// Left of the question bar, which docks at the window's lower right, and
+// high enough that the underline list dropped down from its box has its
+// first entries (双线 among them) clear of the bar too.
+inline constexpr QPoint FontDialogAt(220, 130);
+// The boxes, in the dialog.
+inline const QRect FontFaceBox(24, 90, 170, 24);
+inline const QRect FontSizeBox(214, 90, 90, 24);
+inline const QRect UnderlineBox(24, 150, art::UnderlineBoxWidth, 24);
+// The list box drops down, in the dialog.
+QRect droppedList(const QRect &box);
+// The faces the face list offers.
+QStringList fontDialogFaces();
+// A step showing s that picks `chosen` in the face list (or the size list)
+// of the font dialog shown as `state`, the list dropped down on the value
+// in force.
+RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
+                           const FontDialogState &state, bool sizeList, const QString &chosen);
+// A step showing s that clicks OK in the font dialog shown as `state`.
+RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
+
+// The Replace dialog (替换) with its own buttons: 查找下一个 is its default
+// button (Enter presses it), 全部替换 replaces every occurrence at once;
+// `found` is the line that says what was done. It stands low, leaving the
+// slide's text it finds in sight, and its buttons clear of the question bar
+// docked at the lower right.
+art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found);
+inline constexpr QPoint ReplaceDialogAt(262, 362);
+inline const QRect ReplaceAllButton(310, 104, 96, 24);
+
+// The action code of a list step whose list holds entries ("|" between).
+QString listCode(BankBuilder &b, const QString &entries);
 
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);

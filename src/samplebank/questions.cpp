@@ -542,44 +542,23 @@ void fontFromList(BankBuilder &b)
 
 void fontDialogList(BankBuilder &b)
 {
-    const QPoint at(220, 160);
-    const QRect listPx(24, 90, 180, 120);
-    // The dialog's list shows the face the candidate chose once the list
-    // control has gone.
-    const auto fontDialog = [listPx](const QString &entries) {
-        return art::Dialog{QStringLiteral("字体"),
-                           {QStringLiteral("字体"), QStringLiteral("字符间距")},
-                           1,
-                           {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
-                            Mark{Mark::List, listPx, entries},
-                            Mark{Mark::Label, QRect(230, 64, 120, 24), QStringLiteral("字号：")},
-                            Mark{Mark::Box, QRect(230, 90, 80, 24), QStringLiteral("18")}},
-                           QSize(420, 300)};
-    };
-    const art::Dialog d = fontDialog(QStringLiteral("*宋体|黑体|楷体|仿宋|隶书"));
-    const QString dialogId = b.dialogId(d);
-    const QString pickedId = b.dialogId(fontDialog(QStringLiteral("宋体|黑体|*楷体|仿宋|隶书")));
+    // The face list drops down on the face in force; the next step shows it
+    // as the candidate left it, on the face chosen.
+    FontDialogState open;
+    open.faces = fontDialogFaces();
+    FontDialogState picked = open;
+    picked.face = QStringLiteral("楷体");
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
-    e.titleFont = e.fontBox = QStringLiteral("楷体");
-    RecordBuilder open = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
-    open.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
-    RecordBuilder pick = step(b, s, QStringLiteral("在列表中选择“楷体”"));
-    pick.action(QStringLiteral("L") +
-                QStringLiteral("%1").arg(b.text(QStringLiteral("宋体|黑体|楷体|仿宋|隶书")), 3, 10,
-                                         QChar(u'0')))
-        .image(1, at.x() * 15, at.y() * 15, dialogId)
-        .textBox(tw(QRect(at + listPx.topLeft(), listPx.size())))
-        .initialText(0)
-        .expectedText(2);
-    RecordBuilder ok = step(b, s, QStringLiteral("单击“确定”"));
-    ok.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, pickedId)
-        .target(tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
+    e.titleFont = e.fontBox = picked.face;
+    RecordBuilder launch = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
+    launch.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
     b.add(1, QStringLiteral("list pick"),
           QStringLiteral("打开“字体”对话框，将中文字体设为“楷体”，然后单击“确定”。"),
-          {open, pick, ok, endStep(b, e)});
+          {launch,
+           fontListPick(b, s, QStringLiteral("在列表中选择“楷体”"), open, false, picked.face),
+           fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
 void boldCtrlB(BankBuilder &b)
@@ -642,16 +621,9 @@ void saveFromFileMenu(BankBuilder &b)
 void replaceShortcut(BankBuilder &b)
 {
     Scene s = base();
-    art::Dialog d{QStringLiteral("替换"),
-                  {},
-                  0,
-                  {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                   Mark{Mark::Box, QRect(94, 40, 200, 24), {}},
-                   Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
-                   Mark{Mark::Box, QRect(94, 72, 200, 24), {}}},
-                  QSize(420, 160)};
     RecordBuilder last = endStep(b, s);
-    last.image(1, 300 * 15, 190 * 15, b.dialogId(d));
+    last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
+               b.dialogId(replaceDialog({}, {}, {})));
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
           {step(b, s, QStringLiteral("单击“替换”"))
@@ -806,14 +778,6 @@ void insertTable(BankBuilder &b)
            endStep(b, e)});
 }
 
-// The size page once "lock aspect ratio" is ticked.
-art::Dialog formatDialogLocked()
-{
-    art::Dialog d = formatDialog(4);
-    d.marks.last().text = QStringLiteral("☑ 锁定纵横比");
-    return d;
-}
-
 // Left of the question bar, which docks at the window's lower right.
 constexpr QPoint DialogAt(200, 150);
 
@@ -839,11 +803,14 @@ void dialogWrongAndRightTab(BankBuilder &b)
                .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(3)))
                .target(tw(option))
                .dialogTabs(table, 1, 3, 1),
-           endStep(b, [s] {
+           [&] {
                Scene e = s;
                e.marks[0].text = QStringLiteral("阴影矩形");
-               return e;
-           }())});
+               RecordBuilder end = endStep(b, e);
+               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                         b.dialogId(tickedFormatDialog(3)));
+               return end;
+           }()});
 }
 
 void dialogBackField(BankBuilder &b)
@@ -867,7 +834,8 @@ void dialogBackField(BankBuilder &b)
                .backHotSpot(cancel.x() * 15, cancel.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
-               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialogLocked()));
+               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
+                         b.dialogId(tickedFormatDialog(4)));
                return end;
            }()});
 }
@@ -1345,8 +1313,10 @@ void reviewSpelling(BankBuilder &b)
     pick.action(QStringLiteral("0001"))
         .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
         .target(tw(change.translated(checkAt)));
+    // Once the check has closed, the editor says it is done in a message of
+    // its own, under its own name.
     art::Dialog done{
-        QStringLiteral("拼写检查"),
+        QStringLiteral("演示文稿编辑器"),
         {},
         0,
         {Mark{Mark::Label, QRect(20, 44, 260, 40), QStringLiteral("拼写检查完成，已更正 1 处。")}},
