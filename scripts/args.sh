@@ -2,6 +2,12 @@
 # anywhere on the command line prints the script's opening comment, which
 # is its usage, and ends with status 0; "refuse" ends with one line on
 # standard error and status 2. Neither writes or installs anything.
+# "give_up" ends with one line on standard error and status 1.
+
+# Any command that fails ends the script with status 1, whatever status it
+# gave (make's 2, ctest's 8, apt-get's 100): status 2 says only that the
+# command line was refused.
+trap 'echo "$(basename "$0"): failed: $BASH_COMMAND" >&2; exit 1' ERR
 
 usage_of() {
     # The comment block under the "#!" line, without its "# ".
@@ -23,4 +29,11 @@ answer_help() {
 refuse() {
     echo "$(basename "$0"): $* (see $(basename "$0") --help)" >&2
     exit 2
+}
+
+# Ends with one line on standard error and status 1: the command line was
+# right, what it asks cannot be done.
+give_up() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
 }

@@ -22,7 +22,7 @@ for t in "$@"; do
 done
 cd "$(dirname "$0")/.."
 bin=build-san/fuzzers
-[ -d "$bin" ] || { echo "no fuzz targets: run scripts/sanitize.sh first" >&2; exit 1; }
+[ -d "$bin" ] || give_up "no fuzz targets: run scripts/sanitize.sh first"
 if [ $# -gt 0 ]; then
     for t in "$@"; do
         [ -x "$bin/$t" ] || refuse "no fuzz target $t in $bin"
@@ -32,7 +32,7 @@ else
     mapfile -t targets < <(find "$bin" -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' \
         -printf '%f\n' | sort)
 fi
-[ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $bin"; exit 0; }
+[ ${#targets[@]} -gt 0 ] || give_up "no fuzz targets in $bin"
 export QT_QPA_PLATFORM=offscreen
 # Allocation stacks of eight frames and no quarantine beyond 16 MiB: reports
 # still name the allocating code, and window targets run at twice the speed.

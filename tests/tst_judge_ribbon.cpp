@@ -154,7 +154,8 @@ void TstJudgeRibbon::pageArrows()
     QCOMPARE(level2PageName(1, 56, 75, false), QStringLiteral("01567500"));
 }
 
-using Placements = QList<QPair<int, int>>; // (frame, target)
+// (frame, target, named at column 86, the pop-up's tool of a hover frame)
+using Placements = QList<QList<int>>;
 
 void TstJudgeRibbon::hintFrames_data()
 {
@@ -165,32 +166,46 @@ void TstJudgeRibbon::hintFrames_data()
     const int sm = int(HintFrame::ShapeMenu);
     const int sm2 = int(HintFrame::ShapeMenu2);
     const int s1j = int(HintFrame::Shape1J);
+    const int hover = int(HintFrame::HoverItem);
     QTest::newRow("other tab: header")
-        << makeRecord({{96, "H010503000"}}) << 2 << 0 << Placements{{sm, 61}};
+        << makeRecord({{96, "H010503000"}}) << 2 << 0 << Placements{{sm, 61, 0, 0}};
     QTest::newRow("tab shown: button")
-        << makeRecord({{96, "H010503000"}}) << 1 << 0 << Placements{{sm, 5}};
+        << makeRecord({{96, "H010503000"}}) << 1 << 0 << Placements{{sm, 5, 0, 0}};
     QTest::newRow("contextual not shown")
         << makeRecord({{96, "H120500000"}}) << 1 << 0 << Placements{};
     QTest::newRow("contextual shown")
-        << makeRecord({{96, "H120500000"}}) << 12 << 0 << Placements{{sm, 5}};
+        << makeRecord({{96, "H120500000"}}) << 12 << 0 << Placements{{sm, 5, 0, 0}};
     QTest::newRow("header by own id") << makeRecord({{96, "H006200000"}}) << 1 << 0 << Placements{};
-    QTest::newRow("tab 9") << makeRecord({{96, "H090100000"}}) << 1 << 0 << Placements{{sm, 69}};
+    QTest::newRow("tab 9") << makeRecord({{96, "H090100000"}}) << 1 << 0
+                           << Placements{{sm, 69, 0, 0}};
     QTest::newRow("file button") << makeRecord({{86, "H008606000"}}) << 14 << 0
-                                 << Placements{{sm2, 86}};
+                                 << Placements{{sm2, 86, 1, 0}};
     QTest::newRow("0137 item") << makeRecord({{125, "H013703000"}}) << 1 << 0
-                               << Placements{{sm, 36}};
+                               << Placements{{sm, 36, 0, 0}};
     QTest::newRow("0137 itself") << makeRecord({{125, "H013700000"}}) << 1 << 0
-                                 << Placements{{sm, 37}};
+                                 << Placements{{sm, 37, 0, 0}};
     QTest::newRow("0208 item") << makeRecord({{125, "H020812000"}}) << 2 << 0
-                               << Placements{{sm, 7}};
+                               << Placements{{sm, 7, 0, 0}};
     QTest::newRow("D at 125") << makeRecord({{125, "D010100000"}}) << 1 << 0 << Placements{};
-    QTest::newRow("D at 86") << makeRecord({{86, "D010100000"}}) << 1 << 0 << Placements{{sm2, 1}};
+    QTest::newRow("D at 86") << makeRecord({{86, "D010100000"}}) << 1 << 0
+                             << Placements{{sm2, 1, 1, 0}};
     QTest::newRow("96 then 125") << makeRecord({{96, "H010200000"}, {125, "H010300000"}}) << 1 << 0
-                                 << Placements{{sm, 2}, {sm, 3}};
-    QTest::newRow("pop-up item") << makeRecord({{86, "H200107000"}}) << 1 << 2001
-                                 << Placements{{s1j, 7}};
-    QTest::newRow("pop-up not open")
-        << makeRecord({{86, "H200107000"}}) << 1 << 156 << Placements{};
+                                 << Placements{{sm, 2, 0, 0}, {sm, 3, 0, 0}};
+    // A pop-up's item: framed in its open panel; one that opens on pointing
+    // also where it will lie, open or not. The second way's are magenta.
+    QTest::newRow("pointing pop-up open") << makeRecord({{125, "H200107000"}}) << 1 << 2001
+                                          << Placements{{s1j, 7, 0, 0}, {hover, 7, 0, 2001}};
+    QTest::newRow("pointing pop-up not open")
+        << makeRecord({{125, "H200107000"}}) << 1 << 156 << Placements{{hover, 7, 0, 2001}};
+    QTest::newRow("pointing pop-up, second way") << makeRecord({{86, "H200107000"}}) << 1 << 2001
+                                                 << Placements{{s1j, 7, 1, 0}, {hover, 7, 1, 2001}};
+    QTest::newRow("click pop-up open")
+        << makeRecord({{125, "H230310000"}}) << 1 << 2303 << Placements{{s1j, 10, 0, 0}};
+    QTest::newRow("click pop-up not open")
+        << makeRecord({{125, "H230310000"}}) << 1 << 156 << Placements{};
+    // Item 00: the pop-up is shown for itself, with nothing to pick.
+    QTest::newRow("pop-up without item")
+        << makeRecord({{125, "H240100000"}, {86, "H200000000"}}) << 1 << 2401 << Placements{};
 }
 
 void TstJudgeRibbon::hintFrames()
@@ -201,7 +216,7 @@ void TstJudgeRibbon::hintFrames()
     QFETCH(Placements, placements);
     Placements got;
     for (const FramePlacement &p : hintFramePlacements(record, tab, toolId))
-        got.append({int(p.frame), p.target});
+        got.append({int(p.frame), p.target, int(p.secondWay), p.tool});
     QCOMPARE(got, placements);
 }
 

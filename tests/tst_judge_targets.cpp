@@ -398,7 +398,8 @@ void TstJudgeTargets::label4Panels()
 {
     app().cfg.ScaleX = 1;
     app().cfg.ScaleY = 1;
-    // H21 at column 86 opens under Label4 on a left release only.
+    // H21 at column 86 opens under Label4 on a left release only; like
+    // every pop-up a click opens, it starts the frames of its item.
     {
         auto host =
             hostWith(makeRecord({{6, "EE"}, {8, "7000"}, {86, "H210103000"}, {167, "123456"}}));
@@ -406,7 +407,7 @@ void TstJudgeTargets::label4Panels()
         j.mouseUp(host, 2, 0, 0, 0);
         QVERIFY(host.log.isEmpty());
         j.mouseUp(host, 1, 0, 0, 0);
-        QCOMPARE(host.log, QStringList({"extra:123456", "panel:2101@3000,3200"}));
+        QCOMPARE(host.log, QStringList({"extra:123456", "panel:2101@3000,3200", "hints"}));
         QCOMPARE(host.tool, 2101);
     }
     // H24 with any button; an extra picture id beginning with H hides ImgElse.
@@ -414,7 +415,7 @@ void TstJudgeTargets::label4Panels()
         auto host = hostWith(makeRecord({{6, "EE"}, {8, "7000"}, {125, "H240100000"}}));
         Label4Judge j;
         j.mouseUp(host, 4, 0, 0, 0);
-        QCOMPARE(host.log, QStringList({"noextra", "panel:2401@3000,3200"}));
+        QCOMPARE(host.log, QStringList({"noextra", "panel:2401@3000,3200", "hints"}));
     }
     // H23 opens at the pointer, kept in the window, and starts the frames.
     {

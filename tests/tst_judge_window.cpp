@@ -102,6 +102,7 @@ private slots:
     void eachKeyReachesKeyClickOnce();
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
+    void hintFrameColours_data();
     void hintFrameColours();
     void targetClickLeavesFocusInTextBox();
     void dropDownReset();
@@ -780,15 +781,42 @@ void TstJudgeWindow::dropDownReset()
     QCOMPARE(f->OpenToolIndex, -1);
 }
 
+void TstJudgeWindow::hintFrameColours_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("the answer at 125") << 125 << QColor(255, 0, 0);
+    QTest::newRow("the answer at 96") << 96 << QColor(255, 0, 0);
+    QTest::newRow("a second way at 86") << 86 << QColor(255, 0, 255);
+}
+
 void TstJudgeWindow::hintFrameColours()
 {
-    // The frame of the column-86 pick and the frame in a pop-up panel are
-    // magenta, so that they can be told from the red frame of the others.
-    FrmMain *f = open({End});
+    // The answer's frames are red; the frame of the second way, the pick
+    // at column 86, is magenta, so that the two can be told apart: on the
+    // ribbon and on the item of a pop-up alike.
+    QFETCH(int, column);
+    QFETCH(QColor, colour);
+    QVERIFY(writePng(m_dir.path() + "/examdata/230300.mxy", QSize(200, 300), Qt::white));
+    // a right click on the second target opens pop-up 2303 with item 2
+    const QString step = makeRecord({{6, "EE"},
+                                     {8, "7000"},
+                                     {177, "03000"},
+                                     {183, "3000"},
+                                     {187, "00600"},
+                                     {192, "00600"},
+                                     {column, "H230302000"}});
+    app().ex.ExamMode = 1;
+    FrmMain *f = open({step, End});
     QVERIFY(f);
     QCOMPARE(f->ShapeMenu->borderColor(), QColor(255, 0, 0));
     QCOMPARE(f->ShapeMenu2->borderColor(), QColor(255, 0, 255));
-    QCOMPARE(f->Shape1J->borderColor(), QColor(255, 0, 255));
+    QTest::mouseClick(win(), Qt::RightButton, {}, px(3300, 3300));
+    QVERIFY(f->Pic1J->isVisible());
+    QTRY_VERIFY(f->Shape1J->isVisible());
+    QCOMPARE(f->Shape1J->borderColor(), colour);
+    const QRect item(f->Lbl1J[2]->mapTo(f, QPoint(0, 0)), f->Lbl1J[2]->size());
+    QVERIFY(item.contains(f->Shape1J->mapTo(f, f->Shape1J->rect().center())));
 }
 
 void TstJudgeWindow::targetClickLeavesFocusInTextBox()

@@ -202,8 +202,13 @@ void TstManualCheck::onlyAUnitsOwnSetOpens()
 void TstManualCheck::stepAndModeOpenAsAsked_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("guided") << 1;
-    QTest::newRow("practice") << 2;
+    QTest::addColumn<int>("step");  // -1: one past the question's last step
+    QTest::addColumn<int>("opens"); // -1: the question's last step
+    QTest::newRow("guided") << 1 << 3 << 3;
+    QTest::newRow("practice") << 2 << 3 << 3;
+    // Bounded by the question's steps: never a step of the next question.
+    QTest::newRow("past the last step") << 2 << -1 << -1;
+    QTest::newRow("before the first step") << 2 << 0 << 1;
 }
 
 void TstManualCheck::stepAndModeOpenAsAsked()
@@ -212,6 +217,8 @@ void TstManualCheck::stepAndModeOpenAsAsked()
     // EXAMSIM_MODE): the window opens on that step, showing its picture,
     // and in guided mode its hint.
     QFETCH(int, mode);
+    QFETCH(int, step);
+    QFETCH(int, opens);
     const QString data = m_dir.path() + QStringLiteral("/tkdata/");
     QStringList tasks;
     QStringList records;
@@ -220,29 +227,40 @@ void TstManualCheck::stepAndModeOpenAsAsked()
     QVERIFY(gbk::readLines(data + "288820.mxy", filelimits::Kind::StepFile, &records));
     QVERIFY(gbk::readLines(data + "288890.mxy", filelimits::Kind::StepTexts, &texts));
     // A question of the first unit whose third step (not its last) shows a
-    // screen of its own, other than the first step's, and a hint of its own.
+    // screen of its own, other than the first step's, and a hint of its own;
+    // its first and last steps show screens of their own too.
     int question = 0;
-    StepRecord third;
+    int count = 0;
+    int firstLine = 0;
     for (int q = 1, first = 0; q <= tasks.size() && question == 0; ++q) {
-        const int count = tasks[q - 1].mid(4, 2).toInt();
+        const int n = tasks[q - 1].mid(4, 2).toInt();
         const StepRecord one(records.value(first));
         const StepRecord three(records.value(first + 2));
-        if (count > 3 && three.screenId() != one.screenId() &&
+        const StepRecord last(records.value(first + n - 1));
+        if (n > 3 && three.screenId() != one.screenId() &&
             three.screenId() != QLatin1String("888888") &&
+            one.screenId() != QLatin1String("888888") &&
+            last.screenId() != QLatin1String("888888") &&
             three.hintTextLine() != one.hintTextLine() &&
             three.hintTextLine() != QLatin1String("000") && !three.actionCode().startsWith(u'L') &&
             !three.actionCode().startsWith(QLatin1String("002"))) {
             question = q;
-            third = three;
+            count = n;
+            firstLine = first;
         }
-        first += count;
+        first += n;
     }
-    QVERIFY2(question > 0, "no question of the sample bank fits");
+    QVERIFY2(question > 0 && question < tasks.size(), "no question of the sample bank fits");
+    if (step < 0)
+        step = count + 1;
+    if (opens < 0)
+        opens = count;
+    const StepRecord shown(records.value(firstLine + opens - 1));
     platform::FakeSingleInstance instance;
     platform::ScopedServices scope(platform::Services{.instance = &instance});
     manualcheck::Options o = options();
     o.question = question;
-    o.step = 3;
+    o.step = step;
     o.examMode = mode;
 
     QVERIFY(manualcheck::openQuestionSet(data, o));
@@ -250,15 +268,18 @@ void TstManualCheck::stepAndModeOpenAsAsked()
     QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
     const auto &ex = app().ex;
     QCOMPARE(ex.CurQuestion, question);
-    QCOMPARE(ex.CurStep, 3);
+    QCOMPARE(ex.CurStep, opens);
     QCOMPARE(ex.ExamMode, mode);
     FrmMain *f = Forms::peek<FrmMain>();
-    const QString screen = datapath::resolve(data + third.screenId() + QStringLiteral(".mxy"));
+    QCOMPARE(ex.CurStepRecord, shown.line());
+    const QString screen = datapath::resolve(data + shown.screenId() + QStringLiteral(".mxy"));
     QVERIFY2(f->PicMain->showsFile(screen, QFileInfo(screen).lastModified()),
-             qPrintable(third.screenId()));
+             qPrintable(shown.screenId()));
+    if (opens != 3)
+        return;
     // The hint line: step 3's text (its line after the three-digit number
     // it begins with), shown only when guided.
-    const QString hint = texts.value(third.hintTextLine().toInt() - 1).mid(3).replace(u'|', u'\n');
+    const QString hint = texts.value(shown.hintTextLine().toInt() - 1).mid(3).replace(u'|', u'\n');
     QCOMPARE(f->LHelp->text(), hint);
     QCOMPARE(f->LHelp->isVisible(), mode == 1);
 }

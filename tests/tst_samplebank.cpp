@@ -2,6 +2,7 @@
 // back the way the program reads it.
 
 #include "common/gbk.h"
+#include "common/hotspot.h"
 #include "common/infocode.h"
 #include "common/textrules.h"
 #include "common/appstate.h"
@@ -145,6 +146,38 @@ private:
             Forms::unloadAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // The red frames the window shows, in its pixels.
+    static QList<QRect> redFrames(FrmMain *f)
+    {
+        QList<QRect> out;
+        for (const FrameShape *frame : f->findChildren<FrameShape *>()) {
+            if (frame->isVisibleTo(f) && frame->borderColor() == QColor(255, 0, 0) &&
+                frame->width() > 1 && frame->height() > 1)
+                out << QRect(frame->mapTo(f, QPoint(0, 0)), frame->size());
+        }
+        return out;
+    }
+
+    // Every frame the window shows: its place in the window's pixels and its
+    // colour, in a stable order.
+    static QStringList shownFrames(FrmMain *f)
+    {
+        QStringList out;
+        for (const FrameShape *frame : f->findChildren<FrameShape *>()) {
+            if (!frame->isVisibleTo(f) || frame->width() < 2 || frame->height() < 2)
+                continue;
+            const QRect r(frame->mapTo(f, QPoint(0, 0)), frame->size());
+            out << QString("%1 at %2,%3 %4x%5")
+                       .arg(frame->borderColor().name())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+        }
+        out.sort();
+        return out;
     }
 
     // The step records of the one question whose task holds fragment.
@@ -2373,8 +2406,9 @@ void TstSampleBank::listsOpenOnTheValueInForce()
 void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 {
     // Guidance switched on within a step (the bar's button, in practice or
-    // exam mode) shows the red frame exactly where, and whether, a guided
-    // set-up of the same step shows it: every step of the bank.
+    // exam mode) shows the frames exactly where, and whether, a guided
+    // set-up of the same step shows them, in the same colours: every step of
+    // the bank.
     int framed = 0;
     int unframed = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
@@ -2384,15 +2418,23 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
         ex.CurStep = s;
         ex.QuestionState[q] = 0;
         f->setData();
+        f->TimerDisFK_Timer();
         const bool guidedShown = !f->Shape1->isHidden();
         const TwipsRect guidedRect = f->rectOf(f->Shape1);
+        const QStringList guided = shownFrames(f);
         ex.ExamMode = 2;
         ex.CurStep = s;
         ex.QuestionState[q] = 0;
         f->setData();
+        f->TimerDisFK_Timer();
         QVERIFY2(f->Shape1->isHidden(), qPrintable(where));
+        QVERIFY2(shownFrames(f).isEmpty(), qPrintable(where));
         f->showGuidance();
+        f->TimerDisFK_Timer();
         QVERIFY2(!f->Shape1->isHidden() == guidedShown, qPrintable(where));
+        QVERIFY2(shownFrames(f) == guided,
+                 qPrintable(where + ": guided " + guided.join(", ") + "; guidance switched on " +
+                            shownFrames(f).join(", ")));
         if (guidedShown) {
             QVERIFY2(f->rectOf(f->Shape1) == guidedRect, qPrintable(where));
             ++framed;
@@ -2410,15 +2452,15 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 // click goes on (Shape1, Shape4), the header of the dialog tab to choose
 // first (Shape1), the ribbon button or tab header of each ribbon pick
 // (ShapeMenu for the picks at columns 125 and 96, ShapeMenu2 at 86), the
-// picture whose click goes on. A frame never marks a way back: a target or
-// second target whose click lands on this step or an earlier one stands
-// unframed. Left out:
+// picture whose click goes on, and the item to pick from a pop-up: in red
+// as the step opens where the pop-up opens on pointing (its menu is on the
+// screen already), and in red once the pop-up is open, however it opened. A
+// frame never marks a way back: a target or second target whose click lands
+// on this step or an earlier one stands unframed. Left out:
 // - the steps whose answer is no place to click, though a record names one
 //   (notAPlace below);
-// - a second target a pop-up opens from on pointing ("H20"): its frame is
-//   hidden, the item is framed once the pop-up opens;
-// - the item of a pop-up ("H2"), framed only once its pop-up is open: the
-//   step frames where it opens from, its second target;
+// - a second target a pop-up opens from on pointing ("H20"): the item on
+//   it is the answer, framed instead;
 // - the targets of a picture drag (80xx): the picture is what is dragged and
 //   the window takes both targets out of reach.
 void TstSampleBank::guidedStepsFrameWhereTheyAsk()
@@ -2436,6 +2478,7 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
     QStringList bare;
     QStringList back;
     int framed = 0;
+    int popups = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
         auto &ex = app().ex;
         ex.ExamMode = 1;
@@ -2504,6 +2547,45 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                     missing << QString("the ribbon pick at slot %1").arg(slot);
             }
         }
+        // the item to pick from a pop-up, as the step opens and once the
+        // pop-up is open; the pop-up opens as a candidate opens it
+        const QList<QRect> redAtOpen = redFrames(f);
+        for (int slot = 1; slot <= 4 && !notAPlace.contains(a); ++slot) {
+            const QString d = rec.descriptor(slot);
+            const int n = ValInt(Mid(d, 6, 2));
+            if (!d.startsWith("H2") || n < 1 || n > 173)
+                continue;
+            names = true;
+            const bool onPointing = d.startsWith("H20");
+            const quint64 gen = f->layoutGeneration();
+            if (!onPointing) {
+                emit f->Label4->mouseUp(0, d.startsWith("H23") ? 2 : 1, 0, 15, 15);
+            } else if (!f->Image6->isHidden() && f->Image6->hasPicture()) {
+                emit f->Image6->mouseMove(0, 0, 0, 15, 15);
+            } else {
+                emit f->Label4->mouseMove(0, 0, 0, 15, 15);
+            }
+            if (f->layoutGeneration() != gen)
+                continue; // the click itself went on
+            const HotSpot *item = f->Lbl1J[n];
+            if (f->Pic1J->isHidden() || item->width() < 2 || item->height() < 2) {
+                missing << QString("pop-up %1 does not open with its item").arg(Mid(d, 2, 4));
+                continue;
+            }
+            ++popups;
+            const QPoint middle = item->mapTo(f, item->rect().center());
+            const auto onItem = [&middle](const QList<QRect> &frames) {
+                return std::any_of(frames.begin(), frames.end(),
+                                   [&](const QRect &r) { return r.contains(middle); });
+            };
+            if (onPointing && !onItem(redAtOpen))
+                missing << QString("the item of pop-up %1 as the step opens").arg(Mid(d, 2, 4));
+            if (f->TimerDisFK.isEnabled())
+                f->TimerDisFK_Timer();
+            if (!onItem(redFrames(f)))
+                missing << QString("the item of pop-up %1 once open").arg(Mid(d, 2, 4));
+            f->frmCsh();
+        }
         // the pictures whose click goes on
         for (int k = 1; k <= 5; ++k) {
             const QString jump = rec.imageJump(k);
@@ -2526,6 +2608,7 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
             bare << where + ": " + missing.join(QStringLiteral(", "));
     });
     QVERIFY(framed > 0);
+    QVERIFY(popups > 0);
     QVERIFY2(bare.isEmpty() && back.isEmpty(),
              qPrintable("no frame on " + bare.join(QStringLiteral("; ")) +
                         " -- a frame on a way back: " + back.join(QStringLiteral(", "))));

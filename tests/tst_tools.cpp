@@ -1,7 +1,8 @@
 // The command-line tools as someone runs them by hand, in a folder of their
-// own: --help and -h give the usage the README's Tools table gives, and a
-// command line a tool does not take is refused in one line, with nothing
-// written.
+// own: --help and -h give the usage the README's Tools table gives (status
+// 0); a command line a tool does not take is refused in one line, with
+// nothing written (status 2); a tool that fails at what it was asked says so
+// in one line (status 1), so that a script tells the one from the other.
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,15 +21,29 @@ struct Run
     QString err;
 };
 
-// Runs a tool built beside the tests in dir.
-Run runTool(const QString &tool, const QStringList &args, const QString &dir)
+// The folder of the tools, which holds the sample installation the build
+// writes beside them.
+QString binDir()
+{
+    return qEnvironmentVariable("EXAMSIM_BIN_DIR");
+}
+
+// Runs a tool built beside the tests in dir, with the environment's
+// variables and those of extra ("NAME=value").
+Run runTool(const QString &tool, const QStringList &args, const QString &dir,
+            const QStringList &extra = {})
 {
     QProcess p;
     p.setWorkingDirectory(dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt's note on a missing runtime folder is no line of the tool's.
+    static QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString &e : extra)
+        env.insert(e.section(u'=', 0, 0), e.section(u'=', 1));
     p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("EXAMSIM_BIN_DIR") + u'/' + tool, args);
+    p.start(binDir() + u'/' + tool, args);
     Run r;
     if (!p.waitForFinished(60'000)) {
         p.kill();
@@ -83,6 +98,9 @@ private slots:
     void helpGivesTheUsage();
     void refusedInOneLine_data();
     void refusedInOneLine();
+    void failureInOneLine_data();
+    void failureInOneLine();
+    void doneWithStatus0();
 
 private:
     // The README's Tools table: each tool's command forms.
@@ -182,6 +200,27 @@ void TstTools::refusedInOneLine_data()
         << "installbench" << QStringList{"extra"} << "no arguments";
     QTest::newRow("layout-dump, an argument")
         << "layout-dump" << QStringList{"extra"} << "no arguments";
+    // A folder without the bank a tool reads, and a question or step the
+    // bank does not have: a mistyped name is no finding and no failure.
+    const QString bank = binDir();
+    QTest::newRow("samplebank --shot, no such step")
+        << "samplebank" << QStringList{"--shot", bank, "0", "1", "99", "out.png"} << "steps";
+    QTest::newRow("samplebank --preview, no such question")
+        << "samplebank" << QStringList{"--preview", bank, "0", "999", "1", "out.png"}
+        << "no question 999";
+    QTest::newRow("samplebank --shot, no such unit")
+        << "samplebank" << QStringList{"--shot", bank, "9", "1", "1", "out.png"} << "unit 9";
+    QTest::newRow("demobench --check, no such question")
+        << "demobench" << QStringList{"--check", bank, "--only", "u9q99"} << "no question u9q99";
+    QTest::newRow("demobench, no such question")
+        << "demobench" << QStringList{bank, "--only", "u9q99"} << "no question u9q99";
+    QTest::newRow("demobench --check, no bank")
+        << "demobench" << QStringList{"--check", "."} << "no question bank";
+    QTest::newRow("stepbench, no bank") << "stepbench" << QStringList{"."} << "no sample bank";
+    QTest::newRow("homebench, no installation")
+        << "homebench" << QStringList{"."} << "no installation";
+    QTest::newRow("homebench --density, no installation")
+        << "homebench" << QStringList{"--density", "."} << "no installation";
 }
 
 void TstTools::refusedInOneLine()
@@ -199,6 +238,61 @@ void TstTools::refusedInOneLine()
     QVERIFY2(r.err.startsWith(tool + QStringLiteral(": ")), qPrintable(r.err));
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     QCOMPARE(contents(dir.path()), QStringList());
+}
+
+void TstTools::failureInOneLine_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<QString>("says");
+    const QString bank = binDir();
+    // A temporary folder that cannot be made: a file stands for it.
+    const QStringList noTemp{QStringLiteral("TMPDIR=") + bank + QStringLiteral("/ver.txt")};
+    QTest::newRow("samplebank, a folder it cannot write")
+        << "samplebank" << QStringList{bank + "/ver.txt/bank"} << QStringList{} << "ver.txt";
+    QTest::newRow("samplebank --shot, a picture it cannot write")
+        << "samplebank" << QStringList{"--shot", bank, "0", "1", "1", "missing/out.png"}
+        << QStringList{} << "cannot write missing/out.png";
+    QTest::newRow("stepbench, no sample bank written")
+        << "stepbench" << QStringList{} << noTemp << "cannot write the sample bank";
+    QTest::newRow("demobench, no sample bank written")
+        << "demobench" << QStringList{} << noTemp << "cannot write the sample bank";
+    QTest::newRow("homebench, no copy made")
+        << "homebench" << QStringList{bank} << noTemp << "cannot copy";
+    QTest::newRow("homebench --density, no copy made")
+        << "homebench" << QStringList{"--density", bank} << noTemp << "cannot copy";
+    QTest::newRow("installbench, no update installed")
+        << "installbench" << QStringList{} << noTemp << "the install failed";
+}
+
+void TstTools::failureInOneLine()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, env);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run r = runTool(tool, args, dir.path(), env);
+    QVERIFY2(r.status == 1, qPrintable(QString::number(r.status) + u' ' + r.err));
+    QVERIFY2(r.err.endsWith(u'\n') && r.err.count(u'\n') == 1, qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(tool + QStringLiteral(": ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QCOMPARE(contents(dir.path()), QStringList());
+}
+
+void TstTools::doneWithStatus0()
+{
+    // The quick ones, done: status 0 and nothing on standard error.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Run r = runTool(QStringLiteral("layout-dump"), {}, dir.path());
+    QVERIFY2(r.status == 0 && r.err.isEmpty() && !r.out.isEmpty(), qPrintable(r.err));
+    r = runTool(QStringLiteral("samplebank"), {"--shot", binDir(), "0", "1", "1", "out.png"},
+                dir.path());
+    QVERIFY2(r.status == 0 && r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(contents(dir.path()), QStringList{"out.png"});
 }
 
 QTEST_GUILESS_MAIN(TstTools)

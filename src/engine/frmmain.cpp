@@ -172,6 +172,9 @@ void FrmMain::createControls()
     Shape1->hide();
     Shape2->hide();
     Shape4->hide();
+    hoverItemFrame = new FrameShape(PicMain, QColor(255, 0, 0));
+    m_geo.setRect(hoverItemFrame, {0, 0, 0, 0});
+    hoverItemFrame->hide();
 
     LHelp = new QLabel(PicMain);
     LHelp->setTextFormat(Qt::PlainText);
@@ -195,7 +198,8 @@ void FrmMain::createControls()
     }
     Lbl1JGunTop = new HotSpot(Pic1J);
     Lbl1JGunBottom = new HotSpot(Pic1J);
-    Shape1J = new FrameShape(Pic1J, QColor(255, 0, 255));
+    // Red, or magenta when its item is the second way (TimerDisFK_Timer).
+    Shape1J = new FrameShape(Pic1J, QColor(255, 0, 0));
     Shape1J->hide();
 
     Pic2J = new PictureBox(PicMain);
@@ -274,6 +278,7 @@ void FrmMain::restack()
     Shape1->raise();
     Shape2->raise();
     Shape4->raise();
+    hoverItemFrame->raise();
     LHelp->raise();
     Pic1J->raise();
     Pic2J->raise();
@@ -506,6 +511,7 @@ void FrmMain::setData()
     LblSuccess->hide();
     ShapeMenu->hide();
     ShapeMenu2->hide();
+    hoverItemFrame->hide();
     raiseWindows();
     m_geo.move(Pic1J, sx(30000), sy(30000));
     Shape6->hide();
@@ -643,10 +649,7 @@ void FrmMain::setData()
     stepscreen::breakHintLines(m_screen, *this);
 
     // 27. A pop-up pick at the second target needs no frame there.
-    for (int i = 1; i <= 4; ++i) {
-        if (ExpectedHits[i].startsWith(QLatin1String("H20")))
-            Shape4->hide();
-    }
+    hideSecondTargetFrameOfHoverPopups();
 
     // 28 to 30.
     raiseWindows();
@@ -686,8 +689,17 @@ void FrmMain::showGuidance()
     LHelp->show();
     Shape4->show();
     Shape2->show();
+    hideSecondTargetFrameOfHoverPopups();
     stepscreen::guideFrame(m_screen, *this, record());
     TimerDisFK.switchOn();
+}
+
+void FrmMain::hideSecondTargetFrameOfHoverPopups()
+{
+    for (int i = 1; i <= 4; ++i) {
+        if (ExpectedHits[i].startsWith(QLatin1String("H20")))
+            Shape4->hide();
+    }
 }
 
 void FrmMain::placeSuccessBanner()

@@ -152,6 +152,9 @@ public:
     FrameShape *ShapeMenu = nullptr;
     FrameShape *ShapeMenu2 = nullptr;
     FrameShape *Shape1J = nullptr;
+    // On the screen, where the item a step picks from a pop-up that opens on
+    // pointing will lie once it opens (placed by TimerDisFK_Timer).
+    FrameShape *hoverItemFrame = nullptr;
     PictureBox *PicMenu = nullptr;
     PictureBox *ImgMenu = nullptr;
     std::array<HotSpot *, 97> LblZHU{};
@@ -192,6 +195,9 @@ private:
     void setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
     void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
     void markCompleted();
+    // A step whose pop-up opens on pointing at the second target frames the
+    // pop-up's item, not the second target.
+    void hideSecondTargetFrameOfHoverPopups();
     // Places the success banner where the question bar leaves it whole.
     void placeSuccessBanner();
     void loadScreenPicture(PictureBox *box, const QString &id);

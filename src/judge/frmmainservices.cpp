@@ -11,6 +11,7 @@
 #include "judge/menufile.h"
 
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -98,9 +99,29 @@ void FrmMain::TimerDisFK_Timer()
     ShapeMenu->hide();
     ShapeMenu2->hide();
     Shape1J->hide();
+    hoverItemFrame->hide();
     const bool shown = !LHelp->isHidden();
+    // A pop-up that opens on pointing opens at the corner of Image6 or of
+    // the second target, whichever the step shows.
+    const TwipsRect image6 = rectOf(Image6);
+    const TwipsRect label4 = rectOf(Label4);
+    const bool onImage6 = !Image6->isHidden() && Image6->hasPicture();
+    const bool onLabel4 = !Label4->isHidden() && label4.width > 1 && label4.height > 1;
     for (const judge::FramePlacement &p :
          judge::hintFramePlacements(app().ex.CurStepRecord, RibbonTab, ToolId)) {
+        // The answer's frames are red, those of a second way magenta.
+        const QColor colour = p.secondWay ? QColor(255, 0, 255) : QColor(255, 0, 0);
+        if (p.frame == judge::HintFrame::HoverItem) {
+            const TwipsRect item = judge::popupItemRect(p.tool, p.target, OpenToolIndex);
+            if (item.width <= 0 || (!onImage6 && !onLabel4))
+                continue;
+            const TwipsRect &at = onImage6 ? image6 : label4;
+            setRectOf(hoverItemFrame, judge::frameAround({at.left + item.left, at.top + item.top,
+                                                          item.width, item.height}));
+            hoverItemFrame->setBorderColor(colour);
+            hoverItemFrame->setVisible(shown);
+            continue;
+        }
         FrameShape *frame = p.frame == judge::HintFrame::ShapeMenu    ? ShapeMenu
                             : p.frame == judge::HintFrame::ShapeMenu2 ? ShapeMenu2
                                                                       : Shape1J;
@@ -109,6 +130,7 @@ void FrmMain::TimerDisFK_Timer()
         if (p.frame == judge::HintFrame::Shape1J) {
             if (p.target >= 1 && p.target <= 173)
                 target = Lbl1J[p.target];
+            Shape1J->setBorderColor(colour);
         } else if (p.target >= 0 && p.target <= 96) {
             target = LblZHU[p.target];
         }

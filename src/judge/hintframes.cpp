@@ -3,6 +3,8 @@
 #include "common/appstate.h"
 #include "common/textrules.h"
 #include "engine/steprecord.h"
+#include "layout/panellayout.h"
+#include "layout/recordinghost.h"
 
 using namespace textrules;
 
@@ -23,6 +25,7 @@ std::vector<FramePlacement> hintFramePlacements(const QString &record, int ribbo
     for (const Field &f : fields) {
         const QString d = rec.descriptor(f.slot);
         const QString kind = d.left(2);
+        const bool second = f.slot == 2;
         const bool ribbon =
             kind == QLatin1String("H0") || kind == QLatin1String("H1") ||
             (f.slot != 1 && (kind == QLatin1String("D0") || kind == QLatin1String("D1")));
@@ -36,14 +39,36 @@ std::vector<FramePlacement> hintFramePlacements(const QString &record, int ribbo
                 index -= 1;
             const int tab = ValInt(Mid(d, 2, 2));
             if (index >= 86 || tab == ribbonTab)
-                out.push_back({f.frame, index});
+                out.push_back({f.frame, index, second});
             if (tab != ribbonTab && tab >= 1 && tab <= 9)
-                out.push_back({f.frame, 60 + tab});
+                out.push_back({f.frame, 60 + tab, second});
         }
-        if (kind == QLatin1String("H2") && toolId > 2000)
-            out.push_back({HintFrame::Shape1J, ValInt(Mid(d, 6, 2))});
+        const int item = ValInt(Mid(d, 6, 2));
+        if (kind != QLatin1String("H2") || item < 1)
+            continue;
+        if (toolId > 2000)
+            out.push_back({HintFrame::Shape1J, item, second});
+        if (d.startsWith(QLatin1String("H20")))
+            out.push_back({HintFrame::HoverItem, item, second, ValInt(Mid(d, 2, 4))});
     }
     return out;
+}
+
+TwipsRect popupItemRect(int tool, int item, int openToolIndex)
+{
+    // The panel's own set-up, on a window without widgets.
+    panels::RecordingPanelHost host(panels::PanelFlavour::Simulated);
+    host.m_scaleX = app().cfg.ScaleX;
+    host.m_scaleY = app().cfg.ScaleY;
+    host.m_toolId = std::int16_t(tool);
+    host.m_openToolIndex = std::int16_t(openToolIndex);
+    panels::Tool1JCSH(host);
+    if (!host.hasItem(panels::PanelLevel::One, item))
+        return {};
+    const panels::ItemRect r = host.itemRect(panels::PanelLevel::One, item);
+    if (r.width <= 0 || r.height <= 0 || r.left < 0 || r.top < 0)
+        return {};
+    return {r.left, r.top, r.width, r.height};
 }
 
 TwipsRect frameAround(const TwipsRect &c)

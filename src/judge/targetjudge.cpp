@@ -218,12 +218,12 @@ void Label4Judge::mouseUp(JudgeHost &host, int button, int shift, double x, doub
         else
             host.showExtraPicture(extra);
         host.setToolId(ValInt(Mid(d, 2, 4)));
-        if (under) {
+        if (under)
             host.openPopupPanel(Mid(d, 2, 4), l4.left, l4.top + l4.height, false);
-        } else {
+        else
             host.openPopupPanel(Mid(d, 2, 4), px, py, true);
-            host.startHintFrames();
-        }
+        // Whichever click opened it, guided mode frames the item to pick.
+        host.startHintFrames();
     }
 
     const QString rec = host.record();

@@ -26,6 +26,18 @@ QRect px(const QRect &twips)
 
 } // namespace
 
+int sampleStepCount(const QString &programDir, int unit, int item)
+{
+    const QString data = programDir + u'/' + QString::fromLatin1(DataFolderName) + u'/';
+    QStringList tasks;
+    if (unit < 0 ||
+        !gbk::readLines(data + QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::TaskFile, &tasks) ||
+        item < 1 || item > tasks.size())
+        return 0;
+    return textrules::ValInt(textrules::Mid(tasks[item - 1], 5, 2));
+}
+
 QImage previewStep(const QString &programDir, int unit, int item, int step)
 {
     const QString data = programDir + u'/' + QString::fromLatin1(DataFolderName) + u'/';

@@ -13,4 +13,8 @@ namespace samplebank {
 // step does not exist.
 QImage previewStep(const QString &programDir, int unit, int item, int step);
 
+// The steps question `item` (1-based) of unit `unit`'s own set has in the
+// installation in programDir; 0 when the installation has no such question.
+int sampleStepCount(const QString &programDir, int unit, int item);
+
 } // namespace samplebank

@@ -39,17 +39,18 @@ void useOffscreen()
         });
 }
 
-QString programFolder(const QString &given, QTemporaryDir &temp, const QString &tool,
-                      QTextStream &out)
+QString programFolder(const QString &given, QTemporaryDir &temp, QString *error)
 {
     if (!given.isEmpty())
         return given;
-    QString error;
-    if (!temp.isValid() || !samplebank::writeSampleBank(temp.path(), &error)) {
-        out << tool << ": cannot write the sample bank: " << error << "\n";
-        return QString();
+    QString why;
+    if (!temp.isValid()) {
+        why = QStringLiteral("no temporary folder: %1").arg(temp.errorString());
+    } else if (samplebank::writeSampleBank(temp.path(), &why)) {
+        return temp.path();
     }
-    return temp.path();
+    *error = QStringLiteral("cannot write the sample bank: %1").arg(why);
+    return QString();
 }
 
 QStringList openUnit(const QString &programDir, int unit)

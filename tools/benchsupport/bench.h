@@ -28,10 +28,9 @@ struct Sample
 void useOffscreen();
 
 // The folder given on the command line or, without one, the sample bank
-// written into temp; empty (and the reason printed) when it cannot be
+// written into temp; empty, with the reason in *error, when it cannot be
 // written.
-QString programFolder(const QString &given, QTemporaryDir &temp, const QString &tool,
-                      QTextStream &out);
+QString programFolder(const QString &given, QTemporaryDir &temp, QString *error);
 
 // Opens a unit's own question set of the sample bank in practice mode, as an
 // exercise does, with a fresh state; its task lines (empty: no such set).

@@ -77,6 +77,14 @@ int refuse(const QString &tool, const QString &why)
     return Refused;
 }
 
+int fail(const QString &tool, const QString &what)
+{
+    const QString line = QStringLiteral("%1: %2\n").arg(tool, what);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return Failed;
+}
+
 QString folderTrouble(const QString &path)
 {
     const QFileInfo info(path);

@@ -10,14 +10,21 @@
 // What the command-line tools share in reading their arguments: --help and
 // -h print the usage and end the tool with status 0; an option the tool does
 // not take, a missing value, a folder it reads that is not there or a number
-// that is none end it with one line on stderr and status 2. The command line
-// is read before the application object is made: help needs no display, and
-// a refused command line has done nothing at all (Qt's own options, such as
-// -platform, are not taken; QT_QPA_PLATFORM is).
+// that is none end it with one line on stderr and status 2, as do a folder
+// without the question bank it is to read and a question or step the bank
+// does not have. A tool that fails at what it was asked ends with one line
+// on stderr and status 1. The command line is read before the application
+// object is made: help needs no display, and a refused command line has
+// done nothing at all (Qt's own options, such as -platform, are not taken;
+// QT_QPA_PLATFORM is).
 namespace cmdline {
 
 // The exit status of a command line the tool refuses.
 constexpr int Refused = 2;
+// The exit status of a tool that ran and failed at what it was asked (or,
+// for a check, found what it lists): never that of a refusal, so that a
+// script can tell a mistyped command line from a failure.
+constexpr int Failed = 1;
 
 // The options a tool takes: flags stand alone, valued options take the
 // argument after them. A tool that takes no other argument says so with
@@ -48,6 +55,9 @@ std::optional<Parsed> read(int argc, char **argv, const QString &tool, const QSt
 
 // Prints "tool: why (tool --help)" on stderr; returns Refused.
 int refuse(const QString &tool, const QString &why);
+
+// Prints "tool: what" on stderr; returns Failed.
+int fail(const QString &tool, const QString &what);
 
 // Why path cannot be a folder the tool reads (empty when it can).
 QString folderTrouble(const QString &path);

@@ -18,7 +18,10 @@
 // and 2, or the one named). Every question whose shown answer the window
 // refuses, that shows a step the window skips, or whose pointer acts outside
 // the window or on an element never placed, is listed with what went wrong;
-// the exit status is 1 when any is listed. demobench --help prints the usage.
+// the exit status is 1 when any is listed. A folder without a question bank,
+// or an --only that names no question of it, is refused (status 2) as any
+// other command line the tool does not take. demobench --help prints the
+// usage.
 
 #include "bench.h"
 #include "cmdline.h"
@@ -56,7 +59,9 @@ const QString Usage = QStringLiteral(
     "                     in the folder (without one, the sample bank written into a\n"
     "                     temporary folder) with the real timers and reports how\n"
     "                     evenly the pointer moves and the processor time it takes;\n"
-    "                     --shots saves pictures of the window into that folder\n"
+    "                     --shots saves pictures of the window into that folder;\n"
+    "                     exit status 1 when a demonstration does not end within\n"
+    "                     two minutes\n"
     "--check              checks the demonstrations of any installation's question\n"
     "                     bank: replays each offscreen and gives what it shows, as a\n"
     "                     candidate's real mouse and key events, to the simulated\n"
@@ -107,10 +112,8 @@ int check(const QString &programDir, const QString &only, const QList<double> &s
           QTextStream &out)
 {
     const QList<democheck::Question> questions = democheck::questionsOf(programDir);
-    if (const QString why = nothingToReplay(programDir, questions, only); !why.isEmpty()) {
-        out << "demobench: " << why << "\n";
-        return 1;
-    }
+    if (const QString why = nothingToReplay(programDir, questions, only); !why.isEmpty())
+        return cmdline::refuse(QStringLiteral("demobench"), why);
     int checked = 0;
     int listed = 0;
     for (const democheck::Question &q : questions) {
@@ -135,7 +138,7 @@ int check(const QString &programDir, const QString &only, const QList<double> &s
     out << "Demonstrations checked: " << checked << (checked == 1 ? " question" : " questions")
         << " at the scales " << names.join(QStringLiteral(", ")) << "; " << listed
         << (listed == 1 ? " finding\n" : " findings\n");
-    return listed > 0 || checked == 0 ? 1 : 0;
+    return listed > 0 ? cmdline::Failed : 0;
 }
 
 } // namespace
@@ -177,10 +180,6 @@ int main(int argc, char *argv[])
         if (const QString why = cmdline::folderTrouble(given); !why.isEmpty())
             return cmdline::refuse(tool, why);
     }
-    // The pictures go into the folder named, made when it is not there.
-    if (!shots.isEmpty() && !QDir().mkpath(shots))
-        return cmdline::refuse(tool, QStringLiteral("cannot make the folder %1").arg(shots));
-
     // The check replays and answers offscreen.
     if (checking)
         bench::useOffscreen();
@@ -189,14 +188,16 @@ int main(int argc, char *argv[])
     if (checking)
         return check(checkDir, only, scales.isEmpty() ? democheck::scales() : scales, out);
     QTemporaryDir temp;
-    const QString programDir = bench::programFolder(given, temp, tool, out);
+    QString error;
+    const QString programDir = bench::programFolder(given, temp, &error);
     if (programDir.isEmpty())
-        return 1;
+        return cmdline::fail(tool, error);
     const QList<democheck::Question> bank = democheck::questionsOf(programDir);
-    if (const QString why = nothingToReplay(programDir, bank, only); !why.isEmpty()) {
-        out << "demobench: " << why << "\n";
-        return 1;
-    }
+    if (const QString why = nothingToReplay(programDir, bank, only); !why.isEmpty())
+        return cmdline::refuse(tool, why);
+    // The pictures go into the folder named, made when it is not there.
+    if (!shots.isEmpty() && !QDir().mkpath(shots))
+        return cmdline::refuse(tool, QStringLiteral("cannot make the folder %1").arg(shots));
 
     // Intervals of the 100 ms travel timers, and of all timers against
     // their own interval.
@@ -301,5 +302,5 @@ int main(int argc, char *argv[])
     out << "\nprocessor time: " << QString::number(cpu, 'f', 2) << " s for "
         << QString::number(wall, 'f', 1) << " s ("
         << QString::number(wall > 0 ? 100 * cpu / wall : 0, 'f', 1) << "% of one core)\n";
-    return ended == questions ? 0 : 1;
+    return ended == questions ? 0 : cmdline::Failed;
 }

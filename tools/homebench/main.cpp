@@ -82,10 +82,16 @@ const QString Usage = QStringLiteral(
     "                     pixels per point halved to one (at the scale\n"
     "                     QT_SCALE_FACTOR gives); rounds 10 and runs 4 by default\n");
 
+// An installation holds its program information beside its folders.
+bool isInstallation(const QString &folder)
+{
+    return QFile::exists(QDir(folder).filePath(QStringLiteral("ver.txt")));
+}
+
 bool copyInstallation(const QString &from, const QString &to)
 {
     QDir src(from);
-    if (!QFile::exists(src.filePath("ver.txt")))
+    if (!isInstallation(from))
         return false;
     for (const QString &name : src.entryList(QDir::Files)) {
         if (name == QLatin1String("ver.txt") || name.endsWith(QLatin1String(".CUR")) ||
@@ -249,8 +255,9 @@ int removeOnePixelPictures(const QString &dataDir)
 // Makes the data folder a bank of one pixel per point: each picture that
 // names more pixels per point is halved (as smoothly as the program fits one
 // to a screen) and written without the entry, and the one-pixel pictures
-// kept beside them go. The number of pictures halved, -1 on failure.
-int halvePictures(const QString &dataDir, QTextStream &out)
+// kept beside them go. The number of pictures halved, -1 (and *error) on
+// failure.
+int halvePictures(const QString &dataDir, QString *error)
 {
     removeOnePixelPictures(dataDir);
     QDir data(dataDir);
@@ -264,7 +271,7 @@ int halvePictures(const QString &dataDir, QTextStream &out)
         QImageReader reader(path);
         QImage dense = reader.read();
         if (dense.isNull()) {
-            out << "homebench: cannot read " << path << "\n";
+            *error = QStringLiteral("cannot read %1").arg(path);
             return -1;
         }
         dense.setDevicePixelRatio(density);
@@ -273,7 +280,7 @@ int halvePictures(const QString &dataDir, QTextStream &out)
         QImageWriter writer(path, "PNG");
         writer.setQuality(80);
         if (!writer.write(flat)) {
-            out << "homebench: cannot write " << path << "\n";
+            *error = QStringLiteral("cannot write %1").arg(path);
             return -1;
         }
         ++halved;
@@ -291,10 +298,8 @@ int measureOne(const QString &programDir, int rounds, QTextStream &out)
     Sample work;
     Sample start = startRounds(programDir, rounds, &work);
     const QString trouble = mockExam(programDir);
-    if (!trouble.isEmpty()) {
-        out << "homebench: " << trouble << "\n";
-        return 1;
-    }
+    if (!trouble.isEmpty())
+        return cmdline::fail(QStringLiteral("homebench"), trouble);
     for (double ms : std::as_const(start.ms))
         out << "start " << ms << "\n";
     for (double ms : std::as_const(work.ms))
@@ -312,18 +317,17 @@ struct Measured
     double ratio = 0;
 };
 
-// Runs one measuring process on a program folder and adds what it reports.
-bool runOne(const QString &programDir, int rounds, Measured *m, QTextStream &out)
+// Runs one measuring process on a program folder and adds what it reports;
+// false when it fails (the process says why on stderr, which it shares).
+bool runOne(const QString &programDir, int rounds, Measured *m)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--measure-one"), programDir, QString::number(rounds)});
     if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0) {
-        out << "homebench: a measuring run failed: " << child.readAllStandardOutput() << "\n";
+        child.exitCode() != 0)
         return false;
-    }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() != 2)
@@ -353,15 +357,16 @@ int densityRun(const QString &source, int rounds, int runs, QTextStream &out)
     // per point.
     QTemporaryDir copies[3];
     for (QTemporaryDir &copy : copies) {
-        if (!copy.isValid() || !copyInstallation(source, copy.path())) {
-            out << "homebench: no installation in " << source << "\n";
-            return 1;
-        }
+        if (!copy.isValid() || !copyInstallation(source, copy.path()))
+            return cmdline::fail(
+                QStringLiteral("homebench"),
+                QStringLiteral("cannot copy %1 into a temporary folder").arg(source));
     }
     const int removed = removeOnePixelPictures(copies[1].path() + QStringLiteral("/tkdata"));
-    const int halved = halvePictures(copies[2].path() + QStringLiteral("/tkdata"), out);
+    QString error;
+    const int halved = halvePictures(copies[2].path() + QStringLiteral("/tkdata"), &error);
     if (halved < 0)
-        return 1;
+        return cmdline::fail(QStringLiteral("homebench"), error);
     // The copies just written go to disk before the first measure: the bank
     // measured first would otherwise read beside their write-back.
     ::sync();
@@ -370,8 +375,9 @@ int densityRun(const QString &source, int rounds, int runs, QTextStream &out)
     for (int r = 0; r < runs; ++r) {
         for (int k = 0; k < 3; ++k) {
             const int b = (r + k) % 3;
-            if (!runOne(copies[b].path(), rounds, &measured[b], out))
-                return 1;
+            if (!runOne(copies[b].path(), rounds, &measured[b]))
+                return cmdline::fail(QStringLiteral("homebench"),
+                                     QStringLiteral("a measuring run failed"));
         }
     }
     out << "The bank (" << removed << " one-pixel pictures beside its pictures of more pixels per "
@@ -436,16 +442,17 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     // Without a folder, the installation the build writes beside the tool.
     const QString source = pos.value(0, QCoreApplication::applicationDirPath());
+    if (!isInstallation(source))
+        return cmdline::refuse(tool, QStringLiteral("no installation in %1").arg(source));
     if (one)
         return measureOne(source, numbers[0], out);
     if (density)
         return densityRun(source, numbers[0], numbers[1], out);
     const int rounds = numbers[0];
     QTemporaryDir temp;
-    if (!temp.isValid() || !copyInstallation(source, temp.path())) {
-        out << "homebench: no installation in " << source << "\n";
-        return 1;
-    }
+    if (!temp.isValid() || !copyInstallation(source, temp.path()))
+        return cmdline::fail(tool,
+                             QStringLiteral("cannot copy %1 into a temporary folder").arg(source));
     const QString programDir = temp.path();
     FakeWorld world;
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
@@ -465,10 +472,9 @@ int main(int argc, char *argv[])
         for (const QString &line : gbk::readLines(dataDir + QString::number(288870 + u) + ".mxy",
                                                   filelimits::Kind::TaskFile))
             codes.append(line.left(4));
-    if (codes.isEmpty()) {
-        out << "homebench: the installation has no questions\n";
-        return 1;
-    }
+    if (codes.isEmpty())
+        return cmdline::refuse(
+            tool, QStringLiteral("the installation in %1 has no questions").arg(source));
     QString list;
     for (int i = 0; i < MaxQuestions; ++i)
         list += codes[i % codes.size()];
@@ -481,10 +487,9 @@ int main(int argc, char *argv[])
         t.start();
         const int n = questionset::composeSet(dataDir, list, 19);
         compose.add(t.nsecsElapsed());
-        if (n != MaxQuestions) {
-            out << "homebench: composed " << n << " questions, not " << MaxQuestions << "\n";
-            return 1;
-        }
+        if (n != MaxQuestions)
+            return cmdline::fail(
+                tool, QStringLiteral("composed %1 questions, not %2").arg(n).arg(MaxQuestions));
     }
 
     // A step transition in the 500-question set beside the same questions in
@@ -520,10 +525,8 @@ int main(int argc, char *argv[])
     const long before = bench::peakKilobytes();
 
     const QString trouble = mockExam(programDir);
-    if (!trouble.isEmpty()) {
-        out << "homebench: " << trouble << "\n";
-        return 1;
-    }
+    if (!trouble.isEmpty())
+        return cmdline::fail(tool, trouble);
     const long peak = bench::peakKilobytes();
 
     out << "Home page and question sets, " << rounds << " rounds, offscreen, times in ms\n\n";

@@ -153,7 +153,6 @@ int main(int argc, char *argv[])
     bench::printHeader(
         out, 28, QStringLiteral("install"),
         {QStringLiteral("peak MB"), QStringLiteral("before"), QStringLiteral("added")});
-    int rc = 0;
     for (const auto &update : updates) {
         QTemporaryDir root;
         Update u;
@@ -161,13 +160,14 @@ int main(int argc, char *argv[])
         double during = 0;
         if (!root.isValid() || !prepare(root.path(), update.files, update.size, &u) ||
             !measure(u, &before, &during)) {
-            out << update.name << ": the install failed\n";
-            rc = 1;
-            continue;
+            out.flush();
+            return cmdline::fail(
+                tool,
+                QStringLiteral("%1: the install failed").arg(QString::fromLatin1(update.name)));
         }
         bench::printRow(out, 28, QString::fromLatin1(update.name),
                         {during, before, during - before});
         out.flush();
     }
-    return rc;
+    return 0;
 }

@@ -10,7 +10,6 @@
 #include "samplebank/shot.h"
 
 #include <QApplication>
-#include <QTextStream>
 
 namespace {
 
@@ -64,6 +63,15 @@ int main(int argc, char *argv[])
         if (!unitOk || unit < 0 || !question || !step)
             return cmdline::refuse(tool, QStringLiteral("unit, question and step are numbers "
                                                         "(the unit from 0, the others from 1)"));
+        const int steps = samplebank::sampleStepCount(pos[0], unit, *question);
+        if (steps == 0)
+            return cmdline::refuse(
+                tool,
+                QStringLiteral("no question %1 of unit %2 in %3").arg(pos[2], pos[1], pos[0]));
+        if (*step > steps)
+            return cmdline::refuse(tool, QStringLiteral("question %1 of unit %2 has %3 steps")
+                                             .arg(pos[2], pos[1])
+                                             .arg(steps));
     } else if (pos.size() != 1) {
         return cmdline::refuse(tool, pos.isEmpty() ? QStringLiteral("no folder to write into")
                                                    : QStringLiteral("one folder only"));
@@ -73,20 +81,19 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTextStream err(stderr);
     if (preview || shot) {
         const QImage image = preview ? samplebank::previewStep(pos[0], unit, *question, *step)
                                      : samplebank::windowShot(pos[0], unit, *question, *step);
-        if (image.isNull() || !image.save(pos[4], "PNG")) {
-            err << "samplebank: no such step, or cannot write " << pos[4] << "\n";
-            return 1;
-        }
+        if (image.isNull())
+            return cmdline::fail(tool, QStringLiteral("cannot draw step %1 of question %2 of "
+                                                      "unit %3 (a picture that does not read?)")
+                                           .arg(pos[3], pos[2], pos[1]));
+        if (!image.save(pos[4], "PNG"))
+            return cmdline::fail(tool, QStringLiteral("cannot write %1").arg(pos[4]));
         return 0;
     }
     QString error;
-    if (!samplebank::writeSampleBank(pos[0], &error)) {
-        err << "samplebank: " << error << "\n";
-        return 1;
-    }
+    if (!samplebank::writeSampleBank(pos[0], &error))
+        return cmdline::fail(tool, error);
     return 0;
 }

@@ -97,9 +97,15 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     QTemporaryDir temp;
-    const QString programDir = bench::programFolder(pos.value(0), temp, tool, out);
+    QString error;
+    const QString programDir = bench::programFolder(pos.value(0), temp, &error);
     if (programDir.isEmpty())
-        return 1;
+        return cmdline::fail(tool, error);
+    // Every unit of the sample bank, or the folder is not what it times.
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        if (bench::openUnit(programDir, u).isEmpty())
+            return cmdline::refuse(tool, QStringLiteral("no sample bank in %1").arg(programDir));
+    }
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
 
     Sample transition;
@@ -115,10 +121,6 @@ int main(int argc, char *argv[])
         for (int u = 0; u < samplebank::UnitCount; ++u) {
             const QStringList tasks = bench::openUnit(programDir, u);
             auto &ex = app().ex;
-            if (tasks.isEmpty()) {
-                out << "stepbench: no sample bank in " << programDir << "\n";
-                return 1;
-            }
             // Start: the window loads and lays out its first step.
             ex.CurQuestion = 1;
             ex.CurStep = 1;
