@@ -55,7 +55,11 @@ QByteArray readFile(const QString &dir, const QString &name)
 }
 
 // A set of questions given as "code:state" pairs, e.g. "0102:3 0305:1".
-std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions)
+// With openedOn, the exercise opened on the records of that folder, as the
+// home page opens one (bookmarked questions marked, none completed), and
+// the candidate left each question in its state.
+std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions,
+                                       const QString &openedOn = QString())
 {
     auto ex = std::make_unique<ExerciseState>();
     ex->ExerciseMode = mode;
@@ -63,9 +67,13 @@ std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions)
     for (const QString &q : questions.split(u' ', Qt::SkipEmptyParts)) {
         ++i;
         ex->QuestionCode[i] = q.section(u':', 0, 0).toInt();
-        ex->QuestionState[i] = q.section(u':', 1, 1).toInt();
     }
     ex->QuestionCount = i;
+    if (!openedOn.isEmpty())
+        records::markBookmarked(openedOn, *ex);
+    i = 0;
+    for (const QString &q : questions.split(u' ', Qt::SkipEmptyParts))
+        ex->QuestionState[++i] = q.section(u':', 1, 1).toInt();
     return ex;
 }
 
@@ -328,7 +336,7 @@ void TstRecords::endOfExercise()
 
     QTemporaryDir dir;
     writeFiles(dir.path(), before);
-    auto ex = makeSet(mode, set);
+    auto ex = makeSet(mode, set, dir.path());
     ex->PaperNo = mode == 20 ? unit : 19 - mode;
     ex->SetIndex = unit;
     bool wasAsked = false;
