@@ -15,11 +15,8 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
-#include "common/hotspot.h"
 #include "common/safefile.h"
 #include "common/vemobutton.h"
-#include "engine/frmmain.h"
-#include "engine/steprecord.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
@@ -411,31 +408,6 @@ QPair<QString, QString> renameToBlock(const QString &prog)
 QStringList unitLines(const QByteArray &progress, int units)
 {
     return gbk::splitLines(gbk::decode(progress)).mid(0, units);
-}
-
-// Answers the current question by clicking its targets, step by step.
-void answerByClicks()
-{
-    const int q = app().ex.CurQuestion;
-    FrmMain *f = Forms::peek<FrmMain>();
-    QVERIFY(f);
-    for (int guard = 0; guard < 20 && app().ex.QuestionState[q] < 4; ++guard) {
-        QTRY_VERIFY(exercisefixture::settled());
-        if (app().ex.QuestionState[q] >= 4)
-            break;
-        // Steps that answer themselves go on without the candidate.
-        if (f->record().actionCode() == QLatin1String("8888")) {
-            QTRY_VERIFY(f->record().actionCode() != QLatin1String("8888") ||
-                        app().ex.QuestionState[q] >= 4);
-            continue;
-        }
-        QCOMPARE(f->record().actionCode(), QStringLiteral("0001"));
-        const quint64 generation = f->layoutGeneration();
-        QVERIFY(exercisefixture::click(f->Label1));
-        QTRY_VERIFY(f->layoutGeneration() != generation || app().ex.QuestionState[q] >= 4);
-    }
-    QTRY_VERIFY(app().ex.QuestionState[q] >= 4);
-    QTRY_VERIFY(exercisefixture::settled());
 }
 
 // The first unit's practice, as the candidate opens it on the home page:
@@ -867,7 +839,7 @@ void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded()
         if (practised) {
             FrmTm *bar = Forms::peek<FrmTm>();
             QVERIFY(exercisefixture::click(bar->CmdGN[3]));
-            answerByClicks();
+            QVERIFY(exercisefixture::answerByClicks());
             for (int n = 1; n <= 4; ++n) {
                 QVERIFY(exercisefixture::click(bar->CmdGN[1]));
                 QTRY_VERIFY(exercisefixture::settled());
