@@ -53,8 +53,6 @@ private slots:
 private:
     // The bar has loaded its question and the button set is chosen.
     void waitForBar();
-    // Answers the current question by clicking its targets, step by step.
-    void answerByClicks();
     // Ends a practice with the bar's end button; waits for the home page.
     void endPractice();
     // Logs on to a mock exam, answers question 1 (when told), hands in, and
@@ -271,30 +269,6 @@ void TstHomeCandidate::waitForBar()
     QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
 }
 
-void TstHomeCandidate::answerByClicks()
-{
-    const int q = app().ex.CurQuestion;
-    FrmMain *f = Forms::peek<FrmMain>();
-    QVERIFY(f);
-    for (int guard = 0; guard < 20 && app().ex.QuestionState[q] < 4; ++guard) {
-        // Steps that answer themselves (8888) go on without the candidate.
-        QTRY_VERIFY(exercisefixture::settled());
-        if (app().ex.QuestionState[q] >= 4)
-            break;
-        if (f->record().actionCode() == QLatin1String("8888")) {
-            QTRY_VERIFY(f->record().actionCode() != QLatin1String("8888") ||
-                        app().ex.QuestionState[q] >= 4);
-            continue;
-        }
-        QCOMPARE(f->record().actionCode(), QString("0001"));
-        const quint64 generation = f->layoutGeneration();
-        QVERIFY(exercisefixture::click(f->Label1));
-        QTRY_VERIFY(f->layoutGeneration() != generation || app().ex.QuestionState[q] >= 4);
-    }
-    QTRY_VERIFY(app().ex.QuestionState[q] >= 4);
-    QTRY_VERIFY(exercisefixture::settled());
-}
-
 void TstHomeCandidate::waitForHome()
 {
     QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
@@ -323,7 +297,7 @@ void TstHomeCandidate::takeExam(bool answerFirst)
     FrmTm *bar = Forms::peek<FrmTm>();
     QVERIFY(bar->CmdGN[8]->isVisible()); // the exam's button set
     if (answerFirst)
-        answerByClicks();
+        QVERIFY(exercisefixture::answerByClicks());
     whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
         whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });
         exercisefixture::click(d->Command1);
@@ -352,7 +326,7 @@ void TstHomeCandidate::practisesAUnitAndComesBack()
     FrmTm *bar = Forms::peek<FrmTm>();
     QVERIFY(exercisefixture::click(bar->CmdGN[3]));
     QCOMPARE(app().ex.QuestionState[1] & 2, 2);
-    answerByClicks();
+    QVERIFY(exercisefixture::answerByClicks());
     endPractice();
     // Back on the units panel, unit 1 chosen again (most of it is open):
     // one question learned now.
@@ -429,7 +403,7 @@ void TstHomeCandidate::practisesBookmarkedQuestions()
     click(m_page->ClickBotn[22]);
     waitForBar();
     QCOMPARE(app().ex.ExerciseMode, 10);
-    answerByClicks();
+    QVERIFY(exercisefixture::answerByClicks());
     endPractice();
     // Back on the bookmarks panel: the practised question is reviewed.
     QVERIFY(m_page->PicBiaoZhi->isVisible());
@@ -453,7 +427,7 @@ void TstHomeCandidate::reviewsWrongQuestions()
         QTRY_VERIFY(exercisefixture::settled());
     }
     QCOMPARE(app().ex.QuestionCode[app().ex.CurQuestion], 8);
-    answerByClicks();
+    QVERIFY(exercisefixture::answerByClicks());
     endPractice();
     QVERIFY(m_page->PicCuoTi->isVisible());
     QCOMPARE(m_page->LblCuoTiYI->text(), QString("1"));

@@ -91,6 +91,8 @@ private slots:
     void newRandomPaperThatCannotBeSavedIsNotStarted_data();
     void newRandomPaperThatCannotBeSavedIsNotStarted();
     void deleteRandomPaper();
+    void savedPapersMovedBehindThePage_data();
+    void savedPapersMovedBehindThePage();
     void savedPapersBeyondTheSlotsAreNotListed();
     void reviewPaperWrongQuestions();
     void bookmarkPractice_data();
@@ -1140,6 +1142,87 @@ void TstHomePage::deleteRandomPaper()
     page->LblShiJuanDel_Click(3);
     QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
     QCOMPARE(m_fx.lines(m_fx.recordPath("288891")), (QStringList{"P0", "P2", "P3", "P4", ""}));
+}
+
+void TstHomePage::savedPapersMovedBehindThePage_data()
+{
+    QTest::addColumn<bool>("deletes");       // deletes the page's slot 21; else a new paper
+    QTest::addColumn<QStringList>("listed"); // the saved papers the page lists
+    QTest::addColumn<QStringList>("behind"); // the saved papers when the command runs
+    QTest::addColumn<QStringList>("after");  // the saved papers after it, slot 20 first
+    QTest::addRow("new paper: X and the listed papers move on")
+        << false << QStringList{"P0", "P1", "P2"} << QStringList{"PX", "P0", "P1", "P2"}
+        << QStringList{"new", "PX", "P0", "P1", "P2"};
+    QTest::addRow("deleting paper 1, moved on by X")
+        << true << QStringList{"P0", "P1", "P2"} << QStringList{"PX", "P0", "P1", "P2"}
+        << QStringList{"PX", "P0", "P2"};
+    QTest::addRow("deleting paper 1, deleted already")
+        << true << QStringList{"P0", "P1"} << QStringList{"P0"} << QStringList{"P0"};
+}
+
+// A change of records that waited may land behind the page (the first
+// change that reads the records finishes it), moving the saved papers. A new
+// paper moves every saved paper on with its latest exam and result, and a
+// deletion takes the paper the page listed, wherever it stands now; one
+// deleted already leaves the records as they are.
+void TstHomePage::savedPapersMovedBehindThePage()
+{
+    QFETCH(bool, deletes);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, behind);
+    QFETCH(QStringList, after);
+    // Each saved paper with its latest exam ("W" + paper) and its result's
+    // time ("t" + paper) in its slot.
+    const auto save = [this](const QStringList &papers) {
+        QVERIFY(m_fx.setLines(m_fx.recordPath("288891"), papers));
+        QStringList results;
+        for (int s = 0; s < 30; ++s)
+            results << (s >= 20 && s - 20 < papers.size() ? "t" + papers[s - 20]
+                                                          : QString("t%1").arg(s))
+                    << QString::number(s) << "E";
+        QVERIFY(m_fx.setLines(m_fx.recordPath("288892"), results));
+        for (int n = 0; n < papers.size(); ++n)
+            QVERIFY(
+                m_fx.setLines(m_fx.recordPath(QString("1824%1").arg(20 + n)), {"W" + papers[n]}));
+    };
+    save(listed);
+    FrmFengmian *page = openHome();
+    save(behind);
+    const auto savedRecords = [this] {
+        QStringList names = {"288891", "288892"};
+        for (int slot = 20; slot < 30; ++slot)
+            names << QString("1824%1").arg(slot);
+        QMap<QString, QStringList> files;
+        for (const QString &name : names)
+            files[name] = m_fx.lines(m_fx.recordPath(name));
+        return files;
+    };
+    const auto before = savedRecords();
+    if (deletes) {
+        answerBox(true);
+        page->LblShiJuanDel_Click(21);
+        QCOMPARE(page->RandomPaperCount, after.size());
+    } else {
+        page->ClickBotn_Click(30);
+        page->ClickBotn_Click(21);
+        QCOMPARE(m_started.size(), 1);
+    }
+    const QStringList papers = m_fx.lines(m_fx.recordPath("288891"));
+    const QStringList results = m_fx.lines(m_fx.recordPath("288892"));
+    for (int n = 0; n < after.size(); ++n) {
+        if (after[n] == QLatin1String("new")) {
+            QCOMPARE(papers[n].size(), 160);
+            QCOMPARE(m_fx.lines(m_fx.recordPath(QString("1824%1").arg(20 + n))), QStringList{""});
+            continue;
+        }
+        QCOMPARE(papers.value(n), after[n]);
+        QCOMPARE(m_fx.lines(m_fx.recordPath(QString("1824%1").arg(20 + n))),
+                 QStringList{"W" + after[n]});
+        QCOMPARE(results.value(3 * (20 + n)), "t" + after[n]);
+    }
+    QCOMPARE(papers.value(after.size()).trimmed(), QString());
+    if (behind == after)
+        QCOMPARE(savedRecords(), before);
 }
 
 void TstHomePage::savedPapersBeyondTheSlotsAreNotListed()

@@ -55,7 +55,11 @@ QByteArray readFile(const QString &dir, const QString &name)
 }
 
 // A set of questions given as "code:state" pairs, e.g. "0102:3 0305:1".
-std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions)
+// With openedOn, the exercise opened on the records of that folder, as the
+// home page opens one (bookmarked questions marked, none completed), and
+// the candidate left each question in its state.
+std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions,
+                                       const QString &openedOn = QString())
 {
     auto ex = std::make_unique<ExerciseState>();
     ex->ExerciseMode = mode;
@@ -63,9 +67,13 @@ std::unique_ptr<ExerciseState> makeSet(int mode, const QString &questions)
     for (const QString &q : questions.split(u' ', Qt::SkipEmptyParts)) {
         ++i;
         ex->QuestionCode[i] = q.section(u':', 0, 0).toInt();
-        ex->QuestionState[i] = q.section(u':', 1, 1).toInt();
     }
     ex->QuestionCount = i;
+    if (!openedOn.isEmpty())
+        records::markBookmarked(openedOn, *ex);
+    i = 0;
+    for (const QString &q : questions.split(u' ', Qt::SkipEmptyParts))
+        ex->QuestionState[++i] = q.section(u':', 1, 1).toInt();
     return ex;
 }
 
@@ -88,6 +96,24 @@ QByteArray resultsFile(const QMap<int, QByteArray> &overrides, int slotCount = 3
     }
     lines.append(QByteArray());
     return crlf(lines);
+}
+
+// A set of questions given as "code:opened>now" entries, e.g. "0102:2>3":
+// each question's state as the exercise opened and as it ends.
+std::unique_ptr<ExerciseState> openedSet(int mode, const QString &questions)
+{
+    auto ex = std::make_unique<ExerciseState>();
+    ex->ExerciseMode = mode;
+    int i = 0;
+    for (const QString &q : questions.split(u' ', Qt::SkipEmptyParts)) {
+        ++i;
+        const QString states = q.section(u':', 1, 1);
+        ex->QuestionCode[i] = q.section(u':', 0, 0).toInt();
+        ex->OpenedState[i] = states.section(u'>', 0, 0).toInt();
+        ex->QuestionState[i] = states.section(u'>', 1, 1).toInt();
+    }
+    ex->QuestionCount = i;
+    return ex;
 }
 
 // A paper line of 40 codes: unit 1, items 1..40 (0101..0140).
@@ -114,6 +140,8 @@ private slots:
     void examRecords();
     void examResultLinesBeyondTheFile();
     void flagsFollowOnlyAWrittenList();
+    void writersApplyWhatChangedToTheFilesAsTheyStand_data();
+    void writersApplyWhatChangedToTheFilesAsTheyStand();
     void startIntents_data();
     void startIntents();
     void unfinishedIntentKeepsItsNewFiles();
@@ -328,7 +356,7 @@ void TstRecords::endOfExercise()
 
     QTemporaryDir dir;
     writeFiles(dir.path(), before);
-    auto ex = makeSet(mode, set);
+    auto ex = makeSet(mode, set, dir.path());
     ex->PaperNo = mode == 20 ? unit : 19 - mode;
     ex->SetIndex = unit;
     bool wasAsked = false;
@@ -492,6 +520,117 @@ void TstRecords::flagsFollowOnlyAWrittenList()
     for (const QString &shown : std::as_const(m_prompt.questions))
         QVERIFY2(shown.contains(QDir::toNativeSeparators(dir.filePath("288862.mxy"))),
                  qPrintable(shown));
+}
+
+void TstRecords::writersApplyWhatChangedToTheFilesAsTheyStand_data()
+{
+    QTest::addColumn<bool>("exam"); // the score report; otherwise the end of the exercise
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("unit");      // PaperNo for 20, SetIndex otherwise
+    QTest::addColumn<QString>("paper"); // the saved random paper it opened on
+    QTest::addColumn<QString>("set");   // code:opened>now of questions 1, 2, ...
+    QTest::addColumn<Files>("now");     // the files as a change that waited left them
+    QTest::addColumn<Files>("after");
+    QTest::addColumn<bool>("toldGone"); // the candidate is told the paper is saved no more
+
+    // ---- bookmarks ------------------------------------------------------------
+    QTest::newRow("bookmark added while the exercise ran stays")
+        << false << 20 << 0 << QString() << "0001:0>1 0002:0>0"
+        << Files{{"288862", line("0002")}, {"288872", line("T")}}
+        << Files{{"288862", line("0002")}, {"288872", line("T")}} << false;
+    QTest::newRow("bookmark removed while the exercise ran stays removed")
+        << false << 20 << 0 << QString() << "0001:2>3"
+        << Files{{"288862", line("0303")}, {"288872", line("F")}}
+        << Files{{"288862", line("0303")}, {"288872", line("F")}} << false;
+    QTest::newRow("the candidate's marks land on the list as it stands")
+        << false << 20 << 0 << QString() << "0001:0>2 0002:2>0 0003:2>2"
+        << Files{{"288862", line("000200030404")}, {"288872", line("TTF")}}
+        << Files{{"288862", line("000304040001")}, {"288872", line("TFF")}} << false;
+    // The rules append the code and take it out again.
+    QTest::newRow("a code twice in the set, marked once, is not added")
+        << false << 0 << 1 << QString() << "0104:0>2 0104:0>0" << Files{}
+        << Files{{"288862", line("")}, {"288872", line("")}} << false;
+    QTest::newRow("a code twice in the set, marked once, is neither added nor taken out")
+        << false << 0 << 1 << QString() << "0104:0>2 0104:0>0"
+        << Files{{"288862", line("0104")}, {"288872", line("T")}}
+        << Files{{"288862", line("0104")}, {"288872", line("T")}} << false;
+    QTest::newRow("exam: bookmark removed while the exam ran stays removed")
+        << true << 0 << 1 << QString() << "0101:2>3"
+        << Files{{"288862", line("")}, {"288872", line("")}}
+        << Files{{"288862", line("")}, {"288872", line("")}} << false;
+
+    // ---- progress and review flags ------------------------------------------
+    QTest::newRow("a progress flag set while the practice ran stays")
+        << false << 20 << 1 << QString() << "0101:0>5 0102:0>1 0103:4>5"
+        << Files{{"288893", crlf({"TT", "FTT", ""})}} << Files{{"288893", crlf({"TT", "TTT", ""})}}
+        << false;
+    QTest::newRow("a wrong question reviewed before keeps the flag the list holds now")
+        << false << 12 << 0 << QString() << "0102:4>5 0305:0>5"
+        << Files{{"288863", line("01020305")}, {"288873", line("FF")}}
+        << Files{{"288863", line("01020305")}, {"288873", line("FT")}} << false;
+
+    // ---- a saved random paper moved or gone ---------------------------------
+    // Papers A and B were saved (slots 20, 21); a paper C saved since moved
+    // them to 21 and 22 with their latest exams.
+    const QString a = "0201020202030204";
+    const QString b = "0101010201030104";
+    const QByteArray moved = crlf({"0301030203030304", a.toLatin1(), b.toLatin1()});
+    QTest::newRow("paper review: the latest exam of the paper where it stands now")
+        << false << 2 << 21 << b << "0102:0>5 0103:0>1"
+        << Files{{"288891", moved}, {"182421", line("0201")}, {"182422", line("01020103")}}
+        << Files{{"182421", line("0201")}, {"182422", line("0103")}} << false;
+    QTest::newRow("paper review: a paper saved no more keeps every file")
+        << false << 2 << 21 << b << "0102:0>5 0103:0>1"
+        << Files{{"288891", crlf({a.toLatin1()})},
+                 {"182420", line("0201")},
+                 {"182421", line("01020103")}}
+        << Files{{"182420", line("0201")}, {"182421", line("01020103")}} << true;
+    QTest::newRow("exam: the result and latest exam of the paper where it stands now")
+        << true << 8 << 21 << b << "0101:0>5 0102:0>1 0103:0>1"
+        << Files{{"288891", moved}, {"182421", line("0201")}}
+        << Files{{"182421", line("0201")},
+                 {"182422", line("01020103")},
+                 {"288892", resultsFile({{67, "2024-03-05 09:07:02"}, {68, "2.5"}})}}
+        << false;
+    QTest::newRow("exam: a paper saved no more gets no result, its questions still recorded")
+        << true << 8 << 21 << b << "0101:0>5 0102:0>3 0103:0>1"
+        << Files{{"288891", crlf({a.toLatin1()})}, {"182421", line("0909")}}
+        << Files{{"182421", line("0909")},     {"182420", Missing},    {"288892", Missing},
+                 {"288863", line("01020103")}, {"288873", line("FF")}, {"288862", line("0102")}}
+        << true;
+}
+
+// An exercise opened on the records, and a change that waited landed while
+// it ran: its writers apply what the exercise changed (the marks, the
+// questions completed, the exam of its paper) to the files as they stand.
+void TstRecords::writersApplyWhatChangedToTheFilesAsTheyStand()
+{
+    QFETCH(bool, exam);
+    QFETCH(int, mode);
+    QFETCH(int, unit);
+    QFETCH(QString, paper);
+    QFETCH(QString, set);
+    QFETCH(Files, now);
+    QFETCH(Files, after);
+    QFETCH(bool, toldGone);
+
+    QTemporaryDir dir;
+    writeFiles(dir.path(), now);
+    auto ex = openedSet(mode, set);
+    ex->PaperNo = mode == 20 ? unit : 19 - mode;
+    ex->SetIndex = unit;
+    ex->SavedPaper = paper;
+    if (exam)
+        records::writeExamRecords(dir.path(), *ex, true, "2024-03-05 09:07:02",
+                                  "2024-03-05 10:00:00");
+    else
+        records::writeEndOfExercise(dir.path(), *ex, 2, [] { return true; });
+    for (auto it = after.begin(); it != after.end(); ++it)
+        QCOMPARE(readFile(dir.path(), it.key()), it.value());
+    const QString gone = QStringLiteral("这套随机试卷已不在保存的随机试卷中");
+    QCOMPARE(m_prompt.questions.size(), toldGone ? 1 : 0);
+    if (toldGone)
+        QVERIFY2(m_prompt.questions[0].contains(gone), qPrintable(m_prompt.questions[0]));
 }
 
 namespace {

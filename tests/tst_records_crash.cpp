@@ -48,14 +48,18 @@ void rewriteAll(const QString &dir, int parity)
     ex->QuestionCount = 200;
     ex->ExerciseMode = 20;
     ex->PaperNo = 2;
-    for (int i = 1; i <= 200; ++i) {
+    for (int i = 1; i <= 200; ++i)
         ex->QuestionCode[i] = 200 + (i - 1) % 40 + 100 * ((i - 1) / 40);
-        // question 1 always completed, so the progress line is written
-        ex->QuestionState[i] = parity ? 7 : (i == 1 ? 5 : 1);
-    }
+    // Opened on the records as they stand: the marks go or come back.
+    records::markBookmarked(dir, *ex);
+    for (int i = 1; i <= 200; ++i)
+        ex->QuestionState[i] = parity ? 7 : 1;
     records::addBookmarks(dir, *ex);
     records::dropBookmarks(dir, *ex);
-    records::writeProgress(dir, *ex, 25);
+    // An exercise's end only ever adds learned questions to the progress:
+    // its two contents are written whole here.
+    records::writeLine(records::progressPath(dir),
+                       parity ? QString(200, u'T') : u'T' + QString(199, u'F'));
     records::recordResult(dir, 4, true,
                           parity ? QStringLiteral("2024-01-02 03:04:05")
                                  : QStringLiteral("2023-11-12 13:14:15"),
@@ -104,6 +108,21 @@ pid_t startRewriteLoop(const QString &dir, int *pipeOut)
     return pid;
 }
 
+// A paper of the data folder's list: 40 codes of three units.
+QString fixedPaper()
+{
+    QString paper;
+    for (int k = 1; k <= 40; ++k)
+        paper += records::codeText(100 * (k % 3) + k);
+    return paper;
+}
+
+// Saved random paper i of the old records.
+QString savedPaper(int i)
+{
+    return fixedPaper().replace(0, 4, records::codeText(200 + i));
+}
+
 // The old records a change starts from, in two variants (a candidate with
 // some history and one with more), and the data folder's paper list.
 void writeOldRecords(const QString &dir, int variant)
@@ -112,9 +131,7 @@ void writeOldRecords(const QString &dir, int variant)
     const auto put = [&dir](const QString &name, const QStringList &lines) {
         gbk::writeLines(dir + u'/' + name + QStringLiteral(".mxy"), lines);
     };
-    QString paper;
-    for (int k = 1; k <= 40; ++k)
-        paper += records::codeText(100 * (k % 3) + k);
+    const QString paper = fixedPaper();
     put(QStringLiteral("data/288891"), {"0103", "404040", paper, paper, paper, paper});
     put(QStringLiteral("288862"), {variant ? "000100020103" : "00010002"});
     put(QStringLiteral("288872"), {variant ? "TFF" : "FF"});
@@ -130,7 +147,7 @@ void writeOldRecords(const QString &dir, int variant)
     const int papers = variant ? 10 : 3;
     QStringList saved;
     for (int i = 0; i < papers; ++i)
-        saved.append(QString(paper).replace(0, 4, records::codeText(200 + i)));
+        saved.append(savedPaper(i));
     saved.append(QString());
     put(QStringLiteral("288891"), saved);
     for (int i = 0; i < papers; ++i)
@@ -147,38 +164,38 @@ QStringList changeNames()
     return {"practice", "review", "paperReview", "exam", "clear", "newPaper", "deletePaper"};
 }
 
+// An exercise on the given codes opened on the records of dir as the home
+// page opens one (bookmarked questions marked), then left by the candidate
+// in the given states.
+std::unique_ptr<ExerciseState> exercise(const QString &dir, int mode, const QList<int> &codes,
+                                        const QList<int> &states)
+{
+    auto ex = std::make_unique<ExerciseState>();
+    ex->ExerciseMode = mode;
+    ex->QuestionCount = int(codes.size());
+    for (int i = 1; i <= ex->QuestionCount; ++i)
+        ex->QuestionCode[i] = codes[i - 1];
+    records::markBookmarked(dir, *ex);
+    for (int i = 1; i <= ex->QuestionCount; ++i)
+        ex->QuestionState[i] = states[i - 1];
+    return ex;
+}
+
 void runChange(const QString &name, const QString &dir, int variant)
 {
     auto ex = std::make_unique<ExerciseState>();
-    const int papers = variant ? 10 : 3;
     if (name == u"practice") {
-        ex->ExerciseMode = 20;
+        ex = exercise(dir, 20, {1, 2, 3, 4, 5, 6, 7}, {1, 1, 5, 1, 3, 1, 1});
         ex->PaperNo = 0;
-        ex->QuestionCount = 7;
-        for (int i = 1; i <= 7; ++i) {
-            ex->QuestionCode[i] = i;
-            ex->QuestionState[i] = i == 3 ? 5 : (i == 5 ? 3 : 1);
-        }
         records::writeEndOfExercise(dir, *ex, 3, [] { return true; });
     } else if (name == u"review") {
         // The bookmarks not yet reviewed: the first completed, the second
         // unmarked.
-        ex->ExerciseMode = 10;
-        ex->QuestionCount = 2;
-        ex->QuestionCode[1] = variant ? 2 : 1;
-        ex->QuestionCode[2] = variant ? 103 : 2;
-        ex->QuestionState[1] = 7;
-        ex->QuestionState[2] = 1;
+        ex = exercise(dir, 10, {variant ? 2 : 1, variant ? 103 : 2}, {7, 1});
         records::writeEndOfExercise(dir, *ex, 3, [] { return true; });
     } else if (name == u"paperReview") {
-        ex->ExerciseMode = 2;
+        ex = exercise(dir, 2, {1, 2, 101, 102}, {0, 5, 0, 2});
         ex->SetIndex = 3;
-        ex->QuestionCount = 4;
-        const int codes[] = {1, 2, 101, 102};
-        for (int i = 1; i <= 4; ++i) {
-            ex->QuestionCode[i] = codes[i - 1];
-            ex->QuestionState[i] = i == 2 ? 5 : (i == 4 ? 2 : 0);
-        }
         records::writeEndOfExercise(dir, *ex, 3, [] { return true; });
     } else if (name == u"exam") {
         ex->ExerciseMode = 0;
@@ -196,10 +213,10 @@ void runChange(const QString &name, const QString &dir, int variant)
         if (name == u"clear") {
             homerecords::stageClear(change, dir, true, variant ? 1 : 3);
         } else if (name == u"newPaper") {
-            homerecords::stageNewPaper(change, dir, QString(160, u'7'), papers,
+            homerecords::stageNewPaper(change, dir, QString(160, u'7'),
                                        QStringLiteral("2024-05-06 09:00:00"));
         } else if (name == u"deletePaper") {
-            homerecords::stageDeletePaper(change, dir, 21, papers);
+            homerecords::stageDeletePaper(change, dir, 21, savedPaper(1));
         }
         change.commit();
     }

@@ -7,19 +7,30 @@
 // nothing the change still needs is deleted and the notice says what is
 // true of the files; after the second every file is old, or every file is
 // new once the change was recorded.
+//
+// A change of records may also wait while the candidate practises: the
+// first change that reads the record folder finishes it, which is the
+// exercise's end once the obstacle goes. What it recorded stays beside what
+// the candidate did in the exercise.
 #include "common/appstate.h"
+#include "common/forms.h"
 #include "common/gbk.h"
 #include "common/safefile.h"
+#include "common/vemobutton.h"
+#include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
+#include "home/frmfengmian.h"
 #include "home/frmstart.h"
 #include "home/updatecheck.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
 
+#include "exercisefixture.h"
 #include "fileflags.h"
 #include "killsteps.h"
 #include "ordinaryuser.h"
+#include "programsession.h"
 #include "updatefixture.h"
 
 #include <QApplication>
@@ -142,17 +153,25 @@ QMap<QString, QByteArray> bankOf(const Install &inst)
 }
 
 // The renames an intent names: (new file, target), relative to the program
-// folder.
-QList<QPair<QString, QString>> renamesOf(const Install &inst, const QString &folder)
+// folder prog.
+QList<QPair<QString, QString>> renamesOf(const QString &prog, const QString &folder)
 {
     QList<QPair<QString, QString>> renames;
-    const QList<QByteArray> lines = inst.read(folder + safefile::intentName()).split('\n');
+    QFile intent(prog + u'/' + folder + safefile::intentName());
+    if (!intent.open(QIODevice::ReadOnly))
+        return renames;
+    const QList<QByteArray> lines = intent.readAll().split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> f = line.split('\t');
         if (f.size() >= 3 && f[0] == "R")
             renames.append({folder + QString::fromUtf8(f[1]), folder + QString::fromUtf8(f[2])});
     }
     return renames;
+}
+
+QList<QPair<QString, QString>> renamesOf(const Install &inst, const QString &folder)
+{
+    return renamesOf(inst.prog, folder);
 }
 
 // The first step after which the change's intent is on disk: every kill
@@ -221,11 +240,206 @@ enum class AtTarget {
     LinkToCopy,    // a symbolic link to a copy of what it wrote
 };
 
+// ---- a change of records waiting while the candidate practises ------------
+
+// A change of records of an earlier run, about the first unit of the sample
+// bank (codes 0001, 0002, ...).
+enum class Waiting {
+    Bookmark,     // question 3 bookmarked
+    UnitPractice, // the end of a practice of the unit: question 3 learned, 2 bookmarked
+    ExamReport,   // the report of paper 1: questions 1-3 done, 4 bookmarked
+};
+
+// The record files an exercise and the home page may write.
+const QStringList RecordNames = {QStringLiteral("288862"), QStringLiteral("288872"),
+                                 QStringLiteral("288863"), QStringLiteral("288873"),
+                                 QStringLiteral("288893"), QStringLiteral("288892"),
+                                 QStringLiteral("182400")};
+
+QString recordPath(const QString &prog, const QString &name)
+{
+    return prog + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");
+}
+
+QMap<QString, QByteArray> recordsOf(const QString &prog)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : RecordNames) {
+        QFile f(recordPath(prog, name));
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    return files;
+}
+
+// The bank's question counts of its units, from line 2 of its paper list
+// (two digits a unit), and the codes of its first paper (line 3).
+QList<int> unitSizes(const QString &prog)
+{
+    const QStringList list =
+        gbk::readLines(prog + QStringLiteral("/tkdata/288891.mxy"), filelimits::Kind::Record);
+    QList<int> sizes;
+    for (int k = 0; k + 2 <= list.value(1).size(); k += 2)
+        sizes.append(list.value(1).mid(k, 2).toInt());
+    return sizes;
+}
+
+QList<int> firstPaper(const QString &prog)
+{
+    const QStringList list =
+        gbk::readLines(prog + QStringLiteral("/tkdata/288891.mxy"), filelimits::Kind::Record);
+    QList<int> codes;
+    for (int k = 0; k + 4 <= list.value(2).size() && codes.size() < 40; k += 4)
+        codes.append(list.value(2).mid(k, 4).toInt());
+    return codes;
+}
+
+// What the candidate recorded before the waiting change: a bookmark of
+// another unit and one of the first unit's question 5 (reviewed), a wrong
+// question, the first unit's question 7 learned (the progress file laid out
+// as the home page writes it), and no exam yet (the results as the home
+// page creates them).
+void writeRecordsBefore(const QString &prog, const QList<int> &units)
+{
+    const auto put = [&prog](const QString &name, const QStringList &lines) {
+        QVERIFY(gbk::writeLines(recordPath(prog, name), lines));
+    };
+    put(QStringLiteral("288862"), {QStringLiteral("03030005")});
+    put(QStringLiteral("288872"), {QStringLiteral("TF")});
+    put(QStringLiteral("288863"), {QStringLiteral("0201")});
+    put(QStringLiteral("288873"), {QStringLiteral("T")});
+    QStringList progress;
+    for (int size : units)
+        progress.append(QString(size, u'F'));
+    progress[0][6] = u'T';
+    while (progress.size() < 25)
+        progress.append(QString());
+    progress.append(QString());
+    put(QStringLiteral("288893"), progress);
+    QStringList results;
+    for (int slot = 0; slot < 30; ++slot)
+        results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
+    put(QStringLiteral("288892"), results);
+}
+
+// The waiting change, made as the earlier run made it: its exercise opened
+// on the records (learned questions completed, bookmarked ones marked), and
+// the candidate then did what the change records.
+void makeWaitingChange(Waiting kind, const QString &prog, const QList<int> &paper)
+{
+    const QString dir = prog + QStringLiteral("/ksdata");
+    auto ex = std::make_unique<ExerciseState>();
+    const auto open = [&ex, &dir](const QList<int> &codes) {
+        ex->QuestionCount = int(codes.size());
+        for (int i = 1; i <= ex->QuestionCount; ++i)
+            ex->QuestionCode[i] = codes[i - 1];
+        records::markBookmarked(dir, *ex);
+    };
+    switch (kind) {
+    case Waiting::Bookmark:
+        open({3});
+        ex->QuestionState[1] += 2;
+        records::addBookmarks(dir, *ex);
+        break;
+    case Waiting::UnitPractice: {
+        ex->ExerciseMode = 20;
+        ex->PaperNo = 0;
+        ex->QuestionState[7] = 4;
+        open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        ex->QuestionState[3] += 4;
+        ex->QuestionState[2] += 2;
+        records::writeEndOfExercise(dir, *ex, 4, [] { return false; });
+        break;
+    }
+    case Waiting::ExamReport:
+        ex->ExerciseMode = 0;
+        ex->PaperNo = 0;
+        ex->SetIndex = 0;
+        open(paper);
+        for (int i = 1; i <= 3; ++i)
+            ex->QuestionState[i] += 4;
+        ex->QuestionState[4] += 2;
+        records::writeExamRecords(dir, *ex, true, QStringLiteral("2024-05-06 07:08:09"),
+                                  QStringLiteral("2024-05-06 08:00:00"));
+        break;
+    }
+}
+
+// The records after the candidate, in the first unit's practice, marked
+// question 1, answered it and unmarked question 5 (bookmarked before): by
+// the rules, 0005 leaves the bookmarks with its flag, 0001 joins them as
+// not reviewed, and question 1 is learned.
+QMap<QString, QByteArray> withTheCandidatesPractice(QMap<QString, QByteArray> files)
+{
+    const QStringList list = gbk::splitLines(gbk::decode(files.value(QStringLiteral("288862"))));
+    const QStringList flags = gbk::splitLines(gbk::decode(files.value(QStringLiteral("288872"))));
+    QString codes;
+    QString kept;
+    for (int n = 0; 4 * n + 4 <= list.value(0).size(); ++n) {
+        const QString code = list.value(0).mid(4 * n, 4);
+        if (code != QLatin1String("0005")) {
+            codes += code;
+            kept += flags.value(0).mid(n, 1);
+        }
+    }
+    files[QStringLiteral("288862")] = gbk::encode(codes + QStringLiteral("0001\r\n"));
+    files[QStringLiteral("288872")] = gbk::encode(kept + QStringLiteral("F\r\n"));
+    QStringList progress = gbk::splitLines(gbk::decode(files.value(QStringLiteral("288893"))));
+    progress[0][0] = u'T';
+    files[QStringLiteral("288893")] = gbk::encode(progress.join(QStringLiteral("\r\n")));
+    return files;
+}
+
+// The rename of a waiting change of records that an obstacle is put before:
+// the last whose target is there (a new file cannot be marked before it
+// is), as long as it is still to be done; empty when there is none.
+QPair<QString, QString> renameToBlock(const QString &prog)
+{
+    QPair<QString, QString> last;
+    for (const auto &r : renamesOf(prog, QStringLiteral("ksdata/")))
+        if (QFile::exists(prog + u'/' + r.second))
+            last = r;
+    if (last.first.isEmpty() || !QFile::exists(prog + u'/' + last.first))
+        return {};
+    return last;
+}
+
+// The progress file's unit lines: the home page lays the rest of the file
+// out anew whenever it is built.
+QStringList unitLines(const QByteArray &progress, int units)
+{
+    return gbk::splitLines(gbk::decode(progress)).mid(0, units);
+}
+
+// The first unit's practice, as the candidate opens it on the home page:
+// the units tile, which chooses the first unit (most of it not learned),
+// then the start button. The bar has loaded question 1.
+void openFirstUnitPractice(FrmFengmian *page)
+{
+    QVERIFY(exercisefixture::click(page->ClickBotn[4]));
+    QCOMPARE(page->CurUnit, 0);
+    QVERIFY(exercisefixture::click(page->ClickBotn[20]));
+    QTRY_VERIFY(!Forms::loaded<FrmFengmian>());
+    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY(exercisefixture::settled() && !Forms::peek<FrmTm>()->TimKsModel.isEnabled());
+    QCOMPARE(app().ex.ExerciseMode, 20);
+}
+
+// Ends the practice with the bar's end button and waits for the home page.
+void endPractice()
+{
+    FrmTm *bar = Forms::peek<FrmTm>();
+    QVERIFY(bar);
+    QVERIFY(exercisefixture::click(bar->CmdGN[5]));
+    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(AtTarget)
+Q_DECLARE_METATYPE(Waiting)
 
 class TstWaitingChange : public QObject
 {
@@ -239,6 +453,8 @@ private slots:
     void changeReadBeforeAnotherLandsIsRefused();
     void lostNewFileIsNotTakenForRenamed_data();
     void lostNewFileIsNotTakenForRenamed();
+    void exerciseEndKeepsWhatAWaitingChangeRecorded_data();
+    void exerciseEndKeepsWhatAWaitingChangeRecorded();
 
 private:
     platform::FakePrompt m_prompt;
@@ -533,6 +749,144 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
                  qPrintable(atStep + told));
     }
     QVERIFY(lost > 0);
+}
+
+void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded_data()
+{
+    QTest::addColumn<Waiting>("waiting");
+    QTest::addColumn<bool>("practised"); // the candidate did something in the exercise
+    const QList<QPair<const char *, Waiting>> kinds = {
+        {"bookmark", Waiting::Bookmark},
+        {"unit practice", Waiting::UnitPractice},
+        {"exam report", Waiting::ExamReport},
+    };
+    for (const auto &k : kinds) {
+        QTest::addRow("%s, nothing done", k.first) << k.second << false;
+        QTest::addRow("%s, marked, answered, unmarked", k.first) << k.second << true;
+    }
+}
+
+// A change of records of an earlier run waits: its last file is marked
+// immutable, so the start cannot finish it and says so. The mark goes while
+// the home page shows; the candidate practises the first unit and ends the
+// practice. Its end finishes the waiting change, and what that recorded
+// stays beside what the candidate did: every bookmark, wrong question and
+// progress flag. The next start finds nothing waiting and the same records.
+void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded()
+{
+    QFETCH(Waiting, waiting);
+    QFETCH(bool, practised);
+    exercisefixture::quietRaiseNotices();
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+
+    // The bank, and the records before and after the change, its steps
+    // counted. The steps at which a kill leaves it waiting are found on
+    // record folders alone.
+    QTemporaryDir model;
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(model.path(), &error), qPrintable(error));
+    const QList<int> units = unitSizes(model.path());
+    const QList<int> paper = firstPaper(model.path());
+    QVERIFY(units.size() >= 2 && units[0] >= 7 && paper.size() == 40);
+    writeRecordsBefore(model.path(), units);
+    const int steps =
+        killsteps::countSteps([&] { makeWaitingChange(waiting, model.path(), paper); });
+    const auto recorded = recordsOf(model.path());
+    QList<int> waitingAt;
+    for (int k = 1; k <= steps; ++k) {
+        QTemporaryDir probe;
+        QVERIFY(QDir(probe.path()).mkpath(QStringLiteral("ksdata")));
+        writeRecordsBefore(probe.path(), units);
+        QVERIFY(killsteps::killedAt(k, [&] { makeWaitingChange(waiting, probe.path(), paper); }));
+        if (!renameToBlock(probe.path()).first.isEmpty())
+            waitingAt.append(k);
+    }
+    QVERIFY(!waitingAt.isEmpty());
+    // Killed as soon as the change is recorded, and as late as an obstacle
+    // can still keep the start from finishing it.
+    const QList<int> kills = {waitingAt.first(), waitingAt.last()};
+    qInfo("killed at steps %d and %d of %d", kills[0], kills[1], steps);
+    const auto expected = practised ? withTheCandidatesPractice(recorded) : recorded;
+
+    for (int k : kills) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        QTemporaryDir root;
+        const QString prog = root.path();
+        QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
+        writeRecordsBefore(prog, units);
+        QVERIFY(killsteps::killedAt(k, [&] { makeWaitingChange(waiting, prog, paper); }));
+        const QString blocked = prog + u'/' + renameToBlock(prog).second;
+        QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
+        if (!fileflags::set(blocked, fileflags::Flag::Immutable))
+            QSKIP("the system does not let this test mark files");
+        const auto unmark = qScopeGuard([&root] { fileflags::clearAll(root.path()); });
+
+        // The first start cannot finish the change, and says so.
+        ProgramSession session;
+        const auto ending = qScopeGuard([&session] { session.end(); });
+        session.begin(prog);
+        FrmFengmian *page = ProgramSession::start();
+        QVERIFY2(page, qPrintable(at));
+        QCOMPARE(session.prompt.questions.size(), 1);
+        QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
+                 qPrintable(at + session.prompt.questions[0]));
+        // The mark goes while the home page shows; then the practice.
+        QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
+        openFirstUnitPractice(page);
+        if (QTest::currentTestFailed())
+            return;
+        if (practised) {
+            FrmTm *bar = Forms::peek<FrmTm>();
+            QVERIFY(exercisefixture::click(bar->CmdGN[3]));
+            QVERIFY(exercisefixture::answerByClicks());
+            for (int n = 1; n <= 4; ++n) {
+                QVERIFY(exercisefixture::click(bar->CmdGN[1]));
+                QTRY_VERIFY(exercisefixture::settled());
+            }
+            QCOMPARE(app().ex.CurQuestion, 5);
+            QVERIFY(exercisefixture::click(bar->CmdGN[11]));
+        }
+        endPractice();
+        if (QTest::currentTestFailed())
+            return;
+        // Nothing else was told, and the change is done.
+        QVERIFY2(session.prompt.questions.size() == 1,
+                 qPrintable(at + session.prompt.questions.join(u'\n')));
+        QVERIFY(!QFile::exists(prog + QStringLiteral("/ksdata/") + safefile::intentName()));
+        // Every record file as expected: those that are not are named.
+        const auto check = [&](const QString &when) {
+            const auto now = recordsOf(prog);
+            QStringList wrong;
+            for (const QString &name : RecordNames) {
+                const bool same = name == QLatin1String("288893")
+                                      ? unitLines(now[name], int(units.size())) ==
+                                            unitLines(expected[name], int(units.size()))
+                                      : now[name] == expected[name];
+                if (!same)
+                    wrong.append(name + QStringLiteral(" (") +
+                                 gbk::decode(now[name]).left(80).simplified() + u')');
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(at + when + wrong.join(QStringLiteral(", "))));
+            QVERIFY2(QDir(prog + QStringLiteral("/ksdata"))
+                         .entryList({QStringLiteral(".~examsim-*")}, QDir::Files | QDir::Hidden)
+                         .isEmpty(),
+                     qPrintable(at + when));
+        };
+        check(QStringLiteral("after the practice, "));
+        session.end();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The next start: nothing waits, nothing is told, nothing changes.
+        session.begin(prog);
+        QVERIFY2(ProgramSession::start(), qPrintable(at));
+        QVERIFY2(session.prompt.questions.isEmpty(),
+                 qPrintable(at + session.prompt.questions.join(u'\n')));
+        check(QStringLiteral("after the next start, "));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_MAIN(TstWaitingChange)

@@ -24,6 +24,11 @@ struct ExerciseState
     int UnitCount = 0;
     int MinutesLeft = 0;
     QDateTime ExamStartTime;
+    // The codes of the saved random paper (paper slots 20..29) the exercise
+    // opened on, as the home page read them. A change of records that waited
+    // may move the saved papers before the exercise's records are written:
+    // the paper is found again by its codes. Empty for any other exercise.
+    QString SavedPaper;
     int BarCloseAllowed = 1;
     bool YanShiMode = false;
 
@@ -37,6 +42,11 @@ struct ExerciseState
     // Per-question arrays, indexed 1..MaxQuestions (entry 0 unused).
     std::array<int, MaxQuestions + 1> QuestionCode{};
     std::array<int, MaxQuestions + 1> QuestionState{};  // +1 visited, +2 marked, +4 completed
+    // Each question's state as the exercise opened on the candidate's
+    // records (bookmarks marked, learned questions completed). A change of
+    // records that waited may land while the exercise runs: its end writes
+    // only what changed since, onto the files as they stand then.
+    std::array<int, MaxQuestions + 1> OpenedState{};
     std::array<int, MaxQuestions + 1> StepProgress{};
     std::array<int, MaxQuestions + 1> QuestionFirstLine{};
     std::array<QString, MaxQuestions + 1> DoneFlags{};

@@ -112,8 +112,10 @@ void FrmChengji::formLoad()
     const QString now = records::timeText(QDateTime::currentDateTime());
     const records::ExamOutcome outcome = records::writeExamRecords(
         records::folder(), ex, scored, scored ? records::timeText(ex.ExamStartTime) : now, now);
-    // The attempt is recorded: nothing scores it again.
+    // The attempt is recorded: nothing scores it again. The paper is where
+    // its records went (a saved random paper may have moved, or be gone).
     ex.ExamStartTime = QDateTime();
+    ex.SetIndex = outcome.slot;
 
     // 9. Grid of the 40 questions, four rows of ten; a paper that lost a
     // question to the bank has no button in its place.
@@ -255,12 +257,11 @@ bool FrmChengji::InitShiTi()
     ex.MinutesLeft = 50;
     // Questions still bookmarked keep their mark, so ending the review does
     // not drop their bookmarks.
-    const QString bookmarks =
-        records::searchString(records::readFirstLine(records::bookmarkPath(records::folder())));
     for (int i = 1; i <= ex.QuestionCount; ++i) {
         ex.DoneFlags[i] = QStringLiteral("F");
-        ex.QuestionState[i] = bookmarks.contains(records::codeText(ex.QuestionCode[i])) ? 2 : 0;
+        ex.QuestionState[i] = 0;
     }
+    records::markBookmarked(records::folder(), ex);
     ex.ExerciseMode = 2;
     ex.PaperNo = 17;
     Forms::unload<FrmChengji>();

@@ -20,6 +20,9 @@ namespace {
 constexpr int ResultEntries = 100;
 constexpr int ResultSlotsWritten = 31; // slots 0..30, lines 1..93
 
+const QString PaperGoneExam = QStringLiteral("本次考试的得分和未完成的题目无处记录，没有保存。");
+const QString PaperGoneReview = QStringLiteral("它的未完成题目记录没有改动。");
+
 QString inDir(const QString &dir, const QString &number)
 {
     QString d = dir;
@@ -36,6 +39,12 @@ bool marked(int state)
 bool completed(int state)
 {
     return state >= 4;
+}
+
+// Completed during the exercise: not yet when it opened.
+bool completedSinceOpening(const ExerciseState &ex, int i)
+{
+    return completed(ex.QuestionState[i]) && !completed(ex.OpenedState[i]);
 }
 
 int questionCount(const ExerciseState &ex)
@@ -112,14 +121,46 @@ bool land(Change &change)
     return landed != safefile::Landed::NotDone;
 }
 
-// Codes of the set's completed questions.
+// Codes of the questions completed during the exercise.
 QSet<QString> completedCodes(const ExerciseState &ex)
 {
     QSet<QString> codes;
     for (int i = 1; i <= questionCount(ex); ++i)
-        if (completed(ex.QuestionState[i]))
+        if (completedSinceOpening(ex, i))
             codes.insert(codeText(ex.QuestionCode[i]));
     return codes;
+}
+
+// The saved random papers' slots.
+bool isRandomSlot(int slot)
+{
+    return slot >= FirstRandomSlot && slot < FirstRandomSlot + RandomSlots;
+}
+
+// Finds the slot of the paper the exercise opened on among the saved papers
+// as they stand now (*slot -1 when it is saved no more): a change that waited
+// may have added or deleted a random paper since, moving the others. A fixed
+// paper's slot, and a slot whose paper is not known, stay as they are. False
+// when the saved papers cannot be read (named in the change's troubles).
+bool findPaperSlot(Change &change, const QString &dir, const ExerciseState &ex, int *slot)
+{
+    *slot = ex.SetIndex;
+    if (!isRandomSlot(ex.SetIndex) || ex.SavedPaper.isEmpty())
+        return true;
+    QStringList papers;
+    if (!change.readLines(randomPaperPath(dir), &papers)) {
+        *slot = -1;
+        return false;
+    }
+    *slot = savedPaperSlot(papers, ex.SavedPaper, ex.SetIndex);
+    return true;
+}
+
+void tellPaperGone(const QString &what)
+{
+    if (platform::Prompt *prompt = platform::services().prompt)
+        prompt->inform(nullptr, QStringLiteral("系统提示"),
+                       QStringLiteral("这套随机试卷已不在保存的随机试卷中：%1").arg(what));
 }
 
 } // namespace
@@ -218,6 +259,23 @@ QString storable(const QString &line)
     bool ok = true;
     const QByteArray bytes = gbk::encode(line, &ok);
     return ok ? line : gbk::decode(bytes);
+}
+
+int savedPaperSlot(const QStringList &papers, const QString &paper, int slot)
+{
+    // The saved papers end at the first empty line, as the home page lists
+    // them.
+    int listed = 0;
+    while (listed < RandomSlots && listed < papers.size() &&
+           !textrules::Trim(papers[listed]).isEmpty())
+        ++listed;
+    const auto holds = [&](int n) { return textrules::Trim(papers[n]) == paper; };
+    if (const int was = slot - FirstRandomSlot; was >= 0 && was < listed && holds(was))
+        return slot;
+    for (int n = 0; n < listed; ++n)
+        if (holds(n))
+            return FirstRandomSlot + n;
+    return -1;
 }
 
 QString scoreText(int completed)
@@ -353,11 +411,11 @@ safefile::IntentRule intentRule()
     return {allows, filelimits::Kind::Record, filelimits::Kind::RecordIntent};
 }
 
-void finishChanges(const QString &dir)
+bool finishChanges(const QString &dir)
 {
     QString why;
     if (safefile::finishChanges(datapath::resolve(dir), intentRule(), &why))
-        return;
+        return true;
     // The change stays recorded, with its new files, for a later start: no
     // record is saved until it is finished, since each would be made from
     // files it is still to replace.
@@ -367,16 +425,16 @@ void finishChanges(const QString &dir)
                                       "下次启动时会再试着完成它；在它完成之前，练习记录不能保存。"
                                       "如果每次启动都这样，请检查记录文件夹。")
                            .arg(why));
+    return false;
 }
 
 void markBookmarked(const QString &dir, ExerciseState &ex)
 {
     const QString marked = searchString(readFirstLine(bookmarkPath(dir)));
-    if (marked.isEmpty())
-        return;
     for (int n = 1; n <= questionCount(ex); ++n)
-        if (marked.contains(u'_' + codeText(ex.QuestionCode[n])))
+        if (!marked.isEmpty() && marked.contains(u'_' + codeText(ex.QuestionCode[n])))
             ex.QuestionState[n] += 2;
+    ex.OpenedState = ex.QuestionState;
 }
 
 namespace {
@@ -385,33 +443,59 @@ namespace {
 // read one of its files stages nothing, so what it would have made without
 // that file is never written.
 
-void addBookmarksTo(Change &change, const QString &dir, const ExerciseState &ex)
+// What an exercise changed of the bookmarks: the codes the rules append
+// (in question order, each once) and the codes they take out, had the list
+// stayed as the exercise opened on it. A code was bookmarked then when a
+// question of it was marked as the exercise opened (every question of a
+// bookmarked code is). The rules append the codes of marked questions the
+// list does not hold and, when they drop (drops), take out the codes of
+// questions not marked: a code some question leaves unmarked is appended
+// and taken out again, so it is not appended at all.
+struct BookmarkChange
 {
-    PairedList list;
-    if (!readPaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), &list))
-        return;
-    // The list names each code once, also when the set holds a code twice.
+    QStringList added;
+    QSet<QString> removed;
+};
+
+BookmarkChange bookmarkChange(const ExerciseState &ex, bool adds, bool drops)
+{
+    QSet<QString> openedMarked;
+    QSet<QString> unmarked;
     for (int i = 1; i <= questionCount(ex); ++i) {
         const QString code = codeText(ex.QuestionCode[i]);
-        if (marked(ex.QuestionState[i]) && !list.contains(code) && isCode(code))
-            list.append(code, u'F');
+        if (marked(ex.OpenedState[i]))
+            openedMarked.insert(code);
+        if (!marked(ex.QuestionState[i]))
+            unmarked.insert(code);
     }
-    writePaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), list);
+    BookmarkChange change;
+    for (int i = 1; adds && i <= questionCount(ex); ++i) {
+        const QString code = codeText(ex.QuestionCode[i]);
+        if (marked(ex.QuestionState[i]) && isCode(code) && !openedMarked.contains(code) &&
+            !(drops && unmarked.contains(code)) && !change.added.contains(code))
+            change.added.append(code);
+    }
+    if (drops)
+        for (const QString &code : std::as_const(unmarked))
+            if (openedMarked.contains(code))
+                change.removed.insert(code);
+    return change;
 }
 
-void dropBookmarksFrom(Change &change, const QString &dir, const ExerciseState &ex)
+// The change applied to the bookmarks as they stand: a bookmark that came
+// while the exercise ran stays, and one that went stays gone.
+void changeBookmarksIn(Change &change, const QString &dir, const BookmarkChange &what)
 {
     PairedList before;
     if (!readPaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), &before))
         return;
-    QSet<QString> unmarked;
-    for (int i = 1; i <= questionCount(ex); ++i)
-        if (!marked(ex.QuestionState[i]))
-            unmarked.insert(codeText(ex.QuestionCode[i]));
     PairedList after;
     for (qsizetype n = 0; n < before.codes.size(); ++n)
-        if (!unmarked.contains(before.codes[n]))
+        if (!what.removed.contains(before.codes[n]))
             after.append(before.codes[n], before.flags[n]);
+    for (const QString &code : what.added)
+        if (!after.contains(code))
+            after.append(code, u'F');
     writePaired(change, bookmarkPath(dir), bookmarkFlagsPath(dir), after);
 }
 
@@ -430,9 +514,11 @@ void markReviewedIn(Change &change, const QString &dir, const ExerciseState &ex)
         return;
     }
     // The set was composed from the list (all of it for 9 and 12, the
-    // codes not yet reviewed for 10 and 13, in list order). A completed
-    // question marks its own code, so the flags stay right even when the
-    // composition had to leave out a code whose question is missing.
+    // codes not yet reviewed for 10 and 13, in list order). A question
+    // completed in the exercise marks its own code, so the flags stay right
+    // even when the composition had to leave out a code whose question is
+    // missing, or when the list changed since. One completed when the
+    // exercise opened was reviewed already: its flag stays as it stands.
     PairedList list;
     if (!readPaired(change, listPath, flagsPath, &list))
         return;
@@ -461,13 +547,18 @@ void writeProgressIn(Change &change, const QString &dir, const ExerciseState &ex
     while (lines.size() <= unit)
         lines.append(QString());
     if (mode == 20) {
-        QString line;
+        // The line holds one flag per question of the set, "T" for a
+        // completed one. The exercise opened on the unit's flags, so what it
+        // changed is the questions completed since: each sets its flag on
+        // the line as it stands, and every other flag stays as it is there.
+        QString line = fitFlags(lines[unit], questionCount(ex));
         for (int i = 1; i <= questionCount(ex); ++i)
-            line += completed(ex.QuestionState[i]) ? u'T' : u'F';
+            if (completedSinceOpening(ex, i))
+                line[i - 1] = u'T';
         lines[unit] = line;
     } else {
         for (int i = 1; i <= questionCount(ex); ++i)
-            if (completed(ex.QuestionState[i]))
+            if (completedSinceOpening(ex, i))
                 lines[unit] = setT(lines[unit], ex.QuestionCode[i] % 100);
     }
     while (lines.size() < unitCount)
@@ -478,22 +569,29 @@ void writeProgressIn(Change &change, const QString &dir, const ExerciseState &ex
     change.writeLines(progressPath(dir), lines);
 }
 
-void keepUncompletedWrongIn(Change &change, const QString &dir, const ExerciseState &ex)
+// False when the paper is saved no more: no file of it is left to change.
+bool keepUncompletedWrongIn(Change &change, const QString &dir, const ExerciseState &ex)
 {
-    const QString path = paperWrongPath(dir, ex.SetIndex);
+    int slot = -1;
+    if (!findPaperSlot(change, dir, ex, &slot))
+        return true;
+    if (slot < 0 && isRandomSlot(ex.SetIndex))
+        return false;
+    const QString path = paperWrongPath(dir, slot);
     if (path.isEmpty())
-        return;
+        return true;
     // Question n of the review set is code n of this file; a completed
     // question takes its own code out.
     QString line;
     if (!change.readFirstLine(path, &line))
-        return;
+        return true;
     const QSet<QString> done = completedCodes(ex);
     QString kept;
     for (const QString &code : splitCodes(line))
         if (isCode(code) && !done.contains(code))
             kept += code;
     change.writeLine(path, kept);
+    return true;
 }
 
 void addWrongQuestionsTo(Change &change, const QString &dir, const QString &wrongLine)
@@ -572,14 +670,14 @@ void recordResultIn(Change &change, const QString &dir, int slot, bool scored,
 void addBookmarks(const QString &dir, const ExerciseState &ex)
 {
     Change change;
-    addBookmarksTo(change, dir, ex);
+    changeBookmarksIn(change, dir, bookmarkChange(ex, true, false));
     land(change);
 }
 
 void dropBookmarks(const QString &dir, const ExerciseState &ex)
 {
     Change change;
-    dropBookmarksFrom(change, dir, ex);
+    changeBookmarksIn(change, dir, bookmarkChange(ex, false, true));
     land(change);
 }
 
@@ -600,8 +698,10 @@ void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount)
 void keepUncompletedWrong(const QString &dir, const ExerciseState &ex)
 {
     Change change;
-    keepUncompletedWrongIn(change, dir, ex);
+    const bool saved = keepUncompletedWrongIn(change, dir, ex);
     land(change);
+    if (!saved)
+        tellPaperGone(PaperGoneReview);
 }
 
 ExamOutcome scoreExam(const ExerciseState &ex)
@@ -662,34 +762,47 @@ void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCou
         writeProgressIn(change, dir, ex, unitCount);
         markReviewedIn(change, dir, ex);
     }
-    if (mode < 9 || mode > 11)
-        addBookmarksTo(change, dir, ex);
-    dropBookmarksFrom(change, dir, ex);
+    changeBookmarksIn(change, dir, bookmarkChange(ex, mode < 9 || mode > 11, true));
+    bool saved = true;
     if (anyCompleted && mode == 2 && askDropCompleted && askDropCompleted())
-        keepUncompletedWrongIn(change, dir, ex);
+        saved = keepUncompletedWrongIn(change, dir, ex);
     land(change);
+    if (!saved)
+        tellPaperGone(PaperGoneReview);
 }
 
-ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
+ExamOutcome writeExamRecords(const QString &dir, ExerciseState &ex, bool scored,
                              const QString &startTime, const QString &now)
 {
     Change change;
-    addBookmarksTo(change, dir, ex);
-    const ExamOutcome outcome = scoreExam(ex);
+    changeBookmarksIn(change, dir, bookmarkChange(ex, true, false));
+    ExamOutcome outcome = scoreExam(ex);
     // The latest-exam file, the wrong list and the result time of one exam
     // land together: a results file or latest-exam file that cannot be read
-    // keeps the other from landing alone.
+    // keeps the other from landing alone. They go to the paper's slot as
+    // the saved papers stand now; a paper saved no more has none.
+    int slot = -1;
+    const bool papersRead = findPaperSlot(change, dir, ex, &slot);
     QStringList results;
     QString latest;
-    if (ex.SetIndex < 0) {
+    if (slot < 0) {
         addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
     } else if (readResultsIn(change, dir, &results) &&
-               change.readFirstLine(paperWrongPath(dir, ex.SetIndex), &latest)) {
-        change.writeLine(paperWrongPath(dir, ex.SetIndex), outcome.paperWrongLine);
+               change.readFirstLine(paperWrongPath(dir, slot), &latest)) {
+        change.writeLine(paperWrongPath(dir, slot), outcome.paperWrongLine);
         addWrongQuestionsTo(change, dir, outcome.paperWrongLine);
-        recordResultIn(change, dir, ex.SetIndex, scored, startTime, outcome.completed, now);
+        recordResultIn(change, dir, slot, scored, startTime, outcome.completed, now);
     }
-    land(change);
+    outcome.slot = slot;
+    // The marks the exam was handed in with are bookmarks now: a review of
+    // its questions goes on from there (the report takes none out, so one
+    // unmarked in the exam is still a bookmark too).
+    if (land(change))
+        for (int i = 1; i <= questionCount(ex); ++i)
+            if (marked(ex.QuestionState[i]) && !marked(ex.OpenedState[i]))
+                ex.OpenedState[i] += 2;
+    if (papersRead && slot < 0 && ex.SetIndex >= 0)
+        tellPaperGone(PaperGoneExam);
     return outcome;
 }
 

@@ -20,7 +20,17 @@ struct ExerciseState;
 //
 // A code list is one line of four-digit question codes back to back; a
 // flags line holds one "T"/"F" per code of its list, in the same order.
+//
+// An exercise reads the records as it opens and writes them at its end; a
+// change of records that waited for its finish may land in between (the
+// first change that reads the folder finishes it). So an exercise's writers
+// apply only what the exercise changed (marks added and removed, questions
+// completed, the exam of one paper) to the files as they stand.
 namespace records {
+
+// The saved random papers: paper slots 20..29.
+constexpr int FirstRandomSlot = 20;
+constexpr int RandomSlots = 10;
 
 // The record folder: the program folder + "/ksdata/".
 QString folder();
@@ -64,6 +74,12 @@ QString setT(const QString &line, int i);
 // byte decodes to) becomes "?", so one damaged line never keeps the rest of
 // a file from being written.
 QString storable(const QString &line);
+
+// The slot of the saved random paper whose codes are paper (spaces
+// trimmed), among the saved papers' lines (slot 20 first, ending at the
+// first empty line): slot when it holds them, so that of two papers alike
+// each keeps its own, else the first that does; -1 when none does.
+int savedPaperSlot(const QStringList &papers, const QString &paper, int slot);
 
 // The score of an exam, 2.5 points per completed question, as its shortest
 // decimal text ("0", "37.5", "100").
@@ -134,43 +150,54 @@ QString pendingMessage(const QString &troubleText);
 // Finishes a record change that a killed run left half done and removes the
 // temporary files of writes that were cut short, in the record folder dir.
 // Runs where the program holds the installation's lock, before the records
-// are read.
-void finishChanges(const QString &dir);
+// are read. False when a change still waits (the candidate is told): no
+// record may be written until it is finished.
+bool finishChanges(const QString &dir);
 
 // The mark an exercise starts with: every question of the set whose code
 // the bookmarks of the record folder dir hold is marked (QuestionState + 2).
+// The states are then those the exercise opens with (OpenedState): the
+// last step of opening an exercise on the records.
 void markBookmarked(const QString &dir, ExerciseState &ex);
 
 // ---- the writers of an exercise's end and of the score report ---------
 // Each takes the exercise state it reads (QuestionCount, QuestionCode,
-// QuestionState, ExerciseMode, PaperNo, SetIndex) and a record folder.
+// QuestionState, OpenedState, ExerciseMode, PaperNo, SetIndex, SavedPaper)
+// and a record folder. "Marked" and "completed" below say what changed
+// since the exercise opened: a question marked when it opened and marked
+// still adds nothing, one completed when it opened completes nothing.
 
-// Appends to the bookmarks every question of the set that carries the
-// mark bit and is not bookmarked yet (each code once, in question order),
-// then fits the bookmark flags to the list.
+// Appends to the bookmarks every question of the set that was marked
+// during the exercise and is not bookmarked (each code once, in question
+// order), then fits the bookmark flags to the list.
 void addBookmarks(const QString &dir, const ExerciseState &ex);
 
-// Removes from the bookmarks every question of the set that does not carry
-// the mark bit, each together with its flag.
+// Removes from the bookmarks every code of the set that was marked when the
+// exercise opened and of which a question is not marked now, each together
+// with its flag.
 void dropBookmarks(const QString &dir, const ExerciseState &ex);
 
 // Review flags after a bookmark or wrong-question practice (modes 9, 10,
-// 12, 13): completed questions of the set become "T". Modes 9/12 hold the
-// whole list in order (question i is code i); modes 10/13 hold the codes
-// whose flag is not "T", in order. Other modes change nothing.
+// 12, 13): questions of the set completed during it make their codes' flags
+// "T". Modes 9/12 hold the whole list in order (question i is code i);
+// modes 10/13 hold the codes whose flag is not "T", in order. Other modes
+// change nothing.
 void markReviewed(const QString &dir, const ExerciseState &ex);
 
-// Learning progress after a unit practice: mode 20 rebuilds the line of
-// unit PaperNo from the set's completion, mode 6 sets "T" at the item of
-// every completed question on the line of unit SetIndex. Writes as many
-// unit lines as the larger of unitCount and the lines the file holds (up
-// to its last non-empty line), then an empty line. Other modes change
-// nothing.
+// Learning progress after a unit practice: mode 20 makes the line of unit
+// PaperNo one flag per question of the set, "T" for each question completed
+// during the practice and the line's own flag for every other one; mode 6
+// sets "T" at the item of every question completed during it on the line
+// of unit SetIndex. Writes as many unit lines as the larger of unitCount
+// and the lines the file holds (up to its last non-empty line), then an
+// empty line. Other modes change nothing.
 void writeProgress(const QString &dir, const ExerciseState &ex, int unitCount);
 
 // Mode 2 (wrong questions of one paper), after the candidate agreed: the
-// paper's wrong-question file of slot SetIndex keeps code n only when
-// question n of the set is not completed.
+// paper's wrong-question file keeps code n only when question n of the set
+// was not completed during the review. The file is that of slot SetIndex,
+// or of the slot where the saved random paper SavedPaper stands now; a
+// random paper saved no more has none (the candidate is told).
 void keepUncompletedWrong(const QString &dir, const ExerciseState &ex);
 
 // The score of an exam: the questions of the set (at most 40; fewer when
@@ -181,6 +208,7 @@ struct ExamOutcome
     int completed = 0;
     QString paperWrongLine; // codes of the not-completed questions, in paper order
     QList<bool> done;       // entry i-1 for question i, one per question of the set
+    int slot = -1;          // the paper slot its records went to (-1: none)
 };
 ExamOutcome scoreExam(const ExerciseState &ex);
 
@@ -209,16 +237,23 @@ void recordResult(const QString &dir, int slot, bool scored, const QString &star
 // (20, 6), review flags (9, 10, 12, 13) and, for mode 2 when
 // askDropCompleted() agrees, the paper's wrong questions, all only when
 // some question of the set is completed; then the bookmarks in every mode
-// (added unless the set is itself bookmarks, 9..11; dropped always).
+// (added unless the set is itself bookmarks, 9..11; dropped always). A code
+// that the adding would append and the dropping take out again is left
+// alone.
 void writeEndOfExercise(const QString &dir, const ExerciseState &ex, int unitCount,
                         const std::function<bool()> &askDropCompleted);
 
 // The records of a submitted exam: new bookmarks, the wrong list and its
-// flags, the paper's wrong-question file of slot SetIndex and the paper's
-// result. scored false (the candidate looked at an answer) leaves the best
-// score and records the time now instead of the start time. Questions that
-// are no paper's (SetIndex below 0) write no paper's file or result.
-ExamOutcome writeExamRecords(const QString &dir, const ExerciseState &ex, bool scored,
+// flags, the paper's wrong-question file and the paper's result. scored
+// false (the candidate looked at an answer) leaves the best score and
+// records the time now instead of the start time. Questions that are no
+// paper's (SetIndex below 0) write no paper's file or result. The paper's
+// slot is SetIndex, or for a saved random paper the slot where SavedPaper
+// stands now; one saved no more gets no file or result (the candidate is
+// told). Once they are recorded, the marks of the exam are bookmarks in
+// ex.OpenedState too: a review of the exam's questions changes them from
+// there.
+ExamOutcome writeExamRecords(const QString &dir, ExerciseState &ex, bool scored,
                              const QString &startTime, const QString &now);
 
 // Time text of the results file: "yyyy-MM-dd hh:mm:ss".

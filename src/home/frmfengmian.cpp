@@ -538,7 +538,7 @@ bool FrmFengmian::FengMainCsh()
     m_errTag = QStringLiteral("fengmaincsh");
     // A record change that a killed run left half done is finished before
     // any record is read.
-    records::finishChanges(home::programDir() + QStringLiteral("/ksdata"));
+    m_recordsWaiting = !records::finishChanges(home::programDir() + QStringLiteral("/ksdata"));
     if (!buildHeader())
         return false;
     buildCounts();
@@ -632,6 +632,7 @@ void FrmFengmian::buildCounts()
     const QStringList papers =
         readRecordLines(home::recordFile(QStringLiteral("288891")), m_errTag);
     RandomPaperCount = qMin(homerecords::randomPaperCount(papers), homerecords::RandomSlots);
+    RandomPapers = papers.mid(0, RandomPaperCount);
 }
 
 void FrmFengmian::buildButtons()
@@ -719,7 +720,10 @@ void FrmFengmian::buildUnitPanel()
                     .arg(listProblem.kind, listProblem.file, listProblem.what));
     } else {
         progress = homerecords::normalizeProgress(stored, counts);
-        if (progressFound != safefile::Found::Refused) {
+        // Not while a change of records waits: its finish would find the
+        // file it replaced rewritten, and could no longer tell whether it
+        // had put its own in place.
+        if (progressFound != safefile::Found::Refused && !m_recordsWaiting) {
             QStringList out = progress;
             out.append(QString()); // the file ends with an empty line
             QString error;

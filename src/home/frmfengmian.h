@@ -98,6 +98,7 @@ public:
     int CurUnit = -1;
     int UnitFilter = 0;
     int RandomPaperCount = 0;
+    QStringList RandomPapers; // the saved random papers listed, slot 20 first
     int LastSprintSlot = 7;
     QStringList PaperResultLines; // index 0 is entry 1
     int BookmarkFilter = 0;
@@ -218,6 +219,9 @@ private:
     QStringList m_recordTroubles;
     QString m_helpPage;
     QString m_errTag = QStringLiteral("clickbotn");
+    // A change of records waits for a later start: the build writes nothing
+    // over the files it is still to replace.
+    bool m_recordsWaiting = false;
     QCursor m_hand;
     QImage m_background;
     bool m_centred = false;

@@ -396,6 +396,9 @@ void FrmFengmian::paperStart(int index)
         return;
     }
     ex.SetIndex = slot;
+    // A saved random paper is known by its codes: its records find it again
+    // should a change that waited move the saved papers.
+    ex.SavedPaper = slot >= 20 ? Trim(codes) : QString();
     ex.PaperNo = paperNo;
     ex.ExerciseMode = mode;
     ex.QuestionCount = qMin(ex.QuestionCount, homerecords::PaperCodes);
@@ -430,6 +433,7 @@ void FrmFengmian::newRandomPaper()
     }
     const int composed = ex.QuestionCount;
     ex.SetIndex = 20;
+    ex.SavedPaper = paper;
     ex.QuestionCount = qMin(composed, homerecords::PaperCodes);
     ex.ExamMode = 3;
     ex.CurQuestion = 1;
@@ -444,7 +448,7 @@ void FrmFengmian::newRandomPaper()
     // together or not at all: an exam on a paper that is not saved would
     // write its results into another paper's slot.
     records::Change change;
-    homerecords::stageNewPaper(change, records::folder(), paper, RandomPaperCount,
+    homerecords::stageNewPaper(change, records::folder(), paper,
                                QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"),
                                &PaperResultLines);
     const safefile::Landed landed =
@@ -490,6 +494,7 @@ void FrmFengmian::LblShiJuanCCC_Click(int index)
         return;
     }
     ex.SetIndex = index;
+    ex.SavedPaper = index >= 20 ? Trim(RandomPapers.value(index - 20)) : QString();
     ex.ExamMode = 2;
     ex.CurQuestion = 1;
     ex.ExerciseMode = 2;
@@ -512,11 +517,15 @@ void FrmFengmian::LblShiJuanDel_Click(int index)
         return;
     }
     // The papers, their latest-exam records and their results move up
-    // together or not at all.
+    // together or not at all. The paper is the one the page lists; a change
+    // that waited may have moved it, or deleted it already (then nothing
+    // is left to do but show the papers as they are).
     records::Change change;
-    homerecords::stageDeletePaper(change, records::folder(), index, RandomPaperCount);
-    const safefile::Landed landed =
-        change.hasTroubles() ? safefile::Landed::NotDone : change.commit();
+    const bool staged = homerecords::stageDeletePaper(change, records::folder(), index,
+                                                      RandomPapers.value(index - 20));
+    const safefile::Landed landed = change.hasTroubles() ? safefile::Landed::NotDone
+                                    : staged             ? change.commit()
+                                                         : safefile::Landed::Done;
     if (landed != safefile::Landed::Done) {
         // The papers stay as they were: so do their records (or the next
         // start completes both).

@@ -269,12 +269,13 @@ QStringList resultsAfterDelete(const QStringList &entries, int slot, int count)
 }
 
 void stageNewPaper(records::Change &change, const QString &dir, const QString &paper,
-                   int randomCount, const QString &time, QStringList *results)
+                   const QString &time, QStringList *results)
 {
     QStringList papers;
     QStringList resultLines;
     change.readLines(records::randomPaperPath(dir), &papers);
     change.readLines(records::resultsPath(dir), &resultLines);
+    const int randomCount = qMin(randomPaperCount(papers), RandomSlots);
     change.writeLines(records::randomPaperPath(dir), papersAfterNew(papers, paper));
     const QStringList entries = resultEntries(resultLines);
     if (results)
@@ -292,12 +293,17 @@ void stageNewPaper(records::Change &change, const QString &dir, const QString &p
     change.writeLine(records::paperWrongPath(dir, 20), QString());
 }
 
-void stageDeletePaper(records::Change &change, const QString &dir, int slot, int randomCount)
+bool stageDeletePaper(records::Change &change, const QString &dir, int listedSlot,
+                      const QString &paper)
 {
     QStringList papers;
     QStringList resultLines;
     change.readLines(records::randomPaperPath(dir), &papers);
     change.readLines(records::resultsPath(dir), &resultLines);
+    const int randomCount = qMin(randomPaperCount(papers), RandomSlots);
+    const int slot = records::savedPaperSlot(papers, Trim(paper), listedSlot);
+    if (slot < 0)
+        return false;
     papers = papersAfterDelete(papers, slot, randomCount);
     papers.append(QString());
     change.writeLines(records::randomPaperPath(dir), papers);
@@ -308,6 +314,7 @@ void stageDeletePaper(records::Change &change, const QString &dir, int slot, int
     for (QString &line : lines)
         line = records::storable(line);
     change.writeLines(records::resultsPath(dir), lines);
+    return true;
 }
 
 bool stageClear(records::Change &change, const QString &dir, bool bookmarks, int filter)

@@ -6,9 +6,7 @@
 #include <array>
 #include <functional>
 
-namespace records {
-class Change;
-}
+#include "exercise/records.h"
 
 // The home page's reading and rewriting of the question bank's paper list
 // and of the candidate's record files, as plain functions over their lines.
@@ -16,9 +14,10 @@ namespace homerecords {
 
 constexpr int MaxUnitRows = 20;    // unit rows of the units panel
 constexpr int ProgressLines = 25;  // lines the progress file is written with
-constexpr int RandomSlots = 10;    // saved random papers (slots 20..29)
 constexpr int ResultEntries = 100; // lines of the results file that are read
 constexpr int PaperCodes = 40;     // questions of a paper
+// Saved random papers (slots 20..29).
+constexpr int RandomSlots = records::RandomSlots;
 
 // Line 1 of the paper list, trimmed: characters 1-2 the number of fixed
 // papers, 3-4 the number of units.
@@ -114,15 +113,22 @@ QStringList resultsAfterDelete(const QStringList &entries, int slot, int count);
 
 // A new random paper saved as the newest: the saved papers and the results
 // move one slot on (slot 29 drops out), the latest-exam records likewise,
-// and the new paper's own record is empty. randomCount: the saved papers
-// before; time: the results' time of the new slot. *results (when given)
-// takes the 100 result entries read before the change.
+// and the new paper's own record is empty. The saved papers are counted as
+// the change reads them (a change that waited may have added or deleted
+// one since the page counted them). time: the results' time of the new
+// slot. *results (when given) takes the 100 result entries read before the
+// change.
 void stageNewPaper(records::Change &change, const QString &dir, const QString &paper,
-                   int randomCount, const QString &time, QStringList *results = nullptr);
+                   const QString &time, QStringList *results = nullptr);
 
-// The deletion of saved random paper slot (20..19 + randomCount): the later
-// papers move up one slot each with their latest-exam records and results.
-void stageDeletePaper(records::Change &change, const QString &dir, int slot, int randomCount);
+// The deletion of a saved random paper, paper its codes as the page listed
+// it in listedSlot: the later papers move up one slot each with their
+// latest-exam records and results. The paper is looked for among the saved
+// papers as the change reads them, in listedSlot first: a change that
+// waited may have moved it since. False, with nothing staged, when it is
+// saved no more.
+bool stageDeletePaper(records::Change &change, const QString &dir, int listedSlot,
+                      const QString &paper);
 
 // Clearing part filter (1 not yet reviewed, 2 reviewed, 3 all) of the
 // bookmarks (or of the wrong questions): the codes and their flags together.

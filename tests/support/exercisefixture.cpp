@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/hotspot.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
@@ -219,6 +220,38 @@ bool click(QWidget *w)
         return false;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
     return true;
+}
+
+bool answerByClicks()
+{
+    const int q = app().ex.CurQuestion;
+    const auto done = [q] { return app().ex.QuestionState[q] >= 4; };
+    FrmMain *f = Forms::peek<FrmMain>();
+    if (!f)
+        return false;
+    for (int guard = 0; guard < 20 && !done(); ++guard) {
+        if (!QTest::qWaitFor(settled))
+            return false;
+        if (done())
+            break;
+        // Steps that answer themselves go on without the candidate.
+        if (f->record().actionCode() == QLatin1String("8888")) {
+            if (!QTest::qWaitFor(
+                    [&] { return f->record().actionCode() != QLatin1String("8888") || done(); }))
+                return false;
+            continue;
+        }
+        if (f->record().actionCode() != QLatin1String("0001")) {
+            qWarning("step %d of question %d wants action %s, not a click", app().ex.CurStep, q,
+                     qPrintable(f->record().actionCode()));
+            return false;
+        }
+        const quint64 generation = f->layoutGeneration();
+        if (!click(f->Label1) ||
+            !QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); }))
+            return false;
+    }
+    return QTest::qWaitFor(done) && QTest::qWaitFor(settled);
 }
 
 } // namespace exercisefixture

@@ -54,4 +54,10 @@ bool justSettled();
 // shown and nothing of its window may lie over that point.
 bool click(QWidget *w);
 
+// Answers the current question by clicking its target, step by step, as
+// the candidate does (steps that answer themselves go on alone). False when
+// a step wants something other than a click (said in a warning) or the
+// question is not completed within the usual wait.
+bool answerByClicks();
+
 } // namespace exercisefixture
