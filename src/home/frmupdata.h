@@ -61,6 +61,9 @@ public:
     // has not ended (the candidate sees only the window and the prompts).
     static std::optional<updater::Result> lastResult();
 
+    // Says what came of a pass.
+    void passEnded(const updater::Result &result);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -72,9 +75,8 @@ private:
     // The texts of a check about to run: nothing is known of the newest
     // version yet (or, without a service, nothing will be).
     void showStartTexts();
-    // Says what the pass is doing, or what came of it.
+    // Says what the pass is doing.
     void showFetchingList(const QString &offered);
-    void passEnded(const updater::Result &result);
     void setNews(const QString &newest, const QString &notice);
     void setLine(FitLabel *label, const QString &text);
 
