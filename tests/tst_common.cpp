@@ -67,6 +67,8 @@ private slots:
     void fitLabelShrinksBeforeEliding();
     void fitLabelWrapsIntoEvenLines();
     void fitLabelElidesATallText();
+    void fitLabelGrowsFromItsDesign_data();
+    void fitLabelGrowsFromItsDesign();
     void listReachStopsWhereArrowsLeadNowhere();
 };
 
@@ -791,6 +793,75 @@ void TstCommon::fitLabelElidesATallText()
     l.resize(l.width(), fm.lineSpacing() * 4);
     QVERIFY(!l.isElided());
     QCOMPARE(l.shownLines().size(), 4);
+}
+
+void TstCommon::fitLabelGrowsFromItsDesign_data()
+{
+    // The design's rectangle (as a multiple of the text's width and of the
+    // font's line, at left 10) and how the label comes out: the design's
+    // size, the text's width, the room's width; the design's height or
+    // that of the lines.
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<double>("designWidth");
+    QTest::addColumn<double>("designHeight");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("the design holds the text") << false << 1.5 << 2.0 << 3.0 << "design"
+                                               << "design";
+    QTest::newRow("lower than its line") << false << 1.5 << 0.6 << 3.0 << "design"
+                                         << "lines";
+    QTest::newRow("narrower than its text") << false << 0.4 << 2.0 << 3.0 << "text"
+                                            << "design";
+    QTest::newRow("narrower and lower") << false << 0.4 << 0.6 << 3.0 << "text"
+                                        << "lines";
+    QTest::newRow("wider than its room, one line") << false << 0.4 << 0.6 << 0.7 << "room"
+                                                   << "lines";
+    QTest::newRow("wider than its room, wrapping") << true << 0.4 << 0.6 << 0.7 << "room"
+                                                   << "lines";
+    QTest::newRow("wrapping, within its room") << true << 0.4 << 0.6 << 3.0 << "text"
+                                               << "lines";
+}
+
+void TstCommon::fitLabelGrowsFromItsDesign()
+{
+    QFETCH(bool, wraps);
+    QFETCH(double, designWidth);
+    QFETCH(double, designHeight);
+    QFETCH(double, room);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QWidget window;
+    window.resize(1000, 400);
+    FitLabel l(&window);
+    l.setWordWrap(wraps);
+    const QString text = QStringLiteral("升级服务的答复无法识别，请稍后再试。");
+    l.setText(text);
+    const QFontMetricsF fm(l.font());
+    const int textWidth = qCeil(fm.horizontalAdvance(text));
+    const int line = qCeil(fm.lineSpacing());
+    const QRect design(10, 20, qRound(textWidth * designWidth), qRound(line * designHeight));
+    const int roomRight = 10 + qRound(textWidth * room);
+    l.setDesignRect(design, roomRight);
+    QCOMPARE(l.pos(), design.topLeft());
+    const int expectedWidth = width == QLatin1String("design") ? design.width()
+                              : width == QLatin1String("text") ? textWidth
+                                                               : roomRight - 10;
+    QCOMPARE(l.width(), expectedWidth);
+    const QStringList lines = l.shownLines();
+    QCOMPARE(l.height(),
+             height == QLatin1String("design") ? design.height() : int(lines.size()) * line);
+    // Whole, on as many lines as it needs; elided only where it may not wrap.
+    QCOMPARE(l.isElided(), !wraps && width == QLatin1String("room"));
+    if (wraps)
+        QCOMPARE(lines.join(QString()), text);
+    QCOMPARE(lines.size() > 1, wraps && width == QLatin1String("room"));
+    for (const QString &shown : lines)
+        QVERIFY(fm.horizontalAdvance(shown) <= l.width());
+    // A short text again: the design's rectangle, which holds it.
+    l.setText(QStringLiteral("题"));
+    l.fitText();
+    QCOMPARE(l.geometry(), design.united(QRect(design.topLeft(), QSize(1, line))));
 }
 
 void TstCommon::listReachStopsWhereArrowsLeadNowhere()

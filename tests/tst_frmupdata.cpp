@@ -9,6 +9,7 @@
 #include "platform/realplatform.h"
 
 #include "localhttpserver.h"
+#include "readable.h"
 #include "updatefixture.h"
 
 #include <QApplication>
@@ -102,8 +103,8 @@ void TstFrmUpdata::defaultsMakeNoRequest()
     QCOMPARE(dlg->LblVer->text(), Installed);
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：未检查"));
     QCOMPARE(dlg->Label2->text(), QStringLiteral("未设置升级服务，无法检查。"));
-    QVERIFY(dlg->Label2->width() >=
-            dlg->Label2->fontMetrics().horizontalAdvance(dlg->Label2->text()));
+    const QStringList faults = readable::faults(dlg);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     auto *network = dynamic_cast<NetworkHttp *>(platform::services().http);
     QVERIFY(network);
     QCOMPARE(network->requestsMade(), 0);
@@ -234,8 +235,12 @@ void TstFrmUpdata::eachAnswerToldAsItIs()
     QCOMPARE(dlg->LblVer->text(), Installed);
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
     QCOMPARE(dlg->Label2->text(), notice);
-    for (QLabel *line : {dlg->Label1, dlg->Label2})
-        QVERIFY(line->width() >= line->fontMetrics().horizontalAdvance(line->text()));
+    // Every line whole; a notice longer than its line wraps, clear of the
+    // window's right edge by the margin the texts keep on the left.
+    const QStringList faults = readable::faults(dlg);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(!dlg->Label2->isElided());
+    QVERIFY(dlg->Label2->geometry().right() < dlg->width() - dlg->Label2->x());
     if (answer == 8) {
         QCOMPARE(FrmUpdata::lastResult()->outcome, updater::Outcome::Updated);
         QCOMPARE(m_inst->read("examdata/006188.mxy"), picture());
@@ -535,8 +540,7 @@ void TstFrmUpdata::fetchingTheListIsShown()
         visible = dlg->isVisible();
         newest = dlg->Label1->text();
         notice = dlg->Label2->text();
-        whole = dlg->Label2->width() >=
-                dlg->Label2->fontMetrics().horizontalAdvance(dlg->Label2->text());
+        whole = readable::faults(dlg).isEmpty();
     });
     watch.start(50);
 
@@ -569,7 +573,9 @@ void TstFrmUpdata::layoutScales()
     QCOMPARE(dlg->size(), QSize(twips::toPixelsX(5550 * 1.25), twips::toPixelsY(3750 * 0.8)));
     QCOMPARE(dlg->Command1->twipsRect(),
              (TwipsRect{3480 * 1.25, 2880 * 0.8, 1350 * 1.25, 450 * 0.8}));
-    // Places scale, the labels' sizes are those of the design.
+    // Places scale; the labels' sizes are those of the design, grown where
+    // their texts need more (all of them here: the fonts scale, the sizes
+    // do not).
     const struct
     {
         QLabel *label;
@@ -580,14 +586,9 @@ void TstFrmUpdata::layoutScales()
         {dlg->Label2, 360, 1920, 3420, 285, 14},
     };
     for (const auto &l : labels) {
-        QRect expected = twips::toPixels({l.left * 1.25, l.top * 0.8, l.width, l.height});
-        // The title, the newest-version line and the notice are widened to
-        // show their whole text.
-        if (l.label == dlg->Label1 || l.label == dlg->Label4 || l.label == dlg->Label2) {
-            QVERIFY(l.label->width() >= l.label->fontMetrics().horizontalAdvance(l.label->text()));
-            expected.setWidth(l.label->width());
-        }
-        QCOMPARE(l.label->geometry(), expected);
+        const QRect design = twips::toPixels({l.left * 1.25, l.top * 0.8, l.width, l.height});
+        QCOMPARE(l.label->pos(), design.topLeft());
+        QVERIFY(l.label->width() >= design.width() && l.label->height() >= design.height());
         QCOMPARE(l.label->font().pointSizeF(), l.points * 1.25);
     }
     QCOMPARE(dlg->lblMove->geometry(), twips::toPixels({0, 0, 5580 * 1.25, 540 * 0.8}));

@@ -26,6 +26,7 @@
 #include "exercise/questionset.h"
 #include "exercisefixture.h"
 #include "programsession.h"
+#include "readable.h"
 #include "shownwatch.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
@@ -35,11 +36,9 @@
 #include "platform/fakes.h"
 #include "samplebank/skins.h"
 
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -51,166 +50,6 @@ void saveShot(QWidget *w, const QString &name)
     const QString dir = qEnvironmentVariable("EXAMSIM_SHOT_DIR");
     if (!dir.isEmpty() && w)
         w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
-
-QString describe(const QLabel *l)
-{
-    QString path;
-    for (const QObject *o = l; o; o = o->parent())
-        if (!o->objectName().isEmpty()) {
-            path = o->objectName();
-            break;
-        }
-    return QStringLiteral("%1 \"%2\"")
-        .arg(path.isEmpty() ? QStringLiteral("label") : path, l->text().left(40));
-}
-
-// The lines a label draws: what a FitLabel shows, else the text as set.
-QStringList drawnLines(const QLabel *l)
-{
-    if (auto *fit = qobject_cast<const FitLabel *>(l))
-        return fit->shownLines();
-    QString text = l->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.split(u'\n');
-}
-
-// Where a label's text is drawn, in the label's own coordinates.
-QFont drawnFont(const QLabel *l)
-{
-    if (auto *fit = qobject_cast<const FitLabel *>(l))
-        return fit->shownFont();
-    return l->font();
-}
-
-QRect textRect(const QLabel *l)
-{
-    const QStringList lines = drawnLines(l);
-    const QFontMetrics fm(drawnFont(l));
-    const QRect box = l->contentsRect();
-    int width = 0;
-    int height = int(lines.size()) * fm.lineSpacing() - fm.leading();
-    if (l->wordWrap() && !qobject_cast<const FitLabel *>(l)) {
-        // The platform wraps it within the label's width.
-        width = box.width();
-        height = l->heightForWidth(box.width());
-    } else {
-        for (const QString &line : lines)
-            width = qMax(width, fm.horizontalAdvance(line));
-    }
-    QRect r(box.left(), box.top(), width, height);
-    const Qt::Alignment a = l->alignment();
-    if (a & Qt::AlignHCenter)
-        r.moveLeft(box.left() + (box.width() - width) / 2);
-    else if (a & Qt::AlignRight)
-        r.moveRight(box.right());
-    if (a & Qt::AlignVCenter)
-        r.moveTop(box.top() + (box.height() - height) / 2);
-    else if (a & Qt::AlignBottom)
-        r.moveBottom(box.bottom());
-    return r;
-}
-
-// Whether area (in w's coordinates) lies under a panel stacked above w or
-// above one of its containers: the panels of a window take turns at one
-// place, and what the shown one covers is not on screen.
-bool underPanel(const QWidget *w, QRect area, const QWidget *window)
-{
-    for (const QWidget *a = w; a && a != window; a = a->parentWidget()) {
-        const QWidget *p = a->parentWidget();
-        if (!p)
-            break;
-        area.translate(a->pos());
-        const QObjectList &siblings = p->children();
-        for (qsizetype i = siblings.indexOf(a) + 1; i < siblings.size(); ++i) {
-            auto *s = qobject_cast<QWidget *>(siblings[i]);
-            if (!s || s->isWindow() || !s->isVisibleTo(window) || qobject_cast<QLabel *>(s) ||
-                qobject_cast<vemoButton *>(s))
-                continue;
-            if (s->geometry().contains(area))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool shown(const QWidget *w, const QWidget *window)
-{
-    return w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 &&
-           !underPanel(w, w->rect(), window);
-}
-
-// What of a window's texts a candidate cannot read whole. Pairs of labels
-// that are meant to lie over each other (a value in the blank of its frame)
-// are named in layered.
-QStringList unreadable(QWidget *window, const QList<QPair<QLabel *, QLabel *>> &layered = {})
-{
-    QStringList faults;
-    struct Placed
-    {
-        QLabel *label;
-        QRect rect; // in window coordinates
-    };
-    QList<Placed> texts;
-    for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (!l->isVisibleTo(window) || l->text().trimmed().isEmpty() || l->window() != window)
-            continue;
-        const QRect inLabel = textRect(l);
-        if (underPanel(l, inLabel, window))
-            continue;
-        const QFontMetrics fm(drawnFont(l));
-        const QRect box = l->contentsRect();
-        // Cut by its own place.
-        bool cut = false;
-        if (!l->wordWrap() || qobject_cast<FitLabel *>(l)) {
-            for (const QString &line : drawnLines(l))
-                cut = cut || fm.horizontalAdvance(line) > box.width() + 1;
-            cut = cut || inLabel.height() > box.height() + fm.descent();
-        } else {
-            cut = l->heightForWidth(box.width()) > box.height() + 1;
-        }
-        if (cut)
-            faults << describe(l) + QStringLiteral(" is cut by its place");
-        // Elided: the whole text is in the tool tip.
-        if (auto *fit = qobject_cast<FitLabel *>(l); fit && fit->isElided()) {
-            QHelpEvent help(QEvent::ToolTip, inLabel.center(), l->mapToGlobal(inLabel.center()));
-            QCoreApplication::sendEvent(l, &help);
-            QToolTip::hideText();
-            if (l->toolTip() != l->text())
-                faults << describe(l) + QStringLiteral(" is elided without its tool tip");
-        }
-        // Cut by a container.
-        for (QWidget *c = l->parentWidget(); c && c != window; c = c->parentWidget()) {
-            const QRect inContainer(l->mapTo(c, inLabel.topLeft()), inLabel.size());
-            if (!c->rect().contains(inContainer.adjusted(1, 1, -1, -1))) {
-                faults << describe(l) + QStringLiteral(" is cut by its container");
-                break;
-            }
-        }
-        texts.append({l, QRect(l->mapTo(window, inLabel.topLeft()), inLabel.size())});
-    }
-    // Run into a button (or touching it) or another text.
-    const auto buttons = window->findChildren<vemoButton *>();
-    for (const Placed &t : std::as_const(texts)) {
-        const QRect inner = t.rect.adjusted(1, 1, -1, -1);
-        for (vemoButton *b : buttons) {
-            if (!shown(b, window) || b->isAncestorOf(t.label))
-                continue;
-            const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
-            if (r.intersects(t.rect.adjusted(-2, 1, 2, -1)))
-                faults << describe(t.label) +
-                              QStringLiteral(" runs into a button at %1,%2").arg(r.x()).arg(r.y());
-        }
-        for (const Placed &other : std::as_const(texts)) {
-            if (other.label <= t.label || !other.rect.intersects(inner))
-                continue;
-            if (layered.contains({t.label, other.label}) ||
-                layered.contains({other.label, t.label}))
-                continue;
-            faults << describe(t.label) + QStringLiteral(" runs into ") + describe(other.label);
-        }
-    }
-    return faults;
 }
 
 } // namespace
@@ -328,7 +167,7 @@ void TstScreens::homePageReadsWhole()
     for (const auto &[command, name] : panels) {
         page->ClickBotn_Click(command);
         saveShot(page, QStringLiteral("home-") + name);
-        const QStringList faults = unreadable(page, layered);
+        const QStringList faults = readable::faults(page, layered);
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join("; ")));
     }
     // The score stands in the blank of its frame, clear of the frame's text.
@@ -339,8 +178,8 @@ void TstScreens::homePageReadsWhole()
     const int blankEnd = fm.horizontalAdvance(frame.left(frame.lastIndexOf(u' ') + 1));
     const QLabel *score = page->LblShiJuanScore[0];
     const QPoint frameOrigin = page->LblShiJuanSSSS[0]->mapTo(page, QPoint(0, 0));
-    const QRect scoreText(score->mapTo(page, textRect(score).topLeft()) - frameOrigin,
-                          textRect(score).size());
+    const QRect scoreText(score->mapTo(page, readable::textRect(score).topLeft()) - frameOrigin,
+                          readable::textRect(score).size());
     QVERIFY2(scoreText.left() >= blankStart && scoreText.right() < blankEnd,
              qPrintable(QStringLiteral("score %1..%2, blank %3..%4")
                             .arg(scoreText.left())
@@ -375,7 +214,7 @@ void TstScreens::informationLineReadsWhole()
     QVERIFY(page);
     QCOMPARE(page->LblInfo[1]->text(), QStringLiteral("官方网站：") + site);
     saveShot(page, QStringLiteral("home-long-site"));
-    const QStringList faults = unreadable(page);
+    const QStringList faults = readable::faults(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     auto *item = qobject_cast<FitLabel *>(page->LblInfo[1]);
     QVERIFY(item && item->isElided());
@@ -419,7 +258,7 @@ void TstScreens::noticeWrapsIntoEvenLines()
     whenShown<FrmYQMSGBOX>(this, [&](FrmYQMSGBOX *box) {
         saveShot(box, QStringLiteral("notice"));
         lines = static_cast<FitLabel *>(box->LblPrompt)->shownLines();
-        faults = unreadable(box);
+        faults = readable::faults(box);
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QTest::mouseClick(page->LblShiJuanCCC[1], Qt::LeftButton);
@@ -448,7 +287,7 @@ void TstScreens::barReadsWholeOnSixteenQuestions()
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 19, codes, 9, 2);
     QVERIFY(bar);
     saveShot(bar, QStringLiteral("bar-16"));
-    const QStringList faults = unreadable(bar);
+    const QStringList faults = readable::faults(bar);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     // The list of 16 is too long for its place: elided, whole in its tip.
     QCOMPARE(bar->LblUnit->text(),
@@ -481,8 +320,8 @@ void TstScreens::successBannerClearOfTheBar()
         p.end();
         shot.save(qEnvironmentVariable("EXAMSIM_SHOT_DIR") + QStringLiteral("/success.png"));
     }
-    const QRect banner(f->LblSuccess->mapToGlobal(textRect(f->LblSuccess).topLeft()),
-                       textRect(f->LblSuccess).size());
+    const QRect banner(f->LblSuccess->mapToGlobal(readable::textRect(f->LblSuccess).topLeft()),
+                       readable::textRect(f->LblSuccess).size());
     const QRect barArea(bar->mapToGlobal(QPoint(0, 0)), bar->size());
     QVERIFY2(!banner.intersects(barArea),
              qPrintable(QStringLiteral("banner %1,%2 %3x%4, bar at %5,%6")
@@ -508,7 +347,7 @@ void TstScreens::examWindowsReadWhole()
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         saveShot(w, name);
-        const QStringList faults = unreadable(w);
+        const QStringList faults = readable::faults(w);
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join("; ")));
         w->hide();
     };

@@ -16,6 +16,14 @@ QString trimmedEnd(QString s)
     return s;
 }
 
+// The text's paragraphs, whichever line ends it was given with.
+QStringList paragraphsOf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text.split(u'\n');
+}
+
 QStringList wrapAt(const QString &paragraph, const QFont &font, qreal width)
 {
     QTextLayout layout(paragraph, font);
@@ -122,11 +130,8 @@ FitLabel::Shown FitLabel::layoutText() const
 {
     Shown shown;
     shown.font = font();
-    QString text = QLabel::text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
     const QRectF box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QStringList paragraphs = text.split(u'\n');
+    const QStringList paragraphs = paragraphsOf(QLabel::text());
     if (!wordWrap()) {
         // A smaller font, as far as allowed, before anything is left out.
         const auto widest = [&paragraphs](const QFont &f) {
@@ -184,6 +189,41 @@ FitLabel::Shown FitLabel::layoutText() const
     }
     shown.lines = lines;
     return shown;
+}
+
+void FitLabel::setDesignRect(const QRect &design, int roomRight)
+{
+    m_design = design;
+    m_roomRight = roomRight;
+    fitText();
+}
+
+void FitLabel::fitText()
+{
+    if (!m_design.isValid())
+        return;
+    const QStringList paragraphs = paragraphsOf(QLabel::text());
+    const QFontMetricsF fm(font());
+    // What the frame and the margins take of the label's size.
+    const QMargins frame = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    const int extraWidth = frame.left() + frame.right();
+    qreal widest = 0;
+    for (const QString &line : paragraphs)
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    const int room = qMax(m_design.width(), m_roomRight - m_design.left());
+    int width = m_design.width();
+    if (qCeil(widest) + extraWidth > width)
+        width = qMin(qCeil(widest) + extraWidth, room);
+    qsizetype lines = paragraphs.size();
+    if (wordWrap()) {
+        lines = 0;
+        for (const QString &paragraph : paragraphs)
+            lines += qMax<qsizetype>(
+                1, fitlabel::balancedLines(paragraph, font(), width - extraWidth).size());
+    }
+    const int height = qMax(m_design.height(),
+                            int(lines) * qCeil(fm.lineSpacing()) + frame.top() + frame.bottom());
+    setGeometry(m_design.left(), m_design.top(), width, height);
 }
 
 QStringList FitLabel::shownLines() const

@@ -11,6 +11,9 @@
 // Whenever something is left out, the label's tool tip holds the whole text.
 // A label may be allowed to draw a line in a smaller font, down to a least
 // size, before it elides it.
+// A label placed at a design rectangle that may be too small for its font
+// (a size the design gives in twips of its own screen) grows from it to show
+// its text whole instead: see setDesignRect.
 class FitLabel : public QLabel
 {
     Q_OBJECT
@@ -22,6 +25,17 @@ public:
     void setLeastPointSize(qreal points);
     // The font the text is drawn in now.
     QFont shownFont() const { return layoutText().font; }
+
+    // Places the label at its design rectangle (in its parent's pixels) and
+    // lets it grow from there, no further right than roomRight: see fitText.
+    void setDesignRect(const QRect &design, int roomRight);
+    // Lays the label out from its design rectangle for its text and font as
+    // they are now. Where the rectangle holds the text it is kept. Else the
+    // label widens to its widest line, up to the right edge of its room (a
+    // label that wraps breaks a longer text into lines there; one that does
+    // not is elided), and grows higher to the height of its lines: a line
+    // lower than the font's is never cut at its feet.
+    void fitText();
 
     // The lines as drawn in the label's current size and font.
     QStringList shownLines() const;
@@ -44,6 +58,8 @@ private:
 
     bool m_ownToolTip = false;
     qreal m_leastPointSize = 0;
+    QRect m_design;
+    int m_roomRight = 0;
 };
 
 namespace fitlabel {

@@ -59,6 +59,7 @@ public:
     // Text drawn on the plain frame when there is neither picture nor caption
     // (the skin pictures carry the button's text).
     void setFallbackText(const QString &text);
+    QString fallbackText() const { return m_fallbackText; }
 
     // Places the button at a rectangle of real twips; Width and Height are
     // read back from it.

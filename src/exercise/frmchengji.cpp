@@ -14,6 +14,7 @@
 #include "exercise/records.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
@@ -104,8 +105,11 @@ void FrmChengji::formLoad()
         b->setFallbackText(QString::fromUtf8(label));
     }
 
-    // 5. The score caption's place.
+    // 5. The score caption's place. Its font, and the task text's, keep
+    // their sizes beside the places they are laid out in, which scale.
     m_geo.move(Label1, sx(5010), sy(5040));
+    twips::setPointSize(Label1, 14);
+    twips::setPointSize(LblTiMuYQ, QApplication::font().pointSizeF());
 
     // 6..10, 13. Score and records.
     const bool scored = ex.ExamStartTime.isValid();

@@ -60,6 +60,9 @@ void FrmCZTS::formLoad()
 
     // Design positions; the client area is 4815 by 5130 twips.
     setFixedSize(twips::toPixels(twips::scaled(0, 0, 4815, 5130)).size());
+    // The texts' font keeps its size beside the places, which scale.
+    for (QLabel *l : {Label2, Label3})
+        twips::setPointSize(l, 12);
     twips::place(Label3, twips::scaled(240, 360, 4380, 400));
     twips::place(Label2, twips::scaled(240, 840, 4380, 3540));
     Command1->place(twips::scaled(360, 4440, 1920, 450));

@@ -103,13 +103,21 @@ void FrmLogon::formLoad()
         setGeometry(s->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
-    // Pages and their controls: places scaled, sizes as designed.
-    m_geo.setRect(Picture1, {0, 0, 12000, 9000});
-    m_geo.setRect(Picture2, {0, 0, 12000, 9000});
-    m_geo.setRect(TxtZwh, {sx(5070), sy(4440), 3255, 360});
-    m_geo.setRect(TxtSFZ, {sx(5070), sy(4905), 3255, 360});
-    m_geo.setRect(CmdLog, {sx(4275), sy(5640), 1335, 495});
-    m_geo.setRect(CmdExit, {sx(6660), sy(5640), 1335, 495});
+    // Pages and their controls: places scaled, and their sizes too. The
+    // pages' pictures are drawn at the design's pixels; sizes as designed
+    // would cut a page to a quarter of its picture at a scale of 2, with the
+    // boxes and the log-on button outside it, and leave the boxes too low
+    // for their text.
+    m_geo.setRect(Picture1, {0, 0, sx(12000), sy(9000)});
+    m_geo.setRect(Picture2, {0, 0, sx(12000), sy(9000)});
+    m_geo.setRect(TxtZwh, {sx(5070), sy(4440), sx(3255), sy(360)});
+    m_geo.setRect(TxtSFZ, {sx(5070), sy(4905), sx(3255), sy(360)});
+    m_geo.setRect(CmdLog, {sx(4275), sy(5640), sx(1335), sy(495)});
+    m_geo.setRect(CmdExit, {sx(6660), sy(5640), sx(1335), sy(495)});
+    // The entries' font keeps its size beside the places it is laid out in.
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtZwh, TxtSFZ, LblName, LblZwh, LblCC,
+                                                       LblKm, LblSfz, LblDah, LblDate})
+        twips::setPointSize(w, 12);
     const std::array<std::pair<QLabel *, std::pair<double, double>>, 7> labels{{
         {LblName, {4080, 2610}},
         {LblZwh, {4080, 2940}},

@@ -24,12 +24,16 @@ namespace {
 
 std::optional<updater::Result> s_lastResult;
 
-// A label of the design: its place scales, its size stays as designed.
-void placeLabel(QLabel *label, double left, double top, double width, double height,
+// A label of the design: its place scales, its size is the design's, from
+// which it grows as far as its text needs (up to the window's right margin,
+// which mirrors the left one of the texts).
+void placeLabel(FitLabel *label, double left, double top, double width, double height,
                 double pointSize)
 {
     twips::setPointSize(label, pointSize);
-    twips::place(label, {sx(left), sy(top), width, height});
+    const QWidget *window = label->parentWidget();
+    label->setDesignRect(twips::toPixels({sx(left), sy(top), width, height}),
+                         window->width() - twips::toPixelsX(sx(360)));
 }
 
 // The load routine's error report: the picture file it could not load.
@@ -54,17 +58,19 @@ bool exerciseOpen()
 FrmUpdata::FrmUpdata() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ImgLogo1 = new SkinImage(this);
-    Label4 = new QLabel(this);
-    Label3 = new QLabel(this);
-    LblVer = new QLabel(this);
-    Label1 = new QLabel(this);
-    Label2 = new QLabel(this);
+    Label4 = new FitLabel(this);
+    Label3 = new FitLabel(this);
+    LblVer = new FitLabel(this);
+    Label1 = new FitLabel(this);
+    Label2 = new FitLabel(this);
     lblMove = new QWidget(this);
     Command1 = new vemoButton(this);
     for (QLabel *l : {Label4, Label3, LblVer, Label1, Label2}) {
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    // A notice longer than the line it may take wraps.
+    Label2->setWordWrap(true);
     Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label2->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     for (QLabel *l : {Label3, LblVer, Label1})
@@ -104,15 +110,15 @@ void FrmUpdata::formLoad()
     placeLabel(LblVer, 1800, 960, 1935, 255, 9);
     placeLabel(Label2, 360, 1920, 3420, 285, 14);
     placeLabel(Label4, 600, 150, 2595, 195, 10);
-    Label4->setText(QStringLiteral("新版本检测——") + cfg.ShortName);
+    setLine(Label4, QStringLiteral("新版本检测——") + cfg.ShortName);
 
     Command1->place({sx(3480), sy(2880), sx(1350), sy(450)});
     if (!Command1->loadPicture(skin::skinPath(QStringLiteral("l20001"))))
         reportMissing(QStringLiteral("l20001"));
     Command1->setFallbackText(QStringLiteral("确定"));
 
-    Label3->setText(QStringLiteral("当前题库版本是："));
-    LblVer->setText(cfg.TiKuVersion);
+    setLine(Label3, QStringLiteral("当前题库版本是："));
+    setLine(LblVer, cfg.TiKuVersion);
     showStartTexts();
 
     hide();
@@ -136,16 +142,17 @@ void FrmUpdata::showStartTexts()
 
 void FrmUpdata::setNews(const QString &newest, const QString &notice)
 {
-    Label1->setText(QStringLiteral("最新题库版本是：") + newest);
-    Label2->setText(notice);
-    // The design's widths hold the texts of the design but not a long
-    // short name, the version after the line's text or a longer notice,
-    // which would be cut off: these labels grow to show their text whole.
-    for (QLabel *l : {Label4, Label1, Label2}) {
-        const int whole = l->sizeHint().width();
-        if (whole > l->width())
-            l->resize(qMin(whole, width() - l->x()), l->height());
-    }
+    setLine(Label1, QStringLiteral("最新题库版本是：") + newest);
+    setLine(Label2, notice);
+}
+
+void FrmUpdata::setLine(FitLabel *label, const QString &text)
+{
+    // The design's sizes are too small for many of the texts (a long short
+    // name, the version after the line's text, a longer notice), and too low
+    // for the lines of their fonts: the labels grow to show them whole.
+    label->setText(text);
+    label->fitText();
 }
 
 void FrmUpdata::showFetchingList(const QString &offered)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/fitlabel.h"
 #include "common/forms.h"
 #include "common/vbtimer.h"
 #include "home/updater.h"
 
 #include <QImage>
-#include <QLabel>
 
 #include <optional>
 
@@ -46,11 +46,11 @@ public:
 
     SkinImage *ImgLogo1 = nullptr;
     QWidget *lblMove = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *LblVer = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
+    FitLabel *Label4 = nullptr;
+    FitLabel *Label3 = nullptr;
+    FitLabel *LblVer = nullptr;
+    FitLabel *Label1 = nullptr;
+    FitLabel *Label2 = nullptr;
     vemoButton *Command1 = nullptr;
     VbTimer Timer1{100};
 
@@ -60,6 +60,9 @@ public:
     // The outcome of the pass of the latest opening; empty while that pass
     // has not ended (the candidate sees only the window and the prompts).
     static std::optional<updater::Result> lastResult();
+
+    // Says what came of a pass.
+    void passEnded(const updater::Result &result);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,10 +75,10 @@ private:
     // The texts of a check about to run: nothing is known of the newest
     // version yet (or, without a service, nothing will be).
     void showStartTexts();
-    // Says what the pass is doing, or what came of it.
+    // Says what the pass is doing.
     void showFetchingList(const QString &offered);
-    void passEnded(const updater::Result &result);
     void setNews(const QString &newest, const QString &notice);
+    void setLine(FitLabel *label, const QString &text);
 
     QImage m_background;
     bool m_centred = false;
