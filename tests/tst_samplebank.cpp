@@ -2499,6 +2499,10 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
             const TwipsRect rect = f->rectOf(frame);
             return !frame->isHidden() && rect.width > 15 && rect.height > 15;
         };
+        // an answer's frame is red: another colour says "another way"
+        const auto showsRed = [&shows](FrameShape *frame) {
+            return shows(frame) && frame->borderColor() == QColor(255, 0, 0);
+        };
         QList<TwipsRect> frames;
         for (FrameShape *frame : {f->Shape1, f->Shape4, f->ShapeMenu, f->ShapeMenu2}) {
             if (shows(frame))
@@ -2526,13 +2530,13 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
             } else if (rec.hasTarget() && rec.targetHeight() > 0 && !drag &&
                        lands(rec.targetJump()) > s) {
                 names = true;
-                if (!shows(f->Shape1) || f->rectOf(f->Shape1) != f->rectOf(f->Label1))
+                if (!showsRed(f->Shape1) || f->rectOf(f->Shape1) != f->rectOf(f->Label1))
                     missing << "the target";
             }
             if (rec.hasSecondTarget() && !onPointing && !drag &&
                 (rec.secondJump() == "0" || lands(rec.secondJump()) > s)) {
                 names = true;
-                if (!shows(f->Shape4))
+                if (!showsRed(f->Shape4))
                     missing << "the second target";
             }
             for (int slot = 1; slot <= 4; ++slot) {

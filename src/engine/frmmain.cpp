@@ -166,7 +166,8 @@ void FrmMain::createControls()
     Shape6->hide();
     Shape1 = new FrameShape(PicMain, QColor(255, 0, 0));
     Shape2 = new FrameShape(PicMain, QColor(255, 255, 0));
-    Shape4 = new FrameShape(PicMain, QColor(0, 255, 0));
+    // The second target is an answer as much as the first: the same red.
+    Shape4 = new FrameShape(PicMain, QColor(255, 0, 0));
     // Shape2 waits unplaced until a judge gives it a rectangle.
     m_geo.setRect(Shape2, {0, 0, 0, 0});
     Shape1->hide();
