@@ -230,7 +230,7 @@ void DoubleXXK(Controls &c, const Fields &f, Window window);
 // The back hot spot of a "Q" back field.
 void placeBackField(Controls &c, const StepRecord &rec);
 
-// The second target Label4 and its green frame.
+// The second target Label4 and its frame.
 void placeSecondTarget(Controls &c, const StepRecord &rec);
 
 // The wording of the hint line by the typed-text codes, and which of them
