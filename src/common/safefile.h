@@ -197,6 +197,15 @@ private:
     // The entry of path, found or added, emptied for its new use.
     Op &opFor(const QString &path);
     void addTrouble(const QString &file, const QString &what);
+    // The steps of commit(), each false when it keeps the change from
+    // landing: every file named relative to folder and allowed by the rule;
+    // an earlier change of the folder finished first; every old file one
+    // that may be replaced; then the new files written, the intent recorded
+    // and carried out.
+    bool nameTargets(const QString &folder, QStringList *targets);
+    bool finishEarlier(const QString &folder);
+    bool oldFilesReplaceable();
+    Landed land(const QString &folder, const QStringList &targets);
 
     IntentRule m_rule;
     QString m_root;
