@@ -139,6 +139,8 @@ private slots:
     void stagedFilesAreReadByTheirKind_data();
     void stagedFilesAreReadByTheirKind();
     void dataFolderInOtherLettersIsTheSameFolder();
+    void dataFolderUnderAnotherNameIsTheSameFolder_data();
+    void dataFolderUnderAnotherNameIsTheSameFolder();
     void stagedFileOverItsReadersLimit_data();
     void stagedFileOverItsReadersLimit();
     void newUnitNeedsItsCountInThePaperList();
@@ -1241,6 +1243,38 @@ void TstUpdater::dataFolderInOtherLettersIsTheSameFolder()
     QCOMPARE(installcheck::dataFolderOf(inst.prog, &trouble), inst.path("tkdata/"));
     const installcheck::Problem start = installcheck::checkInstallation(inst.prog);
     QVERIFY2(start.ok(), qPrintable(start.kind + start.file + start.what));
+}
+
+void TstUpdater::dataFolderUnderAnotherNameIsTheSameFolder_data()
+{
+    // The data folder as the settings name it, relative to the root; the
+    // program folder is "prog" and a link beside it leads there.
+    QTest::addColumn<QString>("dataDir");
+    QTest::newRow("through a link to the program folder") << "program-link/tkdata/";
+    QTest::newRow("dots and trailing separators") << "prog/examdata/../tkdata//";
+}
+
+// The data folder named by another path than the program folder's own is
+// the same folder: the update lands in it, with the new version.
+void TstUpdater::dataFolderUnderAnotherNameIsTheSameFolder()
+{
+    QFETCH(QString, dataDir);
+    Install inst;
+    QVERIFY(QFile::link(inst.prog, inst.root.filePath(QStringLiteral("program-link"))));
+    app().cfg.DataDir = inst.root.filePath(dataDir);
+    LocalHttpServer server;
+    const auto [list, tasks] = offerUnit0AndPicture(server);
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+
+    const updater::Result r = pass();
+
+    QVERIFY2(r.refused.isEmpty(), qPrintable(r.refused.join(u'|')));
+    QCOMPARE(r.outcome, updater::Outcome::Updated);
+    QCOMPARE(inst.read("tkdata/288870.mxy"), tasks);
+    QCOMPARE(inst.read("examdata/006188.mxy"), picture());
+    QCOMPARE(inst.read("tkdata/288895.mxy"), list);
+    QVERIFY(!QFileInfo::exists(inst.path(safefile::intentName())));
 }
 
 void TstUpdater::newUnitNeedsItsCountInThePaperList()

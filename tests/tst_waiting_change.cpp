@@ -13,6 +13,7 @@
 #include "exercise/questionset.h"
 #include "exercise/records.h"
 #include "home/frmstart.h"
+#include "home/manualcheck.h"
 #include "home/updatecheck.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
@@ -212,6 +213,32 @@ void unblock(Obstacle obstacle, const Install &inst, const QString &target)
     }
 }
 
+// How the road for manual checks names the data folder and the program
+// folder: each a second name of the folder, not its own path.
+enum class Naming {
+    LinkToData,      // a link to the data folder
+    LinkToProgram,   // the data folder in a link to the program folder
+    DotsAndSeparator // ".." on the way and a trailing separator
+};
+
+// The data folder and the program folder, named as the row says.
+QPair<QString, QString> named(Naming naming, const Install &inst)
+{
+    const QString root = inst.root.path();
+    switch (naming) {
+    case Naming::LinkToData:
+        QFile::link(inst.path(QStringLiteral("tkdata")), root + QStringLiteral("/data-link"));
+        return {root + QStringLiteral("/data-link"), inst.prog};
+    case Naming::LinkToProgram:
+        QFile::link(inst.prog, root + QStringLiteral("/program-link"));
+        return {root + QStringLiteral("/program-link/tkdata"), inst.prog};
+    case Naming::DotsAndSeparator:
+        return {inst.path(QStringLiteral("examdata/../tkdata/")),
+                inst.path(QStringLiteral("ksdata/../"))};
+    }
+    return {};
+}
+
 // What stands at a lost new file's target, in place of what was there.
 enum class AtTarget {
     NewBytes,      // exactly what the change wrote
@@ -226,6 +253,7 @@ enum class AtTarget {
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(AtTarget)
+Q_DECLARE_METATYPE(Naming)
 
 class TstWaitingChange : public QObject
 {
@@ -236,9 +264,12 @@ private slots:
     void changeWaitsWholeAcrossTwoStarts_data();
     void changeWaitsWholeAcrossTwoStarts();
     void recordChangeMadeAfterAWaitingOneKeepsIt();
+    void changeReadBeforeAnotherLandsIsRefused_data();
     void changeReadBeforeAnotherLandsIsRefused();
     void lostNewFileIsNotTakenForRenamed_data();
     void lostNewFileIsNotTakenForRenamed();
+    void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
+    void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
 private:
     platform::FakePrompt m_prompt;
@@ -404,12 +435,22 @@ void TstWaitingChange::recordChangeMadeAfterAWaitingOneKeepsIt()
     QVERIFY(waited > 0);
 }
 
+void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused_data()
+{
+    // How the change names the folder it reads in; it writes by its path.
+    QTest::addColumn<QString>("readIn");
+    QTest::newRow("its path") << QStringLiteral("ksdata");
+    QTest::newRow("a link to it") << QStringLiteral("../records-link");
+    QTest::newRow("dots and a trailing separator") << QStringLiteral("tkdata/../ksdata/");
+}
+
 // A change that read its files before an earlier change of their folder
 // was recorded and left is not carried out over it: made from the old files,
-// it would undo what the other did. Its caller is told, and a change that
-// reads again lands.
+// it would undo what the other did, under whichever name it read them. Its
+// caller is told, and a change that reads again lands.
 void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
 {
+    QFETCH(QString, readIn);
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
@@ -417,10 +458,11 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
     const QString dir = inst->path(QStringLiteral("ksdata"));
     const QString list = records::bookmarkPath(dir);
     const QString flags = records::bookmarkFlagsPath(dir);
+    QFile::link(dir, inst->root.filePath(QStringLiteral("records-link")));
 
     records::Change late;
     QString listLine;
-    QVERIFY(late.readFirstLine(list, &listLine));
+    QVERIFY(late.readFirstLine(records::bookmarkPath(inst->path(readIn)), &listLine));
     QCOMPARE(listLine, QStringLiteral("0303"));
     // Meanwhile another run's change is recorded and left: killed at the
     // first step after which its intent is on disk.
@@ -533,6 +575,78 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
                  qPrintable(atStep + told));
     }
     QVERIFY(lost > 0);
+}
+
+void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder_data()
+{
+    QTest::addColumn<Naming>("naming");
+    QTest::newRow("a link to the data folder") << Naming::LinkToData;
+    QTest::newRow("a link to the program folder") << Naming::LinkToProgram;
+    QTest::newRow("dots and a trailing separator") << Naming::DotsAndSeparator;
+}
+
+// An update left waiting behind an immutable picture, then the road for
+// manual checks started on its data folder under another name: that start
+// keeps every new file the update needs, wherever it lies, and the next
+// start, a normal one once the mark is gone, ends the update all new.
+void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
+{
+    QFETCH(Naming, naming);
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    const QString picture = QStringLiteral("examdata/006188.mxy");
+
+    std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
+    const auto oldFiles = bankOf(*model);
+    const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
+    const auto newFiles = bankOf(*model);
+    model.reset();
+    const int recordedAt = intentStep(Kind::Update, staging, steps);
+    QVERIFY(recordedAt > 0);
+
+    int waited = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
+        const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
+        QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }),
+                 qPrintable(at));
+        const auto renames = renamesOf(*inst, QString());
+        if (!renames.isEmpty() && !fileflags::set(inst->path(picture), fileflags::Flag::Immutable))
+            QSKIP("the system does not let this test mark files");
+
+        const auto [data, program] = named(naming, *inst);
+        manualcheck::Options options;
+        options.programDir = program;
+        m_prompt.questions.clear();
+        QVERIFY(manualcheck::start(data, options));
+        if (!m_prompt.questions.isEmpty()) {
+            ++waited;
+            QCOMPARE(m_prompt.questions.size(), 1);
+            QVERIFY2(m_prompt.questions.first().contains(safefile::intentName()),
+                     qPrintable(at + m_prompt.questions.first()));
+        }
+        // Every new file the update still needs is there.
+        const auto between = bankOf(*inst);
+        for (const auto &r : renames)
+            QVERIFY2(QFile::exists(inst->path(r.first)) ||
+                         between.value(r.second) == newFiles.value(r.second),
+                     qPrintable(at + r.first + QStringLiteral(" was deleted")));
+
+        fileflags::set(inst->path(picture), fileflags::Flag::Immutable, false);
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        const auto after = bankOf(*inst);
+        QVERIFY2(after == (k >= recordedAt ? newFiles : oldFiles),
+                 qPrintable(at + killsteps::mixture(after, oldFiles, newFiles)));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
+    }
+    // Some kills left the update waiting for the picture.
+    QVERIFY(waited > 0);
 }
 
 QTEST_MAIN(TstWaitingChange)

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
@@ -215,6 +216,14 @@ QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs)
     return QString();
 }
 
+FolderId folderId(const QString &path)
+{
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 void syncFolder(const QString &folder)
 {
     if (!syncToDisk)
@@ -398,6 +407,27 @@ void dropOwn(const QString &path)
 }
 
 } // namespace disk
+
+QString realFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    char *real = ::realpath(native(path).constData(), nullptr);
+    if (!real)
+        return QString();
+    const QString folder = QFile::decodeName(real);
+    std::free(real);
+    return folderId(folder).exists ? folder : QString();
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const FolderId first = folderId(a);
+    const FolderId second = folderId(b);
+    if (first.exists && second.exists)
+        return first == second;
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+}
 
 bool write(const QString &path, const QByteArray &content, QString *error)
 {

@@ -60,6 +60,16 @@ struct Stamp
 // Of an open file; one that does not exist when the file is not open.
 Stamp stampOf(const QFile &file);
 
+// The folder path leads to, every link and ".." on the way resolved, as
+// the system resolves them; empty when it leads to no folder.
+QString realFolder(const QString &path);
+
+// Whether a and b lead to one folder, by what the folders are (their device
+// and inode) rather than by how their paths are written: a link, a bind
+// mount, ".." or a trailing separator make no other folder. When either is
+// not there, by their cleaned absolute paths.
+bool sameFolder(const QString &a, const QString &b);
+
 // What a read of a file of the candidate's found.
 enum class Found {
     File,    // a regular file, read whole
@@ -133,8 +143,9 @@ public:
     // written. Without root every file of the change lies in one folder,
     // which holds its intent. With root the change spans root and the
     // folders below it: its intent lies in root and names each file by its
-    // path relative to root (as the rule sees it too), and every folder on
-    // the way must be a folder, not a link.
+    // path relative to root (as the rule sees it too), taken from the real
+    // folders whatever path leads to them, and every folder on the way must
+    // be a folder, not a link.
     explicit Change(IntentRule rule, QString root = QString())
         : m_rule(std::move(rule)), m_root(std::move(root))
     {
@@ -194,6 +205,9 @@ private:
     Op *find(const QString &resolvedPath);
     // The folder that holds the intent of a change of the file.
     QString intentFolderOf(const QString &resolvedPath) const;
+    // Whether the change read a file whose intent lies in folder (by what
+    // the folder is, not by how it is written).
+    bool hasRead(const QString &folder) const;
     // The entry of path, found or added, emptied for its new use.
     Op &opFor(const QString &path);
     void addTrouble(const QString &file, const QString &what);
@@ -248,8 +262,11 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
 // for the other folders a change with a root spans. The same care applies:
 // only where no write of this program can be under way. A folder that holds
 // an intent not yet finished keeps them all, and a new file that an intent
-// not yet finished in a folder above names stays too: that change still
-// needs its new files. An intent there that cannot be read keeps them all.
+// not yet finished names stays too, when the intent lies in a folder above
+// (above the real folder, whatever path leads to it) or where this run left
+// it waiting: that change still needs its new files. Folders are compared
+// by what they are, not by how their paths are written. An intent there
+// that cannot be read keeps them all.
 void dropCutWrites(const QString &folder);
 
 } // namespace safefile

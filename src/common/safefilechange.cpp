@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -61,7 +62,7 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
     // is made from the files as it leaves them. One that cannot be finished
     // keeps this change from landing.
     const QString folder = intentFolderOf(datapath::resolveForWrite(path));
-    if (!m_readFolders.contains(folder)) {
+    if (!hasRead(folder)) {
         m_readFolders.append(folder);
         intent::Trouble trouble;
         if (intent::finish(folder, m_rule, &trouble) != intent::Finished::Done)
@@ -148,14 +149,36 @@ QString Change::troubleText() const
     return lines.join(QStringLiteral("\r\n"));
 }
 
+bool Change::hasRead(const QString &folder) const
+{
+    return std::any_of(m_readFolders.cbegin(), m_readFolders.cend(),
+                       [&folder](const QString &read) { return sameFolder(read, folder); });
+}
+
+namespace {
+
+// The name of path relative to folder: from the real folders, so that a
+// link or ".." on either side leads to the folder it names.
+QString relativeName(const QString &folder, const QString &path)
+{
+    const QFileInfo file(path);
+    const QString realFolderPath = realFolder(folder);
+    const QString realParent = realFolder(file.path());
+    if (realFolderPath.isEmpty() || realParent.isEmpty())
+        return QDir(folder).relativeFilePath(path);
+    return QDir(realFolderPath).relativeFilePath(realParent + u'/' + file.fileName());
+}
+
+} // namespace
+
 bool Change::nameTargets(const QString &folder, QStringList *targets)
 {
     // Each file by its name in the intent: relative to the folder.
     for (const Op &op : std::as_const(m_ops)) {
-        const QString target = m_root.isEmpty() ? QFileInfo(op.path).fileName()
-                                                : QDir(folder).relativeFilePath(op.path);
-        const bool inside =
-            m_root.isEmpty() ? QFileInfo(op.path).path() == folder : intent::insideFolder(target);
+        const QString target =
+            m_root.isEmpty() ? QFileInfo(op.path).fileName() : relativeName(folder, op.path);
+        const bool inside = m_root.isEmpty() ? sameFolder(QFileInfo(op.path).path(), folder)
+                                             : intent::insideFolder(target);
         if (!inside) {
             fail(op.path, QStringLiteral("不在文件夹“%1”中").arg(shown(folder)));
             return false;
@@ -187,7 +210,7 @@ bool Change::finishEarlier(const QString &folder)
         fail(intentPath, trouble.text);
         return false;
     }
-    if (waited && m_readFolders.contains(folder)) {
+    if (waited && hasRead(folder)) {
         fail(intentPath, QStringLiteral("所记的上一项修改在这项修改读取文件之后才完成，"
                                         "这项修改是按旧文件做的，没有执行"));
         return false;

@@ -53,6 +53,17 @@ QString notAFile(const QString &path, bool *exists = nullptr);
 // Empty when it may, or when nothing is there.
 QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs = nullptr);
 
+// A folder by what it is: the device and inode of the folder a path leads
+// to, whatever name the path gives it.
+struct FolderId
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FolderId &, const FolderId &) = default;
+};
+FolderId folderId(const QString &path);
+
 // Makes what was renamed or removed in folder last through a power cut.
 void syncFolder(const QString &folder);
 

@@ -457,39 +457,71 @@ Finished carryOut(const QString &folder, const QString &intentPath, Judgement &j
     return Finished::Done;
 }
 
+// The folders, by their real paths, where this run left an intent waiting:
+// a folder may be reached by a name that does not lead through them (a
+// bind mount of the data folder), and their intents still need new files
+// there.
+QStringList &waitingFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+void noteWaiting(const QString &folder, bool waiting)
+{
+    const QString real = realFolder(folder);
+    if (real.isEmpty())
+        return;
+    QStringList &folders = waitingFolders();
+    if (!waiting)
+        folders.removeAll(real);
+    else if (!folders.contains(real))
+        folders.append(real);
+}
+
 // The names, in folder, of the new files that changes recorded and not yet
 // finished still need: those of an intent in folder itself or in a folder
-// above it (a change with a root spans the folders below it). False when
-// one is there that cannot be read whole: then any file of ours in folder
-// may be one it needs.
+// above it (a change with a root spans the folders below it), and of one
+// this run left waiting anywhere. Each new file's folder is compared with
+// folder by what it is, not by how the intent or the caller writes it.
+// False when an intent is there that cannot be read whole: then any file
+// of ours in folder may be one it needs.
 bool waitingNewFiles(const QString &folder, QSet<QString> *names)
 {
-    QDir dir(QDir::cleanPath(QDir(folder).absolutePath()));
-    QString below; // folder, relative to dir
-    for (;;) {
-        const QString intentPath = dir.filePath(IntentName);
-        struct stat st = {};
-        if (::lstat(native(intentPath).constData(), &st) == 0) {
-            QByteArray text;
-            if (readRegular(intentPath, filelimits::Kind::InstallIntent, &text) != Found::File)
-                return false;
-            const QList<QByteArray> lines = text.split('\n');
-            for (const QByteArray &line : lines) {
-                const QList<QByteArray> f = line.split('\t');
-                if (f.size() < 3 || f[0] != "R")
-                    continue;
-                const QString temp = QFile::decodeName(f[1]);
-                const QString parent = temp.section(u'/', 0, -2);
-                if (parent == below)
-                    names->insert(temp.section(u'/', -1));
-            }
-        }
-        if (dir.isRoot())
-            return true;
-        below = below.isEmpty() ? dir.dirName() : dir.dirName() + u'/' + below;
-        if (!dir.cdUp())
-            return true;
+    const FolderId self = folderId(folder);
+    if (!self.exists)
+        return true;
+    // The real folder and those above it: ".." of a folder reached through
+    // a link is the link's folder, not the real one's parent.
+    QStringList places;
+    for (QDir dir(realFolder(folder));;) {
+        places.append(dir.path());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
     }
+    for (const QString &waiting : std::as_const(waitingFolders()))
+        if (!places.contains(waiting))
+            places.append(waiting);
+    for (const QString &place : std::as_const(places)) {
+        const QString intentPath = QDir(place).filePath(IntentName);
+        struct stat st = {};
+        if (::lstat(native(intentPath).constData(), &st) != 0)
+            continue;
+        QByteArray text;
+        if (readRegular(intentPath, filelimits::Kind::InstallIntent, &text) != Found::File)
+            return false;
+        const QList<QByteArray> lines = text.split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() < 3 || f[0] != "R")
+                continue;
+            const QString temp = QFile::decodeName(f[1]);
+            const QString parent = temp.section(u'/', 0, -2);
+            if (folderId(parent.isEmpty() ? place : place + u'/' + parent) == self)
+                names->insert(temp.section(u'/', -1));
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -547,7 +579,9 @@ bool record(const QString &folder, const QList<Entry> &entries, QString *error)
     return true;
 }
 
-Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found)
+namespace {
+
+Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found)
 {
     if (found)
         *found = false;
@@ -587,6 +621,15 @@ Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble,
         return Finished::Untouched;
     }
     return carryOut(folder, intent.path, j, trouble);
+}
+
+} // namespace
+
+Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found)
+{
+    const Finished finished = tryFinish(folder, rule, trouble, found);
+    noteWaiting(folder, finished != Finished::Done);
+    return finished;
 }
 
 } // namespace intent

@@ -530,7 +530,9 @@ bool finishInstall(const QString &programDir, QString *problem)
 {
     installcheck::Problem trouble;
     const QString data = installcheck::dataFolderOf(programDir, &trouble);
-    const QString dataName = data.isEmpty() ? QString() : QDir(data).dirName();
+    // Named as the install that recorded the intent named it.
+    const QString dataName =
+        data.isEmpty() ? QString() : updatelist::dataFolderName(programDir, data);
     QString why;
     if (!safefile::finishChanges(programDir, installRule(dataName), &why)) {
         if (problem)
