@@ -484,43 +484,61 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
 
 void TstWaitingChange::lostNewFileIsNotTakenForRenamed_data()
 {
+    QTest::addColumn<bool>("renamedBefore"); // the new file was renamed, its
+                                             // target then replaced
     QTest::addColumn<AtTarget>("at");
     QTest::addColumn<bool>("taken"); // taken for renamed: the change completes
-    QTest::newRow("the new bytes") << AtTarget::NewBytes << true;
-    QTest::newRow("same size, other bytes") << AtTarget::SameSizeOther << false;
-    QTest::newRow("the new bytes and a tail") << AtTarget::NewWithTail << false;
-    QTest::newRow("what stood before") << AtTarget::Before << false;
-    // The rename leaves a regular file there: a link is something else.
-    QTest::newRow("a link to a copy of the new bytes") << AtTarget::LinkToCopy << false;
+    for (const bool renamed : {false, true}) {
+        const char *which = renamed ? "renamed before" : "not yet renamed";
+        QTest::addRow("%s, the new bytes", which) << renamed << AtTarget::NewBytes << true;
+        QTest::addRow("%s, same size, other bytes", which)
+            << renamed << AtTarget::SameSizeOther << false;
+        QTest::addRow("%s, the new bytes and a tail", which)
+            << renamed << AtTarget::NewWithTail << false;
+        QTest::addRow("%s, what stood before", which) << renamed << AtTarget::Before << false;
+        // The rename leaves a regular file there: a link is something else.
+        QTest::addRow("%s, a link to a copy of the new bytes", which)
+            << renamed << AtTarget::LinkToCopy << false;
+    }
 }
 
 // A new file that is gone is taken for renamed into place only when its
-// target holds what was written; a target that is something else means the
-// new file was lost, and nothing of the change is done.
+// target holds what was written. A target that is something else means the
+// new file was lost: no start could ever carry the change out, so the first
+// start gives it up, says which files are new, which old and which not
+// known, and leaves the next update free to land. Until then, the bank is
+// not taken for current: its version is not the new one, and every file
+// not known to be new is older than any update, for the update to replace.
 void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
 {
+    QFETCH(bool, renamedBefore);
     QFETCH(AtTarget, at);
     QFETCH(bool, taken);
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
+    const auto oldFiles = bankOf(*model);
     const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
     const auto newFiles = bankOf(*model);
     model.reset();
+    const QString version = QStringLiteral("tkdata/288895.mxy");
     int lost = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString atStep = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
         std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
         QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }));
         const auto renames = renamesOf(*inst, QString());
-        if (renames.isEmpty() || !QFile::exists(inst->path(renames.last().first)))
+        if (renames.isEmpty())
             continue;
-        // The last new file, not yet renamed, goes missing, and its target
-        // holds what the row puts there.
+        // Not yet renamed: the last new file goes missing. Renamed before:
+        // the first one, already in place, is replaced.
+        const auto &[lostTemp, target] = renamedBefore ? renames.first() : renames.last();
+        if (QFile::exists(inst->path(lostTemp)) == renamedBefore)
+            continue;
         ++lost;
-        QVERIFY(QFile::remove(inst->path(renames.last().first)));
-        const QString target = renames.last().second;
+        if (!renamedBefore)
+            QVERIFY(QFile::remove(inst->path(lostTemp)));
         const QByteArray written = newFiles.value(target);
         QVERIFY(!written.isEmpty());
         switch (at) {
@@ -537,6 +555,7 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             QVERIFY(inst->write(target, written + "\r\n"));
             break;
         case AtTarget::Before:
+            QVERIFY(inst->write(target, oldFiles.value(target)));
             break;
         case AtTarget::LinkToCopy: {
             const QString copy = inst->root.filePath(QStringLiteral("copy"));
@@ -548,7 +567,17 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             break;
         }
         }
-        const auto before = bankOf(*inst);
+        // What stands, by the rule: the lost file's target is not known;
+        // a file whose new file waits is as before; one whose new file is
+        // gone and that holds it is new.
+        QStringList asNew;
+        QStringList asOld;
+        for (const auto &r : renames) {
+            if (r.second == target)
+                continue;
+            (QFile::exists(inst->path(r.first)) ? asOld : asNew).append(r.second);
+        }
+        auto before = bankOf(*inst);
         m_prompt.questions.clear();
         start(*inst);
         if (taken) {
@@ -559,20 +588,50 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
             continue;
         }
-        // Nothing of it is done, and the new files it names stay.
-        QVERIFY2(bankOf(*inst) == before, qPrintable(atStep));
-        for (qsizetype i = 0; i + 1 < renames.size(); ++i)
-            QVERIFY2(QFile::exists(inst->path(renames[i].first)) ||
-                         inst->read(renames[i].second) == before.value(renames[i].second),
-                     qPrintable(atStep + renames[i].first + QStringLiteral(" was deleted")));
-        QVERIFY(QFile::exists(inst->path(safefile::intentName())));
+        // Nothing of it is done; it is given up with every new file of it.
         QCOMPARE(m_prompt.questions.size(), 1);
         const QString told = m_prompt.questions.first();
-        QVERIFY2(told.contains(QStringLiteral("已不在")), qPrintable(atStep + told));
-        // Whether the lost file's change was carried out is not known.
-        QVERIFY2(!told.contains(QStringLiteral("都没有执行")) &&
-                     told.contains(QStringLiteral("有1项无法知道是否已经执行")),
+        QVERIFY2(told.contains(safefile::intentName()) && told.contains(QStringLiteral("已不在")) &&
+                     told.contains(QStringLiteral("也无法再完成")),
                  qPrintable(atStep + told));
+        QVERIFY2(!told.contains(QStringLiteral("下次启动")) &&
+                     !told.contains(QStringLiteral("都没有执行")) &&
+                     !told.contains(QStringLiteral("之前已完成")),
+                 qPrintable(atStep + told));
+        const auto toldAs = [&told](const QString &heading) {
+            const QString part = told.section(heading, 1).section(u'；', 0, 0).section(u'。', 0, 0);
+            return part.isEmpty() ? QStringList() : part.split(u'、');
+        };
+        const auto quoted = [](QStringList files) {
+            for (QString &f : files)
+                f = QStringLiteral("“%1”").arg(f);
+            return files;
+        };
+        QCOMPARE(toldAs(QStringLiteral("已是改动后的：")), quoted(asNew));
+        QCOMPARE(toldAs(QStringLiteral("仍是改动前的：")), quoted(asOld));
+        QCOMPARE(toldAs(QStringLiteral("无法知道是改动前还是改动后的：")), quoted({target}));
+        QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(atStep + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        // The new version does not stand while a file is not new.
+        if (asNew.contains(version))
+            before[version] = QByteArray();
+        QVERIFY2(bankOf(*inst) == before, qPrintable(atStep));
+        // (A link is no file of the bank's: no install writes through it.)
+        if (at == AtTarget::LinkToCopy)
+            continue;
+        for (const QString &file : asOld + QStringList{target})
+            QVERIFY2(QFileInfo(inst->path(file)).lastModified().toUTC().date().year() < 2000,
+                     qPrintable(atStep + file));
+
+        // The next start finds nothing left, and the next update lands.
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(atStep + m_prompt.questions.join(u'\n')));
+        QVERIFY(!updater::installPending(inst->prog));
+        change(Kind::Update, *inst, staging);
+        QVERIFY2(bankOf(*inst) == newFiles,
+                 qPrintable(atStep + killsteps::mixture(bankOf(*inst), before, newFiles)));
     }
     QVERIFY(lost > 0);
 }

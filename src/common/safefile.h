@@ -85,6 +85,32 @@ enum class Found {
 Found readRegular(const QString &path, filelimits::Kind kind, QByteArray *content,
                   QString *error = nullptr);
 
+// What a start found of a change that a killed run left in a folder, and
+// how it left it.
+struct Left
+{
+    enum class State {
+        None,     // no change waited there
+        Finished, // it was carried out, and its intent is gone
+        Waiting,  // it was not carried out: its intent and new files stay for
+                  // a later start, which may find what stopped it gone
+        GivenUp,  // no later start could carry it out (a new file it names
+                  // is lost, or its intent is damaged): its intent and new
+                  // files are gone
+    };
+    State state = State::None;
+    QString folder;
+    // Its files, by their names relative to folder, as the change left them:
+    // as the change leaves them, as they were before it, or not known. Told
+    // when it was given up.
+    QStringList newFiles;
+    QStringList oldFiles;
+    QStringList notKnown;
+    // For the notice: the intent, why it was not carried out and what
+    // stands ("" for a change carried out).
+    QString text;
+};
+
 // One kind of change: what it may do to a file, and how large the files it
 // reads and its intent can be.
 //
@@ -105,6 +131,12 @@ struct IntentRule
     // (an update's files): an old file that cannot be read as its kind is
     // replaced all the same. Otherwise it is kept, for someone to look at.
     bool replacesUnreadable = false;
+    // What the kind of change puts right in its files when a start gives
+    // one up, told what stands, before the intent goes: files that must
+    // agree and may not, or a mark that claims the change whole. Returns
+    // what it did, in words for the candidate ("" nothing). Null: nothing
+    // is done.
+    std::function<QString(const Left &)> mend;
 };
 
 // How far a change got: what its caller may tell the candidate.
@@ -122,9 +154,11 @@ enum class Landed {
 // A start that finds an intent finishes it (finishChanges), so the files are
 // either all old or all new. The intent records each new file's size and
 // digest: a finish that finds a new file gone takes it for renamed only when
-// its target holds just that, and otherwise refuses the whole intent. Every entry of an intent is
-// checked before the first rename, and the old files are kept aside while the renames run: a change
-// that stops halfway all the same puts them back.
+// its target holds just that, and otherwise gives the whole intent up (see
+// finishLeftChange), since no later start could prove it. Every entry of an
+// intent is checked before the first rename, and the old files are kept
+// aside while the renames run: a change that stops halfway all the same puts
+// them back.
 //
 // Reads go through the change: a file already written or removed by it reads
 // as the change leaves it. An earlier change of the folder that waits for
@@ -252,9 +286,31 @@ QString intentName();
 // short left there (this program's own only: the new files of a change and
 // of a safe write, never any other file). Call it only where no write of
 // this program can be under way in that folder: at the start of a run that
-// holds the installation's lock. Returns false when an intent was found
-// that could not be finished or was refused; *error then names the intent
-// and says why, and the intent and every new file stay for a later start.
+// holds the installation's lock.
+//
+// A change that a later start may yet carry out waits: something keeps a
+// file from being replaced, a folder on the way is not one, its intent
+// cannot be read, or it names a file its rule does not allow (the rule may
+// be another's, or read from files that a later start reads whole). One
+// that no start could carry out is given up at once, after rule.mend:
+// a new file it names is gone while its target is not that file, or its
+// intent is damaged (a line that is no entry, a name that leaves the
+// folder, names the intent or a file that is not a new file of its
+// target's, a file named twice).
+Left finishLeftChange(const QString &folder, const IntentRule &rule);
+
+// What a start tells the candidate of a change it found left: the words
+// for how it left it, in which %1 stands for the change's own text
+// (Left::text). "" when there is nothing to tell.
+struct LeftWords
+{
+    QString waiting;
+    QString givenUp;
+};
+QString noticeOf(const Left &left, const LeftWords &words);
+
+// As finishLeftChange; false when a change was found that waits or was
+// given up, and *error then names its intent, says why and what stands.
 bool finishChanges(const QString &folder, const IntentRule &rule, QString *error = nullptr);
 
 // Removes the temporary files that writes cut short left in folder (this

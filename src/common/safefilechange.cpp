@@ -302,6 +302,11 @@ Landed Change::land(const QString &folder, const QStringList &targets)
     case intent::Finished::Partly:
         fail(intentPath, trouble.text);
         return Landed::Recorded;
+    case intent::Finished::GivenUp:
+        // A new file lost between its writing and the first rename: nothing
+        // had been renamed, so every file is as it was.
+        fail(intentPath, trouble.text);
+        return Landed::NotDone;
     }
     return Landed::Recorded;
 }

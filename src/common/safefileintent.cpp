@@ -109,10 +109,17 @@ bool isOwnTempOf(const QString &temp, const QString &target)
 
 enum class Parsed {
     NotWhole, // cut while it was written: never recorded
+    Damaged,  // whole, but no intent this program could have written: a line
+              // that is no entry, or names no kind of change may give
     Refused,  // whole, but it asks for what its kind of change may not do
     Accepted,
 };
 
+// Reads the entries of an intent. Whatever its kind, an intent is damaged
+// when a line is no entry or names what no change names (outside its
+// folder, the intent itself, a file that is not a new file of its target's,
+// a file twice): no start can ever follow it. Only then is each entry
+// judged by the rule of its kind.
 Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<Entry> *entries,
                    QString *why)
 {
@@ -124,6 +131,7 @@ Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<Entry> 
     for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
         const QList<QByteArray> f = lines[i].split('\t');
         Entry e;
+        const QString unknownLine = QStringLiteral("第%1行无法识别").arg(i + 1);
         if (f.size() == 2 && f[0] == "D") {
             e.remove = true;
             e.target = QFile::decodeName(f[1]);
@@ -137,15 +145,15 @@ Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<Entry> 
                 e.written.digest = f[4];
                 if (!sized || e.written.size < 0 ||
                     !hex.match(QString::fromLatin1(f[4])).hasMatch()) {
-                    *why = QStringLiteral("第%1行无法识别").arg(i + 1);
-                    return Parsed::Refused;
+                    *why = unknownLine;
+                    return Parsed::Damaged;
                 }
             }
         } else {
-            *why = QStringLiteral("第%1行无法识别").arg(i + 1);
-            return Parsed::Refused;
+            *why = unknownLine;
+            return Parsed::Damaged;
         }
-        *why = targetRefusal(e.remove, e.target, rule);
+        *why = nameRefusal(e.target);
         if (why->isEmpty() && !e.remove && !isOwnTempOf(e.temp, e.target))
             *why = QStringLiteral("“%1”不是本程序为“%2”写的新文件").arg(e.temp, e.target);
         // A change names each of its files once: what would a second
@@ -153,9 +161,16 @@ Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<Entry> 
         if (why->isEmpty() && targets.contains(e.target))
             *why = QStringLiteral("“%1”出现了两次").arg(e.target);
         if (!why->isEmpty())
-            return Parsed::Refused;
+            return Parsed::Damaged;
         targets.append(e.target);
         entries->append(e);
+    }
+    for (const Entry &e : std::as_const(*entries)) {
+        *why = targetRefusal(e.remove, e.target, rule);
+        if (!why->isEmpty()) {
+            entries->clear();
+            return Parsed::Refused;
+        }
     }
     return Parsed::Accepted;
 }
@@ -167,7 +182,8 @@ struct Intent
         Missing,    // none there
         Unreadable, // something there that cannot be read as an intent
         NotWhole,   // cut while it was written
-        Refused,    // whole, and refused (why says why)
+        Damaged,    // whole, and no intent at all (why says why)
+        Refused,    // whole, and refused by its rule (why says why)
         Accepted,
     };
     State state = State::Missing;
@@ -195,6 +211,9 @@ Intent readIntent(const QString &folder, const IntentRule &rule)
     case Parsed::NotWhole:
         intent.state = Intent::State::NotWhole;
         break;
+    case Parsed::Damaged:
+        intent.state = Intent::State::Damaged;
+        break;
     case Parsed::Refused:
         intent.state = Intent::State::Refused;
         break;
@@ -217,8 +236,9 @@ struct Move
 };
 
 // What one try finds of an intent before it touches anything: the moves
-// still to be made, what a run before this one carried out, and what stands
-// in the way of the rest (the first obstacle found).
+// still to be made, what a run before this one carried out, what stands in
+// the way of the rest now (the first obstacle found) and what stands in its
+// way for good (the first found).
 struct Judgement
 {
     QList<Move> moves;
@@ -230,6 +250,13 @@ struct Judgement
     QString obstacleFile;
     QString obstacleWhat;
     QString obstacleWhy;
+    // Why no later start could carry it out: a new file is lost.
+    QString lost;
+    // Each target as it stands now, by its name in the intent: as the
+    // change leaves it, as before the change, or not known.
+    QStringList newFiles;
+    QStringList oldFiles;
+    QStringList notKnown;
 
     void obstacle(const QString &file, const QString &what, const QString &why)
     {
@@ -242,8 +269,8 @@ struct Judgement
 
     // What is true of the files when the rest is not done now: none of it
     // was done, or the part a run before this one did; and of an entry
-    // whose new file is gone while its target is not that file, nothing is
-    // known.
+    // whose new file is gone while its target is not that file or cannot
+    // be proven to be it, nothing is known.
     QString leftUndone() const
     {
         if (unknown > 0) {
@@ -262,7 +289,8 @@ struct Judgement
 };
 
 // Judges every entry of the intent before the first is carried out: what a
-// run before did, and whether the rest can be done whole now.
+// run before did, and whether the rest can be done whole now, later or
+// never.
 Judgement judge(const QString &folder, const Intent &intent)
 {
     Judgement j;
@@ -274,6 +302,7 @@ Judgement judge(const QString &folder, const Intent &intent)
             // Not looked at through what stands in the way: its state is
             // not known.
             ++j.unknown;
+            j.notKnown.append(e.target);
             j.obstacle(intent.path, why, why);
             continue;
         }
@@ -290,19 +319,19 @@ Judgement judge(const QString &folder, const Intent &intent)
                     // word is taken, as that version took it.)
                     if (!e.proven() || holds(m.target, e.written)) {
                         ++j.doneBefore;
+                        j.newFiles.append(e.target);
                         continue;
                     }
                     ++j.unknown;
-                    j.obstacle(
-                        m.target,
-                        QStringLiteral("的新文件“%1”已不在，它也不是那个新文件").arg(shown(m.temp)),
-                        QStringLiteral("“%1”的新文件“%2”已不在，而“%1”也不是那个新文件，"
-                                       "无法知道它是否已经换上")
-                            .arg(shown(m.target), shown(m.temp)));
+                    j.notKnown.append(e.target);
+                    if (j.lost.isEmpty())
+                        j.lost = QStringLiteral("“%1”的新文件“%2”已不在，而“%1”也不是那个新文件")
+                                     .arg(shown(m.target), shown(m.temp));
                     continue;
                 }
                 why = QStringLiteral("无法读取（%1）").arg(systemReason(errno));
                 ++j.unknown;
+                j.notKnown.append(e.target);
                 j.obstacle(m.target, QStringLiteral("的新文件“%1”").arg(shown(m.temp)) + why,
                            QStringLiteral("“%1”的新文件“%2”").arg(shown(m.target), shown(m.temp)) +
                                why);
@@ -310,8 +339,10 @@ Judgement judge(const QString &folder, const Intent &intent)
             }
             // Only a regular file of ours takes a file's place: a link, a
             // pipe or a folder under a temporary name is not what was
-            // written.
+            // written. It is not ours to take away; once it is gone, a
+            // later start judges the entry as one whose new file is gone.
             if (!S_ISREG(st.st_mode)) {
+                j.notKnown.append(e.target);
                 j.obstacle(m.target, QStringLiteral("的新文件“%1”不是普通文件").arg(shown(m.temp)),
                            QStringLiteral("“%1”的新文件“%2”不是普通文件")
                                .arg(shown(m.target), shown(m.temp)));
@@ -323,6 +354,7 @@ Judgement judge(const QString &folder, const Intent &intent)
         // stop the change halfway.
         why = whyNotReplaced(m.target);
         if (!why.isEmpty()) {
+            j.oldFiles.append(e.target);
             j.obstacle(m.target, why, QStringLiteral("“%1”").arg(shown(m.target)) + why);
             continue;
         }
@@ -330,11 +362,44 @@ Judgement judge(const QString &folder, const Intent &intent)
         m.hadTarget = ::lstat(native(m.target).constData(), &st) == 0;
         if (e.remove && !m.hadTarget) {
             ++j.doneBefore; // removed before
+            j.newFiles.append(e.target);
             continue;
         }
+        j.oldFiles.append(e.target);
         j.moves.append(m);
     }
     return j;
+}
+
+// Files by their names, for the notice: "“a”、“b”".
+QString quoted(const QStringList &targets)
+{
+    QStringList names;
+    for (const QString &t : targets)
+        names.append(QStringLiteral("“%1”").arg(shown(t)));
+    return names.join(QStringLiteral("、"));
+}
+
+// What stands of an intent's files, for the notice: "" when nothing is
+// known of any.
+QString standing(const Left &left)
+{
+    QStringList parts;
+    if (!left.newFiles.isEmpty())
+        parts.append(QStringLiteral("已是改动后的：") + quoted(left.newFiles));
+    if (!left.oldFiles.isEmpty())
+        parts.append(QStringLiteral("仍是改动前的：") + quoted(left.oldFiles));
+    if (!left.notKnown.isEmpty())
+        parts.append(QStringLiteral("无法知道是改动前还是改动后的：") + quoted(left.notKnown));
+    return parts.join(QStringLiteral("；"));
+}
+
+// What the rule puts right before the intent goes, added to the text.
+void mend(const IntentRule &rule, Left *left)
+{
+    const QString done = rule.mend ? rule.mend(*left) : QString();
+    if (!done.isEmpty())
+        left->text += QStringLiteral("。") + done;
 }
 
 // A second name for the old file at path, beside it, under a name of this
@@ -406,7 +471,7 @@ bool putBack(QList<Move> &moves)
 // Carries out the moves judged, each old file kept aside just before its
 // rename or removal, then removes the intent. When one fails, what this try
 // did is put back.
-Finished carryOut(const QString &folder, const QString &intentPath, Judgement &j, Trouble *trouble)
+Finished carryOut(const QString &folder, const Intent &intent, Judgement &j, Trouble *trouble)
 {
     QStringList touched;
     for (Move &m : j.moves) {
@@ -450,11 +515,46 @@ Finished carryOut(const QString &folder, const QString &intentPath, Judgement &j
     }
     for (const QString &parent : std::as_const(touched))
         syncFolder(parent);
-    ::unlink(native(intentPath).constData());
+    ::unlink(native(intent.path).constData());
     syncFolder(folder);
     step();
     dropKept(j.moves);
     return Finished::Done;
+}
+
+// Gives up an intent that no later start could carry out (why says why):
+// what stands is told and put right first, then the intent goes, and with
+// it the new files it names, which nothing will rename now. Of a damaged
+// intent (no judgement) nothing is known, and its entries are not followed.
+Finished giveUp(const QString &folder, const Intent &intent, const Judgement *j, const QString &why,
+                const IntentRule &rule, Trouble *trouble, Left *left)
+{
+    Left given;
+    given.state = Left::State::GivenUp;
+    given.folder = folder;
+    if (j) {
+        given.newFiles = j->newFiles;
+        given.oldFiles = j->oldFiles;
+        given.notKnown = j->notKnown;
+    }
+    const QString stands = standing(given);
+    given.text =
+        QStringLiteral("所记的修改无法完成（%1），已经放弃；%2")
+            .arg(why, stands.isEmpty() ? QStringLiteral("其中的改动执行了多少无法知道") : stands);
+    mend(rule, &given);
+    ::unlink(native(intent.path).constData());
+    syncFolder(folder);
+    step();
+    if (j) {
+        const QDir dir(folder);
+        for (const Entry &e : intent.entries)
+            if (!e.remove && folderOnTheWay(folder, e.target).isEmpty())
+                dropOwn(dir.filePath(e.temp));
+    }
+    *trouble = {intent.path, why, given.text};
+    if (left)
+        *left = given;
+    return Finished::GivenUp;
 }
 
 // The folders, by their real paths, where this run left an intent waiting:
@@ -550,12 +650,20 @@ QString folderOnTheWay(const QString &folder, const QString &target)
     return QString();
 }
 
-QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
+QString nameRefusal(const QString &target)
 {
     if (!insideFolder(target))
         return QStringLiteral("“%1”不在它所在的文件夹中").arg(target);
     if (target.section(u'/', -1) == IntentName)
         return QStringLiteral("“%1”是修改记录本身").arg(target);
+    return QString();
+}
+
+QString targetRefusal(bool remove, const QString &target, const IntentRule &rule)
+{
+    const QString refused = nameRefusal(target);
+    if (!refused.isEmpty())
+        return refused;
     return rule.allows ? rule.allows(remove, target)
                        : QStringLiteral("没有规定这类修改可以改动哪些文件");
 }
@@ -581,7 +689,8 @@ bool record(const QString &folder, const QList<Entry> &entries, QString *error)
 
 namespace {
 
-Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found)
+Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found,
+                   Left *left)
 {
     if (found)
         *found = false;
@@ -592,12 +701,15 @@ Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *troub
     case Intent::State::Unreadable:
         *trouble = {intent.path, intent.why, intent.why};
         return Finished::Untouched;
+    case Intent::State::Damaged:
+        return giveUp(folder, intent, nullptr, intent.why, rule, trouble, left);
     case Intent::State::Refused:
         // A whole intent that asks for anything its kind of change may not
         // do is not acted on at all; it stays, with the new files it names,
-        // for someone to look at. The program never records such an intent:
-        // what became of its entries before is not known, only that none is
-        // done now.
+        // for someone to look at: judged by another kind's rule, or by one
+        // that a start could not read whole, it may be one a later start
+        // accepts. The program never records such an intent: what became
+        // of its entries before is not known, only that none is done now.
         *trouble = {
             intent.path, intent.why,
             QStringLiteral("所记的修改不能照做（%1），这次没有执行其中的改动").arg(intent.why)};
@@ -613,6 +725,8 @@ Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *troub
         break;
     }
     Judgement j = judge(folder, intent);
+    if (!j.lost.isEmpty())
+        return giveUp(folder, intent, &j, j.lost, rule, trouble, left);
     if (!j.obstacleWhy.isEmpty()) {
         trouble->file = j.obstacleFile;
         trouble->what = j.obstacleWhat;
@@ -620,15 +734,16 @@ Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *troub
             QStringLiteral("所记的修改不能照做（%1），%2").arg(j.obstacleWhy, j.leftUndone());
         return Finished::Untouched;
     }
-    return carryOut(folder, intent.path, j, trouble);
+    return carryOut(folder, intent, j, trouble);
 }
 
 } // namespace
 
-Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found)
+Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble, bool *found,
+                Left *left)
 {
-    const Finished finished = tryFinish(folder, rule, trouble, found);
-    noteWaiting(folder, finished != Finished::Done);
+    const Finished finished = tryFinish(folder, rule, trouble, found, left);
+    noteWaiting(folder, finished == Finished::Untouched || finished == Finished::Partly);
     return finished;
 }
 
@@ -641,17 +756,57 @@ QString intentName()
     return IntentName;
 }
 
+Left finishLeftChange(const QString &folder, const IntentRule &rule)
+{
+    Left left;
+    Trouble trouble;
+    bool found = false;
+    const Finished finished = finish(folder, rule, &trouble, &found, &left);
+    left.folder = folder;
+    const QString named = QStringLiteral("“%1”").arg(shown(QDir(folder).filePath(IntentName)));
+    switch (finished) {
+    case Finished::Done:
+        left.state = found ? Left::State::Finished : Left::State::None;
+        if (!left.text.isEmpty())
+            left.text = named + left.text;
+        break;
+    case Finished::Untouched:
+    case Finished::Partly:
+        left.state = Left::State::Waiting;
+        left.text = named + trouble.text;
+        break;
+    case Finished::GivenUp:
+        left.text = named + left.text;
+        break;
+    }
+    // With the intent gone, any temporary file left is one whose write was
+    // cut before its change was recorded (the old file stands), or the new
+    // file of a change given up.
+    if (left.state != Left::State::Waiting)
+        dropCutWrites(folder);
+    return left;
+}
+
+QString noticeOf(const Left &left, const LeftWords &words)
+{
+    switch (left.state) {
+    case Left::State::None:
+    case Left::State::Finished:
+        break;
+    case Left::State::Waiting:
+        return words.waiting.arg(left.text);
+    case Left::State::GivenUp:
+        return words.givenUp.arg(left.text);
+    }
+    return QString();
+}
+
 bool finishChanges(const QString &folder, const IntentRule &rule, QString *error)
 {
-    Trouble trouble;
-    const bool finished = finish(folder, rule, &trouble) == Finished::Done;
+    const Left left = finishLeftChange(folder, rule);
+    const bool finished = left.state == Left::State::Finished || left.state == Left::State::None;
     if (!finished && error)
-        *error =
-            QStringLiteral("“%1”%2").arg(shown(QDir(folder).filePath(IntentName)), trouble.text);
-    // With the intent carried out, any temporary file left is one whose
-    // write was cut before its change was recorded: the old file stands.
-    if (finished)
-        dropCutWrites(folder);
+        *error = left.text;
     return finished;
 }
 

@@ -36,6 +36,10 @@ bool insideFolder(const QString &name);
 // change out of its folder. Empty when each is a folder of its own.
 QString folderOnTheWay(const QString &folder, const QString &target);
 
+// Why no change may name target, whatever its kind: it leaves its folder,
+// or it is the intent itself.
+QString nameRefusal(const QString &target);
+
 // Why a change may not remove (or write) target: what no kind of change
 // may name, whatever its own rule allows, then what its rule refuses.
 QString targetRefusal(bool remove, const QString &target, const IntentRule &rule);
@@ -50,6 +54,8 @@ enum class Finished {
     Untouched, // none of it by this try: every file as before, the intent stays
     Partly,    // stopped halfway and what was done could not all be put back:
                // the intent stays for the next start to complete
+    GivenUp,   // no later start could carry it out: the intent and its new
+               // files are gone (see finishLeftChange)
 };
 
 // Why an intent was not carried out: the file that kept it (as a change's
@@ -66,13 +72,14 @@ struct Trouble
 // while finishing): a new file already renamed into place is no longer
 // under its temporary name, a removed file is gone. A new file that is gone
 // counts as renamed only when its target holds what the intent says was
-// written; otherwise it was lost, and nothing of the intent is done. Every
+// written; otherwise it was lost, and the intent is given up. Every
 // entry is checked before the first of them is carried out, and the old
 // files are kept aside meanwhile: an intent that cannot be carried out whole
 // is not carried out at all. When Done is returned, *found (when given)
 // says whether an intent was carried out (one cut while it was written was
-// never recorded: it is only removed).
+// never recorded: it is only removed). *left (when given) says what stands
+// of an intent given up.
 Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble,
-                bool *found = nullptr);
+                bool *found = nullptr, Left *left = nullptr);
 
 } // namespace safefile::intent
