@@ -268,6 +268,8 @@ private slots:
     void changeReadBeforeAnotherLandsIsRefused();
     void lostNewFileIsNotTakenForRenamed_data();
     void lostNewFileIsNotTakenForRenamed();
+    void earlierIntentSaysWhatItCannotProve_data();
+    void earlierIntentSaysWhatItCannotProve();
     void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
     void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
@@ -634,6 +636,85 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
                  qPrintable(atStep + killsteps::mixture(bankOf(*inst), before, newFiles)));
     }
     QVERIFY(lost > 0);
+}
+
+void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("update") << Kind::Update;
+    QTest::newRow("records") << Kind::Records;
+    QTest::newRow("set composition") << Kind::Composition;
+}
+
+// An intent as earlier versions wrote it names no size or digest of its new
+// files: one that is gone may have been renamed, or lost (an earlier start
+// deleted the new files of a waiting update in the data folder). Nothing
+// claims it was renamed: the start carries out the rest, says which file it
+// could not prove, and puts right what its kind would otherwise trust (an
+// update's new version, a list's flags).
+void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
+{
+    QFETCH(Kind, kind);
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    const QString folder = intentFolder(kind);
+    std::unique_ptr<Install> model = freshInstall(kind, staging);
+    const auto oldFiles = bankOf(*model);
+    const int steps = killsteps::countSteps([&] { change(kind, *model, staging); });
+    auto expected = bankOf(*model);
+    model.reset();
+
+    // Killed once its intent is recorded; the intent then written as an
+    // earlier version writes it, and its first new file gone.
+    const int recordedAt = intentStep(kind, staging, steps);
+    std::unique_ptr<Install> inst = freshInstall(kind, staging);
+    QVERIFY(killsteps::killedAt(recordedAt, [&] { change(kind, *inst, staging); }));
+    const auto renames = renamesOf(*inst, folder);
+    QVERIFY(renames.size() >= 2);
+    QByteArray earlier = "examsim change 1\n";
+    for (const auto &r : renames)
+        earlier += "R\t" + r.first.mid(folder.size()).toUtf8() + '\t' +
+                   r.second.mid(folder.size()).toUtf8() + '\n';
+    QVERIFY(inst->write(folder + safefile::intentName(), earlier + "end\n"));
+    const QString lost = renames.first().second;
+    QVERIFY(QFile::remove(inst->path(renames.first().first)));
+
+    m_prompt.questions.clear();
+    start(*inst);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains(QStringLiteral("“%1”的新文件已不在").arg(lost.mid(folder.size()))) &&
+                 told.contains(QStringLiteral("无法证明")),
+             qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("之前已完成")) &&
+                 !told.contains(QStringLiteral("下次启动")),
+             qPrintable(told));
+    // The rest is new; the file it could not prove stands as it is.
+    expected[lost] = oldFiles.value(lost);
+    switch (kind) {
+    case Kind::Update:
+        // The new version would have the bank taken for current.
+        expected[QStringLiteral("tkdata/288895.mxy")] = QByteArray();
+        QVERIFY(QFileInfo(inst->path(lost)).lastModified().toUTC().date().year() < 2000);
+        break;
+    case Kind::Records:
+        // The new flags may not be the list's: none is taken as reviewed.
+        expected[QStringLiteral("ksdata/288872.mxy")] = "F\r\n";
+        break;
+    case Kind::Composition:
+        break;
+    }
+    QVERIFY2(bankOf(*inst) == expected,
+             qPrintable(killsteps::mixture(bankOf(*inst), oldFiles, expected)));
+    QVERIFY(!QFile::exists(inst->path(folder + safefile::intentName())));
+    QVERIFY(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty());
+
+    // The next start has nothing left to tell.
+    m_prompt.questions.clear();
+    start(*inst);
+    QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+    QVERIFY(bankOf(*inst) == expected);
 }
 
 void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder_data()

@@ -102,12 +102,13 @@ struct Left
     QString folder;
     // Its files, by their names relative to folder, as the change left them:
     // as the change leaves them, as they were before it, or not known. Told
-    // when it was given up.
+    // when it was given up, or carried out without proof of every file.
     QStringList newFiles;
     QStringList oldFiles;
     QStringList notKnown;
     // For the notice: the intent, why it was not carried out and what
-    // stands ("" for a change carried out).
+    // stands; for a change carried out, which files it could not prove
+    // ("" when every one was).
     QString text;
 };
 
@@ -132,10 +133,10 @@ struct IntentRule
     // replaced all the same. Otherwise it is kept, for someone to look at.
     bool replacesUnreadable = false;
     // What the kind of change puts right in its files when a start gives
-    // one up, told what stands, before the intent goes: files that must
-    // agree and may not, or a mark that claims the change whole. Returns
-    // what it did, in words for the candidate ("" nothing). Null: nothing
-    // is done.
+    // one up or carries one out without proof of every file, told what
+    // stands, before the intent goes: files that must agree and may not, or
+    // a mark that claims the change whole. Returns what it did, in words
+    // for the candidate ("" nothing). Null: nothing is done.
     std::function<QString(const Left &)> mend;
 };
 
@@ -296,7 +297,10 @@ QString intentName();
 // a new file it names is gone while its target is not that file, or its
 // intent is damaged (a line that is no entry, a name that leaves the
 // folder, names the intent or a file that is not a new file of its
-// target's, a file named twice).
+// target's, a file named twice). A new file that an intent of an earlier
+// version names is gone: without its size and digest it cannot be proven
+// renamed (an earlier start may have deleted it), so it is told as not
+// known, and the rest is carried out.
 Left finishLeftChange(const QString &folder, const IntentRule &rule);
 
 // What a start tells the candidate of a change it found left: the words
@@ -306,6 +310,7 @@ struct LeftWords
 {
     QString waiting;
     QString givenUp;
+    QString unproven; // carried out without proof of every file
 };
 QString noticeOf(const Left &left, const LeftWords &words);
 

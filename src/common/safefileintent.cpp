@@ -257,6 +257,9 @@ struct Judgement
     QStringList newFiles;
     QStringList oldFiles;
     QStringList notKnown;
+    // Targets whose new file is gone while an intent of an earlier version
+    // names no digest to prove it renamed.
+    QStringList unproven;
 
     void obstacle(const QString &file, const QString &what, const QString &why)
     {
@@ -315,15 +318,21 @@ Judgement judge(const QString &folder, const Intent &intent)
             if (::lstat(native(m.temp).constData(), &st) != 0) {
                 if (errno == ENOENT) {
                     // Renamed before, when the target is what was written.
-                    // (An intent of an earlier version names no digest: its
-                    // word is taken, as that version took it.)
-                    if (!e.proven() || holds(m.target, e.written)) {
+                    if (e.proven() && holds(m.target, e.written)) {
                         ++j.doneBefore;
                         j.newFiles.append(e.target);
                         continue;
                     }
                     ++j.unknown;
                     j.notKnown.append(e.target);
+                    // An intent of an earlier version names no digest: the
+                    // new file may have been renamed, or lost. Nothing says
+                    // which, and nothing would at a later start: the rest
+                    // is carried out, and this one told as not known.
+                    if (!e.proven()) {
+                        j.unproven.append(e.target);
+                        continue;
+                    }
                     if (j.lost.isEmpty())
                         j.lost = QStringLiteral("“%1”的新文件“%2”已不在，而“%1”也不是那个新文件")
                                      .arg(shown(m.target), shown(m.temp));
@@ -470,8 +479,11 @@ bool putBack(QList<Move> &moves)
 
 // Carries out the moves judged, each old file kept aside just before its
 // rename or removal, then removes the intent. When one fails, what this try
-// did is put back.
-Finished carryOut(const QString &folder, const Intent &intent, Judgement &j, Trouble *trouble)
+// did is put back. An intent carried out while a new file it names could
+// not be proven renamed says which, in *left, and its rule puts its files
+// right before the intent goes.
+Finished carryOut(const QString &folder, const Intent &intent, Judgement &j, const IntentRule &rule,
+                  Trouble *trouble, Left *left)
 {
     QStringList touched;
     for (Move &m : j.moves) {
@@ -515,6 +527,21 @@ Finished carryOut(const QString &folder, const Intent &intent, Judgement &j, Tro
     }
     for (const QString &parent : std::as_const(touched))
         syncFolder(parent);
+    if (!j.unproven.isEmpty()) {
+        Left carried;
+        carried.state = Left::State::Finished;
+        carried.folder = folder;
+        carried.newFiles = j.newFiles;
+        for (const Move &m : std::as_const(j.moves))
+            carried.newFiles.append(m.entry->target);
+        carried.notKnown = j.unproven;
+        carried.text = QStringLiteral("所记的修改已照做，但%1的新文件已不在：这份记录由较早的版本"
+                                      "写成，没有记下新文件的内容，无法证明它们已经换上")
+                           .arg(quoted(j.unproven));
+        mend(rule, &carried);
+        if (left)
+            *left = carried;
+    }
     ::unlink(native(intent.path).constData());
     syncFolder(folder);
     step();
@@ -734,7 +761,7 @@ Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *troub
             QStringLiteral("所记的修改不能照做（%1），%2").arg(j.obstacleWhy, j.leftUndone());
         return Finished::Untouched;
     }
-    return carryOut(folder, intent, j, trouble);
+    return carryOut(folder, intent, j, rule, trouble, left);
 }
 
 } // namespace
@@ -792,7 +819,7 @@ QString noticeOf(const Left &left, const LeftWords &words)
     switch (left.state) {
     case Left::State::None:
     case Left::State::Finished:
-        break;
+        return left.text.isEmpty() ? QString() : words.unproven.arg(left.text);
     case Left::State::Waiting:
         return words.waiting.arg(left.text);
     case Left::State::GivenUp:

@@ -78,7 +78,7 @@ struct Trouble
 // is not carried out at all. When Done is returned, *found (when given)
 // says whether an intent was carried out (one cut while it was written was
 // never recorded: it is only removed). *left (when given) says what stands
-// of an intent given up.
+// of an intent given up, or carried out without proof of every file.
 Finished finish(const QString &folder, const IntentRule &rule, Trouble *trouble,
                 bool *found = nullptr, Left *left = nullptr);
 

@@ -410,7 +410,11 @@ void finishChanges(const QString &dir)
                                    "下次启动时会再试着完成它；在它完成之前，练习记录不能保存。"
                                    "如果每次启动都这样，请检查记录文件夹。"),
          .givenUp = QStringLiteral("上次练习记录的修改没有完成，也无法再完成：\r\n%1。\r\n\r\n"
-                                   "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。")});
+                                   "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。"),
+         .unproven =
+             QStringLiteral("上次练习记录的修改其余的部分已经完成，但有的文件无法确定是否已经改好："
+                            "\r\n%1。\r\n\r\n"
+                            "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。")});
     if (text.isEmpty())
         return;
     if (platform::Prompt *prompt = platform::services().prompt)

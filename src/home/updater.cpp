@@ -483,11 +483,12 @@ safefile::IntentRule installRule(const QString &dataFolderName)
                    ? QStringLiteral("不是升级可以写入的题库文件")
                    : QString();
     };
-    // An install given up leaves files that are not new. The next update
-    // must be offered and must replace them: the installed version goes
-    // when it is already the new one (the bank would be taken as current),
-    // and every file not known to be new is dated before any update, since
-    // the pass fetches only listed files newer than the local ones.
+    // An install given up, or carried out without proof of every file,
+    // leaves files that are not new. The next update must be offered and
+    // must replace them: the installed version goes when it is already the
+    // new one (the bank would be taken as current), and every file not
+    // known to be new is dated before any update, since the pass fetches
+    // only listed files newer than the local ones.
     const auto mend = [dataFolderName](const safefile::Left &left) -> QString {
         const QStringList notNew = left.oldFiles + left.notKnown;
         if (notNew.isEmpty())
@@ -590,12 +591,15 @@ void finishInstallAtStart(const QString &programDir)
     safefile::Left left;
     finishInstall(programDir, nullptr, &left);
     const QString text = safefile::noticeOf(
-        left, {.waiting = QStringLiteral("上次的题库升级没有完成：\r\n%1。\r\n\r\n"
-                                         "下次启动时会再试着完成它；在它完成之前，题库不能再升级。"
-                                         "如果每次启动都这样，请老师检查题库。"),
-               .givenUp =
-                   QStringLiteral("上次的题库升级没有完成，也无法再完成：\r\n%1。\r\n\r\n"
-                                  "它不再妨碍以后的升级：请再升级一次题库，把这些文件换成新的。")});
+        left,
+        {.waiting = QStringLiteral("上次的题库升级没有完成：\r\n%1。\r\n\r\n"
+                                   "下次启动时会再试着完成它；在它完成之前，题库不能再升级。"
+                                   "如果每次启动都这样，请老师检查题库。"),
+         .givenUp = QStringLiteral("上次的题库升级没有完成，也无法再完成：\r\n%1。\r\n\r\n"
+                                   "它不再妨碍以后的升级：请再升级一次题库，把这些文件换成新的。"),
+         .unproven =
+             QStringLiteral("上次的题库升级其余的部分已经完成，但有的文件无法确定是否已经换成新的："
+                            "\r\n%1。\r\n\r\n请再升级一次题库，把这些文件换成新的。")});
     if (text.isEmpty())
         return;
     if (platform::Prompt *prompt = platform::services().prompt)

@@ -101,8 +101,9 @@ bool installPending(const QString &programDir);
 bool finishInstall(const QString &programDir, QString *problem = nullptr,
                    safefile::Left *left = nullptr);
 
-// The same at a start: an install that waits or was given up is told to
-// the candidate in the system's notice, with what mends it.
+// The same at a start: an install that waits, was given up or was carried
+// out without proof of every file is told to the candidate in the system's
+// notice, with what mends it.
 void finishInstallAtStart(const QString &programDir);
 
 // True while an accepted pass fetches or installs files: no exercise may
