@@ -626,6 +626,8 @@ bool waitingNewFiles(const QString &folder, QSet<QString> *names)
         if (dir.isRoot() || !dir.cdUp())
             break;
     }
+    // (One gone since is forgotten.)
+    waitingFolders().removeIf([](const QString &waiting) { return !folderId(waiting).exists; });
     for (const QString &waiting : std::as_const(waitingFolders()))
         if (!places.contains(waiting))
             places.append(waiting);
