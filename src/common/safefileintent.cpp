@@ -621,7 +621,8 @@ bool waitingNewFiles(const QString &folder, QSet<QString> *names)
     // The real folder and those above it: ".." of a folder reached through
     // a link is the link's folder, not the real one's parent.
     QStringList places;
-    for (QDir dir(realFolder(folder));;) {
+    const QString real = realFolder(folder);
+    for (QDir dir(real.isEmpty() ? QDir(folder).absolutePath() : real);;) {
         places.append(dir.path());
         if (dir.isRoot() || !dir.cdUp())
             break;
