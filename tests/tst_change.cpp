@@ -10,6 +10,7 @@
 
 #include "fileflags.h"
 #include "oddfiles.h"
+#include "ordinaryuser.h"
 #include "updatefixture.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,18 @@ bool flagsWork(const QString &dir)
     return works;
 }
 
+// How the intent in the folder above stands.
+enum class IntentAbove {
+    Readable,     // whole, naming other files than those below
+    Link,         // a link to such an intent
+    Folder,       // a folder
+    TooLarge,     // larger than any intent can be
+    NotPermitted, // not to be read by the user the program runs as
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(IntentAbove)
 
 class TstChange : public QObject
 {
@@ -118,6 +130,8 @@ private slots:
     void markedFileIsReadOnly();
     void newFileFromASource();
     void pendingChangeKeepsItsNewFiles();
+    void unreadableIntentAboveKeepsEveryNewFile_data();
+    void unreadableIntentAboveKeepsEveryNewFile();
     void killedWhileTakingBackLeavesAllOldOrAllNew();
 };
 
@@ -382,6 +396,70 @@ void TstChange::pendingChangeKeepsItsNewFiles()
     const auto before = state(dir.path());
     safefile::dropCutWrites(dir.path());
     QCOMPARE(state(dir.path()), before);
+}
+
+void TstChange::unreadableIntentAboveKeepsEveryNewFile_data()
+{
+    QTest::addColumn<IntentAbove>("above");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("readable, naming other files") << IntentAbove::Readable << false;
+    QTest::newRow("a link") << IntentAbove::Link << true;
+    QTest::newRow("a folder") << IntentAbove::Folder << true;
+    QTest::newRow("too large") << IntentAbove::TooLarge << true;
+    QTest::newRow("not permitted") << IntentAbove::NotPermitted << true;
+}
+
+// An intent in a folder above that cannot be read whole may name any new
+// file below it: the clean-up of cut writes there keeps every file of the
+// program's own, as one of an intent it can read keeps those it names.
+void TstChange::unreadableIntentAboveKeepsEveryNewFile()
+{
+    QFETCH(IntentAbove, above);
+    QFETCH(bool, kept);
+    QTemporaryDir root;
+    const QString top = root.filePath("prog");
+    const QString below = top + "/tkdata";
+    QVERIFY(QDir().mkpath(below));
+    for (const char *name :
+         {"288870.mxy", "288870.mxy.~examsim-Ab12C0", "288871.mxy.~examsim-Xy34Z1"})
+        QVERIFY(put(below + u'/' + QLatin1String(name), "x"));
+    const QByteArray readable =
+        intentOf({{"examdata/006188.mxy.~examsim-Qq11Qq", "examdata/006188.mxy"}});
+    const QString intent = top + u'/' + safefile::intentName();
+    switch (above) {
+    case IntentAbove::Readable:
+        QVERIFY(put(intent, readable));
+        break;
+    case IntentAbove::Link:
+        QVERIFY(put(root.filePath("elsewhere"), readable));
+        QVERIFY(QFile::link(root.filePath("elsewhere"), intent));
+        break;
+    case IntentAbove::Folder:
+        QVERIFY(QDir().mkdir(intent));
+        break;
+    case IntentAbove::TooLarge:
+        QVERIFY(put(intent, readable));
+        QVERIFY(QFile::resize(intent, filelimits::maxBytes(filelimits::Kind::InstallIntent) + 1));
+        break;
+    case IntentAbove::NotPermitted:
+        QVERIFY(put(intent, readable));
+        QCOMPARE(::chmod(QFile::encodeName(intent).constData(), 0), 0);
+        break;
+    }
+    // The clean-up as the user the program runs as, who may remove the
+    // files below.
+    QVERIFY(AsOrdinaryUser::openUp(root.path(), below, true));
+    const auto before = state(below);
+    {
+        AsOrdinaryUser user;
+        safefile::dropCutWrites(below);
+    }
+    const auto after = state(below);
+    if (kept) {
+        QCOMPARE(after, before);
+    } else {
+        QCOMPARE(after, (QMap<QString, QByteArray>{{"288870.mxy", "x"}}));
+    }
 }
 
 // A change whose last rename is refused, killed at any step of it (its

@@ -469,8 +469,9 @@ void TstCommon::startFinishesARecordedChange()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"a.mxy", "b.mxy"}));
 
-    // An intent naming files outside its folder is refused whatever its
-    // kind of change allows: nothing moves, and the start says so.
+    // An intent naming files outside its folder is no intent any kind of
+    // change writes: nothing moves, and since no start could follow it, it
+    // is given up, which the start says.
     QTemporaryDir outside;
     QVERIFY(put(outside.filePath("x"), "outside"));
     QVERIFY(put(path(safefile::intentName()),
@@ -478,12 +479,15 @@ void TstCommon::startFinishesARecordedChange()
                     QFile::encodeName(QFileInfo(outside.path()).fileName()) + "/x\nend\n"));
     QString why;
     QVERIFY(!safefile::finishChanges(dir.path(), anyFile, &why));
-    QVERIFY2(why.contains(path(safefile::intentName())), qPrintable(why));
+    QVERIFY2(why.contains(path(safefile::intentName())) && why.contains("已经放弃"),
+             qPrintable(why));
     QCOMPARE(contentOf(outside.filePath("x")), QByteArray("outside"));
-    QVERIFY(QFileInfo::exists(path(safefile::intentName())));
+    QVERIFY(!QFileInfo::exists(path(safefile::intentName())));
 
     // Nor may any kind of change name its own intent, or rename a file that
-    // is no new file of the program's own written for its target.
+    // is no new file of the program's own written for its target. The
+    // files stay as they are; the program's own new files go with the
+    // intent.
     for (const QByteArray &entry :
          {QByteArray("D\texamsim.intent"), QByteArray("R\ta.mxy\tb.mxy"),
           QByteArray("R\ta.mxy.~examsim-Ab34Cd\tb.mxy"),
@@ -494,7 +498,8 @@ void TstCommon::startFinishesARecordedChange()
         QVERIFY2(!safefile::finishChanges(dir.path(), anyFile), entry.constData());
         QCOMPARE(contentOf(path("a.mxy")), QByteArray("new a"));
         QCOMPARE(contentOf(path("b.mxy")), QByteArray("new b"));
-        QVERIFY(QFileInfo::exists(path(safefile::intentName())));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"a.mxy", "b.mxy"}));
     }
 }
 

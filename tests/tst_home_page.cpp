@@ -442,7 +442,8 @@ void TstHomePage::startFinishesWhatAKilledRunLeft()
 {
     // A run killed in the middle of clearing the bookmarks: the new code
     // line is in place, the new flags line beside the old one, the intent
-    // names both; a write of another file was cut before its rename.
+    // (of an earlier version: no digests) names both; a write of another
+    // file was cut before its rename.
     const QString ksdata = m_fx.programDir + "/ksdata/";
     QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"0202"}));
     QVERIFY(m_fx.setLines(m_fx.recordPath("288872"), {"FT"}));
@@ -458,8 +459,17 @@ void TstHomePage::startFinishesWhatAKilledRunLeft()
     // A file of the candidate's own that only looks like one.
     QVERIFY(m_fx.setLines(ksdata + "288862.mxy.backup", {"0101"}));
     FrmFengmian *page = openHome();
-    QCOMPARE(m_fx.lines(m_fx.recordPath("288872")), QStringList{"T"});
-    QCOMPARE(page->LblBiaoZhiYI->text(), QString("1"));
+    // The code line's new file is gone, and nothing proves it was renamed:
+    // the start says so, and the flags, which may not be the code line's,
+    // are not trusted.
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains("288862.mxy") && told.contains("无法证明") &&
+                 !told.contains("之前已完成"),
+             qPrintable(told));
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"0202"});
+    QCOMPARE(m_fx.lines(m_fx.recordPath("288872")), QStringList{"F"});
+    QCOMPARE(page->LblBiaoZhiYI->text(), QString("0"));
     QStringList left = QDir(ksdata).entryList(QDir::Files | QDir::Hidden);
     QVERIFY2(!left.contains("examsim.intent"), qPrintable(left.join(u' ')));
     QVERIFY2(left.filter("~examsim").isEmpty(), qPrintable(left.join(u' ')));

@@ -638,6 +638,9 @@ namespace {
 // How the new file an intent names stands in the folder.
 enum class NewFile { Plain, LinkOutside, Pipe, Folder };
 
+// What a start does with an intent.
+enum class Outcome { Done, Waits, GivenUp };
+
 // Every entry of the folder: kind and content (a link by its target).
 QMap<QString, QByteArray> folderState(const QString &dir)
 {
@@ -664,70 +667,79 @@ QMap<QString, QByteArray> folderState(const QString &dir)
 } // namespace
 
 Q_DECLARE_METATYPE(NewFile)
+Q_DECLARE_METATYPE(Outcome)
 
 void TstRecords::startIntents_data()
 {
     QTest::addColumn<QByteArray>("entries"); // between the head and "end"
     QTest::addColumn<NewFile>("newFile");    // how 288862.mxy.~examsim-Ab12Cd stands
-    QTest::addColumn<bool>("done");
-    QTest::addColumn<QString>("named"); // in the notice of a refused intent
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("named"); // in the notice of an intent not done
 
     const QByteArray renames = "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\n"
                                "R\t288872.mxy.~examsim-Qq34Zz\t288872.mxy\n";
     // What changes of records name: new record files, latest exams removed.
-    QTest::newRow("records renamed, a latest exam removed") << renames + "D\t182421.mxy\n"
-                                                            << NewFile::Plain << true << QString();
+    QTest::newRow("records renamed, a latest exam removed")
+        << renames + "D\t182421.mxy\n"
+        << NewFile::Plain << Outcome::Done << QString();
     QTest::newRow("names in another letter case")
         << QByteArray("R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\nD\t182421.MXY\n")
-        << NewFile::Plain << true << QString();
+        << NewFile::Plain << Outcome::Done << QString();
 
-    // Everything else refuses the whole intent, wherever it stands in it.
+    // Everything else refuses the whole intent, wherever it stands in it:
+    // what no change of records names waits, for someone to look at;
+    // what no change at all names is given up.
     QTest::newRow("the lock removed") << renames + "D\texamsim.lock\n"
-                                      << NewFile::Plain << false << "examsim.lock";
+                                      << NewFile::Plain << Outcome::Waits << "examsim.lock";
     QTest::newRow("a rename onto the lock")
-        << "R\texamsim.lock.~examsim-Ab12Cd\texamsim.lock\n" + renames << NewFile::Plain << false
-        << "examsim.lock";
+        << "R\texamsim.lock.~examsim-Ab12Cd\texamsim.lock\n" + renames << NewFile::Plain
+        << Outcome::Waits << "examsim.lock";
     QTest::newRow("the intent removed") << renames + "D\texamsim.intent\n"
-                                        << NewFile::Plain << false << "examsim.intent";
+                                        << NewFile::Plain << Outcome::GivenUp << "examsim.intent";
     QTest::newRow("a rename onto the intent")
         << renames + "R\texamsim.intent.~examsim-Ab12Cd\texamsim.intent\n"
-        << NewFile::Plain << false << "examsim.intent";
-    QTest::newRow("a record removal no change makes") << renames + "D\t288893.mxy\n"
-                                                      << NewFile::Plain << false << "288893.mxy";
-    QTest::newRow("a file of the candidate's removed") << renames + "D\tnotes.txt\n"
-                                                       << NewFile::Plain << false << "notes.txt";
+        << NewFile::Plain << Outcome::GivenUp << "examsim.intent";
+    QTest::newRow("a record removal no change makes")
+        << renames + "D\t288893.mxy\n"
+        << NewFile::Plain << Outcome::Waits << "288893.mxy";
+    QTest::newRow("a file of the candidate's removed")
+        << renames + "D\tnotes.txt\n"
+        << NewFile::Plain << Outcome::Waits << "notes.txt";
     QTest::newRow("a file outside the folder removed")
         << renames + "D\t../outside.mxy\n"
-        << NewFile::Plain << false << "../outside.mxy";
-    QTest::newRow("a record in a sub-folder") << renames + "D\tsub/182421.mxy\n"
-                                              << NewFile::Plain << false << "sub/182421.mxy";
+        << NewFile::Plain << Outcome::GivenUp << "../outside.mxy";
+    QTest::newRow("a record in a sub-folder")
+        << renames + "D\tsub/182421.mxy\n"
+        << NewFile::Plain << Outcome::Waits << "sub/182421.mxy";
     QTest::newRow("a new file not of the program's own")
         << "R\t288862.mxy.bak\t288862.mxy\n" + renames.mid(renames.indexOf('\n') + 1)
-        << NewFile::Plain << false << "288862.mxy.bak";
+        << NewFile::Plain << Outcome::GivenUp << "288862.mxy.bak";
     QTest::newRow("another record's new file")
-        << QByteArray("R\t288872.mxy.~examsim-Qq34Zz\t288862.mxy\n") << NewFile::Plain << false
-        << "288872.mxy.~examsim-Qq34Zz";
-    QTest::newRow("a line of no kind") << renames + "X\t288893.mxy\n"
-                                       << NewFile::Plain << false << QStringLiteral("第4行");
+        << QByteArray("R\t288872.mxy.~examsim-Qq34Zz\t288862.mxy\n") << NewFile::Plain
+        << Outcome::GivenUp << "288872.mxy.~examsim-Qq34Zz";
+    QTest::newRow("a line of no kind")
+        << renames + "X\t288893.mxy\n"
+        << NewFile::Plain << Outcome::GivenUp << QStringLiteral("第4行");
 
     // A new file that is no regular file of ours never takes a record's
     // place.
     QTest::newRow("new file a link outside")
-        << renames << NewFile::LinkOutside << false << "288862.mxy.~examsim-Ab12Cd";
+        << renames << NewFile::LinkOutside << Outcome::Waits << "288862.mxy.~examsim-Ab12Cd";
     QTest::newRow("new file a pipe")
-        << renames << NewFile::Pipe << false << "288862.mxy.~examsim-Ab12Cd";
+        << renames << NewFile::Pipe << Outcome::Waits << "288862.mxy.~examsim-Ab12Cd";
     QTest::newRow("new file a folder")
-        << renames << NewFile::Folder << false << "288862.mxy.~examsim-Ab12Cd";
+        << renames << NewFile::Folder << Outcome::Waits << "288862.mxy.~examsim-Ab12Cd";
 }
 
 // A start finishes the change a killed run recorded, when it names only
 // what a change of records can; anything else is named to the candidate and
-// nothing of it is done.
+// nothing of it is done: it waits, or, when no start could follow it, it is
+// given up with the program's own new files.
 void TstRecords::startIntents()
 {
     QFETCH(QByteArray, entries);
     QFETCH(NewFile, newFile);
-    QFETCH(bool, done);
+    QFETCH(Outcome, outcome);
     QFETCH(QString, named);
     QTemporaryDir outside;
     QTemporaryDir root;
@@ -774,7 +786,7 @@ void TstRecords::startIntents()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("outside"));
     const auto after = folderState(dir);
-    if (done) {
+    if (outcome == Outcome::Done) {
         QCOMPARE(m_prompt.questions, QStringList());
         QCOMPARE(readFile(dir, "288862"), QByteArray("new 288862"));
         QVERIFY(!after.contains(safefile::intentName()));
@@ -786,13 +798,23 @@ void TstRecords::startIntents()
         return;
     }
     // Nothing of it was done: every file, the intent and the new files it
-    // names stand as they were.
-    QCOMPARE(after, before);
+    // names stand as they were; given up, the intent and every new file of
+    // the program's own (a regular file) are gone.
+    auto expected = before;
+    if (outcome == Outcome::GivenUp)
+        expected.removeIf([](const auto &entry) {
+            return entry.key() == safefile::intentName() ||
+                   (entry.key().contains(".~examsim-") &&
+                    entry.value().startsWith(QByteArray::number(S_IFREG) + ' '));
+        });
+    QCOMPARE(after, expected);
     QCOMPARE(m_prompt.questions.size(), 1);
     const QString shown = m_prompt.questions.first();
     QVERIFY2(shown.contains(QDir::toNativeSeparators(dir + u'/' + safefile::intentName())),
              qPrintable(shown));
     QVERIFY2(shown.contains(named), qPrintable(shown));
+    QCOMPARE(shown.contains(QStringLiteral("也无法再完成")), outcome == Outcome::GivenUp);
+    QCOMPARE(shown.contains(QStringLiteral("下次启动时会再试")), outcome == Outcome::Waits);
 }
 
 // A change a start cannot finish (a folder has taken a record's place) keeps

@@ -128,25 +128,29 @@ void TstUpdateCrash::startRefusesAnIntentBeyondTheBank_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("linkedPictures");
+    QTest::addColumn<bool>("givenUp");
     // What an install never writes, whatever an intent left in the program
-    // folder says.
-    QTest::newRow("a record file") << "ksdata/288893.mxy" << false;
-    QTest::newRow("the lock") << "ksdata/examsim.lock" << false;
-    QTest::newRow("the settings") << "examsim.ini" << false;
-    QTest::newRow("the module number") << "tkdata/288899.mxy" << false;
-    QTest::newRow("a program") << "examsim" << false;
-    QTest::newRow("a folder beside the bank") << "other/288870.mxy" << false;
-    QTest::newRow("outside the program folder") << "../288870.mxy" << false;
-    QTest::newRow("the intent itself") << "examsim.intent" << false;
+    // folder says: it waits, for someone to look at.
+    QTest::newRow("a record file") << "ksdata/288893.mxy" << false << false;
+    QTest::newRow("the lock") << "ksdata/examsim.lock" << false << false;
+    QTest::newRow("the settings") << "examsim.ini" << false << false;
+    QTest::newRow("the module number") << "tkdata/288899.mxy" << false << false;
+    QTest::newRow("a program") << "examsim" << false << false;
+    QTest::newRow("a folder beside the bank") << "other/288870.mxy" << false << false;
+    // What no change at all names: no start could follow it, and it is
+    // given up.
+    QTest::newRow("outside the program folder") << "../288870.mxy" << false << true;
+    QTest::newRow("the intent itself") << "examsim.intent" << false << true;
     // A picture by its name, but the picture folder is a link out of the
     // installation.
-    QTest::newRow("through a linked folder") << "examdata/006188.mxy" << true;
+    QTest::newRow("through a linked folder") << "examdata/006188.mxy" << true << false;
 }
 
 void TstUpdateCrash::startRefusesAnIntentBeyondTheBank()
 {
     QFETCH(QString, target);
     QFETCH(bool, linkedPictures);
+    QFETCH(bool, givenUp);
     const Staging staging = staged();
     std::unique_ptr<Install> inst = freshInstall(staging);
     QDir().mkpath(inst->path(QStringLiteral("other")));
@@ -172,10 +176,19 @@ void TstUpdateCrash::startRefusesAnIntentBeyondTheBank()
     QVERIFY(!updater::finishInstall(inst->prog, &why));
     // Nothing of it is done, and the candidate is told which intent; not
     // that none of it was ever done, which a start that does not follow
-    // it cannot know.
+    // it cannot know. Given up, the intent goes, and so do the program's own
+    // new files in the folders an install writes.
     QVERIFY2(why.contains(safefile::intentName()), qPrintable(why));
     QVERIFY2(!why.contains(QStringLiteral("都没有执行")), qPrintable(why));
-    QCOMPARE(bankState(*inst), before);
+    QCOMPARE(why.contains(QStringLiteral("已经放弃")), givenUp);
+    auto expected = before;
+    if (givenUp)
+        expected.removeIf([](const auto &file) {
+            return file.key() == safefile::intentName() ||
+                   (file.key().contains(QStringLiteral(".~examsim-")) &&
+                    !file.key().startsWith(QStringLiteral("../")));
+        });
+    QCOMPARE(bankState(*inst), expected);
 }
 
 QTEST_GUILESS_MAIN(TstUpdateCrash)

@@ -3,6 +3,7 @@
 #include "common/infocode.h"
 #include "exercise/installcheck.h"
 #include "home/homestate.h"
+#include "home/pageheader.h"
 #include "common/picturefile.h"
 #include "common/safefile.h"
 #include "home/updatecheck.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,6 +76,15 @@ Offer offerUnit0AndPicture(LocalHttpServer &server, const QStringList &more = {}
     server.answer(Base + "tkdata/288870.rar", {200, o.tasks});
     server.answer(Base + "examdata/006188.rar", {200, picture()});
     return o;
+}
+
+// Whether the installation holds the offer of offerUnit0AndPicture, with
+// its version.
+bool holdsOffer(const Install &inst, const Offer &offer)
+{
+    return inst.read("tkdata/288870.mxy") == offer.tasks &&
+           inst.read("examdata/006188.mxy") == picture() &&
+           inst.read("tkdata/288895.mxy") == offer.list;
 }
 
 // A text-style table: ten fonts, twenty colours, eleven lines not read.
@@ -139,6 +150,8 @@ private slots:
     void stagedFilesAreReadByTheirKind_data();
     void stagedFilesAreReadByTheirKind();
     void dataFolderInOtherLettersIsTheSameFolder();
+    void dataFolderUnderAnotherNameIsTheSameFolder_data();
+    void dataFolderUnderAnotherNameIsTheSameFolder();
     void stagedFileOverItsReadersLimit_data();
     void stagedFileOverItsReadersLimit();
     void newUnitNeedsItsCountInThePaperList();
@@ -153,6 +166,7 @@ private slots:
     void pendingIntentRefusesTheUpdate_data();
     void pendingIntentRefusesTheUpdate();
     void installStoppedHalfwayIsToldAsWaiting();
+    void givenUpInstallIsOfferedAgain();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1243,6 +1257,36 @@ void TstUpdater::dataFolderInOtherLettersIsTheSameFolder()
     QVERIFY2(start.ok(), qPrintable(start.kind + start.file + start.what));
 }
 
+void TstUpdater::dataFolderUnderAnotherNameIsTheSameFolder_data()
+{
+    // The data folder as the settings name it, relative to the root; the
+    // program folder is "prog" and a link beside it leads there.
+    QTest::addColumn<QString>("dataDir");
+    QTest::newRow("through a link to the program folder") << "program-link/tkdata/";
+    QTest::newRow("dots and trailing separators") << "prog/examdata/../tkdata//";
+}
+
+// The data folder named by another path than the program folder's own is
+// the same folder: the update lands in it, with the new version.
+void TstUpdater::dataFolderUnderAnotherNameIsTheSameFolder()
+{
+    QFETCH(QString, dataDir);
+    Install inst;
+    QVERIFY(QFile::link(inst.prog, inst.root.filePath(QStringLiteral("program-link"))));
+    app().cfg.DataDir = inst.root.filePath(dataDir);
+    LocalHttpServer server;
+    const Offer offer = offerUnit0AndPicture(server);
+    app().cfg.UpdateServiceBase = server.base();
+    m_prompt.answers = {true};
+
+    const updater::Result r = pass();
+
+    QVERIFY2(r.refused.isEmpty(), qPrintable(r.refused.join(u'|')));
+    QCOMPARE(r.outcome, updater::Outcome::Updated);
+    QVERIFY(holdsOffer(inst, offer));
+    QVERIFY(!QFileInfo::exists(inst.path(safefile::intentName())));
+}
+
 void TstUpdater::newUnitNeedsItsCountInThePaperList()
 {
     using updatelist::FileKind;
@@ -1655,6 +1699,52 @@ void TstUpdater::installStoppedHalfwayIsToldAsWaiting()
     QCOMPARE(inst.read("examdata/006188.mxy"), picture());
     QCOMPARE(inst.read("tkdata/288895.mxy"), list);
     QVERIFY(inst.filesNamed(QStringLiteral(".~examsim-")).isEmpty());
+}
+
+// An install a killed run left after it had renamed every new file but one,
+// whose target has been written since: its new file is lost, no start can
+// finish the install, and the start gives it up. The bank it leaves (the
+// new version among its new files) is not taken for current: the same
+// update is offered again and replaces the file that is not new, dated as
+// it is after the install.
+void TstUpdater::givenUpInstallIsOfferedAgain()
+{
+    Install inst;
+    LocalHttpServer server;
+    const Offer offer = offerUnit0AndPicture(server);
+    app().cfg.UpdateServiceBase = server.base();
+    const QByteArray oldTasks = inst.read("tkdata/288870.mxy");
+    QByteArray intent = "examsim change 1\n";
+    const auto renamed = [&](const QString &target, const QByteArray &content) {
+        intent += "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8() + '\t' +
+                  QByteArray::number(content.size()) + '\t' +
+                  QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
+        QVERIFY(inst.write(target, content, QDateTime::currentDateTime()));
+    };
+    renamed("tkdata/288870.mxy", offer.tasks);
+    renamed("examdata/006188.mxy", picture());
+    renamed("tkdata/288895.mxy", offer.list);
+    QVERIFY(inst.write("tkdata/288870.mxy", oldTasks, QDateTime::currentDateTime()));
+    QVERIFY(inst.write(safefile::intentName(), intent + "end\n"));
+
+    updater::finishInstallAtStart(inst.prog);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains(QStringLiteral("也无法再完成")) &&
+                 told.contains(QStringLiteral("不再妨碍以后的升级")),
+             qPrintable(told));
+    QVERIFY(!updater::installPending(inst.prog));
+    // The version as the home page reads it.
+    app().cfg.TiKuVersion = home::versionLine(inst.path("tkdata/288895.mxy"));
+    QVERIFY(app().cfg.TiKuVersion < QStringLiteral("202612130000"));
+
+    m_prompt.questions.clear();
+    m_prompt.answers = {true};
+    const updater::Result r = pass();
+
+    QVERIFY2(r.refused.isEmpty(), qPrintable(r.refused.join(u'|')));
+    QCOMPARE(r.outcome, updater::Outcome::Updated);
+    QVERIFY(holdsOffer(inst, offer));
 }
 
 void TstUpdater::advertFetched()

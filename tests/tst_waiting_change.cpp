@@ -22,6 +22,7 @@
 #include "exercise/records.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
+#include "home/manualcheck.h"
 #include "home/updatecheck.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
@@ -229,6 +230,32 @@ void unblock(Obstacle obstacle, const Install &inst, const QString &target)
         ::chmod(QFile::encodeName(QFileInfo(path).path()).constData(), 0755);
         break;
     }
+}
+
+// How the road for manual checks names the data folder and the program
+// folder: each a second name of the folder, not its own path.
+enum class Naming {
+    LinkToData,      // a link to the data folder
+    LinkToProgram,   // the data folder in a link to the program folder
+    DotsAndSeparator // ".." on the way and a trailing separator
+};
+
+// The data folder and the program folder, named as the row says.
+QPair<QString, QString> named(Naming naming, const Install &inst)
+{
+    const QString root = inst.root.path();
+    switch (naming) {
+    case Naming::LinkToData:
+        QFile::link(inst.path(QStringLiteral("tkdata")), root + QStringLiteral("/data-link"));
+        return {root + QStringLiteral("/data-link"), inst.prog};
+    case Naming::LinkToProgram:
+        QFile::link(inst.prog, root + QStringLiteral("/program-link"));
+        return {root + QStringLiteral("/program-link/tkdata"), inst.prog};
+    case Naming::DotsAndSeparator:
+        return {inst.path(QStringLiteral("examdata/../tkdata/")),
+                inst.path(QStringLiteral("ksdata/../"))};
+    }
+    return {};
 }
 
 // What stands at a lost new file's target, in place of what was there.
@@ -440,6 +467,7 @@ Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(AtTarget)
 Q_DECLARE_METATYPE(Waiting)
+Q_DECLARE_METATYPE(Naming)
 
 class TstWaitingChange : public QObject
 {
@@ -450,11 +478,16 @@ private slots:
     void changeWaitsWholeAcrossTwoStarts_data();
     void changeWaitsWholeAcrossTwoStarts();
     void recordChangeMadeAfterAWaitingOneKeepsIt();
+    void changeReadBeforeAnotherLandsIsRefused_data();
     void changeReadBeforeAnotherLandsIsRefused();
     void lostNewFileIsNotTakenForRenamed_data();
     void lostNewFileIsNotTakenForRenamed();
     void exerciseEndKeepsWhatAWaitingChangeRecorded_data();
     void exerciseEndKeepsWhatAWaitingChangeRecorded();
+    void earlierIntentSaysWhatItCannotProve_data();
+    void earlierIntentSaysWhatItCannotProve();
+    void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
+    void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
 private:
     platform::FakePrompt m_prompt;
@@ -620,12 +653,22 @@ void TstWaitingChange::recordChangeMadeAfterAWaitingOneKeepsIt()
     QVERIFY(waited > 0);
 }
 
+void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused_data()
+{
+    // How the change names the folder it reads in; it writes by its path.
+    QTest::addColumn<QString>("readIn");
+    QTest::newRow("its path") << QStringLiteral("ksdata");
+    QTest::newRow("a link to it") << QStringLiteral("../records-link");
+    QTest::newRow("dots and a trailing separator") << QStringLiteral("tkdata/../ksdata/");
+}
+
 // A change that read its files before an earlier change of their folder
 // was recorded and left is not carried out over it: made from the old files,
-// it would undo what the other did. Its caller is told, and a change that
-// reads again lands.
+// it would undo what the other did, under whichever name it read them. Its
+// caller is told, and a change that reads again lands.
 void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
 {
+    QFETCH(QString, readIn);
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
@@ -633,10 +676,11 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
     const QString dir = inst->path(QStringLiteral("ksdata"));
     const QString list = records::bookmarkPath(dir);
     const QString flags = records::bookmarkFlagsPath(dir);
+    QFile::link(dir, inst->root.filePath(QStringLiteral("records-link")));
 
     records::Change late;
     QString listLine;
-    QVERIFY(late.readFirstLine(list, &listLine));
+    QVERIFY(late.readFirstLine(records::bookmarkPath(inst->path(readIn)), &listLine));
     QCOMPARE(listLine, QStringLiteral("0303"));
     // Meanwhile another run's change is recorded and left: killed at the
     // first step after which its intent is on disk.
@@ -658,43 +702,61 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
 
 void TstWaitingChange::lostNewFileIsNotTakenForRenamed_data()
 {
+    QTest::addColumn<bool>("renamedBefore"); // the new file was renamed, its
+                                             // target then replaced
     QTest::addColumn<AtTarget>("at");
     QTest::addColumn<bool>("taken"); // taken for renamed: the change completes
-    QTest::newRow("the new bytes") << AtTarget::NewBytes << true;
-    QTest::newRow("same size, other bytes") << AtTarget::SameSizeOther << false;
-    QTest::newRow("the new bytes and a tail") << AtTarget::NewWithTail << false;
-    QTest::newRow("what stood before") << AtTarget::Before << false;
-    // The rename leaves a regular file there: a link is something else.
-    QTest::newRow("a link to a copy of the new bytes") << AtTarget::LinkToCopy << false;
+    for (const bool renamed : {false, true}) {
+        const char *which = renamed ? "renamed before" : "not yet renamed";
+        QTest::addRow("%s, the new bytes", which) << renamed << AtTarget::NewBytes << true;
+        QTest::addRow("%s, same size, other bytes", which)
+            << renamed << AtTarget::SameSizeOther << false;
+        QTest::addRow("%s, the new bytes and a tail", which)
+            << renamed << AtTarget::NewWithTail << false;
+        QTest::addRow("%s, what stood before", which) << renamed << AtTarget::Before << false;
+        // The rename leaves a regular file there: a link is something else.
+        QTest::addRow("%s, a link to a copy of the new bytes", which)
+            << renamed << AtTarget::LinkToCopy << false;
+    }
 }
 
 // A new file that is gone is taken for renamed into place only when its
-// target holds what was written; a target that is something else means the
-// new file was lost, and nothing of the change is done.
+// target holds what was written. A target that is something else means the
+// new file was lost: no start could ever carry the change out, so the first
+// start gives it up, says which files are new, which old and which not
+// known, and leaves the next update free to land. Until then, the bank is
+// not taken for current: its version is not the new one, and every file
+// not known to be new is older than any update, for the update to replace.
 void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
 {
+    QFETCH(bool, renamedBefore);
     QFETCH(AtTarget, at);
     QFETCH(bool, taken);
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
+    const auto oldFiles = bankOf(*model);
     const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
     const auto newFiles = bankOf(*model);
     model.reset();
+    const QString version = QStringLiteral("tkdata/288895.mxy");
     int lost = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString atStep = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
         std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
         QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }));
         const auto renames = renamesOf(*inst, QString());
-        if (renames.isEmpty() || !QFile::exists(inst->path(renames.last().first)))
+        if (renames.isEmpty())
             continue;
-        // The last new file, not yet renamed, goes missing, and its target
-        // holds what the row puts there.
+        // Not yet renamed: the last new file goes missing. Renamed before:
+        // the first one, already in place, is replaced.
+        const auto &[lostTemp, target] = renamedBefore ? renames.first() : renames.last();
+        if (QFile::exists(inst->path(lostTemp)) == renamedBefore)
+            continue;
         ++lost;
-        QVERIFY(QFile::remove(inst->path(renames.last().first)));
-        const QString target = renames.last().second;
+        if (!renamedBefore)
+            QVERIFY(QFile::remove(inst->path(lostTemp)));
         const QByteArray written = newFiles.value(target);
         QVERIFY(!written.isEmpty());
         switch (at) {
@@ -711,6 +773,7 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             QVERIFY(inst->write(target, written + "\r\n"));
             break;
         case AtTarget::Before:
+            QVERIFY(inst->write(target, oldFiles.value(target)));
             break;
         case AtTarget::LinkToCopy: {
             const QString copy = inst->root.filePath(QStringLiteral("copy"));
@@ -722,7 +785,17 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             break;
         }
         }
-        const auto before = bankOf(*inst);
+        // What stands, by the rule: the lost file's target is not known;
+        // a file whose new file waits is as before; one whose new file is
+        // gone and that holds it is new.
+        QStringList asNew;
+        QStringList asOld;
+        for (const auto &r : renames) {
+            if (r.second == target)
+                continue;
+            (QFile::exists(inst->path(r.first)) ? asOld : asNew).append(r.second);
+        }
+        auto before = bankOf(*inst);
         m_prompt.questions.clear();
         start(*inst);
         if (taken) {
@@ -733,20 +806,50 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
             continue;
         }
-        // Nothing of it is done, and the new files it names stay.
-        QVERIFY2(bankOf(*inst) == before, qPrintable(atStep));
-        for (qsizetype i = 0; i + 1 < renames.size(); ++i)
-            QVERIFY2(QFile::exists(inst->path(renames[i].first)) ||
-                         inst->read(renames[i].second) == before.value(renames[i].second),
-                     qPrintable(atStep + renames[i].first + QStringLiteral(" was deleted")));
-        QVERIFY(QFile::exists(inst->path(safefile::intentName())));
+        // Nothing of it is done; it is given up with every new file of it.
         QCOMPARE(m_prompt.questions.size(), 1);
         const QString told = m_prompt.questions.first();
-        QVERIFY2(told.contains(QStringLiteral("已不在")), qPrintable(atStep + told));
-        // Whether the lost file's change was carried out is not known.
-        QVERIFY2(!told.contains(QStringLiteral("都没有执行")) &&
-                     told.contains(QStringLiteral("有1项无法知道是否已经执行")),
+        QVERIFY2(told.contains(safefile::intentName()) && told.contains(QStringLiteral("已不在")) &&
+                     told.contains(QStringLiteral("也无法再完成")),
                  qPrintable(atStep + told));
+        QVERIFY2(!told.contains(QStringLiteral("下次启动")) &&
+                     !told.contains(QStringLiteral("都没有执行")) &&
+                     !told.contains(QStringLiteral("之前已完成")),
+                 qPrintable(atStep + told));
+        const auto toldAs = [&told](const QString &heading) {
+            const QString part = told.section(heading, 1).section(u'；', 0, 0).section(u'。', 0, 0);
+            return part.isEmpty() ? QStringList() : part.split(u'、');
+        };
+        const auto quoted = [](QStringList files) {
+            for (QString &f : files)
+                f = QStringLiteral("“%1”").arg(f);
+            return files;
+        };
+        QCOMPARE(toldAs(QStringLiteral("已是改动后的：")), quoted(asNew));
+        QCOMPARE(toldAs(QStringLiteral("仍是改动前的：")), quoted(asOld));
+        QCOMPARE(toldAs(QStringLiteral("无法知道是改动前还是改动后的：")), quoted({target}));
+        QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(atStep + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        // The new version does not stand while a file is not new.
+        if (asNew.contains(version))
+            before[version] = QByteArray();
+        QVERIFY2(bankOf(*inst) == before, qPrintable(atStep));
+        // (A link is no file of the bank's: no install writes through it.)
+        if (at == AtTarget::LinkToCopy)
+            continue;
+        for (const QString &file : asOld + QStringList{target})
+            QVERIFY2(QFileInfo(inst->path(file)).lastModified().toUTC().date().year() < 2000,
+                     qPrintable(atStep + file));
+
+        // The next start finds nothing left, and the next update lands.
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(atStep + m_prompt.questions.join(u'\n')));
+        QVERIFY(!updater::installPending(inst->prog));
+        change(Kind::Update, *inst, staging);
+        QVERIFY2(bankOf(*inst) == newFiles,
+                 qPrintable(atStep + killsteps::mixture(bankOf(*inst), before, newFiles)));
     }
     QVERIFY(lost > 0);
 }
@@ -887,6 +990,157 @@ void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("update") << Kind::Update;
+    QTest::newRow("records") << Kind::Records;
+    QTest::newRow("set composition") << Kind::Composition;
+}
+
+// An intent as earlier versions wrote it names no size or digest of its new
+// files: one that is gone may have been renamed, or lost (an earlier start
+// deleted the new files of a waiting update in the data folder). Nothing
+// claims it was renamed: the start carries out the rest, says which file it
+// could not prove, and puts right what its kind would otherwise trust (an
+// update's new version, a list's flags).
+void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
+{
+    QFETCH(Kind, kind);
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    const QString folder = intentFolder(kind);
+    std::unique_ptr<Install> model = freshInstall(kind, staging);
+    const auto oldFiles = bankOf(*model);
+    const int steps = killsteps::countSteps([&] { change(kind, *model, staging); });
+    auto expected = bankOf(*model);
+    model.reset();
+
+    // Killed once its intent is recorded; the intent then written as an
+    // earlier version writes it, and its first new file gone.
+    const int recordedAt = intentStep(kind, staging, steps);
+    std::unique_ptr<Install> inst = freshInstall(kind, staging);
+    QVERIFY(killsteps::killedAt(recordedAt, [&] { change(kind, *inst, staging); }));
+    const auto renames = renamesOf(*inst, folder);
+    QVERIFY(renames.size() >= 2);
+    QByteArray earlier = "examsim change 1\n";
+    for (const auto &r : renames)
+        earlier += "R\t" + r.first.mid(folder.size()).toUtf8() + '\t' +
+                   r.second.mid(folder.size()).toUtf8() + '\n';
+    QVERIFY(inst->write(folder + safefile::intentName(), earlier + "end\n"));
+    const QString lost = renames.first().second;
+    QVERIFY(QFile::remove(inst->path(renames.first().first)));
+
+    m_prompt.questions.clear();
+    start(*inst);
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains(QStringLiteral("“%1”的新文件已不在").arg(lost.mid(folder.size()))) &&
+                 told.contains(QStringLiteral("无法证明")),
+             qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("之前已完成")) &&
+                 !told.contains(QStringLiteral("下次启动")),
+             qPrintable(told));
+    // The rest is new; the file it could not prove stands as it is.
+    expected[lost] = oldFiles.value(lost);
+    switch (kind) {
+    case Kind::Update:
+        // The new version would have the bank taken for current.
+        expected[QStringLiteral("tkdata/288895.mxy")] = QByteArray();
+        QVERIFY(QFileInfo(inst->path(lost)).lastModified().toUTC().date().year() < 2000);
+        break;
+    case Kind::Records:
+        // The new flags may not be the list's: none is taken as reviewed.
+        expected[QStringLiteral("ksdata/288872.mxy")] = "F\r\n";
+        break;
+    case Kind::Composition:
+        break;
+    }
+    QVERIFY2(bankOf(*inst) == expected,
+             qPrintable(killsteps::mixture(bankOf(*inst), oldFiles, expected)));
+    QVERIFY(!QFile::exists(inst->path(folder + safefile::intentName())));
+    QVERIFY(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty());
+
+    // The next start has nothing left to tell.
+    m_prompt.questions.clear();
+    start(*inst);
+    QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+    QVERIFY(bankOf(*inst) == expected);
+}
+
+void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder_data()
+{
+    QTest::addColumn<Naming>("naming");
+    QTest::newRow("a link to the data folder") << Naming::LinkToData;
+    QTest::newRow("a link to the program folder") << Naming::LinkToProgram;
+    QTest::newRow("dots and a trailing separator") << Naming::DotsAndSeparator;
+}
+
+// An update left waiting behind an immutable picture, then the road for
+// manual checks started on its data folder under another name: that start
+// keeps every new file the update needs, wherever it lies, and the next
+// start, a normal one once the mark is gone, ends the update all new.
+void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
+{
+    QFETCH(Naming, naming);
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+    const Staging staging = staged();
+    const QString picture = QStringLiteral("examdata/006188.mxy");
+
+    std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
+    const auto oldFiles = bankOf(*model);
+    const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
+    const auto newFiles = bankOf(*model);
+    model.reset();
+    const int recordedAt = intentStep(Kind::Update, staging, steps);
+    QVERIFY(recordedAt > 0);
+
+    int waited = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
+        const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
+        QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }),
+                 qPrintable(at));
+        const auto renames = renamesOf(*inst, QString());
+        if (!renames.isEmpty() && !fileflags::set(inst->path(picture), fileflags::Flag::Immutable))
+            QSKIP("the system does not let this test mark files");
+
+        const auto [data, program] = named(naming, *inst);
+        manualcheck::Options options;
+        options.programDir = program;
+        m_prompt.questions.clear();
+        QVERIFY(manualcheck::start(data, options));
+        if (!m_prompt.questions.isEmpty()) {
+            ++waited;
+            QCOMPARE(m_prompt.questions.size(), 1);
+            QVERIFY2(m_prompt.questions.first().contains(safefile::intentName()),
+                     qPrintable(at + m_prompt.questions.first()));
+        }
+        // Every new file the update still needs is there.
+        const auto between = bankOf(*inst);
+        for (const auto &r : renames)
+            QVERIFY2(QFile::exists(inst->path(r.first)) ||
+                         between.value(r.second) == newFiles.value(r.second),
+                     qPrintable(at + r.first + QStringLiteral(" was deleted")));
+
+        fileflags::set(inst->path(picture), fileflags::Flag::Immutable, false);
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        const auto after = bankOf(*inst);
+        QVERIFY2(after == (k >= recordedAt ? newFiles : oldFiles),
+                 qPrintable(at + killsteps::mixture(after, oldFiles, newFiles)));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
+    }
+    // Some kills left the update waiting for the picture.
+    QVERIFY(waited > 0);
 }
 
 QTEST_MAIN(TstWaitingChange)

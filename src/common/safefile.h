@@ -60,6 +60,16 @@ struct Stamp
 // Of an open file; one that does not exist when the file is not open.
 Stamp stampOf(const QFile &file);
 
+// The folder path leads to, every link and ".." on the way resolved, as
+// the system resolves them; empty when it leads to no folder.
+QString realFolder(const QString &path);
+
+// Whether a and b lead to one folder, by what the folders are (their device
+// and inode) rather than by how their paths are written: a link, a bind
+// mount, ".." or a trailing separator make no other folder. When either is
+// not there, by their cleaned absolute paths.
+bool sameFolder(const QString &a, const QString &b);
+
 // What a read of a file of the candidate's found.
 enum class Found {
     File,    // a regular file, read whole
@@ -74,6 +84,33 @@ enum class Found {
 // outside the folder is never read in its name.
 Found readRegular(const QString &path, filelimits::Kind kind, QByteArray *content,
                   QString *error = nullptr);
+
+// What a start found of a change that a killed run left in a folder, and
+// how it left it.
+struct Left
+{
+    enum class State {
+        None,     // no change waited there
+        Finished, // it was carried out, and its intent is gone
+        Waiting,  // it was not carried out: its intent and new files stay for
+                  // a later start, which may find what stopped it gone
+        GivenUp,  // no later start could carry it out (a new file it names
+                  // is lost, or its intent is damaged): its intent and new
+                  // files are gone
+    };
+    State state = State::None;
+    QString folder;
+    // Its files, by their names relative to folder, as the change left them:
+    // as the change leaves them, as they were before it, or not known. Told
+    // when it was given up, or carried out without proof of every file.
+    QStringList newFiles;
+    QStringList oldFiles;
+    QStringList notKnown;
+    // For the notice: the intent, why it was not carried out and what
+    // stands; for a change carried out, which files it could not prove
+    // ("" when every one was).
+    QString text;
+};
 
 // One kind of change: what it may do to a file, and how large the files it
 // reads and its intent can be.
@@ -95,6 +132,12 @@ struct IntentRule
     // (an update's files): an old file that cannot be read as its kind is
     // replaced all the same. Otherwise it is kept, for someone to look at.
     bool replacesUnreadable = false;
+    // What the kind of change puts right in its files when a start gives
+    // one up or carries one out without proof of every file, told what
+    // stands, before the intent goes: files that must agree and may not, or
+    // a mark that claims the change whole. Returns what it did, in words
+    // for the candidate ("" nothing). Null: nothing is done.
+    std::function<QString(const Left &)> mend;
 };
 
 // How far a change got: what its caller may tell the candidate.
@@ -112,9 +155,11 @@ enum class Landed {
 // A start that finds an intent finishes it (finishChanges), so the files are
 // either all old or all new. The intent records each new file's size and
 // digest: a finish that finds a new file gone takes it for renamed only when
-// its target holds just that, and otherwise refuses the whole intent. Every entry of an intent is
-// checked before the first rename, and the old files are kept aside while the renames run: a change
-// that stops halfway all the same puts them back.
+// its target holds just that, and otherwise gives the whole intent up (see
+// finishLeftChange), since no later start could prove it. Every entry of an
+// intent is checked before the first rename, and the old files are kept
+// aside while the renames run: a change that stops halfway all the same puts
+// them back.
 //
 // Reads go through the change: a file already written or removed by it reads
 // as the change leaves it. An earlier change of the folder that waits for
@@ -133,8 +178,9 @@ public:
     // written. Without root every file of the change lies in one folder,
     // which holds its intent. With root the change spans root and the
     // folders below it: its intent lies in root and names each file by its
-    // path relative to root (as the rule sees it too), and every folder on
-    // the way must be a folder, not a link.
+    // path relative to root (as the rule sees it too), taken from the real
+    // folders whatever path leads to them, and every folder on the way must
+    // be a folder, not a link.
     explicit Change(IntentRule rule, QString root = QString())
         : m_rule(std::move(rule)), m_root(std::move(root))
     {
@@ -194,9 +240,21 @@ private:
     Op *find(const QString &resolvedPath);
     // The folder that holds the intent of a change of the file.
     QString intentFolderOf(const QString &resolvedPath) const;
+    // Whether the change read a file whose intent lies in folder (by what
+    // the folder is, not by how it is written).
+    bool hasRead(const QString &folder) const;
     // The entry of path, found or added, emptied for its new use.
     Op &opFor(const QString &path);
     void addTrouble(const QString &file, const QString &what);
+    // The steps of commit(), each false when it keeps the change from
+    // landing: every file named relative to folder and allowed by the rule;
+    // an earlier change of the folder finished first; every old file one
+    // that may be replaced; then the new files written, the intent recorded
+    // and carried out.
+    bool nameTargets(const QString &folder, QStringList *targets);
+    bool finishEarlier(const QString &folder);
+    bool oldFilesReplaceable();
+    Landed land(const QString &folder, const QStringList &targets);
 
     IntentRule m_rule;
     QString m_root;
@@ -229,9 +287,35 @@ QString intentName();
 // short left there (this program's own only: the new files of a change and
 // of a safe write, never any other file). Call it only where no write of
 // this program can be under way in that folder: at the start of a run that
-// holds the installation's lock. Returns false when an intent was found
-// that could not be finished or was refused; *error then names the intent
-// and says why, and the intent and every new file stay for a later start.
+// holds the installation's lock.
+//
+// A change that a later start may yet carry out waits: something keeps a
+// file from being replaced, a folder on the way is not one, its intent
+// cannot be read, or it names a file its rule does not allow (the rule may
+// be another's, or read from files that a later start reads whole). One
+// that no start could carry out is given up at once, after rule.mend:
+// a new file it names is gone while its target is not that file, or its
+// intent is damaged (a line that is no entry, a name that leaves the
+// folder, names the intent or a file that is not a new file of its
+// target's, a file named twice). A new file that an intent of an earlier
+// version names is gone: without its size and digest it cannot be proven
+// renamed (an earlier start may have deleted it), so it is told as not
+// known, and the rest is carried out.
+Left finishLeftChange(const QString &folder, const IntentRule &rule);
+
+// What a start tells the candidate of a change it found left: the words
+// for how it left it, in which %1 stands for the change's own text
+// (Left::text). "" when there is nothing to tell.
+struct LeftWords
+{
+    QString waiting;
+    QString givenUp;
+    QString unproven; // carried out without proof of every file
+};
+QString noticeOf(const Left &left, const LeftWords &words);
+
+// As finishLeftChange; false when a change was found that waits or was
+// given up, and *error then names its intent, says why and what stands.
 bool finishChanges(const QString &folder, const IntentRule &rule, QString *error = nullptr);
 
 // Removes the temporary files that writes cut short left in folder (this
@@ -239,8 +323,11 @@ bool finishChanges(const QString &folder, const IntentRule &rule, QString *error
 // for the other folders a change with a root spans. The same care applies:
 // only where no write of this program can be under way. A folder that holds
 // an intent not yet finished keeps them all, and a new file that an intent
-// not yet finished in a folder above names stays too: that change still
-// needs its new files. An intent there that cannot be read keeps them all.
+// not yet finished names stays too, when the intent lies in a folder above
+// (above the real folder, whatever path leads to it) or where this run left
+// it waiting: that change still needs its new files. Folders are compared
+// by what they are, not by how their paths are written. An intent there
+// that cannot be read keeps them all.
 void dropCutWrites(const QString &folder);
 
 } // namespace safefile

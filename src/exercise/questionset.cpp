@@ -253,15 +253,24 @@ bool finishComposition(const QString &dataDir, QString *problem)
 
 void finishCompositionAtStart(const QString &dataDir)
 {
-    QString why;
-    if (finishComposition(dataDir, &why))
+    const safefile::Left left =
+        safefile::finishLeftChange(datapath::resolve(dataDir), intentRule());
+    // A composed set is written whole each time it is composed, before it
+    // is opened: whatever a change given up left of one is not read again.
+    const QString text = safefile::noticeOf(
+        left, {.waiting = QStringLiteral("上次组成的题目没有完成：\r\n%1。\r\n\r\n"
+                                         "下次启动时会再试着完成它。"
+                                         "如果每次启动都这样，请老师检查题库文件夹。"),
+               .givenUp = QStringLiteral("上次组成的题目没有完成，也无法再完成：\r\n%1。\r\n\r\n"
+                                         "这些题组文件会在下次组成题目时重新写出。"),
+               .unproven = QStringLiteral(
+                   "上次组成的题目其余的部分已经完成，但有的文件无法确定是否已经写好："
+                   "\r\n%1。\r\n\r\n"
+                   "这些题组文件会在下次组成题目时重新写出。")});
+    if (text.isEmpty())
         return;
     if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, QStringLiteral("系统提示"),
-                       QStringLiteral("上次组成的题目没有完成：\r\n%1。\r\n\r\n"
-                                      "下次启动时会再试着完成它。"
-                                      "如果每次启动都这样，请老师检查题库文件夹。")
-                           .arg(why));
+        prompt->inform(nullptr, QStringLiteral("系统提示"), text);
 }
 
 } // namespace questionset

@@ -81,11 +81,13 @@ safefile::IntentRule intentRule();
 // removes what writes cut short left there. Only under the installation's
 // lock, before any set is composed. False (with *problem naming the intent
 // and why) when one was found that could not be finished: nothing of it was
-// done then.
+// done then, and it waits for a later start, or, when none could finish it,
+// it was given up (see safefile::finishLeftChange).
 bool finishComposition(const QString &dataDir, QString *problem = nullptr);
 
-// The same at a start: what could not be finished is named to the
-// candidate in the system's notice.
+// The same at a start: a composition that waits, was given up or was
+// carried out without proof of every file is told to the candidate in the
+// system's notice.
 void finishCompositionAtStart(const QString &dataDir);
 
 } // namespace questionset

@@ -392,6 +392,50 @@ void tellTrouble(const QString &troubleText)
         prompt->inform(nullptr, QStringLiteral("系统提示"), troubleMessage(troubleText));
 }
 
+namespace {
+
+// A list and its flags that a change may have left one as it leaves them
+// and the other as before (or either not known) no longer say whose flag is
+// whose: the flags go back to not reviewed for every code the list holds,
+// rather than be trusted. Says which lists were put right.
+QString mendPairs(const safefile::Left &left)
+{
+    // 0 as before (or not named), 1 as the change leaves it, 2 not known.
+    const auto stateOf = [&left](const QString &name) {
+        const auto named = [&name](const QStringList &files) {
+            return files.contains(name, Qt::CaseInsensitive);
+        };
+        return named(left.notKnown) ? 2 : named(left.newFiles) ? 1 : 0;
+    };
+    const struct
+    {
+        const char *list;
+        const char *flags;
+        const char *what;
+    } pairs[] = {{"288862", "288872", "书签"}, {"288863", "288873", "错题"}};
+    QStringList mended;
+    for (const auto &pair : pairs) {
+        const QString list = QString::fromLatin1(pair.list);
+        const QString flags = QString::fromLatin1(pair.flags);
+        const int listState = stateOf(list + QStringLiteral(".mxy"));
+        const int flagsState = stateOf(flags + QStringLiteral(".mxy"));
+        if (listState == flagsState && listState != 2)
+            continue;
+        QStringList lines;
+        if (readLines(inDir(left.folder, list), &lines) == safefile::Found::Refused)
+            continue; // named where the list is read
+        const int codes = int(splitCodes(textrules::Trim(lines.value(0))).size());
+        if (gbk::writeLines(inDir(left.folder, flags), {QString(codes, u'F')}))
+            mended.append(QString::fromUtf8(pair.what));
+    }
+    if (mended.isEmpty())
+        return QString();
+    return QStringLiteral("%1的复习标记无法确定，已全部改为未复习")
+        .arg(mended.join(QStringLiteral("和")));
+}
+
+} // namespace
+
 safefile::IntentRule intentRule()
 {
     const auto allows = [](bool remove, const QString &target) {
@@ -408,24 +452,31 @@ safefile::IntentRule intentRule()
             return QStringLiteral("记录文件“%1”不会被删除").arg(target);
         return QString();
     };
-    return {allows, filelimits::Kind::Record, filelimits::Kind::RecordIntent};
+    return {allows, filelimits::Kind::Record, filelimits::Kind::RecordIntent,
+            /*replacesUnreadable=*/false, mendPairs};
 }
 
 bool finishChanges(const QString &dir)
 {
-    QString why;
-    if (safefile::finishChanges(datapath::resolve(dir), intentRule(), &why))
-        return true;
-    // The change stays recorded, with its new files, for a later start: no
-    // record is saved until it is finished, since each would be made from
-    // files it is still to replace.
-    if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, QStringLiteral("系统提示"),
-                       QStringLiteral("上次练习记录的修改没有完成：\r\n%1。\r\n\r\n"
-                                      "下次启动时会再试着完成它；在它完成之前，练习记录不能保存。"
-                                      "如果每次启动都这样，请检查记录文件夹。")
-                           .arg(why));
-    return false;
+    const safefile::Left left = safefile::finishLeftChange(datapath::resolve(dir), intentRule());
+    // The change stays recorded, with its new files, for a later start:
+    // no record is saved until it is finished, since each would be made
+    // from files it is still to replace.
+    const QString text = safefile::noticeOf(
+        left,
+        {.waiting = QStringLiteral("上次练习记录的修改没有完成：\r\n%1。\r\n\r\n"
+                                   "下次启动时会再试着完成它；在它完成之前，练习记录不能保存。"
+                                   "如果每次启动都这样，请检查记录文件夹。"),
+         .givenUp = QStringLiteral("上次练习记录的修改没有完成，也无法再完成：\r\n%1。\r\n\r\n"
+                                   "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。"),
+         .unproven =
+             QStringLiteral("上次练习记录的修改其余的部分已经完成，但有的文件无法确定是否已经改好："
+                            "\r\n%1。\r\n\r\n"
+                            "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。")});
+    if (!text.isEmpty())
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"), text);
+    return left.state != safefile::Left::State::Waiting;
 }
 
 void markBookmarked(const QString &dir, ExerciseState &ex)

@@ -150,8 +150,10 @@ QString pendingMessage(const QString &troubleText);
 // Finishes a record change that a killed run left half done and removes the
 // temporary files of writes that were cut short, in the record folder dir.
 // Runs where the program holds the installation's lock, before the records
-// are read. False when a change still waits (the candidate is told): no
-// record may be written until it is finished.
+// are read. A change that waits, was given up (see
+// safefile::finishLeftChange) or was carried out without proof of every
+// file is told to the candidate in the system's notice. False when a change
+// still waits: no record may be written until it is finished.
 bool finishChanges(const QString &dir);
 
 // The mark an exercise starts with: every question of the set whose code

@@ -18,10 +18,9 @@
 
 namespace manualcheck {
 
-bool openQuestionSet(const QString &dataDir, const Options &options)
+bool start(const QString &dataDir, const Options &options)
 {
     auto &cfg = app().cfg;
-    auto &ex = app().ex;
     const QString data = QDir(dataDir).absolutePath();
     cfg.DataDir = data + QLatin1Char('/');
     cfg.ProgramDir = options.programDir;
@@ -40,6 +39,15 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     }
     records::finishChanges(records::folder());
     FrmStart::finishLeftChanges(options.programDir, cfg.DataDir);
+    return true;
+}
+
+bool openQuestionSet(const QString &dataDir, const Options &options)
+{
+    auto &cfg = app().cfg;
+    auto &ex = app().ex;
+    if (!start(dataDir, options))
+        return false;
 
     // Only a unit's own set says which questions it holds (item i of unit u
     // is code u * 100 + i); the codes of any other set are not known here,

@@ -17,14 +17,21 @@ struct Options
     int step = 1;
 };
 
-// Claims the installation's lock (platform::services().instance), finishes a
-// record change a killed run left half done, opens the set and starts the
-// exercise from the candidate's records as the home page would: the unit's
-// learning progress and the bookmarks' marks. False, after telling the
-// candidate why, when it cannot start: another copy of the installation runs,
-// the set is no unit's own (20 + unit) or it is damaged; nothing is written
-// then. With exerciseMode 0 or 8 the unit's questions are a timed exam,
-// handed in as a mock exam is but recorded as no paper's.
+// The road's start: the installation's folders taken from dataDir and
+// options, its lock claimed (platform::services().instance), and what a
+// killed run left finished as a start from the home page finishes it: a
+// record change, an update's install, the composition of dataDir's sets.
+// False, after telling the candidate why, when another copy of the
+// installation runs.
+bool start(const QString &dataDir, const Options &options);
+
+// Starts the road (start()), opens the set and starts the exercise from
+// the candidate's records as the home page would: the unit's learning
+// progress and the bookmarks' marks. False, after telling the candidate
+// why, when it cannot start: another copy of the installation runs, the set
+// is no unit's own (20 + unit) or it is damaged; nothing is written then.
+// With exerciseMode 0 or 8 the unit's questions are a timed exam, handed in
+// as a mock exam is but recorded as no paper's.
 bool openQuestionSet(const QString &dataDir, const Options &options);
 
 } // namespace manualcheck

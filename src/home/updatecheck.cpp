@@ -38,7 +38,7 @@ QString stagedFor(const QList<Staged> &set, const QString &installed)
     const QString folder = QFileInfo(installed).absolutePath();
     for (const Staged &f : set) {
         if (f.name.compare(wanted, Qt::CaseInsensitive) == 0 &&
-            QFileInfo(f.installed).absolutePath() == folder)
+            safefile::sameFolder(QFileInfo(f.installed).absolutePath(), folder))
             return f.staged;
     }
     return installed;

@@ -2,9 +2,11 @@
 
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/safefile.h"
 #include "common/textrules.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace updatelist {
@@ -113,7 +115,15 @@ QString dataFolderName(const QString &programDir, const QString &dataDir)
     if (program.isEmpty() || data.isEmpty())
         return QString();
     const QString name = QDir(program).relativeFilePath(data);
-    return datapath::isPlainName(name) ? name : QString();
+    if (datapath::isPlainName(name))
+        return name;
+    // Named another way (through a link, say), it is still the folder it
+    // is: the real data folder inside the real program folder.
+    const QString realProgram = safefile::realFolder(program);
+    const QString realData = safefile::realFolder(data);
+    if (realProgram.isEmpty() || realData.isEmpty() || QFileInfo(realData).path() != realProgram)
+        return QString();
+    return QFileInfo(realData).fileName();
 }
 
 QString localName(const QString &name)

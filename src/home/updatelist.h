@@ -82,7 +82,9 @@ Folders foldersFor(const QString &programDir, const QString &dataDir,
                    const QString &dataFolderName);
 
 // The data folder's name when it lies directly in the program folder, else
-// empty: the server knows the data folder only by that name.
+// empty: the server knows the data folder only by that name. A data folder
+// reached by another name (a link, "..") that is the program folder's own
+// gives its name there.
 QString dataFolderName(const QString &programDir, const QString &dataDir);
 
 // The name stored locally: the listed name when it holds ".", else the name

@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace updater {
 
 namespace {
@@ -480,10 +483,44 @@ safefile::IntentRule installRule(const QString &dataFolderName)
                    ? QStringLiteral("不是升级可以写入的题库文件")
                    : QString();
     };
+    // An install given up, or carried out without proof of every file,
+    // leaves files that are not new. The next update must be offered and
+    // must replace them: the installed version goes when it is already the
+    // new one (the bank would be taken as current), and every file not
+    // known to be new is dated before any update, since the pass fetches
+    // only listed files newer than the local ones.
+    const auto mend = [dataFolderName](const safefile::Left &left) -> QString {
+        const QStringList notNew = left.oldFiles + left.notKnown;
+        if (notNew.isEmpty())
+            return QString();
+        const QString program = safefile::realFolder(left.folder);
+        for (const QString &file : notNew) {
+            // Only in the installation's own folders: never through a link.
+            const QString folder = file.section(u'/', 0, -2);
+            const QString path = QDir(left.folder).filePath(file);
+            if (program.isEmpty() || safefile::realFolder(QFileInfo(path).path()) !=
+                                         (folder.isEmpty() ? program : program + u'/' + folder))
+                continue;
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
+            ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+        }
+        const QString version = dataFolderName + QStringLiteral("/288895.mxy");
+        for (const QString &file : left.newFiles) {
+            if (dataFolderName.isEmpty() || file.compare(version, Qt::CaseInsensitive) != 0)
+                continue;
+            QString why;
+            if (!safefile::write(QDir(left.folder).filePath(file), QByteArray(), &why))
+                return QStringLiteral("题库的版本号是这次升级的，但无法清除（%1），"
+                                      "题库可能被当作已是最新而不再升级")
+                    .arg(why);
+            return QStringLiteral("题库的版本号已清除，以便再次升级");
+        }
+        return QString();
+    };
     // The files it replaces are the bank's, the largest of them pictures;
     // a damaged one is replaced too: an update is how a bank is mended.
     return {allows, filelimits::Kind::Picture, filelimits::Kind::InstallIntent,
-            /*replacesUnreadable=*/true};
+            /*replacesUnreadable=*/true, mend};
 }
 
 safefile::Landed installChecked(const QList<updatecheck::Staged> &files, const QString &listPath,
@@ -526,34 +563,47 @@ bool installPending(const QString &programDir)
     return intent.exists() || intent.isSymLink();
 }
 
-bool finishInstall(const QString &programDir, QString *problem)
+bool finishInstall(const QString &programDir, QString *problem, safefile::Left *left)
 {
     installcheck::Problem trouble;
     const QString data = installcheck::dataFolderOf(programDir, &trouble);
-    const QString dataName = data.isEmpty() ? QString() : QDir(data).dirName();
-    QString why;
-    if (!safefile::finishChanges(programDir, installRule(dataName), &why)) {
+    // Named as the install that recorded the intent named it.
+    const QString dataName =
+        data.isEmpty() ? QString() : updatelist::dataFolderName(programDir, data);
+    const safefile::Left found = safefile::finishLeftChange(programDir, installRule(dataName));
+    if (left)
+        *left = found;
+    if (found.state == safefile::Left::State::Waiting ||
+        found.state == safefile::Left::State::GivenUp) {
         if (problem)
-            *problem = why;
-        return false;
+            *problem = found.text;
+        if (found.state == safefile::Left::State::Waiting)
+            return false;
     }
     if (!data.isEmpty())
         safefile::dropCutWrites(data);
     safefile::dropCutWrites(QDir(programDir).filePath(QStringLiteral("examdata")));
-    return true;
+    return found.state != safefile::Left::State::GivenUp;
 }
 
 void finishInstallAtStart(const QString &programDir)
 {
-    QString why;
-    if (finishInstall(programDir, &why))
+    safefile::Left left;
+    finishInstall(programDir, nullptr, &left);
+    const QString text = safefile::noticeOf(
+        left,
+        {.waiting = QStringLiteral("上次的题库升级没有完成：\r\n%1。\r\n\r\n"
+                                   "下次启动时会再试着完成它；在它完成之前，题库不能再升级。"
+                                   "如果每次启动都这样，请老师检查题库。"),
+         .givenUp = QStringLiteral("上次的题库升级没有完成，也无法再完成：\r\n%1。\r\n\r\n"
+                                   "它不再妨碍以后的升级：请再升级一次题库，把这些文件换成新的。"),
+         .unproven =
+             QStringLiteral("上次的题库升级其余的部分已经完成，但有的文件无法确定是否已经换成新的："
+                            "\r\n%1。\r\n\r\n请再升级一次题库，把这些文件换成新的。")});
+    if (text.isEmpty())
         return;
     if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, QStringLiteral("系统提示"),
-                       QStringLiteral("上次的题库升级没有完成：\r\n%1。\r\n\r\n"
-                                      "下次启动时会再试着完成它；在它完成之前，题库不能再升级。"
-                                      "如果每次启动都这样，请老师检查题库。")
-                           .arg(why));
+        prompt->inform(nullptr, QStringLiteral("系统提示"), text);
 }
 
 bool installing()

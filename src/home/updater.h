@@ -92,12 +92,18 @@ bool installPending(const QString &programDir);
 // Finishes an install that a killed run left half done, before anything
 // reads the bank, and removes what writes cut short left in the folders an
 // install writes. Only under the installation's lock. False (with *problem
-// naming the intent and why) when one was found that could not be finished
-// or asked for what an update may not write: nothing of it was done then.
-bool finishInstall(const QString &programDir, QString *problem = nullptr);
+// naming the intent and why) when one was found that waits, for it could
+// not be finished or asked for what an update may not write (nothing of it
+// was done then), or that was given up, for no start could finish it (see
+// safefile::finishLeftChange): it no longer keeps a later install out, and
+// *problem says which files are new, which old and which not known. *left,
+// when given, says how the start left it.
+bool finishInstall(const QString &programDir, QString *problem = nullptr,
+                   safefile::Left *left = nullptr);
 
-// The same at a start: what could not be finished is named to the
-// candidate in the system's notice.
+// The same at a start: an install that waits, was given up or was carried
+// out without proof of every file is told to the candidate in the system's
+// notice, with what mends it.
 void finishInstallAtStart(const QString &programDir);
 
 // True while an accepted pass fetches or installs files: no exercise may
