@@ -36,7 +36,7 @@ int openQuestionSet(const QString &dataDir)
     manualcheck::Options options;
     options.programDir = qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
                              ? qEnvironmentVariable("EXAMSIM_PROGRAM")
-                             : QFileInfo(QDir(dataDir).absolutePath()).absolutePath();
+                             : manualcheck::defaultProgramDir(dataDir);
     options.set = envInt("EXAMSIM_SET", 20);
     options.exerciseMode = envInt("EXAMSIM_EXERCISE", 20);
     options.examMode = envInt("EXAMSIM_MODE", 2);

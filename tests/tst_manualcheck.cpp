@@ -45,6 +45,8 @@ private slots:
     void stepAndModeOpenAsAsked();
     void examIsHandedInAsAMockExam_data();
     void examIsHandedInAsAMockExam();
+    void foldersAreTheOnesTheSystemReaches_data();
+    void foldersAreTheOnesTheSystemReaches();
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
@@ -361,6 +363,40 @@ void TstManualCheck::examIsHandedInAsAMockExam()
     // The report's way home ends this road.
     QVERIFY(exercisefixture::click(report->Command2));
     QCOMPARE(home, QList<int>{17});
+}
+
+// The data folder named through a link: its program folder by default is
+// the folder that holds it, not the folder that holds the link, and ".."
+// after a link steps out of the folder the link leads to, as the system
+// reads it.
+void TstManualCheck::foldersAreTheOnesTheSystemReaches_data()
+{
+    QTest::addColumn<QString>("named");   // below the links' folder
+    QTest::addColumn<QString>("data");    // below the installation, "" for itself
+    QTest::addColumn<bool>("keptAsNamed"); // the data folder keeps the name given
+    QTest::newRow("link to the data folder") << "tk" << "tkdata" << true;
+    QTest::newRow("link, trailing separator") << "tk/" << "tkdata" << true;
+    QTest::newRow("dots after the link") << "tk/../tkdata" << "tkdata" << false;
+    QTest::newRow("link to the installation") << "inst/tkdata" << "tkdata" << true;
+}
+
+void TstManualCheck::foldersAreTheOnesTheSystemReaches()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, data);
+    QFETCH(bool, keptAsNamed);
+    QTemporaryDir links;
+    QVERIFY(links.isValid());
+    QVERIFY(QFile::link(m_dir.path() + QStringLiteral("/tkdata"), links.filePath("tk")));
+    QVERIFY(QFile::link(m_dir.path(), links.filePath("inst")));
+    const QString given = links.filePath(named);
+    const QString real = QFileInfo(m_dir.path()).canonicalFilePath();
+    const QString folder = manualcheck::dataFolder(given);
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(), real + u'/' + data);
+    if (keptAsNamed)
+        QVERIFY2(folder.startsWith(links.path()), qPrintable(folder));
+    QCOMPARE(QFileInfo(manualcheck::defaultProgramDir(given)).canonicalFilePath(), real);
 }
 
 QTEST_MAIN(TstManualCheck)

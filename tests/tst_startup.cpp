@@ -179,6 +179,7 @@ private slots:
     void settingsFile();
     void helpPageReadsOnlyItsOwnFiles_data();
     void helpPageReadsOnlyItsOwnFiles();
+    void helpPageFollowsNoLinkOut();
     void helpPagePicturesNeverWait();
 
     void moduleFileFaultsNameTheFile_data();
@@ -912,6 +913,31 @@ void TstStartup::helpPageReadsOnlyItsOwnFiles()
     // A file URL inside the folder is the same file.
     if (!file.isEmpty())
         QCOMPARE(home::HelpView::resourcePath(folder, QUrl::fromLocalFile(expected)), expected);
+}
+
+// A name inside the page's folder that a link leads out of it names a file
+// outside: refused like "../". A link that stays inside is the folder's own.
+void TstStartup::helpPageFollowsNoLinkOut()
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    QVERIFY(dir.isValid() && outside.isValid());
+    const QString folder = dir.filePath(QStringLiteral("help"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/img")));
+    QFile secret(outside.filePath(QStringLiteral("pic.png")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    QVERIFY(QFile::link(outside.path(), folder + QStringLiteral("/out")));
+    QVERIFY(QFile::link(QStringLiteral(".."), folder + QStringLiteral("/img/up")));
+    QVERIFY(QFile::link(secret.fileName(), folder + QStringLiteral("/pic.png")));
+    QVERIFY(QFile::link(QStringLiteral("img"), folder + QStringLiteral("/pics")));
+    for (const char *name : {"out/pic.png", "pic.png"})
+        QVERIFY2(home::HelpView::resourcePath(folder, QUrl(QString::fromLatin1(name))).isEmpty(),
+                 name);
+    QCOMPARE(home::HelpView::resourcePath(folder, QUrl(QStringLiteral("img/up/a.png"))),
+             folder + QStringLiteral("/img/up/a.png"));
+    QCOMPARE(home::HelpView::resourcePath(folder, QUrl(QStringLiteral("pics/a.png"))),
+             folder + QStringLiteral("/pics/a.png"));
 }
 
 // A help page's pictures come through the picture reader: a pipe among

@@ -330,7 +330,8 @@ QStringList FrmFengmian::readRecordLines(const QString &path, const QString &tag
     bool ok = false;
     // A file of the record folder is read only as a regular file: what
     // stands in its place otherwise is named to the candidate.
-    if (path.startsWith(home::programDir() + QStringLiteral("/ksdata/"))) {
+    if (safefile::sameFolder(QFileInfo(path).absolutePath(),
+                             home::programDir() + QStringLiteral("/ksdata"))) {
         QString why;
         const safefile::Found how = records::readLines(path, &lines, &why);
         ok = how == safefile::Found::File;

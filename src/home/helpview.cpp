@@ -75,6 +75,19 @@ QString HelpView::resourcePath(const QString &folder, const QUrl &name)
         QDir::cleanPath(QDir::isAbsolutePath(normal) ? normal : base + u'/' + normal);
     if (!full.startsWith(base + u'/'))
         return QString();
+    // Inside by name is not yet inside: a link on the way may lead out. The
+    // file's folder, and the file a link in its place names, must lie in
+    // the page's folder as the system resolves them.
+    const QString realBase = safefile::realFolder(base);
+    const auto inside = [&realBase](const QString &real) {
+        return !realBase.isEmpty() && (real == realBase || real.startsWith(realBase + u'/'));
+    };
+    const QFileInfo info(full);
+    const QString realParent = safefile::realFolder(info.path());
+    if (!realParent.isEmpty() && !inside(realParent))
+        return QString();
+    if (info.exists() && !inside(QFileInfo(info.canonicalFilePath()).path()))
+        return QString();
     return full;
 }
 

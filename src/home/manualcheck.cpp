@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/safefile.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/examflow.h"
@@ -15,13 +16,36 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace manualcheck {
+
+QString dataFolder(const QString &dataDir)
+{
+    // Cleaning ".." off the text would step back over a link's name, not
+    // out of the folder it leads to.
+    const QString absolute = QDir::isAbsolutePath(dataDir)
+                                 ? QDir::fromNativeSeparators(dataDir)
+                                 : QDir::currentPath() + u'/' + QDir::fromNativeSeparators(dataDir);
+    if (absolute.split(u'/').contains(QStringLiteral(".."))) {
+        const QString real = safefile::realFolder(absolute);
+        if (!real.isEmpty())
+            return real;
+    }
+    return QDir(absolute).absolutePath();
+}
+
+QString defaultProgramDir(const QString &dataDir)
+{
+    const QString data = dataFolder(dataDir);
+    const QString real = safefile::realFolder(data);
+    return QFileInfo(real.isEmpty() ? data : real).absolutePath();
+}
 
 bool start(const QString &dataDir, const Options &options)
 {
     auto &cfg = app().cfg;
-    const QString data = QDir(dataDir).absolutePath();
+    const QString data = dataFolder(dataDir);
     cfg.DataDir = data + QLatin1Char('/');
     cfg.ProgramDir = options.programDir;
 

@@ -17,6 +17,15 @@ struct Options
     int step = 1;
 };
 
+// The data folder dataDir names, as an absolute path: kept as named (a
+// link stays a link), but ".." resolved as the system resolves it, after
+// the link before it ("link/.." is the folder above the link's target).
+QString dataFolder(const QString &dataDir);
+
+// The program folder by default: the folder that holds the data folder
+// itself, whatever name reaches it.
+QString defaultProgramDir(const QString &dataDir);
+
 // The road's start: the installation's folders taken from dataDir and
 // options, its lock claimed (platform::services().instance), and what a
 // killed run left finished as a start from the home page finishes it: a
