@@ -134,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void textRules();
+    void troubleOfAnEarlierChangeClaimsNothing();
     void endOfExercise_data();
     void endOfExercise();
     void examRecords_data();
@@ -668,6 +669,25 @@ QMap<QString, QByteArray> folderState(const QString &dir)
 
 Q_DECLARE_METATYPE(NewFile)
 Q_DECLARE_METATYPE(Outcome)
+
+// A file the change could not use was left as it was, and the notice says
+// so; an earlier change named by its intent (waiting, or given up with some
+// files new) says itself what stands, and the notice claims nothing more.
+void TstRecords::troubleOfAnEarlierChangeClaimsNothing()
+{
+    const QString file = QStringLiteral("“/r/ksdata/288862.mxy”无法读取");
+    QVERIFY(records::troubleMessage(file).contains(QStringLiteral("它们没有改动")));
+    const QString intent =
+        QStringLiteral("“/r/ksdata/%1”所记的修改无法完成（新文件已不在），已经放弃；"
+                       "已是改动后的：“288862.mxy”；仍是改动前的：“288872.mxy”")
+            .arg(safefile::intentName());
+    for (const QString &text : {intent, file + QStringLiteral("\r\n") + intent}) {
+        const QString message = records::troubleMessage(text);
+        QVERIFY2(!message.contains(QStringLiteral("没有改动")), qPrintable(message));
+        QVERIFY2(message.contains(text) && message.contains(QStringLiteral("没有保存")),
+                 qPrintable(message));
+    }
+}
 
 void TstRecords::startIntents_data()
 {

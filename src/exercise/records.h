@@ -139,7 +139,9 @@ private:
 };
 
 // The candidate's notice that record files could not be used and were left
-// as they were: the troubles of a change, one file a line.
+// as they were: the troubles of a change, one file a line. Where an earlier
+// change that waited or was given up is among them, only that the records
+// were not saved.
 QString troubleMessage(const QString &troubleText);
 // Shows it in the system's notice (nothing when there is no trouble).
 void tellTrouble(const QString &troubleText);
