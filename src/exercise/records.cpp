@@ -376,7 +376,8 @@ QString troubleMessage(const QString &troubleText)
     // its intent, whose line says what stands of its files: nothing more is
     // claimed of them here.
     if (troubleText.contains(safefile::intentName() + QStringLiteral("”")))
-        return QStringLiteral("练习记录没有保存：\r\n%1\r\n\r\n请检查记录文件夹。").arg(troubleText);
+        return QStringLiteral("练习记录没有保存：\r\n%1\r\n\r\n请检查记录文件夹。")
+            .arg(troubleText);
     return QStringLiteral("以下记录文件无法使用，它们没有改动：\r\n%1\r\n\r\n"
                           "有关的练习记录没有保存。请检查记录文件夹中的这些文件。")
         .arg(troubleText);
