@@ -372,7 +372,7 @@ void TstManualCheck::examIsHandedInAsAMockExam()
 void TstManualCheck::foldersAreTheOnesTheSystemReaches_data()
 {
     QTest::addColumn<QString>("named");   // below the links' folder
-    QTest::addColumn<QString>("data");    // below the installation, "" for itself
+    QTest::addColumn<QString>("data");    // the data folder, below the installation
     QTest::addColumn<bool>("keptAsNamed"); // the data folder keeps the name given
     QTest::newRow("link to the data folder") << "tk" << "tkdata" << true;
     QTest::newRow("link, trailing separator") << "tk/" << "tkdata" << true;
