@@ -175,6 +175,25 @@ QList<QPair<QString, QString>> renamesOf(const Install &inst, const QString &fol
     return renamesOf(inst.prog, folder);
 }
 
+// A change made whole on a copy: the files before it and after it, and how
+// many steps it takes.
+struct Measured
+{
+    QMap<QString, QByteArray> oldFiles;
+    QMap<QString, QByteArray> newFiles;
+    int steps = 0;
+};
+
+Measured measure(Kind kind, const Staging &staging)
+{
+    std::unique_ptr<Install> model = freshInstall(kind, staging);
+    Measured m;
+    m.oldFiles = bankOf(*model);
+    m.steps = killsteps::countSteps([&] { change(kind, *model, staging); });
+    m.newFiles = bankOf(*model);
+    return m;
+}
+
 // The first step after which the change's intent is on disk: every kill
 // from there on leaves a change that happened. Found on copies.
 int intentStep(Kind kind, const Staging &staging, int steps)
@@ -537,12 +556,8 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
     const QString folder = intentFolder(kind);
 
     // The files before the change and after it, the change's steps counted.
-    std::unique_ptr<Install> model = freshInstall(kind, staging);
-    const auto oldFiles = bankOf(*model);
-    const int steps = killsteps::countSteps([&] { change(kind, *model, staging); });
-    const auto newFiles = bankOf(*model);
+    const auto [oldFiles, newFiles, steps] = measure(kind, staging);
     QVERIFY(newFiles != oldFiles);
-    model.reset();
     const int recordedAt = intentStep(kind, staging, steps);
     QVERIFY(recordedAt > 0);
 
@@ -735,11 +750,7 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
-    std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
-    const auto oldFiles = bankOf(*model);
-    const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
-    const auto newFiles = bankOf(*model);
-    model.reset();
+    const auto [oldFiles, newFiles, steps] = measure(Kind::Update, staging);
     const QString version = QStringLiteral("tkdata/288895.mxy");
     int lost = 0;
     for (int k = 1; k <= steps; ++k) {
@@ -1013,11 +1024,8 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     const QString folder = intentFolder(kind);
-    std::unique_ptr<Install> model = freshInstall(kind, staging);
-    const auto oldFiles = bankOf(*model);
-    const int steps = killsteps::countSteps([&] { change(kind, *model, staging); });
-    auto expected = bankOf(*model);
-    model.reset();
+    const auto [oldFiles, newFiles, steps] = measure(kind, staging);
+    auto expected = newFiles;
 
     // Killed once its intent is recorded; the intent then written as an
     // earlier version writes it, and its first new file gone.
@@ -1091,11 +1099,7 @@ void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
     const Staging staging = staged();
     const QString picture = QStringLiteral("examdata/006188.mxy");
 
-    std::unique_ptr<Install> model = freshInstall(Kind::Update, staging);
-    const auto oldFiles = bankOf(*model);
-    const int steps = killsteps::countSteps([&] { change(Kind::Update, *model, staging); });
-    const auto newFiles = bankOf(*model);
-    model.reset();
+    const auto [oldFiles, newFiles, steps] = measure(Kind::Update, staging);
     const int recordedAt = intentStep(Kind::Update, staging, steps);
     QVERIFY(recordedAt > 0);
 
