@@ -41,6 +41,9 @@
 #include "updatefixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -90,6 +93,11 @@ private:
     FrmFengmian *startProgram();
     // Checks a shown window; what is found is collected for the case's end.
     void look(QWidget *w, const QString &name);
+    // A text designed at `points` on the design's screen of 96 dots per inch
+    // keeps the design's pixels on every screen, as the places it is laid
+    // out in do: smaller, it reads small in its place; larger, it runs out.
+    void sizedAsDesigned(std::initializer_list<QWidget *> texts, double points,
+                         const QString &name);
     // A left click in the middle of a shown widget, which nothing of its
     // window covers there (what names it in a failure).
     void click(QWidget *w, const char *what);
@@ -182,6 +190,21 @@ void TstWholeTexts::look(QWidget *w, const QString &name)
     for (const QString &fault : readable::faults(w, m_layered))
         if (!m_faults.contains(name + QStringLiteral(" | ") + fault))
             m_faults << name + QStringLiteral(" | ") + fault;
+}
+
+void TstWholeTexts::sizedAsDesigned(std::initializer_list<QWidget *> texts, double points,
+                                    const QString &name)
+{
+    const double designed = points * 96.0 / 72.0;
+    for (QWidget *w : texts) {
+        const double pixels = QFontInfo(w->font()).pixelSize();
+        if (qAbs(pixels - designed) > 1.0)
+            m_faults << QStringLiteral("%1 | %2 \"%3\": its font is %4 pixels high, designed %5")
+                            .arg(name, QString::fromLatin1(w->metaObject()->className()),
+                                 w->property("text").toString())
+                            .arg(pixels)
+                            .arg(designed, 0, 'f', 1);
+    }
 }
 
 void TstWholeTexts::click(QWidget *w, const char *what)
@@ -455,10 +478,14 @@ void TstWholeTexts::examWindows()
     FrmLogon *logon = Forms::peek<FrmLogon>();
     QTRY_VERIFY(logon->CmdLog->isVisible());
     look(logon, "log-on");
+    sizedAsDesigned({logon->TxtZwh, logon->TxtSFZ}, 12, "log-on");
     // The confirmation page shows for a moment.
     QVERIFY(exercisefixture::click(logon->CmdLog));
     QVERIFY(logon->Picture2->isVisible());
     look(logon, "log-on, confirmation");
+    sizedAsDesigned({logon->LblName, logon->LblZwh, logon->LblCC, logon->LblKm, logon->LblSfz,
+                     logon->LblDah, logon->LblDate},
+                    12, "log-on, confirmation");
     waitForBar();
     FrmTm *bar = Forms::peek<FrmTm>();
     look(bar, "bar, exam");
@@ -468,6 +495,7 @@ void TstWholeTexts::examWindows()
     // The operation tip.
     whenShown<FrmCZTS>(this, [this](FrmCZTS *tip) {
         look(tip, "operation tip");
+        sizedAsDesigned({tip->Label2, tip->Label3}, 12, "operation tip");
         QTest::mouseClick(tip->Command1, Qt::LeftButton);
     });
     QVERIFY(exercisefixture::click(bar->CmdGN[10]));
@@ -486,6 +514,7 @@ void TstWholeTexts::examWindows()
     FrmChengji *scores = Forms::peek<FrmChengji>();
     QTRY_VERIFY(!scores->Timer1.isEnabled());
     look(scores, "score report");
+    sizedAsDesigned({scores->Label1}, 14, "score report");
     // Each question's task, as its button shows it.
     for (int i = 1; i <= 40; ++i) {
         if (!scores->CmTNO[i]->isVisible())
