@@ -80,6 +80,7 @@ private slots:
     void ribbonButtonsStandInTheirGroups();
     void ribbonCaptionsBreakBetweenWordsInsideTheirGroups();
     void thumbnailsShowWhatTheirSlideShows();
+    void statusBarKeepsItsViewButtonsInEveryView();
     void listsAreAsWideAsTheirBoxWithEntriesAligned();
     void syllabusNamesTheBanksUnits();
     void quotedNamesAreDrawnWhereUsed();
@@ -1417,9 +1418,11 @@ void TstSampleBank::ribbonButtonsStandInTheirGroups()
                     qPrintable(QString("tab %1: hot spot %2 in two groups").arg(tab).arg(index)));
                 groupOf.insert(index, g.caption);
             }
+        QSet<int> drawn;
         for (const layoutsource::HotSpot &h : art::ribbonButtons(tab)) {
             if (h.twips.width() <= 0)
                 continue;
+            drawn.insert(h.index);
             const QString where = QString("tab %1 hot spot %2 (%3)")
                                       .arg(tab)
                                       .arg(h.index)
@@ -1430,6 +1433,20 @@ void TstSampleBank::ribbonButtonsStandInTheirGroups()
                            h.twips.height() / 15.0);
             QVERIFY2(r.left() >= span.left && r.right() <= span.right,
                      qPrintable(where + " lies outside the span of " + groupOf.value(h.index)));
+        }
+        // A tab is drawn with all its groups, each with every button it holds;
+        // a main tab holds several, as the editor's do.
+        if (tab <= 8)
+            QVERIFY2(spans.size() >= 3,
+                     qPrintable(QString("tab %1: %2 groups drawn").arg(tab).arg(spans.size())));
+        for (auto it = groupOf.constBegin(); it != groupOf.constEnd(); ++it) {
+            QVERIFY2(byName.contains(it.value()),
+                     qPrintable(QString("tab %1: group %2 is not drawn").arg(tab).arg(it.value())));
+            QVERIFY2(drawn.contains(it.key()),
+                     qPrintable(QString("tab %1: hot spot %2 (%3) of group %4 is not drawn")
+                                    .arg(tab)
+                                    .arg(it.key())
+                                    .arg(art::toolLabel(tab * 100 + it.key()), it.value())));
         }
     }
 }
@@ -1517,6 +1534,31 @@ QList<double> colouredCells(const QImage &slide, int columns, int rows)
 }
 
 } // namespace
+
+// The status bar's view buttons stand under every editing view, the slide
+// sorter's included; a slide show covers the whole window.
+void TstSampleBank::statusBarKeepsItsViewButtonsInEveryView()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList views = {QStringLiteral("普通"), QStringLiteral("浏览"),
+                               QStringLiteral("阅读"), QStringLiteral("放映")};
+    int sorter = 0;
+    int normal = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        const Scene *scene = b.scene(it.key());
+        if (!scene || scene->slideShow)
+            continue;
+        ++(scene->sorterView ? sorter : normal);
+        const QStringList captions = b.captions(it.key());
+        for (const QString &view : views)
+            QVERIFY2(captions.contains(view),
+                     qPrintable(QString("screen %1 (%2): no view button %3")
+                                    .arg(it.key(), scene->sorterView ? "slide sorter" : "normal")
+                                    .arg(view)));
+    }
+    QVERIFY(sorter > 0 && normal > 0);
+}
 
 // The thumbnail of the slide being edited shows what the canvas shows:
 // the objects on the slide, the pictures a step lays over the canvas as
