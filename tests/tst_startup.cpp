@@ -931,7 +931,9 @@ void TstStartup::helpPageFollowsNoLinkOut()
     QVERIFY(QFile::link(QStringLiteral(".."), folder + QStringLiteral("/img/up")));
     QVERIFY(QFile::link(secret.fileName(), folder + QStringLiteral("/pic.png")));
     QVERIFY(QFile::link(QStringLiteral("img"), folder + QStringLiteral("/pics")));
-    for (const char *name : {"out/pic.png", "pic.png"})
+    // A name in other letters is found without regard to case, so it is
+    // kept in by its folder, not by the file it names.
+    for (const char *name : {"out/pic.png", "out/PIC.PNG", "pic.png"})
         QVERIFY2(home::HelpView::resourcePath(folder, QUrl(QString::fromLatin1(name))).isEmpty(),
                  name);
     QCOMPARE(home::HelpView::resourcePath(folder, QUrl(QStringLiteral("img/up/a.png"))),
