@@ -3,6 +3,7 @@
 #include "platform/fakes.h"
 #include "platform/platform.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -637,7 +638,7 @@ void TstRecords::writersApplyWhatChangedToTheFilesAsTheyStand()
 namespace {
 
 // How the new file an intent names stands in the folder.
-enum class NewFile { Plain, LinkOutside, Pipe, Folder };
+enum class NewFile { Plain, Missing, LinkOutside, Pipe, Folder };
 
 // What a start does with an intent.
 enum class Outcome { Done, Waits, GivenUp };
@@ -695,72 +696,100 @@ void TstRecords::startIntents_data()
     QTest::addColumn<NewFile>("newFile");    // how 288862.mxy.~examsim-Ab12Cd stands
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("named"); // in the notice of an intent not done
+    // The bookmarks' flags as a change given up leaves them; empty: as they were.
+    QTest::addColumn<QByteArray>("flags");
 
     const QByteArray renames = "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\n"
                                "R\t288872.mxy.~examsim-Qq34Zz\t288872.mxy\n";
     // What changes of records name: new record files, latest exams removed.
     QTest::newRow("records renamed, a latest exam removed")
         << renames + "D\t182421.mxy\n"
-        << NewFile::Plain << Outcome::Done << QString();
+        << NewFile::Plain << Outcome::Done << QString() << QByteArray();
     QTest::newRow("names in another letter case")
         << QByteArray("R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\nD\t182421.MXY\n")
-        << NewFile::Plain << Outcome::Done << QString();
+        << NewFile::Plain << Outcome::Done << QString() << QByteArray();
 
     // Everything else refuses the whole intent, wherever it stands in it:
     // what no change of records names waits, for someone to look at;
     // what no change at all names is given up.
-    QTest::newRow("the lock removed") << renames + "D\texamsim.lock\n"
-                                      << NewFile::Plain << Outcome::Waits << "examsim.lock";
+    QTest::newRow("the lock removed")
+        << renames + "D\texamsim.lock\n"
+        << NewFile::Plain << Outcome::Waits << "examsim.lock" << QByteArray();
     QTest::newRow("a rename onto the lock")
         << "R\texamsim.lock.~examsim-Ab12Cd\texamsim.lock\n" + renames << NewFile::Plain
-        << Outcome::Waits << "examsim.lock";
-    QTest::newRow("the intent removed") << renames + "D\texamsim.intent\n"
-                                        << NewFile::Plain << Outcome::GivenUp << "examsim.intent";
+        << Outcome::Waits << "examsim.lock" << QByteArray();
+    QTest::newRow("the intent removed")
+        << renames + "D\texamsim.intent\n"
+        << NewFile::Plain << Outcome::GivenUp << "examsim.intent" << QByteArray();
     QTest::newRow("a rename onto the intent")
         << renames + "R\texamsim.intent.~examsim-Ab12Cd\texamsim.intent\n"
-        << NewFile::Plain << Outcome::GivenUp << "examsim.intent";
+        << NewFile::Plain << Outcome::GivenUp << "examsim.intent" << QByteArray();
     QTest::newRow("a record removal no change makes")
         << renames + "D\t288893.mxy\n"
-        << NewFile::Plain << Outcome::Waits << "288893.mxy";
+        << NewFile::Plain << Outcome::Waits << "288893.mxy" << QByteArray();
     QTest::newRow("a file of the candidate's removed")
         << renames + "D\tnotes.txt\n"
-        << NewFile::Plain << Outcome::Waits << "notes.txt";
+        << NewFile::Plain << Outcome::Waits << "notes.txt" << QByteArray();
     QTest::newRow("a file outside the folder removed")
         << renames + "D\t../outside.mxy\n"
-        << NewFile::Plain << Outcome::GivenUp << "../outside.mxy";
+        << NewFile::Plain << Outcome::GivenUp << "../outside.mxy" << QByteArray();
     QTest::newRow("a record in a sub-folder")
         << renames + "D\tsub/182421.mxy\n"
-        << NewFile::Plain << Outcome::Waits << "sub/182421.mxy";
+        << NewFile::Plain << Outcome::Waits << "sub/182421.mxy" << QByteArray();
     QTest::newRow("a new file not of the program's own")
         << "R\t288862.mxy.bak\t288862.mxy\n" + renames.mid(renames.indexOf('\n') + 1)
-        << NewFile::Plain << Outcome::GivenUp << "288862.mxy.bak";
+        << NewFile::Plain << Outcome::GivenUp << "288862.mxy.bak" << QByteArray();
     QTest::newRow("another record's new file")
         << QByteArray("R\t288872.mxy.~examsim-Qq34Zz\t288862.mxy\n") << NewFile::Plain
-        << Outcome::GivenUp << "288872.mxy.~examsim-Qq34Zz";
+        << Outcome::GivenUp << "288872.mxy.~examsim-Qq34Zz" << QByteArray();
     QTest::newRow("a line of no kind")
         << renames + "X\t288893.mxy\n"
-        << NewFile::Plain << Outcome::GivenUp << QStringLiteral("第4行");
+        << NewFile::Plain << Outcome::GivenUp << QStringLiteral("第4行") << QByteArray();
+    QTest::newRow("a record renamed twice")
+        << renames + "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\n"
+        << NewFile::Plain << Outcome::GivenUp << "288862.mxy" << QByteArray();
+
+    // A new file that is gone while its record is not what was written was
+    // lost: the change is given up, and the flags, which may no longer be
+    // the list's, are all not reviewed, one for each code the list holds.
+    const auto sized = [](const QByteArray &bytes) {
+        return '\t' + QByteArray::number(bytes.size()) + '\t' +
+               QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    };
+    QTest::newRow("the list's new file lost, the flags' not renamed")
+        << "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy" + sized("new 288862") +
+               "\nR\t288872.mxy.~examsim-Qq34Zz\t288872.mxy" + sized("new 288872") + '\n'
+        << NewFile::Missing << Outcome::GivenUp << "288862.mxy" << QByteArray("FF\r\n");
+    // Written by an earlier version, the intent cannot tell a lost new file
+    // from one renamed before: when the rest waits, it is told as not known,
+    // never as done.
+    QTest::newRow("an earlier intent's new file gone, a folder in a removal's place")
+        << renames + "D\t182422.mxy\n"
+        << NewFile::Missing << Outcome::Waits << QStringLiteral("之前已完成0项，有1项无法知道")
+        << QByteArray();
 
     // A new file that is no regular file of ours never takes a record's
     // place.
-    QTest::newRow("new file a link outside")
-        << renames << NewFile::LinkOutside << Outcome::Waits << "288862.mxy.~examsim-Ab12Cd";
-    QTest::newRow("new file a pipe")
-        << renames << NewFile::Pipe << Outcome::Waits << "288862.mxy.~examsim-Ab12Cd";
-    QTest::newRow("new file a folder")
-        << renames << NewFile::Folder << Outcome::Waits << "288862.mxy.~examsim-Ab12Cd";
+    QTest::newRow("new file a link outside") << renames << NewFile::LinkOutside << Outcome::Waits
+                                             << "288862.mxy.~examsim-Ab12Cd" << QByteArray();
+    QTest::newRow("new file a pipe") << renames << NewFile::Pipe << Outcome::Waits
+                                     << "288862.mxy.~examsim-Ab12Cd" << QByteArray();
+    QTest::newRow("new file a folder") << renames << NewFile::Folder << Outcome::Waits
+                                       << "288862.mxy.~examsim-Ab12Cd" << QByteArray();
 }
 
 // A start finishes the change a killed run recorded, when it names only
 // what a change of records can; anything else is named to the candidate and
 // nothing of it is done: it waits, or, when no start could follow it, it is
-// given up with the program's own new files.
+// given up with the program's own new files, and flags that may no longer
+// be their list's are reset.
 void TstRecords::startIntents()
 {
     QFETCH(QByteArray, entries);
     QFETCH(NewFile, newFile);
     QFETCH(Outcome, outcome);
     QFETCH(QString, named);
+    QFETCH(QByteArray, flags);
     QTemporaryDir outside;
     QTemporaryDir root;
     const QString dir = root.filePath("ksdata");
@@ -770,9 +799,11 @@ void TstRecords::startIntents()
         return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
     };
     const QString outsideFile = root.filePath("outside.mxy");
-    for (const char *name : {"288862.mxy", "288872.mxy", "288893.mxy", "182421.mxy", "182421.MXY",
-                             "examsim.lock", "notes.txt", "288862.mxy.bak", "sub/182421.mxy"})
+    for (const char *name : {"288872.mxy", "288893.mxy", "182421.mxy", "182421.MXY", "examsim.lock",
+                             "notes.txt", "288862.mxy.bak", "sub/182421.mxy"})
         QVERIFY(put(QLatin1String(name), QByteArray("old ") + name));
+    QVERIFY(put("288862.mxy", "01010202\r\n")); // the bookmarks: two codes
+    QVERIFY(QDir(dir).mkdir("182422.mxy"));     // a folder where a latest exam would be
     QVERIFY(put("288872.mxy.~examsim-Qq34Zz", "new 288872"));
     QVERIFY(put("examsim.lock.~examsim-Ab12Cd", "new lock"));
     QVERIFY(put("examsim.intent.~examsim-Ab12Cd", "new intent"));
@@ -784,6 +815,8 @@ void TstRecords::startIntents()
     switch (newFile) {
     case NewFile::Plain:
         QVERIFY(put("288862.mxy.~examsim-Ab12Cd", "new 288862"));
+        break;
+    case NewFile::Missing:
         break;
     case NewFile::LinkOutside:
         QVERIFY(QFile::link(outsideFile, newPath));
@@ -827,6 +860,8 @@ void TstRecords::startIntents()
                    (entry.key().contains(".~examsim-") &&
                     entry.value().startsWith(QByteArray::number(S_IFREG) + ' '));
         });
+    if (!flags.isEmpty())
+        expected["288872.mxy"] = QByteArray::number(S_IFREG) + ' ' + flags;
     QCOMPARE(after, expected);
     QCOMPARE(m_prompt.questions.size(), 1);
     const QString shown = m_prompt.questions.first();
