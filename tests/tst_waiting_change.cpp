@@ -11,17 +11,23 @@
 // A change of records may also wait while the candidate practises: the
 // first change that reads the record folder finishes it, which is the
 // exercise's end once the obstacle goes. What it recorded stays beside what
-// the candidate did in the exercise.
+// the candidate did in the exercise; and an exercise on a saved random paper
+// that such a change moves records into the paper's slot as it stands then.
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "common/hotspot.h"
 #include "common/safefile.h"
 #include "common/vemobutton.h"
+#include "exercise/frmchengji.h"
+#include "exercise/frmend.h"
+#include "exercise/frmlogon.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
+#include "home/homerecords.h"
 #include "home/manualcheck.h"
 #include "home/updatecheck.h"
 #include "home/updater.h"
@@ -32,6 +38,7 @@
 #include "killsteps.h"
 #include "ordinaryuser.h"
 #include "programsession.h"
+#include "shownwatch.h"
 #include "updatefixture.h"
 
 #include <QApplication>
@@ -480,6 +487,119 @@ void endPractice()
     QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
 }
 
+// ---- a saved random paper's records after a waiting change moved it -------
+
+// What the candidate does on a saved random paper opened from the home page.
+enum class OnPaper {
+    MockExam,      // its mock exam, question 1 answered, handed in; home from the report
+    ReportReview,  // its mock exam handed in with nothing done, then the report's
+                   // review of the not-completed questions, question 1 answered and
+                   // let go from the paper's wrong questions
+    WrongQuestions // the page's review of its wrong questions, question 1 answered
+                   // and let go from them
+};
+
+QString paperText(const QList<int> &codes)
+{
+    QString text;
+    for (int code : codes)
+        text += records::codeText(code);
+    return text;
+}
+
+// The paper's codes begun at its question by + 1, the ones before it last.
+QList<int> rotated(const QList<int> &codes, int by)
+{
+    return codes.mid(by) + codes.mid(0, by);
+}
+
+// Three saved random papers, each with its latest exam (a wrong-question
+// file) and its result in its slot: the bank's first paper in three
+// orders, the middle one as the bank has it (question 1 is code 0001).
+struct SavedPapers
+{
+    QList<int> first;
+    QStringList papers; // slot 20 first
+    QStringList wrong;  // each paper's wrong questions: its first few codes
+};
+
+SavedPapers savedPapers(const QList<int> &paper)
+{
+    SavedPapers saved;
+    saved.first = paper;
+    const QList<int> orders = {3, 0, 6};
+    for (int n = 0; n < orders.size(); ++n) {
+        const QList<int> codes = rotated(paper, orders[n]);
+        saved.papers.append(paperText(codes));
+        saved.wrong.append(paperText(codes.mid(0, 3 + n)));
+    }
+    return saved;
+}
+
+void writeSavedPapers(const QString &prog, const SavedPapers &saved)
+{
+    const auto put = [&prog](const QString &name, const QStringList &lines) {
+        QVERIFY(gbk::writeLines(recordPath(prog, name), lines));
+    };
+    put(QStringLiteral("288891"), saved.papers + QStringList{QString()});
+    QStringList results;
+    for (int slot = 0; slot < 30; ++slot) {
+        const int n = slot - 20;
+        if (n >= 0 && n < saved.papers.size())
+            results << QStringLiteral("2024-01-0%1 10:00:00").arg(n + 1)
+                    << (n == 1 ? QStringLiteral("0") : QString::number(5 * (n + 1)))
+                    << QStringLiteral("E");
+        else
+            results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
+    }
+    put(QStringLiteral("288892"), results);
+    for (int n = 0; n < saved.wrong.size(); ++n)
+        put(QStringLiteral("1824%1").arg(20 + n), {saved.wrong[n]});
+}
+
+// The waiting change: a new random paper saved as the home page saves it,
+// which moves every saved paper one slot on.
+void saveNewPaper(const QString &prog, const QString &paper)
+{
+    records::Change change;
+    homerecords::stageNewPaper(change, prog + QStringLiteral("/ksdata"), paper,
+                               QStringLiteral("2024-06-07 08:09:10"), nullptr);
+    change.commit();
+}
+
+// The saved papers' records: the saved-papers file, and of each slot 20..29
+// its result (time, score) and its wrong-question file.
+QMap<QString, QString> paperRecordsOf(const QString &prog)
+{
+    const auto read = [&prog](const QString &name) {
+        QFile f(recordPath(prog, name));
+        return f.open(QIODevice::ReadOnly) ? gbk::decode(f.readAll()) : QStringLiteral("<missing>");
+    };
+    QMap<QString, QString> files;
+    files[QStringLiteral("288891")] = read(QStringLiteral("288891"));
+    const QStringList results = gbk::splitLines(read(QStringLiteral("288892")));
+    for (int slot = 20; slot < 30; ++slot) {
+        files[QStringLiteral("result %1").arg(slot)] =
+            results.value(3 * slot) + u' ' + results.value(3 * slot + 1);
+        files[QStringLiteral("1824%1").arg(slot)] = read(QStringLiteral("1824%1").arg(slot));
+    }
+    return files;
+}
+
+// The bar shown on an exercise's first question, nothing pending.
+void waitForBar()
+{
+    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY(exercisefixture::settled() && !Forms::peek<FrmTm>()->TimKsModel.isEnabled());
+}
+
+// The home page shown again, its return command run.
+void waitForHome()
+{
+    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -487,6 +607,7 @@ Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(AtTarget)
 Q_DECLARE_METATYPE(Waiting)
 Q_DECLARE_METATYPE(Naming)
+Q_DECLARE_METATYPE(OnPaper)
 
 class TstWaitingChange : public QObject
 {
@@ -503,6 +624,8 @@ private slots:
     void lostNewFileIsNotTakenForRenamed();
     void exerciseEndKeepsWhatAWaitingChangeRecorded_data();
     void exerciseEndKeepsWhatAWaitingChangeRecorded();
+    void savedPaperRecordsGoWhereThePaperStandsNow_data();
+    void savedPaperRecordsGoWhereThePaperStandsNow();
     void earlierIntentSaysWhatItCannotProve_data();
     void earlierIntentSaysWhatItCannotProve();
     void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
@@ -1001,6 +1124,166 @@ void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TstWaitingChange::savedPaperRecordsGoWhereThePaperStandsNow_data()
+{
+    QTest::addColumn<OnPaper>("onPaper");
+    QTest::newRow("mock exam") << OnPaper::MockExam;
+    QTest::newRow("mock exam, review of its not-completed questions") << OnPaper::ReportReview;
+    QTest::newRow("review of its wrong questions") << OnPaper::WrongQuestions;
+}
+
+// Three random papers are saved, each with its latest exam and result; a
+// new paper saved in an earlier run waits, its last file marked immutable,
+// so the start cannot finish it. The mark goes while the home page shows;
+// the candidate opens the paper saved second from its row on the page and
+// ends the exercise. The waiting change lands first and moves every saved paper on
+// one slot: the exercise's records (latest exam, result) go to the slot
+// where the paper's codes stand in the saved papers now, and no other
+// paper's records change.
+void TstWaitingChange::savedPaperRecordsGoWhereThePaperStandsNow()
+{
+    QFETCH(OnPaper, onPaper);
+    exercisefixture::quietRaiseNotices();
+    safefile::setSyncToDisk(false);
+    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
+
+    // The saved papers, and their records after the new paper landed whole;
+    // the steps at which a kill leaves it waiting, found on record folders.
+    QTemporaryDir model;
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(model.path(), &error), qPrintable(error));
+    const QList<int> paper = firstPaper(model.path());
+    QVERIFY(paper.size() == 40 && paper[0] == 1);
+    const SavedPapers saved = savedPapers(paper);
+    const QString newPaper = paperText(rotated(paper, 9));
+    const QString ours = saved.papers[1];
+    writeSavedPapers(model.path(), saved);
+    const int steps = killsteps::countSteps([&] { saveNewPaper(model.path(), newPaper); });
+    const auto moved = paperRecordsOf(model.path());
+    // By the rule, the paper's slot is where its codes stand now.
+    const int slot = 20 + int(gbk::splitLines(moved[QStringLiteral("288891")]).indexOf(ours));
+    QVERIFY2(slot == 22, qPrintable(moved[QStringLiteral("288891")]));
+    QList<int> waitingAt;
+    for (int k = 1; k <= steps; ++k) {
+        QTemporaryDir probe;
+        QVERIFY(QDir(probe.path()).mkpath(QStringLiteral("ksdata")));
+        writeSavedPapers(probe.path(), saved);
+        QVERIFY(killsteps::killedAt(k, [&] { saveNewPaper(probe.path(), newPaper); }));
+        if (!renameToBlock(probe.path()).first.isEmpty())
+            waitingAt.append(k);
+    }
+    QVERIFY(!waitingAt.isEmpty());
+    const QList<int> kills = {waitingAt.first(), waitingAt.last()};
+    qInfo("killed at steps %d and %d of %d", kills[0], kills[1], steps);
+
+    QList<int> listedAt;
+    for (int k : kills) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        QTemporaryDir root;
+        const QString prog = root.path();
+        QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
+        writeSavedPapers(prog, saved);
+        QVERIFY(killsteps::killedAt(k, [&] { saveNewPaper(prog, newPaper); }));
+        const QString blocked = prog + u'/' + renameToBlock(prog).second;
+        QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
+        if (!fileflags::set(blocked, fileflags::Flag::Immutable))
+            QSKIP("the system does not let this test mark files");
+        const auto unmark = qScopeGuard([&root] { fileflags::clearAll(root.path()); });
+
+        ProgramSession session;
+        const auto ending = qScopeGuard([&session] { session.end(); });
+        session.begin(prog);
+        FrmFengmian *page = ProgramSession::start();
+        QVERIFY2(page, qPrintable(at));
+        QCOMPARE(session.prompt.questions.size(), 1);
+        QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
+                 qPrintable(at + session.prompt.questions[0]));
+        QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
+
+        // The papers panel, its saved random papers, our paper's row.
+        QVERIFY(exercisefixture::click(page->ClickBotn[5]));
+        QVERIFY(exercisefixture::click(page->ClickBotn[31]));
+        const int listed = 20 + int(page->RandomPapers.indexOf(ours));
+        QVERIFY2(listed >= 20, qPrintable(at));
+        listedAt.append(listed);
+        const QDateTime began = QDateTime::currentDateTime().addSecs(-1);
+        auto &ex = app().ex;
+        if (onPaper == OnPaper::WrongQuestions) {
+            QVERIFY(exercisefixture::click(page->LblShiJuanCCC[listed]));
+            waitForBar();
+            QCOMPARE(ex.ExerciseMode, 2);
+            QCOMPARE(ex.QuestionCount, 4);
+        } else {
+            QVERIFY(exercisefixture::click(page->ClickBotn[70 + listed]));
+            QTRY_VERIFY(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible());
+            FrmLogon *logon = Forms::peek<FrmLogon>();
+            QTRY_VERIFY(logon->CmdLog->isVisible());
+            QVERIFY(exercisefixture::click(logon->CmdLog));
+            waitForBar();
+            QCOMPARE(ex.ExerciseMode, 8);
+            if (onPaper == OnPaper::MockExam)
+                QVERIFY(exercisefixture::answerByClicks());
+            whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
+                whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });
+                exercisefixture::click(d->Command1);
+            });
+            QVERIFY(exercisefixture::click(Forms::peek<FrmTm>()->CmdGN[8]));
+            QTRY_VERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
+            FrmChengji *report = Forms::peek<FrmChengji>();
+            if (onPaper == OnPaper::MockExam) {
+                QVERIFY(exercisefixture::click(report->Command2));
+            } else {
+                // The review holds the paper's own questions, all of them.
+                QVERIFY(exercisefixture::click(report->Command3));
+                waitForBar();
+                QCOMPARE(ex.ExerciseMode, 2);
+                QList<int> codes;
+                for (int i = 1; i <= ex.QuestionCount; ++i)
+                    codes.append(ex.QuestionCode[i]);
+                QVERIFY2(codes == saved.first, qPrintable(at + paperText(codes)));
+            }
+        }
+        if (onPaper != OnPaper::MockExam) {
+            QVERIFY(exercisefixture::answerByClicks());
+            session.prompt.answers = {true};
+            QVERIFY(exercisefixture::click(Forms::peek<FrmTm>()->CmdGN[5]));
+        }
+        waitForHome();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The paper's records in its slot now; the others as the new paper
+        // left them.
+        auto expected = moved;
+        const QString wrongFile = QStringLiteral("1824%1").arg(slot);
+        const QString result = QStringLiteral("result %1").arg(slot);
+        const auto now = paperRecordsOf(prog);
+        if (onPaper == OnPaper::WrongQuestions) {
+            expected[wrongFile] = saved.wrong[1].mid(4) + QStringLiteral("\r\n");
+        } else {
+            // All but question 1, which the exam or the review completed.
+            expected[wrongFile] = ours.mid(4) + QStringLiteral("\r\n");
+            // The result: the exam's time (taken during the row) and its
+            // score, the stored one being 0.
+            const QString time = now[result].section(u' ', 0, 1);
+            const QDateTime taken = QDateTime::fromString(time, u"yyyy-MM-dd hh:mm:ss");
+            const bool duringTheRow = taken >= began && taken <= QDateTime::currentDateTime();
+            expected[result] =
+                (duringTheRow ? time : QStringLiteral("<the exam's time>")) +
+                (onPaper == OnPaper::MockExam ? QStringLiteral(" 2.5") : QStringLiteral(" 0"));
+        }
+        QStringList wrong;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            if (now.value(it.key()) != it.value())
+                wrong.append(
+                    it.key() + QStringLiteral(" (") + now.value(it.key()).left(60).simplified() +
+                    QStringLiteral("; expected ") + it.value().left(60).simplified() + u')');
+        QVERIFY2(wrong.isEmpty(), qPrintable(at + wrong.join(QStringLiteral(", "))));
+    }
+    // Some start listed the paper where it stood before the new one landed.
+    QVERIFY(listedAt.contains(21));
 }
 
 void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
