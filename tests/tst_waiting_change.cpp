@@ -639,6 +639,9 @@ private:
 void TstWaitingChange::init()
 {
     resetAppState();
+    // Every case kills changes at each of their steps: what a kill leaves
+    // is the same without waiting for the disk, and far quicker.
+    safefile::setSyncToDisk(false);
     m_prompt = platform::FakePrompt();
     platform::Services s;
     s.prompt = &m_prompt;
@@ -647,6 +650,7 @@ void TstWaitingChange::init()
 
 void TstWaitingChange::cleanup()
 {
+    safefile::setSyncToDisk(true);
     m_services.reset();
 }
 
@@ -673,8 +677,6 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
 {
     QFETCH(Kind, kind);
     QFETCH(Obstacle, obstacle);
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     const QString folder = intentFolder(kind);
 
@@ -758,8 +760,6 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
 // the bookmark it adds stays beside the one added after it.
 void TstWaitingChange::recordChangeMadeAfterAWaitingOneKeepsIt()
 {
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     std::unique_ptr<Install> model = freshInstall(Kind::Records, staging);
     const int steps = killsteps::countSteps([&] { change(Kind::Records, *model, staging); });
@@ -807,8 +807,6 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused_data()
 void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
 {
     QFETCH(QString, readIn);
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
     const QString dir = inst->path(QStringLiteral("ksdata"));
@@ -870,8 +868,6 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
     QFETCH(bool, renamedBefore);
     QFETCH(AtTarget, at);
     QFETCH(bool, taken);
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     const auto [oldFiles, newFiles, steps] = measure(Kind::Update, staging);
     const QString version = QStringLiteral("tkdata/288895.mxy");
@@ -1014,8 +1010,6 @@ void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded()
     QFETCH(Waiting, waiting);
     QFETCH(bool, practised);
     exercisefixture::quietRaiseNotices();
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
 
     // The bank, and the records before and after the change, its steps
     // counted. The steps at which a kill leaves it waiting are found on
@@ -1146,8 +1140,6 @@ void TstWaitingChange::savedPaperRecordsGoWhereThePaperStandsNow()
 {
     QFETCH(OnPaper, onPaper);
     exercisefixture::quietRaiseNotices();
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
 
     // The saved papers, and their records after the new paper landed whole;
     // the steps at which a kill leaves it waiting, found on record folders.
@@ -1303,8 +1295,6 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
 void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
 {
     QFETCH(Kind, kind);
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     const QString folder = intentFolder(kind);
     const auto [oldFiles, newFiles, steps] = measure(kind, staging);
@@ -1377,8 +1367,6 @@ void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder_data()
 void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
 {
     QFETCH(Naming, naming);
-    safefile::setSyncToDisk(false);
-    const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     const Staging staging = staged();
     const QString picture = QStringLiteral("examdata/006188.mxy");
 
