@@ -295,8 +295,11 @@ void TstSampleBank::unitFilesMatchTheirSteps()
                 const QString &r = steps.value(first + s);
                 QCOMPARE(r.size(), samplebank::RecordBuilder::Length);
                 QCOMPARE(ValInt(Mid(r, 1, 3)), s + 1);
-                // only the last record ends the question
-                QCOMPARE(Mid(r, 8, 4) == "9999", s == count - 1);
+                // the last record ends the question; a way of its own may
+                // end it on another end screen, which stands with the last
+                // (every record after the first end is an end)
+                const bool ended = s > 0 && Mid(steps.value(first + s - 1), 8, 4) == "9999";
+                QVERIFY(Mid(r, 8, 4) == "9999" || (!ended && s < count - 1));
             }
             first += count;
         }
@@ -400,11 +403,12 @@ void TstSampleBank::ribbonPicksAreReachable()
             const int tool = ValInt(d.mid(1, 4));
             const int item1 = ValInt(d.mid(5, 2));
             const int item2 = ValInt(d.mid(7, 2));
-            // the tool's hot spot exists on the tab the step shows (pop-ups
+            // the tool's hot spot exists on the tab the step shows, or on
+            // a main tab whose header it shows beside a main tab (pop-ups
             // of screen targets, 2000 and above, open from the screen)
             if (tool < 61 || (tool > 96 && tool < 2000)) {
-                QVERIFY2(tool / 100 == ValInt(tab.mid(1)) + (tab[0] == 'B' ? 10 : 0),
-                         qPrintable(d));
+                const int shown = ValInt(tab.mid(1)) + (tab[0] == 'B' ? 10 : 0);
+                QVERIFY2(tool / 100 == shown || (tool / 100 <= 8 && tab[0] == 'A'), qPrintable(d));
                 QVERIFY2(hasItem(tabHotSpots(tool / 100), tool % 100), qPrintable(d));
             }
             if (item1 > 0) {
@@ -2250,8 +2254,8 @@ void TstSampleBank::engineLaysOutEveryStep()
         const QString a = built.actionCode();
         // a typed box or list that starts on its answer ends its step as it
         // is laid out, and only such a step does
-        const bool startsAnswered = (a.startsWith("002") || a.startsWith('L')) &&
-                                    Mid(line, 106, 3) == Mid(line, 109, 3);
+        const bool startsAnswered =
+            (a.startsWith("002") || a.startsWith('L')) && Mid(line, 106, 3) == Mid(line, 109, 3);
         if (startsAnswered) {
             QVERIFY2(ex.CurStep > s, qPrintable(where + ": starts answered"));
             return;
@@ -2498,7 +2502,10 @@ void TstSampleBank::guidanceWithinAStepFramesAsAGuidedStep()
 // as the step opens where the pop-up opens on pointing (its menu is on the
 // screen already), and in red once the pop-up is open, however it opened. A
 // frame never marks a way back: a target or second target whose click lands
-// on this step or an earlier one stands unframed. Left out:
+// on this step or an earlier one stands unframed. The way the task names
+// is framed red: a magenta frame (the ribbon pick of the second descriptor
+// column) marks another way beside it, never the only frame and never one
+// lying over the red frame, which it would hide. Left out:
 // - the steps whose answer is no place to click, though a record names one
 //   (notAPlace below);
 // - a second target a pop-up opens from on pointing ("H20"): the item on
@@ -2519,6 +2526,7 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
     };
     QStringList bare;
     QStringList back;
+    QStringList magentaOnly;
     int framed = 0;
     int popups = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
@@ -2646,6 +2654,13 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                 }))
                 missing << QString("picture %1").arg(k);
         }
+        if (shows(f->ShapeMenu2)) {
+            const QRect other(f->ShapeMenu2->mapTo(f, QPoint(0, 0)), f->ShapeMenu2->size());
+            const QList<QRect> red = redFrames(f);
+            if (std::none_of(red.begin(), red.end(),
+                             [&other](const QRect &r) { return r != other; }))
+                magentaOnly << where;
+        }
         if (!names)
             return;
         if (missing.isEmpty())
@@ -2655,9 +2670,11 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
     });
     QVERIFY(framed > 0);
     QVERIFY(popups > 0);
-    QVERIFY2(bare.isEmpty() && back.isEmpty(),
+    QVERIFY2(bare.isEmpty() && back.isEmpty() && magentaOnly.isEmpty(),
              qPrintable("no frame on " + bare.join(QStringLiteral("; ")) +
-                        " -- a frame on a way back: " + back.join(QStringLiteral(", "))));
+                        " -- a frame on a way back: " + back.join(QStringLiteral(", ")) +
+                        " -- another way framed, the named one not: " +
+                        magentaOnly.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSampleBank)

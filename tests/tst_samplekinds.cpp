@@ -269,7 +269,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"0022 typed text + Enter or frame", "u1q05", step([](const StepRecord &r) {
              return code(r, "0022") && r.hasTarget(); })},
         {"0023 text selection", "u1q10", action("0023")},
-        {"0024 typed text + Enter", "u1q04", action("0024")},
+        {"0024 typed text + Enter", "u3q26", action("0024")},
         {"0025 typed text, case counts", "u1q03", action("0025")},
         {"0026 typed text + frame", "u1q07", action("0026")},
         {"0027 typed text, formatted box", "u1q08", action("0027")},
@@ -310,9 +310,9 @@ QList<Kind> kinds(const QStringList &stepTexts,
              const int n = r.actionNumber();
              return n > 6000 && n <= 6999 && (n / 100) % 10 > 0; })},
         // ribbon picks
-        {"7000 \"H\" in column 125", "u0q13", step([](const StepRecord &r) {
+        {"7000 \"H\" in column 125", "u1q16", step([](const StepRecord &r) {
              return ribbon(r) && ribbonPick(r.descriptor(1)); })},
-        {"7000 \"H\" in column 86 alone", "u3q19", step([](const StepRecord &r) {
+        {"7000 \"H\" in column 86 alone", "u0q13", step([](const StepRecord &r) {
              return ribbon(r) && ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(1)); })},
         {"7000 \"H\" in column 96 alone", "u3q19", step([](const StepRecord &r) {
              return ribbon(r) && ribbonPick(r.descriptor(3)) && !isPick(r.descriptor(1)) &&
@@ -320,7 +320,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"7000 \"D\" in column 125, the click by column 86", "u3q06", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(1).startsWith('D') &&
                     ribbonPick(r.descriptor(2)); })},
-        {"7000 \"D\" in column 86", "u3q06", step([](const StepRecord &r) {
+        {"7000 \"D\" in column 86", "u3q20", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(2).startsWith('D'); })},
         // the preview of an entry of the drop-down the step's "H" pick opens
         {"7000 \"D\" in column 96, a live preview", "u2q19", step([](const StepRecord &r) {

@@ -100,6 +100,25 @@ void middleClickAutoScroll(BankBuilder &b)
            last});
 }
 
+void showGoToSlide(BankBuilder &b)
+{
+    // In a show the editor takes a slide's number typed blind, then Enter:
+    // nothing on the screen shows the digits. The box that takes them is
+    // two pixels square at the slide's upper left corner, white as the
+    // slide is there, and starts empty, as the editor's count does.
+    Scene s = base();
+    s.slideShow = true;
+    Scene e = art::slideScene(3);
+    e.slideShow = true;
+    b.add(3, QStringLiteral("typed text + Enter (typed blind)"),
+          QStringLiteral("幻灯片正在放映。输入数字3并按回车键，直接跳到第3张幻灯片。"),
+          {step(b, s, QStringLiteral("3"))
+               .action(QStringLiteral("0024"))
+               .textBox(tw(QRect(2, 14, 2, 2)))
+               .expectedText(b.text(QStringLiteral("3"))),
+           endStep(b, e)});
+}
+
 void escapeEndsShow(BankBuilder &b)
 {
     // a click step without a target, answered by its key slot (Esc)
@@ -208,7 +227,7 @@ void cutKeyOrMenu(BankBuilder &b)
 
 void boldAndItalic(BankBuilder &b)
 {
-    // The picks stand in the second and the third descriptor column alone.
+    // The italic pick stands in the third descriptor column alone.
     // A format applies to the whole text of a placeholder selected whole: a
     // click into the text only puts the caret there (the dashed frame of
     // editing); a click on that frame's edge selects the placeholder.
@@ -226,14 +245,14 @@ void boldAndItalic(BankBuilder &b)
     const QRect box = geo::bodyBox();
     const QRect upperEdge(box.left() - 4, box.top() - 4, box.width() + 8, 8);
     const QRect lowerEdge(box.left() - 4, box.bottom() - 3, box.width() + 8, 8);
-    b.add(3, QStringLiteral("ribbon picks in columns 86 and 96"),
+    b.add(3, QStringLiteral("ribbon pick in column 96 alone"),
           QStringLiteral("标题已选中。单击“开始”选项卡中的“B”按钮将标题加粗；再单击正文，单击正文"
                          "虚线框的上边线或下边线选中整个正文占位符，然后单击“I”按钮将"
                          "正文设为倾斜。"),
           {step(b, s, QStringLiteral("单击“B”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(2, desc(114)),
+               .descriptor(1, desc(114)),
            step(b, bold, QStringLiteral("单击正文")).action(QStringLiteral("0001")).target(tw(box)),
            step(b, caret, QStringLiteral("单击虚线框的上边线或下边线，选中整个正文占位符"))
                .action(QStringLiteral("0001"))
@@ -246,28 +265,26 @@ void boldAndItalic(BankBuilder &b)
            endStep(b, e)});
 }
 
-void saveAsFromFileMenu(BankBuilder &b)
+void saveFromQuickAccessOrFileMenu(BankBuilder &b)
 {
-    // A "D" descriptor in column 96 read as the open hot spot (86) and its
-    // item (4): the click on the item answers it.
-    art::Dialog d{QStringLiteral("另存为"),
-                  {},
-                  0,
-                  {Mark{Mark::Label, QRect(14, 44, 80, 24), QStringLiteral("文件名：")},
-                   Mark{Mark::Box, QRect(94, 44, 300, 24), QStringLiteral("年度工作汇报")},
-                   Mark{Mark::Label, QRect(14, 78, 80, 24), QStringLiteral("保存类型：")},
-                   Mark{Mark::Box, QRect(94, 78, 300, 24), QStringLiteral("演示文稿")}},
-                  QSize(420, 170)};
-    RecordBuilder last = endStep(b, base());
-    last.image(1, 280 * 15, 190 * 15, b.dialogId(d));
-    b.add(3, QStringLiteral("File menu pick by a D descriptor"),
-          QStringLiteral("单击“文件”按钮，选择“另存为”，打开“另存为”对话框。"),
-          {step(b, base(), QStringLiteral("单击“文件”，选择“另存为”"))
+    // Two ways to save. The quick-access button the task names is the
+    // target over it, framed red, jumping to the end. The File menu's 保存
+    // is the other way: a "D" descriptor in column 96 read as the open hot
+    // spot (86) and its item (3), whose click the window takes, and a "D"
+    // in column 86 that frames the File button in magenta (no click
+    // answers that one; the window frames no "D" pick of the File menu).
+    Scene e = base();
+    e.status = QStringLiteral("已保存");
+    b.add(3, QStringLiteral("File menu pick by a D descriptor, beside a target"),
+          QStringLiteral(
+              "单击快速访问工具栏中的“保存”按钮（或单击“文件”按钮，选择“保存”），保存演示文稿。"),
+          {step(b, base(), QStringLiteral("单击快速访问工具栏中的“保存”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(3, QStringLiteral("D8604") + QStringLiteral("00000"))
+               .target(tw(ribbonPx(1, 87)), RecordBuilder::jumpChar(2))
+               .descriptor(3, QStringLiteral("D8603") + QStringLiteral("00000"))
                .descriptor(2, fixedButtonFrame(86)),
-           last});
+           endStep(b, e)});
 }
 
 QImage commentCard()
@@ -349,10 +366,14 @@ void underlineStylePopup(BankBuilder &b)
 
 void transitionDescriptorKinds(BankBuilder &b)
 {
-    // Step 1: a "D" pick in column 125, the click answered by the "H" pick
-    // in column 86; step 2: the other way round. Item 5 of the gallery is
-    // "擦除"; a wipe comes from the right at first (item 3 of the effect
-    // options, marked in force), and the task asks for item 4, "自顶部".
+    // Step 1: 擦除 stands in the gallery's row on the ribbon, the way the
+    // task names first: a target over its button, framed red, jumping to
+    // step 2. The gallery expanded by its 其他 button offers it too, as
+    // item 5: a "D" pick in column 125 (no frame, no click answers it), the
+    // click answered by the "H" pick in column 86, framed in magenta as the
+    // other way; the gallery marks the transition in force (无). Step 2: a
+    // wipe comes from the right at first (item 3 of the effect options,
+    // marked in force), and the task asks for item 4, "自顶部".
     Scene s = base();
     s.ribbonTab = 4;
     Scene wiped = s;
@@ -360,14 +381,16 @@ void transitionDescriptorKinds(BankBuilder &b)
     wiped.status = QStringLiteral("切换：擦除");
     Scene e = wiped;
     e.status = QStringLiteral("切换：擦除，自顶部");
+    const QString pick = QStringLiteral("单击“擦除”（或展开切换效果库，选择“擦除”）");
     b.add(3, QStringLiteral("ribbon picks of kind D and H in columns 125 and 86"),
           QStringLiteral(
-              "展开切换效果库，为当前幻灯片选择“擦除”切换效果，再将效果选项设为“自顶部”。"),
-          {step(b, s, QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”"))
-               .hint(HintBesidePanelLeft, HintTop,
-                     b.text(QStringLiteral("单击切换效果库右下角的按钮，选择“擦除”")))
+              "为当前幻灯片选择“擦除”切换效果（单击“切换到此幻灯片”组中的“擦除”，或单击"
+              "切换效果库右下角的按钮展开切换效果库，选择“擦除”），再将效果选项设为“自顶部”。"),
+          {step(b, s, pick)
+               .hint(HintBesidePanelLeft, HintTop, b.text(pick))
                .mainTab(4)
                .action(QStringLiteral("7000"))
+               .target(tw(ribbonPx(4, 7)), RecordBuilder::jumpChar(2))
                .descriptor(1, dDesc(412, 5))
                .descriptor(2, desc(412, 5))
                .descriptor(3, livePreview(b, 412, QStringLiteral("无"), 4)),
@@ -375,7 +398,6 @@ void transitionDescriptorKinds(BankBuilder &b)
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(402, 4))
-               .descriptor(2, dDesc(402, 4))
                .descriptor(3, livePreview(b, 402, QStringLiteral("自右侧"), 7)),
            endStep(b, e)});
 }
@@ -561,17 +583,16 @@ void albumLeftAndDown(BankBuilder &b)
 
 void albumDiagonals(BankBuilder &b)
 {
-    b.add(
-        3, QStringLiteral("picture drags (down-left, up-left, up-right)"),
-        QStringLiteral("按虚线框的位置整理相册：先将右上方的图片拖到左下方的虚线框中，再将右下方"
-                       "的图片拖到上方中间的虚线框中，最后将中间下方的图片拖到右上方空出的虚线框"
-                       "中。"),
-        albumSteps(b, {{QStringLiteral("8006"), QPoint(540, 260), QPoint(240, 360), 1,
-                        u"将右上方的图片向左下方拖到虚线框中"},
-                       {QStringLiteral("8008"), QPoint(540, 360), QPoint(390, 260), 2,
-                        u"将右下方的图片向左上方拖到虚线框中"},
-                       {QStringLiteral("8009"), QPoint(390, 360), QPoint(540, 260), 1,
-                        u"将中间下方的图片向右上方拖到虚线框中"}}));
+    b.add(3, QStringLiteral("picture drags (down-left, up-left, up-right)"),
+          QStringLiteral("按虚线框的位置整理相册：先将右上方的图片拖到左下方的虚线框中，再将右下方"
+                         "的图片拖到上方中间的虚线框中，最后将中间下方的图片拖到右上方空出的虚线框"
+                         "中。"),
+          albumSteps(b, {{QStringLiteral("8006"), QPoint(540, 260), QPoint(240, 360), 1,
+                          u"将右上方的图片向左下方拖到虚线框中"},
+                         {QStringLiteral("8008"), QPoint(540, 360), QPoint(390, 260), 2,
+                          u"将右下方的图片向左上方拖到虚线框中"},
+                         {QStringLiteral("8009"), QPoint(390, 360), QPoint(540, 260), 1,
+                          u"将中间下方的图片向右上方拖到虚线框中"}}));
 }
 
 void rightButtonThenDrawnMenu(BankBuilder &b)
@@ -775,12 +796,13 @@ const QuestionFn MoreQuestions[] = {
     replaceFindThenAll,
     undoTwiceOneKey,
     boldAndItalic,
-    saveAsFromFileMenu,
+    saveFromQuickAccessOrFileMenu,
     deleteCommentFromCard,
     sizeBelowTheList,
     notesWithBar,
     deleteOrGoBack,
     fontAlreadySet,
+    showGoToSlide,
 };
 
 } // namespace

@@ -226,25 +226,26 @@ void hoverNewSlide(BankBuilder &b)
 
 void sorterViewTwoWays(BankBuilder &b)
 {
-    // Two ways: the status-bar button jumps straight to the end (step 3); the
-    // "视图" tab header leads through step 2, the ribbon button.
+    // Two ways to one view. The status-bar button the task names is the
+    // target, framed red, and jumps to its own end (step 3), where the Home
+    // tab stays in front. The 视图 tab's button is the other way, a pick in
+    // the second descriptor column, framed in magenta (on the tab's header
+    // until the tab is in front); its end (step 2) keeps the 视图 tab in
+    // front, as the editor does.
     Scene s = base();
-    Scene viewTab = base();
-    viewTab.ribbonTab = 8;
-    Scene e = base();
-    e.sorterView = true;
-    b.add(0, QStringLiteral("jumps (target and second target)"),
-          QStringLiteral("切换到“幻灯片浏览”视图：单击状态栏中的“浏览”按钮，或在“视图”选项卡中单击“"
-                         "幻灯片浏览”。"),
-          {step(b, s, QStringLiteral("单击“浏览”按钮或“视图”选项卡"))
-               .action(QStringLiteral("0001"))
-               .target(tw(geo::viewButton(1)), u'3')
-               .secondTarget(tw(ribbonPx(1, 68)), u'2'),
-           step(b, viewTab, QStringLiteral("单击“幻灯片浏览”"))
-               .mainTab(8)
+    Scene byButton = base();
+    byButton.sorterView = true;
+    Scene byRibbon = byButton;
+    byRibbon.ribbonTab = 8;
+    b.add(0, QStringLiteral("target jump beside a ribbon pick of the second column"),
+          QStringLiteral("切换到“幻灯片浏览”视图：单击状态栏中的“浏览”按钮（或在“视图”选项卡中单击“"
+                         "幻灯片浏览”）。"),
+          {step(b, s, QStringLiteral("单击状态栏中的“浏览”按钮"))
+               .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(801)),
-           endStep(b, e)});
+               .target(tw(geo::viewButton(1)), RecordBuilder::jumpChar(3))
+               .descriptor(2, desc(801)),
+           endStep(b, byRibbon), endStep(b, byButton)});
 }
 
 void clickPictureJump(BankBuilder &b)
@@ -345,17 +346,24 @@ void typeCaseSensitive(BankBuilder &b)
 
 void fontSizeEnter(BankBuilder &b)
 {
+    // The size box selects its value on the click that enters it, so the
+    // size typed then replaces it: the click is a step of its own, and the
+    // box it opens on keeps its value selected ("0028", with no second
+    // target: Enter alone sets the size). The box's arrow, right of its
+    // text, still drops the size list down.
+    const QRect box = ribbonPx(1, 8).adjusted(1, 2, -12, -3);
     Scene s = base();
     s.titleSelected = true;
     Scene e = base();
     e.titleSelected = true;
     e.titleSize = 34;
     e.sizeBox = QStringLiteral("28");
-    b.add(1, QStringLiteral("typed text + Enter"),
+    b.add(1, QStringLiteral("click into a box, typed text + Enter"),
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
-          {step(b, s, QStringLiteral("28"))
-               .action(QStringLiteral("0024"))
-               .textBox(tw(ribbonPx(1, 8).adjusted(1, 2, -12, -3)))
+          {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
+           step(b, s, QStringLiteral("输入 28 并按回车键"))
+               .action(QStringLiteral("0028"))
+               .textBox(tw(box))
                .initialText(b.text(QStringLiteral("18")))
                .expectedText(b.text(QStringLiteral("28"))),
            endStep(b, e)});
@@ -531,12 +539,15 @@ void fontFromList(BankBuilder &b)
     e.titleFont = e.fontBox = QStringLiteral("黑体");
     b.add(1, QStringLiteral("ribbon level-1 pick"), QStringLiteral("将标题的字体设置为“黑体”。"),
           // The list names 黑体 twice, under the theme fonts and under all
-          // fonts: either sets the title's font.
+          // fonts: either sets the title's font. Both are picks of the one
+          // box, framed red once: the second stands in the fourth column,
+          // which the window takes but frames not (a frame of the second
+          // column would lie over the red one in magenta).
           {step(b, s, QStringLiteral("单击“字体”框，选择“黑体”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(107, 6))
-               .descriptor(2, desc(107, 2)),
+               .descriptor(4, desc(107, 2)),
            endStep(b, e)});
 }
 
@@ -842,21 +853,21 @@ void dialogBackField(BankBuilder &b)
 
 void slideShowRibbon(BankBuilder &b)
 {
-    // "从头开始" goes on to step 2; "从当前幻灯片开始" jumps to step 3.
+    // "从头开始" (or F5) goes on to step 2. "从当前幻灯片开始" is no way
+    // here: it starts where the selection stands, not from the beginning.
     Scene s = base();
     s.ribbonTab = 5;
     Scene show = base();
     show.slideShow = true;
     Scene second = art::slideScene(2);
     second.slideShow = true;
-    b.add(2, QStringLiteral("ribbon command + shortcut + descriptor jump + automatic step"),
+    b.add(2, QStringLiteral("ribbon command + shortcut + automatic step"),
           QStringLiteral("在“幻灯片放映”选项卡中单击“从头开始”（或按F5键）放映演示文稿，再单击鼠标"
                          "切换到下一张幻灯片。"),
           {step(b, s, QStringLiteral("单击“从头开始”"))
                .mainTab(5)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(501))
-               .descriptor(2, desc(502, 0, 0, u'3')),
+               .descriptor(1, desc(501)),
            step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
            step(b, show, QStringLiteral("单击鼠标"))
                .action(QStringLiteral("0001"))

@@ -119,9 +119,11 @@ QList<Route> routesOf(const StepRecord &rec)
         r << Route::TypeEnter;
     else if (a == "0026")
         r << Route::TypeClick;
-    else if (a == "0028")
-        r << Route::TypeEnter << Route::TypeSecond;
-    else if (a == "0023")
+    else if (a == "0028") {
+        r << Route::TypeEnter;
+        if (rec.hasSecondTarget())
+            r << Route::TypeSecond;
+    } else if (a == "0023")
         r << Route::Select;
     else if (a == "0030")
         r << Route::Hover;
@@ -532,6 +534,9 @@ void Candidate::openRibbonPick(const QString &d, int *item1, int *item2)
     }
     int index = tool;
     if (tool >= 100) {
+        // A pick on another main tab: its header first, as the frame shows.
+        if (tool / 100 != f->RibbonTab && tool / 100 <= 8 && f->RibbonTab <= 8)
+            clickOn(f->LblZHU[60 + tool / 100]);
         QCOMPARE(tool / 100, f->RibbonTab);
         index = tool % 100;
     }

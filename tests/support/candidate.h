@@ -107,6 +107,10 @@ public:
     void doubleClickAt(QPoint p);
     // Text typed into whatever has the keyboard focus, where its caret is.
     void typeHere(const QString &text);
+    // The box a typed-text step takes its answer in, and the answer as a
+    // candidate types it (the first of two answers split at "|").
+    QLineEdit *answerBox(const StepRecord &rec) const;
+    QString expectedText(const StepRecord &rec) const;
     // Brings a row of the list into view with the scroll bar's arrows, a
     // row a click, and gives the middle of the row as shown (window pixels).
     QPoint listRowInView(QListWidget *list, int row);
@@ -118,10 +122,8 @@ private:
     // for, so a candidate clicks the bare screen first, but only while such
     // a box is shown; a hidden one never holds the focus.
     void leaveTextBoxes();
-    QLineEdit *answerBox(const StepRecord &rec) const;
     void typeText(QLineEdit *box, const QString &text);
     void clearBox(QLineEdit *box);
-    QString expectedText(const StepRecord &rec) const;
     void pickFromContextMenu(int code, bool wrong);
     void openRibbonPick(const QString &descriptor, int *item1, int *item2);
     // With a live-preview descriptor for the open drop-down: its item wears
