@@ -76,8 +76,10 @@ void contextSubMenuLayout(BankBuilder &b)
 
 void rightClickDrawnMenu(BankBuilder &b)
 {
-    // Two ways: the right-click jumps to step 3, the drawn menu; the "设计"
-    // tab header leads through step 2, its button, which jumps to the end.
+    // Two ways: the right-click jumps to step 3, the drawn menu, which goes
+    // on to its end (step 4, the Home tab still in front); the "设计" tab
+    // header leads through step 2, its button, which jumps to an end of its
+    // own (step 5) that keeps the 设计 tab in front, as the editor does.
     // The blank right of the slide is its own empty right part (clear of the
     // title's text) and the grey canvas beside it, as far down as the
     // question bar (docked at the lower right) leaves both to reach.
@@ -102,6 +104,8 @@ void rightClickDrawnMenu(BankBuilder &b)
         QSize(420, 370)};
     RecordBuilder end = endStep(b, base());
     end.image(1, 200 * 15, 150 * 15, b.dialogId(background));
+    RecordBuilder designEnd = endStep(b, design);
+    designEnd.image(1, 200 * 15, 150 * 15, b.dialogId(background));
     b.add(
         0, QStringLiteral("right-click with jump + click, or tab header"),
         QStringLiteral("打开“设置背景格式”对话框：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设"
@@ -113,11 +117,11 @@ void rightClickDrawnMenu(BankBuilder &b)
          step(b, design, QStringLiteral("单击“背景”组右下角的按钮"))
              .mainTab(3)
              .action(QStringLiteral("7000"))
-             .descriptor(1, desc(320, 0, 0, u'4')),
+             .descriptor(1, desc(320, 0, 0, u'5')),
          step(b, m, QStringLiteral("单击“设置背景格式...”"))
              .action(QStringLiteral("0001"))
              .target(tw(item)),
-         end});
+         end, designEnd});
 }
 
 void deleteKey(BankBuilder &b)
