@@ -96,7 +96,9 @@ QImage entryIcon(const QString &caption, int seed, int size);
 // entry the box shows is marked.
 int popupListWidth(int key);
 inline constexpr int UnderlineStyleList = 2105;
-inline constexpr int UnderlineBoxWidth = 170;
+// The font dialog's underline-style box: as wide as the entries of its
+// list (their hot spots reach 504 pixels from its left edge).
+inline constexpr int UnderlineBoxWidth = 512;
 
 // Drop-down panels sized around their items, and the item highlight.
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,
