@@ -91,6 +91,7 @@ private slots:
     void listStepsCloseTheListOnThePick();
     void listsOpenOnTheValueInForce();
     void homeTabBoxesShowTheSelectedTitlesFormat();
+    void homeTabTogglesShowTheSelectionsFormat();
     void endScreensShowTheTitleFormatAsked();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
@@ -2585,6 +2586,56 @@ void TstSampleBank::homeTabBoxesShowTheSelectedTitlesFormat()
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "ribbon boxes that disagree with the title (listed above)");
     QVERIFY(checked >= 10);
+}
+
+// The Home tab's B and I stand pressed exactly where the text selected has
+// their format, as the editor shows the selection's format: B while the
+// title (its only bold text) is selected in bold and the body is not, I
+// while the body (its only text in italics) is selected in italics and the
+// title is not.
+void TstSampleBank::homeTabTogglesShowTheSelectionsFormat()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QColor pressed(0xf6, 0xc1, 0x8c);
+    QStringList wrong;
+    int on = 0;
+    int off = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        const Scene *s = b.scene(it.key());
+        if (!s || s->ribbonTab != 1 || s->slideShow)
+            continue;
+        const QImage screen = QImage::fromData(it.value()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!screen.isNull() && screen.width() % 1024 == 0);
+        const int scale = screen.width() / 1024;
+        const bool bodyText = s->showBody && (s->bodySelected || s->bodyEditing);
+        const bool titleText = titleTextSelected(*s);
+        const std::pair<int, bool> toggles[] = {
+            {art::HomeBoldButton, titleText && s->titleBold && !bodyText},
+            {art::HomeItalicButton, bodyText && s->bodyItalic && !titleText}};
+        for (const auto &[index, expected] : toggles) {
+            const QRect r = kit::ribbonPx(1, index);
+            int lit = 0;
+            for (int y = r.top() * scale; y <= r.bottom() * scale; ++y)
+                for (int x = r.left() * scale; x <= r.right() * scale; ++x)
+                    lit += screen.pixelColor(x, y) == pressed;
+            const bool shown = lit > r.width() * r.height() * scale * scale / 3;
+            (expected ? on : off)++;
+            if (shown != expected)
+                wrong << QString("screen %1: %2 %3 (title %4%5, body %6%7)")
+                             .arg(it.key(), index == art::HomeBoldButton ? "B" : "I",
+                                  shown ? "stands pressed" : "stands unpressed",
+                                  titleText ? "selected" : "not selected",
+                                  s->titleBold ? " in bold" : "",
+                                  bodyText ? "selected" : "not selected",
+                                  s->bodyItalic ? " in italics" : "");
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "toggles that disagree with the selection (listed above)");
+    QVERIFY(on >= 2);
+    QVERIFY(off >= 10);
 }
 
 // A question that sets the title's face or size (in a list, a box typed

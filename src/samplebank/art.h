@@ -90,6 +90,13 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
 // size of 1).
 QImage entryIcon(const QString &caption, int seed, int size);
 
+// The Home tab's toggles B and I (hot spots 14 and 15) stand pressed while
+// the text selected on the screen has their format (the title's bold, the
+// body's italics), as the editor shows the selection's format.
+inline constexpr int HomeBoldButton = 14;
+inline constexpr int HomeItalicButton = 15;
+bool toggledOn(const Scene &s, int index);
+
 // The drop-down list of a dialog's box (a pop-up that opens under the box
 // it belongs to) is drawn as wide as the box: its width in pixels, 0 for a
 // panel of any other kind. Its entries start at one left edge, and the

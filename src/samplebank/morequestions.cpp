@@ -214,11 +214,15 @@ void boldAndItalic(BankBuilder &b)
     // editing); a click on that frame's edge selects the placeholder.
     Scene s = base();
     s.titleSelected = true;
-    Scene bold = base();
+    // B leaves the title selected, and standing pressed; the click into the
+    // body moves the selection there
+    Scene bold = s;
     bold.titleBold = true;
     Scene caret = bold;
+    caret.titleSelected = false;
     caret.bodyEditing = true;
-    Scene body = bold;
+    Scene body = caret;
+    body.bodyEditing = false;
     body.bodySelected = true;
     Scene e = body;
     e.bodyItalic = true;

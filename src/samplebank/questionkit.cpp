@@ -188,7 +188,7 @@ art::Dialog closedFontDialog(const FontDialogState &state)
     box(FontSizeBox, state.size);
     box(UnderlineBox, state.underline);
     // the effects below, which the underline list covers when it drops down
-    d.marks.append(Mark{Mark::Label, QRect(24, 200, 120, 24), QStringLiteral("效果")});
+    d.marks.append(Mark{Mark::Label, QRect(24, 244, 120, 24), QStringLiteral("效果")});
     const QStringList effects[] = {
         {QStringLiteral("□ 删除线"), QStringLiteral("□ 双删除线"), QStringLiteral("□ 上标"),
          QStringLiteral("□ 下标")},
@@ -196,7 +196,7 @@ art::Dialog closedFontDialog(const FontDialogState &state)
          QStringLiteral("□ 等高字符")}};
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < effects[column].size(); ++row)
-            d.marks.append(Mark{Mark::Label, QRect(40 + column * 240, 230 + row * 28, 200, 24),
+            d.marks.append(Mark{Mark::Label, QRect(40 + column * 240, 272 + row * 28, 200, 24),
                                 effects[column][row]});
     return d;
 }
