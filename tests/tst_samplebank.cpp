@@ -2282,8 +2282,7 @@ namespace {
 
 // The list a dialog draws dropped down under one of its boxes (nullptr for
 // none): a list mark whose top edge meets the box's bottom edge, at its left.
-const samplebank::Mark *droppedUnder(const samplebank::art::Dialog &d,
-                                     const samplebank::Mark &box)
+const samplebank::Mark *droppedUnder(const samplebank::art::Dialog &d, const samplebank::Mark &box)
 {
     for (const samplebank::Mark &m : d.marks)
         if (m.kind == samplebank::Mark::List && m.px.left() == box.px.left() &&
@@ -2353,8 +2352,7 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
                     if (list && listStep && list->px.translated(place) == listPx) {
                         const QStringList entries =
                             b.stepTexts().value(ValInt(r.actionCode().mid(1)) - 1).split('|');
-                        pickedHere << std::pair{key,
-                                                entries.value(ValInt(Mid(line, 109, 3)))};
+                        pickedHere << std::pair{key, entries.value(ValInt(Mid(line, 109, 3)))};
                     }
                 }
             }
@@ -2691,10 +2689,9 @@ void TstSampleBank::endScreensShowTheTitleFormatAsked()
                     const QRect inDialog = box.translated(-place);
                     const Mark *field = nullptr;
                     for (const Mark &m : d->marks)
-                        if (m.kind == Mark::Box &&
-                            (list ? m.px.left() == inDialog.left() &&
-                                        m.px.bottom() + 1 == inDialog.top()
-                                  : m.px.contains(inDialog)))
+                        if (m.kind == Mark::Box && (list ? m.px.left() == inDialog.left() &&
+                                                               m.px.bottom() + 1 == inDialog.top()
+                                                         : m.px.contains(inDialog)))
                             field = &m;
                     const Mark *label = nullptr;
                     for (const Mark &m : d->marks)

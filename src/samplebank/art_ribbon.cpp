@@ -578,8 +578,7 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = scene->sizeBox;
             s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}};
             drawRibbonButton(p, r, ribbonTab * 100 + h.index,
-                             scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0,
-                             label);
+                             scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0, label);
         }
     }
     s_drawingFor = CaptionLine();

@@ -189,11 +189,10 @@ art::Dialog closedFontDialog(const FontDialogState &state)
     box(UnderlineBox, state.underline);
     // the effects below, which the underline list covers when it drops down
     d.marks.append(Mark{Mark::Label, QRect(24, 244, 120, 24), QStringLiteral("效果")});
-    const QStringList effects[] = {
-        {QStringLiteral("□ 删除线"), QStringLiteral("□ 双删除线"), QStringLiteral("□ 上标"),
-         QStringLiteral("□ 下标")},
-        {QStringLiteral("□ 小型大写字母"), QStringLiteral("□ 全部大写"),
-         QStringLiteral("□ 等高字符")}};
+    const QStringList effects[] = {{QStringLiteral("□ 删除线"), QStringLiteral("□ 双删除线"),
+                                    QStringLiteral("□ 上标"), QStringLiteral("□ 下标")},
+                                   {QStringLiteral("□ 小型大写字母"), QStringLiteral("□ 全部大写"),
+                                    QStringLiteral("□ 等高字符")}};
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < effects[column].size(); ++row)
             d.marks.append(Mark{Mark::Label, QRect(40 + column * 240, 272 + row * 28, 200, 24),
@@ -247,8 +246,8 @@ art::Dialog replaceDialog(const QString &find, const QString &with, const QStrin
 }
 
 RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
-                           const FontDialogState &state, FontList list,
-                           const QStringList &entries, const QString &chosen)
+                           const FontDialogState &state, FontList list, const QStringList &entries,
+                           const QString &chosen)
 {
     const QRect at =
         droppedList(list == FontList::Size ? FontSizeBox : FontFaceBox).translated(FontDialogAt);

@@ -126,8 +126,8 @@ QStringList fontDialogFaces();
 // A step showing s that picks `chosen` in `list` (holding entries) of the
 // font dialog shown as `state`, the list dropped down on the value in force.
 RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
-                           const FontDialogState &state, FontList list,
-                           const QStringList &entries, const QString &chosen);
+                           const FontDialogState &state, FontList list, const QStringList &entries,
+                           const QString &chosen);
 // A step showing s that clicks OK in the font dialog shown as `state`, its
 // lists closed.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);

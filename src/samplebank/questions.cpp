@@ -545,8 +545,7 @@ void fontDialogList(BankBuilder &b)
     // The face list drops down on the face in force; the pick closes it,
     // and the next step shows the box with the face chosen.
     const FontDialogState open;
-    const FontDialogState picked =
-        fontDialogPicked(open, FontList::Face, QStringLiteral("楷体"));
+    const FontDialogState picked = fontDialogPicked(open, FontList::Face, QStringLiteral("楷体"));
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
