@@ -90,13 +90,22 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed);
 // size of 1).
 QImage entryIcon(const QString &caption, int seed, int size);
 
+// The Home tab's toggles B and I (hot spots 14 and 15) stand pressed while
+// the text selected on the screen has their format (the title's bold, the
+// body's italics), as the editor shows the selection's format.
+inline constexpr int HomeBoldButton = 14;
+inline constexpr int HomeItalicButton = 15;
+bool toggledOn(const Scene &s, int index);
+
 // The drop-down list of a dialog's box (a pop-up that opens under the box
 // it belongs to) is drawn as wide as the box: its width in pixels, 0 for a
 // panel of any other kind. Its entries start at one left edge, and the
 // entry the box shows is marked.
 int popupListWidth(int key);
 inline constexpr int UnderlineStyleList = 2105;
-inline constexpr int UnderlineBoxWidth = 170;
+// The font dialog's underline-style box: as wide as the entries of its
+// list (their hot spots reach 504 pixels from its left edge).
+inline constexpr int UnderlineBoxWidth = 512;
 
 // Drop-down panels sized around their items, and the item highlight.
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,

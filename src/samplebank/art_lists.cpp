@@ -783,11 +783,10 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
 
 int popupListWidth(int key)
 {
-    // The underline-style list's entries are fixed 7200 twips wide and the
-    // demonstration aims at their middles: the list is drawn as wide as
-    // its entries until its box can be made as wide.
-    Q_UNUSED(key);
-    return 0;
+    // The underline-style list drops down from the font dialog's box, which
+    // is as wide as the list's entries (7200 twips, from the layout tables):
+    // the list is as wide as its box, and every entry lies whole in it.
+    return key == UnderlineStyleList ? UnderlineBoxWidth : 0;
 }
 
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)

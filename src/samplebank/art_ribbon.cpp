@@ -541,6 +541,21 @@ QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab)
     return buttons;
 }
 
+bool toggledOn(const Scene &s, int index)
+{
+    const bool titleText =
+        s.showTitle && (s.titleSelected || s.titleEditing ||
+                        (!s.selectedText.isEmpty() && s.title.contains(s.selectedText)));
+    const bool bodyText = s.showBody && (s.bodySelected || s.bodyEditing);
+    // the title is never set in italics, nor the body in bold: a selection
+    // holding both has the format only where both have it
+    if (index == HomeBoldButton)
+        return titleText && s.titleBold && !bodyText;
+    if (index == HomeItalicButton)
+        return bodyText && s.bodyItalic && !titleText;
+    return false;
+}
+
 void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
 {
     p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
@@ -562,7 +577,8 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
             if (scene && ribbonTab == 1 && h.index == 8)
                 label = scene->sizeBox;
             s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}};
-            drawRibbonButton(p, r, ribbonTab * 100 + h.index, 0, label);
+            drawRibbonButton(p, r, ribbonTab * 100 + h.index,
+                             scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0, label);
         }
     }
     s_drawingFor = CaptionLine();

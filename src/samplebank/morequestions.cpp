@@ -233,11 +233,15 @@ void boldAndItalic(BankBuilder &b)
     // editing); a click on that frame's edge selects the placeholder.
     Scene s = base();
     s.titleSelected = true;
-    Scene bold = base();
+    // B leaves the title selected, and standing pressed; the click into the
+    // body moves the selection there
+    Scene bold = s;
     bold.titleBold = true;
     Scene caret = bold;
+    caret.titleSelected = false;
     caret.bodyEditing = true;
-    Scene body = bold;
+    Scene body = caret;
+    body.bodyEditing = false;
     body.bodySelected = true;
     Scene e = body;
     e.bodyItalic = true;
@@ -686,20 +690,20 @@ void sizeBelowTheList(BankBuilder &b)
 {
     // Ten sizes in a list eight rows high, dropped down on the size in
     // force (18, as the ribbon's box shows it): the one to choose is the
-    // last, out of view until the list is scrolled. The next step's picture
-    // shows the list as the candidate left it, scrolled to its last entry.
-    FontDialogState open;
-    open.sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28").split(u'|');
-    FontDialogState picked = open;
-    picked.size = QStringLiteral("28");
+    // last, out of view until the list is scrolled. The pick closes the
+    // list; the next step shows the box with 28, and the end the title at
+    // 28 with the ribbon's size box saying so.
+    const QStringList sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28").split(u'|');
+    const FontDialogState open;
+    const FontDialogState picked = fontDialogPicked(open, FontList::Size, QStringLiteral("28"));
     Scene s = base();
     s.titleSelected = true;
-    Scene e = s;
-    e.titleSize = 28;
+    const Scene e = withTitleSize(s, picked.size);
     b.add(
         3, QStringLiteral("list pick below the list's view"),
         QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
-        {fontListPick(b, s, QStringLiteral("向下滚动字号列表，选择“28”"), open, true, picked.size),
+        {fontListPick(b, s, QStringLiteral("向下滚动字号列表，选择“28”"), open, FontList::Size,
+                      sizes, picked.size),
          fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
@@ -752,9 +756,9 @@ void fontAlreadySet(BankBuilder &b)
 {
     // The face list starts on the face asked for and the size box on the
     // size asked for: the window's set-up answers both steps, and the
-    // question opens on its last, the click on OK.
-    FontDialogState state;
-    state.faces = fontDialogFaces();
+    // question opens on its last, the click on OK. Only the face list's own
+    // step shows it dropped down: the steps after it show it closed.
+    const FontDialogState state;
     // the size is typed into its box, left of the box's arrow
     const QRect sizePx = FontSizeBox.translated(FontDialogAt).adjusted(1, 1, -(1 + 18), -1);
     Scene s = base();
@@ -769,8 +773,8 @@ void fontAlreadySet(BankBuilder &b)
         .expectedText(b.text(QStringLiteral("18")));
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
           QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
-          {fontListPick(b, s, QStringLiteral("中文字体选“宋体”"), state, false,
-                        QStringLiteral("宋体")),
+          {fontListPick(b, s, QStringLiteral("中文字体选“宋体”"), state, FontList::Face,
+                        fontDialogFaces(), QStringLiteral("宋体")),
            size, fontDialogOk(b, s, state), endStep(b, e)});
 }
 

@@ -3,6 +3,8 @@
 #include "art.h"
 #include "layoutsource.h"
 
+#include <cmath>
+
 namespace samplebank::kit {
 
 QRect tw(const QRect &px)
@@ -149,7 +151,25 @@ QStringList fontDialogFaces()
     return QStringLiteral("宋体|黑体|楷体|仿宋|隶书").split(u'|');
 }
 
-art::Dialog fontDialog(const FontDialogState &state)
+int titlePixels(const QString &points)
+{
+    // 26 pixels for the 18 points shown by default, in proportion
+    bool ok = false;
+    const double pt = points.toDouble(&ok);
+    Q_ASSERT(ok && pt > 0);
+    return int(std::lround(pt * Scene().titleSize / 18.0));
+}
+
+Scene withTitleSize(Scene s, const QString &points)
+{
+    s.titleSize = titlePixels(points);
+    s.sizeBox = points;
+    return s;
+}
+
+namespace {
+
+art::Dialog closedFontDialog(const FontDialogState &state)
 {
     art::Dialog d{
         QStringLiteral("字体"),
@@ -158,28 +178,53 @@ art::Dialog fontDialog(const FontDialogState &state)
         {Mark{Mark::Label, QRect(24, 64, 120, 24), QStringLiteral("中文字体：")},
          Mark{Mark::Label, QRect(FontSizeBox.left(), 64, 120, 24), QStringLiteral("字号：")},
          Mark{Mark::Label, QRect(24, 124, 120, 24), QStringLiteral("下划线线型：")}},
-        QSize(420, 300)};
+        FontDialogSize};
     const auto box = [&d](const QRect &px, const QString &shown) {
         d.marks += {Mark{Mark::Box, px, shown},
                     Mark{Mark::Label, QRect(px.right() - 17, px.top(), 16, px.height()),
                          QStringLiteral("▾")}};
     };
-    // A dropped-down list lies over what is below its box: drawn last.
-    const auto list = [&d](const QRect &under, const QStringList &entries, const QString &chosen) {
-        if (entries.isEmpty())
-            return;
-        QStringList marked = entries;
-        for (QString &e : marked)
-            if (e == chosen)
-                e.prepend(u'*');
-        d.marks.append(Mark{Mark::List, droppedList(under), marked.join(u'|')});
-    };
     box(FontFaceBox, state.face);
     box(FontSizeBox, state.size);
     box(UnderlineBox, state.underline);
-    list(FontFaceBox, state.faces, state.face);
-    list(FontSizeBox, state.sizes, state.size);
+    // the effects below, which the underline list covers when it drops down
+    d.marks.append(Mark{Mark::Label, QRect(24, 244, 120, 24), QStringLiteral("效果")});
+    const QStringList effects[] = {{QStringLiteral("□ 删除线"), QStringLiteral("□ 双删除线"),
+                                    QStringLiteral("□ 上标"), QStringLiteral("□ 下标")},
+                                   {QStringLiteral("□ 小型大写字母"), QStringLiteral("□ 全部大写"),
+                                    QStringLiteral("□ 等高字符")}};
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < effects[column].size(); ++row)
+            d.marks.append(Mark{Mark::Label, QRect(40 + column * 240, 272 + row * 28, 200, 24),
+                                effects[column][row]});
     return d;
+}
+
+} // namespace
+
+art::Dialog fontDialog(const FontDialogState &state)
+{
+    return closedFontDialog(state);
+}
+
+art::Dialog fontDialog(const FontDialogState &state, FontList list, const QStringList &entries)
+{
+    art::Dialog d = closedFontDialog(state);
+    const QString &chosen = list == FontList::Size ? state.size : state.face;
+    QStringList marked = entries;
+    for (QString &e : marked)
+        if (e == chosen)
+            e.prepend(u'*');
+    // A dropped-down list lies over what is below its box: drawn last.
+    d.marks.append(Mark{Mark::List, droppedList(list == FontList::Size ? FontSizeBox : FontFaceBox),
+                        marked.join(u'|')});
+    return d;
+}
+
+FontDialogState fontDialogPicked(FontDialogState state, FontList list, const QString &chosen)
+{
+    (list == FontList::Size ? state.size : state.face) = chosen;
+    return state;
 }
 
 art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found)
@@ -201,15 +246,17 @@ art::Dialog replaceDialog(const QString &find, const QString &with, const QStrin
 }
 
 RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
-                           const FontDialogState &state, bool sizeList, const QString &chosen)
+                           const FontDialogState &state, FontList list, const QStringList &entries,
+                           const QString &chosen)
 {
-    const QStringList &entries = sizeList ? state.sizes : state.faces;
-    const QRect list = droppedList(sizeList ? FontSizeBox : FontFaceBox).translated(FontDialogAt);
+    const QRect at =
+        droppedList(list == FontList::Size ? FontSizeBox : FontFaceBox).translated(FontDialogAt);
     RecordBuilder r = step(b, s, hintText);
     r.action(listCode(b, entries.join(u'|')))
-        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
-        .textBox(tw(list))
-        .initialText(int(entries.indexOf(sizeList ? state.size : state.face)))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15,
+               b.dialogId(fontDialog(state, list, entries)))
+        .textBox(tw(at))
+        .initialText(int(entries.indexOf(list == FontList::Size ? state.size : state.face)))
         .expectedText(int(entries.indexOf(chosen)));
     return r;
 }

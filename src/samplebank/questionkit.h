@@ -3,6 +3,7 @@
 #include "bank.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -77,26 +78,43 @@ art::Dialog formatDialog(int front);
 // leaves the dialog open.
 art::Dialog tickedFormatDialog(int front);
 
+// The title's size in slide pixels for a size in points as the size boxes
+// name it: the one reckoning of the bank (18, shown by default, is the
+// title's default 26 pixels; 28 is 40).
+int titlePixels(const QString &points);
+// s with the title set to `points` (as the size boxes name it): the title
+// drawn at that size, and the Home tab's size box showing it, as the editor
+// shows the selection's format.
+Scene withTitleSize(Scene s, const QString &points);
+
 // The font dialog (字体), drawn one way wherever a question shows it, at
 // FontDialogAt: the Chinese face and the size side by side, the underline
-// style below them, each a box with its arrow. A step that picks in the
-// face or the size list shows that list dropped down under its box (over
-// what lies below it), on the entry the box shows.
+// style below them, each a box with its arrow showing the value in force.
 struct FontDialogState
 {
     QString face = QStringLiteral("宋体");
     QString size = QStringLiteral("18");
     QString underline = QStringLiteral("(无)");
-    // The entries of the face or the size list when it is dropped down
-    // (empty: the box is closed).
-    QStringList faces;
-    QStringList sizes;
 };
+// The lists of the dialog that drop down as drawn lists: the face's and the
+// size's (the underline style's is pop-up 2105, art::UnderlineStyleList).
+enum class FontList { Face, Size };
+// The dialog with every list closed.
 art::Dialog fontDialog(const FontDialogState &state);
+// The dialog with `list` dropped down under its box (over what lies below
+// it), holding entries, on the entry the box shows. Only the step that
+// picks in the list shows it so: the pick closes the list, and every later
+// picture shows the closed box with the entry picked.
+art::Dialog fontDialog(const FontDialogState &state, FontList list, const QStringList &entries);
+// state once `chosen` is picked in `list`.
+FontDialogState fontDialogPicked(FontDialogState state, FontList list, const QString &chosen);
 // Left of the question bar, which docks at the window's lower right, and
-// high enough that the underline list dropped down from its box has its
-// first entries (双线 among them) clear of the bar too.
-inline constexpr QPoint FontDialogAt(220, 130);
+// above the hint in the notes pane; tall and wide enough that the
+// underline list, whose entries are as wide as the layout tables make them
+// (7200 twips), drops down from its box as wide as the box and inside the
+// dialog.
+inline constexpr QPoint FontDialogAt(120, 88);
+inline constexpr QSize FontDialogSize(24 + art::UnderlineBoxWidth + 24, 456);
 // The boxes, in the dialog.
 inline const QRect FontFaceBox(24, 90, 170, 24);
 inline const QRect FontSizeBox(214, 90, 90, 24);
@@ -105,12 +123,13 @@ inline const QRect UnderlineBox(24, 150, art::UnderlineBoxWidth, 24);
 QRect droppedList(const QRect &box);
 // The faces the face list offers.
 QStringList fontDialogFaces();
-// A step showing s that picks `chosen` in the face list (or the size list)
-// of the font dialog shown as `state`, the list dropped down on the value
-// in force.
+// A step showing s that picks `chosen` in `list` (holding entries) of the
+// font dialog shown as `state`, the list dropped down on the value in force.
 RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
-                           const FontDialogState &state, bool sizeList, const QString &chosen);
-// A step showing s that clicks OK in the font dialog shown as `state`.
+                           const FontDialogState &state, FontList list, const QStringList &entries,
+                           const QString &chosen);
+// A step showing s that clicks OK in the font dialog shown as `state`, its
+// lists closed.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
 
 // The Replace dialog (替换) with its own buttons: 查找下一个 is its default

@@ -557,12 +557,10 @@ void fontFromList(BankBuilder &b)
 
 void fontDialogList(BankBuilder &b)
 {
-    // The face list drops down on the face in force; the next step shows it
-    // as the candidate left it, on the face chosen.
-    FontDialogState open;
-    open.faces = fontDialogFaces();
-    FontDialogState picked = open;
-    picked.face = QStringLiteral("楷体");
+    // The face list drops down on the face in force; the pick closes it,
+    // and the next step shows the box with the face chosen.
+    const FontDialogState open;
+    const FontDialogState picked = fontDialogPicked(open, FontList::Face, QStringLiteral("楷体"));
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
@@ -572,7 +570,8 @@ void fontDialogList(BankBuilder &b)
     b.add(1, QStringLiteral("list pick"),
           QStringLiteral("打开“字体”对话框，将中文字体设为“楷体”，然后单击“确定”。"),
           {launch,
-           fontListPick(b, s, QStringLiteral("在列表中选择“楷体”"), open, false, picked.face),
+           fontListPick(b, s, QStringLiteral("在列表中选择“楷体”"), open, FontList::Face,
+                        fontDialogFaces(), picked.face),
            fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
