@@ -2529,15 +2529,6 @@ bool titleTextSelected(const samplebank::Scene &s)
                            (!s.selectedText.isEmpty() && s.title.contains(s.selectedText)));
 }
 
-// u1q04's end as 044e6eb draws it (the title at 34 pixels for 28 points):
-// its question, fontSizeEnter, takes kit::withTitleSize on a branch of its
-// own (issue 52). Nothing else is let through; remove this with that merge.
-bool awaitsItsOwnBranch(const QString &question, const samplebank::Scene &s)
-{
-    return question == QLatin1String("u1q04") && s.titleSize == 34 &&
-           s.sizeBox == QLatin1String("28");
-}
-
 } // namespace
 
 // The Home tab's font and size boxes show the format of the text selected,
@@ -2555,13 +2546,11 @@ void TstSampleBank::homeTabBoxesShowTheSelectedTitlesFormat()
     QCOMPARE(kit::titlePixels(QStringLiteral("28")), 40);
     // the questions and steps that show each screen
     QHash<QString, QStringList> shownBy;
-    QHash<QString, QString> questionOf;
     for (int n = 0; n < b.questions().size(); ++n) {
         const BankQuestion &q = b.questions()[n];
         for (int i = 0; i < q.records.size(); ++i) {
             const QString id = shownOnStep(q.records, i).screen;
             shownBy[id] << QString("%1 step %2").arg(names[n]).arg(i + 1);
-            questionOf[id] = questionOf.value(id, names[n]) == names[n] ? names[n] : QString();
         }
     }
     QStringList wrong;
@@ -2569,8 +2558,6 @@ void TstSampleBank::homeTabBoxesShowTheSelectedTitlesFormat()
     for (const QString &id : b.pictures().keys()) {
         const Scene *s = b.scene(id);
         if (!s || s->ribbonTab != 1 || s->slideShow || s->sorterView || !titleTextSelected(*s))
-            continue;
-        if (awaitsItsOwnBranch(questionOf.value(id), *s))
             continue;
         ++checked;
         const QString where = shownBy.value(id).join(", ");
@@ -2725,8 +2712,6 @@ void TstSampleBank::endScreensShowTheTitleFormatAsked()
         const QString where = QString("%1's end").arg(names[n]);
         const Scene *e = b.scene(shownOnStep(q.records, int(q.records.size()) - 1).screen);
         QVERIFY2(e, qPrintable(where + ": no editor screen"));
-        if (awaitsItsOwnBranch(names[n], *e))
-            continue;
         if (!face.isEmpty() && titleFace(*e) != face)
             wrong << QString("%1: the title is drawn in %2, the task sets %3")
                          .arg(where, titleFace(*e), face);

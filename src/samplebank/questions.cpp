@@ -360,8 +360,7 @@ void fontSizeEnter(BankBuilder &b)
     s.titleSelected = true;
     Scene e = base();
     e.titleSelected = true;
-    e.titleSize = 34;
-    e.sizeBox = QStringLiteral("28");
+    e = withTitleSize(e, QStringLiteral("28"));
     b.add(1, QStringLiteral("click into a box, typed text + Enter"),
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
