@@ -197,7 +197,7 @@ art::Dialog replaceDialog(const QString &find, const QString &with, const QStrin
                         Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
                         Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
                        QSize(420, 176),
-                       false};
+                       {}};
 }
 
 RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,

@@ -1308,7 +1308,7 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 136, 106, 24), QStringLiteral("全部更改")},
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
-        false};
+        {}};
     RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”"));
     pick.action(QStringLiteral("0001"))
         .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
