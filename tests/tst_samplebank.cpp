@@ -726,7 +726,7 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
         // the Replace dialog's own 全部替换 button, not its default button
-        {"然后单击“全部替换”按钮", 2, Target, {{576, 470}, {654, 485}}},
+        {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
@@ -2090,6 +2090,29 @@ void TstSampleBank::endScreensShowTheirEffect()
                                         m.captured(1) + "” ticked"));
         }
         QVERIFY(ticks >= 2);
+    }
+    // 全部替换 reports what it did in a message of the editor's own, in
+    // front of the Replace dialog, which stays open behind it.
+    {
+        int replaced = 0;
+        for (const BankQuestion &q : b.questions()) {
+            if (!q.task.contains(QStringLiteral("“全部替换”")))
+                continue;
+            ++replaced;
+            int dialog = -1;
+            int message = -1;
+            const ShownOnStep end = shownOnStep(q.records, int(q.records.size()) - 1);
+            for (int i = 0; i < end.pictures.size(); ++i)
+                if (const art::Dialog *d = b.dialog(end.pictures[i].first)) {
+                    if (d->title == QStringLiteral("替换"))
+                        dialog = i;
+                    else if (d->title == art::editorName())
+                        message = i;
+                }
+            QVERIFY2(dialog >= 0 && message > dialog,
+                     qPrintable(q.task + ": the end shows no message in front of the dialog"));
+        }
+        QVERIFY(replaced >= 1);
     }
     auto endScreen = [this](const QString &task) {
         const QStringList records = questionRecords(task);

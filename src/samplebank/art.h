@@ -149,6 +149,10 @@ QRect dialogTab(const Dialog &d, int i);
 // dialog.
 QRect dialogButton(const Dialog &d, int i);
 
+// The editor's own name: its title bar ends with it, and its messages
+// stand under it.
+QString editorName();
+
 // A photo-like picture for slides and drags.
 QImage photo(QSize size, int variant);
 

@@ -361,17 +361,6 @@ void fontSizeEnter(BankBuilder &b)
            endStep(b, e)});
 }
 
-art::Dialog findDialog()
-{
-    return art::Dialog{QStringLiteral("查找"),
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                        Mark{Mark::Box, QRect(94, 40, 200, 24), {}},
-                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")}},
-                       QSize(420, 150)};
-}
-
 void findEnterOrClick(BankBuilder &b)
 {
     const QPoint at(300, 190);
@@ -385,7 +374,7 @@ void findEnterOrClick(BankBuilder &b)
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(95, 41), QSize(198, 22))))
-        .target(tw(QRect(at + QPoint(310, 40), QSize(96, 24))))
+        .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("市场部")));
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
@@ -623,7 +612,7 @@ void replaceShortcut(BankBuilder &b)
     Scene s = base();
     RecordBuilder last = endStep(b, s);
     last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
-               b.dialogId(replaceDialog({}, {}, {})));
+               b.dialogId(replaceDialog({}, {})));
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
           {step(b, s, QStringLiteral("单击“替换”"))
@@ -1315,14 +1304,9 @@ void reviewSpelling(BankBuilder &b)
         .target(tw(change.translated(checkAt)));
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
-    art::Dialog done{
-        QStringLiteral("演示文稿编辑器"),
-        {},
-        0,
-        {Mark{Mark::Label, QRect(20, 44, 260, 40), QStringLiteral("拼写检查完成，已更正 1 处。")}},
-        QSize(300, 130)};
     RecordBuilder end = endStep(b, e);
-    end.image(1, 250 * 15, 220 * 15, b.dialogId(done));
+    end.image(1, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
+              b.dialogId(editorMessage(QStringLiteral("拼写检查完成，已更正 1 处。"))));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
           QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
                          "“更改”，更正演示文稿中的拼写错误。"),
