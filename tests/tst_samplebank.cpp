@@ -61,6 +61,7 @@ private slots:
     void contextMenuPicksExist();
     void oneObjectHasOneContextMenu();
     void oneDialogHasOneLook();
+    void dialogsHaveTheEditorsButtons();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -1975,6 +1976,24 @@ QStringList questionNames(const samplebank::BankBuilder &b)
     return names;
 }
 
+// Every dialog a step of the bank lays over its screen: visit(where, at, d)
+// with the step ("u1q05 step 1") and the dialog's place in design pixels.
+void forEveryDialog(const samplebank::BankBuilder &b,
+                    const std::function<void(const QString &where, QPoint at,
+                                             const samplebank::art::Dialog &d)> &visit)
+{
+    const QStringList names = questionNames(b);
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const samplebank::BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const auto r = samplebank::RecordBuilder::fromText(q.records[i]);
+            for (int k = 1; k <= 6; ++k)
+                if (const samplebank::art::Dialog *d = b.dialog(r.imageId(k)))
+                    visit(QString("%1 step %2").arg(names[n]).arg(i + 1), r.imagePos(k) / 15, *d);
+        }
+    }
+}
+
 } // namespace
 
 // One dialog has one look wherever the bank shows it: the same size and
@@ -1986,7 +2005,6 @@ void TstSampleBank::oneDialogHasOneLook()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     auto at = [](const QRect &r) {
         return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
@@ -1999,54 +2017,102 @@ void TstSampleBank::oneDialogHasOneLook()
     QHash<QString, Look> pages;   // by title and tab in front
     QStringList wrong;
     int shown = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
-            for (int k = 1; k <= 6; ++k) {
-                const art::Dialog *d = b.dialog(r.imageId(k));
-                if (!d)
-                    continue;
-                ++shown;
-                const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-                const QString place =
-                    at(QRect(r.imagePos(k) / 15, d->size)) + " tabs " + d->tabs.join('|');
-                QStringList controls;
-                for (const Mark &m : d->marks) {
-                    // a label names a control ("字号：", "☑ 显示阴影"); any
-                    // other text (a message, a value) may change in its place
-                    const bool names =
-                        m.text.contains(u'：') ||
-                        (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
-                    if (m.kind == Mark::Label)
-                        controls << (names ? plainName(m.text.section(u'：', 0, 0))
-                                           : QStringLiteral("text")) +
-                                        " at " + at(m.px);
-                    else if (m.kind == Mark::Box)
-                        controls << "box at " + at(m.px);
-                    else if (m.kind == Mark::Button)
-                        controls << m.text + " at " + at(m.px);
-                }
-                controls.sort();
-                const auto compare = [&wrong](QHash<QString, Look> &seen, const QString &key,
-                                              const Look &look) {
-                    const auto it = seen.constFind(key);
-                    if (it == seen.constEnd())
-                        seen.insert(key, look);
-                    else if (it->look != look.look)
-                        wrong << QString("%1 on %2: %3\n    on %4: %5")
-                                     .arg(key, look.where, look.look, it->where, it->look);
-                };
-                compare(dialogs, d->title, Look{where, place});
-                compare(pages, QString("%1 (tab %2 in front)").arg(d->title).arg(d->front),
-                        Look{where, controls.join(", ")});
-            }
+    forEveryDialog(b, [&](const QString &where, QPoint placed, const art::Dialog &d) {
+        ++shown;
+        const QString place = at(QRect(placed, d.size)) + " tabs " + d.tabs.join('|');
+        QStringList controls{d.foot.join('|') + " at the foot"};
+        for (const Mark &m : d.marks) {
+            // a label names a control ("字号：", "☑ 显示阴影"); any
+            // other text (a message, a value) may change in its place
+            const bool names = m.text.contains(u'：') ||
+                               (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
+            if (m.kind == Mark::Label)
+                controls << (names ? plainName(m.text.section(u'：', 0, 0))
+                                   : QStringLiteral("text")) +
+                                " at " + at(m.px);
+            else if (m.kind == Mark::Box)
+                controls << "box at " + at(m.px);
+            else if (m.kind == Mark::Button)
+                controls << m.text + " at " + at(m.px);
         }
-    }
+        controls.sort();
+        const auto compare = [&wrong](QHash<QString, Look> &seen, const QString &key,
+                                      const Look &look) {
+            const auto it = seen.constFind(key);
+            if (it == seen.constEnd())
+                seen.insert(key, look);
+            else if (it->look != look.look)
+                wrong << QString("%1 on %2: %3\n    on %4: %5")
+                             .arg(key, look.where, look.look, it->where, it->look);
+        };
+        compare(dialogs, d.title, Look{where, place});
+        compare(pages, QString("%1 (tab %2 in front)").arg(d.title).arg(d.front),
+                Look{where, controls.join(", ")});
+    });
     for (const QString &w : wrong)
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "dialogs drawn two ways (listed above)");
     QVERIFY(shown > 10);
+}
+
+// A dialog has the editor's buttons: none that the editor's dialog of the
+// same name lacks (确定 and 取消 on one the editor closes otherwise), and
+// every one of the editor's that closes it. The editor's messages under its
+// own name report what was done: information boxes, the sign beside the
+// text and 确定 alone.
+void TstSampleBank::dialogsHaveTheEditorsButtons()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    // Every button of each dialog of the editor's that the bank shows.
+    const QHash<QString, QStringList> editors = {
+        {"查找", {"查找下一个", "关闭", "替换"}},
+        {"替换", {"查找下一个", "关闭", "替换", "全部替换"}},
+        {"拼写检查", {"忽略", "全部忽略", "更改", "全部更改", "添加", "关闭"}},
+        {"字体", {"确定", "取消"}},
+        {"段落", {"确定", "取消"}},
+        {"显示比例", {"确定", "取消"}},
+        {"网格和参考线", {"确定", "取消"}},
+        {"页眉和页脚", {"全部应用", "应用", "取消"}},
+        {"另存为", {"保存", "取消"}},
+        {"设置形状格式", {"关闭"}},
+        {"大小和位置", {"关闭"}},
+        {art::editorName(), {"确定"}},
+    };
+    const QStringList closing = {"确定", "取消", "关闭"};
+    QStringList wrong;
+    int checked = 0;
+    int messages = 0;
+    forEveryDialog(b, [&](const QString &step, QPoint, const art::Dialog &d) {
+        if (!editors.contains(d.title))
+            return;
+        ++checked;
+        const QString where = step + ", " + d.title;
+        const QStringList &theirs = editors[d.title];
+        QStringList drawn = d.foot;
+        bool sign = false;
+        for (const Mark &m : d.marks) {
+            if (m.kind == Mark::Button)
+                drawn << m.text;
+            sign = sign || m.kind == Mark::Information;
+        }
+        for (const QString &button : drawn)
+            if (!theirs.contains(button))
+                wrong << where + ": " + button + ", which the editor's has not";
+        for (const QString &button : theirs)
+            if (closing.contains(button) && !drawn.contains(button))
+                wrong << where + ": no " + button;
+        if (d.title == art::editorName()) {
+            ++messages;
+            if (!sign)
+                wrong << where + ": a message without the information sign";
+        }
+    });
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "dialogs drawn with buttons the editor's lack (listed above)");
+    QVERIFY(checked > 10);
+    QVERIFY(messages >= 2);
 }
 
 namespace {

@@ -258,7 +258,8 @@ void saveAsFromFileMenu(BankBuilder &b)
                    Mark{Mark::Box, QRect(94, 44, 300, 24), QStringLiteral("年度工作汇报")},
                    Mark{Mark::Label, QRect(14, 78, 80, 24), QStringLiteral("保存类型：")},
                    Mark{Mark::Box, QRect(94, 78, 300, 24), QStringLiteral("演示文稿")}},
-                  QSize(420, 170)};
+                  QSize(420, 170),
+                  {QStringLiteral("保存"), QStringLiteral("取消")}};
     RecordBuilder last = endStep(b, base());
     last.image(1, 280 * 15, 190 * 15, b.dialogId(d));
     b.add(3, QStringLiteral("File menu pick by a D descriptor"),

@@ -117,7 +117,8 @@ art::Dialog formatDialog(int front)
                    QStringLiteral("大小")},
                   front,
                   {},
-                  QSize(420, 370)};
+                  QSize(420, 370),
+                  {QStringLiteral("关闭")}};
     const QStringList pages[] = {
         {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
         {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},

@@ -72,6 +72,7 @@ Scene shapesSlide();
 
 // The shape format dialog (设置形状格式), the one way the editor sets a
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
+// What it sets takes effect at once: it closes with 关闭 alone.
 art::Dialog formatDialog(int front);
 // The same page once its box is ticked (显示阴影, 锁定纵横比): a tick
 // leaves the dialog open.

@@ -398,13 +398,15 @@ void notesText2(BankBuilder &b)
 void footerClickFrame(BankBuilder &b)
 {
     const QPoint at(260, 200);
+    // The editor's dialog has no 确定: it closes by applying to every slide
+    // (全部应用), to the current one (应用), or by 取消.
     art::Dialog d{QStringLiteral("页眉和页脚"),
                   {QStringLiteral("幻灯片"), QStringLiteral("备注和讲义")},
                   1,
                   {Mark{Mark::Label, QRect(24, 70, 200, 24), QStringLiteral("☑ 页脚")},
-                   Mark{Mark::Box, QRect(44, 96, 240, 24), {}},
-                   Mark{Mark::Button, QRect(300, 96, 96, 24), QStringLiteral("全部应用")}},
-                  QSize(420, 260)};
+                   Mark{Mark::Box, QRect(44, 96, 240, 24), {}}},
+                  QSize(420, 260),
+                  {QStringLiteral("全部应用"), QStringLiteral("应用"), QStringLiteral("取消")}};
     Scene s = base();
     // "全部应用": the footer stands on every slide
     Scene e = base();
@@ -413,7 +415,7 @@ void footerClickFrame(BankBuilder &b)
     first.action(QStringLiteral("0026"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(45, 97), QSize(238, 22))))
-        .target(tw(QRect(at + QPoint(300, 96), QSize(96, 24))))
+        .target(tw(art::dialogButton(d, 0).translated(at)))
         .expectedText(b.text(QStringLiteral("第一事业部")));
     b.add(1, QStringLiteral("typed text + click"),
           QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”。"),
@@ -807,7 +809,8 @@ void dialogBackField(BankBuilder &b)
     const QChar table = formatTable(b);
     Scene s = withSelections(shapesSlide(), {Shape3Px});
     const QRect option(DialogAt + QPoint(30, 140), QSize(120, 26));
-    const QRect cancel(DialogAt + art::dialogButton(formatDialog(4), 1).topLeft(), QSize(73, 19));
+    // 关闭 leaves the dialog: back to the step that opened it
+    const QRect close(DialogAt + art::dialogButton(formatDialog(4), 0).topLeft(), QSize(73, 19));
     b.add(2, QStringLiteral("dialog tabs + back field"),
           QStringLiteral("打开“设置形状格式”对话框，在“大小”选项卡中勾选“锁定纵横比”。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
@@ -820,7 +823,7 @@ void dialogBackField(BankBuilder &b)
                .target(tw(option))
                .backField(1)
                .dialogTabs(table, 4, 4, 1)
-               .backHotSpot(cancel.x() * 15, cancel.y() * 15),
+               .backHotSpot(close.x() * 15, close.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
                end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
@@ -914,7 +917,8 @@ void pictureRightClickPopup(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
-    // the size and position dialog opens at its size page
+    // the size and position dialog opens at its size page; what it sets
+    // takes effect at once, and it closes with 关闭 alone
     RecordBuilder end = endStep(b, withSelections(s, {photoPx}));
     const art::Dialog size{
         QStringLiteral("大小和位置"),
@@ -923,7 +927,8 @@ void pictureRightClickPopup(BankBuilder &b)
         {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("高度：3.17 厘米")},
          Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("宽度：5.29 厘米")},
          Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("☑ 锁定纵横比")}},
-        QSize(420, 300)};
+        QSize(420, 300),
+        {QStringLiteral("关闭")}};
     end.image(1, 200 * 15, 150 * 15, b.dialogId(size));
     b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
           QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
