@@ -22,6 +22,8 @@
 #include "samplebank/ribbonnames.h"
 #include "common/picturefile.h"
 #include "samplebank/skins.h"
+#include "candidate.h"
+#include "exercisefixture.h"
 #include "scrollthumb.h"
 
 #include <QDir>
@@ -94,6 +96,8 @@ private slots:
     void listsOpenOnTheValueInForce();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
+    void theTabLeftInFrontStaysInFront_data();
+    void theTabLeftInFrontStaysInFront();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -2747,6 +2751,140 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
     QVERIFY2(bare.isEmpty() && back.isEmpty(),
              qPrintable("no frame on " + bare.join(QStringLiteral("; ")) +
                         " -- a frame on a way back: " + back.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+// The ribbon tab in front on step i (from 0) of a question: the one its
+// record lays over the screen, else the one the screen draws; 0 in a slide
+// show, which fills the window.
+int tabInFront(const samplebank::BankBuilder &b, const QStringList &records, int i)
+{
+    const samplebank::Scene *screen = b.scene(shownOnStep(records, i).screen);
+    if (!screen || screen->slideShow)
+        return 0;
+    const QString field = samplebank::RecordBuilder::fromText(records[i]).ribbonField();
+    if (field.startsWith('A'))
+        return ValInt(field.mid(1));
+    if (field.startsWith('B'))
+        return 10 + ValInt(field.mid(1));
+    return screen->ribbonTab;
+}
+
+// The tab whose header a click in the middle of a hot spot (design twips)
+// falls on, 0 for none; the contextual tab's header only on a screen that
+// shows it.
+int headerUnder(const QRect &twips, const samplebank::Scene &screen, int inFront)
+{
+    const QPoint middle = twips.center();
+    for (const auto &h : samplebank::layoutsource::fixedHotSpots())
+        if (h.index >= 61 && h.index <= 68 && h.twips.contains(middle))
+            return h.index - 60;
+    const QRect contextual = samplebank::geo::contextualHeader();
+    if ((screen.contextualHeader || inFront > 10) &&
+        QRect(contextual.topLeft() * 15, contextual.size() * 15).contains(middle))
+        return inFront > 10 ? inFront : 11;
+    return 0;
+}
+
+} // namespace
+
+void TstSampleBank::theTabLeftInFrontStaysInFront_data()
+{
+    QTest::addColumn<int>("index");
+    const QStringList names = questionNames(builtBank());
+    for (int n = 0; n < names.size(); ++n)
+        QTest::newRow(qPrintable(names[n])) << n;
+}
+
+// Each way of answering a step leaves a ribbon tab in front: the one whose
+// header it clicks or picks, else the one in front as it is taken (a pick on
+// a tab, a click, a key, a dialog's button change nothing of it). The
+// picture it lands on keeps that tab in front, unless what it did changes
+// it: a slide show filling the window, a contextual tab appearing.
+void TstSampleBank::theTabLeftInFrontStaysInFront()
+{
+    using namespace samplebank;
+    using candidate::Route;
+    QFETCH(int, index);
+    const BankBuilder &b = builtBank();
+    const BankQuestion &q = b.questions()[index];
+    int number = 0;
+    for (int n = 0; n <= index; ++n)
+        number += b.questions()[n].unit == q.unit;
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    const auto restore = qScopeGuard([] {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrmMain::setScreenSizeOverride(QSize());
+    });
+    openUnit(q.unit);
+    auto &ex = app().ex;
+    ex.CurQuestion = number;
+    FrmMain *f = Forms::get<FrmMain>();
+    // a picture's jump is read from the pictures the window shows
+    exercisefixture::quietRaiseNotices();
+    f->show();
+    QStringList wrong;
+    for (int s = 1; s <= q.records.size(); ++s) {
+        const StepRecord rec(q.records[s - 1]);
+        const RecordBuilder built = RecordBuilder::fromText(rec.line());
+        // a slide show shows no tab: its end brings back the one before it
+        const int inFront = tabInFront(b, q.records, s - 1);
+        if (rec.actionCode() == "9999" || inFront == 0)
+            continue;
+        ex.CurStep = s;
+        f->setData();
+        if (ex.CurStep != s)
+            continue; // answered as it is laid out, by no way of the candidate's
+        QCOMPARE(ex.CurStepRecord, rec.line());
+        const Scene *screen = b.scene(shownOnStep(q.records, s - 1).screen);
+        const QList<Route> routes = candidate::routesOf(rec);
+        for (int w = 0; w < routes.size(); ++w) {
+            const Route route = routes[w];
+            int left = 0;
+            switch (route) {
+            case Route::ClickTarget:
+            case Route::DoubleClick:
+            case Route::RightClick:
+                left = headerUnder(built.targetRect(), *screen, inFront);
+                break;
+            case Route::ClickSecond:
+                left = headerUnder(built.secondTargetRect(), *screen, inFront);
+                break;
+            case Route::Ribbon1:
+            case Route::Ribbon2:
+            case Route::Ribbon3:
+            case Route::Ribbon4: {
+                const int tool =
+                    ValInt(Mid(rec.descriptor(int(route) - int(Route::Ribbon1) + 1), 2, 4));
+                left = tool >= 61 && tool <= 68 ? tool - 60 : 0;
+                break;
+            }
+            default:
+                break;
+            }
+            if (left == 0)
+                left = inFront;
+            const int landing = candidate::landingOf(route, rec, s, f);
+            QVERIFY2(
+                landing >= 1 && landing <= q.records.size(),
+                qPrintable(
+                    QString("step %1 way %2 lands on step %3").arg(s).arg(w + 1).arg(landing)));
+            const int shown = tabInFront(b, q.records, landing - 1);
+            const bool showStarted = shown == 0;
+            const bool contextualAppeared = shown > 10 && left <= 10;
+            if (shown == left || showStarted || contextualAppeared)
+                continue;
+            wrong << QString("step %1 way %2 leaves “%3” in front; step %4 shows “%5”")
+                         .arg(s)
+                         .arg(w + 1)
+                         .arg(art::tabName(left))
+                         .arg(landing)
+                         .arg(art::tabName(shown));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
 QTEST_MAIN(TstSampleBank)
