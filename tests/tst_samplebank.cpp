@@ -23,6 +23,9 @@
 #include "samplebank/ribbonnames.h"
 #include "common/picturefile.h"
 #include "samplebank/skins.h"
+#include "candidate.h"
+#include "exercisefixture.h"
+#include "scrollthumb.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +63,7 @@ private slots:
     void contextMenuPicksExist();
     void oneObjectHasOneContextMenu();
     void oneDialogHasOneLook();
+    void dialogsHaveTheEditorsButtons();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -95,6 +99,8 @@ private slots:
     void endScreensShowTheTitleFormatAsked();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
+    void theTabLeftInFrontStaysInFront_data();
+    void theTabLeftInFrontStaysInFront();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -732,7 +738,7 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
         // the Replace dialog's own 全部替换 button, not its default button
-        {"然后单击“全部替换”按钮", 2, Target, {{576, 470}, {654, 485}}},
+        {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
@@ -1982,6 +1988,24 @@ QStringList questionNames(const samplebank::BankBuilder &b)
     return names;
 }
 
+// Every dialog a step of the bank lays over its screen: visit(where, at, d)
+// with the step ("u1q05 step 1") and the dialog's place in design pixels.
+void forEveryDialog(const samplebank::BankBuilder &b,
+                    const std::function<void(const QString &where, QPoint at,
+                                             const samplebank::art::Dialog &d)> &visit)
+{
+    const QStringList names = questionNames(b);
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const samplebank::BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const auto r = samplebank::RecordBuilder::fromText(q.records[i]);
+            for (int k = 1; k <= 6; ++k)
+                if (const samplebank::art::Dialog *d = b.dialog(r.imageId(k)))
+                    visit(QString("%1 step %2").arg(names[n]).arg(i + 1), r.imagePos(k) / 15, *d);
+        }
+    }
+}
+
 } // namespace
 
 // One dialog has one look wherever the bank shows it: the same size and
@@ -1993,7 +2017,6 @@ void TstSampleBank::oneDialogHasOneLook()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     auto at = [](const QRect &r) {
         return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
@@ -2006,54 +2029,103 @@ void TstSampleBank::oneDialogHasOneLook()
     QHash<QString, Look> pages;   // by title and tab in front
     QStringList wrong;
     int shown = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
-            for (int k = 1; k <= 6; ++k) {
-                const art::Dialog *d = b.dialog(r.imageId(k));
-                if (!d)
-                    continue;
-                ++shown;
-                const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-                const QString place =
-                    at(QRect(r.imagePos(k) / 15, d->size)) + " tabs " + d->tabs.join('|');
-                QStringList controls;
-                for (const Mark &m : d->marks) {
-                    // a label names a control ("字号：", "☑ 显示阴影"); any
-                    // other text (a message, a value) may change in its place
-                    const bool names =
-                        m.text.contains(u'：') ||
-                        (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
-                    if (m.kind == Mark::Label)
-                        controls << (names ? plainName(m.text.section(u'：', 0, 0))
-                                           : QStringLiteral("text")) +
-                                        " at " + at(m.px);
-                    else if (m.kind == Mark::Box)
-                        controls << "box at " + at(m.px);
-                    else if (m.kind == Mark::Button)
-                        controls << m.text + " at " + at(m.px);
-                }
-                controls.sort();
-                const auto compare = [&wrong](QHash<QString, Look> &seen, const QString &key,
-                                              const Look &look) {
-                    const auto it = seen.constFind(key);
-                    if (it == seen.constEnd())
-                        seen.insert(key, look);
-                    else if (it->look != look.look)
-                        wrong << QString("%1 on %2: %3\n    on %4: %5")
-                                     .arg(key, look.where, look.look, it->where, it->look);
-                };
-                compare(dialogs, d->title, Look{where, place});
-                compare(pages, QString("%1 (tab %2 in front)").arg(d->title).arg(d->front),
-                        Look{where, controls.join(", ")});
-            }
+    forEveryDialog(b, [&](const QString &where, QPoint placed, const art::Dialog &d) {
+        ++shown;
+        const QString place = at(QRect(placed, d.size)) + " tabs " + d.tabs.join('|');
+        QStringList controls{d.foot.join('|') + " at the foot"};
+        for (const Mark &m : d.marks) {
+            // a label names a control ("字号：", "☑ 显示阴影"); any
+            // other text (a message, a value) may change in its place
+            const bool names = m.text.contains(u'：') ||
+                               (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
+            if (m.kind == Mark::Label)
+                controls << (names ? plainName(m.text.section(u'：', 0, 0))
+                                   : QStringLiteral("text")) +
+                                " at " + at(m.px);
+            else if (m.kind == Mark::Box)
+                controls << "box at " + at(m.px);
+            else if (m.kind == Mark::Button)
+                controls << m.text + " at " + at(m.px);
         }
-    }
+        controls.sort();
+        const auto compare = [&wrong](QHash<QString, Look> &seen, const QString &key,
+                                      const Look &look) {
+            const auto it = seen.constFind(key);
+            if (it == seen.constEnd())
+                seen.insert(key, look);
+            else if (it->look != look.look)
+                wrong << QString("%1 on %2: %3\n    on %4: %5")
+                             .arg(key, look.where, look.look, it->where, it->look);
+        };
+        compare(dialogs, d.title, Look{where, place});
+        compare(pages, QString("%1 (tab %2 in front)").arg(d.title).arg(d.front),
+                Look{where, controls.join(", ")});
+    });
     for (const QString &w : wrong)
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "dialogs drawn two ways (listed above)");
     QVERIFY(shown > 10);
+}
+
+// A dialog has the editor's buttons: none that the editor's dialog of the
+// same name lacks (确定 and 取消 on one the editor closes otherwise), and
+// every one of the editor's that closes it. The editor's messages under its
+// own name report what was done: information boxes, the sign beside the
+// text and 确定 alone.
+void TstSampleBank::dialogsHaveTheEditorsButtons()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    // Every button of each dialog of the editor's that the bank shows.
+    const QHash<QString, QStringList> editors = {
+        {"查找", {"查找下一个", "关闭", "替换"}},
+        {"替换", {"查找下一个", "关闭", "替换", "全部替换"}},
+        {"拼写检查", {"忽略", "全部忽略", "更改", "全部更改", "添加", "关闭"}},
+        {"字体", {"确定", "取消"}},
+        {"段落", {"确定", "取消"}},
+        {"显示比例", {"确定", "取消"}},
+        {"网格和参考线", {"确定", "取消"}},
+        {"页眉和页脚", {"全部应用", "应用", "取消"}},
+        {"另存为", {"保存", "取消"}},
+        {"设置形状格式", {"关闭"}},
+        {"大小和位置", {"关闭"}},
+        {"设置背景格式", {"重置背景", "关闭", "全部应用"}},
+        {art::editorName(), {"确定"}},
+    };
+    const QStringList closing = {"确定", "取消", "关闭"};
+    QStringList wrong;
+    int checked = 0;
+    int messages = 0;
+    forEveryDialog(b, [&](const QString &step, QPoint, const art::Dialog &d) {
+        if (!editors.contains(d.title))
+            return;
+        ++checked;
+        const QString where = step + ", " + d.title;
+        const QStringList &theirs = editors[d.title];
+        QStringList drawn = d.foot;
+        bool sign = false;
+        for (const Mark &m : d.marks) {
+            if (m.kind == Mark::Button)
+                drawn << m.text;
+            sign = sign || m.kind == Mark::Information;
+        }
+        for (const QString &button : drawn)
+            if (!theirs.contains(button))
+                wrong << where + ": " + button + ", which the editor's has not";
+        for (const QString &button : theirs)
+            if (closing.contains(button) && !drawn.contains(button))
+                wrong << where + ": no " + button;
+        if (d.title == art::editorName()) {
+            ++messages;
+            if (!sign)
+                wrong << where + ": a message without the information sign";
+        }
+    });
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "dialogs drawn with buttons the editor's lack (listed above)");
+    QVERIFY(checked > 10);
+    QVERIFY(messages >= 2);
 }
 
 namespace {
@@ -2097,6 +2169,29 @@ void TstSampleBank::endScreensShowTheirEffect()
                                         m.captured(1) + "” ticked"));
         }
         QVERIFY(ticks >= 2);
+    }
+    // 全部替换 reports what it did in a message of the editor's own, in
+    // front of the Replace dialog, which stays open behind it.
+    {
+        int replaced = 0;
+        for (const BankQuestion &q : b.questions()) {
+            if (!q.task.contains(QStringLiteral("“全部替换”")))
+                continue;
+            ++replaced;
+            int dialog = -1;
+            int message = -1;
+            const ShownOnStep end = shownOnStep(q.records, int(q.records.size()) - 1);
+            for (int i = 0; i < end.pictures.size(); ++i)
+                if (const art::Dialog *d = b.dialog(end.pictures[i].first)) {
+                    if (d->title == QStringLiteral("替换"))
+                        dialog = i;
+                    else if (d->title == art::editorName())
+                        message = i;
+                }
+            QVERIFY2(dialog >= 0 && message > dialog,
+                     qPrintable(q.task + ": the end shows no message in front of the dialog"));
+        }
+        QVERIFY(replaced >= 1);
     }
     auto endScreen = [this](const QString &task) {
         const QStringList records = questionRecords(task);
@@ -2964,6 +3059,144 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                         " -- a frame on a way back: " + back.join(QStringLiteral(", ")) +
                         " -- another way framed, the named one not: " +
                         magentaOnly.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+// The ribbon tab in front on step i (from 0) of a question: the one its
+// record lays over the screen, else the one the screen draws; 0 in a slide
+// show, which fills the window.
+int tabInFront(const samplebank::BankBuilder &b, const QStringList &records, int i)
+{
+    const samplebank::Scene *screen = b.scene(shownOnStep(records, i).screen);
+    if (!screen || screen->slideShow)
+        return 0;
+    const QString field = samplebank::RecordBuilder::fromText(records[i]).ribbonField();
+    if (field.startsWith('A'))
+        return ValInt(field.mid(1));
+    if (field.startsWith('B'))
+        return 10 + ValInt(field.mid(1));
+    return screen->ribbonTab;
+}
+
+// The tab whose header a click in the middle of a hot spot (design twips)
+// falls on, 0 for none; the contextual tab's header only on a screen that
+// shows it.
+int headerUnder(const QRect &twips, const samplebank::Scene &screen, int inFront)
+{
+    const QPoint middle = twips.center();
+    for (const auto &h : samplebank::layoutsource::fixedHotSpots())
+        if (h.index >= 61 && h.index <= 68 && h.twips.contains(middle))
+            return h.index - 60;
+    const QRect contextual = samplebank::geo::contextualHeader();
+    if ((screen.contextualHeader || inFront > 10) &&
+        QRect(contextual.topLeft() * 15, contextual.size() * 15).contains(middle))
+        return inFront > 10 ? inFront : 11;
+    return 0;
+}
+
+} // namespace
+
+void TstSampleBank::theTabLeftInFrontStaysInFront_data()
+{
+    QTest::addColumn<int>("index");
+    const QStringList names = questionNames(builtBank());
+    for (int n = 0; n < names.size(); ++n)
+        QTest::newRow(qPrintable(names[n])) << n;
+}
+
+// Each way of answering a step leaves a ribbon tab in front: the one whose
+// header it clicks or picks, or whose tool it picks, else the one in front
+// as it is taken (a click, a key, a dialog's button change nothing of it). The
+// picture it lands on keeps that tab in front, unless what it did changes
+// it: a slide show filling the window, a contextual tab appearing.
+void TstSampleBank::theTabLeftInFrontStaysInFront()
+{
+    using namespace samplebank;
+    using candidate::Route;
+    QFETCH(int, index);
+    const BankBuilder &b = builtBank();
+    const BankQuestion &q = b.questions()[index];
+    int number = 0;
+    for (int n = 0; n <= index; ++n)
+        number += b.questions()[n].unit == q.unit;
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    const auto restore = qScopeGuard([] {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrmMain::setScreenSizeOverride(QSize());
+    });
+    openUnit(q.unit);
+    auto &ex = app().ex;
+    ex.CurQuestion = number;
+    FrmMain *f = Forms::get<FrmMain>();
+    // a picture's jump is read from the pictures the window shows
+    exercisefixture::quietRaiseNotices();
+    f->show();
+    QStringList wrong;
+    for (int s = 1; s <= q.records.size(); ++s) {
+        const StepRecord rec(q.records[s - 1]);
+        const RecordBuilder built = RecordBuilder::fromText(rec.line());
+        // a slide show shows no tab: its end brings back the one before it
+        const int inFront = tabInFront(b, q.records, s - 1);
+        if (rec.actionCode() == "9999" || inFront == 0)
+            continue;
+        ex.CurStep = s;
+        f->setData();
+        if (ex.CurStep != s)
+            continue; // answered as it is laid out, by no way of the candidate's
+        QCOMPARE(ex.CurStepRecord, rec.line());
+        const Scene *screen = b.scene(shownOnStep(q.records, s - 1).screen);
+        const QList<Route> routes = candidate::routesOf(rec);
+        for (int w = 0; w < routes.size(); ++w) {
+            const Route route = routes[w];
+            int left = 0;
+            switch (route) {
+            case Route::ClickTarget:
+            case Route::DoubleClick:
+            case Route::RightClick:
+                left = headerUnder(built.targetRect(), *screen, inFront);
+                break;
+            case Route::ClickSecond:
+                left = headerUnder(built.secondTargetRect(), *screen, inFront);
+                break;
+            case Route::Ribbon1:
+            case Route::Ribbon2:
+            case Route::Ribbon3:
+            case Route::Ribbon4: {
+                const int tool =
+                    ValInt(Mid(rec.descriptor(int(route) - int(Route::Ribbon1) + 1), 2, 4));
+                // a header, or a tool of a tab: a tab not in front is
+                // brought there by its header first
+                left = tool >= 61 && tool <= 68     ? tool - 60
+                       : tool >= 100 && tool < 2000 ? tool / 100
+                                                    : 0;
+                break;
+            }
+            default:
+                break;
+            }
+            if (left == 0)
+                left = inFront;
+            const int landing = candidate::landingOf(route, rec, s, f);
+            QVERIFY2(
+                landing >= 1 && landing <= q.records.size(),
+                qPrintable(
+                    QString("step %1 way %2 lands on step %3").arg(s).arg(w + 1).arg(landing)));
+            const int shown = tabInFront(b, q.records, landing - 1);
+            const bool showStarted = shown == 0;
+            const bool contextualAppeared = shown > 10 && left <= 10;
+            if (shown == left || showStarted || contextualAppeared)
+                continue;
+            wrong << QString("step %1 way %2 leaves “%3” in front; step %4 shows “%5”")
+                         .arg(s)
+                         .arg(w + 1)
+                         .arg(art::tabName(left))
+                         .arg(landing)
+                         .arg(art::tabName(shown));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
 QTEST_MAIN(TstSampleBank)

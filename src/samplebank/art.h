@@ -145,13 +145,22 @@ struct Dialog
     int front = 0;
     QList<Mark> marks; // relative to the dialog
     QSize size{420, 300};
-    // 确定 and 取消 at the foot; a dialog with buttons of its own has none
-    bool okCancel = true;
+    // The buttons in a row at the foot, left to right, the last at the
+    // right edge: those the editor closes the dialog with (确定 and 取消,
+    // 关闭 alone where what it sets takes effect at once, 保存 and 取消).
+    // A dialog whose buttons stand beside its boxes has none here.
+    QStringList foot{QStringLiteral("确定"), QStringLiteral("取消")};
 };
 QImage dialog(const Dialog &d, QStringList *captions = nullptr);
 // The rectangle of tab i (1-based) of a dialog, relative to the dialog.
 QRect dialogTab(const Dialog &d, int i);
-QRect dialogButton(const Dialog &d, int i); // 0 OK, 1 Cancel
+// The rectangle of button i of the foot (0 the leftmost), relative to the
+// dialog.
+QRect dialogButton(const Dialog &d, int i);
+
+// The editor's own name: its title bar ends with it, and its messages
+// stand under it.
+QString editorName();
 
 // A photo-like picture for slides and drags.
 QImage photo(QSize size, int variant);

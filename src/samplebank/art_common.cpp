@@ -357,8 +357,25 @@ void drawMark(QPainter &p, const Mark &m)
         drawCaption(p, r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, m.text);
         break;
     }
+    case Mark::Information: {
+        // a blue disc with a white "i": a sign, not a text to read
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1e, 0x6f, 0xc8));
+        p.drawEllipse(r);
+        p.setBrush(Qt::white);
+        const qreal w = r.width();
+        p.drawEllipse(QPointF(r.center().x(), r.top() + w * 0.27), w * 0.07, w * 0.07);
+        p.drawRoundedRect(QRectF(r.center().x() - w * 0.06, r.top() + w * 0.42, w * 0.12, w * 0.36),
+                          w * 0.03, w * 0.03);
+        break;
+    }
     }
     p.restore();
+}
+
+QString editorName()
+{
+    return QStringLiteral("演示文稿编辑器");
 }
 
 QList<Face> faces()

@@ -12,7 +12,8 @@ QRect dialogTab(const Dialog &d, int i)
 
 QRect dialogButton(const Dialog &d, int i)
 {
-    return QRect(d.size.width() - 180 + i * 88, d.size.height() - 36, 80, 24);
+    const int fromRight = int(d.foot.size()) - 1 - i;
+    return QRect(d.size.width() - 92 - fromRight * 88, d.size.height() - 36, 80, 24);
 }
 
 QImage dialog(const Dialog &d, QStringList *captions)
@@ -46,10 +47,8 @@ QImage dialog(const Dialog &d, QStringList *captions)
     }
     for (const Mark &m : d.marks)
         drawMark(p, m);
-    if (d.okCancel) {
-        drawMark(p, Mark{Mark::Button, dialogButton(d, 0), QStringLiteral("确定")});
-        drawMark(p, Mark{Mark::Button, dialogButton(d, 1), QStringLiteral("取消")});
-    }
+    for (int i = 0; i < d.foot.size(); ++i)
+        drawMark(p, Mark{Mark::Button, dialogButton(d, i), d.foot[i]});
     return image;
 }
 

@@ -409,7 +409,7 @@ void drawWindowTop(QPainter &p, int ribbonTab, bool contextualHeader)
     p.setPen(Qt::white);
     p.setFont(uiFont(12));
     drawCaption(p, QRect(300, 0, 424, 24), Qt::AlignCenter,
-                QStringLiteral("年度工作汇报 - 演示文稿编辑器"));
+                QStringLiteral("年度工作汇报 - ") + editorName());
     // File button
     p.save();
     p.setBrush(Accent.darker(115));

@@ -172,13 +172,15 @@ QChar BankBuilder::dialogTable(const std::function<art::Dialog(int)> &page, int 
     }
     // back hot spot: Left 140-143, Top 144-147, Width 148-151; its Height is
     // read from characters 142-145, so Left ends in "04" and Top begins with
-    // "50" to give 450 twips over the dialog's Cancel button.
+    // "50" to give 450 twips over the button that leaves the dialog, the
+    // last of its foot.
     const art::Dialog first = page(1);
-    const QRect cancel = art::dialogButton(first, 1);
-    const int backLeft = (cancel.left() * 15 / 100) * 100 + 4;
+    Q_ASSERT(!first.foot.isEmpty());
+    const QRect leave = art::dialogButton(first, int(first.foot.size()) - 1);
+    const int backLeft = (leave.left() * 15 / 100) * 100 + 4;
     const int backTop = 5010;
-    Q_ASSERT(cancel.top() * 15 == backTop);
-    line += fourDigits(backLeft) + fourDigits(backTop) + fourDigits(cancel.width() * 15);
+    Q_ASSERT(leave.top() * 15 == backTop);
+    line += fourDigits(backLeft) + fourDigits(backTop) + fourDigits(leave.width() * 15);
     const int found = m_tabLines.indexOf(line);
     if (found >= 0)
         return QChar(char16_t(u'A' + found));

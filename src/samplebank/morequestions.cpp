@@ -167,20 +167,21 @@ void replaceFindThenAll(BankBuilder &b)
     s.body.last() = QStringLiteral("明年工做计划");
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
     first.action(QStringLiteral("0022"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {}, {})))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {})))
         .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
     found.selectedText = typo;
     RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
     second.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15,
-               b.dialogId(replaceDialog(typo, QStringLiteral("工作"), {})))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, QStringLiteral("工作"))))
         .target(tw(ReplaceAllButton.translated(at)));
+    // The editor reports what 全部替换 did in a message of its own, in front
+    // of the Replace dialog, which stays open behind it.
     RecordBuilder last = endStep(b, base());
-    last.image(1, at.x() * 15, at.y() * 15,
-               b.dialogId(replaceDialog(typo, QStringLiteral("工作"),
-                                        QStringLiteral("已完成 1 处替换。"))));
+    last.image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, QStringLiteral("工作"))))
+        .image(2, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
+               b.dialogId(editorMessage(QStringLiteral("已完成对演示文稿的搜索，共替换 1 处。"))));
     b.add(3, QStringLiteral("typed text + Enter (no frame)"),
           QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
                          "按回车键查找下一处，然后单击“全部替换”按钮。"),
@@ -699,12 +700,11 @@ void sizeBelowTheList(BankBuilder &b)
     Scene s = base();
     s.titleSelected = true;
     const Scene e = withTitleSize(s, picked.size);
-    b.add(
-        3, QStringLiteral("list pick below the list's view"),
-        QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
-        {fontListPick(b, s, QStringLiteral("向下滚动字号列表，选择“28”"), open, FontList::Size,
-                      sizes, picked.size),
-         fontDialogOk(b, s, picked), endStep(b, e)});
+    b.add(3, QStringLiteral("list pick below the list's view"),
+          QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
+          {fontListPick(b, s, QStringLiteral("向下滚动字号列表，选择“28”"), open, FontList::Size,
+                        sizes, picked.size),
+           fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
 void notesWithBar(BankBuilder &b)

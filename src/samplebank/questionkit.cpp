@@ -119,7 +119,8 @@ art::Dialog formatDialog(int front)
                    QStringLiteral("大小")},
                   front,
                   {},
-                  QSize(420, 370)};
+                  QSize(420, 370),
+                  {QStringLiteral("关闭")}};
     const QStringList pages[] = {
         {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
         {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},
@@ -227,22 +228,54 @@ FontDialogState fontDialogPicked(FontDialogState state, FontList list, const QSt
     return state;
 }
 
-art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found)
+namespace {
+
+// What 查找 and 替换 share: the box of the text to find, and beside it
+// the column of their buttons, 查找下一个 on top.
+art::Dialog searchDialog(const QString &title, const QString &find, QSize size,
+                         const QStringList &buttons)
 {
-    return art::Dialog{QStringLiteral("替换"),
+    art::Dialog d{title,
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
+                   Mark{Mark::Box, QRect(94, 40, 200, 24), find}},
+                  size,
+                  {}};
+    for (int i = 0; i < buttons.size(); ++i)
+        d.marks.append(Mark{Mark::Button, FindNextButton.translated(0, i * 32), buttons[i]});
+    return d;
+}
+
+} // namespace
+
+art::Dialog findDialog()
+{
+    return searchDialog(
+        QStringLiteral("查找"), {}, QSize(420, 150),
+        {QStringLiteral("查找下一个"), QStringLiteral("关闭"), QStringLiteral("替换")});
+}
+
+art::Dialog replaceDialog(const QString &find, const QString &with)
+{
+    art::Dialog d = searchDialog(QStringLiteral("替换"), find, QSize(420, 176),
+                                 {QStringLiteral("查找下一个"), QStringLiteral("关闭"),
+                                  QStringLiteral("替换"), QStringLiteral("全部替换")});
+    Q_ASSERT(d.marks.last().px == ReplaceAllButton);
+    d.marks += {Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
+                Mark{Mark::Box, QRect(94, 72, 200, 24), with}};
+    return d;
+}
+
+art::Dialog editorMessage(const QString &text)
+{
+    return art::Dialog{art::editorName(),
                        {},
                        0,
-                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                        Mark{Mark::Box, QRect(94, 40, 200, 24), find},
-                        Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
-                        Mark{Mark::Box, QRect(94, 72, 200, 24), with},
-                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")},
-                        Mark{Mark::Button, QRect(310, 72, 96, 24), QStringLiteral("替换")},
-                        Mark{Mark::Button, ReplaceAllButton, QStringLiteral("全部替换")},
-                        Mark{Mark::Button, QRect(310, 136, 96, 24), QStringLiteral("关闭")},
-                        Mark{Mark::Label, QRect(14, 136, 280, 24), found}},
-                       QSize(420, 176),
-                       false};
+                       {Mark{Mark::Information, QRect(22, 46, 32, 32), {}},
+                        Mark{Mark::Label, QRect(68, 40, 236, 44), text}},
+                       QSize(324, 136),
+                       {QStringLiteral("确定")}};
 }
 
 RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,

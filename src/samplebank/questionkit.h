@@ -73,6 +73,7 @@ Scene shapesSlide();
 
 // The shape format dialog (设置形状格式), the one way the editor sets a
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
+// What it sets takes effect at once: it closes with 关闭 alone.
 art::Dialog formatDialog(int front);
 // The same page once its box is ticked (显示阴影, 锁定纵横比): a tick
 // leaves the dialog open.
@@ -132,14 +133,27 @@ RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintTe
 // lists closed.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
 
-// The Replace dialog (替换) with its own buttons: 查找下一个 is its default
-// button (Enter presses it), 全部替换 replaces every occurrence at once;
-// `found` is the line that says what was done. It stands low, leaving the
-// slide's text it finds in sight, and its buttons clear of the question bar
-// docked at the lower right.
-art::Dialog replaceDialog(const QString &find, const QString &with, const QString &found);
+// The Find dialog (查找) and the Replace dialog (替换) with their own
+// buttons in a column, in the editor's order: 查找下一个, the default
+// button (Enter presses it), 关闭, then 替换 (in 查找 it turns the dialog
+// into 替换) and 全部替换, which replaces every occurrence at once. Neither
+// has 确定 or 取消, nor a line of its own saying what was done: the editor
+// reports that in a message (editorMessage). The Replace dialog stands
+// low, leaving the slide's text it finds in sight, and its buttons clear of
+// the question bar docked at the lower right.
+art::Dialog findDialog();
+art::Dialog replaceDialog(const QString &find, const QString &with);
 inline constexpr QPoint ReplaceDialogAt(262, 362);
-inline const QRect ReplaceAllButton(310, 104, 96, 24);
+inline const QRect FindNextButton(310, 40, 96, 24);
+inline const QRect ReplaceAllButton(310, 136, 96, 24);
+
+// A message of the editor under its own name that reports what was done:
+// an information box, its sign beside the text and 确定 alone, in front of
+// what it reports on. It stands in the middle of the window, high enough
+// to stay clear of the banner of a question done (and, reaching above the
+// slide, it is no object of the slide).
+art::Dialog editorMessage(const QString &text);
+inline constexpr QPoint EditorMessageAt(350, 168);
 
 // The action code of a list step whose list holds entries ("|" between).
 QString listCode(BankBuilder &b, const QString &entries);

@@ -101,7 +101,8 @@ void rightClickDrawnMenu(BankBuilder &b)
         {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("● 纯色填充")},
          Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("○ 渐变填充")},
          Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("○ 图片或纹理填充")}},
-        QSize(420, 370)};
+        QSize(420, 370),
+        {QStringLiteral("重置背景"), QStringLiteral("关闭"), QStringLiteral("全部应用")}};
     RecordBuilder end = endStep(b, base());
     end.image(1, 200 * 15, 150 * 15, b.dialogId(background));
     RecordBuilder designEnd = endStep(b, design);
@@ -372,17 +373,6 @@ void fontSizeEnter(BankBuilder &b)
            endStep(b, e)});
 }
 
-art::Dialog findDialog()
-{
-    return art::Dialog{QStringLiteral("查找"),
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                        Mark{Mark::Box, QRect(94, 40, 200, 24), {}},
-                        Mark{Mark::Button, QRect(310, 40, 96, 24), QStringLiteral("查找下一个")}},
-                       QSize(420, 150)};
-}
-
 void findEnterOrClick(BankBuilder &b)
 {
     const QPoint at(300, 190);
@@ -396,7 +386,7 @@ void findEnterOrClick(BankBuilder &b)
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(95, 41), QSize(198, 22))))
-        .target(tw(QRect(at + QPoint(310, 40), QSize(96, 24))))
+        .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("市场部")));
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
@@ -420,13 +410,15 @@ void notesText2(BankBuilder &b)
 void footerClickFrame(BankBuilder &b)
 {
     const QPoint at(260, 200);
+    // The editor's dialog has no 确定: it closes by applying to every slide
+    // (全部应用), to the current one (应用), or by 取消.
     art::Dialog d{QStringLiteral("页眉和页脚"),
                   {QStringLiteral("幻灯片"), QStringLiteral("备注和讲义")},
                   1,
                   {Mark{Mark::Label, QRect(24, 70, 200, 24), QStringLiteral("☑ 页脚")},
-                   Mark{Mark::Box, QRect(44, 96, 240, 24), {}},
-                   Mark{Mark::Button, QRect(300, 96, 96, 24), QStringLiteral("全部应用")}},
-                  QSize(420, 260)};
+                   Mark{Mark::Box, QRect(44, 96, 240, 24), {}}},
+                  QSize(420, 260),
+                  {QStringLiteral("全部应用"), QStringLiteral("应用"), QStringLiteral("取消")}};
     Scene s = base();
     // "全部应用": the footer stands on every slide
     Scene e = base();
@@ -435,7 +427,7 @@ void footerClickFrame(BankBuilder &b)
     first.action(QStringLiteral("0026"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(45, 97), QSize(238, 22))))
-        .target(tw(QRect(at + QPoint(300, 96), QSize(96, 24))))
+        .target(tw(art::dialogButton(d, 0).translated(at)))
         .expectedText(b.text(QStringLiteral("第一事业部")));
     b.add(1, QStringLiteral("typed text + click"),
           QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”。"),
@@ -636,7 +628,7 @@ void replaceShortcut(BankBuilder &b)
     Scene s = base();
     RecordBuilder last = endStep(b, s);
     last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
-               b.dialogId(replaceDialog({}, {}, {})));
+               b.dialogId(replaceDialog({}, {})));
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
           {step(b, s, QStringLiteral("单击“替换”"))
@@ -831,7 +823,8 @@ void dialogBackField(BankBuilder &b)
     const QChar table = formatTable(b);
     Scene s = withSelections(shapesSlide(), {Shape3Px});
     const QRect option(DialogAt + QPoint(30, 140), QSize(120, 26));
-    const QRect cancel(DialogAt + art::dialogButton(formatDialog(4), 1).topLeft(), QSize(73, 19));
+    // 关闭 leaves the dialog: back to the step that opened it
+    const QRect close(DialogAt + art::dialogButton(formatDialog(4), 0).topLeft(), QSize(73, 19));
     b.add(2, QStringLiteral("dialog tabs + back field"),
           QStringLiteral("打开“设置形状格式”对话框，在“大小”选项卡中勾选“锁定纵横比”。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
@@ -844,7 +837,7 @@ void dialogBackField(BankBuilder &b)
                .target(tw(option))
                .backField(1)
                .dialogTabs(table, 4, 4, 1)
-               .backHotSpot(cancel.x() * 15, cancel.y() * 15),
+               .backHotSpot(close.x() * 15, close.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
                end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
@@ -938,7 +931,8 @@ void pictureRightClickPopup(BankBuilder &b)
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
-    // the size and position dialog opens at its size page
+    // the size and position dialog opens at its size page; what it sets
+    // takes effect at once, and it closes with 关闭 alone
     RecordBuilder end = endStep(b, withSelections(s, {photoPx}));
     const art::Dialog size{
         QStringLiteral("大小和位置"),
@@ -947,7 +941,8 @@ void pictureRightClickPopup(BankBuilder &b)
         {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("高度：3.17 厘米")},
          Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("宽度：5.29 厘米")},
          Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("☑ 锁定纵横比")}},
-        QSize(420, 300)};
+        QSize(420, 300),
+        {QStringLiteral("关闭")}};
     end.image(1, 200 * 15, 150 * 15, b.dialogId(size));
     b.add(2, QStringLiteral("screen pop-up panel (right-click)"),
           QStringLiteral("右键单击图片，在弹出的菜单中选择“大小和位置...”。"),
@@ -1321,21 +1316,16 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 136, 106, 24), QStringLiteral("全部更改")},
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
-        false};
+        {}};
     RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”"));
     pick.action(QStringLiteral("0001"))
         .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
         .target(tw(change.translated(checkAt)));
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
-    art::Dialog done{
-        QStringLiteral("演示文稿编辑器"),
-        {},
-        0,
-        {Mark{Mark::Label, QRect(20, 44, 260, 40), QStringLiteral("拼写检查完成，已更正 1 处。")}},
-        QSize(300, 130)};
     RecordBuilder end = endStep(b, e);
-    end.image(1, 250 * 15, 220 * 15, b.dialogId(done));
+    end.image(1, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
+              b.dialogId(editorMessage(QStringLiteral("拼写检查完成，已更正 1 处。"))));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
           QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
                          "“更改”，更正演示文稿中的拼写错误。"),

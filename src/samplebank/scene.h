@@ -26,6 +26,8 @@ struct Mark
         Comment,   // a comment marker with the author's initials
         List,      // a list box: entries split at "|", the chosen one starts with "*"
         Table,     // a table of "columns×rows" cells, a header row on top
+        // the sign of a message that informs: a blue disc with a white "i"
+        Information,
     };
     Kind kind = Label;
     QRect px;
