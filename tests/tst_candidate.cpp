@@ -58,6 +58,8 @@ private slots:
 
 private:
     void openUnit(int unit);
+    // The simulated window shown and active, as a candidate has it.
+    void showForm();
 
     QTemporaryDir m_dir;
     QList<BankQuestionRef> m_questions;
@@ -208,6 +210,15 @@ void TstCandidate::openUnit(int unit)
     QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
 }
 
+void TstCandidate::showForm()
+{
+    m_form = Forms::get<FrmMain>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->activateWindow();
+    QTRY_VERIFY(m_form->isActiveWindow());
+}
+
 void TstCandidate::answerEveryQuestion_data()
 {
     QTest::addColumn<int>("index");
@@ -318,11 +329,9 @@ void TstCandidate::selectsTextAsSoonAsTheStepIsLaidOut()
             auto &ex = app().ex;
             ex.CurQuestion = q.question > 1 ? q.question - 1 : q.question + 1;
             ex.CurStep = 1;
-            m_form = Forms::get<FrmMain>();
-            m_form->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_form));
-            m_form->activateWindow();
-            QTRY_VERIFY(m_form->isActiveWindow());
+            showForm();
+            if (QTest::currentTestFailed())
+                return;
             m_form->setData();
             m_form->grab();
             ex.CurQuestion = q.question;
@@ -386,11 +395,9 @@ void TstCandidate::typedAnswerTakenAtTheFirstTry()
     auto &ex = app().ex;
     ex.CurQuestion = q.question;
     ex.CurStep = step;
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->activateWindow();
-    QTRY_VERIFY(m_form->isActiveWindow());
+    showForm();
+    if (QTest::currentTestFailed())
+        return;
     m_form->setData();
     if (ex.CurStep != step)
         QSKIP("the step's set-up gives its answer");
