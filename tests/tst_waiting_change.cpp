@@ -629,6 +629,7 @@ private slots:
     void savedPaperRecordsGoWhereThePaperStandsNow();
     void earlierIntentSaysWhatItCannotProve_data();
     void earlierIntentSaysWhatItCannotProve();
+    void recordsIntentItsRuleRefusesIsGivenUp();
     void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
     void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
@@ -1390,6 +1391,59 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
     QVERIFY(bankOf(*inst) == expected);
     if (kind == Kind::Update)
         QVERIFY(home::versionLine(inst->path(version)) < NewVersion);
+}
+
+// A whole intent of records that names a file the records' rule refuses:
+// no start will ever accept it, so the first start gives it up, at every
+// step a kill may have left it, and tells what stands of the files, the
+// list's flags put right where they may not be the list's. Records are
+// saved again at once, and the next start has nothing to tell.
+void TstWaitingChange::recordsIntentItsRuleRefusesIsGivenUp()
+{
+    const Staging staging = staged();
+    const int steps = measure(Kind::Records, staging).steps;
+    const QString intent = QStringLiteral("ksdata/") + safefile::intentName();
+    int givenUp = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
+        QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Records, *inst, staging); }),
+                 qPrintable(at));
+        QByteArray text = inst->read(intent);
+        if (!text.endsWith("end\n"))
+            continue;
+        ++givenUp;
+        text.insert(text.size() - 4, "D\t288899.mxy\n");
+        QVERIFY(inst->write(intent, text));
+
+        m_prompt.questions.clear();
+        start(*inst);
+        QCOMPARE(m_prompt.questions.size(), 1);
+        const QString told = m_prompt.questions.first();
+        QVERIFY2(told.contains(safefile::intentName()) &&
+                     told.contains(QStringLiteral("288899.mxy")) &&
+                     told.contains(QStringLiteral("也无法再完成")),
+                 qPrintable(at + told));
+        QVERIFY2(!told.contains(QStringLiteral("下次启动")), qPrintable(at + told));
+        QVERIFY(!QFile::exists(inst->path(intent)));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        // One flag for each code of the list, whichever stands.
+        const QByteArray list = inst->read(QStringLiteral("ksdata/288862.mxy")).trimmed();
+        const QByteArray flags = inst->read(QStringLiteral("ksdata/288872.mxy")).trimmed();
+        QVERIFY2(flags.size() * 4 == list.size(), qPrintable(at + list + ' ' + flags));
+
+        // The next exercise's bookmark is saved.
+        m_prompt.questions.clear();
+        records::addBookmarks(inst->path(QStringLiteral("ksdata")), *marked(202));
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), list + "0202\r\n");
+        QCOMPARE(inst->read(QStringLiteral("ksdata/288872.mxy")), flags + "F\r\n");
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+    }
+    QVERIFY(givenUp > 0);
 }
 
 void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder_data()
