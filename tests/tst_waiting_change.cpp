@@ -68,6 +68,13 @@ enum class Obstacle {
     RenameRefused // the folder that holds it takes no rename
 };
 
+// Each kind by its name in a row.
+const QList<QPair<const char *, Kind>> KindNames = {
+    {"update", Kind::Update},
+    {"records", Kind::Records},
+    {"set composition", Kind::Composition},
+};
+
 const QString NewVersion = QStringLiteral("202612130000");
 
 // The update's new files, waiting in staging, and the fetched list.
@@ -660,17 +667,12 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Obstacle>("obstacle");
-    const QList<QPair<const char *, Kind>> kinds = {
-        {"update", Kind::Update},
-        {"records", Kind::Records},
-        {"set composition", Kind::Composition},
-    };
     const QList<QPair<const char *, Obstacle>> obstacles = {
         {"immutable file", Obstacle::Immutable},
         {"read-only file", Obstacle::ReadOnly},
         {"refused rename", Obstacle::RenameRefused},
     };
-    for (const auto &k : kinds)
+    for (const auto &k : KindNames)
         for (const auto &o : obstacles)
             QTest::addRow("%s, %s", k.first, o.first) << k.second << o.second;
 }
@@ -1287,12 +1289,7 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("allRenamed"); // killed after every rename, else its first new file lost
-    const QList<QPair<const char *, Kind>> kinds = {
-        {"update", Kind::Update},
-        {"records", Kind::Records},
-        {"set composition", Kind::Composition},
-    };
-    for (const auto &k : kinds) {
+    for (const auto &k : KindNames) {
         QTest::addRow("%s, its first new file lost", k.first) << k.second << false;
         QTest::addRow("%s, killed after every rename", k.first) << k.second << true;
     }
