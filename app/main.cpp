@@ -34,9 +34,17 @@ int envInt(const char *name, int fallback)
 int openQuestionSet(const QString &dataDir)
 {
     manualcheck::Options options;
-    options.programDir = qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
-                             ? qEnvironmentVariable("EXAMSIM_PROGRAM")
-                             : manualcheck::defaultProgramDir(dataDir);
+    if (qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")) {
+        options.programDir = qEnvironmentVariable("EXAMSIM_PROGRAM");
+    } else {
+        QString noInstallation;
+        options.programDir = manualcheck::defaultProgramDir(dataDir, &noInstallation);
+        if (options.programDir.isEmpty()) {
+            platform::services().prompt->inform(nullptr, QStringLiteral("系统提示"),
+                                                noInstallation);
+            return 1;
+        }
+    }
     options.set = envInt("EXAMSIM_SET", 20);
     options.exerciseMode = envInt("EXAMSIM_EXERCISE", 20);
     options.examMode = envInt("EXAMSIM_MODE", 2);

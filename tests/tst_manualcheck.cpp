@@ -8,6 +8,7 @@
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/picturebox.h"
+#include "common/safefile.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
@@ -47,6 +48,8 @@ private slots:
     void examIsHandedInAsAMockExam();
     void foldersAreTheOnesTheSystemReaches_data();
     void foldersAreTheOnesTheSystemReaches();
+    void dataFolderLinkedToASharedBank_data();
+    void dataFolderLinkedToASharedBank();
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
@@ -371,13 +374,17 @@ void TstManualCheck::examIsHandedInAsAMockExam()
 // reads it.
 void TstManualCheck::foldersAreTheOnesTheSystemReaches_data()
 {
-    QTest::addColumn<QString>("named");   // below the links' folder
-    QTest::addColumn<QString>("data");    // the data folder, below the installation
+    QTest::addColumn<QString>("named");    // below the links' folder
+    QTest::addColumn<QString>("data");     // the data folder, below the installation
     QTest::addColumn<bool>("keptAsNamed"); // the data folder keeps the name given
-    QTest::newRow("link to the data folder") << "tk" << "tkdata" << true;
-    QTest::newRow("link, trailing separator") << "tk/" << "tkdata" << true;
-    QTest::newRow("dots after the link") << "tk/../tkdata" << "tkdata" << false;
-    QTest::newRow("link to the installation") << "inst/tkdata" << "tkdata" << true;
+    QTest::newRow("link to the data folder") << "tk"
+                                             << "tkdata" << true;
+    QTest::newRow("link, trailing separator") << "tk/"
+                                              << "tkdata" << true;
+    QTest::newRow("dots after the link") << "tk/../tkdata"
+                                         << "tkdata" << false;
+    QTest::newRow("link to the installation") << "inst/tkdata"
+                                              << "tkdata" << true;
 }
 
 void TstManualCheck::foldersAreTheOnesTheSystemReaches()
@@ -397,6 +404,93 @@ void TstManualCheck::foldersAreTheOnesTheSystemReaches()
     if (keptAsNamed)
         QVERIFY2(folder.startsWith(links.path()), qPrintable(folder));
     QCOMPARE(QFileInfo(manualcheck::defaultProgramDir(given)).canonicalFilePath(), real);
+}
+
+void TstManualCheck::dataFolderLinkedToASharedBank_data()
+{
+    QTest::addColumn<bool>("inInstallation"); // the link is the installation's data folder
+    QTest::addColumn<bool>("running");        // the installation's program runs
+    QTest::newRow("an installation's, its program not running") << true << false;
+    QTest::newRow("an installation's, its program running") << true << true;
+    QTest::newRow("in a folder that is no installation") << false << false;
+}
+
+// A data folder that is itself a link to a bank kept elsewhere, shared by
+// several installations: the road's installation is the one that holds the
+// link, so its lock keeps the road out while that installation's program
+// runs, and its records are the ones written. Nothing is ever written
+// beside the shared bank. A link in a folder that is no installation, to a
+// bank in none either, opens nothing and says how to name the program
+// folder.
+void TstManualCheck::dataFolderLinkedToASharedBank()
+{
+    QFETCH(bool, inInstallation);
+    QFETCH(bool, running);
+    QTemporaryDir shared;
+    QTemporaryDir elsewhere;
+    QVERIFY(shared.isValid() && elsewhere.isValid());
+    const QString bank = shared.filePath(QStringLiteral("bank"));
+    const QString own = m_dir.filePath(QStringLiteral("tkdata"));
+    QVERIFY(QDir().rename(own, bank));
+    const auto putBack = qScopeGuard([&] {
+        QFile::remove(own);
+        QDir().rename(bank, own);
+    });
+    const QString named = inInstallation ? own : elsewhere.filePath(QStringLiteral("tkdata"));
+    QVERIFY(QFile::link(bank, named));
+    const auto beside = [&shared] {
+        return QDir(shared.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList sharedBefore = beside();
+    const auto recordsBefore = exercisefixture::folderFiles(records());
+
+    // The installation's own program holds its lock.
+    platform::LockFileInstance other(records() + QStringLiteral("examsim.lock"));
+    if (running)
+        QVERIFY(other.claim());
+    // The road as the program opens it without EXAMSIM_PROGRAM.
+    QString why;
+    manualcheck::Options o = options();
+    o.programDir = manualcheck::defaultProgramDir(named, &why);
+    bool opened = false;
+    if (!o.programDir.isEmpty()) {
+        platform::LockFileInstance lock(o.programDir + QStringLiteral("/ksdata/examsim.lock"));
+        platform::ScopedServices scope(platform::Services{.instance = &lock});
+        opened = manualcheck::openQuestionSet(named, o);
+        if (opened) {
+            // Question 1 learned, then the end button: the records written.
+            bool ended = false;
+            exercise::hooks().showHomePage = [&ended](int) { ended = true; };
+            QVERIFY(exercisefixture::settled() || QTest::qWaitFor(exercisefixture::settled, 5000));
+            app().ex.QuestionState[1] = 5;
+            Forms::get<FrmTm>()->CmdGN_Click(5);
+            QVERIFY(ended);
+        }
+    }
+    other.release();
+
+    QCOMPARE(beside(), sharedBefore);
+    if (!inInstallation) {
+        QVERIFY(!opened);
+        QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")) &&
+                     why.contains(QDir::toNativeSeparators(elsewhere.path())),
+                 qPrintable(why));
+        QCOMPARE(exercisefixture::folderFiles(records()), recordsBefore);
+        return;
+    }
+    QVERIFY(safefile::sameFolder(o.programDir, m_dir.path()));
+    QCOMPARE(opened, !running);
+    if (running) {
+        QCOMPARE(m_prompt.questions.size(), 1);
+        QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("已在运行")),
+                 qPrintable(m_prompt.questions.first()));
+        QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
+        return;
+    }
+    const QStringList progress =
+        gbk::readLines(records() + QStringLiteral("288893.mxy"), filelimits::Kind::Record);
+    QVERIFY2(progress.value(0).startsWith(u'T'), qPrintable(progress.join(u'|')));
 }
 
 QTEST_MAIN(TstManualCheck)

@@ -709,15 +709,15 @@ void TstRecords::startIntents_data()
         << QByteArray("R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\nD\t182421.MXY\n")
         << NewFile::Plain << Outcome::Done << QString() << QByteArray();
 
-    // Everything else refuses the whole intent, wherever it stands in it:
-    // what no change of records names waits, for someone to look at;
-    // what no change at all names is given up.
+    // Everything else refuses the whole intent, wherever it stands in it.
+    // What no change of records names, no later start will accept either,
+    // and what no change at all names no start can follow: given up.
     QTest::newRow("the lock removed")
         << renames + "D\texamsim.lock\n"
-        << NewFile::Plain << Outcome::Waits << "examsim.lock" << QByteArray();
+        << NewFile::Plain << Outcome::GivenUp << "examsim.lock" << QByteArray();
     QTest::newRow("a rename onto the lock")
         << "R\texamsim.lock.~examsim-Ab12Cd\texamsim.lock\n" + renames << NewFile::Plain
-        << Outcome::Waits << "examsim.lock" << QByteArray();
+        << Outcome::GivenUp << "examsim.lock" << QByteArray();
     QTest::newRow("the intent removed")
         << renames + "D\texamsim.intent\n"
         << NewFile::Plain << Outcome::GivenUp << "examsim.intent" << QByteArray();
@@ -726,16 +726,19 @@ void TstRecords::startIntents_data()
         << NewFile::Plain << Outcome::GivenUp << "examsim.intent" << QByteArray();
     QTest::newRow("a record removal no change makes")
         << renames + "D\t288893.mxy\n"
-        << NewFile::Plain << Outcome::Waits << "288893.mxy" << QByteArray();
+        << NewFile::Plain << Outcome::GivenUp << "288893.mxy" << QByteArray();
+    QTest::newRow("a data folder's file removed")
+        << renames + "D\t288899.mxy\n"
+        << NewFile::Plain << Outcome::GivenUp << "288899.mxy" << QByteArray();
     QTest::newRow("a file of the candidate's removed")
         << renames + "D\tnotes.txt\n"
-        << NewFile::Plain << Outcome::Waits << "notes.txt" << QByteArray();
+        << NewFile::Plain << Outcome::GivenUp << "notes.txt" << QByteArray();
     QTest::newRow("a file outside the folder removed")
         << renames + "D\t../outside.mxy\n"
         << NewFile::Plain << Outcome::GivenUp << "../outside.mxy" << QByteArray();
     QTest::newRow("a record in a sub-folder")
         << renames + "D\tsub/182421.mxy\n"
-        << NewFile::Plain << Outcome::Waits << "sub/182421.mxy" << QByteArray();
+        << NewFile::Plain << Outcome::GivenUp << "sub/182421.mxy" << QByteArray();
     QTest::newRow("a new file not of the program's own")
         << "R\t288862.mxy.bak\t288862.mxy\n" + renames.mid(renames.indexOf('\n') + 1)
         << NewFile::Plain << Outcome::GivenUp << "288862.mxy.bak" << QByteArray();
@@ -760,6 +763,13 @@ void TstRecords::startIntents_data()
         << "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy" + sized("new 288862") +
                "\nR\t288872.mxy.~examsim-Qq34Zz\t288872.mxy" + sized("new 288872") + '\n'
         << NewFile::Missing << Outcome::GivenUp << "288862.mxy" << QByteArray("FF\r\n");
+    // Given up for what its rule refuses, it says what stands all the same:
+    // the list renamed before, its flags not, are put right as above.
+    QTest::newRow("the list renamed before, a file of the candidate's removed")
+        << "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy" + sized("01010202\r\n") +
+               "\nR\t288872.mxy.~examsim-Qq34Zz\t288872.mxy" + sized("new 288872") +
+               "\nD\tnotes.txt\n"
+        << NewFile::Missing << Outcome::GivenUp << "notes.txt" << QByteArray("FF\r\n");
     // Written by an earlier version, the intent cannot tell a lost new file
     // from one renamed before: when the rest waits, it is told as not known,
     // never as done.
@@ -767,6 +777,12 @@ void TstRecords::startIntents_data()
         << renames + "D\t182422.mxy\n"
         << NewFile::Missing << Outcome::Waits << QStringLiteral("之前已完成0项，有1项无法知道")
         << QByteArray();
+    // When it is given up, that file is told as not known, and the flags,
+    // which may not be the list's, are put right.
+    QTest::newRow("an earlier intent's new file gone, a file of the candidate's removed")
+        << renames + "D\tnotes.txt\n"
+        << NewFile::Missing << Outcome::GivenUp
+        << QStringLiteral("无法知道是改动前还是改动后的：“288862.mxy”") << QByteArray("FF\r\n");
 
     // A new file that is no regular file of ours never takes a record's
     // place.

@@ -180,6 +180,8 @@ private slots:
     void helpPageReadsOnlyItsOwnFiles_data();
     void helpPageReadsOnlyItsOwnFiles();
     void helpPageFollowsNoLinkOut();
+    void helpPageReadsNoLinkOutInOtherLetters_data();
+    void helpPageReadsNoLinkOutInOtherLetters();
     void helpPagePicturesNeverWait();
 
     void moduleFileFaultsNameTheFile_data();
@@ -931,8 +933,8 @@ void TstStartup::helpPageFollowsNoLinkOut()
     QVERIFY(QFile::link(QStringLiteral(".."), folder + QStringLiteral("/img/up")));
     QVERIFY(QFile::link(secret.fileName(), folder + QStringLiteral("/pic.png")));
     QVERIFY(QFile::link(QStringLiteral("img"), folder + QStringLiteral("/pics")));
-    // A name in other letters is found without regard to case, so it is
-    // kept in by its folder, not by the file it names.
+    // A name in other letters is found without regard to case: it is kept
+    // in as the file it matches.
     for (const char *name : {"out/pic.png", "out/PIC.PNG", "pic.png"})
         QVERIFY2(home::HelpView::resourcePath(folder, QUrl(QString::fromLatin1(name))).isEmpty(),
                  name);
@@ -940,6 +942,49 @@ void TstStartup::helpPageFollowsNoLinkOut()
              folder + QStringLiteral("/img/up/a.png"));
     QCOMPARE(home::HelpView::resourcePath(folder, QUrl(QStringLiteral("pics/a.png"))),
              folder + QStringLiteral("/pics/a.png"));
+}
+
+void TstStartup::helpPageReadsNoLinkOutInOtherLetters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("picture"); // else a style sheet
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a folder in other letters, leading out") << "OUT/secret.css" << false << false;
+    QTest::newRow("a file in other letters, a link out") << "PIC.png" << true << false;
+    QTest::newRow("both in other letters, leading out") << "OUT/SECRET.CSS" << false << false;
+    QTest::newRow("both in other letters, a picture outside") << "OUT/PIC.PNG" << true << false;
+    QTest::newRow("both in other letters, inside") << "IMG/INSIDE.PNG" << true << true;
+    QTest::newRow("a link that stays inside, in other letters")
+        << "PICS/inside.png" << true << true;
+}
+
+// A page's name in other letters is read as the file it matches: that file,
+// not the name as the page writes it, must lie in the page's folder.
+void TstStartup::helpPageReadsNoLinkOutInOtherLetters()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, picture);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    QVERIFY(dir.isValid() && outside.isValid());
+    const QString folder = dir.filePath(QStringLiteral("help"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/img")));
+    QVERIFY(writeBytes(outside.filePath(QStringLiteral("pic.png")), png(30, 20)));
+    QVERIFY(writeBytes(outside.filePath(QStringLiteral("secret.css")), "p { color: red; }"));
+    QVERIFY(writeBytes(folder + QStringLiteral("/img/inside.png"), png(30, 20)));
+    QVERIFY(QFile::link(outside.path(), folder + QStringLiteral("/out")));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("pic.png")),
+                        folder + QStringLiteral("/pic.png")));
+    QVERIFY(QFile::link(QStringLiteral("img"), folder + QStringLiteral("/pics")));
+    QVERIFY(
+        writeBytes(folder + QStringLiteral("/page.mxy"), "<html><body><p>help</p></body></html>"));
+    home::HelpView view;
+    QVERIFY(view.showPage(folder + QStringLiteral("/page.mxy")));
+
+    const QVariant loaded = view.loadResource(
+        picture ? QTextDocument::ImageResource : QTextDocument::StyleSheetResource, QUrl(name));
+    QCOMPARE(!loaded.isNull(), read);
 }
 
 // A help page's pictures come through the picture reader: a pipe among

@@ -166,6 +166,7 @@ private slots:
     void pendingIntentRefusesTheUpdate_data();
     void pendingIntentRefusesTheUpdate();
     void installStoppedHalfwayIsToldAsWaiting();
+    void givenUpInstallIsOfferedAgain_data();
     void givenUpInstallIsOfferedAgain();
 
     void advertFetched();
@@ -1701,14 +1702,24 @@ void TstUpdater::installStoppedHalfwayIsToldAsWaiting()
     QVERIFY(inst.filesNamed(QStringLiteral(".~examsim-")).isEmpty());
 }
 
+void TstUpdater::givenUpInstallIsOfferedAgain_data()
+{
+    QTest::addColumn<bool>("earlier"); // an intent of an earlier version, every file renamed
+    QTest::newRow("a new file lost") << false;
+    QTest::newRow("an earlier intent killed after every rename") << true;
+}
+
 // An install a killed run left after it had renamed every new file but one,
 // whose target has been written since: its new file is lost, no start can
-// finish the install, and the start gives it up. The bank it leaves (the
-// new version among its new files) is not taken for current: the same
-// update is offered again and replaces the file that is not new, dated as
-// it is after the install.
+// finish the install, and the start gives it up. Or one whose intent an
+// earlier version wrote, without the new files' sizes and digests, killed
+// after every rename: no new file can be proven renamed. Either way the
+// bank it leaves (the new version in place) is not taken for current, as
+// the start's notice says: the same update is offered again and replaces
+// every file that is not known to be new, dated as it is after the install.
 void TstUpdater::givenUpInstallIsOfferedAgain()
 {
+    QFETCH(bool, earlier);
     Install inst;
     LocalHttpServer server;
     const Offer offer = offerUnit0AndPicture(server);
@@ -1716,23 +1727,28 @@ void TstUpdater::givenUpInstallIsOfferedAgain()
     const QByteArray oldTasks = inst.read("tkdata/288870.mxy");
     QByteArray intent = "examsim change 1\n";
     const auto renamed = [&](const QString &target, const QByteArray &content) {
-        intent += "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8() + '\t' +
-                  QByteArray::number(content.size()) + '\t' +
-                  QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
+        intent += "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8();
+        if (!earlier)
+            intent += '\t' + QByteArray::number(content.size()) + '\t' +
+                      QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        intent += '\n';
         QVERIFY(inst.write(target, content, QDateTime::currentDateTime()));
     };
     renamed("tkdata/288870.mxy", offer.tasks);
     renamed("examdata/006188.mxy", picture());
     renamed("tkdata/288895.mxy", offer.list);
-    QVERIFY(inst.write("tkdata/288870.mxy", oldTasks, QDateTime::currentDateTime()));
+    if (!earlier)
+        QVERIFY(inst.write("tkdata/288870.mxy", oldTasks, QDateTime::currentDateTime()));
     QVERIFY(inst.write(safefile::intentName(), intent + "end\n"));
 
     updater::finishInstallAtStart(inst.prog);
     QCOMPARE(m_prompt.questions.size(), 1);
     const QString told = m_prompt.questions.first();
-    QVERIFY2(told.contains(QStringLiteral("也无法再完成")) &&
-                 told.contains(QStringLiteral("不再妨碍以后的升级")),
-             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("请再升级一次题库")), qPrintable(told));
+    if (!earlier)
+        QVERIFY2(told.contains(QStringLiteral("也无法再完成")) &&
+                     told.contains(QStringLiteral("不再妨碍以后的升级")),
+                 qPrintable(told));
     QVERIFY(!updater::installPending(inst.prog));
     // The version as the home page reads it.
     app().cfg.TiKuVersion = home::versionLine(inst.path("tkdata/288895.mxy"));

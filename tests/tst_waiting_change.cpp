@@ -29,6 +29,7 @@
 #include "home/frmstart.h"
 #include "home/homerecords.h"
 #include "home/manualcheck.h"
+#include "home/pageheader.h"
 #include "home/updatecheck.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
@@ -65,6 +66,13 @@ enum class Obstacle {
     Immutable,    // the file the change replaces last is marked immutable
     ReadOnly,     // that file may not be written by the user
     RenameRefused // the folder that holds it takes no rename
+};
+
+// Each kind by its name in a row.
+const QList<QPair<const char *, Kind>> KindNames = {
+    {"update", Kind::Update},
+    {"records", Kind::Records},
+    {"set composition", Kind::Composition},
 };
 
 const QString NewVersion = QStringLiteral("202612130000");
@@ -628,6 +636,7 @@ private slots:
     void savedPaperRecordsGoWhereThePaperStandsNow();
     void earlierIntentSaysWhatItCannotProve_data();
     void earlierIntentSaysWhatItCannotProve();
+    void recordsIntentItsRuleRefusesIsGivenUp();
     void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
     void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
@@ -658,17 +667,12 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Obstacle>("obstacle");
-    const QList<QPair<const char *, Kind>> kinds = {
-        {"update", Kind::Update},
-        {"records", Kind::Records},
-        {"set composition", Kind::Composition},
-    };
     const QList<QPair<const char *, Obstacle>> obstacles = {
         {"immutable file", Obstacle::Immutable},
         {"read-only file", Obstacle::ReadOnly},
         {"refused rename", Obstacle::RenameRefused},
     };
-    for (const auto &k : kinds)
+    for (const auto &k : KindNames)
         for (const auto &o : obstacles)
             QTest::addRow("%s, %s", k.first, o.first) << k.second << o.second;
 }
@@ -961,16 +965,19 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
         QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
         QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
                  qPrintable(atStep + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
-        // The new version does not stand while a file is not new.
-        if (asNew.contains(version))
+        // The version does not stand while a file is not new, unless it is
+        // known to be the old one. (A link is no file of the bank's: no
+        // install writes through it.)
+        if (asNew.contains(version) || (target == version && at != AtTarget::LinkToCopy))
             before[version] = QByteArray();
         QVERIFY2(bankOf(*inst) == before, qPrintable(atStep));
         // (A link is no file of the bank's: no install writes through it.)
         if (at == AtTarget::LinkToCopy)
             continue;
         for (const QString &file : asOld + QStringList{target})
-            QVERIFY2(QFileInfo(inst->path(file)).lastModified().toUTC().date().year() < 2000,
-                     qPrintable(atStep + file));
+            if (file != version) // (emptied: it is no file an update fetches)
+                QVERIFY2(QFileInfo(inst->path(file)).lastModified().toUTC().date().year() < 2000,
+                         qPrintable(atStep + file));
 
         // The next start finds nothing left, and the next update lands.
         m_prompt.questions.clear();
@@ -1281,27 +1288,31 @@ void TstWaitingChange::savedPaperRecordsGoWhereThePaperStandsNow()
 void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("update") << Kind::Update;
-    QTest::newRow("records") << Kind::Records;
-    QTest::newRow("set composition") << Kind::Composition;
+    QTest::addColumn<bool>("allRenamed"); // killed after every rename, else its first new file lost
+    for (const auto &k : KindNames) {
+        QTest::addRow("%s, its first new file lost", k.first) << k.second << false;
+        QTest::addRow("%s, killed after every rename", k.first) << k.second << true;
+    }
 }
 
 // An intent as earlier versions wrote it names no size or digest of its new
 // files: one that is gone may have been renamed, or lost (an earlier start
 // deleted the new files of a waiting update in the data folder). Nothing
-// claims it was renamed: the start carries out the rest, says which file it
+// claims it was renamed: the start carries out the rest, says which files it
 // could not prove, and puts right what its kind would otherwise trust (an
-// update's new version, a list's flags).
+// update's version, which the next check would take for current unless it
+// is known to be the old one; a list's flags).
 void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, allRenamed);
     const Staging staging = staged();
     const QString folder = intentFolder(kind);
     const auto [oldFiles, newFiles, steps] = measure(kind, staging);
     auto expected = newFiles;
 
     // Killed once its intent is recorded; the intent then written as an
-    // earlier version writes it, and its first new file gone.
+    // earlier version writes it.
     const int recordedAt = intentStep(kind, staging, steps);
     std::unique_ptr<Install> inst = freshInstall(kind, staging);
     QVERIFY(killsteps::killedAt(recordedAt, [&] { change(kind, *inst, staging); }));
@@ -1312,31 +1323,55 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
         earlier += "R\t" + r.first.mid(folder.size()).toUtf8() + '\t' +
                    r.second.mid(folder.size()).toUtf8() + '\n';
     QVERIFY(inst->write(folder + safefile::intentName(), earlier + "end\n"));
-    const QString lost = renames.first().second;
-    QVERIFY(QFile::remove(inst->path(renames.first().first)));
+    // Every new file renamed into place before the kill, or the first one
+    // lost: either way, gone.
+    QStringList gone;
+    for (const auto &r : renames) {
+        if (allRenamed) {
+            QCOMPARE(::rename(QFile::encodeName(inst->path(r.first)).constData(),
+                              QFile::encodeName(inst->path(r.second)).constData()),
+                     0);
+            gone.append(r.second);
+        } else if (gone.isEmpty()) {
+            QVERIFY(QFile::remove(inst->path(r.first)));
+            gone.append(r.second);
+            // The file it could not prove stands as it is.
+            expected[r.second] = oldFiles.value(r.second);
+        }
+    }
+    QStringList goneNames;
+    for (const QString &file : std::as_const(gone))
+        goneNames.append(QStringLiteral("“%1”").arg(file.mid(folder.size())));
 
     m_prompt.questions.clear();
     start(*inst);
     QCOMPARE(m_prompt.questions.size(), 1);
     const QString told = m_prompt.questions.first();
-    QVERIFY2(told.contains(QStringLiteral("“%1”的新文件已不在").arg(lost.mid(folder.size()))) &&
-                 told.contains(QStringLiteral("无法证明")),
-             qPrintable(told));
+    QVERIFY2(
+        told.contains(goneNames.join(QStringLiteral("、")) + QStringLiteral("的新文件已不在")) &&
+            told.contains(QStringLiteral("无法证明")),
+        qPrintable(told));
     QVERIFY2(!told.contains(QStringLiteral("之前已完成")) &&
                  !told.contains(QStringLiteral("下次启动")),
              qPrintable(told));
-    // The rest is new; the file it could not prove stands as it is.
-    expected[lost] = oldFiles.value(lost);
+    const QString version = QStringLiteral("tkdata/288895.mxy");
     switch (kind) {
     case Kind::Update:
         // The new version would have the bank taken for current.
-        expected[QStringLiteral("tkdata/288895.mxy")] = QByteArray();
-        QVERIFY(QFileInfo(inst->path(lost)).lastModified().toUTC().date().year() < 2000);
+        expected[version] = QByteArray();
+        QVERIFY2(told.contains(QStringLiteral("请再升级一次题库")), qPrintable(told));
+        for (const QString &file : std::as_const(gone))
+            if (file != version)
+                QVERIFY2(QFileInfo(inst->path(file)).lastModified().toUTC().date().year() < 2000,
+                         qPrintable(file));
         break;
-    case Kind::Records:
+    case Kind::Records: {
         // The new flags may not be the list's: none is taken as reviewed.
-        expected[QStringLiteral("ksdata/288872.mxy")] = "F\r\n";
+        const qsizetype codes =
+            expected.value(QStringLiteral("ksdata/288862.mxy")).trimmed().size() / 4;
+        expected[QStringLiteral("ksdata/288872.mxy")] = QByteArray(codes, 'F') + "\r\n";
         break;
+    }
     case Kind::Composition:
         break;
     }
@@ -1345,11 +1380,67 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
     QVERIFY(!QFile::exists(inst->path(folder + safefile::intentName())));
     QVERIFY(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty());
 
-    // The next start has nothing left to tell.
+    // The next start has nothing left to tell, and the next update check
+    // does not take the bank for current.
     m_prompt.questions.clear();
     start(*inst);
     QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
     QVERIFY(bankOf(*inst) == expected);
+    if (kind == Kind::Update)
+        QVERIFY(home::versionLine(inst->path(version)) < NewVersion);
+}
+
+// A whole intent of records that names a file the records' rule refuses:
+// no start will ever accept it, so the first start gives it up, at every
+// step a kill may have left it, and tells what stands of the files, the
+// list's flags put right where they may not be the list's. Records are
+// saved again at once, and the next start has nothing to tell.
+void TstWaitingChange::recordsIntentItsRuleRefusesIsGivenUp()
+{
+    const Staging staging = staged();
+    const int steps = measure(Kind::Records, staging).steps;
+    const QString intent = QStringLiteral("ksdata/") + safefile::intentName();
+    int givenUp = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
+        QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Records, *inst, staging); }),
+                 qPrintable(at));
+        QByteArray text = inst->read(intent);
+        if (!text.endsWith("end\n"))
+            continue;
+        ++givenUp;
+        text.insert(text.size() - 4, "D\t288899.mxy\n");
+        QVERIFY(inst->write(intent, text));
+
+        m_prompt.questions.clear();
+        start(*inst);
+        QCOMPARE(m_prompt.questions.size(), 1);
+        const QString told = m_prompt.questions.first();
+        QVERIFY2(told.contains(safefile::intentName()) &&
+                     told.contains(QStringLiteral("288899.mxy")) &&
+                     told.contains(QStringLiteral("也无法再完成")),
+                 qPrintable(at + told));
+        QVERIFY2(!told.contains(QStringLiteral("下次启动")), qPrintable(at + told));
+        QVERIFY(!QFile::exists(inst->path(intent)));
+        QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
+                 qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
+        // One flag for each code of the list, whichever stands.
+        const QByteArray list = inst->read(QStringLiteral("ksdata/288862.mxy")).trimmed();
+        const QByteArray flags = inst->read(QStringLiteral("ksdata/288872.mxy")).trimmed();
+        QVERIFY2(flags.size() * 4 == list.size(), qPrintable(at + list + ' ' + flags));
+
+        // The next exercise's bookmark is saved.
+        m_prompt.questions.clear();
+        records::addBookmarks(inst->path(QStringLiteral("ksdata")), *marked(202));
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), list + "0202\r\n");
+        QCOMPARE(inst->read(QStringLiteral("ksdata/288872.mxy")), flags + "F\r\n");
+        m_prompt.questions.clear();
+        start(*inst);
+        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+    }
+    QVERIFY(givenUp > 0);
 }
 
 void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder_data()

@@ -138,6 +138,12 @@ struct IntentRule
     // a mark that claims the change whole. Returns what it did, in words
     // for the candidate ("" nothing). Null: nothing is done.
     std::function<QString(const Left &)> mend;
+    // What allows refuses, it refuses at every start: it reads nothing a
+    // later start could find otherwise, and no other kind's intent lies in
+    // the change's folder. An intent it refuses is then given up (after
+    // mend, told what stands) rather than left to wait for a start that
+    // cannot come.
+    bool refusesForGood = false;
 };
 
 // How far a change got: what its caller may tell the candidate.
@@ -294,10 +300,11 @@ QString intentName();
 // cannot be read, or it names a file its rule does not allow (the rule may
 // be another's, or read from files that a later start reads whole). One
 // that no start could carry out is given up at once, after rule.mend:
-// a new file it names is gone while its target is not that file, or its
+// a new file it names is gone while its target is not that file, its
 // intent is damaged (a line that is no entry, a name that leaves the
 // folder, names the intent or a file that is not a new file of its
-// target's, a file named twice). A new file that an intent of an earlier
+// target's, a file named twice), or it names a file that a rule which
+// refuses for good does not allow. A new file that an intent of an earlier
 // version names is gone: without its size and digest it cannot be proven
 // renamed (an earlier start may have deleted it), so it is told as not
 // known, and the rest is carried out.

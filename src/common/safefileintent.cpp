@@ -167,10 +167,8 @@ Parsed parseIntent(const QByteArray &text, const IntentRule &rule, QList<Entry> 
     }
     for (const Entry &e : std::as_const(*entries)) {
         *why = targetRefusal(e.remove, e.target, rule);
-        if (!why->isEmpty()) {
-            entries->clear();
+        if (!why->isEmpty())
             return Parsed::Refused;
-        }
     }
     return Parsed::Accepted;
 }
@@ -733,17 +731,24 @@ Finished tryFinish(const QString &folder, const IntentRule &rule, Trouble *troub
         return Finished::Untouched;
     case Intent::State::Damaged:
         return giveUp(folder, intent, nullptr, intent.why, rule, trouble, left);
-    case Intent::State::Refused:
+    case Intent::State::Refused: {
         // A whole intent that asks for anything its kind of change may not
-        // do is not acted on at all; it stays, with the new files it names,
-        // for someone to look at: judged by another kind's rule, or by one
-        // that a start could not read whole, it may be one a later start
-        // accepts. The program never records such an intent: what became
-        // of its entries before is not known, only that none is done now.
+        // do is not acted on at all. Refused by a rule that refuses it at
+        // every start, it is given up, with what stands of its files told.
+        if (rule.refusesForGood) {
+            const Judgement j = judge(folder, intent);
+            return giveUp(folder, intent, &j, intent.why, rule, trouble, left);
+        }
+        // Otherwise it stays, with the new files it names, for someone to
+        // look at: judged by another kind's rule, or by one that a start
+        // could not read whole, it may be one a later start accepts. The
+        // program never records such an intent: what became of its entries
+        // before is not known, only that none is done now.
         *trouble = {
             intent.path, intent.why,
             QStringLiteral("所记的修改不能照做（%1），这次没有执行其中的改动").arg(intent.why)};
         return Finished::Untouched;
+    }
     case Intent::State::NotWhole:
         // Not whole, it was never committed (it is written whole before any
         // file is touched): the change did not happen, and the intent is

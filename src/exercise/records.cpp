@@ -458,8 +458,14 @@ safefile::IntentRule intentRule()
             return QStringLiteral("记录文件“%1”不会被删除").arg(target);
         return QString();
     };
-    return {allows, filelimits::Kind::Record, filelimits::Kind::RecordIntent,
-            /*replacesUnreadable=*/false, mendPairs};
+    // The rule reads nothing, and only changes of records keep their intent
+    // in the record folder: what it refuses, no later start accepts.
+    return {allows,
+            filelimits::Kind::Record,
+            filelimits::Kind::RecordIntent,
+            /*replacesUnreadable=*/false,
+            mendPairs,
+            /*refusesForGood=*/true};
 }
 
 bool finishChanges(const QString &dir)

@@ -71,10 +71,14 @@ QString HelpView::resourcePath(const QString &folder, const QUrl &name)
         return QString();
     const QString base = QDir::cleanPath(folder);
     const QString normal = datapath::normalize(relative);
-    const QString full =
+    const QString named =
         QDir::cleanPath(QDir::isAbsolutePath(normal) ? normal : base + u'/' + normal);
-    if (!full.startsWith(base + u'/'))
+    if (!named.startsWith(base + u'/'))
         return QString();
+    // Names are matched without regard to case, so the name as the page
+    // writes it need not be the file read: "OUT/pic.png" reads "out/pic.png".
+    // What is checked below is the file that is read.
+    const QString full = datapath::resolve(named);
     // Inside by name is not yet inside: a link on the way may lead out. The
     // file's folder, and the file a link in its place names, must lie in
     // the page's folder as the system resolves them.
@@ -93,10 +97,10 @@ QString HelpView::resourcePath(const QString &folder, const QUrl &name)
 
 QVariant HelpView::loadResource(int type, const QUrl &name)
 {
-    const QString path = resourcePath(m_folder, name);
-    if (path.isEmpty())
+    // The file checked is the file read.
+    const QString file = resourcePath(m_folder, name);
+    if (file.isEmpty())
         return QVariant();
-    const QString file = datapath::resolve(path);
     if (type == QTextDocument::ImageResource) {
         const QImage image = picturefile::read(file);
         return image.isNull() ? QVariant() : QVariant(image);

@@ -21,8 +21,9 @@ public:
     // false then.
     bool showPage(const QString &path);
 
-    // The file a page of folder may pull in for name; empty when name leads
-    // anywhere outside folder (or is no local name).
+    // The file a page of folder may pull in for name, found as the bank's
+    // names are (in any letter case); empty when that file lies anywhere
+    // outside folder (or name is no local name).
     static QString resourcePath(const QString &folder, const QUrl &name);
 
     // Why bytes cannot serve as a help page, empty when they can: the view

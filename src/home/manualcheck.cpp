@@ -22,24 +22,61 @@ namespace manualcheck {
 
 QString dataFolder(const QString &dataDir)
 {
-    // Cleaning ".." off the text would step back over a link's name, not
-    // out of the folder it leads to.
     const QString absolute = QDir::isAbsolutePath(dataDir)
                                  ? QDir::fromNativeSeparators(dataDir)
                                  : QDir::currentPath() + u'/' + QDir::fromNativeSeparators(dataDir);
-    if (absolute.split(u'/').contains(QStringLiteral(".."))) {
+    // Cleaning ".." off the text would step back over a link's name, not
+    // out of the folder it leads to: the way to the folder is read as the
+    // system reads it. The folder's own name is kept, a link as a link.
+    QString named = absolute;
+    while (named.size() > 1 && named.endsWith(u'/'))
+        named.chop(1);
+    const qsizetype cut = named.lastIndexOf(u'/');
+    const QString way = cut <= 0 ? QStringLiteral("/") : named.left(cut);
+    const QString name = named.mid(cut + 1);
+    if (name == u"." || name == u"..") {
         const QString real = safefile::realFolder(absolute);
         if (!real.isEmpty())
             return real;
+    } else if (way.split(u'/').contains(QStringLiteral(".."))) {
+        const QString real = safefile::realFolder(way);
+        if (!real.isEmpty())
+            return QDir(real).filePath(name);
     }
     return QDir(absolute).absolutePath();
 }
 
-QString defaultProgramDir(const QString &dataDir)
+namespace {
+
+// An installation holds its program information file.
+bool isInstallation(const QString &folder)
+{
+    return QFileInfo(installcheck::programInfoPath(folder)).isFile();
+}
+
+} // namespace
+
+QString defaultProgramDir(const QString &dataDir, QString *why)
 {
     const QString data = dataFolder(dataDir);
+    // The installation whose data folder was named: a data folder that is
+    // a link to a bank kept elsewhere, shared by several installations,
+    // belongs to the one that holds the link.
+    const QString holder = QFileInfo(data).absolutePath();
+    if (isInstallation(holder))
+        return holder;
+    // A link to an installation's data folder, kept anywhere, names that
+    // installation's folder.
     const QString real = safefile::realFolder(data);
-    return QFileInfo(real.isEmpty() ? data : real).absolutePath();
+    const QString realHolder = real.isEmpty() ? QString() : QFileInfo(real).absolutePath();
+    if (!realHolder.isEmpty() && isInstallation(realHolder))
+        return realHolder;
+    if (why)
+        *why = QStringLiteral("题库文件夹“%1”不在软件的安装文件夹中：“%2”中没有程序信息文件“%3”。"
+                              "请用环境变量EXAMSIM_PROGRAM指明软件文件夹。")
+                   .arg(QDir::toNativeSeparators(data), QDir::toNativeSeparators(holder),
+                        QFileInfo(installcheck::programInfoPath(holder)).fileName());
+    return QString();
 }
 
 bool start(const QString &dataDir, const Options &options)

@@ -17,14 +17,17 @@ struct Options
     int step = 1;
 };
 
-// The data folder dataDir names, as an absolute path: kept as named (a
-// link stays a link), but ".." resolved as the system resolves it, after
-// the link before it ("link/.." is the folder above the link's target).
+// The data folder dataDir names, as an absolute path: its own name kept (a
+// link stays a link), but the way to it read as the system reads it: ".."
+// after a link steps out of the folder the link leads to ("link/../data" is
+// "data" in the folder above the link's target).
 QString dataFolder(const QString &dataDir);
 
-// The program folder by default: the folder that holds the data folder
-// itself, whatever name reaches it.
-QString defaultProgramDir(const QString &dataDir);
+// The program folder by default: the installation that holds the data folder
+// as named, else the one that holds the folder it leads to. Empty when
+// neither folder is an installation; *why then says so and names
+// EXAMSIM_PROGRAM.
+QString defaultProgramDir(const QString &dataDir, QString *why = nullptr);
 
 // The road's start: the installation's folders taken from dataDir and
 // options, its lock claimed (platform::services().instance), and what a

@@ -485,10 +485,10 @@ safefile::IntentRule installRule(const QString &dataFolderName)
     };
     // An install given up, or carried out without proof of every file,
     // leaves files that are not new. The next update must be offered and
-    // must replace them: the installed version goes when it is already the
-    // new one (the bank would be taken as current), and every file not
-    // known to be new is dated before any update, since the pass fetches
-    // only listed files newer than the local ones.
+    // must replace them: the installed version goes unless it is known to
+    // be the old one (else the bank may be taken as current), and every
+    // file not known to be new is dated before any update, since the pass
+    // fetches only listed files newer than the local ones.
     const auto mend = [dataFolderName](const safefile::Left &left) -> QString {
         const QStringList notNew = left.oldFiles + left.notKnown;
         if (notNew.isEmpty())
@@ -505,17 +505,22 @@ safefile::IntentRule installRule(const QString &dataFolderName)
             ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
         }
         const QString version = dataFolderName + QStringLiteral("/288895.mxy");
-        for (const QString &file : left.newFiles) {
-            if (dataFolderName.isEmpty() || file.compare(version, Qt::CaseInsensitive) != 0)
-                continue;
-            QString why;
-            if (!safefile::write(QDir(left.folder).filePath(file), QByteArray(), &why))
-                return QStringLiteral("题库的版本号是这次升级的，但无法清除（%1），"
-                                      "题库可能被当作已是最新而不再升级")
-                    .arg(why);
-            return QStringLiteral("题库的版本号已清除，以便再次升级");
-        }
-        return QString();
+        const auto named = [&version](const QStringList &files) {
+            for (const QString &file : files)
+                if (file.compare(version, Qt::CaseInsensitive) == 0)
+                    return file;
+            return QString();
+        };
+        const QString isNew = named(left.newFiles);
+        const QString file = isNew.isEmpty() ? named(left.notKnown) : isNew;
+        if (dataFolderName.isEmpty() || file.isEmpty())
+            return QString();
+        QString why;
+        if (!safefile::write(QDir(left.folder).filePath(file), QByteArray(), &why))
+            return QStringLiteral("题库的版本号%1是这次升级的，但无法清除（%2），"
+                                  "题库可能被当作已是最新而不再升级")
+                .arg(isNew.isEmpty() ? QStringLiteral("可能") : QString(), why);
+        return QStringLiteral("题库的版本号已清除，以便再次升级");
     };
     // The files it replaces are the bank's, the largest of them pictures;
     // a damaged one is replaced too: an update is how a bank is mended.
