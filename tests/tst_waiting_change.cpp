@@ -636,7 +636,8 @@ private slots:
     void savedPaperRecordsGoWhereThePaperStandsNow();
     void earlierIntentSaysWhatItCannotProve_data();
     void earlierIntentSaysWhatItCannotProve();
-    void recordsIntentItsRuleRefusesIsGivenUp();
+    void intentItsRuleRefusesIsGivenUp_data();
+    void intentItsRuleRefusesIsGivenUp();
     void waitingUpdateKeptUnderEveryNameOfItsFolder_data();
     void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
@@ -1390,22 +1391,30 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
         QVERIFY(home::versionLine(inst->path(version)) < NewVersion);
 }
 
-// A whole intent of records that names a file the records' rule refuses:
-// no start will ever accept it, so the first start gives it up, at every
-// step a kill may have left it, and tells what stands of the files, the
-// list's flags put right where they may not be the list's. Records are
-// saved again at once, and the next start has nothing to tell.
-void TstWaitingChange::recordsIntentItsRuleRefusesIsGivenUp()
+void TstWaitingChange::intentItsRuleRefusesIsGivenUp_data()
 {
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("records") << Kind::Records;
+    QTest::newRow("set composition") << Kind::Composition;
+}
+
+// A whole intent of records, or of a set's composition, that names a file
+// its kind's rule refuses: no start will ever accept it, so the first start
+// gives it up, at every step a kill may have left it, and tells what stands
+// of the files, a list's flags put right where they may not be the list's.
+// Records are saved again at once, a set is composed again at once, and the
+// next start has nothing to tell.
+void TstWaitingChange::intentItsRuleRefusesIsGivenUp()
+{
+    QFETCH(Kind, kind);
     const Staging staging = staged();
-    const int steps = measure(Kind::Records, staging).steps;
-    const QString intent = QStringLiteral("ksdata/") + safefile::intentName();
+    const int steps = measure(kind, staging).steps;
+    const QString intent = intentFolder(kind) + safefile::intentName();
     int givenUp = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
-        QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Records, *inst, staging); }),
-                 qPrintable(at));
+        std::unique_ptr<Install> inst = freshInstall(kind, staging);
+        QVERIFY2(killsteps::killedAt(k, [&] { change(kind, *inst, staging); }), qPrintable(at));
         QByteArray text = inst->read(intent);
         if (!text.endsWith("end\n"))
             continue;
@@ -1413,6 +1422,17 @@ void TstWaitingChange::recordsIntentItsRuleRefusesIsGivenUp()
         text.insert(text.size() - 4, "D\t288899.mxy\n");
         QVERIFY(inst->write(intent, text));
 
+        if (kind == Kind::Composition) {
+            // A data folder that is the program folder holds an update's
+            // intent too: one the composition's rule refuses waits there.
+            m_prompt.questions.clear();
+            const QString data = inst->path(QStringLiteral("tkdata"));
+            questionset::finishCompositionAtStart(data, data);
+            QVERIFY(QFile::exists(inst->path(intent)));
+            QVERIFY2(m_prompt.questions.size() == 1 &&
+                         m_prompt.questions.first().contains(QStringLiteral("下次启动")),
+                     qPrintable(at + m_prompt.questions.join(u'\n')));
+        }
         m_prompt.questions.clear();
         start(*inst);
         QCOMPARE(m_prompt.questions.size(), 1);
@@ -1425,18 +1445,25 @@ void TstWaitingChange::recordsIntentItsRuleRefusesIsGivenUp()
         QVERIFY(!QFile::exists(inst->path(intent)));
         QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
                  qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
-        // One flag for each code of the list, whichever stands.
-        const QByteArray list = inst->read(QStringLiteral("ksdata/288862.mxy")).trimmed();
-        const QByteArray flags = inst->read(QStringLiteral("ksdata/288872.mxy")).trimmed();
-        QVERIFY2(flags.size() * 4 == list.size(), qPrintable(at + list + ' ' + flags));
 
-        // The next exercise's bookmark is saved.
         m_prompt.questions.clear();
-        records::addBookmarks(inst->path(QStringLiteral("ksdata")), *marked(202));
+        if (kind == Kind::Records) {
+            // One flag for each code of the list, whichever stands.
+            const QByteArray list = inst->read(QStringLiteral("ksdata/288862.mxy")).trimmed();
+            const QByteArray flags = inst->read(QStringLiteral("ksdata/288872.mxy")).trimmed();
+            QVERIFY2(flags.size() * 4 == list.size(), qPrintable(at + list + ' ' + flags));
+            // The next exercise's bookmark is saved.
+            records::addBookmarks(inst->path(QStringLiteral("ksdata")), *marked(202));
+            QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), list + "0202\r\n");
+            QCOMPARE(inst->read(QStringLiteral("ksdata/288872.mxy")), flags + "F\r\n");
+        } else {
+            // The next practice's set is composed.
+            QVERIFY2(questionset::composeSet(inst->path(QStringLiteral("tkdata")),
+                                             QStringLiteral("0003"), 19) == 1,
+                     qPrintable(at));
+            QVERIFY(inst->read(QStringLiteral("tkdata/288869.mxy")).startsWith("0003"));
+        }
         QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
-        QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), list + "0202\r\n");
-        QCOMPARE(inst->read(QStringLiteral("ksdata/288872.mxy")), flags + "F\r\n");
-        m_prompt.questions.clear();
         start(*inst);
         QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
     }

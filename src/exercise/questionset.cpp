@@ -246,15 +246,31 @@ safefile::IntentRule intentRule()
             /*replacesUnreadable=*/true};
 }
 
-bool finishComposition(const QString &dataDir, QString *problem)
+namespace {
+
+// The rule as a start finishes by it. It reads nothing, and only a
+// composition keeps its intent in the data folder, unless that folder is
+// the program folder itself, where an update keeps its own: elsewhere what
+// the rule refuses no later start accepts, and such an intent is given up.
+safefile::IntentRule finishRule(const QString &dataDir, const QString &programDir)
 {
-    return safefile::finishChanges(datapath::resolve(dataDir), intentRule(), problem);
+    safefile::IntentRule rule = intentRule();
+    rule.refusesForGood = !programDir.isEmpty() && !safefile::sameFolder(dataDir, programDir);
+    return rule;
 }
 
-void finishCompositionAtStart(const QString &dataDir)
+} // namespace
+
+bool finishComposition(const QString &dataDir, QString *problem)
+{
+    return safefile::finishChanges(datapath::resolve(dataDir),
+                                   finishRule(dataDir, app().cfg.ProgramDir), problem);
+}
+
+void finishCompositionAtStart(const QString &dataDir, const QString &programDir)
 {
     const safefile::Left left =
-        safefile::finishLeftChange(datapath::resolve(dataDir), intentRule());
+        safefile::finishLeftChange(datapath::resolve(dataDir), finishRule(dataDir, programDir));
     // A composed set is written whole each time it is composed, before it
     // is opened: whatever a change given up left of one is not read again.
     const QString text = safefile::noticeOf(

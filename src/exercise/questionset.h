@@ -85,9 +85,9 @@ safefile::IntentRule intentRule();
 // it was given up (see safefile::finishLeftChange).
 bool finishComposition(const QString &dataDir, QString *problem = nullptr);
 
-// The same at a start: a composition that waits, was given up or was
-// carried out without proof of every file is told to the candidate in the
-// system's notice.
-void finishCompositionAtStart(const QString &dataDir);
+// The same at a start, for the installation in programDir: a composition
+// that waits, was given up or was carried out without proof of every file
+// is told to the candidate in the system's notice.
+void finishCompositionAtStart(const QString &dataDir, const QString &programDir);
 
 } // namespace questionset

@@ -195,7 +195,7 @@ void FrmStart::finishLeftChanges(const QString &programDir, const QString &dataD
     const QString data =
         dataDir.isEmpty() ? installcheck::dataFolderOf(programDir, &noData) : dataDir;
     if (!data.isEmpty())
-        questionset::finishCompositionAtStart(data);
+        questionset::finishCompositionAtStart(data, programDir);
     // A change of records the home page finishes before it reads them, each
     // time it is built.
 }
