@@ -377,14 +377,15 @@ void TstManualCheck::foldersAreTheOnesTheSystemReaches_data()
     QTest::addColumn<QString>("named");    // below the links' folder
     QTest::addColumn<QString>("data");     // the data folder, below the installation
     QTest::addColumn<bool>("keptAsNamed"); // the data folder keeps the name given
+    QTest::addColumn<bool>("installed");   // the name given lies in the installation
     QTest::newRow("link to the data folder") << "tk"
-                                             << "tkdata" << true;
+                                             << "tkdata" << true << false;
     QTest::newRow("link, trailing separator") << "tk/"
-                                              << "tkdata" << true;
+                                              << "tkdata" << true << false;
     QTest::newRow("dots after the link") << "tk/../tkdata"
-                                         << "tkdata" << false;
+                                         << "tkdata" << false << true;
     QTest::newRow("link to the installation") << "inst/tkdata"
-                                              << "tkdata" << true;
+                                              << "tkdata" << true << true;
 }
 
 void TstManualCheck::foldersAreTheOnesTheSystemReaches()
@@ -392,6 +393,7 @@ void TstManualCheck::foldersAreTheOnesTheSystemReaches()
     QFETCH(QString, named);
     QFETCH(QString, data);
     QFETCH(bool, keptAsNamed);
+    QFETCH(bool, installed);
     QTemporaryDir links;
     QVERIFY(links.isValid());
     QVERIFY(QFile::link(m_dir.path() + QStringLiteral("/tkdata"), links.filePath("tk")));
@@ -403,7 +405,17 @@ void TstManualCheck::foldersAreTheOnesTheSystemReaches()
     QCOMPARE(QFileInfo(folder).canonicalFilePath(), real + u'/' + data);
     if (keptAsNamed)
         QVERIFY2(folder.startsWith(links.path()), qPrintable(folder));
-    QCOMPARE(QFileInfo(manualcheck::defaultProgramDir(given)).canonicalFilePath(), real);
+    // The installation is the folder that holds the name given, whatever
+    // name reaches it; a link named in a folder that is no installation
+    // names none, whichever installation it leads into.
+    QString why;
+    const QString program = manualcheck::defaultProgramDir(given, &why);
+    if (installed) {
+        QCOMPARE(QFileInfo(program).canonicalFilePath(), real);
+    } else {
+        QVERIFY2(program.isEmpty(), qPrintable(program));
+        QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+    }
 }
 
 void TstManualCheck::dataFolderLinkedToASharedBank_data()

@@ -61,16 +61,11 @@ QString defaultProgramDir(const QString &dataDir, QString *why)
     const QString data = dataFolder(dataDir);
     // The installation whose data folder was named: a data folder that is
     // a link to a bank kept elsewhere, shared by several installations,
-    // belongs to the one that holds the link.
+    // belongs to the one that holds the link, never to a folder the link
+    // leads to.
     const QString holder = QFileInfo(data).absolutePath();
     if (isInstallation(holder))
         return holder;
-    // A link to an installation's data folder, kept anywhere, names that
-    // installation's folder.
-    const QString real = safefile::realFolder(data);
-    const QString realHolder = real.isEmpty() ? QString() : QFileInfo(real).absolutePath();
-    if (!realHolder.isEmpty() && isInstallation(realHolder))
-        return realHolder;
     if (why)
         *why = QStringLiteral("题库文件夹“%1”不在软件的安装文件夹中：“%2”中没有程序信息文件“%3”。"
                               "请用环境变量EXAMSIM_PROGRAM指明软件文件夹。")

@@ -24,9 +24,8 @@ struct Options
 QString dataFolder(const QString &dataDir);
 
 // The program folder by default: the installation that holds the data folder
-// as named, else the one that holds the folder it leads to. Empty when
-// neither folder is an installation; *why then says so and names
-// EXAMSIM_PROGRAM.
+// as named (a link as a link). Empty when that folder is no installation;
+// *why then says so and names EXAMSIM_PROGRAM.
 QString defaultProgramDir(const QString &dataDir, QString *why = nullptr);
 
 // The road's start: the installation's folders taken from dataDir and
