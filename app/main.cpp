@@ -40,8 +40,8 @@ int openQuestionSet(const QString &dataDir)
         QString noInstallation;
         options.programDir = manualcheck::defaultProgramDir(dataDir, &noInstallation);
         if (options.programDir.isEmpty()) {
-            platform::services().prompt->inform(nullptr, QStringLiteral("系统提示"),
-                                                noInstallation);
+            if (platform::Prompt *prompt = platform::services().prompt)
+                prompt->inform(nullptr, QStringLiteral("系统提示"), noInstallation);
             return 1;
         }
     }

@@ -4,7 +4,6 @@
 
 #include "common/appstate.h"
 #include "common/hotspot.h"
-#include "common/picturebox.h"
 #include "common/forms.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"

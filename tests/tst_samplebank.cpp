@@ -25,7 +25,6 @@
 #include "samplebank/skins.h"
 #include "candidate.h"
 #include "exercisefixture.h"
-#include "scrollthumb.h"
 
 #include <QDir>
 #include <QFile>
