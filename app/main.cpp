@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,16 +36,17 @@ int envInt(const char *name, int fallback)
 int openQuestionSet(const QString &dataDir)
 {
     manualcheck::Options options;
-    if (qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")) {
-        options.programDir = qEnvironmentVariable("EXAMSIM_PROGRAM");
-    } else {
-        QString noInstallation;
-        options.programDir = manualcheck::defaultProgramDir(dataDir, &noInstallation);
-        if (options.programDir.isEmpty()) {
-            if (platform::Prompt *prompt = platform::services().prompt)
-                prompt->inform(nullptr, QStringLiteral("系统提示"), noInstallation);
-            return 1;
-        }
+    QString noInstallation;
+    options.programDir = manualcheck::programDir(
+        dataDir,
+        qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
+            ? std::optional<QString>(qEnvironmentVariable("EXAMSIM_PROGRAM"))
+            : std::nullopt,
+        &noInstallation);
+    if (options.programDir.isEmpty()) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"), noInstallation);
+        return 1;
     }
     options.set = envInt("EXAMSIM_SET", 20);
     options.exerciseMode = envInt("EXAMSIM_EXERCISE", 20);

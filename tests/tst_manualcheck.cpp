@@ -50,6 +50,8 @@ private slots:
     void foldersAreTheOnesTheSystemReaches();
     void dataFolderLinkedToASharedBank_data();
     void dataFolderLinkedToASharedBank();
+    void programFolderAsNamed_data();
+    void programFolderAsNamed();
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
@@ -371,40 +373,67 @@ void TstManualCheck::examIsHandedInAsAMockExam()
 // The data folder named through a link: its program folder by default is
 // the folder that holds it, not the folder that holds the link, and ".."
 // after a link steps out of the folder the link leads to, as the system
-// reads it.
+// reads it. Every spelling of one name ("." or an empty name anywhere, a
+// trailing separator) is that name: a link stays a link.
 void TstManualCheck::foldersAreTheOnesTheSystemReaches_data()
 {
-    QTest::addColumn<QString>("named");    // below the links' folder
-    QTest::addColumn<QString>("data");     // the data folder, below the installation
-    QTest::addColumn<bool>("keptAsNamed"); // the data folder keeps the name given
-    QTest::addColumn<bool>("installed");   // the name given lies in the installation
+    QTest::addColumn<QString>("named");   // below the links' folder
+    QTest::addColumn<QString>("data");    // the data folder, below the installation
+    QTest::addColumn<QString>("asNamed"); // the data folder as named, below the links' folder
+                                          // ("": the folder the system reaches)
+    QTest::addColumn<bool>("installed");  // the name given lies in the installation
     QTest::newRow("link to the data folder") << "tk"
-                                             << "tkdata" << true << false;
+                                             << "tkdata"
+                                             << "tk" << false;
     QTest::newRow("link, trailing separator") << "tk/"
-                                              << "tkdata" << true << false;
+                                              << "tkdata"
+                                              << "tk" << false;
+    QTest::newRow("link, a dot after it") << "tk/."
+                                          << "tkdata"
+                                          << "tk" << false;
+    QTest::newRow("link, a dot and a separator after it") << "tk/./"
+                                                          << "tkdata"
+                                                          << "tk" << false;
+    QTest::newRow("link, doubled separators after it") << "tk//"
+                                                       << "tkdata"
+                                                       << "tk" << false;
+    QTest::newRow("link, dots and separators after it") << "tk/.//./"
+                                                        << "tkdata"
+                                                        << "tk" << false;
     QTest::newRow("dots after the link") << "tk/../tkdata"
-                                         << "tkdata" << false << true;
+                                         << "tkdata"
+                                         << "" << true;
+    QTest::newRow("dots after the link, a dot at the end") << "tk/../tkdata/."
+                                                           << "tkdata"
+                                                           << "" << true;
     QTest::newRow("link to the installation") << "inst/tkdata"
-                                              << "tkdata" << true << true;
+                                              << "tkdata"
+                                              << "inst/tkdata" << true;
+    QTest::newRow("link to the installation, a dot after the data folder") << "inst/tkdata/."
+                                                                           << "tkdata"
+                                                                           << "inst/tkdata" << true;
+    QTest::newRow("link to the installation, dots and doubled separators") << "inst/.//tkdata/./"
+                                                                           << "tkdata"
+                                                                           << "inst/tkdata" << true;
 }
 
 void TstManualCheck::foldersAreTheOnesTheSystemReaches()
 {
     QFETCH(QString, named);
     QFETCH(QString, data);
-    QFETCH(bool, keptAsNamed);
+    QFETCH(QString, asNamed);
     QFETCH(bool, installed);
     QTemporaryDir links;
     QVERIFY(links.isValid());
     QVERIFY(QFile::link(m_dir.path() + QStringLiteral("/tkdata"), links.filePath("tk")));
     QVERIFY(QFile::link(m_dir.path(), links.filePath("inst")));
-    const QString given = links.filePath(named);
+    const QString given = links.path() + u'/' + named;
     const QString real = QFileInfo(m_dir.path()).canonicalFilePath();
     const QString folder = manualcheck::dataFolder(given);
     QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
     QCOMPARE(QFileInfo(folder).canonicalFilePath(), real + u'/' + data);
-    if (keptAsNamed)
-        QVERIFY2(folder.startsWith(links.path()), qPrintable(folder));
+    if (!asNamed.isEmpty())
+        QCOMPARE(folder, links.filePath(asNamed));
     // The installation is the folder that holds the name given, whatever
     // name reaches it; a link named in a folder that is no installation
     // names none, whichever installation it leads into.
@@ -422,9 +451,17 @@ void TstManualCheck::dataFolderLinkedToASharedBank_data()
 {
     QTest::addColumn<bool>("inInstallation"); // the link is the installation's data folder
     QTest::addColumn<bool>("running");        // the installation's program runs
-    QTest::newRow("an installation's, its program not running") << true << false;
-    QTest::newRow("an installation's, its program running") << true << true;
-    QTest::newRow("in a folder that is no installation") << false << false;
+    QTest::addColumn<QString>("spelling");    // what follows the link's name
+    QTest::newRow("an installation's, its program not running") << true << false << "";
+    QTest::newRow("an installation's, its program running") << true << true << "";
+    QTest::newRow("an installation's, named with a dot after it") << true << false << "/.";
+    QTest::newRow("an installation's, named with a dot and a separator") << true << false << "/./";
+    QTest::newRow("an installation's, named with doubled separators") << true << false << "//";
+    QTest::newRow("an installation's, its program running, named with a dot")
+        << true << true << "/.";
+    QTest::newRow("in a folder that is no installation") << false << false << "";
+    QTest::newRow("in a folder that is no installation, named with a dot")
+        << false << false << "/.";
 }
 
 // A data folder that is itself a link to a bank kept elsewhere, shared by
@@ -438,6 +475,7 @@ void TstManualCheck::dataFolderLinkedToASharedBank()
 {
     QFETCH(bool, inInstallation);
     QFETCH(bool, running);
+    QFETCH(QString, spelling);
     QTemporaryDir shared;
     QTemporaryDir elsewhere;
     QVERIFY(shared.isValid() && elsewhere.isValid());
@@ -448,8 +486,9 @@ void TstManualCheck::dataFolderLinkedToASharedBank()
         QFile::remove(own);
         QDir().rename(bank, own);
     });
-    const QString named = inInstallation ? own : elsewhere.filePath(QStringLiteral("tkdata"));
-    QVERIFY(QFile::link(bank, named));
+    const QString link = inInstallation ? own : elsewhere.filePath(QStringLiteral("tkdata"));
+    QVERIFY(QFile::link(bank, link));
+    const QString named = link + spelling;
     const auto beside = [&shared] {
         return QDir(shared.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -503,6 +542,51 @@ void TstManualCheck::dataFolderLinkedToASharedBank()
     const QStringList progress =
         gbk::readLines(records() + QStringLiteral("288893.mxy"), filelimits::Kind::Record);
     QVERIFY2(progress.value(0).startsWith(u'T'), qPrintable(progress.join(u'|')));
+}
+
+void TstManualCheck::programFolderAsNamed_data()
+{
+    QTest::addColumn<bool>("set");      // EXAMSIM_PROGRAM is set
+    QTest::addColumn<QString>("value"); // its value, "<inst>" the installation
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("not set") << false << "" << true;
+    QTest::newRow("set to the installation") << true << "<inst>" << true;
+    QTest::newRow("set but empty") << true << "" << false;
+}
+
+// The program folder is the one EXAMSIM_PROGRAM names, else the
+// installation that holds the data folder. Set but empty, it names no
+// folder: the road says so, opens nothing and writes nothing, neither in
+// the installation nor in a "ksdata" at the top of the file system.
+void TstManualCheck::programFolderAsNamed()
+{
+    QFETCH(bool, set);
+    QFETCH(QString, value);
+    QFETCH(bool, opens);
+    if (value == u"<inst>")
+        value = m_dir.path();
+    const QString data = m_dir.filePath(QStringLiteral("tkdata"));
+    const bool topRecordsBefore = QFileInfo::exists(QStringLiteral("/ksdata"));
+    const auto recordsBefore = exercisefixture::folderFiles(records());
+    QString why;
+    manualcheck::Options o = options();
+    o.programDir =
+        manualcheck::programDir(data, set ? std::optional<QString>(value) : std::nullopt, &why);
+    if (opens) {
+        QVERIFY(safefile::sameFolder(o.programDir, m_dir.path()));
+        return;
+    }
+    QVERIFY2(o.programDir.isEmpty(), qPrintable(o.programDir));
+    QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+
+    // Handed to the road all the same, it is refused there too.
+    QVERIFY(!manualcheck::openQuestionSet(data, o));
+    QCOMPARE(m_prompt.questions.size(), 1);
+    QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("EXAMSIM_PROGRAM")),
+             qPrintable(m_prompt.questions.first()));
+    QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
+    QCOMPARE(exercisefixture::folderFiles(records()), recordsBefore);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/ksdata")), topRecordsBefore);
 }
 
 QTEST_MAIN(TstManualCheck)

@@ -25,25 +25,24 @@ QString dataFolder(const QString &dataDir)
     const QString absolute = QDir::isAbsolutePath(dataDir)
                                  ? QDir::fromNativeSeparators(dataDir)
                                  : QDir::currentPath() + u'/' + QDir::fromNativeSeparators(dataDir);
+    // "." and empty names ("//", a trailing separator) name no other folder:
+    // they go from the text, and a link before them stays a link. Handed to
+    // the system, "link/." would be the folder the link leads to.
+    QStringList names = absolute.split(u'/', Qt::SkipEmptyParts);
+    names.removeAll(QStringLiteral("."));
     // Cleaning ".." off the text would step back over a link's name, not
-    // out of the folder it leads to: the way to the folder is read as the
-    // system reads it. The folder's own name is kept, a link as a link.
-    QString named = absolute;
-    while (named.size() > 1 && named.endsWith(u'/'))
-        named.chop(1);
-    const qsizetype cut = named.lastIndexOf(u'/');
-    const QString way = cut <= 0 ? QStringLiteral("/") : named.left(cut);
-    const QString name = named.mid(cut + 1);
-    if (name == u"." || name == u"..") {
-        const QString real = safefile::realFolder(absolute);
-        if (!real.isEmpty())
-            return real;
-    } else if (way.split(u'/').contains(QStringLiteral(".."))) {
-        const QString real = safefile::realFolder(way);
-        if (!real.isEmpty())
-            return QDir(real).filePath(name);
+    // out of the folder it leads to: the way up to the last ".." is read as
+    // the system reads it, and the names after it are kept as named, a
+    // link as a link.
+    const qsizetype up = names.lastIndexOf(QStringLiteral(".."));
+    if (up >= 0) {
+        const QString real = safefile::realFolder(u'/' + names.mid(0, up + 1).join(u'/'));
+        if (!real.isEmpty()) {
+            const QStringList rest = names.mid(up + 1);
+            return rest.isEmpty() ? real : QDir(real).filePath(rest.join(u'/'));
+        }
     }
-    return QDir(absolute).absolutePath();
+    return u'/' + names.join(u'/');
 }
 
 namespace {
@@ -52,6 +51,13 @@ namespace {
 bool isInstallation(const QString &folder)
 {
     return QFileInfo(installcheck::programInfoPath(folder)).isFile();
+}
+
+QString noProgramFolder()
+{
+    return QStringLiteral(
+        "环境变量EXAMSIM_PROGRAM是空的，没有指明软件文件夹。"
+        "请把它设为软件的安装文件夹，或者去掉它，让程序从题库文件夹找到软件文件夹。");
 }
 
 } // namespace
@@ -72,6 +78,20 @@ QString defaultProgramDir(const QString &dataDir, QString *why)
                    .arg(QDir::toNativeSeparators(data), QDir::toNativeSeparators(holder),
                         QFileInfo(installcheck::programInfoPath(holder)).fileName());
     return QString();
+}
+
+QString programDir(const QString &dataDir, const std::optional<QString> &named, QString *why)
+{
+    if (!named)
+        return defaultProgramDir(dataDir, why);
+    // An empty value names no folder: taken as one, the records and the
+    // lock would go to "/ksdata", outside any installation.
+    if (named->isEmpty()) {
+        if (why)
+            *why = noProgramFolder();
+        return QString();
+    }
+    return *named;
 }
 
 bool start(const QString &dataDir, const Options &options)
@@ -102,6 +122,13 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
 {
     auto &cfg = app().cfg;
     auto &ex = app().ex;
+    // Without a program folder there are no records to start from or to
+    // write: nothing opens, and nothing is written anywhere.
+    if (options.programDir.isEmpty()) {
+        if (platform::Prompt *prompt = platform::services().prompt)
+            prompt->inform(nullptr, QStringLiteral("系统提示"), noProgramFolder());
+        return false;
+    }
     if (!start(dataDir, options))
         return false;
 

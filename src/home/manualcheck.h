@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 // The road for manual checks: the simulated window and the question bar opened
@@ -18,15 +20,24 @@ struct Options
 };
 
 // The data folder dataDir names, as an absolute path: its own name kept (a
-// link stays a link), but the way to it read as the system reads it: ".."
-// after a link steps out of the folder the link leads to ("link/../data" is
-// "data" in the folder above the link's target).
+// link stays a link), the same under every spelling of that name ("." and
+// empty names and trailing separators dropped, never resolving a link:
+// "link/." and "link//" are "link"), but the way to it read as the system
+// reads it: ".." after a link steps out of the folder the link leads to
+// ("link/../data" is "data" in the folder above the link's target).
 QString dataFolder(const QString &dataDir);
 
 // The program folder by default: the installation that holds the data folder
 // as named (a link as a link). Empty when that folder is no installation;
 // *why then says so and names EXAMSIM_PROGRAM.
 QString defaultProgramDir(const QString &dataDir, QString *why = nullptr);
+
+// The road's installation: the folder EXAMSIM_PROGRAM names when it is set
+// (named: its value), otherwise defaultProgramDir(dataDir). Empty when
+// there is none, and *why then says why: an EXAMSIM_PROGRAM set but empty
+// names no folder.
+QString programDir(const QString &dataDir, const std::optional<QString> &named,
+                   QString *why = nullptr);
 
 // The road's start: the installation's folders taken from dataDir and
 // options, its lock claimed (platform::services().instance), and what a
@@ -39,8 +50,9 @@ bool start(const QString &dataDir, const Options &options);
 // Starts the road (start()), opens the set and starts the exercise from
 // the candidate's records as the home page would: the unit's learning
 // progress and the bookmarks' marks. False, after telling the candidate
-// why, when it cannot start: another copy of the installation runs, the set
-// is no unit's own (20 + unit) or it is damaged; nothing is written then.
+// why, when it cannot start: no program folder is named (programDir empty),
+// another copy of the installation runs, the set is no unit's own (20 +
+// unit) or it is damaged; nothing is written then.
 // With exerciseMode 0 or 8 the unit's questions are a timed exam, handed in
 // as a mock exam is but recorded as no paper's.
 bool openQuestionSet(const QString &dataDir, const Options &options);
