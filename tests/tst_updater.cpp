@@ -168,6 +168,7 @@ private slots:
     void installStoppedHalfwayIsToldAsWaiting();
     void givenUpInstallIsOfferedAgain_data();
     void givenUpInstallIsOfferedAgain();
+    void givenUpInstallMendsNothingThroughALink();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1761,6 +1762,52 @@ void TstUpdater::givenUpInstallIsOfferedAgain()
     QVERIFY2(r.refused.isEmpty(), qPrintable(r.refused.join(u'|')));
     QCOMPARE(r.outcome, updater::Outcome::Updated);
     QVERIFY(holdsOffer(inst, offer));
+}
+
+// An install given up at a start whose data folder has become a link to a
+// folder elsewhere: the start neither clears a version nor dates a file
+// through the link, and its notice says the version could not be cleared.
+void TstUpdater::givenUpInstallMendsNothingThroughALink()
+{
+    Install inst;
+    LocalHttpServer server;
+    const Offer offer = offerUnit0AndPicture(server);
+    const auto entry = [](const QString &target, const QByteArray &content) {
+        return "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8() + '\t' +
+               QByteArray::number(content.size()) + '\t' +
+               QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    // The picture's new file is lost and its target is not that file: no
+    // start can finish the install. The version is the new one, renamed
+    // before the run was killed.
+    QVERIFY(inst.write("tkdata/288895.mxy", offer.list, QDateTime::currentDateTime()));
+    QVERIFY(inst.write(safefile::intentName(),
+                       "examsim change 1\n" + entry("examdata/006188.mxy", picture()) +
+                           entry("tkdata/288895.mxy", offer.list) + "end\n"));
+    const QString own = inst.path("tkdata");
+    const QString elsewhere = inst.root.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().rename(own, elsewhere));
+    QVERIFY(QFile::link(elsewhere, own));
+    const QString version = elsewhere + QStringLiteral("/288895.mxy");
+    const QDateTime dated = QFileInfo(version).lastModified();
+    const QMap<QString, QByteArray> before = inst.snapshot();
+
+    updater::finishInstallAtStart(inst.prog);
+
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains(QStringLiteral("也无法再完成")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("无法清除")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("已清除")), qPrintable(told));
+    QVERIFY(!updater::installPending(inst.prog));
+    QCOMPARE(inst.read("tkdata/288895.mxy"), offer.list);
+    QCOMPARE(QFileInfo(version).lastModified(), dated);
+    QMap<QString, QByteArray> after = inst.snapshot();
+    after.remove(safefile::intentName());
+    QMap<QString, QByteArray> expected = before;
+    expected.remove(safefile::intentName());
+    QCOMPARE(after.keys(), expected.keys());
+    QCOMPARE(after, expected);
 }
 
 void TstUpdater::advertFetched()

@@ -2,6 +2,8 @@
 
 #include "safefiledisk.h"
 
+#include "common/datapath.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -35,10 +37,11 @@ bool syncToDisk = true;
 // Whether the system keeps the file at name as it is, whoever asks: marked
 // immutable or append-only, it can be neither replaced nor removed. (The
 // access check finds an immutable file, not an append-only one.)
-bool markedKept(const QByteArray &name)
+bool markedKept(int folder, const QByteArray &name)
 {
 #if defined(FS_IOC_GETFLAGS) && defined(FS_APPEND_FL) && defined(FS_IMMUTABLE_FL)
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -47,6 +50,7 @@ bool markedKept(const QByteArray &name)
     ::close(fd);
     return marked;
 #else
+    Q_UNUSED(folder);
     Q_UNUSED(name);
     return false;
 #endif
@@ -167,8 +171,13 @@ QString shown(const QString &path)
 
 QString notAFile(const QString &path, bool *exists)
 {
+    return notAFileAt(AT_FDCWD, path, exists);
+}
+
+QString notAFileAt(int folder, const QString &path, bool *exists)
+{
     struct stat st = {};
-    const bool there = ::lstat(native(path).constData(), &st) == 0;
+    const bool there = ::fstatat(folder, native(path).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     const int e = errno;
     if (exists)
         *exists = there || (e != ENOENT && e != ENOTDIR);
@@ -189,20 +198,26 @@ QString notAFile(const QString &path, bool *exists)
 
 QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs)
 {
+    return whyNotReplacedAt(AT_FDCWD, path, readAs);
+}
+
+QString whyNotReplacedAt(int folder, const QString &path, const filelimits::Kind *readAs)
+{
     bool exists = false;
-    const QString refused = notAFile(path, &exists);
+    const QString refused = notAFileAt(folder, path, &exists);
     if (!refused.isEmpty() || !exists)
         return refused;
     const QByteArray name = native(path);
     // EPERM: the system keeps the file as it is (immutable), whoever asks.
     // Asked for the user the process acts as, who opens and renames.
-    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 &&
+    if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EROFS || errno == EPERM))
         return ReadOnly;
-    if (markedKept(name))
+    if (markedKept(folder, name))
         return ReadOnly;
     if (readAs) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        const int fd =
+            ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && (errno == EACCES || errno == EPERM))
             return NoPermission;
         struct stat st = {};
@@ -297,6 +312,12 @@ bool openChecked(QFile &file, const QString &path, filelimits::Kind kind, bool n
 bool writeTemp(const QString &path, const Content &content, QString *temp, QString *error,
                Written *what)
 {
+    return writeTempAt(AT_FDCWD, path, path, content, temp, error, what);
+}
+
+bool writeTempAt(int folder, const QString &name, const QString &path, const Content &content,
+                 QString *temp, QString *error, Written *what)
+{
     QFile in;
     qint64 total = 0;
     if (content.bytes) {
@@ -311,13 +332,13 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
         total = in.size();
     }
     struct stat old = {};
-    const bool hadOld = ::lstat(native(path).constData(), &old) == 0;
+    const bool hadOld = ::fstatat(folder, native(name).constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     int fd = -1;
     int lastErrno = 0;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        *temp = ownName(QFileInfo(path).filePath());
-        fd = ::open(native(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0666);
+        *temp = ownName(QFileInfo(name).filePath());
+        fd = ::openat(folder, native(*temp).constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         lastErrno = errno;
         if (fd < 0 && lastErrno != EEXIST)
             break;
@@ -387,7 +408,7 @@ bool writeTemp(const QString &path, const Content &content, QString *temp, QStri
                             systemReason(e));
     }
     if (!ok) {
-        ::unlink(native(*temp).constData());
+        ::unlinkat(folder, native(*temp).constData(), 0);
         return false;
     }
     if (what) {
@@ -429,30 +450,107 @@ bool sameFolder(const QString &a, const QString &b)
     return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
 }
 
-bool write(const QString &path, const QByteArray &content, QString *error)
+namespace {
+
+// write() of the file name in folder (a descriptor, or AT_FDCWD for a name
+// relative to the current folder), told by path.
+bool writeAt(int folder, const QString &name, const QString &path, const QByteArray &content,
+             QString *error)
 {
     const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    const QString refused = whyNotReplaced(path);
+    const QString refused = whyNotReplacedAt(folder, name);
     if (!refused.isEmpty())
         return fail(QStringLiteral("“%1”%2，没有写入").arg(path, refused));
     QString temp;
     QString why;
     Content c;
     c.bytes = &content;
-    if (!writeTemp(path, c, &temp, &why))
+    if (!writeTempAt(folder, name, path, c, &temp, &why))
         return fail(why);
-    if (::rename(native(temp).constData(), native(path).constData()) != 0) {
+    if (::renameat(folder, native(temp).constData(), folder, native(name).constData()) != 0) {
         why = withReason(QStringLiteral("无法把新内容存入“%1”；原文件没有改动").arg(path),
                          systemReason(errno));
-        ::unlink(native(temp).constData());
+        ::unlinkat(folder, native(temp).constData(), 0);
         return fail(why);
     }
     step();
     return true;
+}
+
+// The folder that holds root + "/" + relative, each folder on the way from
+// root opened without following a link: a descriptor the caller closes,
+// and the file's own name in *name. -1 when relative is no path of plain
+// names, or a folder on the way is missing, no folder or a link; *why then
+// says which.
+int openFolderBelow(const QString &root, const QString &relative, QString *name, QString *why)
+{
+    const QStringList parts = relative.split(u'/');
+    for (const QString &part : parts) {
+        if (!datapath::isPlainName(part)) {
+            *why = QStringLiteral("“%1”不在“%2”中").arg(relative, shown(root));
+            return -1;
+        }
+    }
+    QString path = root;
+    int folder = ::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 0; folder >= 0 && i + 1 < parts.size(); ++i) {
+        path += u'/' + parts[i];
+        const int next = ::openat(folder, native(parts[i]).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+    }
+    if (folder < 0) {
+        *why = QStringLiteral("“%1”不是文件夹").arg(shown(path));
+        return -1;
+    }
+    *name = parts.last();
+    return folder;
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &content, QString *error)
+{
+    return writeAt(AT_FDCWD, path, path, content, error);
+}
+
+bool writeBelow(const QString &root, const QString &relative, const QByteArray &content,
+                QString *error)
+{
+    const QString path = QDir(root).filePath(relative);
+    QString name;
+    QString why;
+    const int folder = openFolderBelow(root, relative, &name, &why);
+    if (folder < 0) {
+        if (error)
+            *error = QStringLiteral("%1，“%2”没有写入").arg(why, path);
+        return false;
+    }
+    const bool written = writeAt(folder, name, path, content, error);
+    ::close(folder);
+    return written;
+}
+
+bool setModifiedBelow(const QString &root, const QString &relative, qint64 seconds)
+{
+    QString name;
+    QString why;
+    const int folder = openFolderBelow(root, relative, &name, &why);
+    if (folder < 0)
+        return false;
+    const QByteArray file = native(name);
+    struct stat st = {};
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
+    const bool set = ::fstatat(folder, file.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISREG(st.st_mode) &&
+                     ::utimensat(folder, file.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    ::close(folder);
+    return set;
 }
 
 bool append(const QString &path, const QByteArray &content)

@@ -23,6 +23,21 @@ namespace safefile {
 // link.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
+// Writes the file at root + "/" + relative as write() does, where every
+// folder on the way from root is a folder of its own: each is opened
+// without following a link, and the new file is written and put in place in
+// the folder so opened, so that no link on the way, whenever it was put
+// there, leads the write out of root. relative is a path of plain names
+// below root. A link, or anything but a folder, on the way is refused, and
+// *error says so.
+bool writeBelow(const QString &root, const QString &relative, const QByteArray &content,
+                QString *error = nullptr);
+
+// Dates the regular file at root + "/" + relative, reached as writeBelow()
+// reaches it, as last modified at seconds since 1970 (UTC). False when it
+// cannot: a link on the way or in its place, or no such file.
+bool setModifiedBelow(const QString &root, const QString &relative, qint64 seconds);
+
 // Appends to a log-style file (never read back by the program). Creates it
 // when missing. Returns false when it cannot be opened, or when anything but a
 // regular file stands in its place (never written through a link).

@@ -45,6 +45,9 @@ QString shown(const QString &path);
 // What stands at path, the link itself when it is one. Empty when it is a
 // regular file or nothing; otherwise why it cannot be taken as a file.
 QString notAFile(const QString &path, bool *exists = nullptr);
+// The same of path in the open folder (AT_FDCWD: relative to the current
+// folder).
+QString notAFileAt(int folder, const QString &path, bool *exists = nullptr);
 
 // Why the file at path may not be replaced by a new one: something else
 // than a regular file stands there, the file is read-only (by its
@@ -52,6 +55,7 @@ QString notAFile(const QString &path, bool *exists = nullptr);
 // or (when readAs is given) it could not be read as a file of that kind.
 // Empty when it may, or when nothing is there.
 QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs = nullptr);
+QString whyNotReplacedAt(int folder, const QString &path, const filelimits::Kind *readAs = nullptr);
 
 // A folder by what it is: the device and inode of the folder a path leads
 // to, whatever name the path gives it.
@@ -103,6 +107,11 @@ struct Written
 // and *error says what failed.
 bool writeTemp(const QString &path, const Content &content, QString *temp, QString *error,
                Written *what = nullptr);
+// The same beside the file name in the open folder (AT_FDCWD: relative to
+// the current folder), told by path in *error; *temp is then relative to
+// that folder too.
+bool writeTempAt(int folder, const QString &name, const QString &path, const Content &content,
+                 QString *temp, QString *error, Written *what = nullptr);
 
 // Removes a file of this program's own by its name, when it is one: a
 // regular file (anything else put under its name is not ours).

@@ -26,9 +26,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace updater {
 
 namespace {
@@ -493,17 +490,10 @@ safefile::IntentRule installRule(const QString &dataFolderName)
         const QStringList notNew = left.oldFiles + left.notKnown;
         if (notNew.isEmpty())
             return QString();
-        const QString program = safefile::realFolder(left.folder);
-        for (const QString &file : notNew) {
-            // Only in the installation's own folders: never through a link.
-            const QString folder = file.section(u'/', 0, -2);
-            const QString path = QDir(left.folder).filePath(file);
-            if (program.isEmpty() || safefile::realFolder(QFileInfo(path).path()) !=
-                                         (folder.isEmpty() ? program : program + u'/' + folder))
-                continue;
-            const struct timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
-            ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
-        }
+        // Only in the installation's own folders: never through a link, one
+        // on the way or one put there while the files are dated or written.
+        for (const QString &file : notNew)
+            safefile::setModifiedBelow(left.folder, file, 0);
         const QString version = dataFolderName + QStringLiteral("/288895.mxy");
         const auto named = [&version](const QStringList &files) {
             for (const QString &file : files)
@@ -516,7 +506,7 @@ safefile::IntentRule installRule(const QString &dataFolderName)
         if (dataFolderName.isEmpty() || file.isEmpty())
             return QString();
         QString why;
-        if (!safefile::write(QDir(left.folder).filePath(file), QByteArray(), &why))
+        if (!safefile::writeBelow(left.folder, file, QByteArray(), &why))
             return QStringLiteral("题库的版本号%1是这次升级的，但无法清除（%2），"
                                   "题库可能被当作已是最新而不再升级")
                 .arg(isNew.isEmpty() ? QStringLiteral("可能") : QString(), why);
