@@ -7,6 +7,7 @@
 #include "common/forms.h"
 #include "common/frmyqmsgbox.h"
 #include "common/gbk.h"
+#include "common/picturefile.h"
 #include "common/reportsender.h"
 #include "common/safefile.h"
 #include "common/vemobutton.h"
@@ -183,6 +184,10 @@ private slots:
     void helpPageReadsNoLinkOutInOtherLetters_data();
     void helpPageReadsNoLinkOutInOtherLetters();
     void helpPagePicturesNeverWait();
+    void helpResourceSwappedBeforeItsOpen_data();
+    void helpResourceSwappedBeforeItsOpen();
+    void helpPictureTakesOnlyACopyBesideIt_data();
+    void helpPictureTakesOnlyACopyBesideIt();
 
     void moduleFileFaultsNameTheFile_data();
     void moduleFileFaultsNameTheFile();
@@ -1012,6 +1017,183 @@ void TstStartup::helpPagePicturesNeverWait()
     QVERIFY(view.loadResource(QTextDocument::ImageResource, QUrl("../outside.png")).isNull());
     QVERIFY(view.loadResource(QTextDocument::ImageResource, QUrl("pipe.png")).isNull());
     QVERIFY(view.toPlainText().contains(QStringLiteral("help")));
+}
+
+namespace {
+
+// Puts a link made beforehand in the place of a help page's file or folder
+// at the moment the view is about to open a resource: what it checked by
+// name is then no longer what the name leads to.
+struct SwapBeforeOpen
+{
+    static inline QString link;   // the link, renamed into place
+    static inline QString target; // the file or folder it replaces
+    static inline int swaps = 0;
+    static void swap(const QString &)
+    {
+        if (swaps++ > 0)
+            return;
+        // A folder is moved aside first: a link cannot be renamed over it.
+        if (QFileInfo(target).isDir() && !QFileInfo(target).isSymLink())
+            QDir().rename(target, target + QStringLiteral(".aside"));
+        ::rename(QFile::encodeName(link).constData(), QFile::encodeName(target).constData());
+    }
+};
+
+// A picture of two pixels per point filled with colour, as PNG bytes.
+QByteArray densePng(const QColor &colour)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The copy of one pixel per point that the bank writes beside the picture
+// whose file holds dense, filled with colour: read in its place, it shows.
+QByteArray onePixelPng(const QByteArray &dense, const QColor &colour)
+{
+    QImage image = QImage::fromData(dense);
+    image.setDevicePixelRatio(2);
+    QImage flat = picturefile::onePixelPicture(image, dense);
+    flat.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    flat.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+void TstStartup::helpResourceSwappedBeforeItsOpen_data()
+{
+    QTest::addColumn<QString>("name");    // as the page names it
+    QTest::addColumn<bool>("picture");    // else a style sheet
+    QTest::addColumn<QString>("swapped"); // below the page's folder
+    QTest::addColumn<QString>("leadsTo"); // the link's target, "<out>/" outside the folder
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a picture, a link out put in its place") << "pic.png" << true << "pic.png"
+                                                            << "<out>/pic.png" << false;
+    QTest::newRow("a style sheet, a link out put in its place")
+        << "style.css" << false << "style.css"
+        << "<out>/secret.css" << false;
+    QTest::newRow("its folder, a link out put in its place") << "img/pic.png" << true << "img"
+                                                             << "<out>" << false;
+    QTest::newRow("its folder in other letters, a link out put in its place")
+        << "IMG/PIC.PNG" << true << "img"
+        << "<out>" << false;
+    QTest::newRow("a picture, a link put in its place that stays inside")
+        << "pic.png" << true << "pic.png"
+        << "img/pic.png" << true;
+}
+
+// The file a page pulls in is checked as it is opened, not only by its
+// name before: a link put on the way between the look at the name and the
+// open leads to nothing outside the page's folder.
+void TstStartup::helpResourceSwappedBeforeItsOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, picture);
+    QFETCH(QString, swapped);
+    QFETCH(QString, leadsTo);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    QVERIFY(dir.isValid() && outside.isValid());
+    const QString folder = dir.filePath(QStringLiteral("help"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/img")));
+    for (const QString &file : {QStringLiteral("/pic.png"), QStringLiteral("/img/pic.png")})
+        QVERIFY(writeBytes(folder + file, png(30, 20)));
+    QVERIFY(writeBytes(folder + QStringLiteral("/style.css"), "p { color: blue; }"));
+    QVERIFY(writeBytes(outside.filePath(QStringLiteral("pic.png")), png(30, 20)));
+    QVERIFY(writeBytes(outside.filePath(QStringLiteral("secret.css")), "p { color: red; }"));
+    QVERIFY(
+        writeBytes(folder + QStringLiteral("/page.mxy"), "<html><body><p>help</p></body></html>"));
+    QString target = leadsTo;
+    target.replace(QStringLiteral("<out>"), outside.path());
+    if (!target.startsWith(u'/'))
+        target = folder + u'/' + target;
+    SwapBeforeOpen::link = dir.filePath(QStringLiteral("link"));
+    SwapBeforeOpen::target = folder + u'/' + swapped;
+    SwapBeforeOpen::swaps = 0;
+    QVERIFY(QFile::link(target, SwapBeforeOpen::link));
+    home::HelpView view;
+    QVERIFY(view.showPage(folder + QStringLiteral("/page.mxy")));
+
+    home::HelpView::setOpeningHook(&SwapBeforeOpen::swap);
+    const QVariant loaded = view.loadResource(
+        picture ? QTextDocument::ImageResource : QTextDocument::StyleSheetResource, QUrl(name));
+    home::HelpView::setOpeningHook(nullptr);
+
+    QCOMPARE(SwapBeforeOpen::swaps, 1);
+    QVERIFY(QFileInfo(SwapBeforeOpen::target).isSymLink());
+    QCOMPARE(!loaded.isNull(), read);
+}
+
+void TstStartup::helpPictureTakesOnlyACopyBesideIt_data()
+{
+    QTest::addColumn<QString>("copy");    // the one-pixel copy's name beside the picture
+    QTest::addColumn<QString>("leadsTo"); // "" a file; else a link to this file of the
+                                          // page's folder, "<out>/" outside it
+    QTest::addColumn<bool>("copyRead");
+    QTest::newRow("a copy beside it") << "dense_1x.png"
+                                      << "" << true;
+    QTest::newRow("a copy in other letters beside it") << "DENSE_1X.PNG"
+                                                       << "" << true;
+    QTest::newRow("a link to a copy beside it") << "dense_1x.png"
+                                                << "flat.png" << true;
+    QTest::newRow("a link out of the page's folder") << "dense_1x.png"
+                                                     << "<out>/flat.png" << false;
+    QTest::newRow("a link out, in other letters") << "Dense_1X.png"
+                                                  << "<out>/flat.png" << false;
+    QTest::newRow("a link into a folder below") << "dense_1x.png"
+                                                << "img/flat.png" << false;
+}
+
+// On a screen of one pixel per point a help picture's copy of one pixel per
+// point is read in its place: only a copy that lies beside the picture, in
+// the page's folder, in whatever letters and through whatever link.
+// Otherwise the picture itself is read.
+void TstStartup::helpPictureTakesOnlyACopyBesideIt()
+{
+    QFETCH(QString, copy);
+    QFETCH(QString, leadsTo);
+    QFETCH(bool, copyRead);
+    if (picturefile::screenDensity() != 1.0)
+        QSKIP("the screen has more than one pixel per point");
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    QVERIFY(dir.isValid() && outside.isValid());
+    const QString folder = dir.filePath(QStringLiteral("help"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/img")));
+    const QByteArray dense = densePng(Qt::blue);
+    const QByteArray flat = onePixelPng(dense, Qt::red);
+    QVERIFY(writeBytes(folder + QStringLiteral("/dense.png"), dense));
+    if (leadsTo.isEmpty()) {
+        QVERIFY(writeBytes(folder + u'/' + copy, flat));
+    } else {
+        QString target = leadsTo;
+        target.replace(QStringLiteral("<out>"), outside.path());
+        if (!target.startsWith(u'/'))
+            target = folder + u'/' + target;
+        QVERIFY(writeBytes(target, flat));
+        QVERIFY(QFile::link(target, folder + u'/' + copy));
+    }
+    QVERIFY(
+        writeBytes(folder + QStringLiteral("/page.mxy"), "<html><body><p>help</p></body></html>"));
+    home::HelpView view;
+    QVERIFY(view.showPage(folder + QStringLiteral("/page.mxy")));
+
+    const QImage shown =
+        view.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dense.png")))
+            .value<QImage>();
+    QCOMPARE(shown.size(), QSize(20, 10));
+    QCOMPARE(QColor(shown.pixel(5, 5)), copyRead ? QColor(Qt::red) : QColor(Qt::blue));
 }
 
 // ------------------------------------------------------ messages that name

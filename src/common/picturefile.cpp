@@ -329,6 +329,21 @@ MadeMemo &madeMemo()
     return memo;
 }
 
+// Opens the one-pixel picture at flatPath for the picture whose file,
+// opened, lies at denseReal: only a file that lies beside it, in the same
+// folder, whatever name or link led to it.
+bool openBeside(QFile &flatFile, const QString &flatPath, const QString &denseReal)
+{
+    if (denseReal.isEmpty() ||
+        !safefile::openForReading(flatFile, flatPath, filelimits::Kind::Picture, nullptr))
+        return false;
+    const QString flatReal = safefile::openedPath(flatFile, flatPath);
+    if (!flatReal.isEmpty() && QFileInfo(flatReal).path() == QFileInfo(denseReal).path())
+        return true;
+    flatFile.close();
+    return false;
+}
+
 // The one-pixel picture beside the picture open in file (read from path),
 // when there is one made from this very file; a null image otherwise.
 QImage onePixelBeside(QFile &file, const QString &path, bool autoTransform)
@@ -342,8 +357,7 @@ QImage onePixelBeside(QFile &file, const QString &path, bool autoTransform)
     }
     if (denseStamp.regular() && known.dense == denseStamp) {
         QFile flatFile;
-        if (safefile::openForReading(flatFile, known.flatPath, filelimits::Kind::Picture,
-                                     nullptr) &&
+        if (openBeside(flatFile, known.flatPath, safefile::openedPath(file, path)) &&
             safefile::stampOf(flatFile) == known.flat) {
             const QImage flat = decodeAt(&flatFile, 1.0, nullptr, autoTransform);
             if (!flat.isNull() && flat.size() == pointsOf(known.head) &&
@@ -356,8 +370,7 @@ QImage onePixelBeside(QFile &file, const QString &path, bool autoTransform)
         return QImage();
     const QString flatPath = existingIgnoringCase(onePixelPath(path));
     QFile flatFile;
-    if (flatPath.isEmpty() ||
-        !safefile::openForReading(flatFile, flatPath, filelimits::Kind::Picture, nullptr))
+    if (flatPath.isEmpty() || !openBeside(flatFile, flatPath, safefile::openedPath(file, path)))
         return QImage();
     QCryptographicHash digest(QCryptographicHash::Md5);
     if (!file.seek(0) || !digest.addData(&file))
@@ -483,11 +496,11 @@ QImage read(const QString &path, QString *error, bool autoTransform)
     return readFor(screenDensity(), path, error, autoTransform);
 }
 
-QImage readFor(qreal screen, const QString &path, QString *error, bool autoTransform)
+namespace {
+
+QImage readOpenedFor(qreal screen, QFile &file, const QString &path, QString *error,
+                     bool autoTransform)
 {
-    QFile file;
-    if (!safefile::openForReading(file, path, filelimits::Kind::Picture, error))
-        return QImage();
     // As Qt takes a "@2x" file above a ratio of 1: the one-pixel picture
     // only where a point is one pixel, the larger one fitted anywhere else.
     if (screen <= 1.0) {
@@ -501,6 +514,21 @@ QImage readFor(qreal screen, const QString &path, QString *error, bool autoTrans
         }
     }
     return decodeAt(&file, screen, error, autoTransform);
+}
+
+} // namespace
+
+QImage readFor(qreal screen, const QString &path, QString *error, bool autoTransform)
+{
+    QFile file;
+    if (!safefile::openForReading(file, path, filelimits::Kind::Picture, error))
+        return QImage();
+    return readOpenedFor(screen, file, path, error, autoTransform);
+}
+
+QImage readOpened(QFile &file, const QString &path, QString *error, bool autoTransform)
+{
+    return readOpenedFor(screenDensity(), file, path, error, autoTransform);
 }
 
 } // namespace picturefile

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+class QFile;
 class QIODevice;
 
 // Picture files of the question bank: whatever their name says, the format is
@@ -27,8 +28,9 @@ inline constexpr char DensityKey[] = "DevicePixelRatio";
 // "l20059_1x.mxy"). On a screen of one pixel per point that file is read
 // instead of the larger picture, which would be decoded whole only to be
 // brought down; on any other screen the larger picture is read. A picture
-// without such a file, or with one that is missing, damaged or not made from
-// it, is read itself.
+// without such a file, or with one that is missing, damaged, not made from
+// it or not beside it (a link that leads out of the folder the picture
+// opened lies in), is read itself.
 inline constexpr char OnePixelSuffix[] = "_1x";
 // The one-pixel picture names the file it was made from in this text entry:
 // the MD5 digest of that file's bytes (hex). A larger picture replaced since
@@ -68,6 +70,11 @@ QImage read(const QString &path, QString *error = nullptr, bool autoTransform = 
 // The same for a screen of screen pixels per point.
 QImage readFor(qreal screen, const QString &path, QString *error = nullptr,
                bool autoTransform = true);
+// The same from a file opened from path (by safefile::openForReading): the
+// picture read is the file open, and a one-pixel picture is read beside it
+// only when the file opened for it lies in the folder of the file open.
+QImage readOpened(QFile &file, const QString &path, QString *error = nullptr,
+                  bool autoTransform = true);
 
 // Decodes a picture from an open device under the same rules.
 QImage decode(QIODevice *device, QString *error = nullptr, bool autoTransform = true);

@@ -602,6 +602,40 @@ bool read(const QString &path, filelimits::Kind kind, QByteArray *content, QStri
     return readAllWithin(file, kind, content, error);
 }
 
+bool readOpened(QFile &file, filelimits::Kind kind, QByteArray *content, QString *error)
+{
+    return readAllWithin(file, kind, content, error);
+}
+
+QString openedPath(const QFile &file, const QString &path)
+{
+    struct stat opened = {};
+    if (file.handle() < 0 || ::fstat(file.handle(), &opened) != 0)
+        return QString();
+    // The path leads to the file open only while it is the same file: the
+    // path the system keeps of an open file removed since is no path of it.
+    const auto leadsToOpened = [&opened](const QString &real) {
+        struct stat st = {};
+        return !real.isEmpty() && ::stat(native(real).constData(), &st) == 0 &&
+               st.st_dev == opened.st_dev && st.st_ino == opened.st_ino;
+    };
+#ifdef __linux__
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(file.handle());
+    char buffer[4096];
+    const ssize_t n = ::readlink(proc.constData(), buffer, sizeof buffer);
+    if (n > 0 && n < qsizetype(sizeof buffer)) {
+        const QString real = QFile::decodeName(QByteArray(buffer, n));
+        return leadsToOpened(real) ? real : QString();
+    }
+#endif
+    char *resolved = ::realpath(native(path).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    const QString real = QFile::decodeName(resolved);
+    std::free(resolved);
+    return leadsToOpened(real) ? real : QString();
+}
+
 Found readRegular(const QString &path, filelimits::Kind kind, QByteArray *content, QString *error)
 {
     content->clear();

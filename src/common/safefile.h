@@ -57,6 +57,17 @@ bool openForReading(QFile &file, const QString &path, filelimits::Kind kind,
 bool read(const QString &path, filelimits::Kind kind, QByteArray *content,
           QString *error = nullptr);
 
+// Reads the rest of a file opened by openForReading() the same way.
+bool readOpened(QFile &file, filelimits::Kind kind, QByteArray *content, QString *error = nullptr);
+
+// Where the file open in file (opened from path) lies: its real path, every
+// link on the way to it resolved, as the system holds the open file
+// whatever was put in path's place since. Where the system tells no path of
+// an open file, the real path of path when that path still leads to the
+// very file open. Empty when neither is known (a file removed since it was
+// opened has no path).
+QString openedPath(const QFile &file, const QString &path);
+
 // An open file as it stands at one moment: another file put in its place,
 // or the file rewritten, gives another stamp. (A file rewritten in place to
 // the same size within one tick of the file system's clock keeps its stamp.)

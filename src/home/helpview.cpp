@@ -6,6 +6,7 @@
 #include "common/safefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -13,6 +14,15 @@
 namespace home {
 
 namespace {
+
+void (*openingHook)(const QString &) = nullptr;
+
+// Whether real, a real path, lies in the real folder realBase.
+bool insideReal(const QString &realBase, const QString &real)
+{
+    return !realBase.isEmpty() && !real.isEmpty() &&
+           (real == realBase || real.startsWith(realBase + u'/'));
+}
 
 QString decodeHtml(const QByteArray &bytes)
 {
@@ -33,11 +43,13 @@ bool HelpView::showPage(const QString &path)
     QString why;
     if (!safefile::read(file, filelimits::Kind::HelpPage, &bytes, &why)) {
         m_folder.clear();
+        m_realFolder.clear();
         setHtml(QStringLiteral("<p>无法显示帮助页面：文件“%1”%2。</p>")
                     .arg(QDir::toNativeSeparators(file).toHtmlEscaped(), why.toHtmlEscaped()));
         return false;
     }
     m_folder = QFileInfo(file).absolutePath();
+    m_realFolder = safefile::realFolder(m_folder);
     // Pictures the document has kept from the page before are not this
     // page's.
     document()->clear();
@@ -83,9 +95,7 @@ QString HelpView::resourcePath(const QString &folder, const QUrl &name)
     // file's folder, and the file a link in its place names, must lie in
     // the page's folder as the system resolves them.
     const QString realBase = safefile::realFolder(base);
-    const auto inside = [&realBase](const QString &real) {
-        return !realBase.isEmpty() && (real == realBase || real.startsWith(realBase + u'/'));
-    };
+    const auto inside = [&realBase](const QString &real) { return insideReal(realBase, real); };
     const QFileInfo info(full);
     const QString realParent = safefile::realFolder(info.path());
     if (!realParent.isEmpty() && !inside(realParent))
@@ -97,23 +107,37 @@ QString HelpView::resourcePath(const QString &folder, const QUrl &name)
 
 QVariant HelpView::loadResource(int type, const QUrl &name)
 {
-    // The file checked is the file read.
+    // Nothing but pictures and style sheets is loaded: links never
+    // navigate the view.
+    const bool picture = type == QTextDocument::ImageResource;
+    if (!picture && type != QTextDocument::StyleSheetResource)
+        return QVariant();
+    // What the name leads to is only a first look: a link may be put on the
+    // way before the file is opened. The file opened is the one checked,
+    // and it is the one read.
     const QString file = resourcePath(m_folder, name);
     if (file.isEmpty())
         return QVariant();
-    if (type == QTextDocument::ImageResource) {
-        const QImage image = picturefile::read(file);
+    if (openingHook)
+        openingHook(file);
+    QFile opened;
+    if (!safefile::openForReading(
+            opened, file, picture ? filelimits::Kind::Picture : filelimits::Kind::HelpPage) ||
+        !insideReal(m_realFolder, safefile::openedPath(opened, file)))
+        return QVariant();
+    if (picture) {
+        const QImage image = picturefile::readOpened(opened, file);
         return image.isNull() ? QVariant() : QVariant(image);
     }
-    if (type == QTextDocument::StyleSheetResource) {
-        QByteArray bytes;
-        QString why;
-        if (!safefile::read(file, filelimits::Kind::HelpPage, &bytes, &why))
-            return QVariant();
-        return decodeHtml(bytes);
-    }
-    // Nothing else is loaded: links never navigate the view.
-    return QVariant();
+    QByteArray bytes;
+    if (!safefile::readOpened(opened, filelimits::Kind::HelpPage, &bytes))
+        return QVariant();
+    return decodeHtml(bytes);
+}
+
+void HelpView::setOpeningHook(void (*hook)(const QString &))
+{
+    openingHook = hook;
 }
 
 } // namespace home

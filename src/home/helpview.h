@@ -34,8 +34,15 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+    // For tests: called with the file of a resource between the look at its
+    // name and its open (so that a test can put a link in its place at that
+    // moment); null: nothing.
+    static void setOpeningHook(void (*hook)(const QString &file));
+
 private:
     QString m_folder;
+    // The page's folder as the system reached it when the page was read.
+    QString m_realFolder;
 };
 
 } // namespace home
