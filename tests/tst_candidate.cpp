@@ -10,13 +10,11 @@
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
 #include "judge/paneljudge.h"
-#include "layout/ribbontables.h"
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/ribbonnames.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,8 +50,6 @@ private slots:
     void answerEveryQuestion_data();
     void answerEveryQuestion();
     void selectsTextAsSoonAsTheStepIsLaidOut();
-    void typedAnswerTakenAtTheFirstTry_data();
-    void typedAnswerTakenAtTheFirstTry();
 
 private:
     void openUnit(int unit);
@@ -350,102 +346,6 @@ void TstCandidate::selectsTextAsSoonAsTheStepIsLaidOut()
         }
     }
     QVERIFY(tried > 0);
-}
-
-void TstCandidate::typedAnswerTakenAtTheFirstTry_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("clickFirst");
-    static const QStringList typed = {"0020", "0021", "0022", "0024",
-                                      "0025", "0026", "0027", "0028"};
-    for (int i = 0; i < m_questions.size(); ++i) {
-        const BankQuestionRef &q = m_questions[i];
-        for (int s = 0; s < q.records.size(); ++s) {
-            if (!typed.contains(StepRecord(q.records[s]).actionCode()))
-                continue;
-            const QString name = QStringLiteral("u%1q%2 step %3")
-                                     .arg(q.unit)
-                                     .arg(q.question, 2, 10, QChar(u'0'))
-                                     .arg(s + 1);
-            QTest::newRow(qPrintable(name + QStringLiteral(" typed at once")))
-                << i << s + 1 << false;
-            QTest::newRow(qPrintable(name + QStringLiteral(" after a click")))
-                << i << s + 1 << true;
-        }
-    }
-}
-
-// A typed answer is taken at the first try, given as a candidate gives it:
-// typed at once into the box the step shows (it has the keyboard focus), or
-// typed after a click in the box. A box on the ribbon selects its value on
-// the click that enters it, as the editor's ribbon boxes do; where the step
-// before asks for that click, the candidate gives it there. A box in a
-// dialog, on the slide or in a pane puts the caret where it is clicked, in
-// the editor as here, so a value it starts with is typed over only at once.
-void TstCandidate::typedAnswerTakenAtTheFirstTry()
-{
-    QFETCH(int, index);
-    QFETCH(int, step);
-    QFETCH(bool, clickFirst);
-    const BankQuestionRef &q = m_questions[index];
-    const StepRecord rec(q.records[step - 1]);
-    openUnit(q.unit);
-    auto &ex = app().ex;
-    ex.CurQuestion = q.question;
-    ex.CurStep = step;
-    showForm();
-    if (QTest::currentTestFailed())
-        return;
-    m_form->setData();
-    if (ex.CurStep != step)
-        QSKIP("the step's set-up gives its answer");
-    candidate::Candidate hands(m_form);
-    QLineEdit *box = hands.answerBox(rec);
-    QVERIFY(box->isVisible());
-    // The second box (the notes pane) is never given the focus: a
-    // candidate clicks into it first, in the editor too.
-    if (!clickFirst && rec.actionCode() == QLatin1String("0021"))
-        QSKIP("the notes pane is clicked into before it is typed into");
-    const QPoint inBox = hands.centreOf(box);
-    const QPointF boxTwips(rec.textLeft() + rec.textWidth() / 2,
-                           rec.textTop() + rec.textHeight() / 2);
-    if (clickFirst) {
-        const auto &band =
-            std::find_if(std::begin(layout::FixedHotSpotRows), std::end(layout::FixedHotSpotRows),
-                         [](const layout::HotSpotRow &r) { return r.index == 96; });
-        const bool onRibbon =
-            QRectF(band->left, band->top, band->width, band->height).contains(boxTwips);
-        const StepRecord before(step > 1 ? q.records[step - 2] : QString());
-        const QRectF enteredBy(before.targetLeft(), before.targetTop(), before.targetWidth(),
-                               before.targetHeight());
-        if (step > 1 && before.hasTarget() && enteredBy.contains(boxTwips)) {
-            // the click that enters the box is the step before's answer
-            ex.CurStep = step - 1;
-            m_form->setData();
-            hands.lookAtScreen();
-            hands.clickAt(inBox);
-            QCOMPARE(ex.CurStep, step);
-        } else if (!box->text().isEmpty() && !onRibbon) {
-            QSKIP("a click puts the caret into the box's value, in the editor too");
-        } else {
-            hands.lookAtScreen();
-            hands.clickAt(inBox);
-        }
-    }
-    const quint64 gen = m_form->layoutGeneration();
-    hands.typeHere(hands.expectedText(rec));
-    const QString code = rec.actionCode();
-    const QString typed = box->text();
-    if (m_form->layoutGeneration() == gen) {
-        if (code == QLatin1String("0022") || code == QLatin1String("0024") ||
-            code == QLatin1String("0028"))
-            QTest::keyClick(hands.win(), Qt::Key_Return);
-        else if (code == QLatin1String("0026"))
-            hands.clickOn(m_form->Label1);
-    }
-    QVERIFY2(m_form->layoutGeneration() != gen && ex.CurStep != step,
-             qPrintable(QStringLiteral("not taken: the box held \"%1\"").arg(typed)));
 }
 
 QTEST_MAIN(TstCandidate)

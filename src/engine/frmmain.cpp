@@ -12,6 +12,7 @@
 #include "judge/keyjudge.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -588,7 +589,7 @@ void FrmMain::setData()
     DragTargetY = rec.dragTargetY();
 
     // 9, 10. Text box and hint line.
-    setTextBox(rec, gen, &aborted);
+    const bool textBox = setTextBox(rec, gen, &aborted);
     if (aborted)
         return;
     stepscreen::setHintLine(m_screen, *this, rec);
@@ -657,22 +658,52 @@ void FrmMain::setData()
     frmCsh();
     if (visible(LHelp))
         TimerDisFK.switchOn();
+
+    if (textBox)
+        takeKeyboard(code);
 }
 
-void FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
+bool FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
 {
     if (!stepscreen::placeTextBox(m_screen, rec))
-        return;
+        return false;
     // Writing the text runs the typed-text judges on the new record.
     giveText(Text1, stepscreen::initialText(rec));
     if (gen != m_layoutGen) {
         *aborted = true;
-        return;
+        return true;
     }
     if (isVisible())
         Text1->setFocus();
     Text1->setSelection(0, int(Text1->text().size()));
     stepscreen::applyTextFormat(m_screen, *this, rec);
+    return true;
+}
+
+void FrmMain::takeKeyboard(const QString &code)
+{
+    if (!isVisible())
+        return;
+    // Text1 took the focus while the step was being laid out, before the
+    // step showed its substitutes. Its focus handler hands it on to Text3 in
+    // a "0027" step, where Text3 stands in its place; that box is shown only
+    // now. A step that shows Text1 keeps it there; one that hides it (a
+    // "0021" step, a list) leaves the keys with the window.
+    if (code == QLatin1String("0027") && !Text3->isHidden())
+        Text3->setFocus(Qt::OtherFocusReason);
+    else if (!Text1->isHidden())
+        Text1->setFocus(Qt::OtherFocusReason);
+    // The focus inside this window reaches the keyboard only while the
+    // window is the active one. The candidate may have touched another of
+    // the program's windows last (the question bar, its selector or its
+    // input-method menu, the picture window): the step takes the keyboard
+    // back from them, as giving a box the focus activates its window. It
+    // takes nothing from another program, nor from a dialog or a menu open
+    // over the exercise.
+    if (isActiveWindow() || !QApplication::activeWindow() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    activateWindow();
 }
 
 void FrmMain::DoubleXXK()

@@ -192,7 +192,10 @@ private:
     void restack();
     void createMenuItems();
     void raiseWindows();
-    void setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
+    // Places Text1 (step 9); false when the step shows no text box.
+    bool setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
+    // The box the step shows takes the keyboard, as the set-up leaves it.
+    void takeKeyboard(const QString &code);
     void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
     void markCompleted();
     // A step whose pop-up opens on pointing at the second target frames the

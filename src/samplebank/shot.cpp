@@ -43,13 +43,17 @@ QImage windowShot(const QString &programDir, int unit, int item, int step)
     ex.ExamMode = 1; // guided: the hint and the red frames show where to act
     ex.CurStep = 1;
     FrmMain *f = Forms::get<FrmMain>();
+    // Shown first, as the program shows it before the step is laid out
+    // again: the step puts the keyboard where the candidate finds it (a
+    // box shows its caret only when it has the keys).
+    f->show();
+    QCoreApplication::processEvents();
     // lay the steps out in order, so that kept pictures are those of the
     // earlier steps
     for (int s = 1; s <= step; ++s) {
         ex.CurStep = s;
         f->setData();
     }
-    f->show();
     QCoreApplication::processEvents();
     f->TimerDisFK_Timer();
     QCoreApplication::processEvents();

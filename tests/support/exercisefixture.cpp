@@ -15,6 +15,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QTimer>
 
 #include <QtTest>
@@ -219,6 +221,36 @@ bool click(QWidget *w)
     if (under != w && !w->isAncestorOf(under))
         return false;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+bool clickAsCandidate(QWidget *w)
+{
+    return w && clickAsCandidate(w, w->rect().center());
+}
+
+bool clickAsCandidate(QWidget *w, QPoint at)
+{
+    if (!w || !w->isVisible())
+        return false;
+    QWidget *top = w->window();
+    const QPoint inTop = w->mapTo(top, at);
+    QWidget *under = top->childAt(inTop);
+    if (!under && top->rect().contains(inTop))
+        under = top;
+    if (under != w && !w->isAncestorOf(under))
+        return false;
+    QWindow *window = top->windowHandle();
+    if (!window)
+        return false;
+    // A menu takes the mouse while it is open, without being activated.
+    if (top->windowType() != Qt::Popup && QGuiApplication::focusWindow() != window) {
+        window->requestActivate();
+        if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }))
+            return false;
+    }
+    QTest::mouseMove(window, inTop);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inTop);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QString>
 
 class FrmTm;
@@ -53,6 +54,14 @@ bool justSettled();
 // A left click in the middle of w, as the candidate makes it: w must be
 // shown and nothing of its window may lie over that point.
 bool click(QWidget *w);
+
+// A left click as the candidate makes it with the mouse, at the middle of w
+// or at the point at (w's coordinates): through the window that shows it,
+// with nothing of that window lying over the point. The press makes its
+// window the active one first, as the window system does with every window
+// of the program (the test platform leaves windows as they are).
+bool clickAsCandidate(QWidget *w);
+bool clickAsCandidate(QWidget *w, QPoint at);
 
 // Answers the current question by clicking its target, step by step, as
 // the candidate does (steps that answer themselves go on alone). False when

@@ -1,0 +1,482 @@
+// The candidate types the answer of a typed step the moment the step shows,
+// however the step was reached: by the question bar's buttons (next,
+// previous, redo, the selector, guidance), after a demonstration, after a
+// pick in the input-method menu, by a jump or by the dialog's back button.
+// The keys go where the program puts the keyboard: the test activates
+// nothing but the window the candidate clicks, as the window system does.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/gbk.h"
+#include "common/hotspot.h"
+#include "common/vemobutton.h"
+#include "demo/frmyanshi.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/demolink.h"
+#include "exercise/exercisehooks.h"
+#include "exercise/frmtm.h"
+#include "layout/ribbontables.h"
+#include "platform/fakes.h"
+#include "samplebank/bank.h"
+#include "samplebank/recordbuilder.h"
+#include "samplebank/shot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "candidate.h"
+#include "exercisefixture.h"
+
+using candidate::Route;
+using exercisefixture::clickAsCandidate;
+using samplebank::RecordBuilder;
+
+namespace {
+
+struct BankQuestionRef
+{
+    int unit = 0;
+    int question = 0; // 1-based within the unit
+    QStringList records;
+};
+
+// How the candidate comes to the step.
+enum class Road {
+    Next,          // the bar's next button, from another question
+    Click,         // as Next, then a click into the box before typing
+    Redo,          // as Next, the step answered, then the bar's redo button
+    Previous,      // the bar's previous button, from another question
+    Selector,      // the bar's selector and the question's number
+    Hint,          // as Next, then the bar's guidance button
+    Demonstration, // as Next, then a demonstration stopped at once
+    InputMethod,   // as Next, then a pick in the bar's input-method menu
+    Jump,          // a click whose jump character names the step
+    BackJump,      // the dialog's back button of the step after it
+    Automatic,     // automatic steps, while the candidate uses the bar
+};
+
+const QStringList TypedCodes = {"0020", "0021", "0022", "0024", "0025", "0026", "0027", "0028"};
+
+// The set the test composes its questions into.
+constexpr int SetNo = 19;
+constexpr int SetMode = 9; // bookmarked questions: a set of any questions
+
+} // namespace
+
+Q_DECLARE_METATYPE(Road)
+
+class TstCandidateTyping : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typedAnswerTakenAtTheFirstTry_data();
+    void typedAnswerTakenAtTheFirstTry();
+    void shotShowsTheCaretOnlyWhereTheKeysGo_data();
+    void shotShowsTheCaretOnlyWhereTheKeysGo();
+
+private:
+    // Starts a practice on the given questions (bank codes), on the first.
+    FrmTm *start(const QList<int> &codes);
+    // Starts a practice on a question of the test's own (its records).
+    FrmTm *startOwn(const QStringList &records);
+    // A click on a button of the bar, then the question's load and its step.
+    void useBar(QWidget *button);
+    // Answers the steps of the current question up to step, by their usual
+    // ways; false when the set-up of a step before it answers that step too.
+    bool reachStep(int step);
+    // The candidate's hands on the simulated window.
+    candidate::Candidate hands() const { return candidate::Candidate(Forms::get<FrmMain>()); }
+
+    QTemporaryDir m_dir;
+    QList<BankQuestionRef> m_questions;
+    platform::FakePrompt m_prompt;
+    platform::FakeKeyboardLayouts m_keyboard;
+    std::unique_ptr<platform::ScopedServices> m_services;
+};
+
+void TstCandidateTyping::initTestCase()
+{
+    exercisefixture::quietRaiseNotices();
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    samplebank::BankBuilder b;
+    samplebank::addSampleQuestions(b);
+    QList<int> perUnit(samplebank::UnitCount, 0);
+    for (const samplebank::BankQuestion &q : b.questions())
+        m_questions.append({q.unit, ++perUnit[q.unit], q.records});
+}
+
+void TstCandidateTyping::init()
+{
+    platform::Services fakes;
+    fakes.prompt = &m_prompt;
+    fakes.keyboard = &m_keyboard;
+    m_keyboard.layouts = {{0x04090409, {}}, {0xE0200804, QStringLiteral("输入法A")}};
+    m_keyboard.activated.clear();
+    m_services = std::make_unique<platform::ScopedServices>(fakes);
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+    exercise::hooks() = exercise::ExerciseHooks();
+    exercise::installDemonstrationPlayer();
+}
+
+void TstCandidateTyping::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_services.reset();
+    FrmMain::setScreenSizeOverride(QSize());
+    exercise::hooks() = exercise::ExerciseHooks();
+}
+
+FrmTm *TstCandidateTyping::start(const QList<int> &codes)
+{
+    if (!exercisefixture::composeSet(m_dir.path() + QStringLiteral("/tkdata/"), SetNo, codes))
+        return nullptr;
+    return exercisefixture::startExercise(m_dir.path(), SetNo, codes, SetMode, 2);
+}
+
+FrmTm *TstCandidateTyping::startOwn(const QStringList &records)
+{
+    const QString data = m_dir.path() + QStringLiteral("/tkdata/");
+    const QString task =
+        QStringLiteral("0199%1在框中输入答案。").arg(records.size(), 2, 10, QChar(u'0'));
+    if (!gbk::writeLines(data + QString::number(288800 + SetNo) + QStringLiteral(".mxy"),
+                         records) ||
+        !gbk::writeLines(data + QString::number(288850 + SetNo) + QStringLiteral(".mxy"), {task}))
+        return nullptr;
+    return exercisefixture::startExercise(m_dir.path(), SetNo, {199}, SetMode, 2);
+}
+
+void TstCandidateTyping::useBar(QWidget *button)
+{
+    QVERIFY2(clickAsCandidate(button), "the bar's button cannot be clicked");
+    QVERIFY(QTest::qWaitFor(exercisefixture::settled));
+}
+
+bool TstCandidateTyping::reachStep(int step)
+{
+    FrmMain *f = Forms::get<FrmMain>();
+    auto &ex = app().ex;
+    candidate::Candidate h = hands();
+    while (ex.CurStep < step) {
+        const StepRecord rec = f->record();
+        const Route route = candidate::routesOf(rec).value(0, Route::Automatic);
+        const int landing = candidate::landingOf(route, rec, ex.CurStep, f);
+        QString why;
+        if (!h.perform(route, rec, &why)) {
+            qWarning("step %d: %s", ex.CurStep, qPrintable(why));
+            return false;
+        }
+        if (ex.CurStep != landing) {
+            qWarning("step %d: not taken", ex.CurStep);
+            return false;
+        }
+    }
+    return ex.CurStep == step;
+}
+
+void TstCandidateTyping::typedAnswerTakenAtTheFirstTry_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<Road>("road");
+    QStringList seen;
+    for (int i = 0; i < m_questions.size(); ++i) {
+        const BankQuestionRef &q = m_questions[i];
+        for (int s = 0; s < q.records.size(); ++s) {
+            const QString code = StepRecord(q.records[s]).actionCode();
+            if (!TypedCodes.contains(code))
+                continue;
+            const QString name = QStringLiteral("u%1q%2 step %3")
+                                     .arg(q.unit)
+                                     .arg(q.question, 2, 10, QChar(u'0'))
+                                     .arg(s + 1);
+            const auto row = [&](const char *how, Road road) {
+                QTest::newRow(qPrintable(name + QLatin1String(how))) << i << s + 1 << road;
+            };
+            row(" typed at once", Road::Next);
+            row(" after a click", Road::Click);
+            row(" after redo", Road::Redo);
+            // The other ways, once for each code.
+            if (seen.contains(code))
+                continue;
+            seen << code;
+            row(" after previous", Road::Previous);
+            row(" from the selector", Road::Selector);
+            row(" after guidance", Road::Hint);
+            row(" after a demonstration", Road::Demonstration);
+            row(" after the input-method menu", Road::InputMethod);
+            row(" by a jump", Road::Jump);
+            row(" by a back jump", Road::BackJump);
+            row(" after automatic steps", Road::Automatic);
+        }
+    }
+}
+
+// A typed answer is taken at the first try, given as a candidate gives it:
+// typed at once into the box the step shows (it has the keyboard), or
+// typed after a click in the box. A box on the ribbon selects its value on
+// the click that enters it, as the editor's ribbon boxes do; where the step
+// before asks for that click, the candidate gives it there. A box in a
+// dialog, on the slide or in a pane puts the caret where it is clicked, in
+// the editor as here, so a value it starts with is typed over only at once.
+// The notes pane of a "0021" step never has the keyboard at first: the
+// window has it, and the candidate clicks into the pane, in the editor too.
+void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
+{
+    QFETCH(int, index);
+    QFETCH(int, step);
+    QFETCH(Road, road);
+    const BankQuestionRef &q = m_questions[index];
+    const StepRecord rec(q.records[step - 1]);
+    const QString code = rec.actionCode();
+    const int bankCode = q.unit * 100 + q.question;
+    // Another question of the bank to come from.
+    const int other = bankCode + (q.question > 1 ? -1 : 1);
+    auto &ex = app().ex;
+
+    FrmTm *bar = nullptr;
+    int own = step; // the step's number in the question the candidate answers
+    switch (road) {
+    case Road::Previous:
+        bar = start({bankCode, other});
+        QVERIFY(bar);
+        useBar(bar->CmdGN[1]);
+        useBar(bar->CmdGN[0]);
+        break;
+    case Road::Selector:
+        bar = start({other, bankCode});
+        QVERIFY(bar);
+        QVERIFY(clickAsCandidate(bar->CmdGN[4]));
+        useBar(bar->CmTNO[2]);
+        break;
+    case Road::Jump: {
+        // A click on the first step's target jumps over the second step.
+        const QString screen = rec.screenId();
+        const RecordBuilder click =
+            RecordBuilder()
+                .stepNumber(1)
+                .action(QStringLiteral("0001"))
+                .screen(screen)
+                .target(QRect(600, 2400, 1500, 450), RecordBuilder::jumpChar(3));
+        const RecordBuilder passed =
+            RecordBuilder(click).stepNumber(2).target(QRect(600, 2400, 1500, 450));
+        const RecordBuilder end =
+            RecordBuilder().stepNumber(4).action(QStringLiteral("9999")).screen(screen);
+        bar = startOwn({click.text(), passed.text(), q.records[step - 1], end.text()});
+        QVERIFY(bar);
+        QCOMPARE(ex.CurStep, 1);
+        own = 3;
+        break;
+    }
+    case Road::BackJump: {
+        // The typed step answered, the dialog's back button of the next
+        // step brings it back.
+        const QString screen = rec.screenId();
+        const RecordBuilder back = RecordBuilder()
+                                       .stepNumber(2)
+                                       .action(QStringLiteral("0001"))
+                                       .screen(QStringLiteral("888888"))
+                                       .target(QRect(600, 2400, 1500, 450))
+                                       .backField(1)
+                                       .backHotSpot(600, 3300);
+        const RecordBuilder end =
+            RecordBuilder().stepNumber(3).action(QStringLiteral("9999")).screen(screen);
+        bar = startOwn({q.records[step - 1], back.text(), end.text()});
+        QVERIFY(bar);
+        own = 1;
+        break;
+    }
+    case Road::Automatic: {
+        // The step comes after two automatic steps of a second each; the
+        // candidate marks the question meanwhile.
+        const QString screen = rec.screenId();
+        const RecordBuilder automatic =
+            RecordBuilder().stepNumber(1).action(QStringLiteral("8888")).screen(screen);
+        const RecordBuilder end =
+            RecordBuilder().stepNumber(4).action(QStringLiteral("9999")).screen(screen);
+        bar = startOwn({automatic.text(), RecordBuilder(automatic).stepNumber(2).text(),
+                        q.records[step - 1], end.text()});
+        QVERIFY(bar);
+        QVERIFY(clickAsCandidate(bar->CmdGN[3]));
+        if (ex.CurStep > 2)
+            QSKIP("the automatic steps ended before the candidate could mark the question");
+        QVERIFY(QTest::qWaitFor([&ex] { return ex.CurStep >= 3; }));
+        own = 3;
+        break;
+    }
+    default:
+        bar = start({other, bankCode});
+        QVERIFY(bar);
+        useBar(bar->CmdGN[1]);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    FrmMain *f = Forms::get<FrmMain>();
+    candidate::Candidate h = hands();
+    const bool reached = reachStep(own);
+    if (QTest::currentTestFailed())
+        return;
+    if (!reached && ex.CurStep > own)
+        QSKIP("the step's set-up gives its answer");
+    QVERIFY(reached);
+
+    // What takes the keyboard last before the candidate types.
+    const auto typeAndFinish = [&] {
+        // The keys come through the window system's queue, behind what the
+        // program has asked of it already.
+        QCoreApplication::processEvents();
+        const quint64 gen = f->layoutGeneration();
+        const QString text = h.expectedText(rec);
+        if (code == QLatin1String("0021")) {
+            // The window has the keyboard, so that keys reach the keystroke
+            // judge; the candidate clicks into the notes pane first.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f));
+            h.lookAtScreen();
+            QVERIFY(clickAsCandidate(f->Text2));
+        }
+        h.typeHere(text);
+        if (f->layoutGeneration() == gen) {
+            if (code == QLatin1String("0022") || code == QLatin1String("0024") ||
+                code == QLatin1String("0028")) {
+                QWidget *keys = QApplication::focusWidget();
+                QVERIFY2(keys, "nothing has the keyboard");
+                QTest::keyClick(keys, Qt::Key_Return);
+            } else if (code == QLatin1String("0026")) {
+                h.clickOn(f->Label1);
+            }
+        }
+        const QLineEdit *box = h.answerBox(rec);
+        QVERIFY2(f->layoutGeneration() != gen && ex.CurStep != own,
+                 qPrintable(QStringLiteral("not taken: the box held \"%1\"").arg(box->text())));
+    };
+
+    switch (road) {
+    case Road::Click: {
+        if (code == QLatin1String("0021"))
+            break; // the click into the pane comes with the typing
+        QLineEdit *box = h.answerBox(rec);
+        QVERIFY(box->isVisible());
+        const QPointF boxTwips(rec.textLeft() + rec.textWidth() / 2,
+                               rec.textTop() + rec.textHeight() / 2);
+        const auto &band =
+            std::find_if(std::begin(layout::FixedHotSpotRows), std::end(layout::FixedHotSpotRows),
+                         [](const layout::HotSpotRow &r) { return r.index == 96; });
+        const bool onRibbon =
+            QRectF(band->left, band->top, band->width, band->height).contains(boxTwips);
+        const StepRecord before(step > 1 ? q.records[step - 2] : QString());
+        const QRectF enteredBy(before.targetLeft(), before.targetTop(), before.targetWidth(),
+                               before.targetHeight());
+        if (step > 1 && before.hasTarget() && enteredBy.contains(boxTwips)) {
+            // the click that entered the box was the step before's answer
+        } else if (!box->text().isEmpty() && !onRibbon) {
+            QSKIP("a click puts the caret into the box's value, in the editor too");
+        } else {
+            h.lookAtScreen();
+            QVERIFY(clickAsCandidate(box));
+        }
+        break;
+    }
+    case Road::Redo:
+        // The candidate answers the step the usual way (a click into the
+        // box, then the answer), then does the question again.
+        QVERIFY(reachStep(own + 1));
+        useBar(bar->CmdGN[2]);
+        QCOMPARE(ex.CurStep, 1);
+        QVERIFY(reachStep(own));
+        break;
+    case Road::Hint:
+        QVERIFY(clickAsCandidate(bar->CmdGN[6]));
+        QCOMPARE(ex.ExamMode, 1);
+        break;
+    case Road::Demonstration: {
+        QVERIFY(clickAsCandidate(bar->CmdGN[7]));
+        QVERIFY(QTest::qWaitFor([] { return Forms::peek<FrmYanShi>() != nullptr; }));
+        QWidget *player = Forms::peek<FrmYanShi>();
+        QTRY_VERIFY(player->isVisible());
+        // Stopped at once with Esc, where the keyboard is.
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    QApplication::focusWidget()->window() == player);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(f->isVisible() && bar->isVisible());
+        QVERIFY(QTest::qWaitFor(exercisefixture::settled));
+        QCOMPARE(ex.CurStep, own);
+        break;
+    }
+    case Road::InputMethod:
+        app().cfg.UseIme = true;
+        QVERIFY(clickAsCandidate(bar->LblIME));
+        QTRY_VERIFY(bar->mIme->isVisible());
+        QVERIFY(clickAsCandidate(bar->mIme, bar->mIme->actionGeometry(bar->mCn[1]).center()));
+        QTRY_VERIFY(!bar->mIme->isVisible());
+        break;
+    case Road::BackJump:
+        typeAndFinish();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ex.CurStep, 2);
+        h.lookAtScreen();
+        QVERIFY(clickAsCandidate(f->LblXXK[0]));
+        QCOMPARE(ex.CurStep, 1);
+        break;
+    default:
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    typeAndFinish();
+}
+
+void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("item");
+    // The notes pane of a "0021" step: the window has the keys, the pane
+    // shows no caret until the candidate clicks into it.
+    QTest::newRow("u1q06, notes pane") << 1 << 6;
+    QTest::newRow("u3q23, notes pane") << 3 << 23;
+}
+
+// The picture of a step shows the window as the candidate finds it: no
+// caret in a box that does not have the keyboard.
+void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
+{
+    QFETCH(int, unit);
+    QFETCH(int, item);
+    const QImage shot = samplebank::windowShot(m_dir.path(), unit, item, 1);
+    QVERIFY(!shot.isNull());
+    FrmMain *f = Forms::peek<FrmMain>();
+    QVERIFY(f);
+    QCOMPARE(f->record().actionCode(), QStringLiteral("0021"));
+    QVERIFY(f->Text2->isVisible());
+    QVERIFY(f->Text2->text().isEmpty());
+    QVERIFY(f->focusWidget() != f->Text2);
+    // The empty pane is of one colour inside its edge.
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect pane(f->Text2->mapTo(f, QPoint(0, 0)), f->Text2->size());
+    const QRect inside = QRectF(QPointF(pane.topLeft()) * ratio, QSizeF(pane.size()) * ratio)
+                             .toAlignedRect()
+                             .adjusted(1, 1, -1, -1);
+    const QRgb ground = shot.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (shot.pixel(x, y) != ground)
+                QFAIL(qPrintable(QStringLiteral("a mark at %1, %2 of the empty pane")
+                                     .arg(x - inside.left())
+                                     .arg(y - inside.top())));
+        }
+    }
+}
+
+QTEST_MAIN(TstCandidateTyping)
+#include "tst_candidate_typing.moc"
