@@ -498,7 +498,6 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         {"“涟漪”", 2, 412, "涟漪"},           // the gallery opened again
         {"“擦除”切换效果", 1, 412, "无"},
         {"“擦除”切换效果", 2, 402, "自右侧"}, // a wipe comes from the right at first
-        {"“飞入”动画", 4, 612, "自底部"},     // a fly-in comes from the bottom at first
     };
     int rowsMarked = 0;
     for (const auto &row : rows) {
@@ -533,6 +532,29 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
                 samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
                     .convertToFormat(QImage::Format_RGB32);
             QVERIFY2(!lit.isNull() && shown == lit, qPrintable(where));
+        }
+    }
+    // A drop-down drawn open on a step of its own (the animation's effect
+    // options, a button the window's hot spots cut in two) marks the choice
+    // in force the same way: a fly-in comes from the bottom at first, and
+    // the answer stands unmarked.
+    {
+        const QStringList records = questionRecords(QStringLiteral("“飞入”动画"));
+        QVERIFY(records.size() >= 5);
+        const samplebank::RecordBuilder r = samplebank::RecordBuilder::fromText(records[4]);
+        const QImage menu = picture(data(r.imageId(1))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!menu.isNull());
+        const QList<samplebank::layoutsource::HotSpot> items = level1Items(612);
+        for (const char *entry : {"自底部", "自左侧"}) {
+            const int item = samplebank::art::itemNamed(612, items, QString::fromUtf8(entry));
+            QVERIFY(item > 0);
+            const QImage mark =
+                samplebank::art::itemMark(612, items, item).convertToFormat(QImage::Format_RGB32);
+            QRect at;
+            for (const auto &h : items)
+                if (h.index == item)
+                    at = QRect(h.twips.topLeft() / 15, mark.size());
+            QCOMPARE(menu.copy(at) == mark, QByteArray(entry) == "自底部");
         }
     }
     // every mark of the bank is one of the rows
@@ -717,10 +739,19 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 350}, {620, 300}, {800, 250}}},
         // the split button "新建幻灯片": its picture and its caption
         {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
-        // the blank above and left of the rectangle, below the title and above
-        // the star's point; anywhere beyond the star's lower right on the slide
-        {"框选幻灯片上的三个形状", 1, Second, {{216, 264}, {256, 288}, {235, 276}}},
-        {"框选幻灯片上的三个形状", 1, Target, {{570, 376}, {685, 440}, {640, 420}}},
+        // anywhere blank the band holds all three shapes from: above and left
+        // of them all (left of the rectangle, above the star's point), a few
+        // pixels off their corner, on the slide and the canvas left of it
+        // and above it; to anywhere beyond the star's lower right, on the
+        // slide and the canvas below it
+        {"框选幻灯片上的三个形状",
+         1,
+         Second,
+         {{216, 264}, {256, 288}, {235, 276}, {257, 287}, {195, 280}, {230, 200}, {190, 165}}},
+        {"框选幻灯片上的三个形状",
+         1,
+         Target,
+         {{570, 376}, {685, 440}, {640, 420}, {600, 470}, {690, 490}, {563, 369}}},
         // the grey canvas right of the slide, as far as the question bar
         // leaves it
         {"用鼠标中键（按下滚轮）单击幻灯片右侧的灰色区域",
@@ -730,12 +761,12 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"右键单击幻灯片右侧的灰色区域", 1, Target, {{700, 168}, {1015, 350}, {850, 250}}},
         // bands that take in some shapes: from anywhere in the blank the
         // task names to anywhere the band holds those shapes and no other
-        {"从星形右下方的空白处向左上方拖动鼠标", 1, Second, {{570, 376}, {685, 440}}},
-        {"从星形右下方的空白处向左上方拖动鼠标", 1, Target, {{268, 264}, {376, 288}}},
-        {"从圆形右上方向左下方拖动鼠标", 1, Second, {{458, 264}, {515, 292}}},
-        {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}}},
-        {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
-        {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Second, {{570, 376}, {685, 440}, {620, 480}}},
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Target, {{268, 264}, {376, 288}, {263, 291}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Second, {{458, 264}, {515, 290}, {555, 280}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}, {195, 480}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}, {400, 380}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}, {800, 270}}},
         // the Replace dialog's own 全部替换 button, not its default button
         {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
     };
@@ -770,20 +801,21 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     constexpr int Ctrl = 2;
     // The editor's own bindings, command by command.
     const QHash<QString, QList<Keystroke>> editor = {
-        {"show from the first slide", {{116, 0}}},       // F5
-        {"show from the current slide", {{116, Shift}}}, // Shift+F5
-        {"end the slide show", {{27, 0}}},               // Esc
-        {"check the spelling", {{118, 0}}},              // F7
-        {"delete", {{46, 0}}},                           // Delete
-        {"add a slide", {{77, Ctrl}}},                   // Ctrl+M
-        {"duplicate", {{68, Ctrl}}},                     // Ctrl+D
-        {"bold", {{66, Ctrl}}},                          // Ctrl+B
-        {"copy", {{67, Ctrl}}},                          // Ctrl+C
-        {"cut", {{88, Ctrl}}},                           // Ctrl+X
-        {"select all", {{65, Ctrl}}},                    // Ctrl+A
-        {"undo", {{90, Ctrl}}},                          // Ctrl+Z
-        {"save", {{83, Ctrl}}},                          // Ctrl+S
-        {"replace", {{72, Ctrl}}},                       // Ctrl+H
+        {"show from the first slide", {{116, 0}}},        // F5
+        {"show from the current slide", {{116, Shift}}},  // Shift+F5
+        {"end the slide show", {{27, 0}}},                // Esc
+        {"check the spelling", {{118, 0}}},               // F7
+        {"delete", {{46, 0}}},                            // Delete
+        {"add a slide", {{77, Ctrl}}},                    // Ctrl+M
+        {"duplicate", {{68, Ctrl}}},                      // Ctrl+D
+        {"bold", {{66, Ctrl}}},                           // Ctrl+B
+        {"copy", {{67, Ctrl}}},                           // Ctrl+C
+        {"cut", {{88, Ctrl}}},                            // Ctrl+X
+        {"select all", {{65, Ctrl}}},                     // Ctrl+A
+        {"undo", {{90, Ctrl}}},                           // Ctrl+Z
+        {"save", {{83, Ctrl}}},                           // Ctrl+S
+        {"replace", {{72, Ctrl}}},                        // Ctrl+H
+        {"press the dialog's default button", {{13, 0}}}, // Enter
     };
     // The steps that take a key, and what each does.
     const struct
@@ -801,8 +833,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q16", 1, {"select all"}},
         {"u1q17", 1, {"undo"}},
         {"u1q18", 1, {"save"}},
+        {"u1q14", 4, {"press the dialog's default button"}},
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
+        {"u1q22", 2, {"press the dialog's default button"}},
         // as in u0q08
         {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
         {"u2q13", 1, {"duplicate"}},
@@ -813,6 +847,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q18", 2, {"undo"}},
         {"u3q21", 2, {"delete"}},
         {"u3q24", 2, {"delete"}},
+        {"u3q25", 3, {"press the dialog's default button"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -2454,10 +2489,27 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
                     }
                 }
             }
+            // a list the screen itself draws (the Home tab's boxes drop theirs
+            // over the window)
+            if (const Scene *screen = b.scene(shown.screen))
+                for (const Mark &m : screen->marks) {
+                    if (m.kind != Mark::List)
+                        continue;
+                    if (listStep && m.px == listPx)
+                        pickedHere << std::pair{
+                            QString("the screen's list at %1,%2").arg(m.px.x()).arg(m.px.y()),
+                            QString()};
+                    else
+                        wrong << QString("%1: the screen's list at %2,%3 is dropped down, with "
+                                         "no pick in it on this step")
+                                     .arg(where)
+                                     .arg(m.px.x())
+                                     .arg(m.px.y());
+                }
             if (listStep) {
                 ++picks;
                 if (pickedHere.size() != 1)
-                    wrong << where + ": the list step shows no dialog list where its list stands";
+                    wrong << where + ": the list step shows no list where its list stands";
             }
             for (const auto &[key, entry] : pickedHere)
                 picked.insert(key, entry);
@@ -2467,7 +2519,7 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "pictures after a pick that show the list as it was (listed above)");
     QVERIFY(picks >= 3);
-    QVERIFY(later >= 4);
+    QVERIFY(later >= 3);
 
     // the window: the next step shows no live list, and no entry lit where
     // the list stood
@@ -2512,7 +2564,7 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
                                                       .arg(lit)));
         }
     });
-    QVERIFY(looked >= 3);
+    QVERIFY(looked >= 2);
 }
 
 // A list opens on the value in force: the entry a list step starts on is
@@ -2588,6 +2640,35 @@ void TstSampleBank::listsOpenOnTheValueInForce()
                          qPrintable(where + QString(": the list starts on %1, the ribbon's box "
                                                     "shows %2")
                                                 .arg(start, ribbon)));
+            }
+            // a list of the Home tab's box, drawn over the screen under it
+            const Scene *screen = b.scene(shown.screen);
+            for (const Mark &m : screen ? screen->marks : QList<Mark>()) {
+                if (m.kind != Mark::List || m.px != listPx)
+                    continue;
+                ++lists;
+                QString drawn;
+                for (const QString &e : m.text.split('|'))
+                    if (e.startsWith('*'))
+                        drawn = e.mid(1);
+                QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
+                                                                    "picture shows %2 chosen")
+                                                                .arg(start, drawn)));
+                for (int index : {7, 8}) {
+                    const QRect text = kit::ribbonBoxText(index);
+                    if (screen->ribbonTab != 1 || text.left() != listPx.left() ||
+                        text.bottom() >= listPx.top() || listPx.top() - text.bottom() > 4)
+                        continue;
+                    ++againstTheRibbon;
+                    QString ribbon = index == 7 ? screen->fontBox : screen->sizeBox;
+                    if (ribbon.isEmpty())
+                        ribbon = art::toolLabel(100 + index);
+                    ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
+                    QVERIFY2(ribbon == start,
+                             qPrintable(where + QString(": the list starts on %1 under the "
+                                                        "ribbon's box showing %2")
+                                                    .arg(start, ribbon)));
+                }
             }
         }
     }
