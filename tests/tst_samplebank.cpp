@@ -93,6 +93,10 @@ private slots:
     void engineLaysOutEveryStep();
     void listStepsCloseTheListOnThePick();
     void listsOpenOnTheValueInForce();
+    void listsOpenOnTheStepThatClicksTheirBox();
+    void fontDialogSizeIsASpinBox();
+    void typingBoxesCoverTheirPlace();
+    void defaultButtonsTakeEnter();
     void homeTabBoxesShowTheSelectedTitlesFormat();
     void homeTabTogglesShowTheSelectionsFormat();
     void endScreensShowTheTitleFormatAsked();
@@ -2674,6 +2678,284 @@ void TstSampleBank::listsOpenOnTheValueInForce()
     }
     QVERIFY(lists >= 3);
     QVERIFY(againstTheRibbon >= 3);
+}
+
+// A list drops down on the click on its box: the step before a list step
+// is that click, its target on the box right above the list, and its
+// pictures show no list there yet. A list its set-up answers is the one
+// exception: the window goes on from it at once, so no candidate sees it.
+void TstSampleBank::listsOpenOnTheStepThatClicksTheirBox()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    const auto dropped = [&b](const QStringList &records, int i, const QRect &listPx) {
+        const ShownOnStep shown = shownOnStep(records, i);
+        QList<Mark> marks;
+        if (const Scene *screen = b.scene(shown.screen))
+            marks = screen->marks;
+        for (const auto &[id, place] : shown.pictures)
+            if (const art::Dialog *d = b.dialog(id))
+                for (Mark m : d->marks) {
+                    m.px.translate(place);
+                    marks << m;
+                }
+        return std::any_of(marks.begin(), marks.end(), [&listPx](const Mark &m) {
+            return m.kind == Mark::List && m.px == listPx;
+        });
+    };
+    QStringList wrong;
+    int opened = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const QString &line = q.records[i];
+            const RecordBuilder r = RecordBuilder::fromText(line);
+            if (!r.actionCode().startsWith('L') ||
+                ValInt(Mid(line, 106, 3)) == ValInt(Mid(line, 109, 3)))
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
+            if (i == 0) {
+                wrong << where + ": the list is open before anything is clicked";
+                continue;
+            }
+            const QRect t = RecordBuilder::fromText(q.records[i - 1]).targetRect();
+            const QRect click(t.topLeft() / 15, t.size() / 15);
+            // the click lands on the box the list drops from: right above
+            // the list, within its width
+            const bool onBox = !click.isEmpty() && click.bottom() < listPx.top() &&
+                               click.bottom() >= listPx.top() - 4 &&
+                               click.left() >= listPx.left() && click.right() <= listPx.right();
+            if (!onBox)
+                wrong << where + ": the step before does not click the box the list drops from";
+            if (dropped(q.records, i - 1, listPx))
+                wrong << where + ": the step before shows the list open already";
+            ++opened;
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "lists open before their box is clicked (listed above)");
+    QVERIFY(opened >= 2);
+}
+
+// The font dialog sets the size in a spin box, as the editor's does:
+// typed, or set by its arrows up and down. No list drops from it (the list
+// of sizes is the Home tab's size box's): no picture of the dialog shows
+// one.
+void TstSampleBank::fontDialogSizeIsASpinBox()
+{
+    using namespace samplebank;
+    QStringList wrong;
+    int dialogs = 0;
+    forEveryDialog(builtBank(), [&](const QString &where, QPoint, const art::Dialog &d) {
+        if (d.title != QStringLiteral("字体"))
+            return;
+        const Mark *label = nullptr;
+        for (const Mark &m : d.marks)
+            if (m.kind == Mark::Label && m.text.startsWith(QStringLiteral("字号")))
+                label = &m;
+        const Mark *box = nullptr;
+        for (const Mark &m : d.marks)
+            if (label && m.kind == Mark::Box && m.px.left() == label->px.left() &&
+                m.px.top() > label->px.top() && (!box || m.px.top() < box->px.top()))
+                box = &m;
+        if (!box) {
+            wrong << where + ": no size box under its label";
+            return;
+        }
+        ++dialogs;
+        QRect up;
+        QRect down;
+        for (const Mark &m : d.marks) {
+            if (m.kind == Mark::Label && box->px.contains(m.px) && m.text == QStringLiteral("▴"))
+                up = m.px;
+            if (m.kind == Mark::Label && box->px.contains(m.px) && m.text == QStringLiteral("▾"))
+                down = m.px;
+            if (m.kind == Mark::List && m.px.top() == box->px.bottom() + 1 &&
+                m.px.left() < box->px.right() && m.px.right() > box->px.left())
+                wrong << where + ": a list drops down from the size box";
+        }
+        if (up.isNull() || down.isNull() || up.bottom() >= down.top() || up.left() != down.left())
+            wrong << where + ": the size box shows no spin arrows, one over the other";
+    });
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "font dialogs drawn with a size list (listed above)");
+    QVERIFY(dialogs >= 3);
+}
+
+// A box a step takes typing in covers all of the place the screen draws
+// for that typing, as the editor's does: a dialog's box inside its frame
+// and left of its arrows, a title placeholder inside its dashed frame, the
+// notes pane, a comment card below its author's line, the text of the Home
+// tab's font and size boxes. A click anywhere there puts the caret in the
+// text; a box smaller than its place lets such a click take the keyboard
+// away, and what is typed after it is lost. What the question bar (docked
+// at the lower right) covers of a place is out of reach and left out.
+void TstSampleBank::typingBoxesCoverTheirPlace()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    const QRect bar(QPoint((15360 - 4980) / 15, (9000 - 3630) / 15), QPoint(1023, 599));
+    // what a box mark offers for typing: inside its frame, left of the
+    // arrows it holds, below the lines of text it holds above `middle`
+    const auto boxPlace = [](const QList<Mark> &marks, const Mark &box, QPoint at, QPoint middle) {
+        QRect place = box.px.adjusted(1, 1, -1, -1);
+        for (const Mark &m : marks) {
+            if (m.kind != Mark::Label || !box.px.contains(m.px))
+                continue;
+            if (m.text == QStringLiteral("▾") || m.text == QStringLiteral("▴"))
+                place.setRight(std::min(place.right(), m.px.left() - 1));
+            else if (m.px.bottom() + at.y() < middle.y())
+                place.setTop(std::max(place.top(), m.px.bottom() + 1));
+        }
+        return place.translated(at);
+    };
+    QStringList wrong;
+    int typed = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+            const QRect boxTwips = r.textBoxRect();
+            if (!r.actionCode().startsWith(QStringLiteral("002")) || boxTwips.isEmpty())
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QRect box(boxTwips.topLeft() / 15, boxTwips.size() / 15);
+            const ShownOnStep shown = shownOnStep(q.records, i);
+            const Scene *screen = b.scene(shown.screen);
+            QVERIFY2(screen, qPrintable(where));
+            if (screen->slideShow)
+                continue; // typed blind: the show draws no place for it
+            ++typed;
+            const QPoint middle = box.center();
+            QList<QRect> places;
+            for (const auto &[id, at] : shown.pictures)
+                if (const art::Dialog *d = b.dialog(id))
+                    for (const Mark &m : d->marks)
+                        if (m.kind == Mark::Box)
+                            places << boxPlace(d->marks, m, at, middle);
+            for (const Mark &m : screen->marks)
+                if (m.kind == Mark::Box)
+                    places << boxPlace(screen->marks, m, QPoint(), middle);
+            // the title placeholder, drawn with its dashed frame, or left out
+            // for the box that shows its text
+            if (screen->showTitle && (screen->title.isEmpty() || screen->titleInAnswerBox))
+                places << geo::titleBox().adjusted(1, 1, 0, 0);
+            // the notes pane, below its edge and above the status bar
+            places << QRect(QPoint(187, 495), QPoint(1023, 577));
+            if (screen->ribbonTab == 1)
+                for (int index : {7, 8}) {
+                    const QRect r = kit::ribbonPx(1, index);
+                    places << QRect(QPoint(r.left() + 2, r.top() + 3),
+                                    QPoint(r.right() - 12, r.bottom() - 3));
+                }
+            QRect place;
+            for (const QRect &p : places)
+                if (p.contains(middle) &&
+                    (place.isNull() || p.width() * p.height() < place.width() * place.height()))
+                    place = p;
+            if (place.isNull()) {
+                wrong << where + ": the screen draws no place under the box";
+                continue;
+            }
+            if (place.intersects(bar))
+                place.setRight(bar.left() - 1);
+            if (!box.contains(place))
+                wrong << QString("%1: the box %2,%3 %4x%5 leaves out some of its place %6,%7 "
+                                 "%8x%9 (pixels)")
+                             .arg(where)
+                             .arg(box.x())
+                             .arg(box.y())
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(place.x())
+                             .arg(place.y())
+                             .arg(place.width())
+                             .arg(place.height());
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "typing boxes smaller than their place (listed above)");
+    QVERIFY(typed >= 10);
+}
+
+// A dialog's default button is pressed by Enter as well as by a click, in
+// the editor: a step whose answer is a click on it takes Enter too (a key
+// slot, or Enter in the box typed into).
+void TstSampleBank::defaultButtonsTakeEnter()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    // the editor's default button of each dialog the bank draws
+    const QHash<QString, QString> defaults = {
+        {QStringLiteral("字体"), QStringLiteral("确定")},
+        {QStringLiteral("页眉和页脚"), QStringLiteral("全部应用")},
+        {QStringLiteral("拼写检查"), QStringLiteral("更改")},
+        {QStringLiteral("查找"), QStringLiteral("查找下一个")},
+        {QStringLiteral("替换"), QStringLiteral("查找下一个")},
+        {QStringLiteral("显示比例"), QStringLiteral("确定")},
+        {QStringLiteral("设置形状格式"), QStringLiteral("关闭")},
+        {QStringLiteral("大小和位置"), QStringLiteral("关闭")},
+        {QStringLiteral("设置背景格式"), QStringLiteral("关闭")},
+        {QStringLiteral("网格和参考线"), QStringLiteral("确定")},
+        {art::editorName(), QStringLiteral("确定")},
+    };
+    QStringList wrong;
+    int pressed = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i + 1 < q.records.size(); ++i) {
+            const StepRecord rec(q.records[i]);
+            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QString code = rec.actionCode();
+            QList<QPoint> clicks;
+            if (rec.hasTarget() && rec.targetHeight() > 0)
+                clicks << (r.targetRect().center() / 15);
+            if (code == QLatin1String("0028") && rec.hasSecondTarget())
+                clicks << (r.secondTargetRect().center() / 15);
+            for (const auto &[id, at] : shownOnStep(q.records, i).pictures) {
+                const art::Dialog *d = b.dialog(id);
+                if (!d)
+                    continue;
+                QList<std::pair<QString, QRect>> buttons;
+                for (int k = 0; k < d->foot.size(); ++k)
+                    buttons << std::pair{d->foot[k], art::dialogButton(*d, k)};
+                for (const Mark &m : d->marks)
+                    if (m.kind == Mark::Button)
+                        buttons << std::pair{m.text, m.px};
+                for (const auto &[caption, px] : buttons) {
+                    const QRect button = px.translated(at);
+                    if (std::none_of(clicks.begin(), clicks.end(),
+                                     [&button](QPoint c) { return button.contains(c); }))
+                        continue;
+                    if (!defaults.contains(d->title)) {
+                        wrong << where + ": name the default button of " + d->title;
+                        continue;
+                    }
+                    if (caption != defaults.value(d->title))
+                        continue;
+                    ++pressed;
+                    const bool enter =
+                        judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
+                        code == QLatin1String("0022") || code == QLatin1String("0028");
+                    if (!enter)
+                        wrong
+                            << QString("%1: %2's %3 takes no Enter").arg(where, d->title, caption);
+                }
+            }
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "default buttons Enter does not press (listed above)");
+    QVERIFY(pressed >= 5);
 }
 
 namespace {
