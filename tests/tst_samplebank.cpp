@@ -773,6 +773,14 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}, {800, 270}}},
         // the Replace dialog's own 全部替换 button, not its default button
         {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
+        // its default button 查找下一个, a click on which after typing
+        // finds as Enter does
+        {"然后单击“全部替换”按钮", 1, Target, {{580, 412}, {640, 420}}},
+        // the font box's text, which a click selects for typing over it
+        {"字体设置为“黑体”", 1, Target, {{230, 80}, {290, 80}, {208, 72}}},
+        // the animation's 效果选项, one button whose click anywhere opens its
+        // menu: its picture and its name
+        {"“飞入”动画", 4, Target, {ribbonCentre(6, 16), ribbonCentre(6, 12)}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
