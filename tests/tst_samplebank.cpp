@@ -93,6 +93,10 @@ private slots:
     void engineLaysOutEveryStep();
     void listStepsCloseTheListOnThePick();
     void listsOpenOnTheValueInForce();
+    void listsOpenOnTheStepThatClicksTheirBox();
+    void fontDialogSizeIsASpinBox();
+    void typingBoxesCoverTheirPlace();
+    void defaultButtonsTakeEnter();
     void homeTabBoxesShowTheSelectedTitlesFormat();
     void homeTabTogglesShowTheSelectionsFormat();
     void endScreensShowTheTitleFormatAsked();
@@ -498,7 +502,6 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         {"“涟漪”", 2, 412, "涟漪"},           // the gallery opened again
         {"“擦除”切换效果", 1, 412, "无"},
         {"“擦除”切换效果", 2, 402, "自右侧"}, // a wipe comes from the right at first
-        {"“飞入”动画", 4, 612, "自底部"},     // a fly-in comes from the bottom at first
     };
     int rowsMarked = 0;
     for (const auto &row : rows) {
@@ -533,6 +536,29 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
                 samplebank::art::itemPreview(row.tool, items, ValInt(answer.mid(5, 2)))
                     .convertToFormat(QImage::Format_RGB32);
             QVERIFY2(!lit.isNull() && shown == lit, qPrintable(where));
+        }
+    }
+    // A drop-down drawn open on a step of its own (the animation's effect
+    // options, a button the window's hot spots cut in two) marks the choice
+    // in force the same way: a fly-in comes from the bottom at first, and
+    // the answer stands unmarked.
+    {
+        const QStringList records = questionRecords(QStringLiteral("“飞入”动画"));
+        QVERIFY(records.size() >= 5);
+        const samplebank::RecordBuilder r = samplebank::RecordBuilder::fromText(records[4]);
+        const QImage menu = picture(data(r.imageId(1))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!menu.isNull());
+        const QList<samplebank::layoutsource::HotSpot> items = level1Items(612);
+        for (const char *entry : {"自底部", "自左侧"}) {
+            const int item = samplebank::art::itemNamed(612, items, QString::fromUtf8(entry));
+            QVERIFY(item > 0);
+            const QImage mark =
+                samplebank::art::itemMark(612, items, item).convertToFormat(QImage::Format_RGB32);
+            QRect at;
+            for (const auto &h : items)
+                if (h.index == item)
+                    at = QRect(h.twips.topLeft() / 15, mark.size());
+            QCOMPARE(menu.copy(at) == mark, QByteArray(entry) == "自底部");
         }
     }
     // every mark of the bank is one of the rows
@@ -717,10 +743,19 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 350}, {620, 300}, {800, 250}}},
         // the split button "新建幻灯片": its picture and its caption
         {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
-        // the blank above and left of the rectangle, below the title and above
-        // the star's point; anywhere beyond the star's lower right on the slide
-        {"框选幻灯片上的三个形状", 1, Second, {{216, 264}, {256, 288}, {235, 276}}},
-        {"框选幻灯片上的三个形状", 1, Target, {{570, 376}, {685, 440}, {640, 420}}},
+        // anywhere blank the band holds all three shapes from: above and left
+        // of them all (left of the rectangle, above the star's point), a few
+        // pixels off their corner, on the slide and the canvas left of it
+        // and above it; to anywhere beyond the star's lower right, on the
+        // slide and the canvas below it
+        {"框选幻灯片上的三个形状",
+         1,
+         Second,
+         {{216, 264}, {256, 288}, {235, 276}, {257, 287}, {195, 280}, {230, 200}, {190, 165}}},
+        {"框选幻灯片上的三个形状",
+         1,
+         Target,
+         {{570, 376}, {685, 440}, {640, 420}, {600, 470}, {690, 490}, {563, 369}}},
         // the grey canvas right of the slide, as far as the question bar
         // leaves it
         {"用鼠标中键（按下滚轮）单击幻灯片右侧的灰色区域",
@@ -730,14 +765,22 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"右键单击幻灯片右侧的灰色区域", 1, Target, {{700, 168}, {1015, 350}, {850, 250}}},
         // bands that take in some shapes: from anywhere in the blank the
         // task names to anywhere the band holds those shapes and no other
-        {"从星形右下方的空白处向左上方拖动鼠标", 1, Second, {{570, 376}, {685, 440}}},
-        {"从星形右下方的空白处向左上方拖动鼠标", 1, Target, {{268, 264}, {376, 288}}},
-        {"从圆形右上方向左下方拖动鼠标", 1, Second, {{458, 264}, {515, 292}}},
-        {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}}},
-        {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}}},
-        {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}}},
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Second, {{570, 376}, {685, 440}, {620, 480}}},
+        {"从星形右下方的空白处向左上方拖动鼠标", 1, Target, {{268, 264}, {376, 288}, {263, 291}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Second, {{458, 264}, {515, 290}, {555, 280}}},
+        {"从圆形右上方向左下方拖动鼠标", 1, Target, {{216, 372}, {258, 440}, {195, 480}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}, {400, 380}}},
+        {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}, {800, 270}}},
         // the Replace dialog's own 全部替换 button, not its default button
         {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
+        // its default button 查找下一个, a click on which after typing
+        // finds as Enter does
+        {"然后单击“全部替换”按钮", 1, Target, {{580, 412}, {640, 420}}},
+        // the font box's text, which a click selects for typing over it
+        {"字体设置为“黑体”", 1, Target, {{230, 80}, {290, 80}, {208, 72}}},
+        // the animation's 效果选项, one button whose click anywhere opens its
+        // menu: its picture and its name
+        {"“飞入”动画", 4, Target, {ribbonCentre(6, 16), ribbonCentre(6, 12)}},
     };
     for (const auto &row : rows) {
         const QString where = QString::fromUtf8(row.task);
@@ -770,20 +813,21 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     constexpr int Ctrl = 2;
     // The editor's own bindings, command by command.
     const QHash<QString, QList<Keystroke>> editor = {
-        {"show from the first slide", {{116, 0}}},       // F5
-        {"show from the current slide", {{116, Shift}}}, // Shift+F5
-        {"end the slide show", {{27, 0}}},               // Esc
-        {"check the spelling", {{118, 0}}},              // F7
-        {"delete", {{46, 0}}},                           // Delete
-        {"add a slide", {{77, Ctrl}}},                   // Ctrl+M
-        {"duplicate", {{68, Ctrl}}},                     // Ctrl+D
-        {"bold", {{66, Ctrl}}},                          // Ctrl+B
-        {"copy", {{67, Ctrl}}},                          // Ctrl+C
-        {"cut", {{88, Ctrl}}},                           // Ctrl+X
-        {"select all", {{65, Ctrl}}},                    // Ctrl+A
-        {"undo", {{90, Ctrl}}},                          // Ctrl+Z
-        {"save", {{83, Ctrl}}},                          // Ctrl+S
-        {"replace", {{72, Ctrl}}},                       // Ctrl+H
+        {"show from the first slide", {{116, 0}}},        // F5
+        {"show from the current slide", {{116, Shift}}},  // Shift+F5
+        {"end the slide show", {{27, 0}}},                // Esc
+        {"check the spelling", {{118, 0}}},               // F7
+        {"delete", {{46, 0}}},                            // Delete
+        {"add a slide", {{77, Ctrl}}},                    // Ctrl+M
+        {"duplicate", {{68, Ctrl}}},                      // Ctrl+D
+        {"bold", {{66, Ctrl}}},                           // Ctrl+B
+        {"copy", {{67, Ctrl}}},                           // Ctrl+C
+        {"cut", {{88, Ctrl}}},                            // Ctrl+X
+        {"select all", {{65, Ctrl}}},                     // Ctrl+A
+        {"undo", {{90, Ctrl}}},                           // Ctrl+Z
+        {"save", {{83, Ctrl}}},                           // Ctrl+S
+        {"replace", {{72, Ctrl}}},                        // Ctrl+H
+        {"press the dialog's default button", {{13, 0}}}, // Enter
     };
     // The steps that take a key, and what each does.
     const struct
@@ -801,8 +845,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q16", 1, {"select all"}},
         {"u1q17", 1, {"undo"}},
         {"u1q18", 1, {"save"}},
+        {"u1q14", 4, {"press the dialog's default button"}},
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
+        {"u1q22", 2, {"press the dialog's default button"}},
         // as in u0q08
         {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
         {"u2q13", 1, {"duplicate"}},
@@ -813,6 +859,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q18", 2, {"undo"}},
         {"u3q21", 2, {"delete"}},
         {"u3q24", 2, {"delete"}},
+        {"u3q25", 3, {"press the dialog's default button"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -2454,10 +2501,27 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
                     }
                 }
             }
+            // a list the screen itself draws (the Home tab's boxes drop theirs
+            // over the window)
+            if (const Scene *screen = b.scene(shown.screen))
+                for (const Mark &m : screen->marks) {
+                    if (m.kind != Mark::List)
+                        continue;
+                    if (listStep && m.px == listPx)
+                        pickedHere << std::pair{
+                            QString("the screen's list at %1,%2").arg(m.px.x()).arg(m.px.y()),
+                            QString()};
+                    else
+                        wrong << QString("%1: the screen's list at %2,%3 is dropped down, with "
+                                         "no pick in it on this step")
+                                     .arg(where)
+                                     .arg(m.px.x())
+                                     .arg(m.px.y());
+                }
             if (listStep) {
                 ++picks;
                 if (pickedHere.size() != 1)
-                    wrong << where + ": the list step shows no dialog list where its list stands";
+                    wrong << where + ": the list step shows no list where its list stands";
             }
             for (const auto &[key, entry] : pickedHere)
                 picked.insert(key, entry);
@@ -2467,7 +2531,7 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "pictures after a pick that show the list as it was (listed above)");
     QVERIFY(picks >= 3);
-    QVERIFY(later >= 4);
+    QVERIFY(later >= 3);
 
     // the window: the next step shows no live list, and no entry lit where
     // the list stood
@@ -2512,7 +2576,7 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
                                                       .arg(lit)));
         }
     });
-    QVERIFY(looked >= 3);
+    QVERIFY(looked >= 2);
 }
 
 // A list opens on the value in force: the entry a list step starts on is
@@ -2589,10 +2653,317 @@ void TstSampleBank::listsOpenOnTheValueInForce()
                                                     "shows %2")
                                                 .arg(start, ribbon)));
             }
+            // a list of the Home tab's box, drawn over the screen under it
+            const Scene *screen = b.scene(shown.screen);
+            for (const Mark &m : screen ? screen->marks : QList<Mark>()) {
+                if (m.kind != Mark::List || m.px != listPx)
+                    continue;
+                ++lists;
+                QString drawn;
+                for (const QString &e : m.text.split('|'))
+                    if (e.startsWith('*'))
+                        drawn = e.mid(1);
+                QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
+                                                                    "picture shows %2 chosen")
+                                                                .arg(start, drawn)));
+                for (int index : {7, 8}) {
+                    const QRect text = kit::ribbonBoxText(index);
+                    if (screen->ribbonTab != 1 || text.left() != listPx.left() ||
+                        text.bottom() >= listPx.top() || listPx.top() - text.bottom() > 4)
+                        continue;
+                    ++againstTheRibbon;
+                    QString ribbon = index == 7 ? screen->fontBox : screen->sizeBox;
+                    if (ribbon.isEmpty())
+                        ribbon = art::toolLabel(100 + index);
+                    ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
+                    QVERIFY2(ribbon == start,
+                             qPrintable(where + QString(": the list starts on %1 under the "
+                                                        "ribbon's box showing %2")
+                                                    .arg(start, ribbon)));
+                }
+            }
         }
     }
     QVERIFY(lists >= 3);
     QVERIFY(againstTheRibbon >= 3);
+}
+
+// A list drops down on the click on its box: the step before a list step
+// is that click, its target on the box right above the list, and its
+// pictures show no list there yet. A list its set-up answers is the one
+// exception: the window goes on from it at once, so no candidate sees it.
+void TstSampleBank::listsOpenOnTheStepThatClicksTheirBox()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    const auto dropped = [&b](const QStringList &records, int i, const QRect &listPx) {
+        const ShownOnStep shown = shownOnStep(records, i);
+        QList<Mark> marks;
+        if (const Scene *screen = b.scene(shown.screen))
+            marks = screen->marks;
+        for (const auto &[id, place] : shown.pictures)
+            if (const art::Dialog *d = b.dialog(id))
+                for (Mark m : d->marks) {
+                    m.px.translate(place);
+                    marks << m;
+                }
+        return std::any_of(marks.begin(), marks.end(), [&listPx](const Mark &m) {
+            return m.kind == Mark::List && m.px == listPx;
+        });
+    };
+    QStringList wrong;
+    int opened = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const QString &line = q.records[i];
+            const RecordBuilder r = RecordBuilder::fromText(line);
+            if (!r.actionCode().startsWith('L') ||
+                ValInt(Mid(line, 106, 3)) == ValInt(Mid(line, 109, 3)))
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
+            if (i == 0) {
+                wrong << where + ": the list is open before anything is clicked";
+                continue;
+            }
+            const QRect t = RecordBuilder::fromText(q.records[i - 1]).targetRect();
+            const QRect click(t.topLeft() / 15, t.size() / 15);
+            // the click lands on the box the list drops from: right above
+            // the list, within its width
+            const bool onBox = !click.isEmpty() && click.bottom() < listPx.top() &&
+                               click.bottom() >= listPx.top() - 4 &&
+                               click.left() >= listPx.left() && click.right() <= listPx.right();
+            if (!onBox)
+                wrong << where + ": the step before does not click the box the list drops from";
+            if (dropped(q.records, i - 1, listPx))
+                wrong << where + ": the step before shows the list open already";
+            ++opened;
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "lists open before their box is clicked (listed above)");
+    QVERIFY(opened >= 2);
+}
+
+// The font dialog sets the size in a spin box, as the editor's does:
+// typed, or set by its arrows up and down. No list drops from it (the list
+// of sizes is the Home tab's size box's): no picture of the dialog shows
+// one.
+void TstSampleBank::fontDialogSizeIsASpinBox()
+{
+    using namespace samplebank;
+    QStringList wrong;
+    int dialogs = 0;
+    forEveryDialog(builtBank(), [&](const QString &where, QPoint, const art::Dialog &d) {
+        if (d.title != QStringLiteral("字体"))
+            return;
+        const Mark *label = nullptr;
+        for (const Mark &m : d.marks)
+            if (m.kind == Mark::Label && m.text.startsWith(QStringLiteral("字号")))
+                label = &m;
+        const Mark *box = nullptr;
+        for (const Mark &m : d.marks)
+            if (label && m.kind == Mark::Box && m.px.left() == label->px.left() &&
+                m.px.top() > label->px.top() && (!box || m.px.top() < box->px.top()))
+                box = &m;
+        if (!box) {
+            wrong << where + ": no size box under its label";
+            return;
+        }
+        ++dialogs;
+        QRect up;
+        QRect down;
+        for (const Mark &m : d.marks) {
+            if (m.kind == Mark::Label && box->px.contains(m.px) && m.text == QStringLiteral("▴"))
+                up = m.px;
+            if (m.kind == Mark::Label && box->px.contains(m.px) && m.text == QStringLiteral("▾"))
+                down = m.px;
+            if (m.kind == Mark::List && m.px.top() == box->px.bottom() + 1 &&
+                m.px.left() < box->px.right() && m.px.right() > box->px.left())
+                wrong << where + ": a list drops down from the size box";
+        }
+        if (up.isNull() || down.isNull() || up.bottom() >= down.top() || up.left() != down.left())
+            wrong << where + ": the size box shows no spin arrows, one over the other";
+    });
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "font dialogs drawn with a size list (listed above)");
+    QVERIFY(dialogs >= 3);
+}
+
+// A box a step takes typing in covers all of the place the screen draws
+// for that typing, as the editor's does: a dialog's box inside its frame
+// and left of its arrows, a title placeholder inside its dashed frame, the
+// notes pane, a comment card below its author's line, the text of the Home
+// tab's font and size boxes. A click anywhere there puts the caret in the
+// text; a box smaller than its place lets such a click take the keyboard
+// away, and what is typed after it is lost. What the question bar (docked
+// at the lower right) covers of a place is out of reach and left out.
+void TstSampleBank::typingBoxesCoverTheirPlace()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    const QRect bar(QPoint((15360 - 4980) / 15, (9000 - 3630) / 15), QPoint(1023, 599));
+    // what a box mark offers for typing: inside its frame, left of the
+    // arrows it holds, below the lines of text it holds above `middle`
+    const auto boxPlace = [](const QList<Mark> &marks, const Mark &box, QPoint at, QPoint middle) {
+        QRect place = box.px.adjusted(1, 1, -1, -1);
+        for (const Mark &m : marks) {
+            if (m.kind != Mark::Label || !box.px.contains(m.px))
+                continue;
+            if (m.text == QStringLiteral("▾") || m.text == QStringLiteral("▴"))
+                place.setRight(std::min(place.right(), m.px.left() - 1));
+            else if (m.px.bottom() + at.y() < middle.y())
+                place.setTop(std::max(place.top(), m.px.bottom() + 1));
+        }
+        return place.translated(at);
+    };
+    QStringList wrong;
+    int typed = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+            const QRect boxTwips = r.textBoxRect();
+            if (!r.actionCode().startsWith(QStringLiteral("002")) || boxTwips.isEmpty())
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QRect box(boxTwips.topLeft() / 15, boxTwips.size() / 15);
+            const ShownOnStep shown = shownOnStep(q.records, i);
+            const Scene *screen = b.scene(shown.screen);
+            QVERIFY2(screen, qPrintable(where));
+            if (screen->slideShow)
+                continue; // typed blind: the show draws no place for it
+            ++typed;
+            const QPoint middle = box.center();
+            QList<QRect> places;
+            for (const auto &[id, at] : shown.pictures)
+                if (const art::Dialog *d = b.dialog(id))
+                    for (const Mark &m : d->marks)
+                        if (m.kind == Mark::Box)
+                            places << boxPlace(d->marks, m, at, middle);
+            for (const Mark &m : screen->marks)
+                if (m.kind == Mark::Box)
+                    places << boxPlace(screen->marks, m, QPoint(), middle);
+            // the title placeholder, drawn with its dashed frame, or left out
+            // for the box that shows its text
+            if (screen->showTitle && (screen->title.isEmpty() || screen->titleInAnswerBox))
+                places << geo::titleBox().adjusted(1, 1, 0, 0);
+            // the notes pane, below its edge and above the status bar
+            places << QRect(QPoint(187, 495), QPoint(1023, 577));
+            if (screen->ribbonTab == 1)
+                for (int index : {7, 8}) {
+                    const QRect r = kit::ribbonPx(1, index);
+                    places << QRect(QPoint(r.left() + 2, r.top() + 3),
+                                    QPoint(r.right() - 12, r.bottom() - 3));
+                }
+            QRect place;
+            for (const QRect &p : places)
+                if (p.contains(middle) &&
+                    (place.isNull() || p.width() * p.height() < place.width() * place.height()))
+                    place = p;
+            if (place.isNull()) {
+                wrong << where + ": the screen draws no place under the box";
+                continue;
+            }
+            if (place.intersects(bar))
+                place.setRight(bar.left() - 1);
+            if (!box.contains(place))
+                wrong << QString("%1: the box %2,%3 %4x%5 leaves out some of its place %6,%7 "
+                                 "%8x%9 (pixels)")
+                             .arg(where)
+                             .arg(box.x())
+                             .arg(box.y())
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(place.x())
+                             .arg(place.y())
+                             .arg(place.width())
+                             .arg(place.height());
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "typing boxes smaller than their place (listed above)");
+    QVERIFY(typed >= 10);
+}
+
+// A dialog's default button is pressed by Enter as well as by a click, in
+// the editor: a step whose answer is a click on it takes Enter too (a key
+// slot, or Enter in the box typed into).
+void TstSampleBank::defaultButtonsTakeEnter()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    // the editor's default button of each dialog the bank draws
+    const QHash<QString, QString> defaults = {
+        {QStringLiteral("字体"), QStringLiteral("确定")},
+        {QStringLiteral("页眉和页脚"), QStringLiteral("全部应用")},
+        {QStringLiteral("拼写检查"), QStringLiteral("更改")},
+        {QStringLiteral("查找"), QStringLiteral("查找下一个")},
+        {QStringLiteral("替换"), QStringLiteral("查找下一个")},
+        {QStringLiteral("显示比例"), QStringLiteral("确定")},
+        {QStringLiteral("设置形状格式"), QStringLiteral("关闭")},
+        {QStringLiteral("大小和位置"), QStringLiteral("关闭")},
+        {QStringLiteral("设置背景格式"), QStringLiteral("关闭")},
+        {QStringLiteral("网格和参考线"), QStringLiteral("确定")},
+        {art::editorName(), QStringLiteral("确定")},
+    };
+    QStringList wrong;
+    int pressed = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i + 1 < q.records.size(); ++i) {
+            const StepRecord rec(q.records[i]);
+            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const QString code = rec.actionCode();
+            QList<QPoint> clicks;
+            if (rec.hasTarget() && rec.targetHeight() > 0)
+                clicks << (r.targetRect().center() / 15);
+            if (code == QLatin1String("0028") && rec.hasSecondTarget())
+                clicks << (r.secondTargetRect().center() / 15);
+            for (const auto &[id, at] : shownOnStep(q.records, i).pictures) {
+                const art::Dialog *d = b.dialog(id);
+                if (!d)
+                    continue;
+                QList<std::pair<QString, QRect>> buttons;
+                for (int k = 0; k < d->foot.size(); ++k)
+                    buttons << std::pair{d->foot[k], art::dialogButton(*d, k)};
+                for (const Mark &m : d->marks)
+                    if (m.kind == Mark::Button)
+                        buttons << std::pair{m.text, m.px};
+                for (const auto &[caption, px] : buttons) {
+                    const QRect button = px.translated(at);
+                    if (std::none_of(clicks.begin(), clicks.end(),
+                                     [&button](QPoint c) { return button.contains(c); }))
+                        continue;
+                    if (!defaults.contains(d->title)) {
+                        wrong << where + ": name the default button of " + d->title;
+                        continue;
+                    }
+                    if (caption != defaults.value(d->title))
+                        continue;
+                    ++pressed;
+                    const bool enter =
+                        judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
+                        code == QLatin1String("0022") || code == QLatin1String("0028");
+                    if (!enter)
+                        wrong
+                            << QString("%1: %2's %3 takes no Enter").arg(where, d->title, caption);
+                }
+            }
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "default buttons Enter does not press (listed above)");
+    QVERIFY(pressed >= 5);
 }
 
 namespace {

@@ -271,7 +271,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"0023 text selection", "u1q10", action("0023")},
         {"0024 typed text + Enter", "u3q26", action("0024")},
         {"0025 typed text, case counts", "u1q03", action("0025")},
-        {"0026 typed text + frame", "u1q07", action("0026")},
+        {"0026 typed text + frame", "u1q21", action("0026")},
         {"0027 typed text, formatted box", "u1q08", action("0027")},
         {"0028 typed text + Enter or second target", "u1q09", action("0028")},
         {"0030 hover", "u0q12", action("0030")},
@@ -336,7 +336,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
                  if (ribbon(r) && r.descriptor(i).startsWith('H') && !r.descriptor(i).endsWith('0'))
                      return true;
              return false; })},
-        {"7000 level-1 pick", "u1q13", step([](const StepRecord &r) {
+        {"7000 level-1 pick", "u1q20", step([](const StepRecord &r) {
              const QString d = r.descriptor(1);
              return ribbon(r) && ribbonPick(d) && ValInt(Mid(d, 6, 2)) > 0 &&
                     ValInt(Mid(d, 8, 2)) == 0; })},
@@ -380,8 +380,8 @@ QList<Kind> kinds(const QStringList &stepTexts,
              return clickStep(r) && hasKeySlots(r) && r.hasTarget(); })},
         {"click step with key slots and no target", "u3q16", step([](const StepRecord &r) {
              return clickStep(r) && hasKeySlots(r) && !r.hasTarget(); })},
-        {"0022 without a target", "u3q17", step([](const StepRecord &r) {
-             return code(r, "0022") && !r.hasTarget(); })},
+        // (no "0022" without a target: its hint sends the candidate to a
+        // red frame that is not there; tst_demo_answers builds one)
         {"step without a target", "u0q06", step([](const StepRecord &r) {
              return !r.hasTarget(); })},
         {"jump by column 71", "u0q05", step([](const StepRecord &r) {

@@ -157,8 +157,8 @@ void canvasMenuGrid(BankBuilder &b)
 
 void replaceFindThenAll(BankBuilder &b)
 {
-    // "0022" without a red frame to click: Enter presses the dialog's
-    // default button 查找下一个, which finds and selects the first "工做";
+    // "0022": Enter presses the dialog's default button 查找下一个, or a
+    // click on it (the red frame), which finds and selects the first "工做";
     // then a click on 全部替换. The dialog leaves the text it finds in sight,
     // and its buttons clear of the question bar docked at the lower right.
     const QPoint at = ReplaceDialogAt;
@@ -169,6 +169,7 @@ void replaceFindThenAll(BankBuilder &b)
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {})))
         .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
+        .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
     found.selectedText = typo;
@@ -182,9 +183,9 @@ void replaceFindThenAll(BankBuilder &b)
     last.image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, QStringLiteral("工作"))))
         .image(2, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
                b.dialogId(editorMessage(QStringLiteral("已完成对演示文稿的搜索，共替换 1 处。"))));
-    b.add(3, QStringLiteral("typed text + Enter (no frame)"),
+    b.add(3, QStringLiteral("typed text + Enter or click, then a click"),
           QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
-                         "按回车键查找下一处，然后单击“全部替换”按钮。"),
+                         "按回车键（或单击“查找下一个”）查找下一处，然后单击“全部替换”按钮。"),
           {first, second, last});
 }
 
@@ -409,11 +410,13 @@ void transitionDescriptorKinds(BankBuilder &b)
 
 void bandUpLeft(BankBuilder &b)
 {
-    // from anywhere in the blank below right of the star up to above left
-    // of the circle, right of the rectangle (which stays out) and below the
-    // title
-    const QRect start(QPoint(566, 372), QPoint(689, 443));
-    const QRect end(QPoint(264, 260), QPoint(380, 290));
+    // from anywhere in the blank below right of the star, on the slide or
+    // the canvas below it (the question bar covers the canvas beside the
+    // slide), up to above left of the circle, right of the rectangle's left
+    // edge (the rectangle stays out) and below the title
+    const QRect start(QPoint(Shape3Px.right() + 1, Shape3Px.bottom() + 1), QPoint(691, 493));
+    const QRect end(QPoint(Shape1Px.left() + 1, 258),
+                    QPoint(Shape2Px.left() - 1, Shape3Px.top() - 1));
     b.add(3, QStringLiteral("rubber band up and left"),
           QStringLiteral("从星形右下方的空白处向左上方拖动鼠标，框选圆形和星形。"),
           {step(b, shapesSlide(), QStringLiteral("从星形右下方拖到圆形左上方"))
@@ -429,24 +432,31 @@ void bandDownLeftThenShift(BankBuilder &b)
 {
     // down and left over the rectangle and the circle, then up and right
     // with Shift held to add the star; each start and end is all of the
-    // blank where the band takes in the shapes named and no other
+    // blank, on the slide and the canvas around it, where the band takes in
+    // the shapes named and no other (as far as the question bar and the
+    // title leave it)
     const Scene two = withSelections(shapesSlide(), {Shape1Px, Shape2Px});
-    b.add(3, QStringLiteral("rubber band down and left, then up and right with Shift"),
-          QStringLiteral("从圆形右上方向左下方拖动鼠标，框选矩形和圆形；再按住Shift键，从星形左下方"
-                         "向右上方拖动，把星形也加入选择。"),
-          {step(b, shapesSlide(), QStringLiteral("从圆形右上方拖到矩形左下方"))
-               .noPressAdvance()
-               .action(QStringLiteral("0040"))
-               .target(tw(QRect(QPoint(214, 368), QPoint(260, 443))))
-               .secondTarget(tw(QRect(QPoint(454, 260), QPoint(520, 294))))
-               .pointer(u'M', 2),
-           step(b, two, QStringLiteral("按住Shift键，从星形左下方拖到星形右上方"))
-               .noPressAdvance()
-               .action(QStringLiteral("0041"))
-               .target(tw(QRect(QPoint(564, 260), QPoint(689, 290))))
-               .secondTarget(tw(QRect(QPoint(454, 370), QPoint(480, 443))))
-               .pointer(u'M', 2),
-           endStep(b, withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px}))});
+    b.add(
+        3, QStringLiteral("rubber band down and left, then up and right with Shift"),
+        QStringLiteral("从圆形右上方向左下方拖动鼠标，框选矩形和圆形；再按住Shift键，从星形左下方"
+                       "向右上方拖动，把星形也加入选择。"),
+        {step(b, shapesSlide(), QStringLiteral("从圆形右上方拖到矩形左下方"))
+             .noPressAdvance()
+             .action(QStringLiteral("0040"))
+             .target(
+                 tw(QRect(QPoint(187, Shape2Px.bottom() + 1), QPoint(Shape1Px.left() - 1, 493))))
+             .secondTarget(tw(QRect(QPoint(Shape2Px.right() + 1, 258),
+                                    QPoint(Shape3Px.right() - 1, Shape3Px.top() - 1))))
+             .pointer(u'M', 2),
+         step(b, two, QStringLiteral("按住Shift键，从星形左下方拖到星形右上方"))
+             .noPressAdvance()
+             .action(QStringLiteral("0041"))
+             .target(tw(QRect(QPoint(Shape3Px.right() + 1, 258), QPoint(1023, Shape3Px.top() - 1))))
+             // (below the handles of the circle selected)
+             .secondTarget(tw(QRect(QPoint(Shape2Px.left() + 1, Shape2Px.bottom() + 5),
+                                    QPoint(Shape3Px.left() - 1, 493))))
+             .pointer(u'M', 2),
+         endStep(b, withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px}))});
 }
 
 // Three shapes and a dashed place for each, to be dragged up and left, down
@@ -689,22 +699,37 @@ void animationEntryHoverMenu(BankBuilder &b)
 
 void sizeBelowTheList(BankBuilder &b)
 {
-    // Ten sizes in a list eight rows high, dropped down on the size in
-    // force (18, as the ribbon's box shows it): the one to choose is the
-    // last, out of view until the list is scrolled. The pick closes the
-    // list; the next step shows the box with 28, and the end the title at
-    // 28 with the ribbon's size box saying so.
-    const QStringList sizes = QStringLiteral("10|10.5|11|12|14|16|18|20|24|28").split(u'|');
-    const FontDialogState open;
-    const FontDialogState picked = fontDialogPicked(open, FontList::Size, QStringLiteral("28"));
+    // The Home tab's size box drops its list of sizes down under it when
+    // its arrow is clicked (its text a click selects for typing, u1q04),
+    // on the size in force (18): eight rows high, it leaves 28, the one to
+    // choose, out of view until the list is scrolled. The pick closes the
+    // list and sets the title at 28, the box saying so.
+    const QStringList sizes =
+        QStringLiteral("8|9|10|10.5|11|12|14|16|18|20|24|28|32|36|40|44|48|54|60|66|72|80|88|96")
+            .split(u'|');
+    const QString inForce = QStringLiteral("18");
+    const QString chosen = QStringLiteral("28");
+    const QRect text = ribbonBoxText(8);
+    const QRect list(text.left(), text.bottom() + 2, 60, 120);
     Scene s = base();
     s.titleSelected = true;
-    const Scene e = withTitleSize(s, picked.size);
-    b.add(3, QStringLiteral("list pick below the list's view"),
-          QStringLiteral("“字体”对话框已打开。在“字号”列表中向下滚动，选择“28”，然后单击“确定”。"),
-          {fontListPick(b, s, QStringLiteral("向下滚动字号列表，选择“28”"), open, FontList::Size,
-                        sizes, picked.size),
-           fontDialogOk(b, s, picked), endStep(b, e)});
+    QStringList marked = sizes;
+    marked[sizes.indexOf(inForce)].prepend(u'*');
+    const Scene dropped = withMark(s, Mark{Mark::List, list, marked.join(u'|')});
+    const Scene e = withTitleSize(s, chosen);
+    b.add(
+        3, QStringLiteral("list pick below the list's view"),
+        QStringLiteral("标题已选中。单击“开始”选项卡“字体”组中字号框右侧的下拉箭头，在展开的列表中"
+                       "向下滚动，选择“28”。"),
+        {step(b, s, QStringLiteral("单击字号框右侧的下拉箭头"))
+             .action(QStringLiteral("0001"))
+             .target(tw(ribbonBoxArrow(8))),
+         step(b, dropped, QStringLiteral("向下滚动字号列表，选择“28”"))
+             .action(listCode(b, sizes.join(u'|')))
+             .textBox(tw(list))
+             .initialText(int(sizes.indexOf(inForce)))
+             .expectedText(int(sizes.indexOf(chosen))),
+         endStep(b, e)});
 }
 
 void notesWithBar(BankBuilder &b)
@@ -721,7 +746,7 @@ void notesWithBar(BankBuilder &b)
                          "键），再输入“第一季度”，中间不留空格。"),
           {step(b, s, QStringLiteral("“市场部”，再按Shift+\\输入英文竖线，再输入“第一季度”"))
                .action(QStringLiteral("0021"))
-               .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
+               .textBox(tw(notesTypingBox()))
                .expectedText(b.text(text)),
            endStep(b, e)});
 }
@@ -756,11 +781,12 @@ void fontAlreadySet(BankBuilder &b)
 {
     // The face list starts on the face asked for and the size box on the
     // size asked for: the window's set-up answers both steps, and the
-    // question opens on its last, the click on OK. Only the face list's own
-    // step shows it dropped down: the steps after it show it closed.
+    // question opens on its last, OK (or Enter, which presses it). The face
+    // list shows dropped down on its own step alone, which the candidate
+    // never sees; the steps after it show it closed.
     const FontDialogState state;
-    // the size is typed into its box, left of the box's arrow
-    const QRect sizePx = FontSizeBox.translated(FontDialogAt).adjusted(1, 1, -(1 + 18), -1);
+    // the size is typed into its spin box, left of its arrows
+    const QRect sizePx = boxText(FontSizeBox, spinArrows(FontSizeBox)).translated(FontDialogAt);
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
@@ -773,8 +799,8 @@ void fontAlreadySet(BankBuilder &b)
         .expectedText(b.text(QStringLiteral("18")));
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
           QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
-          {fontListPick(b, s, QStringLiteral("中文字体选“宋体”"), state, FontList::Face,
-                        fontDialogFaces(), QStringLiteral("宋体")),
+          {fontFacePick(b, s, QStringLiteral("中文字体选“宋体”"), state, fontDialogFaces(),
+                        QStringLiteral("宋体")),
            size, fontDialogOk(b, s, state), endStep(b, e)});
 }
 

@@ -23,6 +23,18 @@ QRect ribbonPx(int tab, int index)
     return {};
 }
 
+QRect ribbonBoxText(int index)
+{
+    return ribbonPx(1, index).adjusted(1, 2, -12, -3);
+}
+
+QRect ribbonBoxArrow(int index)
+{
+    const QRect text = ribbonBoxText(index);
+    return QRect(QPoint(text.right() + 1, text.top()),
+                 QPoint(ribbonPx(1, index).right() - 1, text.bottom()));
+}
+
 Scene base()
 {
     Scene s;
@@ -39,6 +51,12 @@ Scene emptySlide()
     s.currentSlide = 2;
     s.order = {1, 0, 2, 3, 4};
     return s;
+}
+
+QRect notesTypingBox()
+{
+    // the pane lies below its line at 494, down to the status bar at 578
+    return QRect(QPoint(187, 495), QPoint(691, 577));
 }
 
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
@@ -180,14 +198,21 @@ art::Dialog closedFontDialog(const FontDialogState &state)
          Mark{Mark::Label, QRect(FontSizeBox.left(), 64, 120, 24), QStringLiteral("字号：")},
          Mark{Mark::Label, QRect(24, 124, 120, 24), QStringLiteral("下划线线型：")}},
         FontDialogSize};
-    const auto box = [&d](const QRect &px, const QString &shown) {
+    const auto dropDown = [&d](const QRect &px, const QString &shown) {
         d.marks += {Mark{Mark::Box, px, shown},
                     Mark{Mark::Label, QRect(px.right() - 17, px.top(), 16, px.height()),
                          QStringLiteral("▾")}};
     };
-    box(FontFaceBox, state.face);
-    box(FontSizeBox, state.size);
-    box(UnderlineBox, state.underline);
+    dropDown(FontFaceBox, state.face);
+    // the size's spin box: its arrows up and down, one over the other
+    const QRect spin = spinArrows(FontSizeBox);
+    const int half = spin.height() / 2;
+    d.marks += {
+        Mark{Mark::Box, FontSizeBox, state.size},
+        Mark{Mark::Label, QRect(spin.left(), spin.top(), spin.width(), half), QStringLiteral("▴")},
+        Mark{Mark::Label, QRect(spin.left(), spin.top() + half, spin.width(), spin.height() - half),
+             QStringLiteral("▾")}};
+    dropDown(UnderlineBox, state.underline);
     // the effects below, which the underline list covers when it drops down
     d.marks.append(Mark{Mark::Label, QRect(24, 244, 120, 24), QStringLiteral("效果")});
     const QStringList effects[] = {{QStringLiteral("□ 删除线"), QStringLiteral("□ 双删除线"),
@@ -203,29 +228,37 @@ art::Dialog closedFontDialog(const FontDialogState &state)
 
 } // namespace
 
+QRect dropDownArrow(const QRect &box)
+{
+    return QRect(box.right() - 17, box.top() + 1, 17, box.height() - 2);
+}
+
+QRect spinArrows(const QRect &box)
+{
+    return QRect(box.right() - 15, box.top() + 1, 15, box.height() - 2);
+}
+
+QRect boxText(const QRect &box, const QRect &arrows)
+{
+    return QRect(QPoint(box.left() + 1, box.top() + 1),
+                 QPoint(arrows.left() - 1, box.bottom() - 1));
+}
+
 art::Dialog fontDialog(const FontDialogState &state)
 {
     return closedFontDialog(state);
 }
 
-art::Dialog fontDialog(const FontDialogState &state, FontList list, const QStringList &entries)
+art::Dialog fontDialog(const FontDialogState &state, const QStringList &faces)
 {
     art::Dialog d = closedFontDialog(state);
-    const QString &chosen = list == FontList::Size ? state.size : state.face;
-    QStringList marked = entries;
+    QStringList marked = faces;
     for (QString &e : marked)
-        if (e == chosen)
+        if (e == state.face)
             e.prepend(u'*');
     // A dropped-down list lies over what is below its box: drawn last.
-    d.marks.append(Mark{Mark::List, droppedList(list == FontList::Size ? FontSizeBox : FontFaceBox),
-                        marked.join(u'|')});
+    d.marks.append(Mark{Mark::List, droppedList(FontFaceBox), marked.join(u'|')});
     return d;
-}
-
-FontDialogState fontDialogPicked(FontDialogState state, FontList list, const QString &chosen)
-{
-    (list == FontList::Size ? state.size : state.face) = chosen;
-    return state;
 }
 
 namespace {
@@ -278,29 +311,37 @@ art::Dialog editorMessage(const QString &text)
                        {QStringLiteral("确定")}};
 }
 
-RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
-                           const FontDialogState &state, FontList list, const QStringList &entries,
+RecordBuilder fontFaceListOpen(BankBuilder &b, const Scene &s, const FontDialogState &state)
+{
+    RecordBuilder r = step(b, s, QStringLiteral("单击“中文字体”框右侧的下拉箭头"));
+    r.action(QStringLiteral("0001"))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
+        .target(tw(dropDownArrow(FontFaceBox).translated(FontDialogAt)));
+    return r;
+}
+
+RecordBuilder fontFacePick(BankBuilder &b, const Scene &s, const QString &hintText,
+                           const FontDialogState &state, const QStringList &faces,
                            const QString &chosen)
 {
-    const QRect at =
-        droppedList(list == FontList::Size ? FontSizeBox : FontFaceBox).translated(FontDialogAt);
     RecordBuilder r = step(b, s, hintText);
-    r.action(listCode(b, entries.join(u'|')))
+    r.action(listCode(b, faces.join(u'|')))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15,
-               b.dialogId(fontDialog(state, list, entries)))
-        .textBox(tw(at))
-        .initialText(int(entries.indexOf(list == FontList::Size ? state.size : state.face)))
-        .expectedText(int(entries.indexOf(chosen)));
+               b.dialogId(fontDialog(state, faces)))
+        .textBox(tw(droppedList(FontFaceBox).translated(FontDialogAt)))
+        .initialText(int(faces.indexOf(state.face)))
+        .expectedText(int(faces.indexOf(chosen)));
     return r;
 }
 
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state)
 {
     const art::Dialog d = fontDialog(state);
-    RecordBuilder r = step(b, s, QStringLiteral("单击“确定”"));
+    RecordBuilder r = step(b, s, QStringLiteral("单击“确定”或按回车键"));
     r.action(QStringLiteral("0001"))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(d))
-        .target(tw(art::dialogButton(d, 0).translated(FontDialogAt)));
+        .target(tw(art::dialogButton(d, 0).translated(FontDialogAt)))
+        .keySlot(EnterSlot, EnterKey);
     return r;
 }
 

@@ -18,6 +18,11 @@ QRect tw(const QRect &px);
 // Where ribbon hot spot index of tab (or a fixed hot spot above 60) lies,
 // in design pixels.
 QRect ribbonPx(int tab, int index);
+// The Home tab's font and size boxes (hot spots 7 and 8 of tab 1), as the
+// ribbon draws them: the text, which a click selects for typing over it,
+// and the arrow at its right, which drops the box's list down.
+QRect ribbonBoxText(int index);
+QRect ribbonBoxArrow(int index);
 
 // The first slide of the sample presentation.
 Scene base();
@@ -36,6 +41,10 @@ inline constexpr int HintTop = 548 * 15;
 // expanded transition gallery): left of the drop-down, under the
 // thumbnails, where the two do not overlap.
 inline constexpr int HintBesidePanelLeft = 6 * 15;
+
+// Where the notes are typed: all of the notes pane inside its edge, as far
+// right as the question bar (docked at the window's lower right) leaves it.
+QRect notesTypingBox();
 
 // A step showing scene, with its hint.
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText);
@@ -90,25 +99,24 @@ Scene withTitleSize(Scene s, const QString &points);
 
 // The font dialog (字体), drawn one way wherever a question shows it, at
 // FontDialogAt: the Chinese face and the size side by side, the underline
-// style below them, each a box with its arrow showing the value in force.
+// style below them. The face and the underline style are boxes with a
+// drop-down arrow; the size is a spin box, as the editor has it: typed, or
+// set by its arrows, with no list to drop (the drop-down list of sizes is
+// the Home tab's size box).
 struct FontDialogState
 {
     QString face = QStringLiteral("宋体");
     QString size = QStringLiteral("18");
     QString underline = QStringLiteral("(无)");
 };
-// The lists of the dialog that drop down as drawn lists: the face's and the
-// size's (the underline style's is pop-up 2105, art::UnderlineStyleList).
-enum class FontList { Face, Size };
 // The dialog with every list closed.
 art::Dialog fontDialog(const FontDialogState &state);
-// The dialog with `list` dropped down under its box (over what lies below
-// it), holding entries, on the entry the box shows. Only the step that
+// The dialog with the face list dropped down under its box (over what lies
+// below it), holding faces, on the face the box shows. Only the step that
 // picks in the list shows it so: the pick closes the list, and every later
-// picture shows the closed box with the entry picked.
-art::Dialog fontDialog(const FontDialogState &state, FontList list, const QStringList &entries);
-// state once `chosen` is picked in `list`.
-FontDialogState fontDialogPicked(FontDialogState state, FontList list, const QString &chosen);
+// picture shows the closed box with the face picked. (The underline
+// style's list is pop-up 2105, art::UnderlineStyleList.)
+art::Dialog fontDialog(const FontDialogState &state, const QStringList &faces);
 // Left of the question bar, which docks at the window's lower right, and
 // above the hint in the notes pane; tall and wide enough that the
 // underline list, whose entries are as wide as the layout tables make them
@@ -120,18 +128,36 @@ inline constexpr QSize FontDialogSize(24 + art::UnderlineBoxWidth + 24, 456);
 inline const QRect FontFaceBox(24, 90, 170, 24);
 inline const QRect FontSizeBox(214, 90, 90, 24);
 inline const QRect UnderlineBox(24, 150, art::UnderlineBoxWidth, 24);
+// The drop-down arrow at the right of a box with a list, and the spin
+// arrows at the right of the size box, one over the other: what a click on
+// the box that is not its text reaches.
+QRect dropDownArrow(const QRect &box);
+QRect spinArrows(const QRect &box);
+// Where the text of a box is typed: the box inside its frame, left of its
+// arrows.
+QRect boxText(const QRect &box, const QRect &arrows);
 // The list box drops down, in the dialog.
 QRect droppedList(const QRect &box);
 // The faces the face list offers.
 QStringList fontDialogFaces();
-// A step showing s that picks `chosen` in `list` (holding entries) of the
-// font dialog shown as `state`, the list dropped down on the value in force.
-RecordBuilder fontListPick(BankBuilder &b, const Scene &s, const QString &hintText,
-                           const FontDialogState &state, FontList list, const QStringList &entries,
+// A step showing s, the font dialog shown as `state` with its lists closed,
+// that clicks the face box's arrow, which drops the face list (the next
+// step, the pick).
+RecordBuilder fontFaceListOpen(BankBuilder &b, const Scene &s, const FontDialogState &state);
+// A step showing s that picks `chosen` in the face list (holding faces) of
+// the font dialog shown as `state`, the list dropped down on the face in
+// force.
+RecordBuilder fontFacePick(BankBuilder &b, const Scene &s, const QString &hintText,
+                           const FontDialogState &state, const QStringList &faces,
                            const QString &chosen);
 // A step showing s that clicks OK in the font dialog shown as `state`, its
-// lists closed.
+// lists closed; OK is the dialog's default button, so Enter presses it too.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
+
+// The key slot (at its middle column, where key numbers are read as they
+// are) of Enter, which presses a dialog's default button.
+inline constexpr int EnterSlot = 2;
+inline constexpr int EnterKey = 6013;
 
 // The Find dialog (查找) and the Replace dialog (替换) with their own
 // buttons in a column, in the editor's order: 查找下一个, the default

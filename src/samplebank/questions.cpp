@@ -302,9 +302,12 @@ constexpr int TitleSize = 200;
 constexpr int TitleFace = 0;
 constexpr int TitleColour = 2;
 
+// The title placeholder's text box takes all of the placeholder inside its
+// frame: a click anywhere there puts the caret in the title, as in the
+// editor (a click on the frame itself selects the placeholder).
 QRect titleEdit()
 {
-    return geo::titleBox().adjusted(20, 10, -20, -10);
+    return geo::titleBox().adjusted(1, 1, 0, 0);
 }
 
 void typeChineseTitle(BankBuilder &b)
@@ -344,7 +347,7 @@ void typeCaseSensitive(BankBuilder &b)
           QStringLiteral("在备注窗格中输入“Demo2024”（注意大小写）。"),
           {step(b, s, QStringLiteral("Demo2024"))
                .action(QStringLiteral("0025"))
-               .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
+               .textBox(tw(notesTypingBox()))
                .expectedText(b.text(QStringLiteral("Demo2024"))),
            endStep(b, e)});
 }
@@ -402,7 +405,7 @@ void notesText2(BankBuilder &b)
           QStringLiteral("在备注窗格中输入“第一季度 Q1”。"),
           {step(b, s, QStringLiteral("第一季度 Q1"))
                .action(QStringLiteral("0021"))
-               .textBox(tw(geo::notesBox().adjusted(6, 4, -200, -40)))
+               .textBox(tw(notesTypingBox()))
                .expectedText(b.text(QStringLiteral("第一季度 Q1"))),
            endStep(b, e)});
 }
@@ -423,14 +426,15 @@ void footerClickFrame(BankBuilder &b)
     // "全部应用": the footer stands on every slide
     Scene e = base();
     e.footer = QStringLiteral("第一事业部");
+    // 全部应用 is the dialog's default button: Enter in the box presses it.
     RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
-    first.action(QStringLiteral("0026"))
+    first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(QRect(at + QPoint(45, 97), QSize(238, 22))))
         .target(tw(art::dialogButton(d, 0).translated(at)))
         .expectedText(b.text(QStringLiteral("第一事业部")));
-    b.add(1, QStringLiteral("typed text + click"),
-          QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”。"),
+    b.add(1, QStringLiteral("typed text + Enter or click"),
+          QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”（或按回车键）。"),
           {first, endStep(b, e)});
 }
 
@@ -532,26 +536,47 @@ void fontFromList(BankBuilder &b)
     s.titleSelected = true;
     Scene e = s;
     e.titleFont = e.fontBox = QStringLiteral("黑体");
-    b.add(1, QStringLiteral("ribbon level-1 pick"), QStringLiteral("将标题的字体设置为“黑体”。"),
-          // The list names 黑体 twice, under the theme fonts and under all
-          // fonts: either sets the title's font. Both are picks of the one
-          // box, framed red once: the second stands in the fourth column,
-          // which the window takes but frames not (a frame of the second
-          // column would lie over the red one in magenta).
-          {step(b, s, QStringLiteral("单击“字体”框，选择“黑体”"))
-               .mainTab(1)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(107, 6))
-               .descriptor(4, desc(107, 2)),
-           endStep(b, e)});
+    // Two ways, as the editor has them. The box's text is the editor's to
+    // type over: a click there selects the name shown (the target over it,
+    // framed red, jumping to step 2), and a name typed over it and Enter set
+    // the font (step 2, "0028" keeping the name selected, Enter alone). The
+    // box's arrow, right of its text, drops its list down: the picks of the
+    // ribbon, which the window takes on a click step as on any other, each
+    // jumping to the end. The list names 黑体 twice, under the theme fonts
+    // and under all fonts, and either sets the title's font. Both are picks
+    // of the one box, framed red once: the second stands in the fourth
+    // column, which the window takes but frames not (a frame of the second
+    // column would lie over the red one in magenta). The step is a click
+    // step, not a ribbon step: its demonstration clicks its target, the way
+    // named first, where a ribbon step's would aim at the middle of the
+    // box, which is the text's.
+    const QRect text = ribbonBoxText(7);
+    b.add(
+        1, QStringLiteral("typed name + Enter, or ribbon level-1 pick"),
+        QStringLiteral("将标题的字体设置为“黑体”：单击“开始”选项卡“字体”框中的字体名，输入“黑体”并"
+                       "按回车键（或单击“字体”框右侧的下拉箭头，在列表中选择“黑体”）。"),
+        {step(b, s, QStringLiteral("单击“字体”框中的字体名，或单击框右侧的下拉箭头选择“黑体”"))
+             .mainTab(1)
+             .action(QStringLiteral("0001"))
+             .target(tw(text), RecordBuilder::jumpChar(2))
+             .descriptor(1, desc(107, 6, 0, RecordBuilder::jumpChar(3)))
+             .descriptor(4, desc(107, 2, 0, RecordBuilder::jumpChar(3))),
+         step(b, s, QStringLiteral("黑体"))
+             .action(QStringLiteral("0028"))
+             .textBox(tw(text))
+             .initialText(b.text(art::toolLabel(107)))
+             .expectedText(b.text(QStringLiteral("黑体"))),
+         endStep(b, e)});
 }
 
 void fontDialogList(BankBuilder &b)
 {
-    // The face list drops down on the face in force; the pick closes it,
-    // and the next step shows the box with the face chosen.
+    // The face list drops down on the face in force when the box's arrow
+    // is clicked; the pick closes it, and the next step shows the box with
+    // the face chosen.
     const FontDialogState open;
-    const FontDialogState picked = fontDialogPicked(open, FontList::Face, QStringLiteral("楷体"));
+    FontDialogState picked = open;
+    picked.face = QStringLiteral("楷体");
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
@@ -559,10 +584,11 @@ void fontDialogList(BankBuilder &b)
     RecordBuilder launch = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
     launch.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
     b.add(1, QStringLiteral("list pick"),
-          QStringLiteral("打开“字体”对话框，将中文字体设为“楷体”，然后单击“确定”。"),
-          {launch,
-           fontListPick(b, s, QStringLiteral("在列表中选择“楷体”"), open, FontList::Face,
-                        fontDialogFaces(), picked.face),
+          QStringLiteral("打开“字体”对话框，单击“中文字体”框右侧的下拉箭头，在列表中选择“楷体”，"
+                         "然后单击“确定”。"),
+          {launch, fontFaceListOpen(b, s, open),
+           fontFacePick(b, s, QStringLiteral("在列表中选择“楷体”"), open, fontDialogFaces(),
+                        picked.face),
            fontDialogOk(b, s, picked), endStep(b, e)});
 }
 
@@ -658,13 +684,19 @@ void changeCaseMenu(BankBuilder &b)
 
 void rubberBand(BankBuilder &b)
 {
-    // Anywhere in the blank above and left of the rectangle (below the
-    // title, above the star's point) to anywhere beyond the star's lower
-    // right on the slide.
-    const QRect start(QPoint(214, 262), QPoint(258, 289));
-    const QRect end(QPoint(566, 372), QPoint(689, 443));
+    // The editor starts a band anywhere blank and selects what the band
+    // holds whole when it is let go: here from anywhere above and left of
+    // all three shapes (left of the rectangle, above the star's point) on
+    // the slide or the canvas around it, to anywhere beyond the star's lower
+    // right as far as the canvas reaches (the question bar docked at the
+    // lower right covers the canvas beside the slide). The slide holds the
+    // shapes alone, so that all of the blank above and left of them is one
+    // place.
+    const QRect start(QPoint(187, 161), QPoint(Shape1Px.left() - 1, Shape3Px.top() - 1));
+    const QRect end(QPoint(Shape3Px.right() + 1, Shape3Px.bottom() + 1), QPoint(691, 493));
     Scene s = shapesSlide();
-    Scene e = withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px});
+    s.showTitle = false;
+    Scene e = withSelections(s, {Shape1Px, Shape2Px, Shape3Px});
     b.add(2, QStringLiteral("rubber-band selection"),
           QStringLiteral("从矩形左上方的空白处向右下方拖动鼠标，框选幻灯片上的三个形状。"),
           // While the band is drawn the pointer is the cross of ico02.
@@ -1194,6 +1226,51 @@ Scene photoSlide()
     return s;
 }
 
+// The effect options (效果选项) of the animation tab: one button in the
+// editor, its picture over its name, whose click anywhere opens its menu of
+// directions. The window's hot spots cut it in two (only the lower half,
+// tool 612, opens the menu), so a question takes the click on the whole
+// button as a target of its own, and shows the menu it opens on the next
+// step: drawn under the button, where the window opens the menu of 612, the
+// direction in force marked. Its place and picture, in design pixels.
+struct EffectOptionsMenu
+{
+    QRect button;
+    QImage image;
+    QStringList captions;
+    QPoint at;
+    QRect entry(const QString &name) const
+    {
+        const QList<layoutsource::HotSpot> items = layoutsource::level1Items(612);
+        const int item = art::itemNamed(612, items, name);
+        for (const auto &h : items)
+            if (h.index == item)
+                return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                             h.twips.height() / 15)
+                    .translated(at);
+        return {};
+    }
+};
+
+EffectOptionsMenu animationEffectOptions(const QString &inForce)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(612);
+    EffectOptionsMenu m;
+    // the upper part (hot spot 16) and the lower (12, tool 612)
+    m.button = ribbonPx(6, 16).united(ribbonPx(6, 12));
+    m.image = art::level1Panel(612, items, &m.captions);
+    const int marked = art::itemNamed(612, items, inForce);
+    Q_ASSERT(marked > 0);
+    for (const auto &h : items)
+        if (h.index == marked) {
+            QPainter p(&m.image);
+            p.drawImage(QPoint(h.twips.x() / 15, h.twips.y() / 15),
+                        art::itemMark(612, items, marked));
+        }
+    m.at = QPoint(ribbonPx(6, 12).left(), ribbonPx(6, 12).bottom() + 1);
+    return m;
+}
+
 void animationFlyIn(BankBuilder &b)
 {
     Scene s = photoSlide();
@@ -1207,6 +1284,7 @@ void animationFlyIn(BankBuilder &b)
                             QStringLiteral("1")});
     Scene e = added;
     e.status = QStringLiteral("动画：飞入，自左侧");
+    const EffectOptionsMenu options = animationEffectOptions(QStringLiteral("自底部"));
     b.add(2, QStringLiteral("animation + effect options with live preview"),
           QStringLiteral("为幻灯片中的图片添加“飞入”动画，并将效果选项设为“自左侧”。"),
           {step(b, s, QStringLiteral("单击图片"))
@@ -1221,11 +1299,15 @@ void animationFlyIn(BankBuilder &b)
                .mainTab(6)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(604)),
-           step(b, added, QStringLiteral("单击“效果选项”，选择“自左侧”"))
+           step(b, added, QStringLiteral("单击“效果选项”"))
                .mainTab(6)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(612, 2))
-               .descriptor(3, livePreview(b, 612, QStringLiteral("自底部"), 5)),
+               .action(QStringLiteral("0001"))
+               .target(tw(options.button)),
+           step(b, added, QStringLiteral("选择“自左侧”"))
+               .action(QStringLiteral("0001"))
+               .image(1, options.at.x() * 15, options.at.y() * 15,
+                      b.pictureId(options.image, options.captions))
+               .target(tw(options.entry(QStringLiteral("自左侧")))),
            endStep(b, e)});
 }
 
@@ -1255,8 +1337,11 @@ void animationAfterPrevious(BankBuilder &b)
 void reviewNewComment(BankBuilder &b)
 {
     // The comment card stands right of the slide, above the question bar.
+    // Its text is typed into all of it below the author's line (the box
+    // inside its frame); Enter there begins a new line, as in the editor, so
+    // the comment is done with a click outside the card: on the slide.
     const QRect card(700, 168, 310, 110);
-    const QRect box(712, 222, 286, 24);
+    const QRect box(QPoint(card.left() + 1, 196), QPoint(card.right() - 1, card.bottom() - 1));
     const Mark pane{Mark::Box, card, {}};
     const Mark who{Mark::Label, QRect(712, 174, 200, 22), QStringLiteral("张老师  刚刚")};
     Scene s = base();
@@ -1265,9 +1350,10 @@ void reviewNewComment(BankBuilder &b)
     Scene typing = tab;
     typing.marks = {pane, who, Mark{Mark::Comment, QRect(214, 180, 26, 24), QStringLiteral("张")}};
     Scene e = typing;
-    e.marks.append(Mark{Mark::Label, box, QStringLiteral("请核对数据")});
-    b.add(1, QStringLiteral("review: new comment + typed text"),
-          QStringLiteral("在“审阅”选项卡中为第1张幻灯片新建批注，批注内容为“请核对数据”。"),
+    e.marks.append(Mark{Mark::Label, box.adjusted(3, 0, 0, 0), QStringLiteral("请核对数据")});
+    b.add(1, QStringLiteral("review: new comment + typed text + click"),
+          QStringLiteral("在“审阅”选项卡中为第1张幻灯片新建批注，批注内容为“请核对数据”，输入后单击"
+                         "批注框外的幻灯片。"),
           {step(b, s, QStringLiteral("单击“审阅”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
@@ -1278,8 +1364,9 @@ void reviewNewComment(BankBuilder &b)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(706)),
            step(b, typing, QStringLiteral("请核对数据"))
-               .action(QStringLiteral("0020"))
+               .action(QStringLiteral("0026"))
                .textBox(tw(box))
+               .target(tw(geo::slide()))
                .expectedText(b.text(QStringLiteral("请核对数据"))),
            endStep(b, e)});
 }
@@ -1317,10 +1404,12 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
         {}};
-    RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”"));
+    // 更改 is the dialog's default button: Enter presses it.
+    RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”或按回车键"));
     pick.action(QStringLiteral("0001"))
         .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
-        .target(tw(change.translated(checkAt)));
+        .target(tw(change.translated(checkAt)))
+        .keySlot(EnterSlot, EnterKey);
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
@@ -1328,7 +1417,7 @@ void reviewSpelling(BankBuilder &b)
               b.dialogId(editorMessage(QStringLiteral("拼写检查完成，已更正 1 处。"))));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
           QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
-                         "“更改”，更正演示文稿中的拼写错误。"),
+                         "“更改”（或按回车键），更正演示文稿中的拼写错误。"),
           {step(b, s, QStringLiteral("单击“拼写检查”或按F7键"))
                .mainTab(7)
                .action(QStringLiteral("7000"))

@@ -155,9 +155,20 @@ QList<Route> routesOf(const StepRecord &rec)
         r << Route::ContextMenu;
     else if ((a == "0001" || (n >= 9000 && n <= 9998)) && rec.hasTarget())
         r << Route::ClickTarget;
-    // A click the window takes only by the target's jump.
-    if ((a == "0004" || a.startsWith(u'K')) && rec.hasTarget() && rec.targetJump() != "0")
+    // A click the window takes only by the target's jump, and the target a
+    // ribbon step offers beside its picks.
+    if ((a == "0004" || a.startsWith(u'K') || a == "7000") && rec.hasTarget() &&
+        rec.targetJump() != "0")
         r << Route::ClickTarget;
+    // The ribbon picks a step of another code offers beside its own way
+    // (the window judges them on every step).
+    if (a != "7000") {
+        for (int i = 1; i <= 4; ++i) {
+            const QString d = rec.descriptor(i);
+            if (d.startsWith(u'H') && ValInt(Mid(d, 2, 4)) < 2000)
+                r << Route(int(Route::Ribbon1) + i - 1);
+        }
+    }
     // A keystroke step whose menu reference opens a context menu too.
     if (n > 6000 && n <= 6999 && rec.menuRef().startsWith(u'R') && rec.hasTarget())
         r << Route::ContextMenu;
@@ -543,7 +554,38 @@ void Candidate::openRibbonPick(const QString &d, int *item1, int *item2)
     HotSpot *spot = f->LblZHU[index];
     QVERIFY2(spot->isVisible() && spot->width() > 1,
              qPrintable(QStringLiteral("ribbon hot spot %1 not reachable").arg(index)));
-    clickOn(spot);
+    const QPoint at = clearPointOf(spot);
+    QVERIFY2(!at.isNull(),
+             qPrintable(QStringLiteral("ribbon hot spot %1 lies under others").arg(index)));
+    clickAt(at);
+}
+
+QPoint Candidate::clearPointOf(const QWidget *w) const
+{
+    const QPoint middle = centreOf(w);
+    if (m_form->childAt(middle) == w)
+        return middle;
+    // Where the widget shows, the point farthest inside a clear part of it.
+    const QRect area(w->mapTo(m_form, QPoint(0, 0)), w->size());
+    const auto clear = [&](QPoint p) { return area.contains(p) && m_form->childAt(p) == w; };
+    QPoint best;
+    int bestReach = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint p(x, y);
+            if (!clear(p))
+                continue;
+            int reach = 0;
+            while (reach < area.width() && clear(p + QPoint(reach + 1, 0)) &&
+                   clear(p - QPoint(reach + 1, 0)) && clear(p + QPoint(0, reach + 1)) &&
+                   clear(p - QPoint(0, reach + 1)))
+                ++reach;
+            if (best.isNull() || reach > bestReach) {
+                best = p;
+                bestReach = reach;
+            }
+        }
+    return best;
 }
 
 bool Candidate::perform(Route route, const StepRecord &rec, QString *why)

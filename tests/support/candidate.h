@@ -116,6 +116,10 @@ public:
     QPoint listRowInView(QListWidget *list, int row);
 
 private:
+    // Where a candidate clicks w: its middle, or, where something lies over
+    // that (a target over a ribbon box's text), the point farthest inside
+    // what shows of it; a null point when nothing of it shows.
+    QPoint clearPointOf(const QWidget *w) const;
     // Whether w's centre lies on the picture panel.
     bool onWidget(const QWidget *panel, const QWidget *w) const;
     // Before a key: a text box or the list keeps the keys it has the focus
