@@ -67,12 +67,14 @@ private slots:
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
     void aBarToTypeIsNamedNotShown();
+    void typedHintsAreTheTextAlone();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
     void textsSurviveTheCodePage();
     void namesAreOurOwn();
+    void namesAreTheEditors();
     void picturesDecode();
     void densePicturesHaveTheirOnePixelPicture();
     void aPictureIsStoredOncePerContent();
@@ -493,7 +495,7 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         const char *current;
     } rows[] = {
         {"“样式 6”", 2, 318, "样式 1"},       // the theme's own background
-        {"“推入”切换效果", 3, 402, "自底部"}, // a push comes from the bottom at first
+        {"“推进”切换效果", 3, 402, "自底部"}, // a push comes from the bottom at first
         {"“涟漪”", 1, 412, "无"},             // no transition yet
         {"“涟漪”", 2, 412, "涟漪"},           // the gallery opened again
         {"“擦除”切换效果", 1, 412, "无"},
@@ -888,6 +890,62 @@ void TstSampleBank::aBarToTypeIsNamedNotShown()
     QVERIFY(bars > 0);
 }
 
+// The window words the hint of a typed-text step itself ("输入 " before
+// the text, " 并按回车键..." after it), and the demonstration words a
+// "0028" hint its own way ("在单元格或编辑栏中输入 " before it, " 并按回车键或
+// 点编辑区或点“√”" after it): such a hint is the text alone, or their words
+// read twice.
+void TstSampleBank::typedHintsAreTheTextAlone()
+{
+    // what the window or the demonstration puts before the hint, and after it
+    struct Wording
+    {
+        QStringList before;
+        QStringList after;
+    };
+    const Wording typing{{"输入"}, {}};
+    const Wording enter{{"输入"}, {"回车键", "回车", "红色方框处", "编辑区", "“√”"}};
+    const QHash<QString, Wording> wordedAround = {
+        {"0020", typing}, {"0021", typing}, {"0025", typing},
+        {"0027", typing}, {"0022", enter},  {"0024", enter},
+        {"0026", enter},  {"0028", enter},  {"0023", {{"请选中", "选中"}, {}}},
+    };
+    QStringList twice;
+    int typed = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        int first = 0;
+        for (int q = 0; q < tasks.size(); ++q) {
+            const int count = ValInt(Mid(tasks[q], 5, 2));
+            for (int s = 0; s < count; ++s) {
+                const StepRecord r(steps.value(first + s));
+                if (!wordedAround.contains(r.actionCode()) || r.hintTextLine() == "000")
+                    continue;
+                ++typed;
+                const Wording &w = wordedAround[r.actionCode()];
+                const QString hint =
+                    textrules::MidToEnd(m_stepTexts.value(ValInt(r.hintTextLine()) - 1), 4)
+                        .trimmed();
+                const bool repeats =
+                    std::any_of(w.before.begin(), w.before.end(),
+                                [&hint](const QString &x) { return hint.startsWith(x); }) ||
+                    std::any_of(w.after.begin(), w.after.end(),
+                                [&hint](const QString &x) { return hint.endsWith(x); });
+                if (repeats)
+                    twice << QString("u%1q%2 step %3 (%4): “%5”")
+                                 .arg(u)
+                                 .arg(q + 1, 2, 10, QChar('0'))
+                                 .arg(s + 1)
+                                 .arg(r.actionCode(), hint);
+            }
+            first += count;
+        }
+    }
+    QVERIFY(typed > 10);
+    QVERIFY2(twice.isEmpty(), qPrintable("hints worded twice: " + twice.join("; ")));
+}
+
 void TstSampleBank::paperList()
 {
     const QStringList list = lines(data("288891"));
@@ -1108,6 +1166,127 @@ void TstSampleBank::namesAreOurOwn()
                 branded << t;
     branded.removeDuplicates();
     QVERIFY2(branded.isEmpty(), qPrintable(branded.join(QStringLiteral(" / "))));
+}
+
+// What the bank names, it names as the editor does: the transitions of the
+// ribbon's row and of the gallery, the paste options, the animations, the
+// groups of the 切换 tab, the theme's faces in the font list (a heading and
+// a body face), the spelling check's closing message, and the status bar,
+// which counts the slides and says nothing of what was just done.
+void TstSampleBank::namesAreTheEditors()
+{
+    using namespace samplebank;
+    QStringList wrong;
+    const auto expect = [&wrong](const QString &what, const QString &shown,
+                                 const QString &editors) {
+        if (shown != editors)
+            wrong << QString("%1 reads “%2”, the editor's “%3”").arg(what, shown, editors);
+    };
+    const struct
+    {
+        int tool;
+        const char *name;
+    } buttons[] = {
+        // the 切换 tab's row of transitions and its buttons
+        {404, "无"},
+        {405, "淡出"},
+        {406, "推进"},
+        {407, "擦除"},
+        {408, "分割"},
+        {409, "显示"},
+        {402, "效果选项"},
+        {403, "全部应用"},
+        // the 动画 tab's row of entrance effects
+        {602, "出现"},
+        {603, "淡出"},
+        {604, "飞入"},
+        {605, "浮入"},
+        {606, "劈裂"},
+        {607, "擦除"},
+        {608, "形状"},
+    };
+    for (const auto &b : buttons)
+        expect(QString("button %1").arg(b.tool), art::toolLabel(b.tool), QString::fromUtf8(b.name));
+    const struct
+    {
+        int key;
+        int item;
+        const char *name;
+    } entries[] = {
+        // the transition gallery, its subtle transitions first
+        {412, 1, "无"},
+        {412, 2, "切出"},
+        {412, 3, "淡出"},
+        {412, 4, "推进"},
+        {412, 5, "擦除"},
+        {412, 6, "分割"},
+        {412, 7, "显示"},
+        {412, 8, "随机线条"},
+        {412, 9, "形状"},
+        {412, 10, "揭开"},
+        {412, 11, "覆盖"},
+        {412, 12, "闪光"},
+        {412, 28, "涟漪"},
+        // the effect options of a push
+        {402, 1, "自底部"},
+        {402, 2, "自左侧"},
+        {402, 3, "自右侧"},
+        {402, 4, "自顶部"},
+        // the paste options, of the ribbon's 粘贴 and of the pasted text's tag
+        {102, 1, "使用目标主题"},
+        {102, 2, "保留源格式"},
+        {2006, 1, "使用目标主题"},
+        {2006, 2, "保留源格式"},
+        {2006, 3, "图片"},
+        {2006, 4, "只保留文本"},
+        // an animation's effect options and its start
+        {612, 1, "自底部"},
+        {612, 2, "自左侧"},
+        {612, 3, "自右侧"},
+        {615, 1, "单击时"},
+        {615, 2, "与上一动画同时"},
+        {615, 3, "上一动画之后"},
+        // the theme's faces: its heading face and its body face, no more
+        {107, 1, "宋体 (标题)"},
+        {107, 2, "宋体 (正文)"},
+        {107, 3, ""},
+    };
+    for (const auto &e : entries)
+        expect(QString("entry %1 of drop-down %2").arg(e.item).arg(e.key),
+               art::itemName(e.key, layoutsource::level1Items(e.key), e.item),
+               QString::fromUtf8(e.name));
+    const auto groups = [](int tab) {
+        QStringList captions;
+        for (const names::Group &g : names::groups(tab))
+            captions << g.caption;
+        return captions.join(u'|');
+    };
+    expect("the 切换 tab's groups", groups(4), QStringLiteral("预览|切换到此幻灯片|计时"));
+    expect("the 动画 tab's groups", groups(6), QStringLiteral("预览|动画|高级动画|计时"));
+    // every screen's status bar, and every message of the editor's
+    static const QRegularExpression count(QStringLiteral("^幻灯片 第 \\d+ 张，共 \\d+ 张$"));
+    const BankBuilder &b = builtBank();
+    int bars = 0;
+    int spelling = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        if (const Scene *screen = b.scene(it.key()); screen && !screen->slideShow) {
+            ++bars;
+            for (const QString &c : b.captions(it.key()))
+                if (c.startsWith(QStringLiteral("幻灯片 ")) && !count.match(c.trimmed()).hasMatch())
+                    expect(QString("the status bar of screen %1").arg(it.key()), c.trimmed(),
+                           QStringLiteral("幻灯片 第 n 张，共 N 张"));
+        }
+        if (const art::Dialog *d = b.dialog(it.key()); d && d->title == art::editorName())
+            for (const Mark &m : d->marks)
+                if (m.text.startsWith(QStringLiteral("拼写检查"))) {
+                    ++spelling;
+                    expect("the spelling check's closing message", m.text,
+                           QStringLiteral("拼写检查完成。"));
+                }
+    }
+    QVERIFY(bars > 50);
+    QCOMPARE(spelling, 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TstSampleBank::picturesDecode()

@@ -205,14 +205,15 @@ Scene otherSlide(const Scene &current, int i)
     return o;
 }
 
-// The status bar: what it says on the left, and the view buttons, which
-// stand in every view.
-void drawStatusBar(QPainter &p, const QString &text)
+// The status bar, as the editor has it: the slide count (or the view) on
+// the left, the view buttons, which stand in every view, and the zoom
+// beside them. It says nothing of what was just done.
+void drawStatusBar(QPainter &p, const QString &left, int zoom)
 {
     p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
     p.setPen(TextColour);
     p.setFont(uiFont(11));
-    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft, text);
+    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft, left);
     static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
                                     QStringLiteral("阅读"), QStringLiteral("放映")};
     for (int i = 0; i < 4; ++i) {
@@ -220,6 +221,10 @@ void drawStatusBar(QPainter &p, const QString &text)
         p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
         drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
     }
+    const QRect last = geo::viewButton(3);
+    p.setPen(TextColour);
+    drawCaption(p, QRect(last.right() + 12, 578, 48, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                QStringLiteral("%1%").arg(zoom));
 }
 
 } // namespace
@@ -262,7 +267,7 @@ QImage screen(const Scene &s, QStringList *captions)
             drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
                         QString::number(i));
         }
-        drawStatusBar(p, QStringLiteral("幻灯片浏览"));
+        drawStatusBar(p, QStringLiteral("幻灯片浏览"), s.zoom);
         // the slide's objects stand in its miniature; what stands over the
         // window at its own place
         for (const Mark &m : s.marks)
@@ -310,10 +315,9 @@ QImage screen(const Scene &s, QStringList *captions)
     p.setFont(notesFont());
     drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                 s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
-    drawStatusBar(p, QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
-                         .arg(s.currentSlide)
-                         .arg(s.slideCount)
-                         .arg(s.status));
+    drawStatusBar(p,
+                  QStringLiteral("幻灯片 第 %1 张，共 %2 张").arg(s.currentSlide).arg(s.slideCount),
+                  s.zoom);
     for (const Mark &m : s.marks)
         if (!m.lifted)
             drawMark(p, m);

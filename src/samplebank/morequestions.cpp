@@ -88,7 +88,6 @@ void middleClickAutoScroll(BankBuilder &b)
     const QRect area = GreyBesideSlide;
     Scene s = base();
     Scene e = base();
-    e.status = QStringLiteral("自动滚动");
     RecordBuilder last = endStep(b, e);
     last.image(1, (area.center().x() - 14) * 15, (area.center().y() - 14) * 15,
                b.pictureId(autoScrollMark()));
@@ -279,7 +278,6 @@ void saveFromQuickAccessOrFileMenu(BankBuilder &b)
     // in column 86 that frames the File button in magenta (no click
     // answers that one; the window frames no "D" pick of the File menu).
     Scene e = base();
-    e.status = QStringLiteral("已保存");
     b.add(3, QStringLiteral("File menu pick by a D descriptor, beside a target"),
           QStringLiteral(
               "单击快速访问工具栏中的“保存”按钮（或单击“文件”按钮，选择“保存”），保存演示文稿。"),
@@ -383,9 +381,7 @@ void transitionDescriptorKinds(BankBuilder &b)
     s.ribbonTab = 4;
     Scene wiped = s;
     wiped.starred = {1};
-    wiped.status = QStringLiteral("切换：擦除");
     Scene e = wiped;
-    e.status = QStringLiteral("切换：擦除，自顶部");
     const QString pick = QStringLiteral("单击“擦除”（或展开切换效果库，选择“擦除”）");
     b.add(3, QStringLiteral("ribbon picks of kind D and H in columns 125 and 86"),
           QStringLiteral(
@@ -764,7 +760,6 @@ void fontAlreadySet(BankBuilder &b)
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
-    e.status = QStringLiteral("字体：宋体，18");
     RecordBuilder size = step(b, s, QStringLiteral("18"));
     size.action(QStringLiteral("0020"))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))

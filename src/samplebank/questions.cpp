@@ -355,7 +355,8 @@ void fontSizeEnter(BankBuilder &b)
     // size typed then replaces it: the click is a step of its own, and the
     // box it opens on keeps its value selected ("0028", with no second
     // target: Enter alone sets the size). The box's arrow, right of its
-    // text, still drops the size list down.
+    // text, still drops the size list down. A "0028" hint is the text
+    // alone: the demonstration says "type ... and press Enter" around it.
     const QRect box = ribbonPx(1, 8).adjusted(1, 2, -12, -3);
     Scene s = base();
     s.titleSelected = true;
@@ -365,7 +366,7 @@ void fontSizeEnter(BankBuilder &b)
     b.add(1, QStringLiteral("click into a box, typed text + Enter"),
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
-           step(b, s, QStringLiteral("输入 28 并按回车键"))
+           step(b, s, QStringLiteral("28"))
                .action(QStringLiteral("0028"))
                .textBox(tw(box))
                .initialText(b.text(QStringLiteral("18")))
@@ -461,7 +462,6 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
     Scene s = base();
     Scene e = base();
     e.zoom = 80;
-    e.status = QStringLiteral("显示比例 80%");
     RecordBuilder first = step(b, s, QStringLiteral("80"));
     first.action(QStringLiteral("0028"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
@@ -501,7 +501,6 @@ void notesMenuBlock4(BankBuilder &b)
     s.notes = QStringLiteral("汇报时长约十分钟");
     s.notesSelected = true;
     Scene e = s;
-    e.status = QStringLiteral("已复制");
     b.add(1, QStringLiteral("context-menu pick (block 4, RA reference)"),
           QStringLiteral("备注窗格中的文字已选中。右键单击选中的文字，在快捷菜单中选择“复制”。"),
           {step(b, s, QStringLiteral("右键单击选中的备注，选择“复制”"))
@@ -516,7 +515,6 @@ void copyWithShortcut(BankBuilder &b)
     Scene s = base();
     s.bodySelected = true;
     Scene e = s;
-    e.status = QStringLiteral("已复制");
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("正文已选中，单击“开始”选项卡中的“复制”按钮（或按Ctrl+C）复制正文。"),
           {step(b, s, QStringLiteral("单击“复制”或按Ctrl+C"))
@@ -533,7 +531,7 @@ void fontFromList(BankBuilder &b)
     Scene e = s;
     e.titleFont = e.fontBox = QStringLiteral("黑体");
     b.add(1, QStringLiteral("ribbon level-1 pick"), QStringLiteral("将标题的字体设置为“黑体”。"),
-          // The list names 黑体 twice, under the theme fonts and under all
+          // The list names 黑体 twice, as the face used last and under all
           // fonts: either sets the title's font. Both are picks of the one
           // box, framed red once: the second stands in the fourth column,
           // which the window takes but frames not (a frame of the second
@@ -542,7 +540,7 @@ void fontFromList(BankBuilder &b)
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(107, 6))
-               .descriptor(4, desc(107, 2)),
+               .descriptor(4, desc(107, 4)),
            endStep(b, e)});
 }
 
@@ -613,7 +611,6 @@ void saveFromFileMenu(BankBuilder &b)
 {
     Scene s = base();
     Scene e = base();
-    e.status = QStringLiteral("已保存");
     b.add(1, QStringLiteral("File menu pick + keyboard shortcut"),
           QStringLiteral("单击“文件”按钮，选择“保存”（或按Ctrl+S）保存演示文稿。"),
           {step(b, s, QStringLiteral("单击“文件”，选择“保存”"))
@@ -986,7 +983,7 @@ void pasteOptionsHoverPopup(BankBuilder &b)
     first.action(QStringLiteral("0001"))
         .image(1, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag(false), {tagCaption}))
         .target(tw(tagPx));
-    RecordBuilder pick = step(b, s, QStringLiteral("选择“仅文本”"));
+    RecordBuilder pick = step(b, s, QStringLiteral("选择“只保留文本”"));
     QStringList entries;
     for (const layoutsource::HotSpot &h : items)
         entries << art::itemName(2006, items, h.index);
@@ -995,8 +992,8 @@ void pasteOptionsHoverPopup(BankBuilder &b)
         .image(6, tagPx.x() * 15, (tagPx.bottom() + 1) * 15, b.pictureId(menu, entries))
         .descriptor(1, desc(2006, 4));
     b.add(2, QStringLiteral("click + screen pop-up panel (on the hover picture)"),
-          QStringLiteral("正文刚刚粘贴完成。单击正文右下方的“粘贴选项”标记，在弹出的菜单中选择“仅文"
-                         "本”。"),
+          QStringLiteral("正文刚刚粘贴完成。单击正文右下方的“粘贴选项”标记，在弹出的菜单中选择“只保"
+                         "留文本”。"),
           {first, pick, endStep(b, e)});
 }
 
@@ -1132,17 +1129,15 @@ void transitionPushFromLeft(BankBuilder &b)
     tab.ribbonTab = 4;
     Scene pushed = tab;
     pushed.starred = {1};
-    pushed.status = QStringLiteral("切换：推入");
     Scene e = pushed;
-    e.status = QStringLiteral("切换：推入，自左侧");
     b.add(2, QStringLiteral("slide transition + effect options with live preview"),
-          QStringLiteral("为第1张幻灯片添加“推入”切换效果，并将效果选项设为“自左侧”。"),
+          QStringLiteral("为第1张幻灯片添加“推进”切换效果，并将效果选项设为“自左侧”。"),
           {step(b, s, QStringLiteral("单击“切换”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(64))
                .descriptor(3, headerFrame(4)),
-           step(b, tab, QStringLiteral("单击“推入”"))
+           step(b, tab, QStringLiteral("单击“推进”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(406)),
@@ -1161,7 +1156,6 @@ void transitionGalleryToAll(BankBuilder &b)
     s.ribbonTab = 4;
     Scene one = s;
     one.starred = {1};
-    one.status = QStringLiteral("切换：涟漪");
     Scene e = one;
     e.starred = {1, 2, 3, 4};
     b.add(2, QStringLiteral("transition gallery with live preview + apply to all"),
@@ -1206,7 +1200,6 @@ void animationFlyIn(BankBuilder &b)
                             QRect(AnimatedPhotoPx.topLeft() - QPoint(18, 0), QSize(14, 14)),
                             QStringLiteral("1")});
     Scene e = added;
-    e.status = QStringLiteral("动画：飞入，自左侧");
     b.add(2, QStringLiteral("animation + effect options with live preview"),
           QStringLiteral("为幻灯片中的图片添加“飞入”动画，并将效果选项设为“自左侧”。"),
           {step(b, s, QStringLiteral("单击图片"))
@@ -1325,7 +1318,7 @@ void reviewSpelling(BankBuilder &b)
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
     end.image(1, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
-              b.dialogId(editorMessage(QStringLiteral("拼写检查完成，已更正 1 处。"))));
+              b.dialogId(editorMessage(QStringLiteral("拼写检查完成。"))));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
           QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
                          "“更改”，更正演示文稿中的拼写错误。"),
