@@ -89,6 +89,8 @@ private slots:
     void syllabusNamesTheBanksUnits();
     void quotedNamesAreDrawnWhereUsed();
     void endScreensShowTheirEffect();
+    void arrangePicksAreOnesTheEditorOffers();
+    void rightClicksOpenTheirMenuWhereTheyLand();
     void everySlideOfThePresentationShows();
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
@@ -100,6 +102,7 @@ private slots:
     void endScreensShowTheTitleFormatAsked();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
+    void aWayNamedSecondIsNotFramedRed();
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
 
@@ -714,9 +717,13 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         Spot spot;
         QList<QPoint> places; // design pixels
     } rows[] = {
-        // the slide's own empty right part (clear of its title) and the grey
-        // canvas beside it, as far as the question bar leaves them
-        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 350}, {620, 300}, {800, 250}}},
+        // the slide's own empty right part (right of its title and body,
+        // whose menus are their text's) and the grey canvas beside it, as
+        // far as the question bar leaves them
+        {"右键单击幻灯片右侧的空白处",
+         1,
+         Target,
+         {{663, 180}, {680, 350}, {690, 300}, {800, 250}, {1015, 350}}},
         // the split button "新建幻灯片": its picture and its caption
         {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
         // the blank above and left of the rectangle, below the title and above
@@ -1815,9 +1822,23 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
         }
         const QList<double> canvas = colouredCells(window.copy(geo::slide()), 16, 9);
         const QList<double> mini = colouredCells(window.copy(thumb), 16, 9);
+        // a menu drawn open stands over the window, not on the slide
+        QList<QRect> over;
+        if (const Scene *scene = builtBank().scene(screenId))
+            for (const Mark &m : scene->marks)
+                if (m.kind == Mark::Menu)
+                    over << m.px;
+        const auto covered = [&over](int i) {
+            const QRect s = geo::slide();
+            const QRect cell(s.left() + (i % 16) * s.width() / 16,
+                             s.top() + (i / 16) * s.height() / 9, s.width() / 16 + 1,
+                             s.height() / 9 + 1);
+            return std::any_of(over.begin(), over.end(),
+                               [&cell](const QRect &m) { return m.intersects(cell); });
+        };
         ++compared;
         for (int i = 0; i < canvas.size(); ++i)
-            QVERIFY2(std::abs(canvas[i] - mini[i]) < 0.4,
+            QVERIFY2(covered(i) || std::abs(canvas[i] - mini[i]) < 0.4,
                      qPrintable(QString("screen %1%2: cell %3,%4 %5 on the canvas, %6 in the "
                                         "thumbnail\n%7")
                                     .arg(screenId, drags ? " with picture " + dragged : QString())
@@ -2262,6 +2283,7 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"字体", {"确定", "取消"}},
         {"段落", {"确定", "取消"}},
         {"显示比例", {"确定", "取消"}},
+        {"插入表格", {"确定", "取消"}},
         {"网格和参考线", {"确定", "取消"}},
         {"页眉和页脚", {"全部应用", "应用", "取消"}},
         {"另存为", {"保存", "取消"}},
@@ -2429,6 +2451,161 @@ void TstSampleBank::endScreensShowTheirEffect()
         }
         QVERIFY2(between >= 5, qPrintable(QString("%1 pixels of fade").arg(between)));
     }
+}
+
+// The editor greys 置于顶层 and 上移一层 for an object nothing lies over,
+// and 置于底层 and 下移一层 for one that lies over nothing: a step that
+// picks one of them does it to an object of its screen the entry moves.
+void TstSampleBank::arrangePicksAreOnesTheEditorOffers()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList menu = lines(m_bank + "/sMenu.sys");
+    const QStringList names = questionNames(b);
+    // group line of each position digit's list
+    const int listLine[10] = {0, 3, 4, 6, 7, 9, 10, 12, 14, 15};
+    // the entry a step picks from a context menu or a pop-up, or nothing
+    const auto picked = [&menu, &listLine](const StepRecord &r) -> QString {
+        int code = r.actionNumber();
+        if (r.menuRef().startsWith(u'R'))
+            code = r.menuRef().startsWith(QStringLiteral("RA")) ? 6000 + ValInt(r.menuRef().mid(2))
+                                                                : ValInt(r.menuRef().mid(1));
+        if (code >= 3000 && code <= 6999 && (code <= 6000 || r.menuRef().startsWith(u'R'))) {
+            const int base = (code / 1000 - 3) * 135 + ((code / 100) % 10 - 1) * 15;
+            const int position = (code / 10) % 10;
+            return position >= 1
+                       ? menu.value(base + listLine[position] - 1).split(u'|').value(code % 10)
+                       : QString();
+        }
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString d = r.descriptor(slot);
+            const int tool = ValInt(Mid(d, 2, 4));
+            const int item = ValInt(Mid(d, 6, 2));
+            const int sub = ValInt(Mid(d, 8, 2));
+            if (!d.startsWith(u'H') || tool < 2000 || item == 0)
+                continue;
+            return sub > 0 ? names::listText(tool * 100 + item, true, sub - 1)
+                           : art::itemName(tool, layoutsource::level1Items(tool), item);
+        }
+        return {};
+    };
+    const auto onTheSlide = [](const Mark &m) {
+        return m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Table;
+    };
+    QStringList wrong;
+    int arranged = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const StepRecord r(q.records[i]);
+            const QString entry = picked(r);
+            const bool up =
+                entry == QStringLiteral("置于顶层") || entry == QStringLiteral("上移一层");
+            const bool down =
+                entry == QStringLiteral("置于底层") || entry == QStringLiteral("下移一层");
+            if (!up && !down)
+                continue;
+            ++arranged;
+            const QString where = QString("%1 step %2 (%3)").arg(names[n]).arg(i + 1).arg(entry);
+            const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
+            const RecordBuilder built = RecordBuilder::fromText(r.line());
+            const QRect hot = r.hasTarget() ? built.targetRect() : built.secondTargetRect();
+            const QPoint at = QRect(hot.topLeft() / 15, hot.size() / 15).center();
+            int object = -1;
+            for (int m = 0; screen && m < screen->marks.size(); ++m)
+                if (onTheSlide(screen->marks[m]) && screen->marks[m].px.contains(at))
+                    object = int(m);
+            if (object < 0) {
+                wrong << where + ": no object of the slide under the click";
+                continue;
+            }
+            bool moves = false;
+            for (int m = 0; m < screen->marks.size(); ++m)
+                moves = moves || (m != object && onTheSlide(screen->marks[m]) &&
+                                  (up ? m > object : m < object) &&
+                                  screen->marks[m].px.intersects(screen->marks[object].px));
+            if (!moves)
+                wrong << where + (up ? ": nothing lies over the object, the editor greys it"
+                                     : ": the object lies over nothing, the editor greys it");
+        }
+    }
+    QVERIFY(arranged > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// A right-click opens its object's menu with the menu's corner at the
+// pointer. The window opens a menu of the menu file there itself; a menu
+// the bank draws on the step after the click has its corner inside the
+// clicked target, which is small enough that no click on it lands far from
+// that corner. And a right-click on a blank place covers no object and no
+// text: what a click there opens is the blank's menu.
+void TstSampleBank::rightClicksOpenTheirMenuWhereTheyLand()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    constexpr int Near = 48; // pixels from the corner, either way
+    QStringList wrong;
+    int drawn = 0;
+    int blank = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const StepRecord r(q.records[i]);
+            const int code = r.actionNumber();
+            const bool rightButton =
+                r.actionCode() == "0003" || (code >= 9000 && code <= 9998 && code % 100 == 2);
+            const bool menu = (code >= 3000 && code <= 6000) || r.menuRef().startsWith(u'R');
+            if (!r.hasTarget() || (!rightButton && !menu))
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const RecordBuilder built = RecordBuilder::fromText(r.line());
+            const QRect target(built.targetRect().topLeft() / 15, built.targetRect().size() / 15);
+            const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
+            const QString hint = b.stepTexts().value(ValInt(r.hintTextLine()) - 1);
+            if (screen && (hint.contains(QStringLiteral("空白")) ||
+                           hint.contains(QStringLiteral("灰色区域")))) {
+                ++blank;
+                QList<QRect> objects;
+                if (screen->showTitle)
+                    objects << geo::titleBox();
+                if (screen->showBody)
+                    objects << geo::bodyBox();
+                for (const Mark &m : screen->marks)
+                    if (m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Table)
+                        objects << m.px;
+                for (const QRect &o : objects)
+                    if (o.intersects(target))
+                        wrong << where + ": the blank's target covers an object";
+            }
+            if (!rightButton)
+                continue;
+            const QString jump = r.targetJump();
+            const int landing =
+                jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
+            const Scene *next = b.scene(shownOnStep(q.records, landing).screen);
+            for (const Mark &m : next ? next->marks : QList<Mark>())
+                if (m.kind == Mark::Menu) {
+                    ++drawn;
+                    const QPoint corner = m.px.topLeft();
+                    if (!target.contains(corner) || target.left() < corner.x() - Near ||
+                        target.right() > corner.x() + Near || target.top() < corner.y() - Near ||
+                        target.bottom() > corner.y() + Near)
+                        wrong << QString("%1: the menu drawn at %2,%3 for a click anywhere in "
+                                         "%4,%5 %6x%7")
+                                     .arg(where)
+                                     .arg(corner.x())
+                                     .arg(corner.y())
+                                     .arg(target.x())
+                                     .arg(target.y())
+                                     .arg(target.width())
+                                     .arg(target.height());
+                }
+        }
+    }
+    QVERIFY(drawn > 0);
+    QVERIFY(blank > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 // Adding a slide pushes none out: every editor screen whose status bar
@@ -3237,6 +3414,71 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                         " -- a frame on a way back: " + back.join(QStringLiteral(", ")) +
                         " -- another way framed, the named one not: " +
                         magentaOnly.join(QStringLiteral(", "))));
+}
+
+// Red is the answer's colour: where a step's hint, or the task of its
+// first step, names two ways ("A，或 B", "A（或 B）"), the red frames stand
+// on the way it names first. A key named first has no frame, so nothing is
+// red; a tab or button named only after the "或" is no red frame's. (The
+// typed-text steps word their own "或点红色方框处".)
+void TstSampleBank::aWayNamedSecondIsNotFramedRed()
+{
+    static const QRegularExpression key(
+        QStringLiteral("按(F\\d+|Ctrl|Shift|Alt|Delete|Esc|Enter|Tab|Home|End)"));
+    QStringList wrong;
+    int twoWays = 0;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        f->TimerDisFK_Timer();
+        const StepRecord rec(ex.CurStepRecord);
+        const QString code = rec.actionCode();
+        if (code.startsWith(QStringLiteral("002")) || code == "9999")
+            return;
+        QStringList texts;
+        if (rec.hintTextLine() != "000")
+            texts << textrules::MidToEnd(m_stepTexts.value(ValInt(rec.hintTextLine()) - 1), 4);
+        if (s == 1)
+            texts << textrules::MidToEnd(lines(data(QString::number(288870 + u))).value(q - 1), 7);
+        const QList<QRect> red = redFrames(f);
+        const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
+        for (const QString &t : texts) {
+            const int split = int(t.indexOf(u'或'));
+            if (split < 0)
+                continue;
+            ++twoWays;
+            const QString first = t.left(split);
+            const QString second = t.mid(split);
+            if (key.match(first).hasMatch() && !red.isEmpty()) {
+                wrong << where + ": a red frame, while “" + t + "” names a key first";
+                continue;
+            }
+            // the tabs and buttons named only after the "或"
+            QStringList later;
+            for (const QString &name : quotedNames(second))
+                if (!quotedNames(first).contains(name))
+                    later << name;
+            for (int i = 1; i <= 68; ++i) {
+                const HotSpot *spot = f->LblZHU[size_t(i)];
+                if (!spot || !spot->isVisibleTo(f) || spot->width() < 2)
+                    continue;
+                const QString name = i > 60 ? samplebank::art::tabName(i - 60)
+                                            : samplebank::art::toolLabel(f->RibbonTab * 100 + i);
+                if (!later.contains(name))
+                    continue;
+                const QPoint middle = spot->mapTo(f, spot->rect().center());
+                for (const QRect &r : red)
+                    if (r.contains(middle))
+                        wrong << where + ": “" + name + "”, named second in “" + t +
+                                     "”, is framed red";
+            }
+        }
+    });
+    QVERIFY(twoWays > 5);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 namespace {

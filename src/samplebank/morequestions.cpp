@@ -211,14 +211,16 @@ void cutKeyOrMenu(BankBuilder &b)
 {
     // A keystroke step whose menu reference ("R" + four digits: block 2,
     // group 1, first-level list 1, item 0) lets a right-click answer too.
+    // The right-click on the body is the target, framed red: the task
+    // names it first, the key (which no frame can show) in brackets.
     Scene s = base();
     s.bodySelected = true;
     Scene e = base();
     e.body.clear();
-    e.status = QStringLiteral("已剪切");
     b.add(3, QStringLiteral("keystroke or context menu (R reference)"),
-          QStringLiteral("正文已选中。按Ctrl+X剪切正文，或右键单击正文，在快捷菜单中选择“剪切”。"),
-          {step(b, s, QStringLiteral("按Ctrl+X，或右键单击正文选择“剪切”"))
+          QStringLiteral(
+              "正文已选中。右键单击正文，在快捷菜单中选择“剪切”（或按Ctrl+X），剪切正文。"),
+          {step(b, s, QStringLiteral("右键单击正文选择“剪切”，或按Ctrl+X"))
                .action(QStringLiteral("6288"))
                .target(tw(geo::bodyBox()))
                .menuRef(QStringLiteral("R4120")),
@@ -598,10 +600,13 @@ void albumDiagonals(BankBuilder &b)
 
 void rightButtonThenDrawnMenu(BankBuilder &b)
 {
-    // mouse button 2 without a key, then an entry of the drawn menu, which
-    // ends left of the question bar (docked at the lower right)
-    const QRect menu(530, 250, 160, 7 * 24 + 6);
-    const QRect entry(530, 253 + 6 * 24, 160, 24);
+    // mouse button 2 without a key, then an entry of the drawn menu. The
+    // menu opens where the click lands, its corner at the pointer: drawn at
+    // the star's middle, no click on the star is far from it, and it ends
+    // left of the question bar (docked at the lower right).
+    const QPoint corner = Shape3Px.center();
+    const QRect menu(corner, QSize(160, 7 * 24 + 6));
+    const QRect entry(corner.x(), corner.y() + 3 + 6 * 24, 160, 24);
     Scene s = shapesSlide();
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
                        Mark{Mark::Menu, menu,
@@ -773,6 +778,36 @@ void fontAlreadySet(BankBuilder &b)
            size, fontDialogOk(b, s, state), endStep(b, e)});
 }
 
+void spellingFromTheWordsMenu(BankBuilder &b)
+{
+    // A right-click on the word the spelling check underlines ("0003")
+    // opens the word's menu with its corner where the click lands: the word
+    // is small, and the menu is drawn from its middle, on the next step.
+    // The suggestion there is the second target, taken by its jump on the
+    // release of either button, as a menu entry is.
+    Scene s = base();
+    s.body.last() = QStringLiteral("明年工做计划");
+    s.misspelt = QStringLiteral("工做");
+    const QRect word = geo::bodyText(s, s.misspelt).adjusted(-1, -1, 1, 1);
+    const QStringList entries = {QStringLiteral("工作"),     QStringLiteral("-"),
+                                 QStringLiteral("全部忽略"), QStringLiteral("添加到词典"),
+                                 QStringLiteral("-"),        QStringLiteral("剪切"),
+                                 QStringLiteral("复制"),     QStringLiteral("粘贴")};
+    const QRect menu(word.center(), QSize(150, int(entries.size()) * 24 + 6));
+    const QRect suggestion(menu.left(), menu.top() + 3, menu.width(), 24);
+    const Scene open = withMark(s, Mark{Mark::Menu, menu, entries.join(u'|')});
+    b.add(3, QStringLiteral("right-click + drawn menu entry taken by its jump"),
+          QStringLiteral("正文第3行中带红色波浪线的词语拼写有误。右键单击该词语，在弹出的菜单中选"
+                         "择“工作”，更正拼写。"),
+          {step(b, s, QStringLiteral("右键单击带红色波浪线的词语"))
+               .action(QStringLiteral("0003"))
+               .target(tw(word)),
+           step(b, open, QStringLiteral("单击“工作”"))
+               .action(QStringLiteral("0001"))
+               .secondTarget(tw(suggestion), RecordBuilder::jumpChar(3)),
+           endStep(b, base())});
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 const QuestionFn MoreQuestions[] = {
@@ -802,6 +837,7 @@ const QuestionFn MoreQuestions[] = {
     deleteOrGoBack,
     fontAlreadySet,
     showGoToSlide,
+    spellingFromTheWordsMenu,
 };
 
 } // namespace

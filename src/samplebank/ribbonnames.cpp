@@ -61,6 +61,12 @@ const QHash<int, QString> &toolNames()
                 u"19:形状填充|20:形状轮廓|21:形状效果|22:快速样式|23:大小|24:艺术字|"
                 u"25:选择|26:▾|27:文本填充|28:▾|29:文本轮廓|30:▾|31:效果|"
                 u"32:设置文本效果格式");
+        // the table's design tab, shown once a table is inserted
+        tab(13, u"1:标题行|2:汇总行|3:镶边行|4:第一列|5:最后一列|6:镶边列|7:样式1|8:样式2|"
+                u"9:样式3|10:样式4|11:样式5|12:样式6|13:样式7|14:▲|15:▾|16:底纹|17:边框|"
+                u"18:效果|19:表格样式|20:笔样式|21:笔画粗细|22:笔颜色|23:绘制表格|24:橡皮擦|"
+                u"25:边框刷|26:快速样式|27:文本填充|28:▾|29:▾|30:文本轮廓|31:▾|32:▾|33:▾|"
+                u"34:▾|35:艺术字样式");
         n.insert(61, QStringLiteral("开始"));
         return n;
     }();
@@ -321,6 +327,13 @@ QString tabName(int ribbonTab)
     return {};
 }
 
+QString contextualHeaderName(int ribbonTab)
+{
+    // the header of the contextual tab in front, under its tools' name
+    static const QStringList headers = splitBar(u"格式|格式|设计|布局|设计|格式|设计|格式");
+    return ribbonTab >= 11 && ribbonTab <= 18 ? headers[ribbonTab - 11] : headers[0];
+}
+
 QString toolLabel(int toolId)
 {
     const QString known = toolNames().value(toolId);
@@ -388,6 +401,10 @@ QList<Group> groups(int ribbonTab)
         group(11, u"排列", {16, 26, 17, 18, 25});
         group(11, u"艺术字样式", {24, 27, 28, 29, 30, 31, 32});
         group(11, u"绘图", {19, 20, 21, 22, 23});
+        group(13, u"表格样式选项", {1, 2, 3, 4, 5, 6});
+        group(13, u"表格样式", {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+        group(13, u"绘图边框", {20, 21, 22, 33, 34, 23, 24, 25});
+        group(13, u"艺术字样式", {26, 27, 28, 29, 30, 31, 32, 35});
         return t;
     }();
     const auto it = tables.constFind(ribbonTab);

@@ -158,6 +158,11 @@ QList<Route> routesOf(const StepRecord &rec)
     // A click the window takes only by the target's jump.
     if ((a == "0004" || a.startsWith(u'K')) && rec.hasTarget() && rec.targetJump() != "0")
         r << Route::ClickTarget;
+    // A ribbon pick of the second column beside a step of another kind:
+    // the window's ribbon takes it whatever the step's code.
+    if (a != "7000" && (rec.descriptor(2).startsWith(QStringLiteral("H0")) ||
+                        rec.descriptor(2).startsWith(QStringLiteral("H1"))))
+        r << Route::Ribbon2;
     // A keystroke step whose menu reference opens a context menu too.
     if (n > 6000 && n <= 6999 && rec.menuRef().startsWith(u'R') && rec.hasTarget())
         r << Route::ContextMenu;
