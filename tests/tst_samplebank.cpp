@@ -1293,7 +1293,9 @@ void TstSampleBank::namesAreTheEditors()
     }
     QVERIFY(bars > 50);
     QCOMPARE(spelling, 1);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "names the editor does not use (listed above)");
 }
 
 void TstSampleBank::picturesDecode()
@@ -3462,8 +3464,10 @@ void TstSampleBank::aWayNamedSecondIsNotFramedRed()
                 if (!quotedNames(first).contains(name))
                     later << name;
             for (int i = 1; i <= 68; ++i) {
+                // the tab headers stand in the window's top whether or not
+                // the step lays a ribbon over its picture
                 const HotSpot *spot = f->LblZHU[size_t(i)];
-                if (!spot || !spot->isVisibleTo(f) || spot->width() < 2)
+                if (!spot || spot->width() < 2 || (i <= 60 && !spot->isVisibleTo(f)))
                     continue;
                 const QString name = i > 60 ? samplebank::art::tabName(i - 60)
                                             : samplebank::art::toolLabel(f->RibbonTab * 100 + i);
