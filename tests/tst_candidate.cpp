@@ -34,6 +34,7 @@ struct BankQuestionRef
     int question = 0; // 1-based within the unit
     QString family;
     QStringList records;
+    QString task;
 };
 
 } // namespace
@@ -71,7 +72,7 @@ void TstCandidate::initTestCase()
     samplebank::addSampleQuestions(b);
     QList<int> perUnit(samplebank::UnitCount, 0);
     for (const samplebank::BankQuestion &q : b.questions())
-        m_questions.append({q.unit, ++perUnit[q.unit], q.family, q.records});
+        m_questions.append({q.unit, ++perUnit[q.unit], q.family, q.records, q.task});
     QVERIFY(m_questions.size() >= 40);
 }
 
@@ -100,9 +101,18 @@ void TstCandidate::everyQuestionShowsItsResult()
     // The end of a question shows what the candidate's actions did: its
     // screen is not the one the question started on, or a picture (a dialog
     // the question opens) stands on it that did not at the start. A picture
-    // that only goes away, such as a tag, shows no result.
+    // that only goes away, such as a tag, shows no result. Only what the
+    // editor itself shows nothing of ends as it started: a copy (the
+    // clipboard shows nowhere), a save of a presentation that has its name,
+    // a layout whose boxes all keep their text, a dialog confirmed on the
+    // values already in force.
+    const QStringList showsNothing = {QStringLiteral("复制"), QStringLiteral("保存演示文稿"),
+                                      QStringLiteral("版式改为“空白”"), QStringLiteral("保持不变")};
     QStringList unchanged;
     for (const BankQuestionRef &q : m_questions) {
+        if (std::any_of(showsNothing.begin(), showsNothing.end(),
+                        [&q](const QString &what) { return q.task.contains(what); }))
+            continue;
         const QStringList first = shownPictures(q.records, 0);
         const QStringList end = shownPictures(q.records, int(q.records.size()) - 1);
         bool shows = end[0] != first[0];
@@ -154,6 +164,9 @@ void TstCandidate::panelsShowTheirOwnEntries()
                 continue;
             const bool cell =
                 (!subMenu && key == 86) ? h.index >= 12 : h.twips.width() < h.twips.height() * 2;
+            // a row that carries a section's caption is no entry
+            if (!subMenu && !cell && samplebank::art::itemName(key, items, h.index).isEmpty())
+                continue;
             cells = cells || cell;
             entries += cell ? 0 : 1;
         }

@@ -21,6 +21,7 @@
 #include "platform/fakes.h"
 #include "platform/platform.h"
 #include "platform/realplatform.h"
+#include "samplebank/bank.h"
 
 #include "exercisefixture.h"
 #include "shownwatch.h"
@@ -230,32 +231,40 @@ void TstManualCheck::stepAndModeOpenAsAsked()
     QStringList tasks;
     QStringList records;
     QStringList texts;
-    QVERIFY(gbk::readLines(data + "288870.mxy", filelimits::Kind::TaskFile, &tasks));
-    QVERIFY(gbk::readLines(data + "288820.mxy", filelimits::Kind::StepFile, &records));
     QVERIFY(gbk::readLines(data + "288890.mxy", filelimits::Kind::StepTexts, &texts));
-    // A question of the first unit whose third step (not its last) shows a
-    // screen of its own, other than the first step's, and a hint of its own;
-    // its first and last steps show screens of their own too.
+    // A question of the first unit that has one whose third step (not its
+    // last) shows a screen of its own, other than the first step's, and a
+    // hint of its own; its first and last steps show screens of their own
+    // too.
+    int unit = 0;
     int question = 0;
     int count = 0;
     int firstLine = 0;
-    for (int q = 1, first = 0; q <= tasks.size() && question == 0; ++q) {
-        const int n = tasks[q - 1].mid(4, 2).toInt();
-        const StepRecord one(records.value(first));
-        const StepRecord three(records.value(first + 2));
-        const StepRecord last(records.value(first + n - 1));
-        if (n > 3 && three.screenId() != one.screenId() &&
-            three.screenId() != QLatin1String("888888") &&
-            one.screenId() != QLatin1String("888888") &&
-            last.screenId() != QLatin1String("888888") &&
-            three.hintTextLine() != one.hintTextLine() &&
-            three.hintTextLine() != QLatin1String("000") && !three.actionCode().startsWith(u'L') &&
-            !three.actionCode().startsWith(QLatin1String("002"))) {
-            question = q;
-            count = n;
-            firstLine = first;
+    for (int u = 0; u < samplebank::UnitCount && question == 0; ++u) {
+        QVERIFY(gbk::readLines(data + QString::number(288870 + u) + ".mxy",
+                               filelimits::Kind::TaskFile, &tasks));
+        QVERIFY(gbk::readLines(data + QString::number(288820 + u) + ".mxy",
+                               filelimits::Kind::StepFile, &records));
+        for (int q = 1, first = 0; q < tasks.size() && question == 0; ++q) {
+            const int n = tasks[q - 1].mid(4, 2).toInt();
+            const StepRecord one(records.value(first));
+            const StepRecord three(records.value(first + 2));
+            const StepRecord last(records.value(first + n - 1));
+            if (n > 3 && three.screenId() != one.screenId() &&
+                three.screenId() != QLatin1String("888888") &&
+                one.screenId() != QLatin1String("888888") &&
+                last.screenId() != QLatin1String("888888") &&
+                three.hintTextLine() != one.hintTextLine() &&
+                three.hintTextLine() != QLatin1String("000") &&
+                !three.actionCode().startsWith(u'L') &&
+                !three.actionCode().startsWith(QLatin1String("002"))) {
+                unit = u;
+                question = q;
+                count = n;
+                firstLine = first;
+            }
+            first += n;
         }
-        first += n;
     }
     QVERIFY2(question > 0 && question < tasks.size(), "no question of the sample bank fits");
     if (step < 0)
@@ -266,6 +275,7 @@ void TstManualCheck::stepAndModeOpenAsAsked()
     platform::FakeSingleInstance instance;
     platform::ScopedServices scope(platform::Services{.instance = &instance});
     manualcheck::Options o = options();
+    o.set = 20 + unit;
     o.question = question;
     o.step = step;
     o.examMode = mode;

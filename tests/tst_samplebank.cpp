@@ -67,12 +67,14 @@ private slots:
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
     void aBarToTypeIsNamedNotShown();
+    void typedHintsAreTheTextAlone();
     void paperList();
     void recordFolderOfANewCandidate();
     void homePagePictureSizes();
     void helpPagesMatchTheirTitles();
     void textsSurviveTheCodePage();
     void namesAreOurOwn();
+    void namesAreTheEditors();
     void picturesDecode();
     void densePicturesHaveTheirOnePixelPicture();
     void aPictureIsStoredOncePerContent();
@@ -87,6 +89,8 @@ private slots:
     void syllabusNamesTheBanksUnits();
     void quotedNamesAreDrawnWhereUsed();
     void endScreensShowTheirEffect();
+    void arrangePicksAreOnesTheEditorOffers();
+    void rightClicksOpenTheirMenuWhereTheyLand();
     void everySlideOfThePresentationShows();
     void scoreLegendShowsTheGridColours();
     void rewriteKeepsRecords();
@@ -102,6 +106,7 @@ private slots:
     void endScreensShowTheTitleFormatAsked();
     void guidanceWithinAStepFramesAsAGuidedStep();
     void guidedStepsFrameWhereTheyAsk();
+    void aWayNamedSecondIsNotFramedRed();
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
 
@@ -497,7 +502,7 @@ void TstSampleBank::galleryMarkStandsOnTheChoiceInForce()
         const char *current;
     } rows[] = {
         {"“样式 6”", 2, 318, "样式 1"},       // the theme's own background
-        {"“推入”切换效果", 3, 402, "自底部"}, // a push comes from the bottom at first
+        {"“推进”切换效果", 3, 402, "自底部"}, // a push comes from the bottom at first
         {"“涟漪”", 1, 412, "无"},             // no transition yet
         {"“涟漪”", 2, 412, "涟漪"},           // the gallery opened again
         {"“擦除”切换效果", 1, 412, "无"},
@@ -738,9 +743,13 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         Spot spot;
         QList<QPoint> places; // design pixels
     } rows[] = {
-        // the slide's own empty right part (clear of its title) and the grey
-        // canvas beside it, as far as the question bar leaves them
-        {"右键单击幻灯片右侧的空白处", 1, Target, {{560, 190}, {680, 350}, {620, 300}, {800, 250}}},
+        // the slide's own empty right part (right of its title and body,
+        // whose menus are their text's) and the grey canvas beside it, as
+        // far as the question bar leaves them
+        {"右键单击幻灯片右侧的空白处",
+         1,
+         Target,
+         {{663, 180}, {680, 350}, {690, 300}, {800, 250}, {1015, 350}}},
         // the split button "新建幻灯片": its picture and its caption
         {"“新建幻灯片”按钮", 1, Target, {ribbonCentre(1, 12), ribbonCentre(1, 17)}},
         // anywhere blank the band holds all three shapes from: above and left
@@ -933,6 +942,62 @@ void TstSampleBank::aBarToTypeIsNamedNotShown()
         }
     }
     QVERIFY(bars > 0);
+}
+
+// The window words the hint of a typed-text step itself ("输入 " before
+// the text, " 并按回车键..." after it), and the demonstration words a
+// "0028" hint its own way ("在单元格或编辑栏中输入 " before it, " 并按回车键或
+// 点编辑区或点“√”" after it): such a hint is the text alone, or their words
+// read twice.
+void TstSampleBank::typedHintsAreTheTextAlone()
+{
+    // what the window or the demonstration puts before the hint, and after it
+    struct Wording
+    {
+        QStringList before;
+        QStringList after;
+    };
+    const Wording typing{{"输入"}, {}};
+    const Wording enter{{"输入"}, {"回车键", "回车", "红色方框处", "编辑区", "“√”"}};
+    const QHash<QString, Wording> wordedAround = {
+        {"0020", typing}, {"0021", typing}, {"0025", typing},
+        {"0027", typing}, {"0022", enter},  {"0024", enter},
+        {"0026", enter},  {"0028", enter},  {"0023", {{"请选中", "选中"}, {}}},
+    };
+    QStringList twice;
+    int typed = 0;
+    for (int u = 0; u < samplebank::UnitCount; ++u) {
+        const QStringList tasks = lines(data(QString::number(288870 + u)));
+        const QStringList steps = lines(data(QString::number(288820 + u)));
+        int first = 0;
+        for (int q = 0; q < tasks.size(); ++q) {
+            const int count = ValInt(Mid(tasks[q], 5, 2));
+            for (int s = 0; s < count; ++s) {
+                const StepRecord r(steps.value(first + s));
+                if (!wordedAround.contains(r.actionCode()) || r.hintTextLine() == "000")
+                    continue;
+                ++typed;
+                const Wording &w = wordedAround[r.actionCode()];
+                const QString hint =
+                    textrules::MidToEnd(m_stepTexts.value(ValInt(r.hintTextLine()) - 1), 4)
+                        .trimmed();
+                const bool repeats =
+                    std::any_of(w.before.begin(), w.before.end(),
+                                [&hint](const QString &x) { return hint.startsWith(x); }) ||
+                    std::any_of(w.after.begin(), w.after.end(),
+                                [&hint](const QString &x) { return hint.endsWith(x); });
+                if (repeats)
+                    twice << QString("u%1q%2 step %3 (%4): “%5”")
+                                 .arg(u)
+                                 .arg(q + 1, 2, 10, QChar('0'))
+                                 .arg(s + 1)
+                                 .arg(r.actionCode(), hint);
+            }
+            first += count;
+        }
+    }
+    QVERIFY(typed > 10);
+    QVERIFY2(twice.isEmpty(), qPrintable("hints worded twice: " + twice.join("; ")));
 }
 
 void TstSampleBank::paperList()
@@ -1155,6 +1220,129 @@ void TstSampleBank::namesAreOurOwn()
                 branded << t;
     branded.removeDuplicates();
     QVERIFY2(branded.isEmpty(), qPrintable(branded.join(QStringLiteral(" / "))));
+}
+
+// What the bank names, it names as the editor does: the transitions of the
+// ribbon's row and of the gallery, the paste options, the animations, the
+// groups of the 切换 tab, the theme's faces in the font list (a heading and
+// a body face), the spelling check's closing message, and the status bar,
+// which counts the slides and says nothing of what was just done.
+void TstSampleBank::namesAreTheEditors()
+{
+    using namespace samplebank;
+    QStringList wrong;
+    const auto expect = [&wrong](const QString &what, const QString &shown,
+                                 const QString &editors) {
+        if (shown != editors)
+            wrong << QString("%1 reads “%2”, the editor's “%3”").arg(what, shown, editors);
+    };
+    const struct
+    {
+        int tool;
+        const char *name;
+    } buttons[] = {
+        // the 切换 tab's row of transitions and its buttons
+        {404, "无"},
+        {405, "淡出"},
+        {406, "推进"},
+        {407, "擦除"},
+        {408, "分割"},
+        {409, "显示"},
+        {402, "效果选项"},
+        {403, "全部应用"},
+        // the 动画 tab's row of entrance effects
+        {602, "出现"},
+        {603, "淡出"},
+        {604, "飞入"},
+        {605, "浮入"},
+        {606, "劈裂"},
+        {607, "擦除"},
+        {608, "形状"},
+    };
+    for (const auto &b : buttons)
+        expect(QString("button %1").arg(b.tool), art::toolLabel(b.tool), QString::fromUtf8(b.name));
+    const struct
+    {
+        int key;
+        int item;
+        const char *name;
+    } entries[] = {
+        // the transition gallery, its subtle transitions first
+        {412, 1, "无"},
+        {412, 2, "切出"},
+        {412, 3, "淡出"},
+        {412, 4, "推进"},
+        {412, 5, "擦除"},
+        {412, 6, "分割"},
+        {412, 7, "显示"},
+        {412, 8, "随机线条"},
+        {412, 9, "形状"},
+        {412, 10, "揭开"},
+        {412, 11, "覆盖"},
+        {412, 12, "闪光"},
+        {412, 28, "涟漪"},
+        // the effect options of a push
+        {402, 1, "自底部"},
+        {402, 2, "自左侧"},
+        {402, 3, "自右侧"},
+        {402, 4, "自顶部"},
+        // the paste options, of the ribbon's 粘贴 and of the pasted text's tag
+        {102, 1, "使用目标主题"},
+        {102, 2, "保留源格式"},
+        {2006, 1, "使用目标主题"},
+        {2006, 2, "保留源格式"},
+        {2006, 3, "图片"},
+        {2006, 4, "只保留文本"},
+        // an animation's effect options and its start
+        {612, 1, "自底部"},
+        {612, 2, "自左侧"},
+        {612, 3, "自右侧"},
+        {615, 1, "单击时"},
+        {615, 2, "与上一动画同时"},
+        {615, 3, "上一动画之后"},
+        // the theme's faces: its heading face and its body face, no more
+        {107, 1, "宋体 (标题)"},
+        {107, 2, "宋体 (正文)"},
+        {107, 3, ""},
+    };
+    for (const auto &e : entries)
+        expect(QString("entry %1 of drop-down %2").arg(e.item).arg(e.key),
+               art::itemName(e.key, layoutsource::level1Items(e.key), e.item),
+               QString::fromUtf8(e.name));
+    const auto groups = [](int tab) {
+        QStringList captions;
+        for (const names::Group &g : names::groups(tab))
+            captions << g.caption;
+        return captions.join(u'|');
+    };
+    expect("the 切换 tab's groups", groups(4), QStringLiteral("预览|切换到此幻灯片|计时"));
+    expect("the 动画 tab's groups", groups(6), QStringLiteral("预览|动画|高级动画|计时"));
+    // every screen's status bar, and every message of the editor's
+    static const QRegularExpression count(QStringLiteral("^幻灯片 第 \\d+ 张，共 \\d+ 张$"));
+    const BankBuilder &b = builtBank();
+    int bars = 0;
+    int spelling = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        if (const Scene *screen = b.scene(it.key()); screen && !screen->slideShow) {
+            ++bars;
+            for (const QString &c : b.captions(it.key()))
+                if (c.startsWith(QStringLiteral("幻灯片 ")) && !count.match(c.trimmed()).hasMatch())
+                    expect(QString("the status bar of screen %1").arg(it.key()), c.trimmed(),
+                           QStringLiteral("幻灯片 第 n 张，共 N 张"));
+        }
+        if (const art::Dialog *d = b.dialog(it.key()); d && d->title == art::editorName())
+            for (const Mark &m : d->marks)
+                if (m.text.startsWith(QStringLiteral("拼写检查"))) {
+                    ++spelling;
+                    expect("the spelling check's closing message", m.text,
+                           QStringLiteral("拼写检查完成。"));
+                }
+    }
+    QVERIFY(bars > 50);
+    QCOMPARE(spelling, 1);
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "names the editor does not use (listed above)");
 }
 
 void TstSampleBank::picturesDecode()
@@ -1683,9 +1871,23 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
         }
         const QList<double> canvas = colouredCells(window.copy(geo::slide()), 16, 9);
         const QList<double> mini = colouredCells(window.copy(thumb), 16, 9);
+        // a menu drawn open stands over the window, not on the slide
+        QList<QRect> over;
+        if (const Scene *scene = builtBank().scene(screenId))
+            for (const Mark &m : scene->marks)
+                if (m.kind == Mark::Menu)
+                    over << m.px;
+        const auto covered = [&over](int i) {
+            const QRect s = geo::slide();
+            const QRect cell(s.left() + (i % 16) * s.width() / 16,
+                             s.top() + (i / 16) * s.height() / 9, s.width() / 16 + 1,
+                             s.height() / 9 + 1);
+            return std::any_of(over.begin(), over.end(),
+                               [&cell](const QRect &m) { return m.intersects(cell); });
+        };
         ++compared;
         for (int i = 0; i < canvas.size(); ++i)
-            QVERIFY2(std::abs(canvas[i] - mini[i]) < 0.4,
+            QVERIFY2(covered(i) || std::abs(canvas[i] - mini[i]) < 0.4,
                      qPrintable(QString("screen %1%2: cell %3,%4 %5 on the canvas, %6 in the "
                                         "thumbnail\n%7")
                                     .arg(screenId, drags ? " with picture " + dragged : QString())
@@ -2130,6 +2332,7 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"字体", {"确定", "取消"}},
         {"段落", {"确定", "取消"}},
         {"显示比例", {"确定", "取消"}},
+        {"插入表格", {"确定", "取消"}},
         {"网格和参考线", {"确定", "取消"}},
         {"页眉和页脚", {"全部应用", "应用", "取消"}},
         {"另存为", {"保存", "取消"}},
@@ -2297,6 +2500,161 @@ void TstSampleBank::endScreensShowTheirEffect()
         }
         QVERIFY2(between >= 5, qPrintable(QString("%1 pixels of fade").arg(between)));
     }
+}
+
+// The editor greys 置于顶层 and 上移一层 for an object nothing lies over,
+// and 置于底层 and 下移一层 for one that lies over nothing: a step that
+// picks one of them does it to an object of its screen the entry moves.
+void TstSampleBank::arrangePicksAreOnesTheEditorOffers()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList menu = lines(m_bank + "/sMenu.sys");
+    const QStringList names = questionNames(b);
+    // group line of each position digit's list
+    const int listLine[10] = {0, 3, 4, 6, 7, 9, 10, 12, 14, 15};
+    // the entry a step picks from a context menu or a pop-up, or nothing
+    const auto picked = [&menu, &listLine](const StepRecord &r) -> QString {
+        int code = r.actionNumber();
+        if (r.menuRef().startsWith(u'R'))
+            code = r.menuRef().startsWith(QStringLiteral("RA")) ? 6000 + ValInt(r.menuRef().mid(2))
+                                                                : ValInt(r.menuRef().mid(1));
+        if (code >= 3000 && code <= 6999 && (code <= 6000 || r.menuRef().startsWith(u'R'))) {
+            const int base = (code / 1000 - 3) * 135 + ((code / 100) % 10 - 1) * 15;
+            const int position = (code / 10) % 10;
+            return position >= 1
+                       ? menu.value(base + listLine[position] - 1).split(u'|').value(code % 10)
+                       : QString();
+        }
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString d = r.descriptor(slot);
+            const int tool = ValInt(Mid(d, 2, 4));
+            const int item = ValInt(Mid(d, 6, 2));
+            const int sub = ValInt(Mid(d, 8, 2));
+            if (!d.startsWith(u'H') || tool < 2000 || item == 0)
+                continue;
+            return sub > 0 ? names::listText(tool * 100 + item, true, sub - 1)
+                           : art::itemName(tool, layoutsource::level1Items(tool), item);
+        }
+        return {};
+    };
+    const auto onTheSlide = [](const Mark &m) {
+        return m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Table;
+    };
+    QStringList wrong;
+    int arranged = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const StepRecord r(q.records[i]);
+            const QString entry = picked(r);
+            const bool up =
+                entry == QStringLiteral("置于顶层") || entry == QStringLiteral("上移一层");
+            const bool down =
+                entry == QStringLiteral("置于底层") || entry == QStringLiteral("下移一层");
+            if (!up && !down)
+                continue;
+            ++arranged;
+            const QString where = QString("%1 step %2 (%3)").arg(names[n]).arg(i + 1).arg(entry);
+            const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
+            const RecordBuilder built = RecordBuilder::fromText(r.line());
+            const QRect hot = r.hasTarget() ? built.targetRect() : built.secondTargetRect();
+            const QPoint at = QRect(hot.topLeft() / 15, hot.size() / 15).center();
+            int object = -1;
+            for (int m = 0; screen && m < screen->marks.size(); ++m)
+                if (onTheSlide(screen->marks[m]) && screen->marks[m].px.contains(at))
+                    object = int(m);
+            if (object < 0) {
+                wrong << where + ": no object of the slide under the click";
+                continue;
+            }
+            bool moves = false;
+            for (int m = 0; m < screen->marks.size(); ++m)
+                moves = moves || (m != object && onTheSlide(screen->marks[m]) &&
+                                  (up ? m > object : m < object) &&
+                                  screen->marks[m].px.intersects(screen->marks[object].px));
+            if (!moves)
+                wrong << where + (up ? ": nothing lies over the object, the editor greys it"
+                                     : ": the object lies over nothing, the editor greys it");
+        }
+    }
+    QVERIFY(arranged > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// A right-click opens its object's menu with the menu's corner at the
+// pointer. The window opens a menu of the menu file there itself; a menu
+// the bank draws on the step after the click has its corner inside the
+// clicked target, which is small enough that no click on it lands far from
+// that corner. And a right-click on a blank place covers no object and no
+// text: what a click there opens is the blank's menu.
+void TstSampleBank::rightClicksOpenTheirMenuWhereTheyLand()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QStringList names = questionNames(b);
+    constexpr int Near = 48; // pixels from the corner, either way
+    QStringList wrong;
+    int drawn = 0;
+    int blank = 0;
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            const StepRecord r(q.records[i]);
+            const int code = r.actionNumber();
+            const bool rightButton =
+                r.actionCode() == "0003" || (code >= 9000 && code <= 9998 && code % 100 == 2);
+            const bool menu = (code >= 3000 && code <= 6000) || r.menuRef().startsWith(u'R');
+            if (!r.hasTarget() || (!rightButton && !menu))
+                continue;
+            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
+            const RecordBuilder built = RecordBuilder::fromText(r.line());
+            const QRect target(built.targetRect().topLeft() / 15, built.targetRect().size() / 15);
+            const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
+            const QString hint = b.stepTexts().value(ValInt(r.hintTextLine()) - 1);
+            if (screen && (hint.contains(QStringLiteral("空白")) ||
+                           hint.contains(QStringLiteral("灰色区域")))) {
+                ++blank;
+                QList<QRect> objects;
+                if (screen->showTitle)
+                    objects << geo::titleBox();
+                if (screen->showBody)
+                    objects << geo::bodyBox();
+                for (const Mark &m : screen->marks)
+                    if (m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Table)
+                        objects << m.px;
+                for (const QRect &o : objects)
+                    if (o.intersects(target))
+                        wrong << where + ": the blank's target covers an object";
+            }
+            if (!rightButton)
+                continue;
+            const QString jump = r.targetJump();
+            const int landing =
+                jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
+            const Scene *next = b.scene(shownOnStep(q.records, landing).screen);
+            for (const Mark &m : next ? next->marks : QList<Mark>())
+                if (m.kind == Mark::Menu) {
+                    ++drawn;
+                    const QPoint corner = m.px.topLeft();
+                    if (!target.contains(corner) || target.left() < corner.x() - Near ||
+                        target.right() > corner.x() + Near || target.top() < corner.y() - Near ||
+                        target.bottom() > corner.y() + Near)
+                        wrong << QString("%1: the menu drawn at %2,%3 for a click anywhere in "
+                                         "%4,%5 %6x%7")
+                                     .arg(where)
+                                     .arg(corner.x())
+                                     .arg(corner.y())
+                                     .arg(target.x())
+                                     .arg(target.y())
+                                     .arg(target.width())
+                                     .arg(target.height());
+                }
+        }
+    }
+    QVERIFY(drawn > 0);
+    QVERIFY(blank > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 // Adding a slide pushes none out: every editor screen whose status bar
@@ -3429,6 +3787,73 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
                         " -- a frame on a way back: " + back.join(QStringLiteral(", ")) +
                         " -- another way framed, the named one not: " +
                         magentaOnly.join(QStringLiteral(", "))));
+}
+
+// Red is the answer's colour: where a step's hint, or the task of its
+// first step, names two ways ("A，或 B", "A（或 B）"), the red frames stand
+// on the way it names first. A key named first has no frame, so nothing is
+// red; a tab or button named only after the "或" is no red frame's. (The
+// typed-text steps word their own "或点红色方框处".)
+void TstSampleBank::aWayNamedSecondIsNotFramedRed()
+{
+    static const QRegularExpression key(
+        QStringLiteral("按(F\\d+|Ctrl|Shift|Alt|Delete|Esc|Enter|Tab|Home|End)"));
+    QStringList wrong;
+    int twoWays = 0;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        f->TimerDisFK_Timer();
+        const StepRecord rec(ex.CurStepRecord);
+        const QString code = rec.actionCode();
+        if (code.startsWith(QStringLiteral("002")) || code == "9999")
+            return;
+        QStringList texts;
+        if (rec.hintTextLine() != "000")
+            texts << textrules::MidToEnd(m_stepTexts.value(ValInt(rec.hintTextLine()) - 1), 4);
+        if (s == 1)
+            texts << textrules::MidToEnd(lines(data(QString::number(288870 + u))).value(q - 1), 7);
+        const QList<QRect> red = redFrames(f);
+        const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
+        for (const QString &t : texts) {
+            const int split = int(t.indexOf(u'或'));
+            if (split < 0)
+                continue;
+            ++twoWays;
+            const QString first = t.left(split);
+            const QString second = t.mid(split);
+            if (key.match(first).hasMatch() && !red.isEmpty()) {
+                wrong << where + ": a red frame, while “" + t + "” names a key first";
+                continue;
+            }
+            // the tabs and buttons named only after the "或"
+            QStringList later;
+            for (const QString &name : quotedNames(second))
+                if (!quotedNames(first).contains(name))
+                    later << name;
+            for (int i = 1; i <= 68; ++i) {
+                // the tab headers stand in the window's top whether or not
+                // the step lays a ribbon over its picture
+                const HotSpot *spot = f->LblZHU[size_t(i)];
+                if (!spot || spot->width() < 2 || (i <= 60 && !spot->isVisibleTo(f)))
+                    continue;
+                const QString name = i > 60 ? samplebank::art::tabName(i - 60)
+                                            : samplebank::art::toolLabel(f->RibbonTab * 100 + i);
+                if (!later.contains(name))
+                    continue;
+                const QPoint middle = spot->mapTo(f, spot->rect().center());
+                for (const QRect &r : red)
+                    if (r.contains(middle))
+                        wrong << where + ": “" + name + "”, named second in “" + t +
+                                     "”, is framed red";
+            }
+        }
+    });
+    QVERIFY(twoWays > 5);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 namespace {

@@ -261,7 +261,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         // action codes
         {"0001 click", "u0q01", action("0001")},
         {"0002 double-click", "u0q02", action("0002")},
-        {"0003 right-click", "u0q05", action("0003")},
+        {"0003 right-click", "u3q27", action("0003")},
         {"0004 click the window takes by its jump", "u3q01", step([](const StepRecord &r) {
              return code(r, "0004") && r.hasTarget() && r.targetJump() != "0"; })},
         {"0020 typed text", "u1q01", action("0020")},
@@ -331,7 +331,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
              // (a "D" in column 86 only frames the File button)
              return ribbon(r) && r.descriptor(3).startsWith('D') && !isPick(r.descriptor(1)) &&
                     !ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(4)); })},
-        {"7000 pick with a jump", "u0q05", step([](const StepRecord &r) {
+        {"7000 pick with a jump", "u0q13", step([](const StepRecord &r) {
              for (int i = 1; i <= 4; ++i)
                  if (ribbon(r) && r.descriptor(i).startsWith('H') && !r.descriptor(i).endsWith('0'))
                      return true;
@@ -384,11 +384,11 @@ QList<Kind> kinds(const QStringList &stepTexts,
         // red frame that is not there; tst_demo_answers builds one)
         {"step without a target", "u0q06", step([](const StepRecord &r) {
              return !r.hasTarget(); })},
-        {"jump by column 71", "u0q05", step([](const StepRecord &r) {
+        {"jump by column 71", "u0q13", step([](const StepRecord &r) {
              return r.hasTarget() && r.targetJump() != "0"; })},
         {"jump by column 102", "u3q10", step([](const StepRecord &r) {
              return r.actionCode().startsWith("005") && r.dragJump() != "0"; })},
-        {"jump by column 182", "u0q05", step([](const StepRecord &r) {
+        {"jump by column 182", "u3q27", step([](const StepRecord &r) {
              return r.hasSecondTarget() && r.secondJump() != "0"; })},
         {"picture jump", "u3q24", step(pictureJump)},
         {"second target taken by its press", "u3q21", step([](const StepRecord &r) {

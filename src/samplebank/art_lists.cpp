@@ -534,11 +534,20 @@ void alignListColumn(QList<Entry> &entries, int width)
     }
 }
 
+// A row of a drop-down's layout that carries a section's caption rather than
+// an entry: the face list's third, between the theme's two faces and the
+// face used last.
+bool captionRow(int key, int index)
+{
+    return key == 107 && index == 3;
+}
+
 QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
 {
     QList<layoutsource::HotSpot> sorted;
     for (const auto &h : items) {
-        if (h.twips.width() > 0 && h.twips.left() >= 0 && h.twips.top() >= 0)
+        if (h.twips.width() > 0 && h.twips.left() >= 0 && h.twips.top() >= 0 &&
+            !captionRow(key, h.index))
             sorted.append(h);
     }
     std::sort(sorted.begin(), sorted.end(),
@@ -709,7 +718,8 @@ QStringList sectionHeaders(int key)
 {
     switch (key) {
     case 107:
-        return {QStringLiteral("主题字体"), QStringLiteral("所有字体")};
+        return {QStringLiteral("主题字体"), QStringLiteral("最近使用的字体"),
+                QStringLiteral("所有字体")};
     case 204:
         return {QStringLiteral("插入表格")};
     case 102:
@@ -793,10 +803,11 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
 {
     const Captions collect(captions);
     // A drop-down of effect options lists what the effect offers and ends
-    // there: rows its layout has beyond them lie outside the panel.
+    // there, and so do the paste options: rows its layout has beyond them
+    // lie outside the panel.
     QList<layoutsource::HotSpot> shown = items;
     int cut = 0; // where the first row left out begins, in pixels (0: none)
-    if (key == 402 || key == 612) {
+    if (key == 402 || key == 612 || key == 2006) {
         shown.clear();
         for (const Entry &e : entriesOf(items, key)) {
             if (e.cell || e.ordinal < names::listCount(key, false))
@@ -957,10 +968,16 @@ QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, b
     }
     const std::optional<Entry> e = entryAt(key, items, item);
     if (!e) {
-        // an item the panel keeps out of sight
+        // an item the panel keeps out of sight; a section's caption does
+        // not light under the pointer
         for (const auto &h : items)
-            if (h.index == item)
-                return itemHighlight(h.twips);
+            if (h.index == item) {
+                if (!captionRow(key, item))
+                    return itemHighlight(h.twips);
+                QImage nothing(1, 1, QImage::Format_ARGB32);
+                nothing.fill(Qt::transparent);
+                return nothing;
+            }
         return {};
     }
     if (key == 204 && !subMenu && item <= 80) {

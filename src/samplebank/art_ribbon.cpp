@@ -453,7 +453,7 @@ void drawWindowTop(QPainter &p, int ribbonTab, bool contextualHeader)
         p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
         p.setPen(Qt::white);
         p.setFont(uiFont(10));
-        drawTabHeader(p, r, QStringLiteral("格式"), ribbonTab >= 11, 0);
+        drawTabHeader(p, r, names::contextualHeaderName(ribbonTab), ribbonTab >= 11, 0);
     }
 }
 

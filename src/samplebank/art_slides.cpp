@@ -68,6 +68,44 @@ QRectF slideTitleBox(const Scene &s)
     return s.showBody || objects ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
 }
 
+// The body's box on the slide (480 x 270) and the place of its line i.
+const QRectF SlideBody(30, 94, 420, 150);
+
+QRectF bodyLine(int i)
+{
+    return SlideBody.adjusted(16, 8 + i * 28, 0, 0);
+}
+
+QFont bodyFont(const Scene &s)
+{
+    QFont f = slideFont(QString(), 16);
+    f.setItalic(s.bodyItalic);
+    return f;
+}
+
+// The red wave under a word the spelling check does not know, in a line
+// drawn from `start` (its top left).
+void markMisspelt(QPainter &p, const QString &line, const QString &word, const QPointF &start,
+                  const QFontMetricsF &m)
+{
+    const int at = word.isEmpty() ? -1 : int(line.indexOf(word));
+    if (at < 0)
+        return;
+    const qreal left = start.x() + m.horizontalAdvance(line.left(at));
+    const qreal right = left + m.horizontalAdvance(word);
+    const qreal y = start.y() + m.ascent() + 2.5;
+    QPainterPath wave(QPointF(left, y));
+    for (qreal x = left; x < right; x += 2)
+        wave.lineTo(std::min(x + 2, right),
+                    y + ((int(std::lround((x - left) / 2)) % 2) ? -1.5 : 0));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xe0, 0x20, 0x20), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+    p.restore();
+}
+
 // The selection colour behind the part of a line of text that is selected:
 // the line starts at the left of `start`, whose y is the line's middle.
 void markSelectedText(QPainter &p, const QString &line, const QString &selected,
@@ -93,7 +131,7 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                               : s.theme > 0         ? themeLook(s.theme).title
                                                     : QColor(0x30, 0x30, 0x30);
     const QRectF title = slideTitleBox(s);
-    const QRectF body(30, 94, 420, 150);
+    const QRectF body = SlideBody;
     if (s.showTitle && !(editing && s.titleInAnswerBox)) {
         if (s.title.isEmpty()) {
             if (editing) {
@@ -126,17 +164,18 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
                             QStringLiteral("• 单击此处添加文本"));
             }
         } else {
-            QFont f = slideFont(QString(), 16);
-            f.setItalic(s.bodyItalic);
+            const QFont f = bodyFont(s);
             p.setPen(textColour);
             p.setFont(f);
             const QFontMetricsF m(f);
             for (int i = 0; i < s.body.size(); ++i) {
                 const QString line = QStringLiteral("• ") + s.body[i];
-                const QRectF at = body.adjusted(16, 8 + i * 28, 0, 0);
+                const QRectF at = bodyLine(i);
                 markSelectedText(p, line, s.selectedText,
                                  QPointF(at.left(), at.top() + m.height() / 2), m);
                 drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
+                if (editing)
+                    markMisspelt(p, line, s.misspelt, at.topLeft(), m);
             }
         }
         if ((s.bodySelected || s.bodyEditing) && editing)
@@ -205,14 +244,15 @@ Scene otherSlide(const Scene &current, int i)
     return o;
 }
 
-// The status bar: what it says on the left, and the view buttons, which
-// stand in every view.
-void drawStatusBar(QPainter &p, const QString &text)
+// The status bar, as the editor has it: the slide count (or the view) on
+// the left, the view buttons, which stand in every view, and the zoom
+// beside them. It says nothing of what was just done.
+void drawStatusBar(QPainter &p, const QString &left, int zoom)
 {
     p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
     p.setPen(TextColour);
     p.setFont(uiFont(11));
-    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft, text);
+    drawCaption(p, QRect(8, 578, 260, 22), Qt::AlignVCenter | Qt::AlignLeft, left);
     static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
                                     QStringLiteral("阅读"), QStringLiteral("放映")};
     for (int i = 0; i < 4; ++i) {
@@ -220,6 +260,10 @@ void drawStatusBar(QPainter &p, const QString &text)
         p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
         drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
     }
+    const QRect last = geo::viewButton(3);
+    p.setPen(TextColour);
+    drawCaption(p, QRect(last.right() + 12, 578, 48, 22), Qt::AlignVCenter | Qt::AlignLeft,
+                QStringLiteral("%1%").arg(zoom));
 }
 
 } // namespace
@@ -262,7 +306,7 @@ QImage screen(const Scene &s, QStringList *captions)
             drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
                         QString::number(i));
         }
-        drawStatusBar(p, QStringLiteral("幻灯片浏览"));
+        drawStatusBar(p, QStringLiteral("幻灯片浏览"), s.zoom);
         // the slide's objects stand in its miniature; what stands over the
         // window at its own place
         for (const Mark &m : s.marks)
@@ -310,10 +354,9 @@ QImage screen(const Scene &s, QStringList *captions)
     p.setFont(notesFont());
     drawCaption(p, geo::notesBox().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                 s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
-    drawStatusBar(p, QStringLiteral("幻灯片 第 %1 张，共 %2 张  %3")
-                         .arg(s.currentSlide)
-                         .arg(s.slideCount)
-                         .arg(s.status));
+    drawStatusBar(p,
+                  QStringLiteral("幻灯片 第 %1 张，共 %2 张").arg(s.currentSlide).arg(s.slideCount),
+                  s.zoom);
     for (const Mark &m : s.marks)
         if (!m.lifted)
             drawMark(p, m);
@@ -386,6 +429,20 @@ QRect notesText(const QString &notes)
     const QFontMetrics m(art::notesFont());
     return QRect(notesBox().topLeft() + QPoint(8, 4),
                  QSize(m.horizontalAdvance(notes), m.height()));
+}
+QRect bodyText(const Scene &s, const QString &part)
+{
+    const QFontMetricsF m(art::bodyFont(s));
+    for (int i = 0; i < s.body.size(); ++i) {
+        const QString line = QStringLiteral("• ") + s.body[i];
+        const int at = part.isEmpty() ? -1 : int(line.indexOf(part));
+        if (at < 0)
+            continue;
+        const QPointF topLeft = art::bodyLine(i).topLeft() + slide().topLeft() +
+                                QPointF(m.horizontalAdvance(line.left(at)), 0);
+        return QRectF(topLeft, QSizeF(m.horizontalAdvance(part), m.height())).toAlignedRect();
+    }
+    return {};
 }
 QRect contextualHeader()
 {

@@ -88,7 +88,6 @@ void middleClickAutoScroll(BankBuilder &b)
     const QRect area = GreyBesideSlide;
     Scene s = base();
     Scene e = base();
-    e.status = QStringLiteral("自动滚动");
     RecordBuilder last = endStep(b, e);
     last.image(1, (area.center().x() - 14) * 15, (area.center().y() - 14) * 15,
                b.pictureId(autoScrollMark()));
@@ -213,14 +212,16 @@ void cutKeyOrMenu(BankBuilder &b)
 {
     // A keystroke step whose menu reference ("R" + four digits: block 2,
     // group 1, first-level list 1, item 0) lets a right-click answer too.
+    // The right-click on the body is the target, framed red: the task
+    // names it first, the key (which no frame can show) in brackets.
     Scene s = base();
     s.bodySelected = true;
     Scene e = base();
     e.body.clear();
-    e.status = QStringLiteral("已剪切");
     b.add(3, QStringLiteral("keystroke or context menu (R reference)"),
-          QStringLiteral("正文已选中。按Ctrl+X剪切正文，或右键单击正文，在快捷菜单中选择“剪切”。"),
-          {step(b, s, QStringLiteral("按Ctrl+X，或右键单击正文选择“剪切”"))
+          QStringLiteral(
+              "正文已选中。右键单击正文，在快捷菜单中选择“剪切”（或按Ctrl+X），剪切正文。"),
+          {step(b, s, QStringLiteral("右键单击正文选择“剪切”，或按Ctrl+X"))
                .action(QStringLiteral("6288"))
                .target(tw(geo::bodyBox()))
                .menuRef(QStringLiteral("R4120")),
@@ -280,7 +281,6 @@ void saveFromQuickAccessOrFileMenu(BankBuilder &b)
     // in column 86 that frames the File button in magenta (no click
     // answers that one; the window frames no "D" pick of the File menu).
     Scene e = base();
-    e.status = QStringLiteral("已保存");
     b.add(3, QStringLiteral("File menu pick by a D descriptor, beside a target"),
           QStringLiteral(
               "单击快速访问工具栏中的“保存”按钮（或单击“文件”按钮，选择“保存”），保存演示文稿。"),
@@ -384,9 +384,7 @@ void transitionDescriptorKinds(BankBuilder &b)
     s.ribbonTab = 4;
     Scene wiped = s;
     wiped.starred = {1};
-    wiped.status = QStringLiteral("切换：擦除");
     Scene e = wiped;
-    e.status = QStringLiteral("切换：擦除，自顶部");
     const QString pick = QStringLiteral("单击“擦除”（或展开切换效果库，选择“擦除”）");
     b.add(3, QStringLiteral("ribbon picks of kind D and H in columns 125 and 86"),
           QStringLiteral(
@@ -612,10 +610,13 @@ void albumDiagonals(BankBuilder &b)
 
 void rightButtonThenDrawnMenu(BankBuilder &b)
 {
-    // mouse button 2 without a key, then an entry of the drawn menu, which
-    // ends left of the question bar (docked at the lower right)
-    const QRect menu(530, 250, 160, 7 * 24 + 6);
-    const QRect entry(530, 253 + 6 * 24, 160, 24);
+    // mouse button 2 without a key, then an entry of the drawn menu. The
+    // menu opens where the click lands, its corner at the pointer: drawn at
+    // the star's middle, no click on the star is far from it, and it ends
+    // left of the question bar (docked at the lower right).
+    const QPoint corner = Shape3Px.center();
+    const QRect menu(corner, QSize(160, 7 * 24 + 6));
+    const QRect entry(corner.x(), corner.y() + 3 + 6 * 24, 160, 24);
     Scene s = shapesSlide();
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
                        Mark{Mark::Menu, menu,
@@ -790,7 +791,6 @@ void fontAlreadySet(BankBuilder &b)
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
-    e.status = QStringLiteral("字体：宋体，18");
     RecordBuilder size = step(b, s, QStringLiteral("18"));
     size.action(QStringLiteral("0020"))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
@@ -802,6 +802,36 @@ void fontAlreadySet(BankBuilder &b)
           {fontFacePick(b, s, QStringLiteral("中文字体选“宋体”"), state, fontDialogFaces(),
                         QStringLiteral("宋体")),
            size, fontDialogOk(b, s, state), endStep(b, e)});
+}
+
+void spellingFromTheWordsMenu(BankBuilder &b)
+{
+    // A right-click on the word the spelling check underlines ("0003")
+    // opens the word's menu with its corner where the click lands: the word
+    // is small, and the menu is drawn from its middle, on the next step.
+    // The suggestion there is the second target, taken by its jump on the
+    // release of either button, as a menu entry is.
+    Scene s = base();
+    s.body.last() = QStringLiteral("明年工做计划");
+    s.misspelt = QStringLiteral("工做");
+    const QRect word = geo::bodyText(s, s.misspelt).adjusted(-1, -1, 1, 1);
+    const QStringList entries = {QStringLiteral("工作"),     QStringLiteral("-"),
+                                 QStringLiteral("全部忽略"), QStringLiteral("添加到词典"),
+                                 QStringLiteral("-"),        QStringLiteral("剪切"),
+                                 QStringLiteral("复制"),     QStringLiteral("粘贴")};
+    const QRect menu(word.center(), QSize(150, int(entries.size()) * 24 + 6));
+    const QRect suggestion(menu.left(), menu.top() + 3, menu.width(), 24);
+    const Scene open = withMark(s, Mark{Mark::Menu, menu, entries.join(u'|')});
+    b.add(3, QStringLiteral("right-click + drawn menu entry taken by its jump"),
+          QStringLiteral("正文第3行中带红色波浪线的词语拼写有误。右键单击该词语，在弹出的菜单中选"
+                         "择“工作”，更正拼写。"),
+          {step(b, s, QStringLiteral("右键单击带红色波浪线的词语"))
+               .action(QStringLiteral("0003"))
+               .target(tw(word)),
+           step(b, open, QStringLiteral("单击“工作”"))
+               .action(QStringLiteral("0001"))
+               .secondTarget(tw(suggestion), RecordBuilder::jumpChar(3)),
+           endStep(b, base())});
 }
 
 using QuestionFn = void (*)(BankBuilder &);
@@ -833,6 +863,7 @@ const QuestionFn MoreQuestions[] = {
     deleteOrGoBack,
     fontAlreadySet,
     showGoToSlide,
+    spellingFromTheWordsMenu,
 };
 
 } // namespace

@@ -282,10 +282,10 @@ art::Dialog searchDialog(const QString &title, const QString &find, QSize size,
 
 } // namespace
 
-art::Dialog findDialog()
+art::Dialog findDialog(const QString &find)
 {
     return searchDialog(
-        QStringLiteral("查找"), {}, QSize(420, 150),
+        QStringLiteral("查找"), find, QSize(420, 150),
         {QStringLiteral("查找下一个"), QStringLiteral("关闭"), QStringLiteral("替换")});
 }
 

@@ -167,7 +167,8 @@ inline constexpr int EnterKey = 6013;
 // reports that in a message (editorMessage). The Replace dialog stands
 // low, leaving the slide's text it finds in sight, and its buttons clear of
 // the question bar docked at the lower right.
-art::Dialog findDialog();
+// The Find dialog stays open after 查找下一个, holding what was sought.
+art::Dialog findDialog(const QString &find = {});
 art::Dialog replaceDialog(const QString &find, const QString &with);
 inline constexpr QPoint ReplaceDialogAt(262, 362);
 inline const QRect FindNextButton(310, 40, 96, 24);

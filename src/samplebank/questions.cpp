@@ -61,11 +61,11 @@ void contextMenuDelete(BankBuilder &b)
 
 void contextSubMenuLayout(BankBuilder &b)
 {
-    // menu block 1, group 1, sub-menu of cascading entry 2 ("版式"), item 5
+    // menu block 1, group 1, sub-menu of cascading entry 2 ("版式"), item 5.
+    // A new layout keeps the text the slide holds: the title and the body
+    // stay where they are (the blank layout only adds no empty boxes).
     Scene s = base();
     Scene e = base();
-    e.showBody = false;
-    e.showTitle = false;
     b.add(0, QStringLiteral("context sub-menu pick"),
           QStringLiteral("用快捷菜单将第1张幻灯片的版式改为“空白”。"),
           {step(b, s, QStringLiteral("右键单击第1张缩略图，选择“版式”→“空白”"))
@@ -74,24 +74,22 @@ void contextSubMenuLayout(BankBuilder &b)
            endStep(b, e)});
 }
 
-void rightClickDrawnMenu(BankBuilder &b)
+void canvasMenuOrDesignTab(BankBuilder &b)
 {
-    // Two ways: the right-click jumps to step 3, the drawn menu, which goes
-    // on to its end (step 4, the Home tab still in front); the "设计" tab
-    // header leads through step 2, its button, which jumps to an end of its
-    // own (step 5) that keeps the 设计 tab in front, as the editor does.
-    // The blank right of the slide is its own empty right part (clear of the
-    // title's text) and the grey canvas beside it, as far down as the
-    // question bar (docked at the lower right) leaves both to reach.
-    const QRect area(QPoint(545, 168), QPoint(1019, 355));
-    // The canvas's menu as the menu file gives it (u3q03).
-    const QRect menu(760, 200, 180, 4 * 24 + 6);
-    const QRect item(760, 203 + 3 * 24, 180, 24);
+    // Two ways to one dialog. The way the task names first is the canvas's
+    // context menu (menu block 3, group 1, first-level list 1, item 3), which
+    // the window opens where the right-click lands; its target is the blank
+    // right of the slide: past the right edges of the title and the body
+    // (whose own menus are their text's) over the grey canvas, as far down
+    // as the question bar (docked at the lower right) leaves it to reach.
+    // The 设计 tab's button is the other way, a pick of the second column,
+    // framed in magenta (on the tab's header until the tab is in front),
+    // jumping to an end of its own that keeps the 设计 tab in front, as the
+    // editor does; the menu's way ends with 开始.
+    const QRect area(QPoint(geo::titleBox().right() + 1, 168), QPoint(1019, 355));
     Scene s = base();
     Scene design = base();
     design.ribbonTab = 3;
-    Scene m = withMark(
-        base(), Mark{Mark::Menu, menu, QStringLiteral("粘贴|-|网格和参考线...|设置背景格式...")});
     // Formats are set in dialogs in this editor (the shape's: u2q08).
     const art::Dialog background{
         QStringLiteral("设置背景格式"),
@@ -108,20 +106,14 @@ void rightClickDrawnMenu(BankBuilder &b)
     RecordBuilder designEnd = endStep(b, design);
     designEnd.image(1, 200 * 15, 150 * 15, b.dialogId(background));
     b.add(
-        0, QStringLiteral("right-click with jump + click, or tab header"),
+        0, QStringLiteral("context-menu pick (block 3) beside a ribbon pick of the second column"),
         QStringLiteral("打开“设置背景格式”对话框：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设"
                        "置背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
-        {step(b, s, QStringLiteral("右键单击幻灯片右侧的空白处，或单击“设计”选项卡"))
-             .action(QStringLiteral("0003"))
-             .target(tw(area), u'3')
-             .secondTarget(tw(ribbonPx(1, 63)), u'2'),
-         step(b, design, QStringLiteral("单击“背景”组右下角的按钮"))
-             .mainTab(3)
-             .action(QStringLiteral("7000"))
-             .descriptor(1, desc(320, 0, 0, u'5')),
-         step(b, m, QStringLiteral("单击“设置背景格式...”"))
-             .action(QStringLiteral("0001"))
-             .target(tw(item)),
+        {step(b, s, QStringLiteral("右键单击右侧空白处选“设置背景格式...”，或单击“设计”选项卡"))
+             .mainTab(1)
+             .action(QStringLiteral("5123"))
+             .target(tw(area))
+             .descriptor(2, desc(320, 0, 0, RecordBuilder::jumpChar(3))),
          end, designEnd});
 }
 
@@ -148,16 +140,16 @@ void newSlideCtrlM(BankBuilder &b)
 
 void slideShowKeySlots(BankBuilder &b)
 {
-    // F5 or Shift+F5 from key slots, or a click on the slide-show view button;
-    // the slide show then runs on by itself. The slots stand at columns 86
-    // and 96, where "16" reads as F5: column 91 reads its number as the key
-    // itself.
+    // A click on the slide-show view button, framed red as the way the task
+    // names first, or F5 or Shift+F5 from key slots; the slide show then
+    // runs on by itself. The slots stand at columns 86 and 96, where "16"
+    // reads as F5: column 91 reads its number as the key itself.
     Scene s = base();
     Scene show = base();
     show.slideShow = true;
     b.add(0, QStringLiteral("key slots + automatic step"),
-          QStringLiteral("按F5键（或单击状态栏中的“放映”按钮）放映演示文稿，观看第1张幻灯片。"),
-          {step(b, s, QStringLiteral("按F5键或单击“放映”按钮"))
+          QStringLiteral("单击状态栏中的“放映”按钮（或按F5键）放映演示文稿，观看第1张幻灯片。"),
+          {step(b, s, QStringLiteral("单击“放映”按钮或按F5键"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(3)))
                .keySlot(1, 6016)
@@ -231,12 +223,13 @@ void hoverNewSlide(BankBuilder &b)
 
 void sorterViewTwoWays(BankBuilder &b)
 {
-    // Two ways to one view. The status-bar button the task names is the
-    // target, framed red, and jumps to its own end (step 3), where the Home
-    // tab stays in front. The 视图 tab's button is the other way, a pick in
-    // the second descriptor column, framed in magenta (on the tab's header
-    // until the tab is in front); its end (step 2) keeps the 视图 tab in
-    // front, as the editor does.
+    // Two ways to one view, each jumping to an end of its own. The
+    // status-bar button the task names is the target, framed red (a
+    // ribbon step's target answers by its jump alone), and its end (step 2)
+    // keeps the Home tab in front. The 视图 tab's button is the other way, a
+    // pick in the second descriptor column, framed in magenta (on the tab's
+    // header until the tab is in front); its end (step 3) keeps the 视图 tab
+    // in front, as the editor does.
     Scene s = base();
     Scene byButton = base();
     byButton.sorterView = true;
@@ -248,9 +241,9 @@ void sorterViewTwoWays(BankBuilder &b)
           {step(b, s, QStringLiteral("单击状态栏中的“浏览”按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .target(tw(geo::viewButton(1)), RecordBuilder::jumpChar(3))
-               .descriptor(2, desc(801)),
-           endStep(b, byRibbon), endStep(b, byButton)});
+               .target(tw(geo::viewButton(1)), RecordBuilder::jumpChar(2))
+               .descriptor(2, desc(801, 0, 0, RecordBuilder::jumpChar(3))),
+           endStep(b, byButton), endStep(b, byRibbon)});
 }
 
 void clickPictureJump(BankBuilder &b)
@@ -358,7 +351,8 @@ void fontSizeEnter(BankBuilder &b)
     // size typed then replaces it: the click is a step of its own, and the
     // box it opens on keeps its value selected ("0028", with no second
     // target: Enter alone sets the size). The box's arrow, right of its
-    // text, still drops the size list down.
+    // text, still drops the size list down. A "0028" hint is the text
+    // alone: the demonstration says "type ... and press Enter" around it.
     const QRect box = ribbonPx(1, 8).adjusted(1, 2, -12, -3);
     Scene s = base();
     s.titleSelected = true;
@@ -368,7 +362,7 @@ void fontSizeEnter(BankBuilder &b)
     b.add(1, QStringLiteral("click into a box, typed text + Enter"),
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
-           step(b, s, QStringLiteral("输入 28 并按回车键"))
+           step(b, s, QStringLiteral("28"))
                .action(QStringLiteral("0028"))
                .textBox(tw(box))
                .initialText(b.text(QStringLiteral("18")))
@@ -378,13 +372,18 @@ void fontSizeEnter(BankBuilder &b)
 
 void findEnterOrClick(BankBuilder &b)
 {
-    const QPoint at(300, 190);
+    // The dialog stands low, as the Replace dialog does, leaving the text it
+    // finds in sight.
+    const QPoint at = ReplaceDialogAt;
     const art::Dialog d = findDialog();
     Scene s = base();
     s.body[1] = QStringLiteral("市场部重点项目进展");
-    // the text found is shown selected
+    // the text found is shown selected, and the dialog stays open for the
+    // next search, as the editor keeps it
     Scene e = s;
     e.selectedText = QStringLiteral("市场部");
+    RecordBuilder end = endStep(b, e);
+    end.image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(QStringLiteral("市场部"))));
     RecordBuilder first = step(b, s, QStringLiteral("市场部"));
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
@@ -393,7 +392,7 @@ void findEnterOrClick(BankBuilder &b)
         .expectedText(b.text(QStringLiteral("市场部")));
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
-          {first, endStep(b, e)});
+          {first, end});
 }
 
 void notesText2(BankBuilder &b)
@@ -465,7 +464,6 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
     Scene s = base();
     Scene e = base();
     e.zoom = 80;
-    e.status = QStringLiteral("显示比例 80%");
     RecordBuilder first = step(b, s, QStringLiteral("80"));
     first.action(QStringLiteral("0028"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
@@ -505,7 +503,6 @@ void notesMenuBlock4(BankBuilder &b)
     s.notes = QStringLiteral("汇报时长约十分钟");
     s.notesSelected = true;
     Scene e = s;
-    e.status = QStringLiteral("已复制");
     b.add(1, QStringLiteral("context-menu pick (block 4, RA reference)"),
           QStringLiteral("备注窗格中的文字已选中。右键单击选中的文字，在快捷菜单中选择“复制”。"),
           {step(b, s, QStringLiteral("右键单击选中的备注，选择“复制”"))
@@ -520,7 +517,6 @@ void copyWithShortcut(BankBuilder &b)
     Scene s = base();
     s.bodySelected = true;
     Scene e = s;
-    e.status = QStringLiteral("已复制");
     b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
           QStringLiteral("正文已选中，单击“开始”选项卡中的“复制”按钮（或按Ctrl+C）复制正文。"),
           {step(b, s, QStringLiteral("单击“复制”或按Ctrl+C"))
@@ -542,7 +538,7 @@ void fontFromList(BankBuilder &b)
     // the font (step 2, "0028" keeping the name selected, Enter alone). The
     // box's arrow, right of its text, drops its list down: the picks of the
     // ribbon, which the window takes on a click step as on any other, each
-    // jumping to the end. The list names 黑体 twice, under the theme fonts
+    // jumping to the end. The list names 黑体 twice, as the face used last
     // and under all fonts, and either sets the title's font. Both are picks
     // of the one box, framed red once: the second stands in the fourth
     // column, which the window takes but frames not (a frame of the second
@@ -560,7 +556,7 @@ void fontFromList(BankBuilder &b)
              .action(QStringLiteral("0001"))
              .target(tw(text), RecordBuilder::jumpChar(2))
              .descriptor(1, desc(107, 6, 0, RecordBuilder::jumpChar(3)))
-             .descriptor(4, desc(107, 2, 0, RecordBuilder::jumpChar(3))),
+             .descriptor(4, desc(107, 4, 0, RecordBuilder::jumpChar(3))),
          step(b, s, QStringLiteral("黑体"))
              .action(QStringLiteral("0028"))
              .textBox(tw(text))
@@ -639,7 +635,6 @@ void saveFromFileMenu(BankBuilder &b)
 {
     Scene s = base();
     Scene e = base();
-    e.status = QStringLiteral("已保存");
     b.add(1, QStringLiteral("File menu pick + keyboard shortcut"),
           QStringLiteral("单击“文件”按钮，选择“保存”（或按Ctrl+S）保存演示文稿。"),
           {step(b, s, QStringLiteral("单击“文件”，选择“保存”"))
@@ -792,14 +787,41 @@ void softEdgesLevel2(BankBuilder &b)
 
 void insertTable(BankBuilder &b)
 {
+    // Two ways to the table: the grid of the 表格 drop-down, the way the
+    // task names (3×2, jumping to the end), or the drop-down's entry
+    // 插入表格..., a pick of the fourth column (taken, not framed), whose
+    // dialog opens on 5 columns selected and 2 rows: 3 typed over the 5,
+    // then Enter or 确定. Either way the table stands selected with its own
+    // 设计 tab in front, as the editor shows a table just inserted.
+    const QPoint at(300, 200);
+    const art::Dialog dialog{QStringLiteral("插入表格"),
+                             {},
+                             0,
+                             {Mark{Mark::Label, QRect(24, 44, 60, 24), QStringLiteral("列数：")},
+                              Mark{Mark::Box, QRect(84, 44, 100, 24), {}},
+                              Mark{Mark::Label, QRect(24, 78, 60, 24), QStringLiteral("行数：")},
+                              Mark{Mark::Box, QRect(84, 78, 100, 24), QStringLiteral("2")}},
+                             QSize(260, 160)};
+    const QRect table(262, 296, 380, 76);
     Scene s = emptySlide();
-    Scene e = emptySlide();
-    e.ribbonTab = 2;
-    e.showBody = false;
-    e.marks.append(Mark{Mark::Table, QRect(262, 296, 380, 76), QStringLiteral("3×2")});
+    Scene inserted = emptySlide();
+    inserted.showBody = false;
+    inserted.marks.append(Mark{Mark::Table, table, QStringLiteral("3×2")});
     // The task shows the slide as it should end: the bar's picture button
     // opens it in the picture window.
-    const QString picture = b.pictureId(art::screen(e).copy(geo::slide()));
+    const QString picture = b.pictureId(art::screen(inserted).copy(geo::slide()));
+    Scene e = withSelections(inserted, {table});
+    e.ribbonTab = 13;
+    Scene tab = s;
+    tab.ribbonTab = 2;
+    RecordBuilder columns = step(b, tab, QStringLiteral("3"));
+    columns.action(QStringLiteral("0028"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(dialog))
+        .textBox(tw(QRect(at + QPoint(85, 45), QSize(98, 22))))
+        .initialText(b.text(QStringLiteral("5")))
+        .expectedText(b.text(QStringLiteral("3")))
+        .secondTarget(tw(QRect(at + art::dialogButton(dialog, 0).topLeft(),
+                               art::dialogButton(dialog, 0).size())));
     b.add(2, QStringLiteral("tab header + ribbon level-1 pick"),
           QStringLiteral("picture") + picture +
               QStringLiteral("切换到“插入”选项卡，用“表格”按钮插入一个3列2行的表格（效果如图）。"),
@@ -811,8 +833,9 @@ void insertTable(BankBuilder &b)
            step(b, s, QStringLiteral("单击“表格”，选择3×2"))
                .mainTab(2)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(204, 13)),
-           endStep(b, e)});
+               .descriptor(1, desc(204, 13, 0, RecordBuilder::jumpChar(4)))
+               .descriptor(4, desc(204, 81)),
+           columns, endStep(b, e)});
 }
 
 // Left of the question bar, which docks at the window's lower right.
@@ -913,20 +936,29 @@ void clickShape(BankBuilder &b)
 
 void pictureMenuBlock2(BankBuilder &b)
 {
-    const QRect photoPx(450, 290, 200, 120);
+    // The rectangle drawn after the picture lies over its right-hand part:
+    // the editor offers 置于顶层 for a picture that something covers (it
+    // greys the entry for one already on top). The right-click is on what
+    // shows of the picture; the end draws it over the rectangle.
+    const QRect photoPx(430, 290, 200, 120);
+    const QRect coverPx(590, 270, 90, 160);
+    const QRect shownPx(photoPx.left(), photoPx.top(), coverPx.left() - photoPx.left(),
+                        photoPx.height());
+    const Mark photo{Mark::Photo, photoPx, QStringLiteral("1")};
+    const Mark cover = shapeMark(QStringLiteral("矩形"), coverPx);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
-    s.marks.append(Mark{Mark::Photo, photoPx, QStringLiteral("1")});
-    Scene e = withSelections(s, {photoPx});
-    e.status = QStringLiteral("已置于顶层");
+    s.marks = {photo, cover};
+    Scene e = s;
+    e.marks = {cover, photo};
     // block 2, group 2 (the picture's menu), sub-menu of cascading entry 2
     // ("置于顶层"), its entry 0
     b.add(2, QStringLiteral("right-click + context-menu pick (block 2)"),
-          QStringLiteral("用快捷菜单将图片“置于顶层”。"),
+          QStringLiteral("图片的右侧被矩形遮住了。用快捷菜单将图片“置于顶层”。"),
           {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”→“置于顶层”"))
                .action(QStringLiteral("4230"))
-               .target(tw(photoPx)),
-           endStep(b, e)});
+               .target(tw(shownPx)),
+           endStep(b, withSelections(e, {photoPx}))});
 }
 
 void ctrlDuplicate(BankBuilder &b)
@@ -1018,7 +1050,7 @@ void pasteOptionsHoverPopup(BankBuilder &b)
     first.action(QStringLiteral("0001"))
         .image(1, tagPx.x() * 15, tagPx.y() * 15, b.pictureId(tag(false), {tagCaption}))
         .target(tw(tagPx));
-    RecordBuilder pick = step(b, s, QStringLiteral("选择“仅文本”"));
+    RecordBuilder pick = step(b, s, QStringLiteral("选择“只保留文本”"));
     QStringList entries;
     for (const layoutsource::HotSpot &h : items)
         entries << art::itemName(2006, items, h.index);
@@ -1027,8 +1059,8 @@ void pasteOptionsHoverPopup(BankBuilder &b)
         .image(6, tagPx.x() * 15, (tagPx.bottom() + 1) * 15, b.pictureId(menu, entries))
         .descriptor(1, desc(2006, 4));
     b.add(2, QStringLiteral("click + screen pop-up panel (on the hover picture)"),
-          QStringLiteral("正文刚刚粘贴完成。单击正文右下方的“粘贴选项”标记，在弹出的菜单中选择“仅文"
-                         "本”。"),
+          QStringLiteral("正文刚刚粘贴完成。单击正文右下方的“粘贴选项”标记，在弹出的菜单中选择“只保"
+                         "留文本”。"),
           {first, pick, endStep(b, e)});
 }
 
@@ -1164,17 +1196,15 @@ void transitionPushFromLeft(BankBuilder &b)
     tab.ribbonTab = 4;
     Scene pushed = tab;
     pushed.starred = {1};
-    pushed.status = QStringLiteral("切换：推入");
     Scene e = pushed;
-    e.status = QStringLiteral("切换：推入，自左侧");
     b.add(2, QStringLiteral("slide transition + effect options with live preview"),
-          QStringLiteral("为第1张幻灯片添加“推入”切换效果，并将效果选项设为“自左侧”。"),
+          QStringLiteral("为第1张幻灯片添加“推进”切换效果，并将效果选项设为“自左侧”。"),
           {step(b, s, QStringLiteral("单击“切换”选项卡"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(64))
                .descriptor(3, headerFrame(4)),
-           step(b, tab, QStringLiteral("单击“推入”"))
+           step(b, tab, QStringLiteral("单击“推进”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(406)),
@@ -1193,7 +1223,6 @@ void transitionGalleryToAll(BankBuilder &b)
     s.ribbonTab = 4;
     Scene one = s;
     one.starred = {1};
-    one.status = QStringLiteral("切换：涟漪");
     Scene e = one;
     e.starred = {1, 2, 3, 4};
     b.add(2, QStringLiteral("transition gallery with live preview + apply to all"),
@@ -1283,7 +1312,6 @@ void animationFlyIn(BankBuilder &b)
                             QRect(AnimatedPhotoPx.topLeft() - QPoint(18, 0), QSize(14, 14)),
                             QStringLiteral("1")});
     Scene e = added;
-    e.status = QStringLiteral("动画：飞入，自左侧");
     const EffectOptionsMenu options = animationEffectOptions(QStringLiteral("自底部"));
     b.add(2, QStringLiteral("animation + effect options with live preview"),
           QStringLiteral("为幻灯片中的图片添加“飞入”动画，并将效果选项设为“自左侧”。"),
@@ -1414,7 +1442,7 @@ void reviewSpelling(BankBuilder &b)
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
     end.image(1, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
-              b.dialogId(editorMessage(QStringLiteral("拼写检查完成，已更正 1 处。"))));
+              b.dialogId(editorMessage(QStringLiteral("拼写检查完成。"))));
     b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
           QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
                          "“更改”（或按回车键），更正演示文稿中的拼写错误。"),
@@ -1435,7 +1463,7 @@ const QuestionFn QuestionTable[] = {
     doubleClickTitle,
     contextMenuDelete,
     contextSubMenuLayout,
-    rightClickDrawnMenu,
+    canvasMenuOrDesignTab,
     deleteKey,
     newSlideCtrlM,
     slideShowKeySlots,

@@ -42,7 +42,7 @@ const QHash<int, QString> &toolNames()
         tab(3, u"1:页面设置|2:幻灯片大小|3:默认主题|4:环保|5:积分|6:离子|7:平面|8:丝状|"
                u"9:切片|10:回顾|11:木材纹理|12:▲|13:▼|14:▾|15:颜色|16:字体|17:效果|"
                u"18:背景样式|19:隐藏背景图形|20:设置背景格式");
-        tab(4, u"1:预览|2:效果选项|3:全部应用|4:无|5:淡入|6:推入|7:擦除|8:分割|9:显示|10:▲|"
+        tab(4, u"1:预览|2:效果选项|3:全部应用|4:无|5:淡出|6:推进|7:擦除|8:分割|9:显示|10:▲|"
                u"11:▼|12:▾|13:声音|14:持续时间|15:换片方式|16:单击鼠标时|17:设置自动换片时间|"
                u"18:00:00.00|19:▲|20:▼");
         tab(5, u"1:从头开始|2:从当前幻灯片开始|3:自定义幻灯片放映|4:设置幻灯片放映|5:隐藏幻灯片|"
@@ -61,6 +61,12 @@ const QHash<int, QString> &toolNames()
                 u"19:形状填充|20:形状轮廓|21:形状效果|22:快速样式|23:大小|24:艺术字|"
                 u"25:选择|26:▾|27:文本填充|28:▾|29:文本轮廓|30:▾|31:效果|"
                 u"32:设置文本效果格式");
+        // the table's design tab, shown once a table is inserted
+        tab(13, u"1:标题行|2:汇总行|3:镶边行|4:第一列|5:最后一列|6:镶边列|7:样式1|8:样式2|"
+                u"9:样式3|10:样式4|11:样式5|12:样式6|13:样式7|14:▲|15:▾|16:底纹|17:边框|"
+                u"18:效果|19:表格样式|20:笔样式|21:笔画粗细|22:笔颜色|23:绘制表格|24:橡皮擦|"
+                u"25:边框刷|26:快速样式|27:文本填充|28:▾|29:▾|30:文本轮廓|31:▾|32:▾|33:▾|"
+                u"34:▾|35:艺术字样式");
         n.insert(61, QStringLiteral("开始"));
         return n;
     }();
@@ -96,7 +102,7 @@ const QStringList &themeNames()
 const QStringList &transitionNames()
 {
     static const QStringList n =
-        splitBar(u"无|切出|淡入|推入|擦除|分割|显示|随机线条|形状|揭开|覆盖|闪光|"
+        splitBar(u"无|切出|淡出|推进|擦除|分割|显示|随机线条|形状|揭开|覆盖|闪光|"
                  u"跌落|悬挂|帘式|风|威望|折断|压碎|剥离|页面卷曲|飞机|折纸|溶解|"
                  u"棋盘|百叶窗|时钟|涟漪|蜂巢|闪耀|涡流|碎片|切换|翻转|库|立方体|"
                  u"门|框|梳理|缩放|随机|平移|摩天轮|传送带|旋转|窗口|轨道|飞过|"
@@ -129,7 +135,10 @@ const QHash<int, Panel> &level1Panels()
                  u"其他命令...|在功能区下方显示|最小化功能区");
         list(96, u"自定义快速访问工具栏...|在功能区下方显示|自定义功能区...|折叠功能区");
         list(102, u"使用目标主题|保留源格式");
-        list(107, u"宋体|黑体|楷体|仿宋|宋体|黑体|楷体|仿宋|雅黑|隶书|幼圆|行楷|"
+        // The theme's heading and body faces, the face used last, then every
+        // face (the row between the first two sections carries the second's
+        // caption).
+        list(107, u"宋体 (标题)|宋体 (正文)|黑体|宋体|黑体|楷体|仿宋|雅黑|隶书|幼圆|行楷|"
                   u"新魏|Arial|Times New Roman|Calibri|Verdana");
         cells(108, Cell::Text,
               splitBar(u"8|9|10|10.5|11|12|14|16|18|20|24|28|32|36|40|44|48|54|60|66|72|80|88|96"));
@@ -223,7 +232,7 @@ const QHash<int, Panel> &level1Panels()
         list(1131, u"预设 ▸|阴影 ▸|映像 ▸|发光 ▸|柔化边缘 ▸|棱台 ▸|三维旋转 ▸");
         list(2001, u"单击开始|从上一项开始|从上一项之后开始|效果选项...|计时...|"
                    u"隐藏高级日程表|删除|上移|下移");
-        list(2006, u"目标主题|源格式|图片|仅文本|默认粘贴|粘贴设置");
+        list(2006, u"使用目标主题|保留源格式|图片|只保留文本|设置默认粘贴...");
         list(2105, u"(无)|单线|双线|粗线|点线|粗点线|虚线|粗虚线|长虚线|粗长虚线|点划线|"
                    u"粗点划线|点点划线|波浪线");
         list(2301, u"剪切|复制|粘贴|编辑文字|更改图片...|另存为图片...|样式 ▸|边框 ▸|效果 ▸|"
@@ -318,6 +327,13 @@ QString tabName(int ribbonTab)
     return {};
 }
 
+QString contextualHeaderName(int ribbonTab)
+{
+    // the header of the contextual tab in front, under its tools' name
+    static const QStringList headers = splitBar(u"格式|格式|设计|布局|设计|格式|设计|格式");
+    return ribbonTab >= 11 && ribbonTab <= 18 ? headers[ribbonTab - 11] : headers[0];
+}
+
 QString toolLabel(int toolId)
 {
     const QString known = toolNames().value(toolId);
@@ -351,17 +367,19 @@ QList<Group> groups(int ribbonTab)
         group(3, u"主题", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
         group(3, u"变体", {15, 16, 17});
         group(3, u"背景", {18, 19, 20});
+        // The effect options and 全部应用 stand before the gallery, in its
+        // group: the editor has no group of effects on this tab.
         group(4, u"预览", {1});
-        group(4, u"效果", {3, 2});
-        group(4, u"切换到此幻灯片", {4, 5, 6, 7, 8, 9, 10, 11, 12});
+        group(4, u"切换到此幻灯片", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         group(4, u"计时", {15, 13, 14, 16, 17, 18, 19, 20});
         group(5, u"开始放映幻灯片", {1, 2, 3});
         group(5, u"设置", {4, 5, 6, 7, 8});
         group(5, u"监视器", {11, 9, 10});
         group(6, u"预览", {1});
         group(6, u"动画", {2, 3, 4, 5, 6, 7, 8});
-        group(6, u"高级动画", {9, 10, 11});
-        group(6, u"效果", {16, 12});
+        // The effect options stand beside 动画刷, with the advanced
+        // animation: the editor has no group of effects on this tab either.
+        group(6, u"高级动画", {9, 10, 11, 16, 12});
         group(6, u"计时", {13, 14, 15});
         group(7, u"校对", {1, 2, 3, 4});
         group(7, u"批注", {5, 6, 7});
@@ -383,6 +401,10 @@ QList<Group> groups(int ribbonTab)
         group(11, u"排列", {16, 26, 17, 18, 25});
         group(11, u"艺术字样式", {24, 27, 28, 29, 30, 31, 32});
         group(11, u"绘图", {19, 20, 21, 22, 23});
+        group(13, u"表格样式选项", {1, 2, 3, 4, 5, 6});
+        group(13, u"表格样式", {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+        group(13, u"绘图边框", {20, 21, 22, 33, 34, 23, 24, 25});
+        group(13, u"艺术字样式", {26, 27, 28, 29, 30, 31, 32, 35});
         return t;
     }();
     const auto it = tables.constFind(ribbonTab);

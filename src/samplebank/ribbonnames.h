@@ -36,6 +36,9 @@ enum class Cell {
 };
 
 QString tabName(int ribbonTab);
+// What the header of contextual tab 11..18 says ("设计" for a table's tab);
+// a shape's format tab ("格式") for any other value.
+QString contextualHeaderName(int ribbonTab);
 QString toolLabel(int toolId);
 // A group of a tab's strip: its caption and the indices of the hot spots
 // whose buttons stand in it.

@@ -57,6 +57,9 @@ struct Scene
     bool titleEditing = false;
     bool bodyEditing = false;
     QString selectedText; // text of the title or body shown selected
+    // A word of the body the spelling check does not know, underlined by a
+    // red wave on the canvas.
+    QString misspelt;
     bool showTitle = true;
     // The canvas leaves the title out for the answer box laid over it; the
     // thumbnail still shows it.
@@ -91,7 +94,6 @@ struct Scene
     bool slideShow = false;  // the whole window shows the slide only
     bool sorterView = false; // the canvas shows all slides side by side
     QList<Mark> marks;
-    QString status; // extra status-bar text
 };
 
 // Fixed places of the editor's elements, design pixels.
@@ -104,6 +106,9 @@ QRect slide(); // the slide on the canvas
 QRect titleBox();
 QRect bodyBox();
 QRect notesBox();
+// Where part of the body's text stands on the canvas (the first line that
+// holds it), at the canvas's own size; empty when no line holds it.
+QRect bodyText(const Scene &s, const QString &part);
 // The notes' text (one line) as the notes pane draws it.
 QRect notesText(const QString &notes);
 QRect viewButton(int i); // status-bar view buttons 0..3
