@@ -464,9 +464,18 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
     // The empty pane is of one colour inside its edge.
     const qreal ratio = shot.devicePixelRatio();
     const QRect pane(f->Text2->mapTo(f, QPoint(0, 0)), f->Text2->size());
-    const QRect inside = QRectF(QPointF(pane.topLeft()) * ratio, QSizeF(pane.size()) * ratio)
+    QRect inside = QRectF(QPointF(pane.topLeft()) * ratio, QSizeF(pane.size()) * ratio)
                              .toAlignedRect()
                              .adjusted(1, 1, -1, -1);
+    // The hint line of guided mode may stand over the pane's foot: only the
+    // pane above it is looked at.
+    if (f->LHelp->isVisible()) {
+        const QRect hint(f->LHelp->mapTo(f, QPoint(0, 0)), f->LHelp->size());
+        const int hintTop = int(hint.top() * ratio) - 1;
+        if (hint.intersects(pane) && hintTop < inside.bottom())
+            inside.setBottom(hintTop);
+    }
+    QVERIFY(inside.height() > pane.height() * ratio / 2);
     const QRgb ground = shot.pixel(inside.topLeft());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {

@@ -3270,6 +3270,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("大小和位置"), QStringLiteral("关闭")},
         {QStringLiteral("设置背景格式"), QStringLiteral("关闭")},
         {QStringLiteral("网格和参考线"), QStringLiteral("确定")},
+        {QStringLiteral("插入表格"), QStringLiteral("确定")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;
