@@ -153,14 +153,15 @@ void change(Kind kind, const Install &inst, const Staging &staging)
 }
 
 // The files of the installation as the candidate's program sees them: no
-// temporary file, intent or run log.
+// temporary file, intent, run log or lock.
 QMap<QString, QByteArray> bankOf(const Install &inst)
 {
     QMap<QString, QByteArray> files = inst.snapshot();
     for (auto it = files.begin(); it != files.end();) {
         if (it.key().contains(QLatin1String(".~examsim-")) ||
             it.key().endsWith(safefile::intentName()) ||
-            it.key() == QLatin1String("ksdata/run.txt"))
+            it.key() == QLatin1String("ksdata/run.txt") ||
+            it.key() == QLatin1String("ksdata/examsim.lock"))
             it = files.erase(it);
         else
             ++it;
