@@ -67,7 +67,7 @@ void TstCandidate::initTestCase()
     exercisefixture::quietRaiseNotices();
     QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
     samplebank::BankBuilder b;
     samplebank::addSampleQuestions(b);
     QList<int> perUnit(samplebank::UnitCount, 0);

@@ -25,6 +25,7 @@
 
 #include "candidate.h"
 #include "exercisefixture.h"
+#include "testparts.h"
 
 using candidate::Route;
 using exercisefixture::click;
@@ -61,6 +62,8 @@ void TstCandidateBar::initTestCase()
 
 void TstCandidateBar::init()
 {
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
     platform::Services fakes;
     fakes.prompt = &m_prompt;
     m_services = std::make_unique<platform::ScopedServices>(fakes);

@@ -8,6 +8,7 @@
 #include "democheck.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
+#include "testparts.h"
 #include "testrecords.h"
 
 #include <QtTest>
@@ -130,6 +131,7 @@ class TstDemoAnswers : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void windowTakesTheDemonstratedAnswer_data();
     void windowTakesTheDemonstratedAnswer();
@@ -154,6 +156,12 @@ void TstDemoAnswers::initTestCase()
     QVERIFY(writePng(replaceable(m_fixtureDir.path() + QStringLiteral("/tkdata/") + PictureId +
                                  QStringLiteral(".mxy")),
                      QSize(120, 90), QColor(0, 0, 160)));
+}
+
+void TstDemoAnswers::init()
+{
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
 }
 
 void TstDemoAnswers::cleanup()

@@ -72,6 +72,7 @@ private:
 
     QTemporaryDir m_dir;
     platform::FakeSingleInstance m_instance;
+    platform::FakeRegistry m_registry; // a first run's program information
     platform::FakeShell m_shell;
     platform::FakePrompt m_prompt;
     std::unique_ptr<platform::ScopedServices> m_services;
@@ -106,6 +107,7 @@ void TstHomeCandidate::initTestCase()
     s.instance = &m_instance;
     s.shell = &m_shell;
     s.prompt = &m_prompt;
+    s.registry = &m_registry;
     m_services = std::make_unique<platform::ScopedServices>(s);
     home::setEndHandler([](int) {});
     resetAppState();

@@ -40,6 +40,8 @@ private slots:
     void init();
     void cleanup();
     void secondCopyIsKeptOut();
+    void lockIsTheInstallationsHoweverEntered_data();
+    void lockIsTheInstallationsHoweverEntered();
     void endKeepsTheRecords();
     void startFinishesAChangeAKilledRunLeft();
     void onlyAUnitsOwnSetOpens();
@@ -118,6 +120,48 @@ void TstManualCheck::secondCopyIsKeptOut()
     QVERIFY(!Forms::loaded<FrmMain>());
     QCOMPARE(exercisefixture::folderFiles(records()), before);
     running.release();
+}
+
+void TstManualCheck::lockIsTheInstallationsHoweverEntered_data()
+{
+    // The file the lock held before the road starts.
+    QTest::addColumn<bool>("heldAnother");
+    QTest::newRow("no file named yet") << false;
+    QTest::newRow("another installation's held") << true;
+}
+
+// The road claims the lock of the installation it opens, whatever lock the
+// process was given: never a file that every installation shares (the
+// runtime or the temporary folder), so that copies of other installations
+// start beside it, and a second copy of this one is kept out.
+void TstManualCheck::lockIsTheInstallationsHoweverEntered()
+{
+    QFETCH(bool, heldAnother);
+    QTemporaryDir shared;
+    QTemporaryDir other;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", temp);
+    });
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    const QString otherLock = other.filePath(QStringLiteral("examsim.lock"));
+    platform::LockFileInstance lock(heldAnother ? otherLock : QString());
+    if (heldAnother)
+        QVERIFY(lock.claim());
+    platform::ScopedServices scope(platform::Services{.instance = &lock});
+
+    QVERIFY(manualcheck::start(m_dir.path() + QStringLiteral("/tkdata"), options()));
+    QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+    platform::LockFileInstance second(records() + QStringLiteral("examsim.lock"));
+    QVERIFY(!second.claim());
+    QVERIFY(second.problem().isEmpty());
+    platform::LockFileInstance otherStart(otherLock);
+    QVERIFY(otherStart.claim());
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TstManualCheck::endKeepsTheRecords()

@@ -4,6 +4,7 @@
 #include "localhttpserver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -32,6 +33,7 @@ private slots:
     void shellTargets_data();
     void shellTargets();
     void singleInstance();
+    void lockIsTheNamedFileOnly();
     void keyboardLayouts();
     void topmostSetOnceAndKeepsWindowShown();
     void dragFollowsPointerUntilRelease();
@@ -44,11 +46,17 @@ private slots:
     void yesNoPrompt();
     void promptIcons();
     void scopedServicesRestore();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void TstPlatform::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // The user's configuration folder is this run's own: copies of this
+    // test running at once never share a file.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 void TstPlatform::sectionNames_data()
@@ -178,6 +186,42 @@ void TstPlatform::singleInstance()
     stale.close();
     LockFileInstance third(path);
     QVERIFY(third.claim());
+}
+
+// The lock is the one file named: an instance whose file is not named
+// claims nothing (a folder every installation shares, the runtime or the
+// temporary one, would let one copy keep all others out), and one that is
+// named another file leaves the first free.
+void TstPlatform::lockIsTheNamedFileOnly()
+{
+    QTemporaryDir shared;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", temp);
+    });
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    LockFileInstance unnamed;
+    QVERIFY(!unnamed.claim());
+    QVERIFY2(unnamed.problem().contains(QStringLiteral("没有指明锁文件")),
+             qPrintable(unnamed.problem()));
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.lock"));
+    const QString second = dir.filePath(QStringLiteral("second.lock"));
+    unnamed.setLockFile(first);
+    QVERIFY(unnamed.claim());
+    QVERIFY(unnamed.problem().isEmpty());
+    unnamed.setLockFile(second);
+    LockFileInstance firstAgain(first);
+    QVERIFY(firstAgain.claim());
+    QVERIFY(unnamed.claim());
+    LockFileInstance secondAgain(second);
+    QVERIFY(!secondAgain.claim());
 }
 
 void TstPlatform::keyboardLayouts()

@@ -5,6 +5,7 @@
 #include "home/homerecords.h"
 
 #include "killsteps.h"
+#include "testparts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -254,9 +255,16 @@ class TstRecordsCrash : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void killedWriterLeavesWholeFiles();
     void killedChangeLeavesAllOldOrAllNew();
 };
+
+void TstRecordsCrash::init()
+{
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
+}
 
 void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
 {

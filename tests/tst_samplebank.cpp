@@ -25,6 +25,7 @@
 #include "samplebank/skins.h"
 #include "candidate.h"
 #include "exercisefixture.h"
+#include "testparts.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,7 @@ class TstSampleBank : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void programInformation();
     void unitFilesMatchTheirSteps();
     void referencedFilesExist();
@@ -263,6 +265,12 @@ void TstSampleBank::initTestCase()
     for (int u = 0; u < samplebank::UnitCount; ++u)
         m_records += lines(data(QString::number(288820 + u)));
     m_stepTexts = lines(data("288890"));
+}
+
+void TstSampleBank::init()
+{
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
 }
 
 void TstSampleBank::programInformation()

@@ -161,6 +161,7 @@ private slots:
     void unreadableLock();
     void fullDiskDoesNotBlock();
     void doubleStartsAreRefused();
+    void startClaimsItsInstallationsLock();
     void intentNamingTheLockLeavesItHeld();
     void halfDoneInstallIsFinishedFirst_data();
     void halfDoneInstallIsFinishedFirst();
@@ -481,6 +482,30 @@ void TstStartup::doubleStartsAreRefused()
         answers.sort();
         QCOMPARE(answers, (QStringList{QStringLiteral("claimed"), QStringLiteral("refused")}));
     }
+}
+
+// A start given a lock that names no file claims its installation's, never
+// one in a folder every installation shares (the runtime or the temporary
+// folder).
+void TstStartup::startClaimsItsInstallationsLock()
+{
+    QTemporaryDir shared;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", temp);
+    });
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    platform::LockFileInstance unnamed;
+    platform::ScopedServices scope(platform::Services{.instance = &unnamed});
+    QVERIFY(startToHomePage(20000));
+    platform::LockFileInstance second(lockPath());
+    QVERIFY(!second.claim());
+    QVERIFY(second.problem().isEmpty());
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 // An intent left in the record folder that would remove the lock the start

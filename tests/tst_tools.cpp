@@ -45,7 +45,9 @@ Run runTool(const QString &tool, const QStringList &args, const QString &dir,
     p.setProcessEnvironment(env);
     p.start(binDir() + u'/' + tool, args);
     Run r;
-    if (!p.waitForFinished(60'000)) {
+    // A tool may take long on a busy machine, the more so in a sanitizer
+    // build: a tool that never ends is caught by the test's own time-out.
+    if (!p.waitForFinished(-1)) {
         p.kill();
         p.waitForFinished();
         r.err = QStringLiteral("%1 did not finish").arg(tool);

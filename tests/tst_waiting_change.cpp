@@ -8,46 +8,31 @@
 // true of the files; after the second every file is old, or every file is
 // new once the change was recorded.
 //
-// A change of records may also wait while the candidate practises: the
-// first change that reads the record folder finishes it, which is the
-// exercise's end once the obstacle goes. What it recorded stays beside what
-// the candidate did in the exercise; and an exercise on a saved random paper
-// that such a change moves records into the paper's slot as it stands then.
+// Each kind is measured once (its files before and after, its steps, the
+// step that records its intent) and every case kills copies of one fresh
+// installation of that kind.
 #include "common/appstate.h"
-#include "common/forms.h"
-#include "common/gbk.h"
-#include "common/hotspot.h"
 #include "common/safefile.h"
-#include "common/vemobutton.h"
-#include "exercise/frmchengji.h"
-#include "exercise/frmend.h"
-#include "exercise/frmlogon.h"
-#include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
-#include "home/frmfengmian.h"
 #include "home/frmstart.h"
-#include "home/homerecords.h"
 #include "home/manualcheck.h"
 #include "home/pageheader.h"
-#include "home/updatecheck.h"
 #include "home/updater.h"
 #include "platform/fakes.h"
 
-#include "exercisefixture.h"
 #include "fileflags.h"
 #include "killsteps.h"
 #include "ordinaryuser.h"
-#include "programsession.h"
-#include "shownwatch.h"
+#include "testparts.h"
 #include "updatefixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 #include <sys/stat.h>
@@ -88,13 +73,18 @@ Staging staged()
 }
 
 // An installation ready for a change of the kind, with the files it
-// replaces in place.
-std::unique_ptr<Install> freshInstall(Kind kind, const Staging &staging)
+// replaces in place: a copy of one built once for the kind.
+std::unique_ptr<Install> freshInstall(Kind kind)
 {
-    auto inst = std::make_unique<Install>();
+    static std::map<Kind, std::unique_ptr<Install>> built;
+    std::unique_ptr<Install> &model = built[kind];
+    if (model)
+        return std::make_unique<Install>(*model);
+    model = std::make_unique<Install>();
+    Install *inst = model.get();
     switch (kind) {
     case Kind::Update:
-        inst->write(QStringLiteral("ksdata/288895.mxy"), staging.list);
+        inst->write(QStringLiteral("ksdata/288895.mxy"), staged().list);
         inst->write(QStringLiteral("examdata/006188.mxy"), picture());
         break;
     case Kind::Records:
@@ -106,7 +96,7 @@ std::unique_ptr<Install> freshInstall(Kind kind, const Staging &staging)
         inst->write(QStringLiteral("tkdata/288869.mxy"), "old tasks\r\n");
         break;
     }
-    return inst;
+    return std::make_unique<Install>(*model);
 }
 
 // The folder of the change's intent, relative to the program folder.
@@ -153,14 +143,15 @@ void change(Kind kind, const Install &inst, const Staging &staging)
 }
 
 // The files of the installation as the candidate's program sees them: no
-// temporary file, intent or run log.
+// temporary file, intent, run log or lock.
 QMap<QString, QByteArray> bankOf(const Install &inst)
 {
     QMap<QString, QByteArray> files = inst.snapshot();
     for (auto it = files.begin(); it != files.end();) {
         if (it.key().contains(QLatin1String(".~examsim-")) ||
             it.key().endsWith(safefile::intentName()) ||
-            it.key() == QLatin1String("ksdata/run.txt"))
+            it.key() == QLatin1String("ksdata/run.txt") ||
+            it.key() == QLatin1String("ksdata/examsim.lock"))
             it = files.erase(it);
         else
             ++it;
@@ -170,57 +161,48 @@ QMap<QString, QByteArray> bankOf(const Install &inst)
 
 // The renames an intent names: (new file, target), relative to the program
 // folder prog.
-QList<QPair<QString, QString>> renamesOf(const QString &prog, const QString &folder)
-{
-    QList<QPair<QString, QString>> renames;
-    QFile intent(prog + u'/' + folder + safefile::intentName());
-    if (!intent.open(QIODevice::ReadOnly))
-        return renames;
-    const QList<QByteArray> lines = intent.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() >= 3 && f[0] == "R")
-            renames.append({folder + QString::fromUtf8(f[1]), folder + QString::fromUtf8(f[2])});
-    }
-    return renames;
-}
-
+// The renames an intent names: (new file, target), relative to the program
+// folder.
 QList<QPair<QString, QString>> renamesOf(const Install &inst, const QString &folder)
 {
-    return renamesOf(inst.prog, folder);
+    return killsteps::intentRenames(inst.prog, folder);
 }
 
-// A change made whole on a copy: the files before it and after it, and how
-// many steps it takes.
+// A change made whole on a copy: the files before it and after it, how
+// many steps it takes, and the first step after which its intent is on
+// disk (every kill from there on leaves a change that happened).
 struct Measured
 {
     QMap<QString, QByteArray> oldFiles;
     QMap<QString, QByteArray> newFiles;
     int steps = 0;
+    int recordedAt = 0;
 };
 
-Measured measure(Kind kind, const Staging &staging)
+Measured measure(Kind kind)
 {
-    std::unique_ptr<Install> model = freshInstall(kind, staging);
+    const Staging staging = staged();
+    std::unique_ptr<Install> model = freshInstall(kind);
     Measured m;
     m.oldFiles = bankOf(*model);
     m.steps = killsteps::countSteps([&] { change(kind, *model, staging); });
     m.newFiles = bankOf(*model);
+    for (int k = 1; k <= m.steps && m.recordedAt == 0; ++k) {
+        std::unique_ptr<Install> probe = freshInstall(kind);
+        if (!killsteps::killedAt(k, [&] { change(kind, *probe, staging); }))
+            break;
+        if (QFile::exists(probe->path(intentFolder(kind) + safefile::intentName())))
+            m.recordedAt = k;
+    }
     return m;
 }
 
-// The first step after which the change's intent is on disk: every kill
-// from there on leaves a change that happened. Found on copies.
-int intentStep(Kind kind, const Staging &staging, int steps)
+// Each kind measured once.
+const Measured &measured(Kind kind)
 {
-    for (int k = 1; k <= steps; ++k) {
-        std::unique_ptr<Install> probe = freshInstall(kind, staging);
-        if (!killsteps::killedAt(k, [&] { change(kind, *probe, staging); }))
-            return 0;
-        if (QFile::exists(probe->path(intentFolder(kind) + safefile::intentName())))
-            return k;
-    }
-    return 0;
+    static std::map<Kind, Measured> known;
+    const auto it = known.find(kind);
+    return it != known.end() ? it->second : known[kind] = measure(kind);
 }
 
 // A start as the program makes it: what a run before left is finished before
@@ -301,321 +283,12 @@ enum class AtTarget {
     LinkToCopy,    // a symbolic link to a copy of what it wrote
 };
 
-// ---- a change of records waiting while the candidate practises ------------
-
-// A change of records of an earlier run, about the first unit of the sample
-// bank (codes 0001, 0002, ...).
-enum class Waiting {
-    Bookmark,     // question 3 bookmarked
-    UnitPractice, // the end of a practice of the unit: question 3 learned, 2 bookmarked
-    ExamReport,   // the report of paper 1: questions 1-3 done, 4 bookmarked
-};
-
-// The record files an exercise and the home page may write.
-const QStringList RecordNames = {QStringLiteral("288862"), QStringLiteral("288872"),
-                                 QStringLiteral("288863"), QStringLiteral("288873"),
-                                 QStringLiteral("288893"), QStringLiteral("288892"),
-                                 QStringLiteral("182400")};
-
-QString recordPath(const QString &prog, const QString &name)
-{
-    return prog + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");
-}
-
-QMap<QString, QByteArray> recordsOf(const QString &prog)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : RecordNames) {
-        QFile f(recordPath(prog, name));
-        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    return files;
-}
-
-// The bank's question counts of its units, from line 2 of its paper list
-// (two digits a unit), and the codes of its first paper (line 3).
-QList<int> unitSizes(const QString &prog)
-{
-    const QStringList list =
-        gbk::readLines(prog + QStringLiteral("/tkdata/288891.mxy"), filelimits::Kind::Record);
-    QList<int> sizes;
-    for (int k = 0; k + 2 <= list.value(1).size(); k += 2)
-        sizes.append(list.value(1).mid(k, 2).toInt());
-    return sizes;
-}
-
-QList<int> firstPaper(const QString &prog)
-{
-    const QStringList list =
-        gbk::readLines(prog + QStringLiteral("/tkdata/288891.mxy"), filelimits::Kind::Record);
-    QList<int> codes;
-    for (int k = 0; k + 4 <= list.value(2).size() && codes.size() < 40; k += 4)
-        codes.append(list.value(2).mid(k, 4).toInt());
-    return codes;
-}
-
-// What the candidate recorded before the waiting change: a bookmark of
-// another unit and one of the first unit's question 5 (reviewed), a wrong
-// question, the first unit's question 7 learned (the progress file laid out
-// as the home page writes it), and no exam yet (the results as the home
-// page creates them).
-void writeRecordsBefore(const QString &prog, const QList<int> &units)
-{
-    const auto put = [&prog](const QString &name, const QStringList &lines) {
-        QVERIFY(gbk::writeLines(recordPath(prog, name), lines));
-    };
-    put(QStringLiteral("288862"), {QStringLiteral("03030005")});
-    put(QStringLiteral("288872"), {QStringLiteral("TF")});
-    put(QStringLiteral("288863"), {QStringLiteral("0201")});
-    put(QStringLiteral("288873"), {QStringLiteral("T")});
-    QStringList progress;
-    for (int size : units)
-        progress.append(QString(size, u'F'));
-    progress[0][6] = u'T';
-    while (progress.size() < 25)
-        progress.append(QString());
-    progress.append(QString());
-    put(QStringLiteral("288893"), progress);
-    QStringList results;
-    for (int slot = 0; slot < 30; ++slot)
-        results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
-    put(QStringLiteral("288892"), results);
-}
-
-// The waiting change, made as the earlier run made it: its exercise opened
-// on the records (learned questions completed, bookmarked ones marked), and
-// the candidate then did what the change records.
-void makeWaitingChange(Waiting kind, const QString &prog, const QList<int> &paper)
-{
-    const QString dir = prog + QStringLiteral("/ksdata");
-    auto ex = std::make_unique<ExerciseState>();
-    const auto open = [&ex, &dir](const QList<int> &codes) {
-        ex->QuestionCount = int(codes.size());
-        for (int i = 1; i <= ex->QuestionCount; ++i)
-            ex->QuestionCode[i] = codes[i - 1];
-        records::markBookmarked(dir, *ex);
-    };
-    switch (kind) {
-    case Waiting::Bookmark:
-        open({3});
-        ex->QuestionState[1] += 2;
-        records::addBookmarks(dir, *ex);
-        break;
-    case Waiting::UnitPractice: {
-        ex->ExerciseMode = 20;
-        ex->PaperNo = 0;
-        ex->QuestionState[7] = 4;
-        open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-        ex->QuestionState[3] += 4;
-        ex->QuestionState[2] += 2;
-        records::writeEndOfExercise(dir, *ex, 4, [] { return false; });
-        break;
-    }
-    case Waiting::ExamReport:
-        ex->ExerciseMode = 0;
-        ex->PaperNo = 0;
-        ex->SetIndex = 0;
-        open(paper);
-        for (int i = 1; i <= 3; ++i)
-            ex->QuestionState[i] += 4;
-        ex->QuestionState[4] += 2;
-        records::writeExamRecords(dir, *ex, true, QStringLiteral("2024-05-06 07:08:09"),
-                                  QStringLiteral("2024-05-06 08:00:00"));
-        break;
-    }
-}
-
-// The records after the candidate, in the first unit's practice, marked
-// question 1, answered it and unmarked question 5 (bookmarked before): by
-// the rules, 0005 leaves the bookmarks with its flag, 0001 joins them as
-// not reviewed, and question 1 is learned.
-QMap<QString, QByteArray> withTheCandidatesPractice(QMap<QString, QByteArray> files)
-{
-    const QStringList list = gbk::splitLines(gbk::decode(files.value(QStringLiteral("288862"))));
-    const QStringList flags = gbk::splitLines(gbk::decode(files.value(QStringLiteral("288872"))));
-    QString codes;
-    QString kept;
-    for (int n = 0; 4 * n + 4 <= list.value(0).size(); ++n) {
-        const QString code = list.value(0).mid(4 * n, 4);
-        if (code != QLatin1String("0005")) {
-            codes += code;
-            kept += flags.value(0).mid(n, 1);
-        }
-    }
-    files[QStringLiteral("288862")] = gbk::encode(codes + QStringLiteral("0001\r\n"));
-    files[QStringLiteral("288872")] = gbk::encode(kept + QStringLiteral("F\r\n"));
-    QStringList progress = gbk::splitLines(gbk::decode(files.value(QStringLiteral("288893"))));
-    progress[0][0] = u'T';
-    files[QStringLiteral("288893")] = gbk::encode(progress.join(QStringLiteral("\r\n")));
-    return files;
-}
-
-// The rename of a waiting change of records that an obstacle is put before:
-// the last whose target is there (a new file cannot be marked before it
-// is), as long as it is still to be done; empty when there is none.
-QPair<QString, QString> renameToBlock(const QString &prog)
-{
-    QPair<QString, QString> last;
-    for (const auto &r : renamesOf(prog, QStringLiteral("ksdata/")))
-        if (QFile::exists(prog + u'/' + r.second))
-            last = r;
-    if (last.first.isEmpty() || !QFile::exists(prog + u'/' + last.first))
-        return {};
-    return last;
-}
-
-// The progress file's unit lines: the home page lays the rest of the file
-// out anew whenever it is built.
-QStringList unitLines(const QByteArray &progress, int units)
-{
-    return gbk::splitLines(gbk::decode(progress)).mid(0, units);
-}
-
-// The first unit's practice, as the candidate opens it on the home page:
-// the units tile, which chooses the first unit (most of it not learned),
-// then the start button. The bar has loaded question 1.
-void openFirstUnitPractice(FrmFengmian *page)
-{
-    QVERIFY(exercisefixture::click(page->ClickBotn[4]));
-    QCOMPARE(page->CurUnit, 0);
-    QVERIFY(exercisefixture::click(page->ClickBotn[20]));
-    QTRY_VERIFY(!Forms::loaded<FrmFengmian>());
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled() && !Forms::peek<FrmTm>()->TimKsModel.isEnabled());
-    QCOMPARE(app().ex.ExerciseMode, 20);
-}
-
-// Ends the practice with the bar's end button and waits for the home page.
-void endPractice()
-{
-    FrmTm *bar = Forms::peek<FrmTm>();
-    QVERIFY(bar);
-    QVERIFY(exercisefixture::click(bar->CmdGN[5]));
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
-    QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
-}
-
-// ---- a saved random paper's records after a waiting change moved it -------
-
-// What the candidate does on a saved random paper opened from the home page.
-enum class OnPaper {
-    MockExam,      // its mock exam, question 1 answered, handed in; home from the report
-    ReportReview,  // its mock exam handed in with nothing done, then the report's
-                   // review of the not-completed questions, question 1 answered and
-                   // let go from the paper's wrong questions
-    WrongQuestions // the page's review of its wrong questions, question 1 answered
-                   // and let go from them
-};
-
-QString paperText(const QList<int> &codes)
-{
-    QString text;
-    for (int code : codes)
-        text += records::codeText(code);
-    return text;
-}
-
-// The paper's codes begun at its question by + 1, the ones before it last.
-QList<int> rotated(const QList<int> &codes, int by)
-{
-    return codes.mid(by) + codes.mid(0, by);
-}
-
-// Three saved random papers, each with its latest exam (a wrong-question
-// file) and its result in its slot: the bank's first paper in three
-// orders, the middle one as the bank has it (question 1 is code 0001).
-struct SavedPapers
-{
-    QList<int> first;
-    QStringList papers; // slot 20 first
-    QStringList wrong;  // each paper's wrong questions: its first few codes
-};
-
-SavedPapers savedPapers(const QList<int> &paper)
-{
-    SavedPapers saved;
-    saved.first = paper;
-    const QList<int> orders = {3, 0, 6};
-    for (int n = 0; n < orders.size(); ++n) {
-        const QList<int> codes = rotated(paper, orders[n]);
-        saved.papers.append(paperText(codes));
-        saved.wrong.append(paperText(codes.mid(0, 3 + n)));
-    }
-    return saved;
-}
-
-void writeSavedPapers(const QString &prog, const SavedPapers &saved)
-{
-    const auto put = [&prog](const QString &name, const QStringList &lines) {
-        QVERIFY(gbk::writeLines(recordPath(prog, name), lines));
-    };
-    put(QStringLiteral("288891"), saved.papers + QStringList{QString()});
-    QStringList results;
-    for (int slot = 0; slot < 30; ++slot) {
-        const int n = slot - 20;
-        if (n >= 0 && n < saved.papers.size())
-            results << QStringLiteral("2024-01-0%1 10:00:00").arg(n + 1)
-                    << (n == 1 ? QStringLiteral("0") : QString::number(5 * (n + 1)))
-                    << QStringLiteral("E");
-        else
-            results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
-    }
-    put(QStringLiteral("288892"), results);
-    for (int n = 0; n < saved.wrong.size(); ++n)
-        put(QStringLiteral("1824%1").arg(20 + n), {saved.wrong[n]});
-}
-
-// The waiting change: a new random paper saved as the home page saves it,
-// which moves every saved paper one slot on.
-void saveNewPaper(const QString &prog, const QString &paper)
-{
-    records::Change change;
-    homerecords::stageNewPaper(change, prog + QStringLiteral("/ksdata"), paper,
-                               QStringLiteral("2024-06-07 08:09:10"), nullptr);
-    change.commit();
-}
-
-// The saved papers' records: the saved-papers file, and of each slot 20..29
-// its result (time, score) and its wrong-question file.
-QMap<QString, QString> paperRecordsOf(const QString &prog)
-{
-    const auto read = [&prog](const QString &name) {
-        QFile f(recordPath(prog, name));
-        return f.open(QIODevice::ReadOnly) ? gbk::decode(f.readAll()) : QStringLiteral("<missing>");
-    };
-    QMap<QString, QString> files;
-    files[QStringLiteral("288891")] = read(QStringLiteral("288891"));
-    const QStringList results = gbk::splitLines(read(QStringLiteral("288892")));
-    for (int slot = 20; slot < 30; ++slot) {
-        files[QStringLiteral("result %1").arg(slot)] =
-            results.value(3 * slot) + u' ' + results.value(3 * slot + 1);
-        files[QStringLiteral("1824%1").arg(slot)] = read(QStringLiteral("1824%1").arg(slot));
-    }
-    return files;
-}
-
-// The bar shown on an exercise's first question, nothing pending.
-void waitForBar()
-{
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled() && !Forms::peek<FrmTm>()->TimKsModel.isEnabled());
-}
-
-// The home page shown again, its return command run.
-void waitForHome()
-{
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
-    QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(AtTarget)
-Q_DECLARE_METATYPE(Waiting)
 Q_DECLARE_METATYPE(Naming)
-Q_DECLARE_METATYPE(OnPaper)
 
 class TstWaitingChange : public QObject
 {
@@ -630,10 +303,6 @@ private slots:
     void changeReadBeforeAnotherLandsIsRefused();
     void lostNewFileIsNotTakenForRenamed_data();
     void lostNewFileIsNotTakenForRenamed();
-    void exerciseEndKeepsWhatAWaitingChangeRecorded_data();
-    void exerciseEndKeepsWhatAWaitingChangeRecorded();
-    void savedPaperRecordsGoWhereThePaperStandsNow_data();
-    void savedPaperRecordsGoWhereThePaperStandsNow();
     void earlierIntentSaysWhatItCannotProve_data();
     void earlierIntentSaysWhatItCannotProve();
     void intentItsRuleRefusesIsGivenUp_data();
@@ -648,6 +317,8 @@ private:
 
 void TstWaitingChange::init()
 {
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
     resetAppState();
     // Every case kills changes at each of their steps: what a kill leaves
     // is the same without waiting for the disk, and far quicker.
@@ -686,15 +357,14 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
     const QString folder = intentFolder(kind);
 
     // The files before the change and after it, the change's steps counted.
-    const auto [oldFiles, newFiles, steps] = measure(kind, staging);
+    const auto &[oldFiles, newFiles, steps, recordedAt] = measured(kind);
     QVERIFY(newFiles != oldFiles);
-    const int recordedAt = intentStep(kind, staging, steps);
     QVERIFY(recordedAt > 0);
 
     int waited = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        std::unique_ptr<Install> inst = freshInstall(kind, staging);
+        std::unique_ptr<Install> inst = freshInstall(kind);
         const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
         QVERIFY2(killsteps::killedAt(k, [&] { change(kind, *inst, staging); }), qPrintable(at));
         const bool recorded = k >= recordedAt;
@@ -766,12 +436,10 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
 void TstWaitingChange::recordChangeMadeAfterAWaitingOneKeepsIt()
 {
     const Staging staging = staged();
-    std::unique_ptr<Install> model = freshInstall(Kind::Records, staging);
-    const int steps = killsteps::countSteps([&] { change(Kind::Records, *model, staging); });
-    model.reset();
+    const int steps = measured(Kind::Records).steps;
     int waited = 0;
     for (int k = 1; k <= steps; ++k) {
-        std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Records);
         const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
         QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Records, *inst, staging); }));
         if (!QFile::exists(inst->path(QStringLiteral("ksdata/") + safefile::intentName())))
@@ -813,7 +481,7 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
 {
     QFETCH(QString, readIn);
     const Staging staging = staged();
-    std::unique_ptr<Install> inst = freshInstall(Kind::Records, staging);
+    std::unique_ptr<Install> inst = freshInstall(Kind::Records);
     const QString dir = inst->path(QStringLiteral("ksdata"));
     const QString list = records::bookmarkPath(dir);
     const QString flags = records::bookmarkFlagsPath(dir);
@@ -825,7 +493,7 @@ void TstWaitingChange::changeReadBeforeAnotherLandsIsRefused()
     QCOMPARE(listLine, QStringLiteral("0303"));
     // Meanwhile another run's change is recorded and left: killed at the
     // first step after which its intent is on disk.
-    const int recordedAt = intentStep(Kind::Records, staging, 100);
+    const int recordedAt = measured(Kind::Records).recordedAt;
     QVERIFY(recordedAt > 0);
     QVERIFY(killsteps::killedAt(recordedAt, [&] { change(Kind::Records, *inst, staging); }));
     late.writeLine(list, listLine + QStringLiteral("0202"));
@@ -874,12 +542,12 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
     QFETCH(AtTarget, at);
     QFETCH(bool, taken);
     const Staging staging = staged();
-    const auto [oldFiles, newFiles, steps] = measure(Kind::Update, staging);
+    const auto &[oldFiles, newFiles, steps, recordedAt] = measured(Kind::Update);
     const QString version = QStringLiteral("tkdata/288895.mxy");
     int lost = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString atStep = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Update);
         QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }));
         const auto renames = renamesOf(*inst, QString());
         if (renames.isEmpty())
@@ -992,300 +660,6 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
     QVERIFY(lost > 0);
 }
 
-void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded_data()
-{
-    QTest::addColumn<Waiting>("waiting");
-    QTest::addColumn<bool>("practised"); // the candidate did something in the exercise
-    const QList<QPair<const char *, Waiting>> kinds = {
-        {"bookmark", Waiting::Bookmark},
-        {"unit practice", Waiting::UnitPractice},
-        {"exam report", Waiting::ExamReport},
-    };
-    for (const auto &k : kinds) {
-        QTest::addRow("%s, nothing done", k.first) << k.second << false;
-        QTest::addRow("%s, marked, answered, unmarked", k.first) << k.second << true;
-    }
-}
-
-// A change of records of an earlier run waits: its last file is marked
-// immutable, so the start cannot finish it and says so. The mark goes while
-// the home page shows; the candidate practises the first unit and ends the
-// practice. Its end finishes the waiting change, and what that recorded
-// stays beside what the candidate did: every bookmark, wrong question and
-// progress flag. The next start finds nothing waiting and the same records.
-void TstWaitingChange::exerciseEndKeepsWhatAWaitingChangeRecorded()
-{
-    QFETCH(Waiting, waiting);
-    QFETCH(bool, practised);
-    exercisefixture::quietRaiseNotices();
-
-    // The bank, and the records before and after the change, its steps
-    // counted. The steps at which a kill leaves it waiting are found on
-    // record folders alone.
-    QTemporaryDir model;
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(model.path(), &error), qPrintable(error));
-    const QList<int> units = unitSizes(model.path());
-    const QList<int> paper = firstPaper(model.path());
-    QVERIFY(units.size() >= 2 && units[0] >= 7 && paper.size() == 40);
-    writeRecordsBefore(model.path(), units);
-    const int steps =
-        killsteps::countSteps([&] { makeWaitingChange(waiting, model.path(), paper); });
-    const auto recorded = recordsOf(model.path());
-    QList<int> waitingAt;
-    for (int k = 1; k <= steps; ++k) {
-        QTemporaryDir probe;
-        QVERIFY(QDir(probe.path()).mkpath(QStringLiteral("ksdata")));
-        writeRecordsBefore(probe.path(), units);
-        QVERIFY(killsteps::killedAt(k, [&] { makeWaitingChange(waiting, probe.path(), paper); }));
-        if (!renameToBlock(probe.path()).first.isEmpty())
-            waitingAt.append(k);
-    }
-    QVERIFY(!waitingAt.isEmpty());
-    // Killed as soon as the change is recorded, and as late as an obstacle
-    // can still keep the start from finishing it.
-    const QList<int> kills = {waitingAt.first(), waitingAt.last()};
-    qInfo("killed at steps %d and %d of %d", kills[0], kills[1], steps);
-    const auto expected = practised ? withTheCandidatesPractice(recorded) : recorded;
-
-    for (int k : kills) {
-        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        QTemporaryDir root;
-        const QString prog = root.path();
-        QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
-        writeRecordsBefore(prog, units);
-        QVERIFY(killsteps::killedAt(k, [&] { makeWaitingChange(waiting, prog, paper); }));
-        const QString blocked = prog + u'/' + renameToBlock(prog).second;
-        QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
-        if (!fileflags::set(blocked, fileflags::Flag::Immutable))
-            QSKIP("the system does not let this test mark files");
-        const auto unmark = qScopeGuard([&root] { fileflags::clearAll(root.path()); });
-
-        // The first start cannot finish the change, and says so.
-        ProgramSession session;
-        const auto ending = qScopeGuard([&session] { session.end(); });
-        session.begin(prog);
-        FrmFengmian *page = ProgramSession::start();
-        QVERIFY2(page, qPrintable(at));
-        QCOMPARE(session.prompt.questions.size(), 1);
-        QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
-                 qPrintable(at + session.prompt.questions[0]));
-        // The mark goes while the home page shows; then the practice.
-        QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
-        openFirstUnitPractice(page);
-        if (QTest::currentTestFailed())
-            return;
-        if (practised) {
-            FrmTm *bar = Forms::peek<FrmTm>();
-            QVERIFY(exercisefixture::click(bar->CmdGN[3]));
-            QVERIFY(exercisefixture::answerByClicks());
-            for (int n = 1; n <= 4; ++n) {
-                QVERIFY(exercisefixture::click(bar->CmdGN[1]));
-                QTRY_VERIFY(exercisefixture::settled());
-            }
-            QCOMPARE(app().ex.CurQuestion, 5);
-            QVERIFY(exercisefixture::click(bar->CmdGN[11]));
-        }
-        endPractice();
-        if (QTest::currentTestFailed())
-            return;
-        // Nothing else was told, and the change is done.
-        QVERIFY2(session.prompt.questions.size() == 1,
-                 qPrintable(at + session.prompt.questions.join(u'\n')));
-        QVERIFY(!QFile::exists(prog + QStringLiteral("/ksdata/") + safefile::intentName()));
-        // Every record file as expected: those that are not are named.
-        const auto check = [&](const QString &when) {
-            const auto now = recordsOf(prog);
-            QStringList wrong;
-            for (const QString &name : RecordNames) {
-                const bool same = name == QLatin1String("288893")
-                                      ? unitLines(now[name], int(units.size())) ==
-                                            unitLines(expected[name], int(units.size()))
-                                      : now[name] == expected[name];
-                if (!same)
-                    wrong.append(name + QStringLiteral(" (") +
-                                 gbk::decode(now[name]).left(80).simplified() + u')');
-            }
-            QVERIFY2(wrong.isEmpty(), qPrintable(at + when + wrong.join(QStringLiteral(", "))));
-            QVERIFY2(QDir(prog + QStringLiteral("/ksdata"))
-                         .entryList({QStringLiteral(".~examsim-*")}, QDir::Files | QDir::Hidden)
-                         .isEmpty(),
-                     qPrintable(at + when));
-        };
-        check(QStringLiteral("after the practice, "));
-        session.end();
-        if (QTest::currentTestFailed())
-            return;
-
-        // The next start: nothing waits, nothing is told, nothing changes.
-        session.begin(prog);
-        QVERIFY2(ProgramSession::start(), qPrintable(at));
-        QVERIFY2(session.prompt.questions.isEmpty(),
-                 qPrintable(at + session.prompt.questions.join(u'\n')));
-        check(QStringLiteral("after the next start, "));
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-void TstWaitingChange::savedPaperRecordsGoWhereThePaperStandsNow_data()
-{
-    QTest::addColumn<OnPaper>("onPaper");
-    QTest::newRow("mock exam") << OnPaper::MockExam;
-    QTest::newRow("mock exam, review of its not-completed questions") << OnPaper::ReportReview;
-    QTest::newRow("review of its wrong questions") << OnPaper::WrongQuestions;
-}
-
-// Three random papers are saved, each with its latest exam and result; a
-// new paper saved in an earlier run waits, its last file marked immutable,
-// so the start cannot finish it. The mark goes while the home page shows;
-// the candidate opens the paper saved second from its row on the page and
-// ends the exercise. The waiting change lands first and moves every saved paper on
-// one slot: the exercise's records (latest exam, result) go to the slot
-// where the paper's codes stand in the saved papers now, and no other
-// paper's records change.
-void TstWaitingChange::savedPaperRecordsGoWhereThePaperStandsNow()
-{
-    QFETCH(OnPaper, onPaper);
-    exercisefixture::quietRaiseNotices();
-
-    // The saved papers, and their records after the new paper landed whole;
-    // the steps at which a kill leaves it waiting, found on record folders.
-    QTemporaryDir model;
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(model.path(), &error), qPrintable(error));
-    const QList<int> paper = firstPaper(model.path());
-    QVERIFY(paper.size() == 40 && paper[0] == 1);
-    const SavedPapers saved = savedPapers(paper);
-    const QString newPaper = paperText(rotated(paper, 9));
-    const QString ours = saved.papers[1];
-    writeSavedPapers(model.path(), saved);
-    const int steps = killsteps::countSteps([&] { saveNewPaper(model.path(), newPaper); });
-    const auto moved = paperRecordsOf(model.path());
-    // By the rule, the paper's slot is where its codes stand now.
-    const int slot = 20 + int(gbk::splitLines(moved[QStringLiteral("288891")]).indexOf(ours));
-    QVERIFY2(slot == 22, qPrintable(moved[QStringLiteral("288891")]));
-    QList<int> waitingAt;
-    for (int k = 1; k <= steps; ++k) {
-        QTemporaryDir probe;
-        QVERIFY(QDir(probe.path()).mkpath(QStringLiteral("ksdata")));
-        writeSavedPapers(probe.path(), saved);
-        QVERIFY(killsteps::killedAt(k, [&] { saveNewPaper(probe.path(), newPaper); }));
-        if (!renameToBlock(probe.path()).first.isEmpty())
-            waitingAt.append(k);
-    }
-    QVERIFY(!waitingAt.isEmpty());
-    const QList<int> kills = {waitingAt.first(), waitingAt.last()};
-    qInfo("killed at steps %d and %d of %d", kills[0], kills[1], steps);
-
-    QList<int> listedAt;
-    for (int k : kills) {
-        const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        QTemporaryDir root;
-        const QString prog = root.path();
-        QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
-        writeSavedPapers(prog, saved);
-        QVERIFY(killsteps::killedAt(k, [&] { saveNewPaper(prog, newPaper); }));
-        const QString blocked = prog + u'/' + renameToBlock(prog).second;
-        QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
-        if (!fileflags::set(blocked, fileflags::Flag::Immutable))
-            QSKIP("the system does not let this test mark files");
-        const auto unmark = qScopeGuard([&root] { fileflags::clearAll(root.path()); });
-
-        ProgramSession session;
-        const auto ending = qScopeGuard([&session] { session.end(); });
-        session.begin(prog);
-        FrmFengmian *page = ProgramSession::start();
-        QVERIFY2(page, qPrintable(at));
-        QCOMPARE(session.prompt.questions.size(), 1);
-        QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
-                 qPrintable(at + session.prompt.questions[0]));
-        QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
-
-        // The papers panel, its saved random papers, our paper's row.
-        QVERIFY(exercisefixture::click(page->ClickBotn[5]));
-        QVERIFY(exercisefixture::click(page->ClickBotn[31]));
-        const int listed = 20 + int(page->RandomPapers.indexOf(ours));
-        QVERIFY2(listed >= 20, qPrintable(at));
-        listedAt.append(listed);
-        const QDateTime began = QDateTime::currentDateTime().addSecs(-1);
-        auto &ex = app().ex;
-        if (onPaper == OnPaper::WrongQuestions) {
-            QVERIFY(exercisefixture::click(page->LblShiJuanCCC[listed]));
-            waitForBar();
-            QCOMPARE(ex.ExerciseMode, 2);
-            QCOMPARE(ex.QuestionCount, 4);
-        } else {
-            QVERIFY(exercisefixture::click(page->ClickBotn[70 + listed]));
-            QTRY_VERIFY(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible());
-            FrmLogon *logon = Forms::peek<FrmLogon>();
-            QTRY_VERIFY(logon->CmdLog->isVisible());
-            QVERIFY(exercisefixture::click(logon->CmdLog));
-            waitForBar();
-            QCOMPARE(ex.ExerciseMode, 8);
-            if (onPaper == OnPaper::MockExam)
-                QVERIFY(exercisefixture::answerByClicks());
-            whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
-                whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });
-                exercisefixture::click(d->Command1);
-            });
-            QVERIFY(exercisefixture::click(Forms::peek<FrmTm>()->CmdGN[8]));
-            QTRY_VERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
-            FrmChengji *report = Forms::peek<FrmChengji>();
-            if (onPaper == OnPaper::MockExam) {
-                QVERIFY(exercisefixture::click(report->Command2));
-            } else {
-                // The review holds the paper's own questions, all of them.
-                QVERIFY(exercisefixture::click(report->Command3));
-                waitForBar();
-                QCOMPARE(ex.ExerciseMode, 2);
-                QList<int> codes;
-                for (int i = 1; i <= ex.QuestionCount; ++i)
-                    codes.append(ex.QuestionCode[i]);
-                QVERIFY2(codes == saved.first, qPrintable(at + paperText(codes)));
-            }
-        }
-        if (onPaper != OnPaper::MockExam) {
-            QVERIFY(exercisefixture::answerByClicks());
-            session.prompt.answers = {true};
-            QVERIFY(exercisefixture::click(Forms::peek<FrmTm>()->CmdGN[5]));
-        }
-        waitForHome();
-        if (QTest::currentTestFailed())
-            return;
-
-        // The paper's records in its slot now; the others as the new paper
-        // left them.
-        auto expected = moved;
-        const QString wrongFile = QStringLiteral("1824%1").arg(slot);
-        const QString result = QStringLiteral("result %1").arg(slot);
-        const auto now = paperRecordsOf(prog);
-        if (onPaper == OnPaper::WrongQuestions) {
-            expected[wrongFile] = saved.wrong[1].mid(4) + QStringLiteral("\r\n");
-        } else {
-            // All but question 1, which the exam or the review completed.
-            expected[wrongFile] = ours.mid(4) + QStringLiteral("\r\n");
-            // The result: the exam's time (taken during the row) and its
-            // score, the stored one being 0.
-            const QString time = now[result].section(u' ', 0, 1);
-            const QDateTime taken = QDateTime::fromString(time, u"yyyy-MM-dd hh:mm:ss");
-            const bool duringTheRow = taken >= began && taken <= QDateTime::currentDateTime();
-            expected[result] =
-                (duringTheRow ? time : QStringLiteral("<the exam's time>")) +
-                (onPaper == OnPaper::MockExam ? QStringLiteral(" 2.5") : QStringLiteral(" 0"));
-        }
-        QStringList wrong;
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            if (now.value(it.key()) != it.value())
-                wrong.append(
-                    it.key() + QStringLiteral(" (") + now.value(it.key()).left(60).simplified() +
-                    QStringLiteral("; expected ") + it.value().left(60).simplified() + u')');
-        QVERIFY2(wrong.isEmpty(), qPrintable(at + wrong.join(QStringLiteral(", "))));
-    }
-    // Some start listed the paper where it stood before the new one landed.
-    QVERIFY(listedAt.contains(21));
-}
-
 void TstWaitingChange::earlierIntentSaysWhatItCannotProve_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -1309,13 +683,12 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
     QFETCH(bool, allRenamed);
     const Staging staging = staged();
     const QString folder = intentFolder(kind);
-    const auto [oldFiles, newFiles, steps] = measure(kind, staging);
+    const auto &[oldFiles, newFiles, steps, recordedAt] = measured(kind);
     auto expected = newFiles;
 
     // Killed once its intent is recorded; the intent then written as an
     // earlier version writes it.
-    const int recordedAt = intentStep(kind, staging, steps);
-    std::unique_ptr<Install> inst = freshInstall(kind, staging);
+    std::unique_ptr<Install> inst = freshInstall(kind);
     QVERIFY(killsteps::killedAt(recordedAt, [&] { change(kind, *inst, staging); }));
     const auto renames = renamesOf(*inst, folder);
     QVERIFY(renames.size() >= 2);
@@ -1408,12 +781,12 @@ void TstWaitingChange::intentItsRuleRefusesIsGivenUp()
 {
     QFETCH(Kind, kind);
     const Staging staging = staged();
-    const int steps = measure(kind, staging).steps;
+    const int steps = measured(kind).steps;
     const QString intent = intentFolder(kind) + safefile::intentName();
     int givenUp = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        std::unique_ptr<Install> inst = freshInstall(kind, staging);
+        std::unique_ptr<Install> inst = freshInstall(kind);
         QVERIFY2(killsteps::killedAt(k, [&] { change(kind, *inst, staging); }), qPrintable(at));
         QByteArray text = inst->read(intent);
         if (!text.endsWith("end\n"))
@@ -1488,14 +861,13 @@ void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
     const Staging staging = staged();
     const QString picture = QStringLiteral("examdata/006188.mxy");
 
-    const auto [oldFiles, newFiles, steps] = measure(Kind::Update, staging);
-    const int recordedAt = intentStep(Kind::Update, staging, steps);
+    const auto &[oldFiles, newFiles, steps, recordedAt] = measured(Kind::Update);
     QVERIFY(recordedAt > 0);
 
     int waited = 0;
     for (int k = 1; k <= steps; ++k) {
         const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
-        std::unique_ptr<Install> inst = freshInstall(Kind::Update, staging);
+        std::unique_ptr<Install> inst = freshInstall(Kind::Update);
         const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
         QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }),
                  qPrintable(at));

@@ -170,6 +170,15 @@ QString folder()
     return app().cfg.ProgramDir + QStringLiteral("/ksdata/");
 }
 
+QString lockPath(const QString &dir)
+{
+    // Joined as written: ".." after a link is left for the system to read.
+    QString d = dir;
+    if (!d.endsWith(u'/') && !d.endsWith(u'\\'))
+        d += u'/';
+    return d + QStringLiteral("examsim.lock");
+}
+
 QString bookmarkPath(const QString &dir)
 {
     return inDir(dir, QStringLiteral("288862"));

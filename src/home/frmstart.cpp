@@ -12,6 +12,7 @@
 #include "common/twips.h"
 #include "exercise/installcheck.h"
 #include "exercise/questionset.h"
+#include "exercise/records.h"
 #include "home/frmfengmian.h"
 #include "home/frmupdata.h"
 #include "home/homestate.h"
@@ -233,6 +234,8 @@ void FrmStart::formLoad()
 {
     Settings &cfg = app().cfg;
     platform::SingleInstance *instance = platform::services().instance;
+    if (instance)
+        instance->setLockFile(records::lockPath(home::programDir() + QStringLiteral("/ksdata/")));
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),

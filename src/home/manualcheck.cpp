@@ -105,8 +105,11 @@ bool start(const QString &dataDir, const Options &options)
     // keeps a second copy out as a start from the home page does, and
     // finishes a record change a killed run left half done, then what a
     // start finishes (the composition being that of the folder opened here).
+    // Its lock is the installation's, however the road was entered.
     QDir().mkpath(records::folder());
     platform::SingleInstance *instance = platform::services().instance;
+    if (instance)
+        instance->setLockFile(records::lockPath(records::folder()));
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),

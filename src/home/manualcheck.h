@@ -40,7 +40,8 @@ QString programDir(const QString &dataDir, const std::optional<QString> &named,
                    QString *why = nullptr);
 
 // The road's start: the installation's folders taken from dataDir and
-// options, its lock claimed (platform::services().instance), and what a
+// options, its lock claimed (the installation's ksdata/examsim.lock, by
+// platform::services().instance, whatever file that was given), and what a
 // killed run left finished as a start from the home page finishes it: a
 // record change, an update's install, the composition of dataDir's sets.
 // False, after telling the candidate why, when another copy of the

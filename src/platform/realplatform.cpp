@@ -438,6 +438,24 @@ LockFileInstance::~LockFileInstance()
     release();
 }
 
+void LockFileInstance::setLockFile(const QString &path)
+{
+    if (path == m_path)
+        return;
+    release();
+#ifndef Q_OS_UNIX
+    m_lock.reset();
+#endif
+    m_path = path;
+    m_problem.clear();
+}
+
+bool LockFileInstance::refuseUnnamed()
+{
+    m_problem = QStringLiteral("没有指明锁文件（它在软件文件夹的ksdata文件夹中）");
+    return false;
+}
+
 bool LockFileInstance::refuse(const QString &what)
 {
     m_problem = QStringLiteral("锁文件“%1”%2").arg(QDir::toNativeSeparators(m_path), what);
@@ -476,12 +494,8 @@ bool LockFileInstance::claim()
     m_problem.clear();
     if (m_fd >= 0)
         return true;
-    if (m_path.isEmpty()) {
-        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (dir.isEmpty())
-            dir = QDir::tempPath();
-        m_path = dir + QStringLiteral("/examsim.lock");
-    }
+    if (m_path.isEmpty())
+        return refuseUnnamed();
     const QByteArray name = QFile::encodeName(m_path);
     // A few rounds: another start may create or replace the file between
     // two steps of this one.
@@ -585,13 +599,9 @@ void LockFileInstance::release()
 bool LockFileInstance::claim()
 {
     m_problem.clear();
+    if (m_path.isEmpty())
+        return refuseUnnamed();
     if (!m_lock) {
-        if (m_path.isEmpty()) {
-            QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-            if (dir.isEmpty())
-                dir = QDir::tempPath();
-            m_path = dir + QStringLiteral("/examsim.lock");
-        }
         m_lock = std::make_unique<QLockFile>(m_path);
         // Only a lock whose process is gone is stale, however old it is.
         m_lock->setStaleLockTime(0);

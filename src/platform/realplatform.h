@@ -72,7 +72,9 @@ public:
     bool open(const QString &target) override;
 };
 
-// A lock file (by default in the user's runtime folder). What keeps another
+// A lock file, the installation's: an instance whose file is not named
+// refuses every claim (no folder shared by all installations stands in for
+// it, or one copy would keep every other installation out). What keeps another
 // instance out is the system's lock on the open file, which goes with the
 // process that holds it: a file left by a crashed run, naming another
 // machine, damaged or empty, is taken over, and only a live holder refuses
@@ -84,6 +86,8 @@ class LockFileInstance : public SingleInstance
 public:
     explicit LockFileInstance(const QString &lockPath = QString());
     ~LockFileInstance() override;
+    void setLockFile(const QString &path) override;
+    QString lockFile() const { return m_path; }
     bool claim() override;
     void release() override;
     QString problem() const override { return m_problem; }
@@ -94,6 +98,7 @@ public:
 
 private:
     bool refuse(const QString &what);
+    bool refuseUnnamed();
 
     QString m_path;
     QString m_problem;

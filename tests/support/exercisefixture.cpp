@@ -21,23 +21,22 @@
 
 #include <QtTest>
 
+#include <filesystem>
+
 namespace exercisefixture {
 
 namespace {
 
+// A plain copy of every file, the system's own: many times quicker than
+// one QFile::copy a file, which matters to tests that install the bank for
+// every case.
 bool copyTree(const QString &from, const QString &to)
 {
-    QDir source(from);
-    if (!QDir().mkpath(to))
-        return false;
-    const QFileInfoList entries =
-        source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo &e : entries) {
-        const QString target = to + u'/' + e.fileName();
-        if (e.isDir() ? !copyTree(e.filePath(), target) : !QFile::copy(e.filePath(), target))
-            return false;
-    }
-    return true;
+    std::error_code error;
+    std::filesystem::copy(QFile::encodeName(from).toStdString(),
+                          QFile::encodeName(to).toStdString(),
+                          std::filesystem::copy_options::recursive, error);
+    return !error;
 }
 
 QtMessageHandler g_previous = nullptr;

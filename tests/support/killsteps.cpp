@@ -2,6 +2,7 @@
 
 #include "common/safefile.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <csignal>
@@ -48,6 +49,21 @@ bool killedAt(int killAt, const std::function<void()> &work)
     int status = 0;
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
            WTERMSIG(status) == SIGKILL;
+}
+
+QList<QPair<QString, QString>> intentRenames(const QString &prog, const QString &folder)
+{
+    QList<QPair<QString, QString>> renames;
+    QFile intent(prog + u'/' + folder + safefile::intentName());
+    if (!intent.open(QIODevice::ReadOnly))
+        return renames;
+    const QList<QByteArray> lines = intent.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() >= 3 && f[0] == "R")
+            renames.append({folder + QString::fromUtf8(f[1]), folder + QString::fromUtf8(f[2])});
+    }
+    return renames;
 }
 
 QString mixture(const QMap<QString, QByteArray> &now, const QMap<QString, QByteArray> &oldFiles,

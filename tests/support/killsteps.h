@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,11 @@ int countSteps(const std::function<void()> &work);
 // Runs work in a copy of this process killed at its step killAt; false when
 // it was not killed there.
 bool killedAt(int killAt, const std::function<void()> &work);
+
+// The renames the intent that a killed change left in folder (relative to
+// the program folder prog, "" or ending with a separator) names, in its
+// order: (new file, target), both relative to prog. Empty without one.
+QList<QPair<QString, QString>> intentRenames(const QString &prog, const QString &folder);
 
 // For a failure's message: which files of now are as in oldFiles, which as
 // in newFiles, and which neither ("new …; old …; neither …").

@@ -19,8 +19,10 @@ void ProgramSession::begin(const QString &programDir)
     s.shell = &shell;
     s.prompt = &prompt;
     s.window = &window;
+    s.registry = &registry;
     m_services = std::make_unique<platform::ScopedServices>(s);
     prompt = {};
+    registry = {};
     home::setEndHandler([](int) {});
     resetAppState();
     home::resetModule();

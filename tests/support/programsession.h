@@ -11,8 +11,9 @@ class FrmFengmian;
 class FrmStart;
 
 // The whole program on an installation, as a test case runs it: fakes in
-// place of the desktop services, the shared state of a new run, a screen of
-// 1280 x 800 for the simulated window.
+// place of the desktop services (the user's settings among them, where a
+// first run writes its program information), the shared state of a new
+// run, a screen of 1280 x 800 for the simulated window.
 class ProgramSession
 {
 public:
@@ -20,6 +21,7 @@ public:
     platform::FakeShell shell;
     platform::FakePrompt prompt;
     platform::FakeWindowHandling window;
+    platform::FakeRegistry registry;
 
     ProgramSession();
     ~ProgramSession();

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace updatefixture {
 
 QByteArray listBody(const QStringList &lines)
@@ -159,6 +161,26 @@ Install::Install()
             f.setFileTime(QDateTime(QDate(2019, 1, 1), QTime(8, 0)),
                           QFileDevice::FileModificationTime);
     }
+    setSettings();
+    write(QStringLiteral("tkdata/288895.mxy"), listBody({Installed}));
+}
+
+Install::Install(const Install &model)
+{
+    prog = root.filePath(QStringLiteral("prog"));
+    namespace fs = std::filesystem;
+    const fs::path from = QFile::encodeName(model.root.path()).toStdString();
+    const fs::path to = QFile::encodeName(root.path()).toStdString();
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    for (const fs::directory_entry &e : fs::recursive_directory_iterator(from)) {
+        if (e.is_regular_file() && !e.is_symlink())
+            fs::last_write_time(to / e.path().lexically_relative(from), e.last_write_time());
+    }
+    setSettings();
+}
+
+void Install::setSettings()
+{
     Settings &cfg = app().cfg;
     cfg.ProgramDir = prog;
     cfg.DataDir = prog + QStringLiteral("/tkdata/");
@@ -169,7 +191,6 @@ Install::Install()
     cfg.AppTitle = QStringLiteral("练习系统2026——演示模块");
     cfg.TiKuVersion = Installed;
     cfg.LogFilePath = prog + QStringLiteral("/ksdata/run.txt");
-    write(QStringLiteral("tkdata/288895.mxy"), listBody({Installed}));
 }
 
 bool Install::write(const QString &rel, const QByteArray &content, const QDateTime &changed)

@@ -48,6 +48,9 @@ struct Install
     // Sets the settings of the installation (program and data folder,
     // module name and title, installed version, run log).
     Install();
+    // A copy of model's files (with their times), the settings set for the
+    // copy: far quicker than building the bank again.
+    explicit Install(const Install &model);
 
     QTemporaryDir root;
     QString prog;
@@ -67,6 +70,9 @@ struct Install
     QMap<QString, QByteArray> snapshot() const;
     // Every file under the root whose name contains part.
     QStringList filesNamed(const QString &part) const;
+
+private:
+    void setSettings();
 };
 
 // An update's checked files waiting in a staging folder, each under its

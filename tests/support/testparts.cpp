@@ -1,0 +1,41 @@
+#include "testparts.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+namespace testparts {
+
+namespace {
+
+struct Part
+{
+    int part = 1;
+    int parts = 1;
+};
+
+Part partOfThisRun()
+{
+    const QByteArray given = qgetenv("EXAMSIM_TEST_PART");
+    if (given.isEmpty())
+        return {};
+    const QList<QByteArray> fields = given.split('/');
+    bool partOk = false;
+    bool partsOk = false;
+    const Part p{fields.value(0).toInt(&partOk), fields.value(1).toInt(&partsOk)};
+    // A part named wrongly would leave cases of the test to no part.
+    if (fields.size() != 2 || !partOk || !partsOk || p.parts < 1 || p.part < 1 || p.part > p.parts)
+        qFatal("EXAMSIM_TEST_PART is k/n with 1 <= k <= n, not \"%s\"", given.constData());
+    return p;
+}
+
+} // namespace
+
+bool ours()
+{
+    static const Part p = partOfThisRun();
+    static int cases = 0;
+    return cases++ % p.parts == p.part - 1;
+}
+
+} // namespace testparts

@@ -1,0 +1,14 @@
+#pragma once
+
+// A long test run as several parts side by side: ctest starts the same
+// executable once a part, EXAMSIM_TEST_PART=k/n naming the part (k from 1
+// to n), and each part runs every n-th case of the test from its k-th on (a
+// case is one row of one test function, counted in the order they run).
+// Without the variable every case runs.
+namespace testparts {
+
+// Called once a case, first thing in the test's init(): false for a case
+// that another part runs, which the test then skips.
+bool ours();
+
+} // namespace testparts
