@@ -31,6 +31,7 @@
 
 #include "candidate.h"
 #include "exercisefixture.h"
+#include "testparts.h"
 
 using candidate::Route;
 using exercisefixture::clickAsCandidate;
@@ -117,6 +118,8 @@ void TstCandidateTyping::initTestCase()
 
 void TstCandidateTyping::init()
 {
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
     platform::Services fakes;
     fakes.prompt = &m_prompt;
     fakes.keyboard = &m_keyboard;
