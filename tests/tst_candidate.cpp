@@ -11,7 +11,6 @@
 #include "exercise/questionset.h"
 #include "judge/paneljudge.h"
 #include "samplebank/art.h"
-#include "samplebank/bank.h"
 #include "samplebank/ribbonnames.h"
 
 #include <QLabel>
@@ -23,21 +22,9 @@
 #include "exercisefixture.h"
 
 using candidate::Route;
+using exercisefixture::SampleQuestion;
 using textrules::Mid;
 using textrules::ValInt;
-
-namespace {
-
-struct BankQuestionRef
-{
-    int unit = 0;
-    int question = 0; // 1-based within the unit
-    QString family;
-    QStringList records;
-    QString task;
-};
-
-} // namespace
 
 class TstCandidate : public QObject
 {
@@ -58,7 +45,7 @@ private:
     void showForm();
 
     QTemporaryDir m_dir;
-    QList<BankQuestionRef> m_questions;
+    QList<SampleQuestion> m_questions;
     FrmMain *m_form = nullptr;
 };
 
@@ -68,11 +55,7 @@ void TstCandidate::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
-    for (const samplebank::BankQuestion &q : b.questions())
-        m_questions.append({q.unit, ++perUnit[q.unit], q.family, q.records, q.task});
+    m_questions = exercisefixture::sampleQuestions();
     QVERIFY(m_questions.size() >= 40);
 }
 
@@ -109,7 +92,7 @@ void TstCandidate::everyQuestionShowsItsResult()
     const QStringList showsNothing = {QStringLiteral("复制"), QStringLiteral("保存演示文稿"),
                                       QStringLiteral("版式改为“空白”"), QStringLiteral("保持不变")};
     QStringList unchanged;
-    for (const BankQuestionRef &q : m_questions) {
+    for (const SampleQuestion &q : m_questions) {
         if (std::any_of(showsNothing.begin(), showsNothing.end(),
                         [&q](const QString &what) { return q.task.contains(what); }))
             continue;
@@ -119,7 +102,7 @@ void TstCandidate::everyQuestionShowsItsResult()
         for (int k = 1; k <= 6; ++k)
             shows = shows || (!end[k].isEmpty() && !first.contains(end[k]));
         if (!shows)
-            unchanged << QStringLiteral("u%1q%2 %3").arg(q.unit).arg(q.question).arg(q.family);
+            unchanged << QStringLiteral("u%1q%2 %3").arg(q.unit).arg(q.number).arg(q.family);
     }
     QVERIFY2(unchanged.isEmpty(), qPrintable(QStringLiteral("end as they started: ") +
                                              unchanged.join(QStringLiteral("; "))));
@@ -132,7 +115,7 @@ void TstCandidate::panelsShowTheirOwnEntries()
     // uses), and every sub-menu its entries open, names its own entries and
     // draws its cells as what they are, not spare words and plain tiles.
     QSet<int> popups;
-    for (const BankQuestionRef &q : m_questions) {
+    for (const SampleQuestion &q : m_questions) {
         for (const QString &r : q.records) {
             for (int i = 1; i <= 4; ++i) {
                 const QString d = StepRecord(r).descriptor(i);
@@ -232,7 +215,7 @@ void TstCandidate::answerEveryQuestion_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("variant");
     for (int i = 0; i < m_questions.size(); ++i) {
-        const BankQuestionRef &q = m_questions[i];
+        const SampleQuestion &q = m_questions[i];
         // A question offers as many variants as its most varied step has ways.
         int variants = 1;
         for (const QString &r : q.records)
@@ -240,7 +223,7 @@ void TstCandidate::answerEveryQuestion_data()
         for (int v = 0; v < variants; ++v) {
             const QString name = QStringLiteral("u%1q%2 %3%4")
                                      .arg(q.unit)
-                                     .arg(q.question, 2, 10, QChar(u'0'))
+                                     .arg(q.number, 2, 10, QChar(u'0'))
                                      .arg(q.family)
                                      .arg(v ? QStringLiteral(" (way %1)").arg(v + 1) : QString());
             QTest::newRow(qPrintable(name)) << i << v;
@@ -252,10 +235,10 @@ void TstCandidate::answerEveryQuestion()
 {
     QFETCH(int, index);
     QFETCH(int, variant);
-    const BankQuestionRef &q = m_questions[index];
+    const SampleQuestion &q = m_questions[index];
     openUnit(q.unit);
     auto &ex = app().ex;
-    ex.CurQuestion = q.question;
+    ex.CurQuestion = q.number;
     ex.CurStep = 1;
     m_form = Forms::get<FrmMain>();
     m_form->show();
@@ -277,7 +260,7 @@ void TstCandidate::answerEveryQuestion()
         const QString shotName = variant ? QString()
                                          : QStringLiteral("u%1q%2s%3")
                                                .arg(q.unit)
-                                               .arg(q.question, 2, 10, QChar(u'0'))
+                                               .arg(q.number, 2, 10, QChar(u'0'))
                                                .arg(step);
         hands.setShotName(shotName);
         candidate::saveShot(m_form, shotName);
@@ -313,7 +296,7 @@ void TstCandidate::answerEveryQuestion()
                                         .arg(landing)));
     }
     QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
-    QVERIFY(ex.QuestionState[q.question] & 4);
+    QVERIFY(ex.QuestionState[q.number] & 4);
     QVERIFY(m_form->LblSuccess->isVisible());
 }
 
@@ -325,24 +308,24 @@ void TstCandidate::selectsTextAsSoonAsTheStepIsLaidOut()
     // aims at the text where the box shows it, not where the box drew the
     // question before.
     int tried = 0;
-    for (const BankQuestionRef &q : m_questions) {
+    for (const SampleQuestion &q : m_questions) {
         for (int s = 0; s < q.records.size(); ++s) {
             const StepRecord rec(q.records[s]);
             if (rec.actionCode() != QLatin1String("0023"))
                 continue;
             const QString where =
-                QStringLiteral("u%1q%2 step %3").arg(q.unit).arg(q.question).arg(s + 1);
+                QStringLiteral("u%1q%2 step %3").arg(q.unit).arg(q.number).arg(s + 1);
             openUnit(q.unit);
             // The window shows the question before (the next for the first).
             auto &ex = app().ex;
-            ex.CurQuestion = q.question > 1 ? q.question - 1 : q.question + 1;
+            ex.CurQuestion = q.number > 1 ? q.number - 1 : q.number + 1;
             ex.CurStep = 1;
             showForm();
             if (QTest::currentTestFailed())
                 return;
             m_form->setData();
             m_form->grab();
-            ex.CurQuestion = q.question;
+            ex.CurQuestion = q.number;
             ex.CurStep = s + 1;
             m_form->setData();
             candidate::Candidate hands(m_form);

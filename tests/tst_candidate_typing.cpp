@@ -18,7 +18,6 @@
 #include "exercise/frmtm.h"
 #include "layout/ribbontables.h"
 #include "platform/fakes.h"
-#include "samplebank/bank.h"
 #include "samplebank/recordbuilder.h"
 #include "samplebank/shot.h"
 
@@ -35,16 +34,10 @@
 
 using candidate::Route;
 using exercisefixture::clickAsCandidate;
+using exercisefixture::SampleQuestion;
 using samplebank::RecordBuilder;
 
 namespace {
-
-struct BankQuestionRef
-{
-    int unit = 0;
-    int question = 0; // 1-based within the unit
-    QStringList records;
-};
 
 // How the candidate comes to the step.
 enum class Road {
@@ -97,7 +90,7 @@ private:
     candidate::Candidate hands() const { return candidate::Candidate(Forms::get<FrmMain>()); }
 
     QTemporaryDir m_dir;
-    QList<BankQuestionRef> m_questions;
+    QList<SampleQuestion> m_questions;
     platform::FakePrompt m_prompt;
     platform::FakeKeyboardLayouts m_keyboard;
     std::unique_ptr<platform::ScopedServices> m_services;
@@ -109,11 +102,7 @@ void TstCandidateTyping::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
-    for (const samplebank::BankQuestion &q : b.questions())
-        m_questions.append({q.unit, ++perUnit[q.unit], q.records});
+    m_questions = exercisefixture::sampleQuestions();
 }
 
 void TstCandidateTyping::init()
@@ -194,14 +183,14 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry_data()
     QTest::addColumn<Road>("road");
     QStringList seen;
     for (int i = 0; i < m_questions.size(); ++i) {
-        const BankQuestionRef &q = m_questions[i];
+        const SampleQuestion &q = m_questions[i];
         for (int s = 0; s < q.records.size(); ++s) {
             const QString code = StepRecord(q.records[s]).actionCode();
             if (!TypedCodes.contains(code))
                 continue;
             const QString name = QStringLiteral("u%1q%2 step %3")
                                      .arg(q.unit)
-                                     .arg(q.question, 2, 10, QChar(u'0'))
+                                     .arg(q.number, 2, 10, QChar(u'0'))
                                      .arg(s + 1);
             const auto row = [&](const char *how, Road road) {
                 QTest::newRow(qPrintable(name + QLatin1String(how))) << i << s + 1 << road;
@@ -239,12 +228,12 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     QFETCH(int, index);
     QFETCH(int, step);
     QFETCH(Road, road);
-    const BankQuestionRef &q = m_questions[index];
+    const SampleQuestion &q = m_questions[index];
     const StepRecord rec(q.records[step - 1]);
     const QString code = rec.actionCode();
-    const int bankCode = q.unit * 100 + q.question;
+    const int bankCode = q.unit * 100 + q.number;
     // Another question of the bank to come from.
-    const int other = bankCode + (q.question > 1 ? -1 : 1);
+    const int other = bankCode + (q.number > 1 ? -1 : 1);
     auto &ex = app().ex;
 
     FrmTm *bar = nullptr;

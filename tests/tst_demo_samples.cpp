@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+using exercisefixture::SampleQuestion;
+using exercisefixture::sampleQuestions;
 using textrules::Mid;
 using textrules::ValInt;
 

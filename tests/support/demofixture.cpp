@@ -6,7 +6,6 @@
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
-#include "samplebank/bank.h"
 
 #include "democheck.h"
 #include "exercisefixture.h"
@@ -134,17 +133,6 @@ FrmYanShi *DemoFixture::start(const QList<RecordBuilder> &steps, const QStringLi
         ++endSignals;
     });
     return w;
-}
-
-QList<SampleQuestion> sampleQuestions()
-{
-    samplebank::BankBuilder b;
-    samplebank::addSampleQuestions(b);
-    QList<int> perUnit(samplebank::UnitCount, 0);
-    QList<SampleQuestion> out;
-    for (const samplebank::BankQuestion &q : b.questions())
-        out.append({q.unit, ++perUnit[q.unit], q.family});
-    return out;
 }
 
 void unloadDemonstration()

@@ -21,17 +21,6 @@ bool prepareSampleProgramDir(const QString &dir, QString *error = nullptr);
 // Removes the file or link at path so that it can be written anew.
 QString replaceable(const QString &path);
 
-// A question of the sample bank: its unit, its number within the unit and
-// its family of step kinds.
-struct SampleQuestion
-{
-    int unit;
-    int number;
-    QString family;
-};
-// Every question of the sample bank, in the bank's order.
-QList<SampleQuestion> sampleQuestions();
-
 // After a demonstration: the real clock and screen size, no window loaded.
 void unloadDemonstration();
 

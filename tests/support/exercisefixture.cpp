@@ -88,6 +88,17 @@ bool installSampleBank(const QString &programDir, QString *error)
     return samplebank::writeSampleBank(programDir, error);
 }
 
+QList<SampleQuestion> sampleQuestions()
+{
+    samplebank::BankBuilder b;
+    samplebank::addSampleQuestions(b);
+    QList<int> perUnit(samplebank::UnitCount, 0);
+    QList<SampleQuestion> out;
+    for (const samplebank::BankQuestion &q : b.questions())
+        out.append({q.unit, ++perUnit[q.unit], q.family, q.task, q.records});
+    return out;
+}
+
 QMap<QString, QByteArray> folderFiles(const QString &dir)
 {
     QMap<QString, QByteArray> files;

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class FrmTm;
 class QWidget;
@@ -19,6 +20,19 @@ void quietRaiseNotices();
 // Puts a sample installation into programDir: a copy of the one the build
 // wrote beside the tests (EXAMSIM_BIN_DIR), or a new one when there is none.
 bool installSampleBank(const QString &programDir, QString *error);
+
+// A question of the sample bank: its unit, its number within the unit, its
+// family of step kinds, its task and its step records.
+struct SampleQuestion
+{
+    int unit = 0;
+    int number = 0;
+    QString family;
+    QString task;
+    QStringList records;
+};
+// Every question of the sample bank, in the bank's order.
+QList<SampleQuestion> sampleQuestions();
 
 // The files of a folder, by name; and the folder put back to exactly those
 // files (a case starts from the record folder of a new candidate). False
