@@ -54,7 +54,13 @@ enum class Road {
     Automatic,     // automatic steps, while the candidate uses the bar
 };
 
-const QStringList TypedCodes = {"0020", "0021", "0022", "0024", "0025", "0026", "0027", "0028"};
+// How a step takes its answer, as the candidate usually gives it; a step
+// that takes no typed answer gives none of these.
+bool typesItsAnswer(Route route)
+{
+    return route == Route::Type || route == Route::TypeEnter || route == Route::TypeClick ||
+           route == Route::TypeSecond;
+}
 
 // The set the test composes its questions into.
 constexpr int SetNo = 19;
@@ -185,9 +191,10 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry_data()
     for (int i = 0; i < m_questions.size(); ++i) {
         const SampleQuestion &q = m_questions[i];
         for (int s = 0; s < q.records.size(); ++s) {
-            const QString code = StepRecord(q.records[s]).actionCode();
-            if (!TypedCodes.contains(code))
+            const StepRecord rec(q.records[s]);
+            if (!typesItsAnswer(candidate::routesOf(rec).value(0, Route::Automatic)))
                 continue;
+            const QString code = rec.actionCode();
             const QString name = QStringLiteral("u%1q%2 step %3")
                                      .arg(q.unit)
                                      .arg(q.number, 2, 10, QChar(u'0'))
@@ -231,6 +238,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     const SampleQuestion &q = m_questions[index];
     const StepRecord rec(q.records[step - 1]);
     const QString code = rec.actionCode();
+    const Route route = candidate::routesOf(rec).value(0);
     const int bankCode = q.unit * 100 + q.number;
     // Another question of the bank to come from.
     const int other = bankCode + (q.number > 1 ? -1 : 1);
@@ -339,13 +347,14 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         }
         h.typeHere(text);
         if (f->layoutGeneration() == gen) {
-            if (code == QLatin1String("0022") || code == QLatin1String("0024") ||
-                code == QLatin1String("0028")) {
+            if (route == Route::TypeEnter) {
                 QWidget *keys = QApplication::focusWidget();
                 QVERIFY2(keys, "nothing has the keyboard");
                 QTest::keyClick(keys, Qt::Key_Return);
-            } else if (code == QLatin1String("0026")) {
+            } else if (route == Route::TypeClick) {
                 h.clickOn(f->Label1);
+            } else if (route == Route::TypeSecond) {
+                h.clickOn(f->Label4);
             }
         }
         const QLineEdit *box = h.answerBox(rec);
@@ -433,10 +442,20 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("item");
+    QTest::addColumn<int>("step");
     // The notes pane of a "0021" step: the window has the keys, the pane
     // shows no caret until the candidate clicks into it.
-    QTest::newRow("u1q06, notes pane") << 1 << 6;
-    QTest::newRow("u3q23, notes pane") << 3 << 23;
+    for (const SampleQuestion &q : std::as_const(m_questions)) {
+        for (int s = 0; s < q.records.size(); ++s) {
+            if (StepRecord(q.records[s]).actionCode() != QLatin1String("0021"))
+                continue;
+            QString name = QStringLiteral("u%1q%2").arg(q.unit).arg(q.number, 2, 10, QChar(u'0'));
+            if (s > 0)
+                name += QStringLiteral(" step %1").arg(s + 1);
+            QTest::newRow(qPrintable(name + QStringLiteral(", notes pane")))
+                << q.unit << q.number << s + 1;
+        }
+    }
 }
 
 // The picture of a step shows the window as the candidate finds it: no
@@ -445,7 +464,8 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
 {
     QFETCH(int, unit);
     QFETCH(int, item);
-    const QImage shot = samplebank::windowShot(m_dir.path(), unit, item, 1);
+    QFETCH(int, step);
+    const QImage shot = samplebank::windowShot(m_dir.path(), unit, item, step);
     QVERIFY(!shot.isNull());
     FrmMain *f = Forms::peek<FrmMain>();
     QVERIFY(f);
