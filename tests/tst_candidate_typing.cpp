@@ -15,6 +15,7 @@
 #include "engine/steprecord.h"
 #include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
+#include "exercise/frmime.h"
 #include "exercise/frmtm.h"
 #include "layout/ribbontables.h"
 #include "platform/fakes.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "candidate.h"
@@ -79,6 +82,8 @@ private slots:
     void cleanup();
     void typedAnswerTakenAtTheFirstTry_data();
     void typedAnswerTakenAtTheFirstTry();
+    void keyboardLeftWithWhatIsOpenOverTheExercise_data();
+    void keyboardLeftWithWhatIsOpenOverTheExercise();
     void shotShowsTheCaretOnlyWhereTheKeysGo_data();
     void shotShowsTheCaretOnlyWhereTheKeysGo();
 
@@ -87,6 +92,9 @@ private:
     FrmTm *start(const QList<int> &codes);
     // Starts a practice on a question of the test's own (its records).
     FrmTm *startOwn(const QStringList &records);
+    // Starts a practice on a question of the test's own: two automatic steps,
+    // then the given step, then the end.
+    FrmTm *startAfterAutomaticSteps(const QString &record);
     // A click on a button of the bar, then the question's load and its step.
     void useBar(QWidget *button);
     // Answers the steps of the current question up to step, by their usual
@@ -152,6 +160,17 @@ FrmTm *TstCandidateTyping::startOwn(const QStringList &records)
         !gbk::writeLines(data + QString::number(288850 + SetNo) + QStringLiteral(".mxy"), {task}))
         return nullptr;
     return exercisefixture::startExercise(m_dir.path(), SetNo, {199}, SetMode, 2);
+}
+
+FrmTm *TstCandidateTyping::startAfterAutomaticSteps(const QString &record)
+{
+    const QString screen = StepRecord(record).screenId();
+    const RecordBuilder automatic =
+        RecordBuilder().stepNumber(1).action(QStringLiteral("8888")).screen(screen);
+    const RecordBuilder end =
+        RecordBuilder().stepNumber(4).action(QStringLiteral("9999")).screen(screen);
+    return startOwn(
+        {automatic.text(), RecordBuilder(automatic).stepNumber(2).text(), record, end.text()});
 }
 
 void TstCandidateTyping::useBar(QWidget *button)
@@ -299,13 +318,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     case Road::Automatic: {
         // The step comes after two automatic steps of a second each; the
         // candidate marks the question meanwhile.
-        const QString screen = rec.screenId();
-        const RecordBuilder automatic =
-            RecordBuilder().stepNumber(1).action(QStringLiteral("8888")).screen(screen);
-        const RecordBuilder end =
-            RecordBuilder().stepNumber(4).action(QStringLiteral("9999")).screen(screen);
-        bar = startOwn({automatic.text(), RecordBuilder(automatic).stepNumber(2).text(),
-                        q.records[step - 1], end.text()});
+        bar = startAfterAutomaticSteps(q.records[step - 1]);
         QVERIFY(bar);
         QVERIFY(clickAsCandidate(bar->CmdGN[3]));
         if (ex.CurStep > 2)
@@ -436,6 +449,114 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     if (QTest::currentTestFailed())
         return;
     typeAndFinish();
+}
+
+// What the candidate opens over the exercise while its automatic steps run.
+enum class OpenOver {
+    InputMethodDialog, // the mini bar's input-method dialog (modal)
+    InputMethodMenu,   // the bar's input-method menu
+    AnotherProgram,    // a window of another program
+};
+
+void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::newRow("the input-method dialog") << int(OpenOver::InputMethodDialog);
+    QTest::newRow("the input-method menu") << int(OpenOver::InputMethodMenu);
+    QTest::newRow("another program") << int(OpenOver::AnotherProgram);
+}
+
+// A typed step laid out while the candidate has a dialog or a menu of the
+// program open over the exercise, or works in another program, takes the
+// keyboard from none of them: it stays where the candidate put it. (From
+// another window of the program, the question bar, the step takes it: see
+// the rows "after automatic steps" above.)
+void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
+{
+    QFETCH(int, what);
+    QString record;
+    for (const SampleQuestion &q : std::as_const(m_questions)) {
+        for (const QString &r : q.records) {
+            if (record.isEmpty() &&
+                typesItsAnswer(candidate::routesOf(StepRecord(r)).value(0, Route::Automatic)))
+                record = r;
+        }
+    }
+    QVERIFY(!record.isEmpty());
+    FrmTm *bar = startAfterAutomaticSteps(record);
+    QVERIFY(bar);
+    FrmMain *f = Forms::get<FrmMain>();
+    auto &ex = app().ex;
+    const auto typedStepShows = [&ex] { return ex.CurStep >= 3 && exercisefixture::settled(); };
+
+    // The window that should keep the keys, and what is seen once the
+    // typed step shows.
+    QWindow *holder = nullptr;
+    bool stepLaidOut = false;
+    bool kept = false;
+    bool simulatedActive = false;
+    QString keysAt;
+    // Looks once the typed step shows; false while it does not yet.
+    const auto lookWhenLaidOut = [&] {
+        if (!typedStepShows())
+            return false;
+        // What the set-up asked of the window system has been done.
+        QCoreApplication::processEvents();
+        stepLaidOut = ex.CurStep == 3;
+        const QWindow *keys = QGuiApplication::focusWindow();
+        kept = keys && keys == holder;
+        keysAt = keys ? keys->objectName() : QStringLiteral("nothing");
+        simulatedActive = f->isActiveWindow();
+        return true;
+    };
+
+    switch (OpenOver(what)) {
+    case OpenOver::InputMethodDialog: {
+        // The dialog holds the candidate in it until it is closed: the look
+        // is taken from inside, then the dialog closed by its button.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            FrmIME *dialog = Forms::peek<FrmIME>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            holder = dialog->windowHandle();
+            if (!lookWhenLaidOut())
+                return;
+            poll.stop();
+            clickAsCandidate(dialog->LblClick[1]);
+        });
+        poll.start(20);
+        QVERIFY(clickAsCandidate(bar->CmdEn));
+        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, 10000));
+        QTRY_VERIFY(!Forms::loaded<FrmIME>());
+        break;
+    }
+    case OpenOver::InputMethodMenu:
+        app().cfg.UseIme = true;
+        QVERIFY(clickAsCandidate(bar->LblIME));
+        QTRY_VERIFY(bar->mIme->isVisible());
+        holder = bar->mIme->windowHandle();
+        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
+        QVERIFY2(bar->mIme->isVisible(), "the menu closed");
+        QTest::keyClick(bar->mIme, Qt::Key_Escape);
+        break;
+    case OpenOver::AnotherProgram: {
+        // A window the program knows nothing of takes the keyboard when it
+        // shows, as another program's window does.
+        QWindow other;
+        other.setObjectName(QStringLiteral("another program"));
+        other.setGeometry(10, 10, 200, 150);
+        other.show();
+        QVERIFY(QTest::qWaitFor([&other] { return QGuiApplication::focusWindow() == &other; }));
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        holder = &other;
+        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
+        break;
+    }
+    }
+    QVERIFY2(stepLaidOut, "the typed step was not laid out while that was open");
+    QVERIFY2(kept, qPrintable(QStringLiteral("the keyboard went to %1").arg(keysAt)));
+    QVERIFY(!simulatedActive);
 }
 
 void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo_data()
