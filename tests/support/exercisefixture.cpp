@@ -12,6 +12,7 @@
 #include "samplebank/bank.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,25 @@ bool copyTree(const QString &from, const QString &to)
                           QFile::encodeName(to).toStdString(),
                           std::filesystem::copy_options::recursive, error);
     return !error;
+}
+
+// Whether another window of the program takes a click at global point p
+// before top does: a menu open (a click anywhere goes to it first), a modal
+// dialog top is not part of (it blocks every other window), or a window
+// that stays on top lying over p.
+bool takenByAnotherWindow(const QWidget *top, QPoint p)
+{
+    if (const QWidget *popup = QApplication::activePopupWidget(); popup && popup != top)
+        return true;
+    if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != top)
+        return true;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != top && other->isVisible() &&
+            other->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            other->frameGeometry().contains(p))
+            return true;
+    }
+    return false;
 }
 
 QtMessageHandler g_previous = nullptr;
@@ -249,6 +269,8 @@ bool clickAsCandidate(QWidget *w, QPoint at)
     if (!under && top->rect().contains(inTop))
         under = top;
     if (under != w && !w->isAncestorOf(under))
+        return false;
+    if (takenByAnotherWindow(top, top->mapToGlobal(inTop)))
         return false;
     QWindow *window = top->windowHandle();
     if (!window)

@@ -71,7 +71,9 @@ bool click(QWidget *w);
 
 // A left click as the candidate makes it with the mouse, at the middle of w
 // or at the point at (w's coordinates): through the window that shows it,
-// with nothing of that window lying over the point. The press makes its
+// with nothing of that window lying over the point and no other window
+// taking the click first (a menu open, a modal dialog, a window that stays
+// on top lying over it): false then, and nothing sent. The press makes its
 // window the active one first, as the window system does with every window
 // of the program (the test platform leaves windows as they are).
 bool clickAsCandidate(QWidget *w);
