@@ -206,7 +206,7 @@ void TstCandidate::showForm()
     m_form = Forms::get<FrmMain>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->activateWindow();
+    // The window system makes a window the active one as it shows.
     QTRY_VERIFY(m_form->isActiveWindow());
 }
 
@@ -240,10 +240,9 @@ void TstCandidate::answerEveryQuestion()
     auto &ex = app().ex;
     ex.CurQuestion = q.number;
     ex.CurStep = 1;
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->activateWindow();
+    showForm();
+    if (QTest::currentTestFailed())
+        return;
     ex.CurStep = 1;
     m_form->setData();
     candidate::Candidate hands(m_form);
