@@ -26,19 +26,6 @@ double Sample::quantile(double q)
     return ms[i];
 }
 
-void useOffscreen()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message.contains(QLatin1String("does not support raise")) ||
-                message.contains(QLatin1String("does not support grabbing")))
-                return;
-            QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
-        });
-}
-
 QString programFolder(const QString &given, QTemporaryDir &temp, QString *error)
 {
     if (!given.isEmpty())

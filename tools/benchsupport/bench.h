@@ -22,11 +22,6 @@ struct Sample
     double quantile(double q);
 };
 
-// Before the application object: the offscreen platform unless one is named,
-// and none of its notes that it cannot raise windows (the question bar raises
-// itself on every step).
-void useOffscreen();
-
 // The folder given on the command line or, without one, the sample bank
 // written into temp; empty, with the reason in *error, when it cannot be
 // written.

@@ -1,6 +1,7 @@
 #include "cmdline.h"
 
 #include <QFileInfo>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -102,6 +103,19 @@ std::optional<int> positiveNumber(const QString &text)
     if (!ok || n < 1)
         return std::nullopt;
     return n;
+}
+
+void useOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message.contains(QLatin1String("does not support raise")) ||
+                message.contains(QLatin1String("does not support grabbing")))
+                return;
+            QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
+        });
 }
 
 } // namespace cmdline

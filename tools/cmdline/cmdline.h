@@ -65,4 +65,11 @@ QString folderTrouble(const QString &path);
 // text as a whole number of at least 1; nullopt when it is none.
 std::optional<int> positiveNumber(const QString &text);
 
+// For a tool that draws windows, before its application object: the
+// offscreen platform unless one is named, and none of its notes that it
+// cannot raise a window or grab the keyboard (the simulated window and the
+// question bar raise themselves at every step they lay out, which says
+// nothing to the one who runs the tool).
+void useOffscreen();
+
 } // namespace cmdline

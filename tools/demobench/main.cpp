@@ -182,7 +182,7 @@ int main(int argc, char *argv[])
     }
     // The check replays and answers offscreen.
     if (checking)
-        bench::useOffscreen();
+        cmdline::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     if (checking)

@@ -437,7 +437,7 @@ int main(int argc, char *argv[])
         numbers[i - 1] = *n;
     }
 
-    bench::useOffscreen();
+    cmdline::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     // Without a folder, the installation the build writes beside the tool.

@@ -27,19 +27,6 @@ const QString Usage = QStringLiteral(
     "                      mode, with the hint and the red frames) and saves a\n"
     "                      picture of the window\n");
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform notes each time that it cannot raise a window; the
-// simulated window raises itself and the question bar at every step it lays
-// out, which says nothing to the one who asked for a picture.
-void quietRaiseNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support raise")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -91,10 +78,8 @@ int main(int argc, char *argv[])
     }
 
     // Drawing text needs a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    cmdline::useOffscreen();
     QApplication app(argc, argv);
-    g_previousHandler = qInstallMessageHandler(quietRaiseNotes);
     if (preview || shot) {
         const QImage image = preview ? samplebank::previewStep(pos[0], unit, *question, *step)
                                      : samplebank::windowShot(pos[0], unit, *question, *step);

@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
         return cmdline::refuse(tool, QStringLiteral("rounds: %1 is no number from 1").arg(pos[1]));
     const int rounds = *roundsGiven;
 
-    bench::useOffscreen();
+    cmdline::useOffscreen();
     QApplication application(argc, argv);
     QTextStream out(stdout);
 
