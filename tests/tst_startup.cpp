@@ -19,6 +19,7 @@
 #include "exercise/installcheck.h"
 #include "homefixture.h"
 #include "ordinaryuser.h"
+#include "sharedfolders.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
@@ -489,23 +490,15 @@ void TstStartup::doubleStartsAreRefused()
 // folder).
 void TstStartup::startClaimsItsInstallationsLock()
 {
-    QTemporaryDir shared;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray temp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("TMPDIR", temp);
-    });
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
-    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    SharedFolders shared;
+    QVERIFY(shared.isValid());
     platform::LockFileInstance unnamed;
     platform::ScopedServices scope(platform::Services{.instance = &unnamed});
     QVERIFY(startToHomePage(20000));
     platform::LockFileInstance second(lockPath());
     QVERIFY(!second.claim());
     QVERIFY(second.problem().isEmpty());
-    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(shared.entries(), QStringList());
 }
 
 // An intent left in the record folder that would remove the lock the start
