@@ -15,10 +15,10 @@
 
 #include "fileflags.h"
 #include "localhttpserver.h"
+#include "picturebytes.h"
 #include "updatefixture.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -1320,15 +1320,6 @@ void TstUpdater::newUnitNeedsItsCountInThePaperList()
 
 namespace {
 
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    return bytes;
-}
-
 // A picture at two pixels per point as the bank stores it, of one colour.
 QByteArray densePicture(Qt::GlobalColor colour, bool namesDensity = true)
 {
@@ -1336,7 +1327,7 @@ QByteArray densePicture(Qt::GlobalColor colour, bool namesDensity = true)
     image.fill(colour);
     if (namesDensity)
         image.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
-    return pngOf(image);
+    return picturebytes::encoded(image);
 }
 
 // The one-pixel picture made from a picture's file.
@@ -1345,7 +1336,7 @@ QByteArray flatPicture(const QByteArray &denseFile)
     QImage dense;
     dense.loadFromData(denseFile, "PNG");
     dense.setDevicePixelRatio(2);
-    return pngOf(picturefile::onePixelPicture(dense, denseFile));
+    return picturebytes::encoded(picturefile::onePixelPicture(dense, denseFile));
 }
 
 } // namespace
