@@ -5,6 +5,7 @@
 #include "exercise/exercisehooks.h"
 #include "exercise/frmtm.h"
 #include "exercise/installcheck.h"
+#include "exercise/records.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
 #include "home/homestate.h"
@@ -60,9 +61,9 @@ int openQuestionSet(const QString &dataDir)
         FrmMain::setScreenSizeOverride(QSize(screen[0].toInt(), screen[1].toInt()));
 
     // The records of this road are the installation's: a second copy of it
-    // is kept out by the same lock as a start from the home page.
-    static platform::LockFileInstance lock(options.programDir +
-                                           QStringLiteral("/ksdata/examsim.lock"));
+    // is kept out by the same lock as a start from the home page, which the
+    // road's start names.
+    static platform::LockFileInstance lock;
     platform::services().instance = &lock;
     if (!manualcheck::openQuestionSet(dataDir, options))
         return 1;
@@ -128,7 +129,8 @@ int main(int argc, char *argv[])
     // A damaged installation is named to the candidate before anything of
     // it is read or written, and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
-    static platform::LockFileInstance lock(programDir + QStringLiteral("/ksdata/examsim.lock"));
+    static platform::LockFileInstance lock(
+        records::lockPath(programDir + QStringLiteral("/ksdata/")));
     // An update that a killed run left half installed is finished before
     // the check reads the bank, under the installation's lock.
     if (!FrmStart::finishWaitingInstall(programDir, lock))

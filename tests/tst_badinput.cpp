@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "picturebytes.h"
 #include "testrecords.h"
 
 #include <csignal>
@@ -503,14 +504,7 @@ namespace {
 // otherwise, as its file holds it.
 QByteArray densePng(const QColor &colour = Qt::red)
 {
-    QImage dense(40, 20, QImage::Format_RGB32);
-    dense.fill(colour);
-    dense.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    dense.save(&out, "PNG");
-    return png;
+    return picturebytes::dense(colour);
 }
 
 // A one-pixel picture, all blue (told apart from the red larger one) unless
@@ -523,11 +517,7 @@ QByteArray flatPng(QSize size, const QString &source, const QString &density = Q
     flat.setText(QLatin1String(picturefile::SourceKey), source);
     if (!density.isNull())
         flat.setText(QLatin1String(picturefile::DensityKey), density);
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    flat.save(&out, "PNG");
-    return png;
+    return picturebytes::encoded(flat);
 }
 
 } // namespace

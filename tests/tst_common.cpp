@@ -11,6 +11,7 @@
 #include "common/vbtimer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -50,6 +51,8 @@ private slots:
     void splitLines();
     void safeWriteKeepsOldFileOnFailure();
     void safeWriteNeverThroughALink();
+    void writeBelowStaysInItsRoot_data();
+    void writeBelowStaysInItsRoot();
     void copiesOfOneProcessNameTheirOwnTemporaries();
     void changeLandsWhole();
     void changeKeepsWhatItCannotRead();
@@ -328,6 +331,104 @@ void TstCommon::safeWriteNeverThroughALink()
     // An appended log is never written through a link either.
     QVERIFY(!safefile::append(linked, "log"));
     QCOMPARE(contentOf(target), QByteArray("keep"));
+}
+
+void TstCommon::writeBelowStaysInItsRoot_data()
+{
+    QTest::addColumn<QString>("relative"); // the file, below the root
+    QTest::addColumn<QString>("link");     // below the root: a link to the same name in a
+                                           // tree outside it ("" none, "." the root itself)
+    QTest::addColumn<bool>("done");
+    const QString deep = QStringLiteral("a/b/c/f.mxy");
+    QTest::newRow("no link") << deep << "" << true;
+    QTest::newRow("the root itself a link") << deep << "." << true;
+    QTest::newRow("the first folder a link") << deep << "a" << false;
+    QTest::newRow("a middle folder a link") << deep << "a/b" << false;
+    QTest::newRow("the last folder a link") << deep << "a/b/c" << false;
+    QTest::newRow("the file a link") << deep << deep << false;
+    QTest::newRow("a file in the root, a link") << "f.mxy"
+                                                << "f.mxy" << false;
+    QTest::newRow("up and out by name") << "../outside/a/b/c/f.mxy"
+                                        << "" << false;
+    QTest::newRow("up and back by name") << "a/../a/b/c/f.mxy"
+                                         << "" << false;
+    QTest::newRow("a dot on the way") << "a/./b/c/f.mxy"
+                                      << "" << false;
+    QTest::newRow("an empty name on the way") << "a//b/c/f.mxy"
+                                              << "" << false;
+    QTest::newRow("from the top") << "/a/b/c/f.mxy"
+                                  << "" << false;
+    QTest::newRow("no name") << ""
+                             << "" << false;
+}
+
+// A file written or dated below a root is reached through folders of the
+// root's own: a link anywhere on the way below it, or in the file's place,
+// is refused, and nothing outside the root changes. The root itself may be
+// reached through a link.
+void TstCommon::writeBelowStaysInItsRoot()
+{
+    QFETCH(QString, relative);
+    QFETCH(QString, link);
+    QFETCH(bool, done);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath("root");
+    const QString outside = dir.filePath("outside");
+    const QDateTime dated = QDateTime::fromSecsSinceEpoch(1588334400);
+    for (const QString &tree : {real, outside}) {
+        QVERIFY(QDir().mkpath(tree + "/a/b/c"));
+        for (const QString &file : {tree + "/a/b/c/f.mxy", tree + "/f.mxy"}) {
+            QVERIFY(put(file, tree == real ? "old" : "keep"));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(dated, QFileDevice::FileModificationTime));
+        }
+    }
+    QString root = real;
+    if (link == u".") {
+        root = dir.filePath("linked-root");
+        QVERIFY(QFile::link(real, root));
+    } else if (!link.isEmpty()) {
+        const QString placed = real + u'/' + link;
+        QVERIFY(QFileInfo(placed).isDir() ? QDir(placed).removeRecursively()
+                                          : QFile::remove(placed));
+        QVERIFY(QFile::link(outside + u'/' + link, placed));
+    }
+    // Everything outside the root as it stands, with its dates.
+    const auto outsideNow = [&outside] {
+        QStringList seen;
+        QDirIterator it(outside, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info = it.nextFileInfo();
+            seen << info.filePath() + u' ' + contentOf(info.filePath()).toHex() + u' ' +
+                        QString::number(info.lastModified().toSecsSinceEpoch());
+        }
+        seen.sort();
+        return seen;
+    };
+    const QStringList before = outsideNow();
+
+    QString error;
+    QCOMPARE(safefile::writeBelow(root, relative, "new", &error), done);
+    if (done) {
+        QCOMPARE(contentOf(real + u'/' + relative), QByteArray("new"));
+    } else {
+        QVERIFY2(error.contains(QDir(root).filePath(relative)), qPrintable(error));
+    }
+    QCOMPARE(safefile::setModifiedBelow(root, relative, 0), done);
+    if (done)
+        QCOMPARE(QFileInfo(real + u'/' + relative).lastModified().toSecsSinceEpoch(), 0);
+    QCOMPARE(outsideNow(), before);
+    if (link.isEmpty() && !done) {
+        QCOMPARE(contentOf(real + "/a/b/c/f.mxy"), QByteArray("old"));
+        QCOMPARE(QFileInfo(real + "/a/b/c/f.mxy").lastModified(), dated);
+    }
+    // Nothing is left beside the file in the root's own folder either.
+    if (link.isEmpty() || link == u".")
+        QCOMPARE(QDir(real + "/a/b/c").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"f.mxy"});
 }
 
 void TstCommon::changeLandsWhole()

@@ -24,6 +24,7 @@
 #include "samplebank/bank.h"
 
 #include "exercisefixture.h"
+#include "sharedfolders.h"
 #include "shownwatch.h"
 
 #include <QLabel>
@@ -137,16 +138,9 @@ void TstManualCheck::lockIsTheInstallationsHoweverEntered_data()
 void TstManualCheck::lockIsTheInstallationsHoweverEntered()
 {
     QFETCH(bool, heldAnother);
-    QTemporaryDir shared;
     QTemporaryDir other;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray temp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("TMPDIR", temp);
-    });
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
-    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    SharedFolders shared;
+    QVERIFY(shared.isValid());
     const QString otherLock = other.filePath(QStringLiteral("examsim.lock"));
     platform::LockFileInstance lock(heldAnother ? otherLock : QString());
     if (heldAnother)
@@ -160,8 +154,7 @@ void TstManualCheck::lockIsTheInstallationsHoweverEntered()
     QVERIFY(second.problem().isEmpty());
     platform::LockFileInstance otherStart(otherLock);
     QVERIFY(otherStart.claim());
-    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(shared.entries(), QStringList());
 }
 
 void TstManualCheck::endKeepsTheRecords()

@@ -2,6 +2,7 @@
 #include "platform/realplatform.h"
 
 #include "localhttpserver.h"
+#include "sharedfolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -194,21 +195,13 @@ void TstPlatform::singleInstance()
 // named another file leaves the first free.
 void TstPlatform::lockIsTheNamedFileOnly()
 {
-    QTemporaryDir shared;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray temp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("TMPDIR", temp);
-    });
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
-    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    SharedFolders shared;
+    QVERIFY(shared.isValid());
     LockFileInstance unnamed;
     QVERIFY(!unnamed.claim());
     QVERIFY2(unnamed.problem().contains(QStringLiteral("没有指明锁文件")),
              qPrintable(unnamed.problem()));
-    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(shared.entries(), QStringList());
 
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.lock"));

@@ -19,6 +19,8 @@
 #include "exercise/installcheck.h"
 #include "homefixture.h"
 #include "ordinaryuser.h"
+#include "picturebytes.h"
+#include "sharedfolders.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
@@ -70,11 +72,7 @@ QByteArray png(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return picturebytes::encoded(image);
 }
 
 // A reader left waiting on one of the pipes would hang the test run: once
@@ -489,23 +487,15 @@ void TstStartup::doubleStartsAreRefused()
 // folder).
 void TstStartup::startClaimsItsInstallationsLock()
 {
-    QTemporaryDir shared;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray temp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("TMPDIR", temp);
-    });
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
-    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    SharedFolders shared;
+    QVERIFY(shared.isValid());
     platform::LockFileInstance unnamed;
     platform::ScopedServices scope(platform::Services{.instance = &unnamed});
     QVERIFY(startToHomePage(20000));
     platform::LockFileInstance second(lockPath());
     QVERIFY(!second.claim());
     QVERIFY(second.problem().isEmpty());
-    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(shared.entries(), QStringList());
 }
 
 // An intent left in the record folder that would remove the lock the start
@@ -1065,19 +1055,6 @@ struct SwapBeforeOpen
     }
 };
 
-// A picture of two pixels per point filled with colour, as PNG bytes.
-QByteArray densePng(const QColor &colour)
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The copy of one pixel per point that the bank writes beside the picture
 // whose file holds dense, filled with colour: read in its place, it shows.
 QByteArray onePixelPng(const QByteArray &dense, const QColor &colour)
@@ -1086,11 +1063,7 @@ QByteArray onePixelPng(const QByteArray &dense, const QColor &colour)
     image.setDevicePixelRatio(2);
     QImage flat = picturefile::onePixelPicture(image, dense);
     flat.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    flat.save(&buffer, "PNG");
-    return bytes;
+    return picturebytes::encoded(flat);
 }
 
 } // namespace
@@ -1196,7 +1169,7 @@ void TstStartup::helpPictureTakesOnlyACopyBesideIt()
     QVERIFY(dir.isValid() && outside.isValid());
     const QString folder = dir.filePath(QStringLiteral("help"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/img")));
-    const QByteArray dense = densePng(Qt::blue);
+    const QByteArray dense = picturebytes::dense(Qt::blue);
     const QByteArray flat = onePixelPng(dense, Qt::red);
     QVERIFY(writeBytes(folder + QStringLiteral("/dense.png"), dense));
     if (leadsTo.isEmpty()) {

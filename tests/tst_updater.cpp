@@ -15,10 +15,10 @@
 
 #include "fileflags.h"
 #include "localhttpserver.h"
+#include "picturebytes.h"
 #include "updatefixture.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -169,6 +169,7 @@ private slots:
     void givenUpInstallIsOfferedAgain_data();
     void givenUpInstallIsOfferedAgain();
     void givenUpInstallMendsNothingThroughALink();
+    void givenUpInstallNamesAFileItCannotDate();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1320,15 +1321,6 @@ void TstUpdater::newUnitNeedsItsCountInThePaperList()
 
 namespace {
 
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    return bytes;
-}
-
 // A picture at two pixels per point as the bank stores it, of one colour.
 QByteArray densePicture(Qt::GlobalColor colour, bool namesDensity = true)
 {
@@ -1336,7 +1328,7 @@ QByteArray densePicture(Qt::GlobalColor colour, bool namesDensity = true)
     image.fill(colour);
     if (namesDensity)
         image.setText(QLatin1String(picturefile::DensityKey), QStringLiteral("2"));
-    return pngOf(image);
+    return picturebytes::encoded(image);
 }
 
 // The one-pixel picture made from a picture's file.
@@ -1345,7 +1337,7 @@ QByteArray flatPicture(const QByteArray &denseFile)
     QImage dense;
     dense.loadFromData(denseFile, "PNG");
     dense.setDevicePixelRatio(2);
-    return pngOf(picturefile::onePixelPicture(dense, denseFile));
+    return picturebytes::encoded(picturefile::onePixelPicture(dense, denseFile));
 }
 
 } // namespace
@@ -1764,6 +1756,26 @@ void TstUpdater::givenUpInstallIsOfferedAgain()
     QVERIFY(holdsOffer(inst, offer));
 }
 
+namespace {
+
+// An install of offer that a killed run left and no start can finish: the
+// picture's new file is lost and its target is not that file. The version
+// is the new one, renamed before the run was killed.
+bool leaveGivenUpInstall(Install &inst, const Offer &offer)
+{
+    const auto entry = [](const QString &target, const QByteArray &content) {
+        return "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8() + '\t' +
+               QByteArray::number(content.size()) + '\t' +
+               QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    return inst.write("tkdata/288895.mxy", offer.list, QDateTime::currentDateTime()) &&
+           inst.write(safefile::intentName(),
+                      "examsim change 1\n" + entry("examdata/006188.mxy", picture()) +
+                          entry("tkdata/288895.mxy", offer.list) + "end\n");
+}
+
+} // namespace
+
 // An install given up at a start whose data folder has become a link to a
 // folder elsewhere: the start neither clears a version nor dates a file
 // through the link, and its notice says the version could not be cleared.
@@ -1772,18 +1784,7 @@ void TstUpdater::givenUpInstallMendsNothingThroughALink()
     Install inst;
     LocalHttpServer server;
     const Offer offer = offerUnit0AndPicture(server);
-    const auto entry = [](const QString &target, const QByteArray &content) {
-        return "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8() + '\t' +
-               QByteArray::number(content.size()) + '\t' +
-               QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
-    };
-    // The picture's new file is lost and its target is not that file: no
-    // start can finish the install. The version is the new one, renamed
-    // before the run was killed.
-    QVERIFY(inst.write("tkdata/288895.mxy", offer.list, QDateTime::currentDateTime()));
-    QVERIFY(inst.write(safefile::intentName(),
-                       "examsim change 1\n" + entry("examdata/006188.mxy", picture()) +
-                           entry("tkdata/288895.mxy", offer.list) + "end\n"));
+    QVERIFY(leaveGivenUpInstall(inst, offer));
     const QString own = inst.path("tkdata");
     const QString elsewhere = inst.root.filePath(QStringLiteral("elsewhere"));
     QVERIFY(QDir().rename(own, elsewhere));
@@ -1808,6 +1809,35 @@ void TstUpdater::givenUpInstallMendsNothingThroughALink()
     expected.remove(safefile::intentName());
     QCOMPARE(after.keys(), expected.keys());
     QCOMPARE(after, expected);
+}
+
+// A file of an install given up that the start cannot date keeps its
+// date, and an update fetches only files newer than the local ones: the
+// notice names it rather than promise that the next update replaces it.
+void TstUpdater::givenUpInstallNamesAFileItCannotDate()
+{
+    Install inst;
+    LocalHttpServer server;
+    const Offer offer = offerUnit0AndPicture(server);
+    QVERIFY(leaveGivenUpInstall(inst, offer));
+    QVERIFY(inst.write("examdata/006188.mxy", "old", QDateTime::currentDateTime()));
+    const QString kept = inst.path("examdata/006188.mxy");
+    const QDateTime dated = QFileInfo(kept).lastModified();
+    if (!fileflags::set(kept, fileflags::Flag::Immutable))
+        QSKIP("no immutable files here");
+    const auto unmark = qScopeGuard([&kept] { fileflags::clearAll(kept); });
+
+    updater::finishInstallAtStart(inst.prog);
+
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains(QStringLiteral("也无法再完成")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("无法把“%1”标为需要升级")
+                               .arg(QDir::toNativeSeparators(kept))),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("题库的版本号已清除")), qPrintable(told));
+    QVERIFY(!updater::installPending(inst.prog));
+    QCOMPARE(QFileInfo(kept).lastModified(), dated);
 }
 
 void TstUpdater::advertFetched()

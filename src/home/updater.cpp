@@ -492,8 +492,11 @@ safefile::IntentRule installRule(const QString &dataFolderName)
             return QString();
         // Only in the installation's own folders: never through a link, one
         // on the way or one put there while the files are dated or written.
+        QStringList undated;
         for (const QString &file : notNew)
-            safefile::setModifiedBelow(left.folder, file, 0);
+            if (!safefile::setModifiedBelow(left.folder, file, 0))
+                undated.append(file);
+        QStringList done;
         const QString version = dataFolderName + QStringLiteral("/288895.mxy");
         const auto named = [&version](const QStringList &files) {
             for (const QString &file : files)
@@ -503,14 +506,29 @@ safefile::IntentRule installRule(const QString &dataFolderName)
         };
         const QString isNew = named(left.newFiles);
         const QString file = isNew.isEmpty() ? named(left.notKnown) : isNew;
-        if (dataFolderName.isEmpty() || file.isEmpty())
-            return QString();
-        QString why;
-        if (!safefile::writeBelow(left.folder, file, QByteArray(), &why))
-            return QStringLiteral("题库的版本号%1是这次升级的，但无法清除（%2），"
-                                  "题库可能被当作已是最新而不再升级")
-                .arg(isNew.isEmpty() ? QStringLiteral("可能") : QString(), why);
-        return QStringLiteral("题库的版本号已清除，以便再次升级");
+        if (!dataFolderName.isEmpty() && !file.isEmpty()) {
+            QString why;
+            if (safefile::writeBelow(left.folder, file, QByteArray(), &why)) {
+                undated.removeAll(file);
+                done.append(QStringLiteral("题库的版本号已清除，以便再次升级"));
+            } else {
+                done.append(QStringLiteral("题库的版本号%1是这次升级的，但无法清除（%2），"
+                                           "题库可能被当作已是最新而不再升级")
+                                .arg(isNew.isEmpty() ? QStringLiteral("可能") : QString(), why));
+            }
+        }
+        // A file that keeps its date is not fetched again: it is named. (A
+        // missing one is fetched all the same.)
+        QStringList kept;
+        for (const QString &file : std::as_const(undated)) {
+            const QString path = QDir(left.folder).filePath(file);
+            if (QFileInfo::exists(path))
+                kept.append(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path)));
+        }
+        if (!kept.isEmpty())
+            done.prepend(QStringLiteral("无法把%1标为需要升级，再次升级可能不会替换它们")
+                             .arg(kept.join(QStringLiteral("、"))));
+        return done.join(QStringLiteral("。"));
     };
     // The files it replaces are the bank's, the largest of them pictures;
     // a damaged one is replaced too: an update is how a bank is mended.

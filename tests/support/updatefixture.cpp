@@ -5,8 +5,8 @@
 #include "home/updatelist.h"
 
 #include "homefixture.h"
+#include "picturebytes.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QDir>
 #include <QDirIterator>
@@ -44,24 +44,11 @@ QByteArray unitSteps(int unit, int questions)
     return listBody(lines);
 }
 
-namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-} // namespace
-
 QByteArray picture()
 {
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    return encoded(image, "PNG");
+    return picturebytes::encoded(image);
 }
 
 QByteArray jpegPicture()
@@ -71,7 +58,7 @@ QByteArray jpegPicture()
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
     }
-    return encoded(image, "JPG");
+    return picturebytes::encoded(image, "JPG");
 }
 
 QByteArray gifPicture()
