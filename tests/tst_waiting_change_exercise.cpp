@@ -36,6 +36,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -393,8 +394,7 @@ private:
     QList<int> m_paper;
     std::map<Waiting, Model> m_waiting;
     std::unique_ptr<PaperModel> m_papers;
-    platform::FakePrompt m_prompt;
-    std::unique_ptr<platform::ScopedServices> m_services;
+    std::optional<killsteps::KillCase> m_case;
 };
 
 void TstWaitingChangeExercise::initTestCase()
@@ -476,20 +476,12 @@ void TstWaitingChangeExercise::init()
 {
     if (!testparts::ours())
         QSKIP("another part of this test runs this case");
-    resetAppState();
-    // The changes are killed at their steps: what a kill leaves is the same
-    // without waiting for the disk, and far quicker.
-    safefile::setSyncToDisk(false);
-    m_prompt = platform::FakePrompt();
-    platform::Services s;
-    s.prompt = &m_prompt;
-    m_services = std::make_unique<platform::ScopedServices>(s);
+    m_case.emplace();
 }
 
 void TstWaitingChangeExercise::cleanup()
 {
-    safefile::setSyncToDisk(true);
-    m_services.reset();
+    m_case.reset();
 }
 
 void TstWaitingChangeExercise::exerciseEndKeepsWhatAWaitingChangeRecorded_data()
