@@ -46,11 +46,10 @@ Run runTool(const QString &tool, const QStringList &args, const QString &dir,
     p.start(binDir() + u'/' + tool, args);
     Run r;
     // A tool may take long on a busy machine, the more so in a sanitizer
-    // build: a tool that never ends is caught by the test's own time-out.
+    // build: a tool that never ends is caught by the test's own time-out, so
+    // the wait ends once the tool has, or when it could not be run.
     if (!p.waitForFinished(-1)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("%1 did not finish").arg(tool);
+        r.err = QStringLiteral("%1 did not run to its end: %2").arg(tool, p.errorString());
         return r;
     }
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

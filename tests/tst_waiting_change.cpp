@@ -34,6 +34,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -157,15 +158,6 @@ QMap<QString, QByteArray> bankOf(const Install &inst)
             ++it;
     }
     return files;
-}
-
-// The renames an intent names: (new file, target), relative to the program
-// folder prog.
-// The renames an intent names: (new file, target), relative to the program
-// folder.
-QList<QPair<QString, QString>> renamesOf(const Install &inst, const QString &folder)
-{
-    return killsteps::intentRenames(inst.prog, folder);
 }
 
 // A change made whole on a copy: the files before it and after it, how
@@ -311,28 +303,19 @@ private slots:
     void waitingUpdateKeptUnderEveryNameOfItsFolder();
 
 private:
-    platform::FakePrompt m_prompt;
-    std::unique_ptr<platform::ScopedServices> m_services;
+    std::optional<killsteps::KillCase> m_case;
 };
 
 void TstWaitingChange::init()
 {
     if (!testparts::ours())
         QSKIP("another part of this test runs this case");
-    resetAppState();
-    // Every case kills changes at each of their steps: what a kill leaves
-    // is the same without waiting for the disk, and far quicker.
-    safefile::setSyncToDisk(false);
-    m_prompt = platform::FakePrompt();
-    platform::Services s;
-    s.prompt = &m_prompt;
-    m_services = std::make_unique<platform::ScopedServices>(s);
+    m_case.emplace();
 }
 
 void TstWaitingChange::cleanup()
 {
-    safefile::setSyncToDisk(true);
-    m_services.reset();
+    m_case.reset();
 }
 
 void TstWaitingChange::changeWaitsWholeAcrossTwoStarts_data()
@@ -369,13 +352,13 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
         QVERIFY2(killsteps::killedAt(k, [&] { change(kind, *inst, staging); }), qPrintable(at));
         const bool recorded = k >= recordedAt;
         const bool waiting = QFile::exists(inst->path(folder + safefile::intentName()));
-        const auto renames = renamesOf(*inst, folder);
+        const auto renames = killsteps::intentRenames(inst->prog, folder);
         // The obstacle stands before the file the change replaces last.
         const QString blocked = waiting ? renames.last().second : QString();
         if (waiting && !block(obstacle, *inst, blocked))
             QSKIP("the system does not let this test keep a file from being changed");
 
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         {
             // Permissions bind an ordinary user only.
             std::unique_ptr<AsOrdinaryUser> user;
@@ -386,7 +369,7 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
             start(*inst);
         }
         const auto between = bankOf(*inst);
-        const QStringList firstNotices = m_prompt.questions;
+        const QStringList firstNotices = m_case->prompt.questions;
         if (!firstNotices.isEmpty()) {
             QVERIFY2(recorded, qPrintable(at + firstNotices.join(u'\n')));
             QVERIFY(QFile::exists(inst->path(folder + safefile::intentName())));
@@ -416,9 +399,10 @@ void TstWaitingChange::changeWaitsWholeAcrossTwoStarts()
         // Once the obstacle is gone the next start finishes it.
         if (waiting)
             unblock(obstacle, *inst, blocked);
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         start(*inst);
-        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        QVERIFY2(m_case->prompt.questions.isEmpty(),
+                 qPrintable(at + m_case->prompt.questions.join(u'\n')));
         const auto after = bankOf(*inst);
         QVERIFY2(after == (recorded ? newFiles : oldFiles),
                  qPrintable(at + killsteps::mixture(after, oldFiles, newFiles)));
@@ -447,17 +431,18 @@ void TstWaitingChange::recordChangeMadeAfterAWaitingOneKeepsIt()
         const QString flags = QStringLiteral("ksdata/288872.mxy");
         if (!fileflags::set(inst->path(flags), fileflags::Flag::Immutable))
             QSKIP("the system does not let this test mark files");
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         start(*inst);
         if (!QFile::exists(inst->path(QStringLiteral("ksdata/") + safefile::intentName())))
             continue; // the kill came after the flags were renamed
         ++waited;
-        QCOMPARE(m_prompt.questions.size(), 1);
+        QCOMPARE(m_case->prompt.questions.size(), 1);
         // The mark goes; the next exercise adds its own bookmark.
         QVERIFY(fileflags::set(inst->path(flags), fileflags::Flag::Immutable, false));
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         records::addBookmarks(inst->path(QStringLiteral("ksdata")), *marked(202));
-        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+        QVERIFY2(m_case->prompt.questions.isEmpty(),
+                 qPrintable(m_case->prompt.questions.join(u'\n')));
         QCOMPARE(inst->read(QStringLiteral("ksdata/288862.mxy")), QByteArray("030301010202\r\n"));
         QCOMPARE(inst->read(flags), QByteArray("FFF\r\n"));
     }
@@ -549,7 +534,7 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
         const QString atStep = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
         std::unique_ptr<Install> inst = freshInstall(Kind::Update);
         QVERIFY(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }));
-        const auto renames = renamesOf(*inst, QString());
+        const auto renames = killsteps::intentRenames(inst->prog, QString());
         if (renames.isEmpty())
             continue;
         // Not yet renamed: the last new file goes missing. Renamed before:
@@ -599,19 +584,19 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
             (QFile::exists(inst->path(r.first)) ? asOld : asNew).append(r.second);
         }
         auto before = bankOf(*inst);
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         start(*inst);
         if (taken) {
-            QVERIFY2(m_prompt.questions.isEmpty(),
-                     qPrintable(atStep + m_prompt.questions.join(u'\n')));
+            QVERIFY2(m_case->prompt.questions.isEmpty(),
+                     qPrintable(atStep + m_case->prompt.questions.join(u'\n')));
             QVERIFY2(bankOf(*inst) == newFiles,
                      qPrintable(atStep + killsteps::mixture(bankOf(*inst), before, newFiles)));
             QVERIFY(!QFile::exists(inst->path(safefile::intentName())));
             continue;
         }
         // Nothing of it is done; it is given up with every new file of it.
-        QCOMPARE(m_prompt.questions.size(), 1);
-        const QString told = m_prompt.questions.first();
+        QCOMPARE(m_case->prompt.questions.size(), 1);
+        const QString told = m_case->prompt.questions.first();
         QVERIFY2(told.contains(safefile::intentName()) && told.contains(QStringLiteral("已不在")) &&
                      told.contains(QStringLiteral("也无法再完成")),
                  qPrintable(atStep + told));
@@ -649,9 +634,10 @@ void TstWaitingChange::lostNewFileIsNotTakenForRenamed()
                          qPrintable(atStep + file));
 
         // The next start finds nothing left, and the next update lands.
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         start(*inst);
-        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(atStep + m_prompt.questions.join(u'\n')));
+        QVERIFY2(m_case->prompt.questions.isEmpty(),
+                 qPrintable(atStep + m_case->prompt.questions.join(u'\n')));
         QVERIFY(!updater::installPending(inst->prog));
         change(Kind::Update, *inst, staging);
         QVERIFY2(bankOf(*inst) == newFiles,
@@ -690,7 +676,7 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
     // earlier version writes it.
     std::unique_ptr<Install> inst = freshInstall(kind);
     QVERIFY(killsteps::killedAt(recordedAt, [&] { change(kind, *inst, staging); }));
-    const auto renames = renamesOf(*inst, folder);
+    const auto renames = killsteps::intentRenames(inst->prog, folder);
     QVERIFY(renames.size() >= 2);
     QByteArray earlier = "examsim change 1\n";
     for (const auto &r : renames)
@@ -717,10 +703,10 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
     for (const QString &file : std::as_const(gone))
         goneNames.append(QStringLiteral("“%1”").arg(file.mid(folder.size())));
 
-    m_prompt.questions.clear();
+    m_case->prompt.questions.clear();
     start(*inst);
-    QCOMPARE(m_prompt.questions.size(), 1);
-    const QString told = m_prompt.questions.first();
+    QCOMPARE(m_case->prompt.questions.size(), 1);
+    const QString told = m_case->prompt.questions.first();
     QVERIFY2(
         told.contains(goneNames.join(QStringLiteral("、")) + QStringLiteral("的新文件已不在")) &&
             told.contains(QStringLiteral("无法证明")),
@@ -756,9 +742,9 @@ void TstWaitingChange::earlierIntentSaysWhatItCannotProve()
 
     // The next start has nothing left to tell, and the next update check
     // does not take the bank for current.
-    m_prompt.questions.clear();
+    m_case->prompt.questions.clear();
     start(*inst);
-    QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(m_prompt.questions.join(u'\n')));
+    QVERIFY2(m_case->prompt.questions.isEmpty(), qPrintable(m_case->prompt.questions.join(u'\n')));
     QVERIFY(bankOf(*inst) == expected);
     if (kind == Kind::Update)
         QVERIFY(home::versionLine(inst->path(version)) < NewVersion);
@@ -798,18 +784,18 @@ void TstWaitingChange::intentItsRuleRefusesIsGivenUp()
         if (kind == Kind::Composition) {
             // A data folder that is the program folder holds an update's
             // intent too: one the composition's rule refuses waits there.
-            m_prompt.questions.clear();
+            m_case->prompt.questions.clear();
             const QString data = inst->path(QStringLiteral("tkdata"));
             questionset::finishCompositionAtStart(data, data);
             QVERIFY(QFile::exists(inst->path(intent)));
-            QVERIFY2(m_prompt.questions.size() == 1 &&
-                         m_prompt.questions.first().contains(QStringLiteral("下次启动")),
-                     qPrintable(at + m_prompt.questions.join(u'\n')));
+            QVERIFY2(m_case->prompt.questions.size() == 1 &&
+                         m_case->prompt.questions.first().contains(QStringLiteral("下次启动")),
+                     qPrintable(at + m_case->prompt.questions.join(u'\n')));
         }
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         start(*inst);
-        QCOMPARE(m_prompt.questions.size(), 1);
-        const QString told = m_prompt.questions.first();
+        QCOMPARE(m_case->prompt.questions.size(), 1);
+        const QString told = m_case->prompt.questions.first();
         QVERIFY2(told.contains(safefile::intentName()) &&
                      told.contains(QStringLiteral("288899.mxy")) &&
                      told.contains(QStringLiteral("也无法再完成")),
@@ -819,7 +805,7 @@ void TstWaitingChange::intentItsRuleRefusesIsGivenUp()
         QVERIFY2(inst->filesNamed(QStringLiteral(".~examsim-")).isEmpty(),
                  qPrintable(at + inst->filesNamed(QStringLiteral(".~examsim-")).join(u' ')));
 
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         if (kind == Kind::Records) {
             // One flag for each code of the list, whichever stands.
             const QByteArray list = inst->read(QStringLiteral("ksdata/288862.mxy")).trimmed();
@@ -836,9 +822,11 @@ void TstWaitingChange::intentItsRuleRefusesIsGivenUp()
                      qPrintable(at));
             QVERIFY(inst->read(QStringLiteral("tkdata/288869.mxy")).startsWith("0003"));
         }
-        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        QVERIFY2(m_case->prompt.questions.isEmpty(),
+                 qPrintable(at + m_case->prompt.questions.join(u'\n')));
         start(*inst);
-        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        QVERIFY2(m_case->prompt.questions.isEmpty(),
+                 qPrintable(at + m_case->prompt.questions.join(u'\n')));
     }
     QVERIFY(givenUp > 0);
 }
@@ -871,20 +859,20 @@ void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
         const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst->root.path()); });
         QVERIFY2(killsteps::killedAt(k, [&] { change(Kind::Update, *inst, staging); }),
                  qPrintable(at));
-        const auto renames = renamesOf(*inst, QString());
+        const auto renames = killsteps::intentRenames(inst->prog, QString());
         if (!renames.isEmpty() && !fileflags::set(inst->path(picture), fileflags::Flag::Immutable))
             QSKIP("the system does not let this test mark files");
 
         const auto [data, program] = named(naming, *inst);
         manualcheck::Options options;
         options.programDir = program;
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         QVERIFY(manualcheck::start(data, options));
-        if (!m_prompt.questions.isEmpty()) {
+        if (!m_case->prompt.questions.isEmpty()) {
             ++waited;
-            QCOMPARE(m_prompt.questions.size(), 1);
-            QVERIFY2(m_prompt.questions.first().contains(safefile::intentName()),
-                     qPrintable(at + m_prompt.questions.first()));
+            QCOMPARE(m_case->prompt.questions.size(), 1);
+            QVERIFY2(m_case->prompt.questions.first().contains(safefile::intentName()),
+                     qPrintable(at + m_case->prompt.questions.first()));
         }
         // Every new file the update still needs is there.
         const auto between = bankOf(*inst);
@@ -894,9 +882,10 @@ void TstWaitingChange::waitingUpdateKeptUnderEveryNameOfItsFolder()
                      qPrintable(at + r.first + QStringLiteral(" was deleted")));
 
         fileflags::set(inst->path(picture), fileflags::Flag::Immutable, false);
-        m_prompt.questions.clear();
+        m_case->prompt.questions.clear();
         start(*inst);
-        QVERIFY2(m_prompt.questions.isEmpty(), qPrintable(at + m_prompt.questions.join(u'\n')));
+        QVERIFY2(m_case->prompt.questions.isEmpty(),
+                 qPrintable(at + m_case->prompt.questions.join(u'\n')));
         const auto after = bankOf(*inst);
         QVERIFY2(after == (k >= recordedAt ? newFiles : oldFiles),
                  qPrintable(at + killsteps::mixture(after, oldFiles, newFiles)));

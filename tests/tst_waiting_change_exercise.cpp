@@ -34,8 +34,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -345,6 +347,86 @@ void waitForHome()
     QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
     QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
 }
+
+// ---- what both kinds of case do ----------------------------------------------
+
+// A change of records an earlier run left: the records it found, written
+// into a program folder (its ksdata folder there), and the change itself.
+struct EarlierChange
+{
+    std::function<void(const QString &prog)> before;
+    std::function<void(const QString &prog)> make;
+};
+
+// Where a case kills the change, measured on record folders alone: its
+// steps, and the steps it is killed at, as soon as it is recorded and as
+// late as an obstacle can still keep the start from finishing it.
+struct Kills
+{
+    int steps = 0;
+    QList<int> at; // empty when no kill leaves the change waiting
+};
+
+// The change measured; whole reads the records of the change made whole.
+Kills measureKills(const EarlierChange &change,
+                   const std::function<void(const QString &prog)> &whole)
+{
+    const auto recordFolder = [&change](const QTemporaryDir &dir) {
+        if (!QDir(dir.path()).mkpath(QStringLiteral("ksdata")))
+            return false;
+        change.before(dir.path());
+        return !QTest::currentTestFailed();
+    };
+    Kills kills;
+    QTemporaryDir model;
+    if (!recordFolder(model))
+        return kills;
+    kills.steps = killsteps::countSteps([&] { change.make(model.path()); });
+    whole(model.path());
+    QList<int> waitingAt;
+    for (int k = 1; k <= kills.steps; ++k) {
+        QTemporaryDir probe;
+        if (!recordFolder(probe) || !killsteps::killedAt(k, [&] { change.make(probe.path()); }))
+            return kills;
+        if (!renameToBlock(probe.path()).first.isEmpty())
+            waitingAt.append(k);
+    }
+    if (!waitingAt.isEmpty())
+        kills.at = {waitingAt.first(), waitingAt.last()};
+    return kills;
+}
+
+// The program started on the sample bank installed in prog, whose records
+// the change, killed at step k, left waiting behind the file it renames
+// last, marked immutable: the start cannot finish the change, and says so
+// once. The mark goes while the home page shows. page is that page, or null
+// when the case has failed or been skipped.
+void startWithChangeWaiting(ProgramSession &session, const QString &prog,
+                            const EarlierChange &change, int k, const QString &at,
+                            FrmFengmian **page)
+{
+    *page = nullptr;
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
+    change.before(prog);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(killsteps::killedAt(k, [&] { change.make(prog); }));
+    const QString blocked = prog + u'/' + renameToBlock(prog).second;
+    QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
+    if (!fileflags::set(blocked, fileflags::Flag::Immutable))
+        QSKIP("the system does not let this test mark files");
+    const auto unmark = qScopeGuard([&prog] { fileflags::clearAll(prog); });
+
+    session.begin(prog);
+    FrmFengmian *shown = ProgramSession::start();
+    QVERIFY2(shown, qPrintable(at));
+    QCOMPARE(session.prompt.questions.size(), 1);
+    QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
+             qPrintable(at + session.prompt.questions[0]));
+    QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
+    *page = shown;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Waiting)
@@ -363,28 +445,27 @@ private slots:
     void savedPaperRecordsGoWhereThePaperStandsNow();
 
 private:
-    // What a kind of waiting change does to the records, measured once on
-    // record folders alone: its steps, the records after it, and the steps
-    // a kill is made at: as soon as the change is recorded, and as late as
-    // an obstacle can still keep the start from finishing it.
+    // A kind of waiting change, made on the sample bank's first unit and
+    // paper.
+    EarlierChange waitingChange(Waiting waiting) const;
+    // What a kind of waiting change does to the records, measured once: the
+    // records after it, and where a case kills it.
     struct Model
     {
-        int steps = 0;
         QMap<QString, QByteArray> recorded;
-        QList<int> kills;
+        Kills kills;
     };
     const Model *waitingModel(Waiting waiting);
 
-    // The saved papers, and their records after the new paper landed whole,
-    // measured once.
+    // The saved papers, the change that saves a new paper over them, and
+    // their records after the new paper landed whole, measured once.
     struct PaperModel
     {
         SavedPapers saved;
-        QString newPaper;
-        QString ours; // the paper opened, saved second
-        int steps = 0;
+        QString ours;         // the paper opened, saved second
+        EarlierChange change; // a new paper saved
         QMap<QString, QString> moved;
-        QList<int> kills;
+        Kills kills;
     };
     const PaperModel *paperModel();
 
@@ -393,8 +474,7 @@ private:
     QList<int> m_paper;
     std::map<Waiting, Model> m_waiting;
     std::unique_ptr<PaperModel> m_papers;
-    platform::FakePrompt m_prompt;
-    std::unique_ptr<platform::ScopedServices> m_services;
+    std::optional<killsteps::KillCase> m_case;
 };
 
 void TstWaitingChangeExercise::initTestCase()
@@ -408,33 +488,21 @@ void TstWaitingChangeExercise::initTestCase()
     QVERIFY(m_paper.size() == 40 && m_paper[0] == 1);
 }
 
+EarlierChange TstWaitingChangeExercise::waitingChange(Waiting waiting) const
+{
+    return {[this](const QString &prog) { writeRecordsBefore(prog, m_units); },
+            [this, waiting](const QString &prog) { makeWaitingChange(waiting, prog, m_paper); }};
+}
+
 const TstWaitingChangeExercise::Model *TstWaitingChangeExercise::waitingModel(Waiting waiting)
 {
     if (const auto it = m_waiting.find(waiting); it != m_waiting.end())
         return &it->second;
     Model m;
-    QTemporaryDir model;
-    if (!QDir(model.path()).mkpath(QStringLiteral("ksdata")))
+    m.kills = measureKills(waitingChange(waiting),
+                           [&m](const QString &prog) { m.recorded = recordsOf(prog); });
+    if (m.kills.at.isEmpty())
         return nullptr;
-    writeRecordsBefore(model.path(), m_units);
-    if (QTest::currentTestFailed())
-        return nullptr;
-    m.steps = killsteps::countSteps([&] { makeWaitingChange(waiting, model.path(), m_paper); });
-    m.recorded = recordsOf(model.path());
-    QList<int> waitingAt;
-    for (int k = 1; k <= m.steps; ++k) {
-        QTemporaryDir probe;
-        if (!QDir(probe.path()).mkpath(QStringLiteral("ksdata")))
-            return nullptr;
-        writeRecordsBefore(probe.path(), m_units);
-        if (!killsteps::killedAt(k, [&] { makeWaitingChange(waiting, probe.path(), m_paper); }))
-            return nullptr;
-        if (!renameToBlock(probe.path()).first.isEmpty())
-            waitingAt.append(k);
-    }
-    if (waitingAt.isEmpty())
-        return nullptr;
-    m.kills = {waitingAt.first(), waitingAt.last()};
     return &(m_waiting[waiting] = m);
 }
 
@@ -444,30 +512,15 @@ const TstWaitingChangeExercise::PaperModel *TstWaitingChangeExercise::paperModel
         return m_papers.get();
     auto m = std::make_unique<PaperModel>();
     m->saved = savedPapers(m_paper);
-    m->newPaper = paperText(rotated(m_paper, 9));
     m->ours = m->saved.papers[1];
-    QTemporaryDir model;
-    if (!QDir(model.path()).mkpath(QStringLiteral("ksdata")))
+    m->change = {[saved = m->saved](const QString &prog) { writeSavedPapers(prog, saved); },
+                 [paper = paperText(rotated(m_paper, 9))](const QString &prog) {
+                     saveNewPaper(prog, paper);
+                 }};
+    m->kills =
+        measureKills(m->change, [&m](const QString &prog) { m->moved = paperRecordsOf(prog); });
+    if (m->kills.at.isEmpty())
         return nullptr;
-    writeSavedPapers(model.path(), m->saved);
-    if (QTest::currentTestFailed())
-        return nullptr;
-    m->steps = killsteps::countSteps([&] { saveNewPaper(model.path(), m->newPaper); });
-    m->moved = paperRecordsOf(model.path());
-    QList<int> waitingAt;
-    for (int k = 1; k <= m->steps; ++k) {
-        QTemporaryDir probe;
-        if (!QDir(probe.path()).mkpath(QStringLiteral("ksdata")))
-            return nullptr;
-        writeSavedPapers(probe.path(), m->saved);
-        if (!killsteps::killedAt(k, [&] { saveNewPaper(probe.path(), m->newPaper); }))
-            return nullptr;
-        if (!renameToBlock(probe.path()).first.isEmpty())
-            waitingAt.append(k);
-    }
-    if (waitingAt.isEmpty())
-        return nullptr;
-    m->kills = {waitingAt.first(), waitingAt.last()};
     m_papers = std::move(m);
     return m_papers.get();
 }
@@ -476,20 +529,12 @@ void TstWaitingChangeExercise::init()
 {
     if (!testparts::ours())
         QSKIP("another part of this test runs this case");
-    resetAppState();
-    // The changes are killed at their steps: what a kill leaves is the same
-    // without waiting for the disk, and far quicker.
-    safefile::setSyncToDisk(false);
-    m_prompt = platform::FakePrompt();
-    platform::Services s;
-    s.prompt = &m_prompt;
-    m_services = std::make_unique<platform::ScopedServices>(s);
+    m_case.emplace();
 }
 
 void TstWaitingChangeExercise::cleanup()
 {
-    safefile::setSyncToDisk(true);
-    m_services.reset();
+    m_case.reset();
 }
 
 void TstWaitingChangeExercise::exerciseEndKeepsWhatAWaitingChangeRecorded_data()
@@ -525,37 +570,23 @@ void TstWaitingChangeExercise::exerciseEndKeepsWhatAWaitingChangeRecorded()
     const Model *model = waitingModel(waiting);
     QVERIFY(model);
     const QList<int> &units = m_units;
-    const QList<int> &paper = m_paper;
-    const int steps = model->steps;
-    const QList<int> &kills = model->kills;
+    const int steps = model->kills.steps;
+    const QList<int> &kills = model->kills.at;
     qInfo("killed at steps %d and %d of %d", kills[0], kills[1], steps);
     const auto expected = practised ? withTheCandidatesPractice(model->recorded) : model->recorded;
-    QString error;
 
     for (int k : kills) {
         const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
         QTemporaryDir root;
         const QString prog = root.path();
-        QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
-        writeRecordsBefore(prog, units);
-        QVERIFY(killsteps::killedAt(k, [&] { makeWaitingChange(waiting, prog, paper); }));
-        const QString blocked = prog + u'/' + renameToBlock(prog).second;
-        QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
-        if (!fileflags::set(blocked, fileflags::Flag::Immutable))
-            QSKIP("the system does not let this test mark files");
-        const auto unmark = qScopeGuard([&root] { fileflags::clearAll(root.path()); });
-
-        // The first start cannot finish the change, and says so.
+        // The first start cannot finish the change, and says so; the mark
+        // goes while the home page shows; then the practice.
         ProgramSession session;
         const auto ending = qScopeGuard([&session] { session.end(); });
-        session.begin(prog);
-        FrmFengmian *page = ProgramSession::start();
-        QVERIFY2(page, qPrintable(at));
-        QCOMPARE(session.prompt.questions.size(), 1);
-        QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
-                 qPrintable(at + session.prompt.questions[0]));
-        // The mark goes while the home page shows; then the practice.
-        QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
+        FrmFengmian *page = nullptr;
+        startWithChangeWaiting(session, prog, waitingChange(waiting), k, at, &page);
+        if (!page)
+            return;
         openFirstUnitPractice(page);
         if (QTest::currentTestFailed())
             return;
@@ -638,40 +669,26 @@ void TstWaitingChangeExercise::savedPaperRecordsGoWhereThePaperStandsNow()
     const PaperModel *model = paperModel();
     QVERIFY(model);
     const SavedPapers &saved = model->saved;
-    const QString &newPaper = model->newPaper;
     const QString &ours = model->ours;
-    const int steps = model->steps;
+    const int steps = model->kills.steps;
     const auto &moved = model->moved;
     // By the rule, the paper's slot is where its codes stand now.
     const int slot = 20 + int(gbk::splitLines(moved[QStringLiteral("288891")]).indexOf(ours));
     QVERIFY2(slot == 22, qPrintable(moved[QStringLiteral("288891")]));
-    const QList<int> &kills = model->kills;
+    const QList<int> &kills = model->kills.at;
     qInfo("killed at steps %d and %d of %d", kills[0], kills[1], steps);
-    QString error;
 
     QList<int> listedAt;
     for (int k : kills) {
         const QString at = QStringLiteral("killed at step %1 of %2: ").arg(k).arg(steps);
         QTemporaryDir root;
         const QString prog = root.path();
-        QVERIFY2(exercisefixture::installSampleBank(prog, &error), qPrintable(error));
-        writeSavedPapers(prog, saved);
-        QVERIFY(killsteps::killedAt(k, [&] { saveNewPaper(prog, newPaper); }));
-        const QString blocked = prog + u'/' + renameToBlock(prog).second;
-        QVERIFY2(QFileInfo(blocked).isFile(), qPrintable(at + blocked));
-        if (!fileflags::set(blocked, fileflags::Flag::Immutable))
-            QSKIP("the system does not let this test mark files");
-        const auto unmark = qScopeGuard([&root] { fileflags::clearAll(root.path()); });
-
         ProgramSession session;
         const auto ending = qScopeGuard([&session] { session.end(); });
-        session.begin(prog);
-        FrmFengmian *page = ProgramSession::start();
-        QVERIFY2(page, qPrintable(at));
-        QCOMPARE(session.prompt.questions.size(), 1);
-        QVERIFY2(session.prompt.questions[0].contains(QStringLiteral("练习记录不能保存")),
-                 qPrintable(at + session.prompt.questions[0]));
-        QVERIFY(fileflags::set(blocked, fileflags::Flag::Immutable, false));
+        FrmFengmian *page = nullptr;
+        startWithChangeWaiting(session, prog, model->change, k, at, &page);
+        if (!page)
+            return;
 
         // The papers panel, its saved random papers, our paper's row.
         QVERIFY(exercisefixture::click(page->ClickBotn[5]));

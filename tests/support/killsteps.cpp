@@ -1,5 +1,6 @@
 #include "killsteps.h"
 
+#include "common/appstate.h"
 #include "common/safefile.h"
 
 #include <QFile>
@@ -64,6 +65,21 @@ QList<QPair<QString, QString>> intentRenames(const QString &prog, const QString 
             renames.append({folder + QString::fromUtf8(f[1]), folder + QString::fromUtf8(f[2])});
     }
     return renames;
+}
+
+KillCase::KillCase()
+{
+    resetAppState();
+    safefile::setSyncToDisk(false);
+    platform::Services s;
+    s.prompt = &prompt;
+    m_services = std::make_unique<platform::ScopedServices>(s);
+}
+
+KillCase::~KillCase()
+{
+    m_services.reset();
+    safefile::setSyncToDisk(true);
 }
 
 QString mixture(const QMap<QString, QByteArray> &now, const QMap<QString, QByteArray> &oldFiles,

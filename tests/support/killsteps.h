@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fakes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -7,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Cutting a process at each step of its writes: safefile calls a hook after
 // every step that lands on disk; these helpers count the steps of a run in
@@ -27,6 +30,24 @@ bool killedAt(int killAt, const std::function<void()> &work);
 // the program folder prog, "" or ending with a separator) names, in its
 // order: (new file, target), both relative to prog. Empty without one.
 QList<QPair<QString, QString>> intentRenames(const QString &prog, const QString &folder);
+
+// What a case that kills changes at their steps sets up, for as long as it
+// lives: the shared state of a new run, no waiting for the disk (what a kill
+// leaves is the same without, and far quicker), and a fake prompt that
+// takes what the program tells.
+class KillCase
+{
+public:
+    KillCase();
+    ~KillCase();
+    KillCase(const KillCase &) = delete;
+    KillCase &operator=(const KillCase &) = delete;
+
+    platform::FakePrompt prompt;
+
+private:
+    std::unique_ptr<platform::ScopedServices> m_services;
+};
 
 // For a failure's message: which files of now are as in oldFiles, which as
 // in newFiles, and which neither ("new …; old …; neither …").

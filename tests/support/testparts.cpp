@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+#include <QtTest>
+
+#include <cstdio>
 
 namespace testparts {
 
@@ -34,8 +37,17 @@ Part partOfThisRun()
 bool ours()
 {
     static const Part p = partOfThisRun();
+    static const bool listOnly = qEnvironmentVariableIsSet("EXAMSIM_TEST_PART_LIST");
     static int cases = 0;
-    return cases++ % p.parts == p.part - 1;
+    const bool taken = cases++ % p.parts == p.part - 1;
+    if (!listOnly)
+        return taken;
+    if (taken) {
+        const char *tag = QTest::currentDataTag();
+        std::fprintf(stderr, "testparts: %s%s%s\n", QTest::currentTestFunction(), tag ? " " : "",
+                     tag ? tag : "");
+    }
+    return false;
 }
 
 } // namespace testparts

@@ -5,6 +5,10 @@
 // to n), and each part runs every n-th case of the test from its k-th on (a
 // case is one row of one test function, counted in the order they run).
 // Without the variable every case runs.
+//
+// With EXAMSIM_TEST_PART_LIST set too, the part runs no case: it names on
+// standard error each case it would run ("testparts: function tag"), for a
+// check that the parts together run every case of the test once.
 namespace testparts {
 
 // Called once a case, first thing in the test's init(): false for a case
