@@ -916,6 +916,70 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
                                     .arg(at.y())
                                     .arg(placeOf(QRect(spot.topLeft() / 15, spot.size() / 15)))));
     }
+
+    // And over the whole bank: a target or second target that lands on a
+    // button of a dialog its step shows, on an entry of a menu its screen
+    // draws (a row of 24 pixels each, under an edge of 3), or in the box the
+    // step it goes on to takes typing in (the click that selects a box's text
+    // for typing over it) covers all of that button, entry or box.
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int landed = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord rec(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        const ShownOnStep shown = shownOnStep(q.records, i);
+        QList<std::pair<QString, QRect>> wholes; // what is named, its place in pixels
+        for (const auto &[id, at] : shown.pictures)
+            if (const art::Dialog *d = b.dialog(id)) {
+                for (int k = 0; k < d->foot.size(); ++k)
+                    wholes << std::pair{d->title + "'s " + d->foot[k],
+                                        art::dialogButton(*d, k).translated(at)};
+                for (const Mark &m : d->marks)
+                    if (m.kind == Mark::Button)
+                        wholes << std::pair{d->title + "'s " + m.text, m.px.translated(at)};
+            }
+        if (const Scene *screen = b.scene(shown.screen))
+            for (const Mark &m : screen->marks) {
+                const QStringList entries = m.text.split('|');
+                for (int k = 0; m.kind == Mark::Menu && k < entries.size(); ++k)
+                    if (entries[k] != "-")
+                        wholes << std::pair{
+                            "the menu's " + entries[k],
+                            QRect(m.px.left(), m.px.top() + 3 + k * 24, m.px.width(), 24)};
+            }
+        const auto lands = [&](const QString &jump) {
+            return jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
+        };
+        const std::pair<QRect, int> spots[] = {
+            {r.targetRect(), rec.hasTarget() ? lands(rec.targetJump()) : -1},
+            {r.secondTargetRect(), rec.hasSecondTarget() ? lands(rec.secondJump()) : -1}};
+        for (const auto &[twips, landing] : spots) {
+            if (landing < 0 || twips.isEmpty())
+                continue;
+            const QRect spot(twips.topLeft() / 15, twips.size() / 15);
+            QList<std::pair<QString, QRect>> named = wholes;
+            if (landing > i && landing < q.records.size()) {
+                const RecordBuilder next = RecordBuilder::fromText(q.records[landing]);
+                const QRect box = next.textBoxRect();
+                if (next.actionCode().startsWith(QStringLiteral("002")) && !box.isEmpty())
+                    named << std::pair{QString("the box typed into on step %1").arg(landing + 1),
+                                       QRect(box.topLeft() / 15, box.size() / 15)};
+            }
+            for (const auto &[what, place] : named) {
+                if (!place.contains(spot.center()))
+                    continue;
+                ++landed;
+                if (!spot.contains(place))
+                    wrong << QString("%1: the spot %2 lands on %3 and leaves out some of it, "
+                                     "%4 (pixels)")
+                                 .arg(where, placeOf(spot), what, placeOf(place));
+            }
+        }
+    });
+    QVERIFY2(listedNone(wrong), "targets that cover part of what they land on (listed above)");
+    QVERIFY(landed >= 5);
 }
 
 // Every step the window takes a key on (judge::answeringKeys: a keystroke
