@@ -47,6 +47,95 @@
 using textrules::Mid;
 using textrules::ValInt;
 
+namespace {
+
+// Warns each of faults on a line of its own; true when there is none.
+bool listedNone(const QStringList &faults)
+{
+    for (const QString &f : faults)
+        qWarning("%s", qPrintable(f));
+    return faults.isEmpty();
+}
+
+// A rectangle as the messages name it: "x,y wxh".
+QString placeOf(const QRect &r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What step i (from 0) of a question shows: its screen, and its overlay
+// pictures with their places in pixels; "888888" keeps what the step
+// before showed, in its place.
+struct ShownOnStep
+{
+    QString screen;
+    QList<std::pair<QString, QPoint>> pictures;
+};
+
+ShownOnStep shownOnStep(const QStringList &records, int step)
+{
+    using samplebank::RecordBuilder;
+    const QString keep = QStringLiteral("888888");
+    QString screen;
+    std::pair<QString, QPoint> laid[7];
+    for (int s = 0; s <= step && s < records.size(); ++s) {
+        const RecordBuilder r = RecordBuilder::fromText(records[s]);
+        if (r.screenId() != keep)
+            screen = r.screenId();
+        for (int k = 1; k <= 6; ++k)
+            if (r.imageId(k) != keep)
+                laid[k] = {r.imageId(k), r.imagePos(k) / 15};
+    }
+    ShownOnStep shown{screen, {}};
+    for (int k = 1; k <= 6; ++k)
+        if (ValInt(laid[k].first) > 0)
+            shown.pictures << laid[k];
+    return shown;
+}
+
+// The questions of the builder named as the window names them, u0q01 on.
+QStringList questionNames(const samplebank::BankBuilder &b)
+{
+    QStringList names;
+    QHash<int, int> counted;
+    for (const samplebank::BankQuestion &q : b.questions())
+        names << QString("u%1q%2").arg(q.unit).arg(++counted[q.unit], 2, 10, QChar('0'));
+    return names;
+}
+
+// Every step of every question of the builder: visit(where, q, i) with the
+// step named ("u1q05 step 1"), its question and its index (from 0).
+void forEveryBankStep(const samplebank::BankBuilder &b,
+                      const std::function<void(const QString &where,
+                                               const samplebank::BankQuestion &q, int i)> &visit)
+{
+    const QStringList names = questionNames(b);
+    for (int n = 0; n < b.questions().size(); ++n) {
+        const samplebank::BankQuestion &q = b.questions()[n];
+        for (int i = 0; i < q.records.size(); ++i) {
+            visit(QString("%1 step %2").arg(names[n]).arg(i + 1), q, i);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+// Every dialog a step of the bank lays over its screen: visit(where, at, d)
+// with the step ("u1q05 step 1") and the dialog's place in design pixels.
+void forEveryDialog(const samplebank::BankBuilder &b,
+                    const std::function<void(const QString &where, QPoint at,
+                                             const samplebank::art::Dialog &d)> &visit)
+{
+    forEveryBankStep(b, [&](const QString &where, const samplebank::BankQuestion &q, int i) {
+        const auto r = samplebank::RecordBuilder::fromText(q.records[i]);
+        for (int k = 1; k <= 6; ++k)
+            if (const samplebank::art::Dialog *d = b.dialog(r.imageId(k)))
+                visit(where, r.imagePos(k) / 15, *d);
+    });
+}
+
+} // namespace
+
 class TstSampleBank : public QObject
 {
     Q_OBJECT
@@ -143,6 +232,25 @@ private:
         return tasks;
     }
 
+    // Every question of every unit's own set as the installation holds it:
+    // visit(name, task, records) with the question named as the window
+    // names it ("u1q05"), its task line and its step records.
+    void forEveryWrittenQuestion(const std::function<void(const QString &name, const QString &task,
+                                                          const QStringList &records)> &visit)
+    {
+        for (int u = 0; u < samplebank::UnitCount; ++u) {
+            const QStringList tasks = lines(data(QString::number(288870 + u)));
+            const QStringList steps = lines(data(QString::number(288820 + u)));
+            int first = 0;
+            for (int k = 0; k < tasks.size(); ++k) {
+                const int count = ValInt(Mid(tasks[k], 5, 2));
+                visit(QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0')), tasks[k],
+                      steps.mid(first, count));
+                first += count;
+            }
+        }
+    }
+
     // Every step of every unit's own set in the simulated window on a
     // 1280 x 800 screen: visit(f, u, q, s) with question q current and the
     // step's set-up left to visit. Stops at the first failure.
@@ -204,19 +312,13 @@ private:
     {
         QStringList found;
         int matches = 0;
-        for (int u = 0; u < samplebank::UnitCount; ++u) {
-            const QStringList tasks = lines(data(QString::number(288870 + u)));
-            const QStringList steps = lines(data(QString::number(288820 + u)));
-            int first = 0;
-            for (const QString &t : tasks) {
-                const int count = ValInt(Mid(t, 5, 2));
-                if (t.contains(fragment)) {
+        forEveryWrittenQuestion(
+            [&](const QString &, const QString &task, const QStringList &records) {
+                if (task.contains(fragment)) {
                     ++matches;
-                    found = steps.mid(first, count);
+                    found = records;
                 }
-                first += count;
-            }
-        }
+            });
         if (matches != 1)
             qWarning("%d questions hold %s", matches, qPrintable(fragment));
         return matches == 1 ? found : QStringList();
@@ -808,15 +910,76 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         const QRect spot = row.spot == Target ? r.targetRect() : r.secondTargetRect();
         for (const QPoint &at : row.places)
             QVERIFY2(spot.contains(at * 15),
-                     qPrintable(QString("%1: (%2, %3) lies outside %4, %5 %6x%7 (pixels)")
+                     qPrintable(QString("%1: (%2, %3) lies outside %4 (pixels)")
                                     .arg(where)
                                     .arg(at.x())
                                     .arg(at.y())
-                                    .arg(spot.x() / 15)
-                                    .arg(spot.y() / 15)
-                                    .arg(spot.width() / 15)
-                                    .arg(spot.height() / 15)));
+                                    .arg(placeOf(QRect(spot.topLeft() / 15, spot.size() / 15)))));
     }
+
+    // And over the whole bank: a target or second target that lands on a
+    // button of a dialog its step shows, on an entry of a menu its screen
+    // draws (a row of 24 pixels each, under an edge of 3), or in the box the
+    // step it goes on to takes typing in (the click that selects a box's text
+    // for typing over it) covers all of that button, entry or box.
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int landed = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord rec(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        const ShownOnStep shown = shownOnStep(q.records, i);
+        QList<std::pair<QString, QRect>> wholes; // what is named, its place in pixels
+        for (const auto &[id, at] : shown.pictures)
+            if (const art::Dialog *d = b.dialog(id)) {
+                for (int k = 0; k < d->foot.size(); ++k)
+                    wholes << std::pair{d->title + "'s " + d->foot[k],
+                                        art::dialogButton(*d, k).translated(at)};
+                for (const Mark &m : d->marks)
+                    if (m.kind == Mark::Button)
+                        wholes << std::pair{d->title + "'s " + m.text, m.px.translated(at)};
+            }
+        if (const Scene *screen = b.scene(shown.screen))
+            for (const Mark &m : screen->marks) {
+                const QStringList entries = m.text.split('|');
+                for (int k = 0; m.kind == Mark::Menu && k < entries.size(); ++k)
+                    if (entries[k] != "-")
+                        wholes << std::pair{
+                            "the menu's " + entries[k],
+                            QRect(m.px.left(), m.px.top() + 3 + k * 24, m.px.width(), 24)};
+            }
+        const auto lands = [&](const QString &jump) {
+            return jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
+        };
+        const std::pair<QRect, int> spots[] = {
+            {r.targetRect(), rec.hasTarget() ? lands(rec.targetJump()) : -1},
+            {r.secondTargetRect(), rec.hasSecondTarget() ? lands(rec.secondJump()) : -1}};
+        for (const auto &[twips, landing] : spots) {
+            if (landing < 0 || twips.isEmpty())
+                continue;
+            const QRect spot(twips.topLeft() / 15, twips.size() / 15);
+            QList<std::pair<QString, QRect>> named = wholes;
+            if (landing > i && landing < q.records.size()) {
+                const RecordBuilder next = RecordBuilder::fromText(q.records[landing]);
+                const QRect box = next.textBoxRect();
+                if (next.actionCode().startsWith(QStringLiteral("002")) && !box.isEmpty())
+                    named << std::pair{QString("the box typed into on step %1").arg(landing + 1),
+                                       QRect(box.topLeft() / 15, box.size() / 15)};
+            }
+            for (const auto &[what, place] : named) {
+                if (!place.contains(spot.center()))
+                    continue;
+                ++landed;
+                if (!spot.contains(place))
+                    wrong << QString("%1: the spot %2 lands on %3 and leaves out some of it, "
+                                     "%4 (pixels)")
+                                 .arg(where, placeOf(spot), what, placeOf(place));
+            }
+        }
+    });
+    QVERIFY2(listedNone(wrong), "targets that cover part of what they land on (listed above)");
+    QVERIFY(landed >= 5);
 }
 
 // Every step the window takes a key on (judge::answeringKeys: a keystroke
@@ -883,43 +1046,37 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
             QVERIFY2(editor.contains(command), qPrintable(command));
     }
     QSet<QString> seen;
-    for (int u = 0; u < samplebank::UnitCount; ++u) {
-        const QStringList tasks = lines(data(QString::number(288870 + u)));
-        const QStringList steps = lines(data(QString::number(288820 + u)));
-        int first = 0;
-        for (int k = 0; k < tasks.size(); ++k) {
-            const QString question = QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0'));
-            const int count = ValInt(Mid(tasks[k], 5, 2));
-            for (int s = 1; s <= count; ++s) {
-                const StepRecord rec(steps.value(first + s - 1));
-                const QList<Keystroke> keys = judge::answeringKeys(rec);
-                if (keys.isEmpty())
-                    continue;
-                const QString where =
-                    QString("%1 step %2 (%3)").arg(question).arg(s).arg(rec.actionCode());
-                const auto *row =
-                    std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
-                        return question == QLatin1String(b.question) && s == b.step;
-                    });
-                QVERIFY2(row != std::end(bound),
-                         qPrintable(where + ": takes a key on a step the table does not name"));
-                for (const Keystroke &key : keys) {
-                    QVERIFY2(std::any_of(row->commands.begin(), row->commands.end(),
-                                         [&](const QString &command) {
-                                             return editor.value(command).contains(key);
-                                         }),
-                             qPrintable(QString("%1: the editor does not bind key %2 (shift %3) "
-                                                "to %4")
-                                            .arg(where)
-                                            .arg(key.keyCode)
-                                            .arg(key.shift)
-                                            .arg(row->commands.join(" or "))));
-                }
-                seen.insert(question + QString::number(s));
+    QStringList wrong;
+    forEveryWrittenQuestion([&](const QString &question, const QString &,
+                                const QStringList &records) {
+        for (int s = 1; s <= records.size(); ++s) {
+            const StepRecord rec(records[s - 1]);
+            const QList<Keystroke> keys = judge::answeringKeys(rec);
+            if (keys.isEmpty())
+                continue;
+            const QString where =
+                QString("%1 step %2 (%3)").arg(question).arg(s).arg(rec.actionCode());
+            const auto *row = std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
+                return question == QLatin1String(b.question) && s == b.step;
+            });
+            if (row == std::end(bound)) {
+                wrong << where + ": takes a key on a step the table does not name";
+                continue;
             }
-            first += count;
+            for (const Keystroke &key : keys)
+                if (std::none_of(row->commands.begin(), row->commands.end(),
+                                 [&](const QString &command) {
+                                     return editor.value(command).contains(key);
+                                 }))
+                    wrong << QString("%1: the editor does not bind key %2 (shift %3) to %4")
+                                 .arg(where)
+                                 .arg(key.keyCode)
+                                 .arg(key.shift)
+                                 .arg(row->commands.join(" or "));
+            seen.insert(question + QString::number(s));
         }
-    }
+    });
+    QVERIFY2(listedNone(wrong), "keys the editor does not bind to the step (listed above)");
     // The table names no step that takes no key.
     QCOMPARE(seen.size(), qsizetype(std::size(bound)));
 }
@@ -931,24 +1088,21 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
 void TstSampleBank::aBarToTypeIsNamedNotShown()
 {
     int bars = 0;
-    for (int u = 0; u < samplebank::UnitCount; ++u) {
-        const QStringList tasks = lines(data(QString::number(288870 + u)));
-        const QStringList steps = lines(data(QString::number(288820 + u)));
-        int first = 0;
-        for (const QString &task : tasks) {
-            const int count = ValInt(Mid(task, 5, 2));
-            for (const QString &r : steps.mid(first, count)) {
-                if (Mid(r, 8, 4) != "0021" ||
-                    !m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1).contains('|'))
-                    continue;
-                ++bars;
-                const QString hint = m_stepTexts.value(ValInt(Mid(r, 122, 3)) - 1);
-                QVERIFY2(!hint.contains('|'), qPrintable("hint: " + hint));
-                QVERIFY2(!textrules::MidToEnd(task, 7).contains('|'), qPrintable("task: " + task));
-            }
-            first += count;
+    QStringList wrong;
+    forEveryWrittenQuestion([&](const QString &, const QString &task, const QStringList &records) {
+        for (const QString &r : records) {
+            if (Mid(r, 8, 4) != "0021" ||
+                !m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1).contains('|'))
+                continue;
+            ++bars;
+            const QString hint = m_stepTexts.value(ValInt(Mid(r, 122, 3)) - 1);
+            if (hint.contains('|'))
+                wrong << "hint: " + hint;
+            if (textrules::MidToEnd(task, 7).contains('|'))
+                wrong << "task: " + task;
         }
-    }
+    });
+    QVERIFY2(listedNone(wrong), "a bar to type shown (listed above)");
     QVERIFY(bars > 0);
 }
 
@@ -974,36 +1128,28 @@ void TstSampleBank::typedHintsAreTheTextAlone()
     };
     QStringList twice;
     int typed = 0;
-    for (int u = 0; u < samplebank::UnitCount; ++u) {
-        const QStringList tasks = lines(data(QString::number(288870 + u)));
-        const QStringList steps = lines(data(QString::number(288820 + u)));
-        int first = 0;
-        for (int q = 0; q < tasks.size(); ++q) {
-            const int count = ValInt(Mid(tasks[q], 5, 2));
-            for (int s = 0; s < count; ++s) {
-                const StepRecord r(steps.value(first + s));
-                if (!wordedAround.contains(r.actionCode()) || r.hintTextLine() == "000")
-                    continue;
-                ++typed;
-                const Wording &w = wordedAround[r.actionCode()];
-                const QString hint =
-                    textrules::MidToEnd(m_stepTexts.value(ValInt(r.hintTextLine()) - 1), 4)
-                        .trimmed();
-                const bool repeats =
-                    std::any_of(w.before.begin(), w.before.end(),
-                                [&hint](const QString &x) { return hint.startsWith(x); }) ||
-                    std::any_of(w.after.begin(), w.after.end(),
-                                [&hint](const QString &x) { return hint.endsWith(x); });
-                if (repeats)
-                    twice << QString("u%1q%2 step %3 (%4): “%5”")
-                                 .arg(u)
-                                 .arg(q + 1, 2, 10, QChar('0'))
-                                 .arg(s + 1)
-                                 .arg(r.actionCode(), hint);
-            }
-            first += count;
+    forEveryWrittenQuestion([&](const QString &question, const QString &,
+                                const QStringList &records) {
+        for (int s = 0; s < records.size(); ++s) {
+            const StepRecord r(records[s]);
+            if (!wordedAround.contains(r.actionCode()) || r.hintTextLine() == "000")
+                continue;
+            ++typed;
+            const Wording &w = wordedAround[r.actionCode()];
+            const QString hint =
+                textrules::MidToEnd(m_stepTexts.value(ValInt(r.hintTextLine()) - 1), 4).trimmed();
+            const bool repeats =
+                std::any_of(w.before.begin(), w.before.end(),
+                            [&hint](const QString &x) { return hint.startsWith(x); }) ||
+                std::any_of(w.after.begin(), w.after.end(),
+                            [&hint](const QString &x) { return hint.endsWith(x); });
+            if (repeats)
+                twice << QString("%1 step %2 (%3): “%4”")
+                             .arg(question)
+                             .arg(s + 1)
+                             .arg(r.actionCode(), hint);
         }
-    }
+    });
     QVERIFY(typed > 10);
     QVERIFY2(twice.isEmpty(), qPrintable("hints worded twice: " + twice.join("; ")));
 }
@@ -1192,9 +1338,7 @@ void TstSampleBank::textsSurviveTheCodePage()
         QVERIFY(f.open(QIODevice::ReadOnly));
         same(it.key(), gbk::decode(f.readAll()), it.value());
     }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "texts changed by the code page (listed above)");
+    QVERIFY2(listedNone(wrong), "texts changed by the code page (listed above)");
 }
 
 // Every name the bank shows is of our own making: no text, ribbon caption,
@@ -1348,9 +1492,7 @@ void TstSampleBank::namesAreTheEditors()
     }
     QVERIFY(bars > 50);
     QCOMPARE(spelling, 1);
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "names the editor does not use (listed above)");
+    QVERIFY2(listedNone(wrong), "names the editor does not use (listed above)");
 }
 
 void TstSampleBank::picturesDecode()
@@ -2196,73 +2338,9 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
             }
         }
     }
-    for (const QString &m : missing)
-        qWarning("%s", qPrintable(m));
-    QVERIFY2(missing.isEmpty(), "quoted names not drawn (listed above)");
+    QVERIFY2(listedNone(missing), "quoted names not drawn (listed above)");
     QVERIFY(names > 50);
 }
-
-namespace {
-
-// What step i (from 0) of a question shows: its screen, and its overlay
-// pictures with their places in pixels; "888888" keeps what the step
-// before showed, in its place.
-struct ShownOnStep
-{
-    QString screen;
-    QList<std::pair<QString, QPoint>> pictures;
-};
-
-ShownOnStep shownOnStep(const QStringList &records, int step)
-{
-    using samplebank::RecordBuilder;
-    const QString keep = QStringLiteral("888888");
-    QString screen;
-    std::pair<QString, QPoint> laid[7];
-    for (int s = 0; s <= step && s < records.size(); ++s) {
-        const RecordBuilder r = RecordBuilder::fromText(records[s]);
-        if (r.screenId() != keep)
-            screen = r.screenId();
-        for (int k = 1; k <= 6; ++k)
-            if (r.imageId(k) != keep)
-                laid[k] = {r.imageId(k), r.imagePos(k) / 15};
-    }
-    ShownOnStep shown{screen, {}};
-    for (int k = 1; k <= 6; ++k)
-        if (ValInt(laid[k].first) > 0)
-            shown.pictures << laid[k];
-    return shown;
-}
-
-// The questions of the builder named as the window names them, u0q01 on.
-QStringList questionNames(const samplebank::BankBuilder &b)
-{
-    QStringList names;
-    QHash<int, int> counted;
-    for (const samplebank::BankQuestion &q : b.questions())
-        names << QString("u%1q%2").arg(q.unit).arg(++counted[q.unit], 2, 10, QChar('0'));
-    return names;
-}
-
-// Every dialog a step of the bank lays over its screen: visit(where, at, d)
-// with the step ("u1q05 step 1") and the dialog's place in design pixels.
-void forEveryDialog(const samplebank::BankBuilder &b,
-                    const std::function<void(const QString &where, QPoint at,
-                                             const samplebank::art::Dialog &d)> &visit)
-{
-    const QStringList names = questionNames(b);
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const samplebank::BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const auto r = samplebank::RecordBuilder::fromText(q.records[i]);
-            for (int k = 1; k <= 6; ++k)
-                if (const samplebank::art::Dialog *d = b.dialog(r.imageId(k)))
-                    visit(QString("%1 step %2").arg(names[n]).arg(i + 1), r.imagePos(k) / 15, *d);
-        }
-    }
-}
-
-} // namespace
 
 // One dialog has one look wherever the bank shows it: the same size and
 // place on the screen and the same tabs, and each of its labels, boxes and
@@ -2273,9 +2351,7 @@ void TstSampleBank::oneDialogHasOneLook()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    auto at = [](const QRect &r) {
-        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
+    const auto at = placeOf;
     struct Look
     {
         QString where;
@@ -2317,9 +2393,7 @@ void TstSampleBank::oneDialogHasOneLook()
         compare(pages, QString("%1 (tab %2 in front)").arg(d.title).arg(d.front),
                 Look{where, controls.join(", ")});
     });
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "dialogs drawn two ways (listed above)");
+    QVERIFY2(listedNone(wrong), "dialogs drawn two ways (listed above)");
     QVERIFY(shown > 10);
 }
 
@@ -2378,9 +2452,7 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
                 wrong << where + ": a message without the information sign";
         }
     });
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "dialogs drawn with buttons the editor's lack (listed above)");
+    QVERIFY2(listedNone(wrong), "dialogs drawn with buttons the editor's lack (listed above)");
     QVERIFY(checked > 10);
     QVERIFY(messages >= 2);
 }
@@ -2518,7 +2590,6 @@ void TstSampleBank::arrangePicksAreOnesTheEditorOffers()
     using namespace samplebank;
     const BankBuilder &b = builtBank();
     const QStringList menu = lines(m_bank + "/sMenu.sys");
-    const QStringList names = questionNames(b);
     // group line of each position digit's list
     const int listLine[10] = {0, 3, 4, 6, 7, 9, 10, 12, 14, 15};
     // the entry a step picks from a context menu or a pop-up, or nothing
@@ -2551,41 +2622,37 @@ void TstSampleBank::arrangePicksAreOnesTheEditorOffers()
     };
     QStringList wrong;
     int arranged = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const StepRecord r(q.records[i]);
-            const QString entry = picked(r);
-            const bool up =
-                entry == QStringLiteral("置于顶层") || entry == QStringLiteral("上移一层");
-            const bool down =
-                entry == QStringLiteral("置于底层") || entry == QStringLiteral("下移一层");
-            if (!up && !down)
-                continue;
-            ++arranged;
-            const QString where = QString("%1 step %2 (%3)").arg(names[n]).arg(i + 1).arg(entry);
-            const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
-            const RecordBuilder built = RecordBuilder::fromText(r.line());
-            const QRect hot = r.hasTarget() ? built.targetRect() : built.secondTargetRect();
-            const QPoint at = QRect(hot.topLeft() / 15, hot.size() / 15).center();
-            int object = -1;
-            for (int m = 0; screen && m < screen->marks.size(); ++m)
-                if (onTheSlide(screen->marks[m]) && screen->marks[m].px.contains(at))
-                    object = int(m);
-            if (object < 0) {
-                wrong << where + ": no object of the slide under the click";
-                continue;
-            }
-            bool moves = false;
-            for (int m = 0; m < screen->marks.size(); ++m)
-                moves = moves || (m != object && onTheSlide(screen->marks[m]) &&
-                                  (up ? m > object : m < object) &&
-                                  screen->marks[m].px.intersects(screen->marks[object].px));
-            if (!moves)
-                wrong << where + (up ? ": nothing lies over the object, the editor greys it"
-                                     : ": the object lies over nothing, the editor greys it");
+    forEveryBankStep(b, [&](const QString &step, const BankQuestion &q, int i) {
+        const StepRecord r(q.records[i]);
+        const QString entry = picked(r);
+        const bool up = entry == QStringLiteral("置于顶层") || entry == QStringLiteral("上移一层");
+        const bool down =
+            entry == QStringLiteral("置于底层") || entry == QStringLiteral("下移一层");
+        if (!up && !down)
+            return;
+        ++arranged;
+        const QString where = step + " (" + entry + ")";
+        const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
+        const RecordBuilder built = RecordBuilder::fromText(r.line());
+        const QRect hot = r.hasTarget() ? built.targetRect() : built.secondTargetRect();
+        const QPoint at = QRect(hot.topLeft() / 15, hot.size() / 15).center();
+        int object = -1;
+        for (int m = 0; screen && m < screen->marks.size(); ++m)
+            if (onTheSlide(screen->marks[m]) && screen->marks[m].px.contains(at))
+                object = int(m);
+        if (object < 0) {
+            wrong << where + ": no object of the slide under the click";
+            return;
         }
-    }
+        bool moves = false;
+        for (int m = 0; m < screen->marks.size(); ++m)
+            moves = moves || (m != object && onTheSlide(screen->marks[m]) &&
+                              (up ? m > object : m < object) &&
+                              screen->marks[m].px.intersects(screen->marks[object].px));
+        if (!moves)
+            wrong << where + (up ? ": nothing lies over the object, the editor greys it"
+                                 : ": the object lies over nothing, the editor greys it");
+    });
     QVERIFY(arranged > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
@@ -2600,66 +2667,57 @@ void TstSampleBank::rightClicksOpenTheirMenuWhereTheyLand()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     constexpr int Near = 48; // pixels from the corner, either way
     QStringList wrong;
     int drawn = 0;
     int blank = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const StepRecord r(q.records[i]);
-            const int code = r.actionNumber();
-            const bool rightButton =
-                r.actionCode() == "0003" || (code >= 9000 && code <= 9998 && code % 100 == 2);
-            const bool menu = (code >= 3000 && code <= 6000) || r.menuRef().startsWith(u'R');
-            if (!r.hasTarget() || (!rightButton && !menu))
-                continue;
-            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-            const RecordBuilder built = RecordBuilder::fromText(r.line());
-            const QRect target(built.targetRect().topLeft() / 15, built.targetRect().size() / 15);
-            const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
-            const QString hint = b.stepTexts().value(ValInt(r.hintTextLine()) - 1);
-            if (screen && (hint.contains(QStringLiteral("空白")) ||
-                           hint.contains(QStringLiteral("灰色区域")))) {
-                ++blank;
-                QList<QRect> objects;
-                if (screen->showTitle)
-                    objects << geo::titleBox();
-                if (screen->showBody)
-                    objects << geo::bodyBox();
-                for (const Mark &m : screen->marks)
-                    if (m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Table)
-                        objects << m.px;
-                for (const QRect &o : objects)
-                    if (o.intersects(target))
-                        wrong << where + ": the blank's target covers an object";
-            }
-            if (!rightButton)
-                continue;
-            const QString jump = r.targetJump();
-            const int landing =
-                jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
-            const Scene *next = b.scene(shownOnStep(q.records, landing).screen);
-            for (const Mark &m : next ? next->marks : QList<Mark>())
-                if (m.kind == Mark::Menu) {
-                    ++drawn;
-                    const QPoint corner = m.px.topLeft();
-                    if (!target.contains(corner) || target.left() < corner.x() - Near ||
-                        target.right() > corner.x() + Near || target.top() < corner.y() - Near ||
-                        target.bottom() > corner.y() + Near)
-                        wrong << QString("%1: the menu drawn at %2,%3 for a click anywhere in "
-                                         "%4,%5 %6x%7")
-                                     .arg(where)
-                                     .arg(corner.x())
-                                     .arg(corner.y())
-                                     .arg(target.x())
-                                     .arg(target.y())
-                                     .arg(target.width())
-                                     .arg(target.height());
-                }
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord r(q.records[i]);
+        const int code = r.actionNumber();
+        const bool rightButton =
+            r.actionCode() == "0003" || (code >= 9000 && code <= 9998 && code % 100 == 2);
+        const bool menu = (code >= 3000 && code <= 6000) || r.menuRef().startsWith(u'R');
+        if (!r.hasTarget() || (!rightButton && !menu))
+            return;
+        const RecordBuilder built = RecordBuilder::fromText(r.line());
+        const QRect target(built.targetRect().topLeft() / 15, built.targetRect().size() / 15);
+        const Scene *screen = b.scene(shownOnStep(q.records, i).screen);
+        const QString hint = b.stepTexts().value(ValInt(r.hintTextLine()) - 1);
+        if (screen &&
+            (hint.contains(QStringLiteral("空白")) || hint.contains(QStringLiteral("灰色区域")))) {
+            ++blank;
+            QList<QRect> objects;
+            if (screen->showTitle)
+                objects << geo::titleBox();
+            if (screen->showBody)
+                objects << geo::bodyBox();
+            for (const Mark &m : screen->marks)
+                if (m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Table)
+                    objects << m.px;
+            for (const QRect &o : objects)
+                if (o.intersects(target))
+                    wrong << where + ": the blank's target covers an object";
         }
-    }
+        if (!rightButton)
+            return;
+        const QString jump = r.targetJump();
+        const int landing =
+            jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
+        const Scene *next = b.scene(shownOnStep(q.records, landing).screen);
+        for (const Mark &m : next ? next->marks : QList<Mark>())
+            if (m.kind == Mark::Menu) {
+                ++drawn;
+                const QPoint corner = m.px.topLeft();
+                if (!target.contains(corner) || target.left() < corner.x() - Near ||
+                    target.right() > corner.x() + Near || target.top() < corner.y() - Near ||
+                    target.bottom() > corner.y() + Near)
+                    wrong << QString("%1: the menu drawn at %2,%3 for a click anywhere in %4")
+                                 .arg(where)
+                                 .arg(corner.x())
+                                 .arg(corner.y())
+                                 .arg(placeOf(target));
+            }
+    });
     QVERIFY(drawn > 0);
     QVERIFY(blank > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -2893,9 +2951,8 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
                 picked.insert(key, entry);
         }
     }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "pictures after a pick that show the list as it was (listed above)");
+    QVERIFY2(listedNone(wrong),
+             "pictures after a pick that show the list as it was (listed above)");
     QVERIFY(picks >= 3);
     QVERIFY(later >= 3);
 
@@ -2953,103 +3010,98 @@ void TstSampleBank::listsOpenOnTheValueInForce()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     // the Home tab's font name and size boxes, by the dialog's names
     const QHash<QString, int> ribbonBoxes = {{QStringLiteral("中文字体"), 7},
                                              {QStringLiteral("字号"), 8}};
     int lists = 0;
     int againstTheRibbon = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const QString &line = q.records[i];
-            const RecordBuilder r = RecordBuilder::fromText(line);
-            if (!r.actionCode().startsWith('L'))
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const QString &line = q.records[i];
+        const RecordBuilder r = RecordBuilder::fromText(line);
+        if (!r.actionCode().startsWith('L'))
+            return;
+        const QStringList entries =
+            b.stepTexts().value(ValInt(r.actionCode().mid(1)) - 1).split('|');
+        const QString start = entries.value(ValInt(Mid(line, 106, 3)));
+        const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
+        const ShownOnStep shown = shownOnStep(q.records, i);
+        for (const auto &[id, place] : shown.pictures) {
+            const art::Dialog *d = b.dialog(id);
+            if (!d || !QRect(place, d->size).contains(listPx))
                 continue;
-            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-            const QStringList entries =
-                b.stepTexts().value(ValInt(r.actionCode().mid(1)) - 1).split('|');
-            const QString start = entries.value(ValInt(Mid(line, 106, 3)));
-            const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
-            const ShownOnStep shown = shownOnStep(q.records, i);
-            for (const auto &[id, place] : shown.pictures) {
-                const art::Dialog *d = b.dialog(id);
-                if (!d || !QRect(place, d->size).contains(listPx))
-                    continue;
-                const QRect inDialog = listPx.translated(-place);
-                const Mark *list = nullptr;
-                const Mark *box = nullptr;
-                const Mark *label = nullptr;
-                for (const Mark &m : d->marks) {
-                    if (m.kind == Mark::List && m.px == inDialog)
-                        list = &m;
-                    if (m.kind == Mark::Box && m.px.left() == inDialog.left() &&
-                        m.px.bottom() + 1 == inDialog.top())
-                        box = &m;
-                    if (m.kind == Mark::Label && m.px.left() == inDialog.left() &&
-                        m.px.bottom() < inDialog.top() && (!label || m.px.top() > label->px.top()))
-                        label = &m;
-                }
-                QVERIFY2(list, qPrintable(where + ": the dialog draws no list there"));
-                ++lists;
-                QString drawn;
-                for (const QString &e : list->text.split('|'))
-                    if (e.startsWith('*'))
-                        drawn = e.mid(1);
-                QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
-                                                                    "picture shows %2 chosen")
-                                                                .arg(start, drawn)));
-                if (box)
-                    QVERIFY2(box->text == start,
-                             qPrintable(where + QString(": the list starts on %1 under a box "
-                                                        "showing %2")
-                                                    .arg(start, box->text)));
-                const int ribbonBox =
-                    label ? ribbonBoxes.value(plainName(label->text.section(u'：', 0, 0))) : 0;
-                const Scene *screen = b.scene(shown.screen);
-                if (!ribbonBox || !screen || screen->ribbonTab != 1)
+            const QRect inDialog = listPx.translated(-place);
+            const Mark *list = nullptr;
+            const Mark *box = nullptr;
+            const Mark *label = nullptr;
+            for (const Mark &m : d->marks) {
+                if (m.kind == Mark::List && m.px == inDialog)
+                    list = &m;
+                if (m.kind == Mark::Box && m.px.left() == inDialog.left() &&
+                    m.px.bottom() + 1 == inDialog.top())
+                    box = &m;
+                if (m.kind == Mark::Label && m.px.left() == inDialog.left() &&
+                    m.px.bottom() < inDialog.top() && (!label || m.px.top() > label->px.top()))
+                    label = &m;
+            }
+            QVERIFY2(list, qPrintable(where + ": the dialog draws no list there"));
+            ++lists;
+            QString drawn;
+            for (const QString &e : list->text.split('|'))
+                if (e.startsWith('*'))
+                    drawn = e.mid(1);
+            QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
+                                                                "picture shows %2 chosen")
+                                                            .arg(start, drawn)));
+            if (box)
+                QVERIFY2(box->text == start,
+                         qPrintable(where + QString(": the list starts on %1 under a box "
+                                                    "showing %2")
+                                                .arg(start, box->text)));
+            const int ribbonBox =
+                label ? ribbonBoxes.value(plainName(label->text.section(u'：', 0, 0))) : 0;
+            const Scene *screen = b.scene(shown.screen);
+            if (!ribbonBox || !screen || screen->ribbonTab != 1)
+                continue;
+            ++againstTheRibbon;
+            QString ribbon = ribbonBox == 7 ? screen->fontBox : screen->sizeBox;
+            if (ribbon.isEmpty())
+                ribbon = art::toolLabel(100 + ribbonBox);
+            ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
+            QVERIFY2(ribbon == start,
+                     qPrintable(where + QString(": the list starts on %1, the ribbon's box "
+                                                "shows %2")
+                                            .arg(start, ribbon)));
+        }
+        // a list of the Home tab's box, drawn over the screen under it
+        const Scene *screen = b.scene(shown.screen);
+        for (const Mark &m : screen ? screen->marks : QList<Mark>()) {
+            if (m.kind != Mark::List || m.px != listPx)
+                continue;
+            ++lists;
+            QString drawn;
+            for (const QString &e : m.text.split('|'))
+                if (e.startsWith('*'))
+                    drawn = e.mid(1);
+            QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
+                                                                "picture shows %2 chosen")
+                                                            .arg(start, drawn)));
+            for (int index : {7, 8}) {
+                const QRect text = kit::ribbonBoxText(index);
+                if (screen->ribbonTab != 1 || text.left() != listPx.left() ||
+                    text.bottom() >= listPx.top() || listPx.top() - text.bottom() > 4)
                     continue;
                 ++againstTheRibbon;
-                QString ribbon = ribbonBox == 7 ? screen->fontBox : screen->sizeBox;
+                QString ribbon = index == 7 ? screen->fontBox : screen->sizeBox;
                 if (ribbon.isEmpty())
-                    ribbon = art::toolLabel(100 + ribbonBox);
+                    ribbon = art::toolLabel(100 + index);
                 ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
                 QVERIFY2(ribbon == start,
-                         qPrintable(where + QString(": the list starts on %1, the ribbon's box "
-                                                    "shows %2")
+                         qPrintable(where + QString(": the list starts on %1 under the "
+                                                    "ribbon's box showing %2")
                                                 .arg(start, ribbon)));
             }
-            // a list of the Home tab's box, drawn over the screen under it
-            const Scene *screen = b.scene(shown.screen);
-            for (const Mark &m : screen ? screen->marks : QList<Mark>()) {
-                if (m.kind != Mark::List || m.px != listPx)
-                    continue;
-                ++lists;
-                QString drawn;
-                for (const QString &e : m.text.split('|'))
-                    if (e.startsWith('*'))
-                        drawn = e.mid(1);
-                QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
-                                                                    "picture shows %2 chosen")
-                                                                .arg(start, drawn)));
-                for (int index : {7, 8}) {
-                    const QRect text = kit::ribbonBoxText(index);
-                    if (screen->ribbonTab != 1 || text.left() != listPx.left() ||
-                        text.bottom() >= listPx.top() || listPx.top() - text.bottom() > 4)
-                        continue;
-                    ++againstTheRibbon;
-                    QString ribbon = index == 7 ? screen->fontBox : screen->sizeBox;
-                    if (ribbon.isEmpty())
-                        ribbon = art::toolLabel(100 + index);
-                    ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
-                    QVERIFY2(ribbon == start,
-                             qPrintable(where + QString(": the list starts on %1 under the "
-                                                        "ribbon's box showing %2")
-                                                    .arg(start, ribbon)));
-                }
-            }
         }
-    }
+    });
     QVERIFY(lists >= 3);
     QVERIFY(againstTheRibbon >= 3);
 }
@@ -3062,7 +3114,6 @@ void TstSampleBank::listsOpenOnTheStepThatClicksTheirBox()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     const auto dropped = [&b](const QStringList &records, int i, const QRect &listPx) {
         const ShownOnStep shown = shownOnStep(records, i);
         QList<Mark> marks;
@@ -3080,37 +3131,31 @@ void TstSampleBank::listsOpenOnTheStepThatClicksTheirBox()
     };
     QStringList wrong;
     int opened = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const QString &line = q.records[i];
-            const RecordBuilder r = RecordBuilder::fromText(line);
-            if (!r.actionCode().startsWith('L') ||
-                ValInt(Mid(line, 106, 3)) == ValInt(Mid(line, 109, 3)))
-                continue;
-            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-            const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
-            if (i == 0) {
-                wrong << where + ": the list is open before anything is clicked";
-                continue;
-            }
-            const QRect t = RecordBuilder::fromText(q.records[i - 1]).targetRect();
-            const QRect click(t.topLeft() / 15, t.size() / 15);
-            // the click lands on the box the list drops from: right above
-            // the list, within its width
-            const bool onBox = !click.isEmpty() && click.bottom() < listPx.top() &&
-                               click.bottom() >= listPx.top() - 4 &&
-                               click.left() >= listPx.left() && click.right() <= listPx.right();
-            if (!onBox)
-                wrong << where + ": the step before does not click the box the list drops from";
-            if (dropped(q.records, i - 1, listPx))
-                wrong << where + ": the step before shows the list open already";
-            ++opened;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const QString &line = q.records[i];
+        const RecordBuilder r = RecordBuilder::fromText(line);
+        if (!r.actionCode().startsWith('L') ||
+            ValInt(Mid(line, 106, 3)) == ValInt(Mid(line, 109, 3)))
+            return;
+        const QRect listPx(r.textBoxRect().topLeft() / 15, r.textBoxRect().size() / 15);
+        if (i == 0) {
+            wrong << where + ": the list is open before anything is clicked";
+            return;
         }
-    }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "lists open before their box is clicked (listed above)");
+        const QRect t = RecordBuilder::fromText(q.records[i - 1]).targetRect();
+        const QRect click(t.topLeft() / 15, t.size() / 15);
+        // the click lands on the box the list drops from: right above
+        // the list, within its width
+        const bool onBox = !click.isEmpty() && click.bottom() < listPx.top() &&
+                           click.bottom() >= listPx.top() - 4 && click.left() >= listPx.left() &&
+                           click.right() <= listPx.right();
+        if (!onBox)
+            wrong << where + ": the step before does not click the box the list drops from";
+        if (dropped(q.records, i - 1, listPx))
+            wrong << where + ": the step before shows the list open already";
+        ++opened;
+    });
+    QVERIFY2(listedNone(wrong), "lists open before their box is clicked (listed above)");
     QVERIFY(opened >= 2);
 }
 
@@ -3154,9 +3199,7 @@ void TstSampleBank::fontDialogSizeIsASpinBox()
         if (up.isNull() || down.isNull() || up.bottom() >= down.top() || up.left() != down.left())
             wrong << where + ": the size box shows no spin arrows, one over the other";
     });
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "font dialogs drawn with a size list (listed above)");
+    QVERIFY2(listedNone(wrong), "font dialogs drawn with a size list (listed above)");
     QVERIFY(dialogs >= 3);
 }
 
@@ -3172,7 +3215,6 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     const QRect bar(QPoint((15360 - 4980) / 15, (9000 - 3630) / 15), QPoint(1023, 599));
     // what a box mark offers for typing: inside its frame, left of the
     // arrows it holds, below the lines of text it holds above `middle`
@@ -3190,71 +3232,56 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
     };
     QStringList wrong;
     int typed = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
-            const QRect boxTwips = r.textBoxRect();
-            if (!r.actionCode().startsWith(QStringLiteral("002")) || boxTwips.isEmpty())
-                continue;
-            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-            const QRect box(boxTwips.topLeft() / 15, boxTwips.size() / 15);
-            const ShownOnStep shown = shownOnStep(q.records, i);
-            const Scene *screen = b.scene(shown.screen);
-            QVERIFY2(screen, qPrintable(where));
-            if (screen->slideShow)
-                continue; // typed blind: the show draws no place for it
-            ++typed;
-            const QPoint middle = box.center();
-            QList<QRect> places;
-            for (const auto &[id, at] : shown.pictures)
-                if (const art::Dialog *d = b.dialog(id))
-                    for (const Mark &m : d->marks)
-                        if (m.kind == Mark::Box)
-                            places << boxPlace(d->marks, m, at, middle);
-            for (const Mark &m : screen->marks)
-                if (m.kind == Mark::Box)
-                    places << boxPlace(screen->marks, m, QPoint(), middle);
-            // the title placeholder, drawn with its dashed frame, or left out
-            // for the box that shows its text
-            if (screen->showTitle && (screen->title.isEmpty() || screen->titleInAnswerBox))
-                places << geo::titleBox().adjusted(1, 1, 0, 0);
-            // the notes pane, below its edge and above the status bar
-            places << QRect(QPoint(187, 495), QPoint(1023, 577));
-            if (screen->ribbonTab == 1)
-                for (int index : {7, 8}) {
-                    const QRect r = kit::ribbonPx(1, index);
-                    places << QRect(QPoint(r.left() + 2, r.top() + 3),
-                                    QPoint(r.right() - 12, r.bottom() - 3));
-                }
-            QRect place;
-            for (const QRect &p : places)
-                if (p.contains(middle) &&
-                    (place.isNull() || p.width() * p.height() < place.width() * place.height()))
-                    place = p;
-            if (place.isNull()) {
-                wrong << where + ": the screen draws no place under the box";
-                continue;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        const QRect boxTwips = r.textBoxRect();
+        if (!r.actionCode().startsWith(QStringLiteral("002")) || boxTwips.isEmpty())
+            return;
+        const QRect box(boxTwips.topLeft() / 15, boxTwips.size() / 15);
+        const ShownOnStep shown = shownOnStep(q.records, i);
+        const Scene *screen = b.scene(shown.screen);
+        QVERIFY2(screen, qPrintable(where));
+        if (screen->slideShow)
+            return; // typed blind: the show draws no place for it
+        ++typed;
+        const QPoint middle = box.center();
+        QList<QRect> places;
+        for (const auto &[id, at] : shown.pictures)
+            if (const art::Dialog *d = b.dialog(id))
+                for (const Mark &m : d->marks)
+                    if (m.kind == Mark::Box)
+                        places << boxPlace(d->marks, m, at, middle);
+        for (const Mark &m : screen->marks)
+            if (m.kind == Mark::Box)
+                places << boxPlace(screen->marks, m, QPoint(), middle);
+        // the title placeholder, drawn with its dashed frame, or left out
+        // for the box that shows its text
+        if (screen->showTitle && (screen->title.isEmpty() || screen->titleInAnswerBox))
+            places << geo::titleBox().adjusted(1, 1, 0, 0);
+        // the notes pane, below its edge and above the status bar
+        places << QRect(QPoint(187, 495), QPoint(1023, 577));
+        if (screen->ribbonTab == 1)
+            for (int index : {7, 8}) {
+                const QRect r = kit::ribbonPx(1, index);
+                places << QRect(QPoint(r.left() + 2, r.top() + 3),
+                                QPoint(r.right() - 12, r.bottom() - 3));
             }
-            if (place.intersects(bar))
-                place.setRight(bar.left() - 1);
-            if (!box.contains(place))
-                wrong << QString("%1: the box %2,%3 %4x%5 leaves out some of its place %6,%7 "
-                                 "%8x%9 (pixels)")
-                             .arg(where)
-                             .arg(box.x())
-                             .arg(box.y())
-                             .arg(box.width())
-                             .arg(box.height())
-                             .arg(place.x())
-                             .arg(place.y())
-                             .arg(place.width())
-                             .arg(place.height());
+        QRect place;
+        for (const QRect &p : places)
+            if (p.contains(middle) &&
+                (place.isNull() || p.width() * p.height() < place.width() * place.height()))
+                place = p;
+        if (place.isNull()) {
+            wrong << where + ": the screen draws no place under the box";
+            return;
         }
-    }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "typing boxes smaller than their place (listed above)");
+        if (place.intersects(bar))
+            place.setRight(bar.left() - 1);
+        if (!box.contains(place))
+            wrong << QString("%1: the box %2 leaves out some of its place %3 (pixels)")
+                         .arg(where, placeOf(box), placeOf(place));
+    });
+    QVERIFY2(listedNone(wrong), "typing boxes smaller than their place (listed above)");
     QVERIFY(typed >= 10);
 }
 
@@ -3265,7 +3292,6 @@ void TstSampleBank::defaultButtonsTakeEnter()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     // the editor's default button of each dialog the bank draws
     const QHash<QString, QString> defaults = {
         {QStringLiteral("字体"), QStringLiteral("确定")},
@@ -3283,53 +3309,47 @@ void TstSampleBank::defaultButtonsTakeEnter()
     };
     QStringList wrong;
     int pressed = 0;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i + 1 < q.records.size(); ++i) {
-            const StepRecord rec(q.records[i]);
-            const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
-            const QString where = QString("%1 step %2").arg(names[n]).arg(i + 1);
-            const QString code = rec.actionCode();
-            QList<QPoint> clicks;
-            if (rec.hasTarget() && rec.targetHeight() > 0)
-                clicks << (r.targetRect().center() / 15);
-            if (code == QLatin1String("0028") && rec.hasSecondTarget())
-                clicks << (r.secondTargetRect().center() / 15);
-            for (const auto &[id, at] : shownOnStep(q.records, i).pictures) {
-                const art::Dialog *d = b.dialog(id);
-                if (!d)
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        if (i + 1 == int(q.records.size()))
+            return; // the end, which takes no click
+        const StepRecord rec(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        const QString code = rec.actionCode();
+        QList<QPoint> clicks;
+        if (rec.hasTarget() && rec.targetHeight() > 0)
+            clicks << (r.targetRect().center() / 15);
+        if (code == QLatin1String("0028") && rec.hasSecondTarget())
+            clicks << (r.secondTargetRect().center() / 15);
+        for (const auto &[id, at] : shownOnStep(q.records, i).pictures) {
+            const art::Dialog *d = b.dialog(id);
+            if (!d)
+                continue;
+            QList<std::pair<QString, QRect>> buttons;
+            for (int k = 0; k < d->foot.size(); ++k)
+                buttons << std::pair{d->foot[k], art::dialogButton(*d, k)};
+            for (const Mark &m : d->marks)
+                if (m.kind == Mark::Button)
+                    buttons << std::pair{m.text, m.px};
+            for (const auto &[caption, px] : buttons) {
+                const QRect button = px.translated(at);
+                if (std::none_of(clicks.begin(), clicks.end(),
+                                 [&button](QPoint c) { return button.contains(c); }))
                     continue;
-                QList<std::pair<QString, QRect>> buttons;
-                for (int k = 0; k < d->foot.size(); ++k)
-                    buttons << std::pair{d->foot[k], art::dialogButton(*d, k)};
-                for (const Mark &m : d->marks)
-                    if (m.kind == Mark::Button)
-                        buttons << std::pair{m.text, m.px};
-                for (const auto &[caption, px] : buttons) {
-                    const QRect button = px.translated(at);
-                    if (std::none_of(clicks.begin(), clicks.end(),
-                                     [&button](QPoint c) { return button.contains(c); }))
-                        continue;
-                    if (!defaults.contains(d->title)) {
-                        wrong << where + ": name the default button of " + d->title;
-                        continue;
-                    }
-                    if (caption != defaults.value(d->title))
-                        continue;
-                    ++pressed;
-                    const bool enter =
-                        judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
-                        code == QLatin1String("0022") || code == QLatin1String("0028");
-                    if (!enter)
-                        wrong
-                            << QString("%1: %2's %3 takes no Enter").arg(where, d->title, caption);
+                if (!defaults.contains(d->title)) {
+                    wrong << where + ": name the default button of " + d->title;
+                    continue;
                 }
+                if (caption != defaults.value(d->title))
+                    continue;
+                ++pressed;
+                const bool enter = judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
+                                   code == QLatin1String("0022") || code == QLatin1String("0028");
+                if (!enter)
+                    wrong << QString("%1: %2's %3 takes no Enter").arg(where, d->title, caption);
             }
         }
-    }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "default buttons Enter does not press (listed above)");
+    });
+    QVERIFY2(listedNone(wrong), "default buttons Enter does not press (listed above)");
     QVERIFY(pressed >= 5);
 }
 
@@ -3373,18 +3393,14 @@ void TstSampleBank::homeTabBoxesShowTheSelectedTitlesFormat()
 {
     using namespace samplebank;
     const BankBuilder &b = builtBank();
-    const QStringList names = questionNames(b);
     QCOMPARE(kit::titlePixels(QStringLiteral("18")), Scene().titleSize);
     QCOMPARE(kit::titlePixels(QStringLiteral("28")), 40);
     // the questions and steps that show each screen
     QHash<QString, QStringList> shownBy;
-    for (int n = 0; n < b.questions().size(); ++n) {
-        const BankQuestion &q = b.questions()[n];
-        for (int i = 0; i < q.records.size(); ++i) {
-            const QString id = shownOnStep(q.records, i).screen;
-            shownBy[id] << QString("%1 step %2").arg(names[n]).arg(i + 1);
-        }
-    }
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const QString id = shownOnStep(q.records, i).screen;
+        shownBy[id] << where;
+    });
     QStringList wrong;
     int checked = 0;
     for (const QString &id : b.pictures().keys()) {
@@ -3403,9 +3419,7 @@ void TstSampleBank::homeTabBoxesShowTheSelectedTitlesFormat()
             wrong << QString("%1: the font box shows %2, the title is drawn in %3")
                          .arg(where.isEmpty() ? id : where, fontBoxShows(*s), titleFace(*s));
     }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "ribbon boxes that disagree with the title (listed above)");
+    QVERIFY2(listedNone(wrong), "ribbon boxes that disagree with the title (listed above)");
     QVERIFY(checked >= 10);
 }
 
@@ -3452,9 +3466,7 @@ void TstSampleBank::homeTabTogglesShowTheSelectionsFormat()
                                   s->bodyItalic ? " in italics" : "");
         }
     }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "toggles that disagree with the selection (listed above)");
+    QVERIFY2(listedNone(wrong), "toggles that disagree with the selection (listed above)");
     QVERIFY(on >= 2);
     QVERIFY(off >= 10);
 }
@@ -3563,9 +3575,7 @@ void TstSampleBank::endScreensShowTheTitleFormatAsked()
             wrong << QString("%1: the size box shows %2, the task sets %3")
                          .arg(where, sizeBoxShows(*e), size);
     }
-    for (const QString &w : wrong)
-        qWarning("%s", qPrintable(w));
-    QVERIFY2(wrong.isEmpty(), "ends that show another format than the one set (listed above)");
+    QVERIFY2(listedNone(wrong), "ends that show another format than the one set (listed above)");
     QVERIFY(asked >= 4);
     QVERIFY(onTheRibbon >= 4);
 }

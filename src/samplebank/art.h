@@ -131,6 +131,12 @@ QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
 QString itemName(int key, const QList<layoutsource::HotSpot> &items, int item);
 int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString &name);
 
+// A context menu drawn over a screen (Mark::Menu): a row of 24 pixels for
+// each entry ("-" a separator), inside an edge of 3 pixels at its top and
+// bottom. Its height for `rows` entries, and where its row i (from 0) lies.
+int menuHeight(int rows);
+QRect menuRow(const QRect &menu, int i);
+
 // A whole screen of the editor, 1024 x 600.
 QImage screen(const Scene &scene, QStringList *captions = nullptr);
 // A screen showing slide 1..4 of the sample presentation as the current one,

@@ -208,6 +208,21 @@ void drawList(QPainter &p, const QRectF &r, const QString &text)
 
 } // namespace
 
+namespace {
+constexpr int MenuRow = 24;
+constexpr int MenuEdge = 3;
+} // namespace
+
+int menuHeight(int rows)
+{
+    return rows * MenuRow + 2 * MenuEdge;
+}
+
+QRect menuRow(const QRect &menu, int i)
+{
+    return QRect(menu.left(), menu.top() + MenuEdge + i * MenuRow, menu.width(), MenuRow);
+}
+
 void drawMark(QPainter &p, const Mark &m)
 {
     p.save();
@@ -241,9 +256,8 @@ void drawMark(QPainter &p, const Mark &m)
         p.setBrush(QColor(0xfa, 0xfa, 0xfa));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setFont(uiFont(12));
-        const qreal row = 24;
         for (int i = 0; i < lines.size(); ++i) {
-            const QRectF line(r.left(), r.top() + 3 + i * row, r.width(), row);
+            const QRectF line = menuRow(m.px, i);
             if (lines[i] == QStringLiteral("-")) {
                 p.setPen(Frame);
                 p.drawLine(QPointF(line.left() + 26, line.center().y()),

@@ -167,7 +167,7 @@ void replaceFindThenAll(BankBuilder &b)
     RecordBuilder first = step(b, s, QStringLiteral("工作"));
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {})))
-        .textBox(tw(QRect(at + QPoint(95, 73), QSize(198, 22))))
+        .textBox(tw(boxText(ReplaceWithBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
@@ -614,13 +614,11 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
     // menu opens where the click lands, its corner at the pointer: drawn at
     // the star's middle, no click on the star is far from it, and it ends
     // left of the question bar (docked at the lower right).
-    const QPoint corner = Shape3Px.center();
-    const QRect menu(corner, QSize(160, 7 * 24 + 6));
-    const QRect entry(corner.x(), corner.y() + 3 + 6 * 24, 160, 24);
+    const Mark menu =
+        drawnMenu(Shape3Px.center(), 160,
+                  QStringLiteral("剪切|复制|粘贴|-|置于顶层|置于底层|设置形状格式...").split(u'|'));
     Scene s = shapesSlide();
-    Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}),
-                       Mark{Mark::Menu, menu,
-                            QStringLiteral("剪切|复制|粘贴|-|置于顶层|置于底层|设置形状格式...")});
+    Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}), menu);
     // the shape format dialog, as the ribbon's button opens it (u2q08)
     RecordBuilder end = endStep(b, withSelections(shapesSlide(), {Shape3Px}));
     end.image(1, 200 * 15, 150 * 15, b.dialogId(formatDialog(1)));
@@ -633,7 +631,7 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
              .target(tw(Shape3Px)),
          step(b, m, QStringLiteral("单击“设置形状格式...”"))
              .action(QStringLiteral("0001"))
-             .target(tw(entry)),
+             .target(tw(drawnMenuEntry(menu, QStringLiteral("设置形状格式...")))),
          end});
 }
 
@@ -819,9 +817,8 @@ void spellingFromTheWordsMenu(BankBuilder &b)
                                  QStringLiteral("全部忽略"), QStringLiteral("添加到词典"),
                                  QStringLiteral("-"),        QStringLiteral("剪切"),
                                  QStringLiteral("复制"),     QStringLiteral("粘贴")};
-    const QRect menu(word.center(), QSize(150, int(entries.size()) * 24 + 6));
-    const QRect suggestion(menu.left(), menu.top() + 3, menu.width(), 24);
-    const Scene open = withMark(s, Mark{Mark::Menu, menu, entries.join(u'|')});
+    const Mark menu = drawnMenu(word.center(), 150, entries);
+    const Scene open = withMark(s, menu);
     b.add(3, QStringLiteral("right-click + drawn menu entry taken by its jump"),
           QStringLiteral("正文第3行中带红色波浪线的词语拼写有误。右键单击该词语，在弹出的菜单中选"
                          "择“工作”，更正拼写。"),
@@ -830,7 +827,8 @@ void spellingFromTheWordsMenu(BankBuilder &b)
                .target(tw(word)),
            step(b, open, QStringLiteral("单击“工作”"))
                .action(QStringLiteral("0001"))
-               .secondTarget(tw(suggestion), RecordBuilder::jumpChar(3)),
+               .secondTarget(tw(drawnMenuEntry(menu, QStringLiteral("工作"))),
+                             RecordBuilder::jumpChar(3)),
            endStep(b, base())});
 }
 

@@ -238,6 +238,11 @@ QRect spinArrows(const QRect &box)
     return QRect(box.right() - 15, box.top() + 1, 15, box.height() - 2);
 }
 
+QRect boxText(const QRect &box)
+{
+    return box.adjusted(1, 1, -1, -1);
+}
+
 QRect boxText(const QRect &box, const QRect &arrows)
 {
     return QRect(QPoint(box.left() + 1, box.top() + 1),
@@ -272,7 +277,7 @@ art::Dialog searchDialog(const QString &title, const QString &find, QSize size,
                   {},
                   0,
                   {Mark{Mark::Label, QRect(14, 40, 80, 24), QStringLiteral("查找内容：")},
-                   Mark{Mark::Box, QRect(94, 40, 200, 24), find}},
+                   Mark{Mark::Box, FindWhatBox, find}},
                   size,
                   {}};
     for (int i = 0; i < buttons.size(); ++i)
@@ -296,7 +301,7 @@ art::Dialog replaceDialog(const QString &find, const QString &with)
                                   QStringLiteral("替换"), QStringLiteral("全部替换")});
     Q_ASSERT(d.marks.last().px == ReplaceAllButton);
     d.marks += {Mark{Mark::Label, QRect(14, 72, 80, 24), QStringLiteral("替换为：")},
-                Mark{Mark::Box, QRect(94, 72, 200, 24), with}};
+                Mark{Mark::Box, ReplaceWithBox, with}};
     return d;
 }
 
@@ -343,6 +348,33 @@ RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState
         .target(tw(art::dialogButton(d, 0).translated(FontDialogAt)))
         .keySlot(EnterSlot, EnterKey);
     return r;
+}
+
+RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                                const QRect &box, const QString &hintText, const QString &initial,
+                                const QString &expected)
+{
+    RecordBuilder r = step(b, s, hintText);
+    r.action(QStringLiteral("0028"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+        .textBox(tw(boxText(box).translated(at)))
+        .initialText(b.text(initial))
+        .expectedText(b.text(expected))
+        .secondTarget(tw(art::dialogButton(d, 0).translated(at)));
+    return r;
+}
+
+Mark drawnMenu(QPoint corner, int width, const QStringList &entries)
+{
+    return Mark{Mark::Menu, QRect(corner, QSize(width, art::menuHeight(int(entries.size())))),
+                entries.join(u'|')};
+}
+
+QRect drawnMenuEntry(const Mark &menu, const QString &entry)
+{
+    const int i = int(menu.text.split(u'|').indexOf(entry));
+    Q_ASSERT(i >= 0);
+    return art::menuRow(menu.px, i);
 }
 
 QString listCode(BankBuilder &b, const QString &entries)

@@ -134,7 +134,8 @@ inline const QRect UnderlineBox(24, 150, art::UnderlineBoxWidth, 24);
 QRect dropDownArrow(const QRect &box);
 QRect spinArrows(const QRect &box);
 // Where the text of a box is typed: the box inside its frame, left of its
-// arrows.
+// arrows if it has any.
+QRect boxText(const QRect &box);
 QRect boxText(const QRect &box, const QRect &arrows);
 // The list box drops down, in the dialog.
 QRect droppedList(const QRect &box);
@@ -173,6 +174,24 @@ art::Dialog replaceDialog(const QString &find, const QString &with);
 inline constexpr QPoint ReplaceDialogAt(262, 362);
 inline const QRect FindNextButton(310, 40, 96, 24);
 inline const QRect ReplaceAllButton(310, 136, 96, 24);
+// Their boxes, in the dialog: the text to find, and (in 替换) the text to
+// put in its place.
+inline const QRect FindWhatBox(94, 40, 200, 24);
+inline const QRect ReplaceWithBox(94, 72, 200, 24);
+
+// A step showing s with dialog d at `at` (design pixels), whose box `box`
+// (in the dialog) starts on `initial`: `expected` typed over it ("0028",
+// the hint the text alone), then Enter, or a click on the dialog's default
+// button, the first of its foot, as the second target.
+RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                                const QRect &box, const QString &hintText, const QString &initial,
+                                const QString &expected);
+
+// A context menu the screen draws where a right-click lands, its corner at
+// `corner` (design pixels), `width` wide, holding entries ("-" a
+// separator); and the row of its entry named `entry`.
+Mark drawnMenu(QPoint corner, int width, const QStringList &entries);
+QRect drawnMenuEntry(const Mark &menu, const QString &entry);
 
 // A message of the editor under its own name that reports what was done:
 // an information box, its sign beside the text and 确定 alone, in front of

@@ -353,7 +353,7 @@ void fontSizeEnter(BankBuilder &b)
     // target: Enter alone sets the size). The box's arrow, right of its
     // text, still drops the size list down. A "0028" hint is the text
     // alone: the demonstration says "type ... and press Enter" around it.
-    const QRect box = ribbonPx(1, 8).adjusted(1, 2, -12, -3);
+    const QRect box = ribbonBoxText(8);
     Scene s = base();
     s.titleSelected = true;
     Scene e = base();
@@ -387,7 +387,7 @@ void findEnterOrClick(BankBuilder &b)
     RecordBuilder first = step(b, s, QStringLiteral("市场部"));
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .textBox(tw(QRect(at + QPoint(95, 41), QSize(198, 22))))
+        .textBox(tw(boxText(FindWhatBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("市场部")));
     b.add(1, QStringLiteral("typed text + Enter or click"),
@@ -412,13 +412,14 @@ void notesText2(BankBuilder &b)
 void footerClickFrame(BankBuilder &b)
 {
     const QPoint at(260, 200);
+    const QRect footerBox(44, 96, 240, 24);
     // The editor's dialog has no 确定: it closes by applying to every slide
     // (全部应用), to the current one (应用), or by 取消.
     art::Dialog d{QStringLiteral("页眉和页脚"),
                   {QStringLiteral("幻灯片"), QStringLiteral("备注和讲义")},
                   1,
                   {Mark{Mark::Label, QRect(24, 70, 200, 24), QStringLiteral("☑ 页脚")},
-                   Mark{Mark::Box, QRect(44, 96, 240, 24), {}}},
+                   Mark{Mark::Box, footerBox, {}}},
                   QSize(420, 260),
                   {QStringLiteral("全部应用"), QStringLiteral("应用"), QStringLiteral("取消")}};
     Scene s = base();
@@ -429,7 +430,7 @@ void footerClickFrame(BankBuilder &b)
     RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
     first.action(QStringLiteral("0022"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .textBox(tw(QRect(at + QPoint(45, 97), QSize(238, 22))))
+        .textBox(tw(boxText(footerBox).translated(at)))
         .target(tw(art::dialogButton(d, 0).translated(at)))
         .expectedText(b.text(QStringLiteral("第一事业部")));
     b.add(1, QStringLiteral("typed text + Enter or click"),
@@ -455,26 +456,21 @@ void formattedTitleText3(BankBuilder &b)
 void zoomEnterOrSecondTarget(BankBuilder &b)
 {
     const QPoint at(280, 200);
+    const QRect box(110, 50, 100, 24);
     art::Dialog d{QStringLiteral("显示比例"),
                   {},
                   0,
                   {Mark{Mark::Label, QRect(20, 50, 90, 24), QStringLiteral("百分比：")},
-                   Mark{Mark::Box, QRect(110, 50, 100, 24), {}}},
+                   Mark{Mark::Box, box, {}}},
                   QSize(300, 150)};
     Scene s = base();
     Scene e = base();
     e.zoom = 80;
-    RecordBuilder first = step(b, s, QStringLiteral("80"));
-    first.action(QStringLiteral("0028"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .textBox(tw(QRect(at + QPoint(111, 51), QSize(98, 22))))
-        .initialText(b.text(QStringLiteral("100")))
-        .expectedText(b.text(QStringLiteral("80|80%")))
-        .secondTarget(
-            tw(QRect(at + art::dialogButton(d, 0).topLeft(), art::dialogButton(d, 0).size())));
     b.add(1, QStringLiteral("typed text + Enter or second target"),
           QStringLiteral("在“显示比例”对话框中输入80，然后按回车键或单击“确定”。"),
-          {first, endStep(b, e)});
+          {dialogTypedThenOk(b, s, at, d, box, QStringLiteral("80"), QStringLiteral("100"),
+                             QStringLiteral("80|80%")),
+           endStep(b, e)});
 }
 
 void selectText(BankBuilder &b)
@@ -794,11 +790,12 @@ void insertTable(BankBuilder &b)
     // then Enter or 确定. Either way the table stands selected with its own
     // 设计 tab in front, as the editor shows a table just inserted.
     const QPoint at(300, 200);
+    const QRect columnsBox(84, 44, 100, 24);
     const art::Dialog dialog{QStringLiteral("插入表格"),
                              {},
                              0,
                              {Mark{Mark::Label, QRect(24, 44, 60, 24), QStringLiteral("列数：")},
-                              Mark{Mark::Box, QRect(84, 44, 100, 24), {}},
+                              Mark{Mark::Box, columnsBox, {}},
                               Mark{Mark::Label, QRect(24, 78, 60, 24), QStringLiteral("行数：")},
                               Mark{Mark::Box, QRect(84, 78, 100, 24), QStringLiteral("2")}},
                              QSize(260, 160)};
@@ -814,14 +811,9 @@ void insertTable(BankBuilder &b)
     e.ribbonTab = 13;
     Scene tab = s;
     tab.ribbonTab = 2;
-    RecordBuilder columns = step(b, tab, QStringLiteral("3"));
-    columns.action(QStringLiteral("0028"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(dialog))
-        .textBox(tw(QRect(at + QPoint(85, 45), QSize(98, 22))))
-        .initialText(b.text(QStringLiteral("5")))
-        .expectedText(b.text(QStringLiteral("3")))
-        .secondTarget(tw(QRect(at + art::dialogButton(dialog, 0).topLeft(),
-                               art::dialogButton(dialog, 0).size())));
+    const RecordBuilder columns =
+        dialogTypedThenOk(b, tab, at, dialog, columnsBox, QStringLiteral("3"), QStringLiteral("5"),
+                          QStringLiteral("3"));
     b.add(2, QStringLiteral("tab header + ribbon level-1 pick"),
           QStringLiteral("picture") + picture +
               QStringLiteral("切换到“插入”选项卡，用“表格”按钮插入一个3列2行的表格（效果如图）。"),
