@@ -3015,6 +3015,20 @@ void TstSampleBank::listsOpenOnTheValueInForce()
                                              {QStringLiteral("字号"), 8}};
     int lists = 0;
     int againstTheRibbon = 0;
+    // the entry a drawn list shows chosen
+    const auto chosenIn = [](const Mark &list) {
+        for (const QString &e : list.text.split('|'))
+            if (e.startsWith('*'))
+                return e.mid(1);
+        return QString();
+    };
+    // what the Home tab's box (7 the face, 8 the size) shows on a screen
+    const auto ribbonShows = [](const Scene &screen, int index) {
+        QString shown = index == 7 ? screen.fontBox : screen.sizeBox;
+        if (shown.isEmpty())
+            shown = art::toolLabel(100 + index);
+        return shown.remove(QStringLiteral("(正文)")).trimmed();
+    };
     forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
         const QString &line = q.records[i];
         const RecordBuilder r = RecordBuilder::fromText(line);
@@ -3045,10 +3059,7 @@ void TstSampleBank::listsOpenOnTheValueInForce()
             }
             QVERIFY2(list, qPrintable(where + ": the dialog draws no list there"));
             ++lists;
-            QString drawn;
-            for (const QString &e : list->text.split('|'))
-                if (e.startsWith('*'))
-                    drawn = e.mid(1);
+            const QString drawn = chosenIn(*list);
             QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
                                                                 "picture shows %2 chosen")
                                                             .arg(start, drawn)));
@@ -3063,10 +3074,7 @@ void TstSampleBank::listsOpenOnTheValueInForce()
             if (!ribbonBox || !screen || screen->ribbonTab != 1)
                 continue;
             ++againstTheRibbon;
-            QString ribbon = ribbonBox == 7 ? screen->fontBox : screen->sizeBox;
-            if (ribbon.isEmpty())
-                ribbon = art::toolLabel(100 + ribbonBox);
-            ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
+            const QString ribbon = ribbonShows(*screen, ribbonBox);
             QVERIFY2(ribbon == start,
                      qPrintable(where + QString(": the list starts on %1, the ribbon's box "
                                                 "shows %2")
@@ -3078,10 +3086,7 @@ void TstSampleBank::listsOpenOnTheValueInForce()
             if (m.kind != Mark::List || m.px != listPx)
                 continue;
             ++lists;
-            QString drawn;
-            for (const QString &e : m.text.split('|'))
-                if (e.startsWith('*'))
-                    drawn = e.mid(1);
+            const QString drawn = chosenIn(m);
             QVERIFY2(drawn == start, qPrintable(where + QString(": the list starts on %1, its "
                                                                 "picture shows %2 chosen")
                                                             .arg(start, drawn)));
@@ -3091,10 +3096,7 @@ void TstSampleBank::listsOpenOnTheValueInForce()
                     text.bottom() >= listPx.top() || listPx.top() - text.bottom() > 4)
                     continue;
                 ++againstTheRibbon;
-                QString ribbon = index == 7 ? screen->fontBox : screen->sizeBox;
-                if (ribbon.isEmpty())
-                    ribbon = art::toolLabel(100 + index);
-                ribbon = ribbon.remove(QStringLiteral("(正文)")).trimmed();
+                const QString ribbon = ribbonShows(*screen, index);
                 QVERIFY2(ribbon == start,
                          qPrintable(where + QString(": the list starts on %1 under the "
                                                     "ribbon's box showing %2")
