@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include "common/keyboardowner.h"
+
 SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
 std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
@@ -17,6 +19,7 @@ bool Forms::unloadSlot(std::type_index key)
     if (!form->queryUnload())
         return false;
     it->second.clear();
+    keyboardowner::windowCloses(form);
     form->formUnload();
     form->hide();
     form->deleteLater();
