@@ -807,8 +807,10 @@ void FrmYanShi::endDemonstration()
     ex.YanShiMode = false;
     ex.ExamMode = m_savedExamMode;
     Forms::unload<FrmYanShi>();
+    // The keyboard this window had goes on to the exercise; one that another
+    // program took meanwhile stays there.
     if (FrmMain *main = Forms::peek<FrmMain>())
-        main->show();
+        main->comeBack();
     emit demonstrationEnded();
 }
 

@@ -4,6 +4,7 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
+#include "common/keyboardowner.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/keys.h"
@@ -659,8 +660,14 @@ void FrmMain::setData()
     if (visible(LHelp))
         TimerDisFK.switchOn();
 
-    if (textBox)
-        takeKeyboard(code);
+    // Text1 took the focus while the step was being laid out, before the
+    // step showed its substitutes: the box that stands in its place now (or
+    // none, in a "0021" step or a list) takes it, with the keyboard.
+    if (textBox && isVisible()) {
+        if (QLineEdit *box = typingBox())
+            box->setFocus(Qt::OtherFocusReason);
+        takeKeyboard();
+    }
 }
 
 bool FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
@@ -680,30 +687,37 @@ bool FrmMain::setTextBox(const StepRecord &rec, quint64 gen, bool *aborted)
     return true;
 }
 
-void FrmMain::takeKeyboard(const QString &code)
+QLineEdit *FrmMain::typingBox() const
 {
-    if (!isVisible())
-        return;
-    // Text1 took the focus while the step was being laid out, before the
-    // step showed its substitutes. Its focus handler hands it on to Text3 in
-    // a "0027" step, where Text3 stands in its place; that box is shown only
-    // now. A step that shows Text1 keeps it there; one that hides it (a
-    // "0021" step, a list) leaves the keys with the window.
-    if (code == QLatin1String("0027") && !Text3->isHidden())
-        Text3->setFocus(Qt::OtherFocusReason);
-    else if (!Text1->isHidden())
-        Text1->setFocus(Qt::OtherFocusReason);
+    if (!Text3->isHidden() && record().actionCode() == QLatin1String("0027"))
+        return Text3;
+    return Text1->isHidden() ? nullptr : Text1;
+}
+
+void FrmMain::takeKeyboard()
+{
     // The focus inside this window reaches the keyboard only while the
     // window is the active one. The candidate may have touched another of
     // the program's windows last (the question bar, its selector or its
-    // input-method menu, the picture window): the step takes the keyboard
-    // back from them, as giving a box the focus activates its window. It
-    // takes nothing from another program, nor from a dialog or a menu open
-    // over the exercise.
-    if (isActiveWindow() || !QApplication::activeWindow() || QApplication::activeModalWidget() ||
-        QApplication::activePopupWidget())
+    // input-method menu, the picture window, the demonstration): the
+    // exercise takes the keyboard back from them, as giving a box the focus
+    // activates its window. It takes nothing from another program (the
+    // system refuses a program in the background the foreground), nor from
+    // a dialog or a menu open over the exercise.
+    if (!isVisible() || isActiveWindow() || !keyboardowner::programHasKeyboard() ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     activateWindow();
+}
+
+void FrmMain::comeBack()
+{
+    // Normal here means "not minimised": the window keeps the state its load
+    // chose (maximised on a small screen).
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    keyboardowner::show(this);
+    takeKeyboard();
 }
 
 void FrmMain::DoubleXXK()

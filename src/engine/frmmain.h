@@ -53,6 +53,21 @@ public:
     // Steps the current question has in the step file.
     int questionStepCount() const;
 
+    // --- The keyboard -------------------------------------------------------
+    // The box the step's keys go into: Text3 where a "0027" step shows it in
+    // Text1's place, else Text1 while the step shows it; none otherwise.
+    QLineEdit *typingBox() const;
+    // Gives the keyboard back to this window. Every way back to the exercise
+    // calls it (a step laid out, the question bar's commands, a
+    // demonstration's end): it takes the keyboard only from another window
+    // of this program, never from another program, a modal dialog or an
+    // open pop-up.
+    void takeKeyboard();
+    // Brings this window back to the candidate: restored when minimised,
+    // shown (without the keyboard while another program has it), then
+    // given the keyboard by the rule of takeKeyboard.
+    void comeBack();
+
     // --- Ribbon and panels (laid out by the tables of src/layout) -----------
     void ToolCSH();
     void ElseToolCSH();
@@ -194,8 +209,6 @@ private:
     void raiseWindows();
     // Places Text1 (step 9); false when the step shows no text box.
     bool setTextBox(const StepRecord &rec, quint64 gen, bool *aborted);
-    // The box the step shows takes the keyboard, as the set-up leaves it.
-    void takeKeyboard(const QString &code);
     void setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *aborted);
     void markCompleted();
     // A step whose pop-up opens on pointing at the second target frames the

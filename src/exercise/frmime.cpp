@@ -121,10 +121,13 @@ void FrmIME::formUnload()
     FrmMain *f = Forms::peek<FrmMain>();
     if (!f)
         return;
+    // Gone before the exercise comes back, so that the keyboard this dialog
+    // had goes back to the exercise with it.
+    hide();
     if (FrmTm *bar = Forms::peek<FrmTm>())
         bar->Command2_Click();
     else
-        f->show();
+        f->comeBack();
 }
 
 void FrmIME::showEvent(QShowEvent *event)

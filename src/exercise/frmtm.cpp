@@ -4,6 +4,7 @@
 #include "common/datapath.h"
 #include "common/fitlabel.h"
 #include "common/gbk.h"
+#include "common/keyboardowner.h"
 #include "common/modal.h"
 #include "common/picturebox.h"
 #include "common/picturefile.h"
@@ -644,13 +645,7 @@ void FrmTm::focusBackToMain()
 {
     if (m_handedIn)
         return;
-    FrmMain *f = simulatedWindow();
-    // Normal here means "not minimised": the window keeps the state its load
-    // chose (maximised on a small screen).
-    if (f->windowState() & Qt::WindowMinimized)
-        f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
-    f->show();
-    f->activateWindow();
+    simulatedWindow()->comeBack();
     raiseTopmost();
 }
 
@@ -805,8 +800,8 @@ void FrmTm::demonstrationEnded()
     // The exam was handed in while the player ran: nothing comes back.
     if (m_handedIn)
         return;
-    simulatedWindow()->show();
-    show();
+    simulatedWindow()->comeBack();
+    keyboardowner::show(this);
     TimerREDO.switchOn();
 }
 

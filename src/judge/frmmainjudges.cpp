@@ -634,8 +634,10 @@ void FrmMainJudges::activateInputLayout()
 void FrmMainJudges::Text1_GotFocus()
 {
     activateInputLayout();
-    if (actionCode(record()) == QLatin1String("0027") && !m_form->Text3->isHidden())
-        m_form->Text3->setFocus();
+    // Where another box stands in Text1's place, the focus goes on to it.
+    QLineEdit *box = m_form->typingBox();
+    if (box && box != m_form->Text1)
+        box->setFocus();
 }
 
 void FrmMainJudges::Text2_Change()
