@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -69,6 +70,55 @@ bool typesItsAnswer(Route route)
 constexpr int SetNo = 19;
 constexpr int SetMode = 9; // bookmarked questions: a set of any questions
 
+// Another program's window: it takes the keyboard when it shows, as the
+// candidate's click on another program gives it the keyboard. The test
+// platform gives every window the keyboard as it shows; the window system
+// does not give it to a window that a program shows without activation
+// (Qt::WA_ShowWithoutActivating, "_q_showWithoutActivating" on the window
+// as it shows): such a window leaves the keyboard here, as a window of a
+// program in the background does. A window of the program that asks for
+// the keyboard by activating itself takes it.
+class AnotherProgram : public QObject
+{
+public:
+    AnotherProgram()
+    {
+        m_window.setObjectName(QStringLiteral("another program"));
+        m_window.setGeometry(10, 10, 200, 150);
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
+            if (w && m_shownQuietly.removeAll(w) > 0)
+                m_window.requestActivate();
+        });
+    }
+    ~AnotherProgram() override { qApp->removeEventFilter(this); }
+
+    QWindow *window() { return &m_window; }
+    // The candidate turns to the other program: it shows with the keyboard.
+    bool takeKeyboard()
+    {
+        m_window.show();
+        m_window.requestActivate();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == &m_window; });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched != &m_window &&
+            QGuiApplication::focusWindow() == &m_window) {
+            auto *w = qobject_cast<QWindow *>(watched);
+            if (w && w->property("_q_showWithoutActivating").toBool())
+                m_shownQuietly.append(w);
+        }
+        return false;
+    }
+
+private:
+    QWindow m_window;
+    QList<QPointer<QWindow>> m_shownQuietly;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
@@ -100,6 +150,14 @@ private:
     // Answers the steps of the current question up to step, by their usual
     // ways; false when the set-up of a step before it answers that step too.
     bool reachStep(int step);
+    // A demonstration ends (by itself, or stopped with Esc and followed at
+    // once by the other program) while another program has the keyboard.
+    void demonstrationEndsWithAnotherProgram(bool byEsc);
+    // The record of the bank's first step that the candidate types.
+    QString firstTypedRecord() const;
+    // The candidate presses the bar's demonstration button: false unless
+    // the demonstration shows and has the keyboard.
+    bool watchDemonstration(FrmTm *bar);
     // The candidate's hands on the simulated window.
     candidate::Candidate hands() const { return candidate::Candidate(Forms::get<FrmMain>()); }
 
@@ -414,13 +472,8 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         QCOMPARE(ex.ExamMode, 1);
         break;
     case Road::Demonstration: {
-        QVERIFY(clickAsCandidate(bar->CmdGN[7]));
-        QVERIFY(QTest::qWaitFor([] { return Forms::peek<FrmYanShi>() != nullptr; }));
-        QWidget *player = Forms::peek<FrmYanShi>();
-        QTRY_VERIFY(player->isVisible());
+        QVERIFY(watchDemonstration(bar));
         // Stopped at once with Esc, where the keyboard is.
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
-                    QApplication::focusWidget()->window() == player);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(f->isVisible() && bar->isVisible());
         QVERIFY(QTest::qWaitFor(exercisefixture::settled));
@@ -451,11 +504,14 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     typeAndFinish();
 }
 
-// What the candidate opens over the exercise while its automatic steps run.
+// What the candidate opens over the exercise while its automatic steps run,
+// or turns to while a demonstration ends.
 enum class OpenOver {
-    InputMethodDialog, // the mini bar's input-method dialog (modal)
-    InputMethodMenu,   // the bar's input-method menu
-    AnotherProgram,    // a window of another program
+    InputMethodDialog,  // the mini bar's input-method dialog (modal)
+    InputMethodMenu,    // the bar's input-method menu
+    AnotherProgram,     // a window of another program
+    DemonstrationEnds,  // another program, while a demonstration ends by itself
+    DemonstrationByEsc, // another program, at once after Esc stopped a demonstration
 };
 
 void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise_data()
@@ -464,24 +520,27 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise_data()
     QTest::newRow("the input-method dialog") << int(OpenOver::InputMethodDialog);
     QTest::newRow("the input-method menu") << int(OpenOver::InputMethodMenu);
     QTest::newRow("another program") << int(OpenOver::AnotherProgram);
+    QTest::newRow("another program while a demonstration ends") << int(OpenOver::DemonstrationEnds);
+    QTest::newRow("another program after Esc ends a demonstration")
+        << int(OpenOver::DemonstrationByEsc);
 }
 
 // A typed step laid out while the candidate has a dialog or a menu of the
 // program open over the exercise, or works in another program, takes the
-// keyboard from none of them: it stays where the candidate put it. (From
-// another window of the program, the question bar, the step takes it: see
-// the rows "after automatic steps" above.)
+// keyboard from none of them: it stays where the candidate put it. So does
+// the exercise that comes back at a demonstration's end. (From another
+// window of the program, the question bar or the demonstration, the step
+// takes it: see the rows "after automatic steps" and "after a
+// demonstration" above.)
 void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
 {
     QFETCH(int, what);
-    QString record;
-    for (const SampleQuestion &q : std::as_const(m_questions)) {
-        for (const QString &r : q.records) {
-            if (record.isEmpty() &&
-                typesItsAnswer(candidate::routesOf(StepRecord(r)).value(0, Route::Automatic)))
-                record = r;
-        }
+    if (OpenOver(what) == OpenOver::DemonstrationEnds ||
+        OpenOver(what) == OpenOver::DemonstrationByEsc) {
+        demonstrationEndsWithAnotherProgram(OpenOver(what) == OpenOver::DemonstrationByEsc);
+        return;
     }
+    const QString record = firstTypedRecord();
     QVERIFY(!record.isEmpty());
     FrmTm *bar = startAfterAutomaticSteps(record);
     QVERIFY(bar);
@@ -541,22 +600,83 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         QTest::keyClick(bar->mIme, Qt::Key_Escape);
         break;
     case OpenOver::AnotherProgram: {
-        // A window the program knows nothing of takes the keyboard when it
-        // shows, as another program's window does.
-        QWindow other;
-        other.setObjectName(QStringLiteral("another program"));
-        other.setGeometry(10, 10, 200, 150);
-        other.show();
-        QVERIFY(QTest::qWaitFor([&other] { return QGuiApplication::focusWindow() == &other; }));
+        AnotherProgram other;
+        QVERIFY(other.takeKeyboard());
         QCOMPARE(QApplication::activeWindow(), nullptr);
-        holder = &other;
+        holder = other.window();
         QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
         break;
     }
+    default:
+        break;
     }
     QVERIFY2(stepLaidOut, "the typed step was not laid out while that was open");
     QVERIFY2(kept, qPrintable(QStringLiteral("the keyboard went to %1").arg(keysAt)));
     QVERIFY(!simulatedActive);
+}
+
+QString TstCandidateTyping::firstTypedRecord() const
+{
+    for (const SampleQuestion &q : std::as_const(m_questions)) {
+        for (const QString &r : q.records) {
+            const StepRecord rec(r);
+            if (typesItsAnswer(candidate::routesOf(rec).value(0, Route::Automatic)))
+                return r;
+        }
+    }
+    return QString();
+}
+
+bool TstCandidateTyping::watchDemonstration(FrmTm *bar)
+{
+    if (!clickAsCandidate(bar->CmdGN[7]))
+        return false;
+    return QTest::qWaitFor([] {
+        const QWidget *player = Forms::peek<FrmYanShi>();
+        const QWidget *keys = QApplication::focusWidget();
+        return player && player->isVisible() && keys && keys->window() == player;
+    });
+}
+
+void TstCandidateTyping::demonstrationEndsWithAnotherProgram(bool byEsc)
+{
+    // A question of one typed step: its demonstration is short.
+    const QString record = firstTypedRecord();
+    QVERIFY(!record.isEmpty());
+    const RecordBuilder end = RecordBuilder()
+                                  .stepNumber(2)
+                                  .action(QStringLiteral("9999"))
+                                  .screen(StepRecord(record).screenId());
+    FrmTm *bar = startOwn({record, end.text()});
+    QVERIFY(bar);
+    FrmMain *f = Forms::get<FrmMain>();
+    auto &ex = app().ex;
+    QCOMPARE(ex.CurStep, 1);
+
+    QVERIFY(watchDemonstration(bar));
+    const quint64 before = f->layoutGeneration();
+    AnotherProgram other;
+    if (byEsc) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!Forms::loaded<FrmYanShi>());
+    }
+    QVERIFY(other.takeKeyboard());
+    // The question comes back with its typed step laid out again.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return !Forms::loaded<FrmYanShi>() && f->layoutGeneration() != before &&
+                   exercisefixture::settled();
+        },
+        60000));
+    // What the set-up asked of the window system has been done.
+    QCoreApplication::processEvents();
+    QVERIFY(f->isVisible() && bar->isVisible());
+    QCOMPARE(ex.CurStep, 1);
+    const QWindow *keys = QGuiApplication::focusWindow();
+    QVERIFY2(keys == other.window(),
+             qPrintable(QStringLiteral("the keyboard went to %1")
+                            .arg(keys ? keys->objectName() : QStringLiteral("nothing"))));
+    QVERIFY(!f->isActiveWindow());
 }
 
 void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo_data()
