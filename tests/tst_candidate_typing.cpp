@@ -6,6 +6,7 @@
 // nothing but the window the candidate clicks, as the window system does.
 
 #include "common/appstate.h"
+#include "common/filelimits.h"
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "candidate.h"
 #include "exercisefixture.h"
@@ -69,6 +72,42 @@ bool typesItsAnswer(Route route)
 // The set the test composes its questions into.
 constexpr int SetNo = 19;
 constexpr int SetMode = 9; // bookmarked questions: a set of any questions
+
+// Text n of the step texts as the bank writes them, from its fourth
+// character on ("000": none).
+QString stepText(const QStringList &texts, const QString &number)
+{
+    const int n = number.toInt();
+    return n >= 1 && n <= texts.size() ? texts[n - 1].mid(3) : QString();
+}
+
+// The set-up writes a step's initial text into its box, and the box's
+// judge takes a text written there as a typed one: a step whose box starts
+// on its answer is answered by its own set-up, before anyone could type,
+// whatever the road to it (the sample bank has one so on purpose). The
+// boxes judged on every change are Text1 in "0020" (case free) and "0025"
+// steps, Text2 in "0021" steps (the whole text) and Text3 in "0027" steps
+// (case free); the others wait for Enter, a click or a selection.
+bool answeredByItsSetUp(const StepRecord &rec, const QStringList &texts)
+{
+    const QString code = rec.actionCode();
+    if (code != QLatin1String("0020") && code != QLatin1String("0021") &&
+        code != QLatin1String("0025") && code != QLatin1String("0027"))
+        return false;
+    if (rec.initialTextLine() == QLatin1String("000"))
+        return false;
+    const QString initial = stepText(texts, rec.initialTextLine()).section(u'|', 0, 0).trimmed();
+    const QString expected = stepText(texts, rec.expectedTextLine());
+    const qsizetype bar = expected.indexOf(u'|');
+    QStringList answers = {expected};
+    if (code != QLatin1String("0021") && bar >= 0)
+        answers = {expected.left(bar), expected.mid(bar + 1)};
+    const Qt::CaseSensitivity cs = code == QLatin1String("0020") || code == QLatin1String("0027")
+                                       ? Qt::CaseInsensitive
+                                       : Qt::CaseSensitive;
+    return std::any_of(answers.begin(), answers.end(),
+                       [&](const QString &a) { return initial.compare(a.trimmed(), cs) == 0; });
+}
 
 // Another program's window: it takes the keyboard when it shows, as the
 // candidate's click on another program gives it the keyboard. The test
@@ -147,8 +186,9 @@ private:
     FrmTm *startAfterAutomaticSteps(const QString &record);
     // A click on a button of the bar, then the question's load and its step.
     void useBar(QWidget *button);
-    // Answers the steps of the current question up to step, by their usual
-    // ways; false when the set-up of a step before it answers that step too.
+    // Answers the steps of the current question up to step, each by its
+    // usual way unless that jumps past the step, then by a way that lands on
+    // it or before it; false when the question is not at the step then.
     bool reachStep(int step);
     // A demonstration ends (by itself, or stopped with Esc and followed at
     // once by the other program) while another program has the keyboard.
@@ -163,6 +203,7 @@ private:
 
     QTemporaryDir m_dir;
     QList<SampleQuestion> m_questions;
+    QStringList m_stepTexts; // the bank's step texts, line by line
     platform::FakePrompt m_prompt;
     platform::FakeKeyboardLayouts m_keyboard;
     std::unique_ptr<platform::ScopedServices> m_services;
@@ -175,6 +216,8 @@ void TstCandidateTyping::initTestCase()
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
     m_questions = exercisefixture::sampleQuestions();
+    QVERIFY(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288890.mxy"),
+                           filelimits::Kind::StepTexts, &m_stepTexts));
 }
 
 void TstCandidateTyping::init()
@@ -244,8 +287,19 @@ bool TstCandidateTyping::reachStep(int step)
     candidate::Candidate h = hands();
     while (ex.CurStep < step) {
         const StepRecord rec = f->record();
-        const Route route = candidate::routesOf(rec).value(0, Route::Automatic);
-        const int landing = candidate::landingOf(route, rec, ex.CurStep, f);
+        const QList<Route> routes = candidate::routesOf(rec);
+        Route route = routes.value(0, Route::Automatic);
+        int landing = candidate::landingOf(route, rec, ex.CurStep, f);
+        // A step with a shortcut past the one asked for offers a way to it
+        // too: the candidate who wants that step takes it.
+        for (Route r : routes) {
+            const int l = candidate::landingOf(r, rec, ex.CurStep, f);
+            if (l > ex.CurStep && l <= step) {
+                route = r;
+                landing = l;
+                break;
+            }
+        }
         QString why;
         if (!h.perform(route, rec, &why)) {
             qWarning("step %d: %s", ex.CurStep, qPrintable(why));
@@ -269,7 +323,8 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry_data()
         const SampleQuestion &q = m_questions[i];
         for (int s = 0; s < q.records.size(); ++s) {
             const StepRecord rec(q.records[s]);
-            if (!typesItsAnswer(candidate::routesOf(rec).value(0, Route::Automatic)))
+            if (!typesItsAnswer(candidate::routesOf(rec).value(0, Route::Automatic)) ||
+                answeredByItsSetUp(rec, m_stepTexts))
                 continue;
             const QString code = rec.actionCode();
             const QString name = QStringLiteral("u%1q%2 step %3")
@@ -398,9 +453,12 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     const bool reached = reachStep(own);
     if (QTest::currentTestFailed())
         return;
-    if (!reached && ex.CurStep > own)
-        QSKIP("the step's set-up gives its answer");
-    QVERIFY(reached);
+    // Every row is a typed step the candidate can come to: one that no way
+    // reaches is a fault of the bank or of this table, not a case to pass.
+    QVERIFY2(reached, qPrintable(QStringLiteral("the question is at step %1, not at its typed "
+                                                "step %2")
+                                     .arg(ex.CurStep)
+                                     .arg(own)));
 
     // What takes the keyboard last before the candidate types.
     const auto typeAndFinish = [&] {
@@ -620,7 +678,8 @@ QString TstCandidateTyping::firstTypedRecord() const
     for (const SampleQuestion &q : std::as_const(m_questions)) {
         for (const QString &r : q.records) {
             const StepRecord rec(r);
-            if (typesItsAnswer(candidate::routesOf(rec).value(0, Route::Automatic)))
+            if (typesItsAnswer(candidate::routesOf(rec).value(0, Route::Automatic)) &&
+                !answeredByItsSetUp(rec, m_stepTexts))
                 return r;
         }
     }
