@@ -200,6 +200,7 @@ private slots:
     void aWayNamedSecondIsNotFramedRed();
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
+    void dropDownsNameTheirSections();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -4013,6 +4014,33 @@ void TstSampleBank::theTabLeftInFrontStaysInFront()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// A drop-down of sections names each over its entries, as the editor's
+// does: the face list the theme's faces, the faces used last and then all
+// faces; the theme gallery the theme in use (this presentation's) and the
+// built-in themes, the one in use among them.
+void TstSampleBank::dropDownsNameTheirSections()
+{
+    using namespace samplebank;
+    const struct
+    {
+        int tool;
+        QStringList sections;
+    } dropDowns[] = {
+        {107, {"主题字体", "最近使用的字体", "所有字体"}},
+        {314, {"此演示文稿", "内置"}},
+    };
+    for (const auto &d : dropDowns) {
+        QStringList captions;
+        art::level1Panel(d.tool, layoutsource::level1Items(d.tool), &captions);
+        for (const QString &section : d.sections)
+            QVERIFY2(captions.contains(section),
+                     qPrintable(QString("%1 names no section “%2”").arg(d.tool).arg(section)));
+    }
+    QStringList themes;
+    art::level1Panel(314, layoutsource::level1Items(314), &themes);
+    QCOMPARE(themes.count(QStringLiteral("默认主题")), 2);
 }
 
 QTEST_MAIN(TstSampleBank)
