@@ -455,7 +455,11 @@ void formattedTitleText3(BankBuilder &b)
 
 void zoomEnterOrSecondTarget(BankBuilder &b)
 {
-    const QPoint at(280, 200);
+    // Right of the slide, which stays in sight whole: over it the dialog
+    // would hide the title and the text of the lines, and leave their
+    // bullets standing alone. Above the question bar docked at the lower
+    // right.
+    const QPoint at(700, 180);
     const QRect box(110, 50, 100, 24);
     art::Dialog d{QStringLiteral("显示比例"),
                   {},
