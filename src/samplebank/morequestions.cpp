@@ -158,8 +158,14 @@ void replaceFindThenAll(BankBuilder &b)
 {
     // "0022": Enter presses the dialog's default button 查找下一个, or a
     // click on it (the red frame), which finds and selects the first "工做";
-    // then a click on 全部替换. The dialog leaves the text it finds in sight,
-    // and its buttons clear of the question bar docked at the lower right.
+    // then a click on 全部替换, which puts what the box 替换为 holds in
+    // every place: the box still takes typing, as the editor's does, and
+    // the step judges what it holds when 全部替换 is clicked (the second
+    // target), so a word typed over "工作" is not taken. (Enter is taken
+    // too, where the editor's presses 查找下一个: a box that starts on its
+    // answer keeps it selected only on a step that takes Enter.) The dialog
+    // leaves the text it finds in sight, and its buttons clear of the
+    // question bar docked at the lower right.
     const QPoint at = ReplaceDialogAt;
     const QString typo = QStringLiteral("工做");
     Scene s = base();
@@ -172,10 +178,10 @@ void replaceFindThenAll(BankBuilder &b)
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
     found.selectedText = typo;
-    RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
-    second.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, QStringLiteral("工作"))))
-        .target(tw(ReplaceAllButton.translated(at)));
+    const QString with = QStringLiteral("工作");
+    const RecordBuilder second =
+        dialogTypedThenButton(b, found, at, replaceDialog(typo, with), boxText(ReplaceWithBox),
+                              with, with, with, ReplaceAllButton);
     // The editor reports what 全部替换 did in a message of its own, in front
     // of the Replace dialog, which stays open behind it.
     RecordBuilder last = endStep(b, base());
@@ -780,19 +786,19 @@ void fontAlreadySet(BankBuilder &b)
 {
     // The face list starts on the face asked for and the size box on the
     // size asked for: the window's set-up answers both steps, and the
-    // question opens on its last, OK (or Enter, which presses it). The face
+    // question opens on OK (or Enter, which presses it), the size still in
+    // its box to type in: OK takes 18 as it stands, and refuses a size typed
+    // over it. The face
     // list shows dropped down on its own step alone, which the candidate
     // never sees; the steps after it show it closed.
     const FontDialogState state;
-    // the size is typed into its spin box, left of its arrows
-    const QRect sizePx = boxText(FontSizeBox, spinArrows(FontSizeBox)).translated(FontDialogAt);
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
     RecordBuilder size = step(b, s, QStringLiteral("18"));
     size.action(QStringLiteral("0020"))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
-        .textBox(tw(sizePx))
+        .textBox(tw(fontSizeText().translated(FontDialogAt)))
         .initialText(b.text(state.size))
         .expectedText(b.text(QStringLiteral("18")));
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),

@@ -1411,6 +1411,7 @@ void reviewSpelling(BankBuilder &b)
     found.selectedText = QStringLiteral("工做");
     const QPoint checkAt(460, 164);
     const QRect change(280, 108, 106, 24);
+    const QRect changeTo(14, 102, 250, 24);
     const art::Dialog check{
         QStringLiteral("拼写检查"),
         {},
@@ -1418,7 +1419,7 @@ void reviewSpelling(BankBuilder &b)
         {Mark{Mark::Label, QRect(14, 30, 200, 20), QStringLiteral("不在词典中：")},
          Mark{Mark::Box, QRect(14, 52, 250, 24), QStringLiteral("工做")},
          Mark{Mark::Label, QRect(14, 80, 200, 20), QStringLiteral("更改为：")},
-         Mark{Mark::Box, QRect(14, 102, 250, 24), QStringLiteral("工作")},
+         Mark{Mark::Box, changeTo, QStringLiteral("工作")},
          Mark{Mark::Label, QRect(14, 134, 60, 20), QStringLiteral("建议：")},
          Mark{Mark::List, QRect(74, 134, 190, 44), QStringLiteral("*工作|工坐")},
          Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
@@ -1428,12 +1429,14 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
         {}};
-    // 更改 is the dialog's default button: Enter presses it.
-    RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”或按回车键"));
-    pick.action(QStringLiteral("0001"))
-        .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
-        .target(tw(change.translated(checkAt)))
-        .keySlot(EnterSlot, EnterKey);
+    // 更改 is the dialog's default button: Enter presses it. It puts what
+    // the box 更改为 holds in place of the word, and the box takes typing as
+    // the editor's does: the step types in it (the suggestion to start with
+    // and as the answer), so 更改 or Enter takes the word shown, and a word
+    // typed over it is refused.
+    const QString fix = QStringLiteral("工作");
+    const RecordBuilder pick =
+        dialogTypedThenButton(b, found, checkAt, check, boxText(changeTo), fix, fix, fix, change);
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
