@@ -286,13 +286,15 @@ void saveFromQuickAccessOrFileMenu(BankBuilder &b)
     // spot (86) and its item (3), whose click the window takes, and a "D"
     // in column 86 that frames the File button in magenta (no click
     // answers that one; the window frames no "D" pick of the File menu).
+    // A click step: its demonstration clicks the button the hint names,
+    // where a ribbon step's would go by the File menu.
     Scene e = base();
     b.add(3, QStringLiteral("File menu pick by a D descriptor, beside a target"),
           QStringLiteral(
               "单击快速访问工具栏中的“保存”按钮（或单击“文件”按钮，选择“保存”），保存演示文稿。"),
           {step(b, base(), QStringLiteral("单击快速访问工具栏中的“保存”按钮"))
                .mainTab(1)
-               .action(QStringLiteral("7000"))
+               .action(QStringLiteral("0001"))
                .target(tw(ribbonPx(1, 87)), RecordBuilder::jumpChar(2))
                .descriptor(3, QStringLiteral("D8603") + QStringLiteral("00000"))
                .descriptor(2, fixedButtonFrame(86)),
@@ -380,10 +382,12 @@ void transitionDescriptorKinds(BankBuilder &b)
 {
     // Step 1: 擦除 stands in the gallery's row on the ribbon, the way the
     // task names first: a target over its button, framed red, jumping to
-    // step 2. The gallery expanded by its 其他 button offers it too, as
-    // item 5: a "D" pick in column 125 (no frame, no click answers it), the
-    // click answered by the "H" pick in column 86, framed in magenta as the
-    // other way; the gallery marks the transition in force (无). Step 2: a
+    // step 2; a click step, so that its demonstration clicks it (a ribbon
+    // step's would take the gallery's pick). The gallery expanded by its
+    // 其他 button offers it too, as item 5: a "D" pick in column 125 (no
+    // frame, no click answers it), the click answered by the "H" pick in
+    // column 86, framed in magenta as the other way; the gallery marks the
+    // transition in force (无). Step 2: a
     // wipe comes from the right at first (item 3 of the effect options,
     // marked in force), and the task asks for item 4, "自顶部".
     Scene s = base();
@@ -399,7 +403,7 @@ void transitionDescriptorKinds(BankBuilder &b)
           {step(b, s, pick)
                .hint(HintBesidePanelLeft, HintTop, b.text(pick))
                .mainTab(4)
-               .action(QStringLiteral("7000"))
+               .action(QStringLiteral("0001"))
                .target(tw(ribbonPx(4, 7)), RecordBuilder::jumpChar(2))
                .descriptor(1, dDesc(412, 5))
                .descriptor(2, desc(412, 5))

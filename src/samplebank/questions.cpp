@@ -224,12 +224,13 @@ void hoverNewSlide(BankBuilder &b)
 void sorterViewTwoWays(BankBuilder &b)
 {
     // Two ways to one view, each jumping to an end of its own. The
-    // status-bar button the task names is the target, framed red (a
-    // ribbon step's target answers by its jump alone), and its end (step 2)
-    // keeps the Home tab in front. The 视图 tab's button is the other way, a
-    // pick in the second descriptor column, framed in magenta (on the tab's
-    // header until the tab is in front); its end (step 3) keeps the 视图 tab
-    // in front, as the editor does.
+    // status-bar button the task names is the target, framed red, and its
+    // end (step 2) keeps the Home tab in front. The 视图 tab's button is the
+    // other way, a pick in the second descriptor column, framed in magenta
+    // (on the tab's header until the tab is in front); its end (step 3)
+    // keeps the 视图 tab in front, as the editor does. The step is a click
+    // step, not a ribbon step: its demonstration clicks the button the hint
+    // names, where a ribbon step's would take the 视图 tab's pick.
     Scene s = base();
     Scene byButton = base();
     byButton.sorterView = true;
@@ -240,7 +241,7 @@ void sorterViewTwoWays(BankBuilder &b)
                          "幻灯片浏览”）。"),
           {step(b, s, QStringLiteral("单击状态栏中的“浏览”按钮"))
                .mainTab(1)
-               .action(QStringLiteral("7000"))
+               .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(1)), RecordBuilder::jumpChar(2))
                .descriptor(2, desc(801, 0, 0, RecordBuilder::jumpChar(3))),
            endStep(b, byButton), endStep(b, byRibbon)});
