@@ -201,6 +201,7 @@ private slots:
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
     void dialogButtonsTakeOnlyWhatTheBoxesShow();
+    void aWayFramedMagentaLiesClearOfTheRed();
     void dropDownsNameTheirSections();
 
 private:
@@ -275,6 +276,18 @@ private:
             Forms::unloadAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // Step s of question q laid out in guided mode, as it opens, with the
+    // hint frames the window puts round the ribbon's picks.
+    static void layOutGuided(FrmMain *f, int q, int s)
+    {
+        auto &ex = app().ex;
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        f->TimerDisFK_Timer();
     }
 
     // The red frames the window shows, in its pixels.
@@ -3664,13 +3677,8 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
     int framed = 0;
     int popups = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
-        auto &ex = app().ex;
-        ex.ExamMode = 1;
-        ex.CurStep = s;
-        ex.QuestionState[q] = 0;
-        f->setData();
-        f->TimerDisFK_Timer();
-        const QString r = ex.CurStepRecord;
+        layOutGuided(f, q, s);
+        const QString r = app().ex.CurStepRecord;
         const StepRecord rec(r);
         const QString a = rec.actionCode();
         const QString where =
@@ -3823,13 +3831,8 @@ void TstSampleBank::aWayNamedSecondIsNotFramedRed()
     QStringList wrong;
     int twoWays = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
-        auto &ex = app().ex;
-        ex.ExamMode = 1;
-        ex.CurStep = s;
-        ex.QuestionState[q] = 0;
-        f->setData();
-        f->TimerDisFK_Timer();
-        const StepRecord rec(ex.CurStepRecord);
+        layOutGuided(f, q, s);
+        const StepRecord rec(app().ex.CurStepRecord);
         const QString code = rec.actionCode();
         if (code.startsWith(QStringLiteral("002")) || code == "9999")
             return;
@@ -4090,6 +4093,44 @@ void TstSampleBank::dialogButtonsTakeOnlyWhatTheBoxesShow()
     });
     QVERIFY2(listedNone(wrong), "dialog boxes that take nothing (listed above)");
     QVERIFY(confirmed >= 5);
+}
+
+// Magenta marks another way beside the red frames of the way the hint
+// names (a pick of the second descriptor column): a magenta frame over the
+// red frame of a way hides it, and shows the named way in the other way's
+// colour, so no magenta frame of a guided step lies on or across the red
+// frame of a way of it (the ribbon button or tab header a red frame marks
+// is no other way's too). The frame a live preview's mark of column 96 puts
+// round its drop-down's button marks no way of its own: the way that opens
+// the drop-down is the pick beside it, which may be the magenta one.
+void TstSampleBank::aWayFramedMagentaLiesClearOfTheRed()
+{
+    QStringList wrong;
+    int magenta = 0;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        layOutGuided(f, q, s);
+        const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
+        const StepRecord rec(app().ex.CurStepRecord);
+        const auto framedPick = [](const QString &d) {
+            return d.startsWith(QLatin1String("H0")) || d.startsWith(QLatin1String("H1"));
+        };
+        QList<QRect> red = redFrames(f);
+        if (!framedPick(rec.descriptor(1)) && !framedPick(rec.descriptor(3)))
+            red.removeAll(QRect(f->ShapeMenu->mapTo(f, QPoint(0, 0)), f->ShapeMenu->size()));
+        for (const FrameShape *frame : f->findChildren<FrameShape *>()) {
+            if (!frame->isVisibleTo(f) || frame->borderColor() != QColor(255, 0, 255) ||
+                frame->width() < 2 || frame->height() < 2)
+                continue;
+            ++magenta;
+            const QRect other(frame->mapTo(f, QPoint(0, 0)), frame->size());
+            for (const QRect &r : red)
+                if (r.intersects(other))
+                    wrong << QString("%1: magenta %2 over red %3")
+                                 .arg(where, placeOf(other), placeOf(r));
+        }
+    });
+    QVERIFY(magenta > 0);
+    QVERIFY2(listedNone(wrong), "magenta frames over red ones (listed above)");
 }
 
 // A drop-down of sections names each over its entries, as the editor's
