@@ -4,6 +4,11 @@
 // step kinds whose demonstrations went wrong, at the usual scale, at two
 // thirds of it and at twice it.
 
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/picturebox.h"
+#include "common/twips.h"
+#include "engine/frmmain.h"
 #include "samplebank/recordbuilder.h"
 #include "democheck.h"
 #include "demofixture.h"
@@ -11,6 +16,7 @@
 #include "testparts.h"
 #include "testrecords.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using samplebank::RecordBuilder;
@@ -64,6 +70,14 @@ QList<Fixture> fixtures()
               {ribbon(1, 3, QStringLiteral("H0105000000")).keySlot(1, 6013)},
               {}});
     f.append({"7000, H at 167", {ribbon(1, 4, QStringLiteral("H0105000000"))}, {}});
+    // The File menu's item 3 by a "D" at 96 read as its hot spot and item,
+    // the step's only pick.
+    f.append({"7000, D at 96 alone", {ribbon(1, 3, QStringLiteral("D860300000"))}, {}});
+    // A pick whose jump passes step 2 by.
+    f.append({"7000, H with a jump",
+              {ribbon(1, 1, QStringLiteral("H010300003")),
+               hinted("0001").target(QRect(6000, 1500, 600, 300))},
+              {}});
     // A click that jumps from a picture: step 1 goes on at step 3.
     f.append({"picture jump",
               {hinted("0001").image(1, 3000, 3000, PictureId, u'3'),
@@ -137,6 +151,8 @@ private slots:
     void windowTakesTheDemonstratedAnswer();
     void questionsOfEveryKindShownRight_data();
     void questionsOfEveryKindShownRight();
+    void demonstrationTakesTheWayFramedRed_data();
+    void demonstrationTakesTheWayFramedRed();
 
 private:
     QTemporaryDir m_dir;
@@ -216,6 +232,88 @@ void TstDemoAnswers::questionsOfEveryKindShownRight()
     const democheck::Finding found =
         democheck::checkQuestion(m_fixtureDir.path(), DemoFixture::SetNo, 1, scale);
     QVERIFY2(found.ok(), qPrintable(found.problem + QStringLiteral("\n") + found.shown));
+}
+
+void TstDemoAnswers::demonstrationTakesTheWayFramedRed_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    for (const democheck::Question &q : m_questions)
+        QTest::newRow(qPrintable(q.name())) << q.unit << q.number;
+}
+
+// A demonstration shows the way its hint names. The bank's guided mode
+// frames that way red (the red frames stand on the way a hint names first,
+// tst_samplebank checks) and marks another way beside it in magenta: on
+// every step the demonstration shows of a question of the bank, where the
+// guided window shows red frames, the demonstration's pointer first acts
+// inside one of them. (The scale changes nothing of which way it takes.)
+void TstDemoAnswers::demonstrationTakesTheWayFramedRed()
+{
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    QString why;
+    const QList<democheck::ShownStep> shown =
+        democheck::demonstration(m_dir.path(), 20 + unit, number, 1.0, &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(democheck::openQuestion(m_dir.path(), 20 + unit, number, 1.0));
+    auto &ex = app().ex;
+    ex.ExamMode = 1;
+    FrmMain *f = Forms::get<FrmMain>();
+    QStringList wrong;
+    const auto within = [](const QList<QRect> &places, QPoint p) {
+        return std::any_of(places.begin(), places.end(),
+                           [p](const QRect &r) { return r.contains(p); });
+    };
+    for (const democheck::ShownStep &s : shown) {
+        ex.CurStep = s.step;
+        ex.QuestionState[number] = 0;
+        f->setData();
+        if (ex.CurStep != s.step)
+            continue;
+        f->TimerDisFK_Timer();
+        // the red frames as they show: one a magenta frame lies on is seen
+        // magenta
+        QList<QRect> red;
+        QList<QRect> magenta;
+        for (const FrameShape *frame : f->findChildren<FrameShape *>()) {
+            if (!frame->isVisibleTo(f) || frame->width() < 2 || frame->height() < 2)
+                continue;
+            const QRect r(frame->mapTo(f, QPoint(0, 0)), frame->size());
+            if (frame->borderColor() == QColor(255, 0, 0))
+                red << r;
+            else if (frame->borderColor() == QColor(255, 0, 255))
+                magenta << r;
+        }
+        for (const QRect &r : std::as_const(magenta))
+            red.removeAll(r);
+        // the box typed into is no frame's: the frame marks the click that
+        // confirms what is typed
+        QList<QRect> boxes;
+        for (const QWidget *box : {f->Text1, f->Text2, f->Text3})
+            if (box->isVisibleTo(f))
+                boxes << QRect(box->mapTo(f, QPoint(0, 0)), box->size());
+        for (const DemoAction &a : s.actions) {
+            // (pointing only opens a pop-up: its entry is the way)
+            if (a.kind != DemoAction::Click && a.kind != DemoAction::DoubleClick &&
+                a.kind != DemoAction::Press)
+                continue;
+            const QPoint at =
+                f->PicMain->mapTo(f, QPoint(twips::toPixelsX(a.x), twips::toPixelsY(a.y)));
+            if (within(boxes, at))
+                continue;
+            if (!red.isEmpty() && !within(red, at))
+                wrong << QStringLiteral("step %1: the demonstration goes to %2 at (%3, %4), "
+                                        "outside the red frames")
+                             .arg(s.step)
+                             .arg(a.element)
+                             .arg(at.x())
+                             .arg(at.y());
+            break; // where it goes first
+        }
+    }
+    democheck::unloadWindows();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstDemoAnswers)

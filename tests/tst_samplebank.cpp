@@ -200,6 +200,9 @@ private slots:
     void aWayNamedSecondIsNotFramedRed();
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
+    void dialogButtonsTakeOnlyWhatTheBoxesShow();
+    void aWayFramedMagentaLiesClearOfTheRed();
+    void dropDownsNameTheirSections();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -273,6 +276,18 @@ private:
             Forms::unloadAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // Step s of question q laid out in guided mode, as it opens, with the
+    // hint frames the window puts round the ribbon's picks.
+    static void layOutGuided(FrmMain *f, int q, int s)
+    {
+        auto &ex = app().ex;
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q] = 0;
+        f->setData();
+        f->TimerDisFK_Timer();
     }
 
     // The red frames the window shows, in its pixels.
@@ -891,7 +906,7 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}, {400, 380}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}, {800, 270}}},
         // the Replace dialog's own 全部替换 button, not its default button
-        {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
+        {"然后单击“全部替换”按钮", 2, Second, {{576, 502}, {654, 517}}},
         // its default button 查找下一个, a click on which after typing
         // finds as Enter does
         {"然后单击“全部替换”按钮", 1, Target, {{580, 412}, {640, 420}}},
@@ -1025,10 +1040,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q16", 1, {"select all"}},
         {"u1q17", 1, {"undo"}},
         {"u1q18", 1, {"save"}},
-        {"u1q14", 4, {"press the dialog's default button"}},
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
-        {"u1q22", 2, {"press the dialog's default button"}},
         // as in u0q08
         {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
         {"u2q13", 1, {"duplicate"}},
@@ -1039,7 +1052,6 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q18", 2, {"undo"}},
         {"u3q21", 2, {"delete"}},
         {"u3q24", 2, {"delete"}},
-        {"u3q25", 3, {"press the dialog's default button"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -2820,10 +2832,12 @@ void TstSampleBank::engineLaysOutEveryStep()
         const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
         const samplebank::RecordBuilder built = samplebank::RecordBuilder::fromText(line);
         const QString a = built.actionCode();
-        // a typed box or list that starts on its answer ends its step as it
-        // is laid out, and only such a step does
+        // a box judged on every change of its text, or a list, that starts
+        // on its answer ends its step as it is laid out, and only such a
+        // step does (a box judged on Enter or a click waits for them)
+        const bool judgedOnChange = a == "0020" || a == "0021" || a == "0025" || a == "0027";
         const bool startsAnswered =
-            (a.startsWith("002") || a.startsWith('L')) && Mid(line, 106, 3) == Mid(line, 109, 3);
+            (judgedOnChange || a.startsWith('L')) && Mid(line, 106, 3) == Mid(line, 109, 3);
         if (startsAnswered) {
             QVERIFY2(ex.CurStep > s, qPrintable(where + ": starts answered"));
             return;
@@ -3663,13 +3677,8 @@ void TstSampleBank::guidedStepsFrameWhereTheyAsk()
     int framed = 0;
     int popups = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
-        auto &ex = app().ex;
-        ex.ExamMode = 1;
-        ex.CurStep = s;
-        ex.QuestionState[q] = 0;
-        f->setData();
-        f->TimerDisFK_Timer();
-        const QString r = ex.CurStepRecord;
+        layOutGuided(f, q, s);
+        const QString r = app().ex.CurStepRecord;
         const StepRecord rec(r);
         const QString a = rec.actionCode();
         const QString where =
@@ -3822,13 +3831,8 @@ void TstSampleBank::aWayNamedSecondIsNotFramedRed()
     QStringList wrong;
     int twoWays = 0;
     forEveryStep([&](FrmMain *f, int u, int q, int s) {
-        auto &ex = app().ex;
-        ex.ExamMode = 1;
-        ex.CurStep = s;
-        ex.QuestionState[q] = 0;
-        f->setData();
-        f->TimerDisFK_Timer();
-        const StepRecord rec(ex.CurStepRecord);
+        layOutGuided(f, q, s);
+        const StepRecord rec(app().ex.CurStepRecord);
         const QString code = rec.actionCode();
         if (code.startsWith(QStringLiteral("002")) || code == "9999")
             return;
@@ -4013,6 +4017,147 @@ void TstSampleBank::theTabLeftInFrontStaysInFront()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// A dialog's 确定 (or the button of its foot or beside its boxes that the
+// step asks for, or Enter, which presses the default one) takes what its
+// boxes hold. A box drawn to be typed in (a text or spin box: no list drops
+// from it) is one a candidate types in, as in the editor: on a step answered
+// by such a button, the step takes the typing in the dialog and judges it,
+// or what is typed there shows nowhere and the button takes it unseen,
+// right or wrong (typed 20 where the task keeps 18, then Enter).
+void TstSampleBank::dialogButtonsTakeOnlyWhatTheBoxesShow()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int confirmed = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        if (i + 1 == int(q.records.size()))
+            return; // the end, which takes nothing
+        const StepRecord rec(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        const QString code = rec.actionCode();
+        const bool enter = judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
+                           code == QLatin1String("0022") || code == QLatin1String("0024") ||
+                           code == QLatin1String("0028");
+        QList<QPoint> clicks;
+        if (rec.hasTarget() && rec.targetHeight() > 0)
+            clicks << (r.targetRect().center() / 15);
+        if (rec.hasSecondTarget())
+            clicks << (r.secondTargetRect().center() / 15);
+        const QRect typing = r.textBoxRect();
+        const QPoint typedAt = code.startsWith(QLatin1String("002")) && !typing.isEmpty()
+                                   ? typing.center() / 15
+                                   : QPoint(-1, -1);
+        for (const auto &[id, at] : shownOnStep(q.records, i).pictures) {
+            const art::Dialog *d = b.dialog(id);
+            if (!d)
+                continue;
+            QList<QRect> buttons;
+            for (int k = 0; k < d->foot.size(); ++k)
+                buttons << art::dialogButton(*d, k).translated(at);
+            for (const Mark &m : d->marks)
+                if (m.kind == Mark::Button)
+                    buttons << m.px.translated(at);
+            const bool pressed =
+                enter || std::any_of(clicks.begin(), clicks.end(), [&](QPoint c) {
+                    return std::any_of(buttons.begin(), buttons.end(),
+                                       [c](const QRect &bt) { return bt.contains(c); });
+                });
+            if (!pressed)
+                continue;
+            ++confirmed;
+            if (QRect(at, d->size).contains(typedAt))
+                continue; // typed into the dialog, and judged
+            for (const Mark &m : d->marks) {
+                if (m.kind != Mark::Box)
+                    continue;
+                // a box with a list to drop shows a single arrow down; a
+                // spin box shows its arrows up and down
+                bool up = false;
+                bool down = false;
+                for (const Mark &l : d->marks) {
+                    up = up || (l.kind == Mark::Label && m.px.contains(l.px) &&
+                                l.text == QStringLiteral("▴"));
+                    down = down || (l.kind == Mark::Label && m.px.contains(l.px) &&
+                                    l.text == QStringLiteral("▾"));
+                }
+                if (down && !up)
+                    continue;
+                wrong << QString("%1 (%2): %3's box “%4” at %5 takes no typing, and the step "
+                                 "takes whatever was typed")
+                             .arg(where, code, d->title, m.text, placeOf(m.px.translated(at)));
+            }
+        }
+    });
+    QVERIFY2(listedNone(wrong), "dialog boxes that take nothing (listed above)");
+    QVERIFY(confirmed >= 5);
+}
+
+// Magenta marks another way beside the red frames of the way the hint
+// names (a pick of the second descriptor column): a magenta frame over the
+// red frame of a way hides it, and shows the named way in the other way's
+// colour, so no magenta frame of a guided step lies on or across the red
+// frame of a way of it (the ribbon button or tab header a red frame marks
+// is no other way's too). The frame a live preview's mark of column 96 puts
+// round its drop-down's button marks no way of its own: the way that opens
+// the drop-down is the pick beside it, which may be the magenta one.
+void TstSampleBank::aWayFramedMagentaLiesClearOfTheRed()
+{
+    QStringList wrong;
+    int magenta = 0;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        layOutGuided(f, q, s);
+        const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
+        const StepRecord rec(app().ex.CurStepRecord);
+        const auto framedPick = [](const QString &d) {
+            return d.startsWith(QLatin1String("H0")) || d.startsWith(QLatin1String("H1"));
+        };
+        QList<QRect> red = redFrames(f);
+        if (!framedPick(rec.descriptor(1)) && !framedPick(rec.descriptor(3)))
+            red.removeAll(QRect(f->ShapeMenu->mapTo(f, QPoint(0, 0)), f->ShapeMenu->size()));
+        for (const FrameShape *frame : f->findChildren<FrameShape *>()) {
+            if (!frame->isVisibleTo(f) || frame->borderColor() != QColor(255, 0, 255) ||
+                frame->width() < 2 || frame->height() < 2)
+                continue;
+            ++magenta;
+            const QRect other(frame->mapTo(f, QPoint(0, 0)), frame->size());
+            for (const QRect &r : red)
+                if (r.intersects(other))
+                    wrong << QString("%1: magenta %2 over red %3")
+                                 .arg(where, placeOf(other), placeOf(r));
+        }
+    });
+    QVERIFY(magenta > 0);
+    QVERIFY2(listedNone(wrong), "magenta frames over red ones (listed above)");
+}
+
+// A drop-down of sections names each over its entries, as the editor's
+// does: the face list the theme's faces, the faces used last and then all
+// faces; the theme gallery the theme in use (this presentation's) and the
+// built-in themes, the one in use among them.
+void TstSampleBank::dropDownsNameTheirSections()
+{
+    using namespace samplebank;
+    const struct
+    {
+        int tool;
+        QStringList sections;
+    } dropDowns[] = {
+        {107, {"主题字体", "最近使用的字体", "所有字体"}},
+        {314, {"此演示文稿", "内置"}},
+    };
+    for (const auto &d : dropDowns) {
+        QStringList captions;
+        art::level1Panel(d.tool, layoutsource::level1Items(d.tool), &captions);
+        for (const QString &section : d.sections)
+            QVERIFY2(captions.contains(section),
+                     qPrintable(QString("%1 names no section “%2”").arg(d.tool).arg(section)));
+    }
+    QStringList themes;
+    art::level1Panel(314, layoutsource::level1Items(314), &themes);
+    QCOMPARE(themes.count(QStringLiteral("默认主题")), 2);
 }
 
 QTEST_MAIN(TstSampleBank)

@@ -312,28 +312,33 @@ QList<Kind> kinds(const QStringList &stepTexts,
         // ribbon picks
         {"7000 \"H\" in column 125", "u1q16", step([](const StepRecord &r) {
              return ribbon(r) && ribbonPick(r.descriptor(1)); })},
-        {"7000 \"H\" in column 86 alone", "u0q13", step([](const StepRecord &r) {
-             return ribbon(r) && ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(1)); })},
+        // The window takes the picks of the descriptor columns whatever the
+        // step's action, and a ribbon step's demonstration takes the first
+        // of them: a way framed magenta (column 86) beside the click the
+        // hint names, framed red, stands on a click step, whose
+        // demonstration clicks. tst_demo_answers shows such picks on ribbon
+        // steps of its own.
+        {"\"H\" in column 86 alone", "u0q13", step([](const StepRecord &r) {
+             return ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(1)); })},
         {"7000 \"H\" in column 96 alone", "u3q19", step([](const StepRecord &r) {
              return ribbon(r) && ribbonPick(r.descriptor(3)) && !isPick(r.descriptor(1)) &&
                     !isPick(r.descriptor(2)); })},
-        {"7000 \"D\" in column 125, the click by column 86", "u3q06", step([](const StepRecord &r) {
-             return ribbon(r) && r.descriptor(1).startsWith('D') &&
-                    ribbonPick(r.descriptor(2)); })},
-        {"7000 \"D\" in column 86", "u3q20", step([](const StepRecord &r) {
-             return ribbon(r) && r.descriptor(2).startsWith('D'); })},
+        {"\"D\" in column 125, the click by column 86", "u3q06", step([](const StepRecord &r) {
+             return r.descriptor(1).startsWith('D') && ribbonPick(r.descriptor(2)); })},
+        {"\"D\" in column 86", "u3q20", step([](const StepRecord &r) {
+             return r.descriptor(2).startsWith('D'); })},
         // the preview of an entry of the drop-down the step's "H" pick opens
         {"7000 \"D\" in column 96, a live preview", "u2q19", step([](const StepRecord &r) {
              return ribbon(r) && r.descriptor(3).startsWith('D') &&
                     ribbonPick(r.descriptor(1)) &&
                     Mid(r.descriptor(3), 2, 4) == Mid(r.descriptor(1), 2, 4); })},
-        {"7000 \"D\" in column 96, its own pick", "u3q20", step([](const StepRecord &r) {
+        {"\"D\" in column 96, its own pick", "u3q20", step([](const StepRecord &r) {
              // (a "D" in column 86 only frames the File button)
-             return ribbon(r) && r.descriptor(3).startsWith('D') && !isPick(r.descriptor(1)) &&
+             return r.descriptor(3).startsWith('D') && !isPick(r.descriptor(1)) &&
                     !ribbonPick(r.descriptor(2)) && !isPick(r.descriptor(4)); })},
-        {"7000 pick with a jump", "u0q13", step([](const StepRecord &r) {
+        {"ribbon pick with a jump", "u0q13", step([](const StepRecord &r) {
              for (int i = 1; i <= 4; ++i)
-                 if (ribbon(r) && r.descriptor(i).startsWith('H') && !r.descriptor(i).endsWith('0'))
+                 if (ribbonPick(r.descriptor(i)) && !r.descriptor(i).endsWith('0'))
                      return true;
              return false; })},
         {"7000 level-1 pick", "u1q20", step([](const StepRecord &r) {

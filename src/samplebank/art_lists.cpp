@@ -314,7 +314,8 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         break;
     }
     case Cell::Theme:
-        drawThemeCell(p, r, n, name);
+        // a theme looks the same wherever a gallery shows it
+        drawThemeCell(p, r, name.isEmpty() ? n : names::themeNumber(name), name);
         break;
     case Cell::Background: {
         const ThemeLook t = themeLook(0);
@@ -542,12 +543,27 @@ bool captionRow(int key, int index)
     return key == 107 && index == 3;
 }
 
+// The theme gallery's cells left blank: its first column holds the theme in
+// use, under the caption of this presentation, and the built-in themes
+// stand right of it, under their own caption; the cells below the theme in
+// use hold nothing.
+bool blankCell(int key, int index)
+{
+    return key == 314 && (index == 10 || index == 19);
+}
+
+// Neither an entry nor a cell: what the panel draws there is no item.
+bool noItem(int key, int index)
+{
+    return captionRow(key, index) || blankCell(key, index);
+}
+
 QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
 {
     QList<layoutsource::HotSpot> sorted;
     for (const auto &h : items) {
         if (h.twips.width() > 0 && h.twips.left() >= 0 && h.twips.top() >= 0 &&
-            !captionRow(key, h.index))
+            !noItem(key, h.index))
             sorted.append(h);
     }
     std::sort(sorted.begin(), sorted.end(),
@@ -765,27 +781,58 @@ void drawSectionHeaders(QImage &image, const QList<layoutsource::HotSpot> &items
     const QStringList headers = sectionHeaders(key);
     if (headers.isEmpty())
         return;
-    // Rows in top order: a gap of a row's height or more above one holds a caption.
-    QList<QRectF> rows;
+    // Rows in top order: a gap of a row's height or more above one holds a
+    // caption, and so does a row the list keeps for one (its band is the
+    // row itself).
+    struct Row
+    {
+        QRectF px;
+        bool caption = false;
+    };
+    QList<Row> rows;
     for (const auto &h : items) {
         if (h.twips.width() > 0 && h.twips.left() >= 0 && h.twips.top() >= 0)
-            rows.append(px(h.twips));
+            rows.append({px(h.twips), captionRow(key, h.index)});
     }
     std::sort(rows.begin(), rows.end(),
-              [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+              [](const Row &a, const Row &b) { return a.px.top() < b.px.top(); });
     QPainter p(&image);
     p.setFont(uiFont(12, true));
+    const auto drawHeader = [&](qreal top, qreal bottom, const QString &header) {
+        const QRectF band(1, top + 1, image.width() - 2, bottom - top - 1);
+        p.fillRect(band, QColor(0xee, 0xee, 0xee));
+        p.setPen(TextColour);
+        drawCaption(p, band.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, header);
+    };
+    // The theme gallery's two sections stand side by side (blankCell): their
+    // captions share the band above the cells, parted where the built-in
+    // themes begin, and a line parts the sections down to the blank cells'
+    // foot.
+    qreal split = 0;
+    qreal sectionsBottom = 0;
+    for (const auto &h : items) {
+        if (key == 314 && h.index == 2)
+            split = px(h.twips).left();
+        if (blankCell(key, h.index))
+            sectionsBottom = std::max(sectionsBottom, px(h.twips).bottom());
+    }
     qreal above = 0;
     int next = 0;
-    for (const QRectF &r : rows) {
-        if (next < headers.size() && r.top() - above >= std::min(r.height(), 18.0)) {
-            const QRectF band(1, above + 1, image.width() - 2, r.top() - above - 1);
-            p.fillRect(band, QColor(0xee, 0xee, 0xee));
-            p.setPen(TextColour);
-            drawCaption(p, band.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        headers[next++]);
+    for (const Row &r : rows) {
+        if (next < headers.size() && r.px.top() - above >= std::min(r.px.height(), 18.0)) {
+            drawHeader(above, r.px.top(), headers[next++]);
+            if (split > 0 && next < headers.size()) {
+                drawCaption(
+                    p,
+                    QRectF(split + 8, above + 1, image.width() - split - 9, r.px.top() - above - 1),
+                    Qt::AlignVCenter | Qt::AlignLeft, headers[next++]);
+                p.setPen(QColor(0xc8, 0xc8, 0xc8));
+                p.drawLine(QPointF(split - 0.5, above + 1), QPointF(split - 0.5, sectionsBottom));
+            }
         }
-        above = std::max(above, r.bottom());
+        if (next < headers.size() && r.caption)
+            drawHeader(r.px.top() - 1, r.px.bottom(), headers[next++]);
+        above = std::max(above, r.px.bottom());
     }
 }
 
@@ -968,11 +1015,11 @@ QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, b
     }
     const std::optional<Entry> e = entryAt(key, items, item);
     if (!e) {
-        // an item the panel keeps out of sight; a section's caption does
-        // not light under the pointer
+        // an item the panel keeps out of sight; a section's caption or a
+        // blank cell does not light under the pointer
         for (const auto &h : items)
             if (h.index == item) {
-                if (!captionRow(key, item))
+                if (!noItem(key, item))
                     return itemHighlight(h.twips);
                 QImage nothing(1, 1, QImage::Format_ARGB32);
                 nothing.fill(Qt::transparent);

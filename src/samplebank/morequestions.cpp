@@ -158,8 +158,14 @@ void replaceFindThenAll(BankBuilder &b)
 {
     // "0022": Enter presses the dialog's default button 查找下一个, or a
     // click on it (the red frame), which finds and selects the first "工做";
-    // then a click on 全部替换. The dialog leaves the text it finds in sight,
-    // and its buttons clear of the question bar docked at the lower right.
+    // then a click on 全部替换, which puts what the box 替换为 holds in
+    // every place: the box still takes typing, as the editor's does, and
+    // the step judges what it holds when 全部替换 is clicked (the second
+    // target), so a word typed over "工作" is not taken. (Enter is taken
+    // too, where the editor's presses 查找下一个: a box that starts on its
+    // answer keeps it selected only on a step that takes Enter.) The dialog
+    // leaves the text it finds in sight, and its buttons clear of the
+    // question bar docked at the lower right.
     const QPoint at = ReplaceDialogAt;
     const QString typo = QStringLiteral("工做");
     Scene s = base();
@@ -172,10 +178,10 @@ void replaceFindThenAll(BankBuilder &b)
         .expectedText(b.text(QStringLiteral("工作")));
     Scene found = s;
     found.selectedText = typo;
-    RecordBuilder second = step(b, found, QStringLiteral("单击“全部替换”"));
-    second.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, QStringLiteral("工作"))))
-        .target(tw(ReplaceAllButton.translated(at)));
+    const QString with = QStringLiteral("工作");
+    const RecordBuilder second =
+        dialogTypedThenButton(b, found, at, replaceDialog(typo, with), boxText(ReplaceWithBox),
+                              with, with, with, ReplaceAllButton);
     // The editor reports what 全部替换 did in a message of its own, in front
     // of the Replace dialog, which stays open behind it.
     RecordBuilder last = endStep(b, base());
@@ -280,13 +286,15 @@ void saveFromQuickAccessOrFileMenu(BankBuilder &b)
     // spot (86) and its item (3), whose click the window takes, and a "D"
     // in column 86 that frames the File button in magenta (no click
     // answers that one; the window frames no "D" pick of the File menu).
+    // A click step: its demonstration clicks the button the hint names,
+    // where a ribbon step's would go by the File menu.
     Scene e = base();
     b.add(3, QStringLiteral("File menu pick by a D descriptor, beside a target"),
           QStringLiteral(
               "单击快速访问工具栏中的“保存”按钮（或单击“文件”按钮，选择“保存”），保存演示文稿。"),
           {step(b, base(), QStringLiteral("单击快速访问工具栏中的“保存”按钮"))
                .mainTab(1)
-               .action(QStringLiteral("7000"))
+               .action(QStringLiteral("0001"))
                .target(tw(ribbonPx(1, 87)), RecordBuilder::jumpChar(2))
                .descriptor(3, QStringLiteral("D8603") + QStringLiteral("00000"))
                .descriptor(2, fixedButtonFrame(86)),
@@ -374,10 +382,12 @@ void transitionDescriptorKinds(BankBuilder &b)
 {
     // Step 1: 擦除 stands in the gallery's row on the ribbon, the way the
     // task names first: a target over its button, framed red, jumping to
-    // step 2. The gallery expanded by its 其他 button offers it too, as
-    // item 5: a "D" pick in column 125 (no frame, no click answers it), the
-    // click answered by the "H" pick in column 86, framed in magenta as the
-    // other way; the gallery marks the transition in force (无). Step 2: a
+    // step 2; a click step, so that its demonstration clicks it (a ribbon
+    // step's would take the gallery's pick). The gallery expanded by its
+    // 其他 button offers it too, as item 5: a "D" pick in column 125 (no
+    // frame, no click answers it), the click answered by the "H" pick in
+    // column 86, framed in magenta as the other way; the gallery marks the
+    // transition in force (无). Step 2: a
     // wipe comes from the right at first (item 3 of the effect options,
     // marked in force), and the task asks for item 4, "自顶部".
     Scene s = base();
@@ -393,7 +403,7 @@ void transitionDescriptorKinds(BankBuilder &b)
           {step(b, s, pick)
                .hint(HintBesidePanelLeft, HintTop, b.text(pick))
                .mainTab(4)
-               .action(QStringLiteral("7000"))
+               .action(QStringLiteral("0001"))
                .target(tw(ribbonPx(4, 7)), RecordBuilder::jumpChar(2))
                .descriptor(1, dDesc(412, 5))
                .descriptor(2, desc(412, 5))
@@ -780,19 +790,19 @@ void fontAlreadySet(BankBuilder &b)
 {
     // The face list starts on the face asked for and the size box on the
     // size asked for: the window's set-up answers both steps, and the
-    // question opens on its last, OK (or Enter, which presses it). The face
+    // question opens on OK (or Enter, which presses it), the size still in
+    // its box to type in: OK takes 18 as it stands, and refuses a size typed
+    // over it. The face
     // list shows dropped down on its own step alone, which the candidate
     // never sees; the steps after it show it closed.
     const FontDialogState state;
-    // the size is typed into its spin box, left of its arrows
-    const QRect sizePx = boxText(FontSizeBox, spinArrows(FontSizeBox)).translated(FontDialogAt);
     Scene s = base();
     s.titleSelected = true;
     Scene e = s;
     RecordBuilder size = step(b, s, QStringLiteral("18"));
     size.action(QStringLiteral("0020"))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(state)))
-        .textBox(tw(sizePx))
+        .textBox(tw(fontSizeText().translated(FontDialogAt)))
         .initialText(b.text(state.size))
         .expectedText(b.text(QStringLiteral("18")));
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),

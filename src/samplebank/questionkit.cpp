@@ -339,28 +339,38 @@ RecordBuilder fontFacePick(BankBuilder &b, const Scene &s, const QString &hintTe
     return r;
 }
 
+QRect fontSizeText()
+{
+    return boxText(FontSizeBox, spinArrows(FontSizeBox));
+}
+
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state)
 {
     const art::Dialog d = fontDialog(state);
-    RecordBuilder r = step(b, s, QStringLiteral("单击“确定”或按回车键"));
-    r.action(QStringLiteral("0001"))
-        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(d))
-        .target(tw(art::dialogButton(d, 0).translated(FontDialogAt)))
-        .keySlot(EnterSlot, EnterKey);
-    return r;
+    return dialogTypedThenButton(b, s, FontDialogAt, d, fontSizeText(), state.size, state.size,
+                                 state.size, art::dialogButton(d, 0));
 }
 
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                 const QRect &box, const QString &hintText, const QString &initial,
                                 const QString &expected)
 {
+    return dialogTypedThenButton(b, s, at, d, boxText(box), hintText, initial, expected,
+                                 art::dialogButton(d, 0));
+}
+
+RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                                    const QRect &typed, const QString &hintText,
+                                    const QString &initial, const QString &expected,
+                                    const QRect &button)
+{
     RecordBuilder r = step(b, s, hintText);
     r.action(QStringLiteral("0028"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .textBox(tw(boxText(box).translated(at)))
+        .textBox(tw(typed.translated(at)))
         .initialText(b.text(initial))
         .expectedText(b.text(expected))
-        .secondTarget(tw(art::dialogButton(d, 0).translated(at)));
+        .secondTarget(tw(button.translated(at)));
     return r;
 }
 

@@ -151,8 +151,15 @@ RecordBuilder fontFaceListOpen(BankBuilder &b, const Scene &s, const FontDialogS
 RecordBuilder fontFacePick(BankBuilder &b, const Scene &s, const QString &hintText,
                            const FontDialogState &state, const QStringList &faces,
                            const QString &chosen);
+// Where the font dialog's size is typed, in the dialog: its spin box left of
+// its arrows.
+QRect fontSizeText();
 // A step showing s that clicks OK in the font dialog shown as `state`, its
 // lists closed; OK is the dialog's default button, so Enter presses it too.
+// OK takes the size its box holds, and the box takes typing as the editor's
+// does: the step types in it (dialogTypedThenButton, the size shown to start
+// with and as the answer), so OK or Enter takes the size shown, and a size
+// typed over it is refused.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
 
 // The key slot (at its middle column, where key numbers are read as they
@@ -186,6 +193,14 @@ inline const QRect ReplaceWithBox(94, 72, 200, 24);
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                 const QRect &box, const QString &hintText, const QString &initial,
                                 const QString &expected);
+// The same with the place typed in (`typed`: a box's text, left of any
+// arrows) and the button that confirms (`button`: of the foot or beside the
+// boxes) named, both in the dialog. A box that shows a value to keep starts
+// on it, all of it selected, so that what is typed takes its place.
+RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                                    const QRect &typed, const QString &hintText,
+                                    const QString &initial, const QString &expected,
+                                    const QRect &button);
 
 // A context menu the screen draws where a right-click lands, its corner at
 // `corner` (design pixels), `width` wide, holding entries ("-" a

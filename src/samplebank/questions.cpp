@@ -224,12 +224,13 @@ void hoverNewSlide(BankBuilder &b)
 void sorterViewTwoWays(BankBuilder &b)
 {
     // Two ways to one view, each jumping to an end of its own. The
-    // status-bar button the task names is the target, framed red (a
-    // ribbon step's target answers by its jump alone), and its end (step 2)
-    // keeps the Home tab in front. The 视图 tab's button is the other way, a
-    // pick in the second descriptor column, framed in magenta (on the tab's
-    // header until the tab is in front); its end (step 3) keeps the 视图 tab
-    // in front, as the editor does.
+    // status-bar button the task names is the target, framed red, and its
+    // end (step 2) keeps the Home tab in front. The 视图 tab's button is the
+    // other way, a pick in the second descriptor column, framed in magenta
+    // (on the tab's header until the tab is in front); its end (step 3)
+    // keeps the 视图 tab in front, as the editor does. The step is a click
+    // step, not a ribbon step: its demonstration clicks the button the hint
+    // names, where a ribbon step's would take the 视图 tab's pick.
     Scene s = base();
     Scene byButton = base();
     byButton.sorterView = true;
@@ -240,7 +241,7 @@ void sorterViewTwoWays(BankBuilder &b)
                          "幻灯片浏览”）。"),
           {step(b, s, QStringLiteral("单击状态栏中的“浏览”按钮"))
                .mainTab(1)
-               .action(QStringLiteral("7000"))
+               .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(1)), RecordBuilder::jumpChar(2))
                .descriptor(2, desc(801, 0, 0, RecordBuilder::jumpChar(3))),
            endStep(b, byButton), endStep(b, byRibbon)});
@@ -455,7 +456,11 @@ void formattedTitleText3(BankBuilder &b)
 
 void zoomEnterOrSecondTarget(BankBuilder &b)
 {
-    const QPoint at(280, 200);
+    // Right of the slide, which stays in sight whole: over it the dialog
+    // would hide the title and the text of the lines, and leave their
+    // bullets standing alone. Above the question bar docked at the lower
+    // right.
+    const QPoint at(700, 180);
     const QRect box(110, 50, 100, 24);
     art::Dialog d{QStringLiteral("显示比例"),
                   {},
@@ -1407,6 +1412,7 @@ void reviewSpelling(BankBuilder &b)
     found.selectedText = QStringLiteral("工做");
     const QPoint checkAt(460, 164);
     const QRect change(280, 108, 106, 24);
+    const QRect changeTo(14, 102, 250, 24);
     const art::Dialog check{
         QStringLiteral("拼写检查"),
         {},
@@ -1414,7 +1420,7 @@ void reviewSpelling(BankBuilder &b)
         {Mark{Mark::Label, QRect(14, 30, 200, 20), QStringLiteral("不在词典中：")},
          Mark{Mark::Box, QRect(14, 52, 250, 24), QStringLiteral("工做")},
          Mark{Mark::Label, QRect(14, 80, 200, 20), QStringLiteral("更改为：")},
-         Mark{Mark::Box, QRect(14, 102, 250, 24), QStringLiteral("工作")},
+         Mark{Mark::Box, changeTo, QStringLiteral("工作")},
          Mark{Mark::Label, QRect(14, 134, 60, 20), QStringLiteral("建议：")},
          Mark{Mark::List, QRect(74, 134, 190, 44), QStringLiteral("*工作|工坐")},
          Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
@@ -1424,12 +1430,14 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
         {}};
-    // 更改 is the dialog's default button: Enter presses it.
-    RecordBuilder pick = step(b, found, QStringLiteral("单击“更改”或按回车键"));
-    pick.action(QStringLiteral("0001"))
-        .image(1, checkAt.x() * 15, checkAt.y() * 15, b.dialogId(check))
-        .target(tw(change.translated(checkAt)))
-        .keySlot(EnterSlot, EnterKey);
+    // 更改 is the dialog's default button: Enter presses it. It puts what
+    // the box 更改为 holds in place of the word, and the box takes typing as
+    // the editor's does: the step types in it (the suggestion to start with
+    // and as the answer), so 更改 or Enter takes the word shown, and a word
+    // typed over it is refused.
+    const QString fix = QStringLiteral("工作");
+    const RecordBuilder pick =
+        dialogTypedThenButton(b, found, checkAt, check, boxText(changeTo), fix, fix, fix, change);
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);

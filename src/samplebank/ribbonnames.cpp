@@ -189,7 +189,10 @@ const QHash<int, Panel> &level1Panels()
         cells(235, Cell::Shape);
         cells(302, Cell::Text, splitBar(u"标准(4:3)|宽屏(16:9)"));
         list(314, u"浏览主题...|保存当前主题...|启用来自网络的内容更新");
-        cells(314, Cell::Theme, themeNames());
+        // The theme in use (the presentation's own, the default one), then
+        // the built-in themes from the first, the default among them, as
+        // far as the cells right of it go.
+        cells(314, Cell::Theme, QStringList{themeNames().first()} + themeNames());
         list(315, u"默认|灰度|蓝色暖调|蓝色|蓝色 II|蓝绿色|绿色|黄绿色|黄色|橙黄色|橙色|橙红色|"
                   u"红色|红紫色|紫罗兰色|紫罗兰色 II|中性|纸张|字幕|视点|暗香扑面|自定义颜色...");
         list(316, u"默认字体|宋体 黑体|雅黑|楷体 仿宋|隶书|行楷|自定义字体...");
@@ -463,6 +466,11 @@ QString cellText(int key, bool subMenu, int ordinal)
     if (p && p->cells == Cell::Arrow)
         return QStringLiteral("▸");
     return {};
+}
+
+int themeNumber(const QString &name)
+{
+    return int(themeNames().indexOf(name));
 }
 
 } // namespace samplebank::names

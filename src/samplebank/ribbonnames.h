@@ -62,5 +62,8 @@ bool hasEntries(int key, bool subMenu);
 int listCount(int key, bool subMenu);
 QString listText(int key, bool subMenu, int ordinal);
 QString cellText(int key, bool subMenu, int ordinal);
+// The number of the design theme named so, as a scene counts its themes (0
+// the default look); -1 for a name no theme has.
+int themeNumber(const QString &name);
 
 } // namespace samplebank::names

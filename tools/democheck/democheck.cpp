@@ -24,13 +24,6 @@ namespace democheck {
 
 namespace {
 
-// The actions of one demonstrated step.
-struct Shown
-{
-    int step = 0;
-    QList<DemoAction> actions;
-};
-
 QString describe(const DemoAction &a)
 {
     static const char *const names[] = {"click",   "double-click", "hover", "press",
@@ -82,9 +75,9 @@ bool isPointerAction(const DemoAction &a)
 // Replays the demonstration of the open question in controlled time; the
 // steps it shows with their actions, and the step "9999" it ends on (0 when
 // it ends elsewhere, with *why).
-QList<Shown> demonstrate(int *endStep, QString *why)
+QList<ShownStep> demonstrate(int *endStep, QString *why)
 {
-    QList<Shown> shown;
+    QList<ShownStep> shown;
     ManualClock clock;
     FrmYanShi::useClock(&clock);
     bool ended = false;
@@ -96,7 +89,7 @@ QList<Shown> demonstrate(int *endStep, QString *why)
     });
     QObject::connect(w, &FrmYanShi::performed, w, [&shown](const DemoAction &a) {
         if (shown.isEmpty() || shown.last().step != a.step)
-            shown.append(Shown{a.step, {}});
+            shown.append(ShownStep{a.step, {}});
         shown.last().actions.append(a);
     });
     *endStep = 0;
@@ -128,7 +121,7 @@ QList<Shown> demonstrate(int *endStep, QString *why)
     // A step shown twice: the demonstration runs longer than the question's
     // steps need (a way that comes back where another goes on).
     QList<int> seen;
-    for (const Shown &s : std::as_const(shown)) {
+    for (const ShownStep &s : std::as_const(shown)) {
         if (why->isEmpty() && seen.contains(s.step))
             *why = QStringLiteral("the demonstration shows step %1 again: it runs longer than the "
                                   "question's steps need")
@@ -368,6 +361,18 @@ void unloadWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QList<ShownStep> demonstration(const QString &programDir, int setNo, int number, double scale,
+                               QString *why)
+{
+    why->clear();
+    if (!openQuestion(programDir, setNo, number, scale)) {
+        *why = QStringLiteral("the question set has no question %1").arg(number);
+        return {};
+    }
+    int endStep = 0;
+    return demonstrate(&endStep, why);
+}
+
 Finding checkQuestion(const QString &programDir, int setNo, int number, double scale)
 {
     Finding out;
@@ -377,9 +382,9 @@ Finding checkQuestion(const QString &programDir, int setNo, int number, double s
     }
     int endStep = 0;
     QString why;
-    const QList<Shown> steps = demonstrate(&endStep, &why);
+    const QList<ShownStep> steps = demonstrate(&endStep, &why);
     QStringList lines;
-    for (const Shown &s : steps) {
+    for (const ShownStep &s : steps) {
         QStringList done;
         for (const DemoAction &a : s.actions)
             done << describe(a);
@@ -407,7 +412,7 @@ Finding checkQuestion(const QString &programDir, int setNo, int number, double s
     f->setData();
     Hands hands(f);
     for (int i = 0; i < steps.size() && out.problem.isEmpty(); ++i) {
-        const Shown &s = steps[i];
+        const ShownStep &s = steps[i];
         if (ex.CurStep != s.step) {
             out.problem = QStringLiteral("the demonstration shows step %1, where the window is "
                                          "on step %2")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo/demoaction.h"
+
 #include <QList>
 #include <QString>
 
@@ -57,6 +59,22 @@ QString demonstrationTask();
 // Unloads every window, lets the deletions happen and puts the real clock
 // back in place for the demonstration.
 void unloadWindows();
+
+// One step the demonstration showed, and what its pointer and keyboard did
+// there, in order.
+struct ShownStep
+{
+    int step = 0;
+    QList<DemoAction> actions;
+};
+
+// Replays the demonstration of question `number` of question set setNo of
+// the installation at programDir, laid out at `scale`, in controlled time:
+// the steps it shows. *why says what went wrong when it does not end on the
+// question's last step (empty when it does). Leaves no window loaded and the
+// real clock in place.
+QList<ShownStep> demonstration(const QString &programDir, int setNo, int number, double scale,
+                               QString *why);
 
 // Checks question `number` of question set setNo of the installation at
 // programDir (its data folder "tkdata") with both windows laid out at
