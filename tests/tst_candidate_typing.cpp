@@ -87,10 +87,14 @@ QString stepText(const QStringList &texts, const QString &number)
 // whatever the road to it (the sample bank has one so on purpose). The
 // boxes judged on every change are Text1 in "0020" (case free) and "0025"
 // steps, Text2 in "0021" steps (the whole text) and Text3 in "0027" steps
-// (case free); the others wait for Enter, a click or a selection.
+// (case free); the others wait for Enter, a click or a selection. So is a
+// list whose entry picked at first is the one to pick: the set-up's pick is
+// judged as the candidate's.
 bool answeredByItsSetUp(const StepRecord &rec, const QStringList &texts)
 {
     const QString code = rec.actionCode();
+    if (code.startsWith(u'L'))
+        return rec.initialTextLine().toInt() == rec.expectedTextLine().toInt();
     if (code != QLatin1String("0020") && code != QLatin1String("0021") &&
         code != QLatin1String("0025") && code != QLatin1String("0027"))
         return false;
@@ -107,6 +111,16 @@ bool answeredByItsSetUp(const StepRecord &rec, const QStringList &texts)
                                        : Qt::CaseSensitive;
     return std::any_of(answers.begin(), answers.end(),
                        [&](const QString &a) { return initial.compare(a.trimmed(), cs) == 0; });
+}
+
+// The step a question shows when it starts (opened or done again): its
+// first, or the first after those its own set-up answers one by one.
+int opensOn(const QStringList &records, const QStringList &texts)
+{
+    int step = 1;
+    while (step < records.size() && answeredByItsSetUp(StepRecord(records[step - 1]), texts))
+        ++step;
+    return step;
 }
 
 // Another program's window: it takes the keyboard when it shows, as the
@@ -519,10 +533,11 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     }
     case Road::Redo:
         // The candidate answers the step the usual way (a click into the
-        // box, then the answer), then does the question again.
+        // box, then the answer), then does the question again: it starts
+        // over where it opens, past the steps its set-up answers again.
         QVERIFY(reachStep(own + 1));
         useBar(bar->CmdGN[2]);
-        QCOMPARE(ex.CurStep, 1);
+        QCOMPARE(ex.CurStep, opensOn(q.records, m_stepTexts));
         QVERIFY(reachStep(own));
         break;
     case Road::Hint:
