@@ -204,9 +204,10 @@ private:
     // usual way unless that jumps past the step, then by a way that lands on
     // it or before it; false when the question is not at the step then.
     bool reachStep(int step);
-    // A demonstration ends (by itself, or stopped with Esc and followed at
-    // once by the other program) while another program has the keyboard.
-    void demonstrationEndsWithAnotherProgram(bool byEsc);
+    // A demonstration starts or ends (by itself, or stopped with Esc and
+    // followed at once by the other program) while another program has the
+    // keyboard.
+    void demonstrationWithAnotherProgram(int when);
     // The record of the bank's first step that the candidate types.
     QString firstTypedRecord() const;
     // The candidate presses the bar's demonstration button: false unless
@@ -578,13 +579,14 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
 }
 
 // What the candidate opens over the exercise while its automatic steps run,
-// or turns to while a demonstration ends.
+// or turns to while a demonstration starts or ends.
 enum class OpenOver {
-    InputMethodDialog,  // the mini bar's input-method dialog (modal)
-    InputMethodMenu,    // the bar's input-method menu
-    AnotherProgram,     // a window of another program
-    DemonstrationEnds,  // another program, while a demonstration ends by itself
-    DemonstrationByEsc, // another program, at once after Esc stopped a demonstration
+    InputMethodDialog,   // the mini bar's input-method dialog (modal)
+    InputMethodMenu,     // the bar's input-method menu
+    AnotherProgram,      // a window of another program
+    DemonstrationStarts, // another program, at once after the demonstration's button
+    DemonstrationEnds,   // another program, while a demonstration ends by itself
+    DemonstrationByEsc,  // another program, at once after Esc stopped a demonstration
 };
 
 void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise_data()
@@ -593,6 +595,8 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise_data()
     QTest::newRow("the input-method dialog") << int(OpenOver::InputMethodDialog);
     QTest::newRow("the input-method menu") << int(OpenOver::InputMethodMenu);
     QTest::newRow("another program") << int(OpenOver::AnotherProgram);
+    QTest::newRow("another program while a demonstration starts")
+        << int(OpenOver::DemonstrationStarts);
     QTest::newRow("another program while a demonstration ends") << int(OpenOver::DemonstrationEnds);
     QTest::newRow("another program after Esc ends a demonstration")
         << int(OpenOver::DemonstrationByEsc);
@@ -600,17 +604,19 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise_data()
 
 // A typed step laid out while the candidate has a dialog or a menu of the
 // program open over the exercise, or works in another program, takes the
-// keyboard from none of them: it stays where the candidate put it. So does
-// the exercise that comes back at a demonstration's end. (From another
+// keyboard from none of them: it stays where the candidate put it. So do
+// the demonstration as it shows and the exercise that comes back at its
+// end. (From another
 // window of the program, the question bar or the demonstration, the step
 // takes it: see the rows "after automatic steps" and "after a
 // demonstration" above.)
 void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
 {
     QFETCH(int, what);
-    if (OpenOver(what) == OpenOver::DemonstrationEnds ||
+    if (OpenOver(what) == OpenOver::DemonstrationStarts ||
+        OpenOver(what) == OpenOver::DemonstrationEnds ||
         OpenOver(what) == OpenOver::DemonstrationByEsc) {
-        demonstrationEndsWithAnotherProgram(OpenOver(what) == OpenOver::DemonstrationByEsc);
+        demonstrationWithAnotherProgram(what);
         return;
     }
     const QString record = firstTypedRecord();
@@ -712,7 +718,7 @@ bool TstCandidateTyping::watchDemonstration(FrmTm *bar)
     });
 }
 
-void TstCandidateTyping::demonstrationEndsWithAnotherProgram(bool byEsc)
+void TstCandidateTyping::demonstrationWithAnotherProgram(int when)
 {
     // A question of one typed step: its demonstration is short.
     const QString record = firstTypedRecord();
@@ -726,15 +732,46 @@ void TstCandidateTyping::demonstrationEndsWithAnotherProgram(bool byEsc)
     FrmMain *f = Forms::get<FrmMain>();
     auto &ex = app().ex;
     QCOMPARE(ex.CurStep, 1);
+    const auto keysAt = [] {
+        const QWindow *keys = QGuiApplication::focusWindow();
+        return keys ? keys->objectName() : QStringLiteral("nothing");
+    };
 
-    QVERIFY(watchDemonstration(bar));
-    const quint64 before = f->layoutGeneration();
     AnotherProgram other;
-    if (byEsc) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!Forms::loaded<FrmYanShi>());
+    quint64 before = f->layoutGeneration();
+    if (OpenOver(when) == OpenOver::DemonstrationStarts) {
+        // The demonstration shows a moment after its button: the candidate
+        // has turned to the other program by then.
+        bool shownBefore = false;
+        const QMetaObject::Connection turned =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow *w) {
+                if (w == other.window())
+                    shownBefore = Forms::loaded<FrmYanShi>();
+            });
+        QVERIFY(clickAsCandidate(bar->CmdGN[7]));
+        QVERIFY(other.takeKeyboard());
+        disconnect(turned);
+        if (shownBefore)
+            QSKIP("the demonstration showed before the candidate could turn to the other program");
+        QVERIFY(QTest::qWaitFor([] {
+            const QWidget *player = Forms::peek<FrmYanShi>();
+            return player && player->isVisible();
+        }));
+        before = f->layoutGeneration();
+        // What the demonstration asked of the window system has been done.
+        QCoreApplication::processEvents();
+        QVERIFY2(
+            QGuiApplication::focusWindow() == other.window(),
+            qPrintable(QStringLiteral("the demonstration took the keyboard to %1").arg(keysAt())));
+        QVERIFY(!Forms::peek<FrmYanShi>()->isActiveWindow());
+    } else {
+        QVERIFY(watchDemonstration(bar));
+        if (OpenOver(when) == OpenOver::DemonstrationByEsc) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!Forms::loaded<FrmYanShi>());
+        }
+        QVERIFY(other.takeKeyboard());
     }
-    QVERIFY(other.takeKeyboard());
     // The question comes back with its typed step laid out again.
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -746,10 +783,8 @@ void TstCandidateTyping::demonstrationEndsWithAnotherProgram(bool byEsc)
     QCoreApplication::processEvents();
     QVERIFY(f->isVisible() && bar->isVisible());
     QCOMPARE(ex.CurStep, 1);
-    const QWindow *keys = QGuiApplication::focusWindow();
-    QVERIFY2(keys == other.window(),
-             qPrintable(QStringLiteral("the keyboard went to %1")
-                            .arg(keys ? keys->objectName() : QStringLiteral("nothing"))));
+    QVERIFY2(QGuiApplication::focusWindow() == other.window(),
+             qPrintable(QStringLiteral("the keyboard went to %1").arg(keysAt())));
     QVERIFY(!f->isActiveWindow());
 }
 

@@ -64,4 +64,12 @@ void show(QWidget *window)
     handle->setProperty(Property, before);
 }
 
+void take(QWidget *window)
+{
+    if (!window->isVisible() || window->isActiveWindow() || !programHasKeyboard() ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    window->activateWindow();
+}
+
 } // namespace keyboardowner

@@ -24,4 +24,11 @@ void windowCloses(QWidget *window);
 // that appears; otherwise it shows as usual.
 void show(QWidget *window);
 
+// Gives a shown window the keyboard by activating it, as a window does that
+// gives one of its boxes the focus: only while the program has the keyboard
+// (another of its windows has it, or had it last), never from another
+// program, nor from a modal dialog or a pop-up open over the program's
+// windows. Whatever has the keyboard otherwise keeps it.
+void take(QWidget *window);
+
 } // namespace keyboardowner

@@ -4,6 +4,7 @@
 #include "common/datapath.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
+#include "common/keyboardowner.h"
 #include "common/picturebox.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
@@ -118,9 +119,12 @@ FrmYanShi *FrmYanShi::startDemonstration(const QString &taskText)
     app().ex.YanShiMode = true;
     setTaskText(taskText);
     FrmYanShi *w = Forms::get<FrmYanShi>();
-    w->show();
+    // The keyboard goes on from the question bar the candidate clicked to
+    // the demonstration (Esc stops it), unless the candidate has turned to
+    // another program since the click: that one keeps it.
+    keyboardowner::show(w);
     w->raise();
-    w->activateWindow();
+    keyboardowner::take(w);
     app().ex.YanShiMode = true;
     return w;
 }

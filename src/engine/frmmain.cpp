@@ -704,10 +704,7 @@ void FrmMain::takeKeyboard()
     // activates its window. It takes nothing from another program (the
     // system refuses a program in the background the foreground), nor from
     // a dialog or a menu open over the exercise.
-    if (!isVisible() || isActiveWindow() || !keyboardowner::programHasKeyboard() ||
-        QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return;
-    activateWindow();
+    keyboardowner::take(this);
 }
 
 void FrmMain::comeBack()
