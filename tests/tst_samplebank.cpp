@@ -906,7 +906,7 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         {"从圆形右上方向左下方拖动鼠标", 2, Second, {{458, 374}, {478, 440}, {400, 380}}},
         {"从圆形右上方向左下方拖动鼠标", 2, Target, {{568, 264}, {685, 288}, {800, 270}}},
         // the Replace dialog's own 全部替换 button, not its default button
-        {"然后单击“全部替换”按钮", 2, Second, {{576, 502}, {654, 517}}},
+        {"然后单击“全部替换”按钮", 2, Target, {{576, 502}, {654, 517}}},
         // its default button 查找下一个, a click on which after typing
         // finds as Enter does
         {"然后单击“全部替换”按钮", 1, Target, {{580, 412}, {640, 420}}},
@@ -999,8 +999,10 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
 
 // Every step the window takes a key on (judge::answeringKeys: a keystroke
 // action code, a key slot at column 86, 91 or 96, the shortcut of a ribbon
-// command it expects) answers only with a key the editor binds to what the
-// step does: Ctrl+D duplicates, Ctrl+M adds a slide, F7 checks the spelling.
+// command it expects; and Enter in the box of a typed step that Enter
+// confirms) answers only with a key the editor binds to what the step does:
+// Ctrl+D duplicates, Ctrl+M adds a slide, F7 checks the spelling, Enter in
+// a dialog presses its default button and no other.
 void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
 {
     using judge::Keystroke;
@@ -1023,6 +1025,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"save", {{83, Ctrl}}},                           // Ctrl+S
         {"replace", {{72, Ctrl}}},                        // Ctrl+H
         {"press the dialog's default button", {{13, 0}}}, // Enter
+        {"apply what the ribbon's box holds", {{13, 0}}}, // Enter
+        {"go to the slide whose number is typed", {{13, 0}}},
+        // a button beside the default one: only a click presses it
+        {"replace all", {}},
     };
     // The steps that take a key, and what each does.
     const struct
@@ -1035,23 +1041,36 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u0q07", 1, {"add a slide"}},
         // a show from the current slide starts on the first: it is current
         {"u0q08", 1, {"show from the first slide", "show from the current slide"}},
+        {"u1q04", 2, {"apply what the ribbon's box holds"}},
+        {"u1q05", 1, {"press the dialog's default button"}},
+        {"u1q07", 1, {"press the dialog's default button"}},
+        {"u1q09", 1, {"press the dialog's default button"}},
         {"u1q12", 1, {"copy"}},
+        {"u1q13", 2, {"apply what the ribbon's box holds"}},
+        {"u1q14", 4, {"press the dialog's default button"}},
         {"u1q15", 1, {"bold"}},
         {"u1q16", 1, {"select all"}},
         {"u1q17", 1, {"undo"}},
         {"u1q18", 1, {"save"}},
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
+        {"u1q22", 2, {"press the dialog's default button"}},
+        {"u2q07", 3, {"press the dialog's default button"}},
         // as in u0q08
         {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
         {"u2q13", 1, {"duplicate"}},
         {"u3q04", 1, {"cut"}},
         {"u3q10", 1, {"duplicate"}},
         {"u3q16", 1, {"end the slide show"}},
+        {"u3q17", 1, {"press the dialog's default button"}},
+        // 全部替换: Enter presses 查找下一个, which the step before asked for
+        {"u3q17", 2, {"replace all"}},
         {"u3q18", 1, {"undo"}},
         {"u3q18", 2, {"undo"}},
         {"u3q21", 2, {"delete"}},
         {"u3q24", 2, {"delete"}},
+        {"u3q25", 3, {"press the dialog's default button"}},
+        {"u3q26", 1, {"go to the slide whose number is typed"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -1063,7 +1082,11 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
                                 const QStringList &records) {
         for (int s = 1; s <= records.size(); ++s) {
             const StepRecord rec(records[s - 1]);
-            const QList<Keystroke> keys = judge::answeringKeys(rec);
+            QList<Keystroke> keys = judge::answeringKeys(rec);
+            const QString code = rec.actionCode();
+            const Keystroke enter{13, 0};
+            if ((code == "0022" || code == "0024" || code == "0028") && !keys.contains(enter))
+                keys << enter;
             if (keys.isEmpty())
                 continue;
             const QString where =
@@ -1089,8 +1112,14 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         }
     });
     QVERIFY2(listedNone(wrong), "keys the editor does not bind to the step (listed above)");
-    // The table names no step that takes no key.
-    QCOMPARE(seen.size(), qsizetype(std::size(bound)));
+    // The table names no step that takes no key, but those that do what
+    // the editor binds no key to.
+    const auto keyed = std::count_if(std::begin(bound), std::end(bound), [&](const auto &row) {
+        return std::any_of(row.commands.begin(), row.commands.end(), [&](const QString &command) {
+            return !editor.value(command).isEmpty();
+        });
+    });
+    QCOMPARE(seen.size(), qsizetype(keyed));
 }
 
 // The second box (0021) takes its text whole, a "|" in it as typed; but the
@@ -3302,8 +3331,10 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
 }
 
 // A dialog's default button is pressed by Enter as well as by a click, in
-// the editor: a step whose answer is a click on it takes Enter too (a key
-// slot, or Enter in the box typed into).
+// the editor, and no other button is: a step whose answer is a click on the
+// default button takes Enter too (a key slot, or Enter in the box typed
+// into), and one whose answer is a click on another button of the dialog
+// takes no Enter, which would press the default one.
 void TstSampleBank::defaultButtonsTakeEnter()
 {
     using namespace samplebank;
@@ -3336,6 +3367,9 @@ void TstSampleBank::defaultButtonsTakeEnter()
             clicks << (r.targetRect().center() / 15);
         if (code == QLatin1String("0028") && rec.hasSecondTarget())
             clicks << (r.secondTargetRect().center() / 15);
+        const bool enter = judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
+                           code == QLatin1String("0022") || code == QLatin1String("0024") ||
+                           code == QLatin1String("0028");
         for (const auto &[id, at] : shownOnStep(q.records, i).pictures) {
             const art::Dialog *d = b.dialog(id);
             if (!d)
@@ -3355,17 +3389,20 @@ void TstSampleBank::defaultButtonsTakeEnter()
                     wrong << where + ": name the default button of " + d->title;
                     continue;
                 }
-                if (caption != defaults.value(d->title))
+                if (caption != defaults.value(d->title)) {
+                    if (enter)
+                        wrong << QString("%1: takes Enter, which presses %2's %3, for %4")
+                                     .arg(where, d->title, defaults.value(d->title), caption);
                     continue;
+                }
                 ++pressed;
-                const bool enter = judge::answeringKeys(rec).contains(judge::Keystroke{13, 0}) ||
-                                   code == QLatin1String("0022") || code == QLatin1String("0028");
                 if (!enter)
                     wrong << QString("%1: %2's %3 takes no Enter").arg(where, d->title, caption);
             }
         }
     });
-    QVERIFY2(listedNone(wrong), "default buttons Enter does not press (listed above)");
+    QVERIFY2(listedNone(wrong),
+             "default buttons Enter does not press, or other buttons it does (listed above)");
     QVERIFY(pressed >= 5);
 }
 

@@ -160,10 +160,9 @@ void replaceFindThenAll(BankBuilder &b)
     // click on it (the red frame), which finds and selects the first "工做";
     // then a click on 全部替换, which puts what the box 替换为 holds in
     // every place: the box still takes typing, as the editor's does, and
-    // the step judges what it holds when 全部替换 is clicked (the second
-    // target), so a word typed over "工作" is not taken. (Enter is taken
-    // too, where the editor's presses 查找下一个: a box that starts on its
-    // answer keeps it selected only on a step that takes Enter.) The dialog
+    // the step judges what it holds when 全部替换 is clicked (the red frame),
+    // so a word typed over "工作" is not taken. Enter would press 查找下一个
+    // again, which is not asked for: a click alone answers. The dialog
     // leaves the text it finds in sight, and its buttons clear of the
     // question bar docked at the lower right.
     const QPoint at = ReplaceDialogAt;
@@ -181,7 +180,7 @@ void replaceFindThenAll(BankBuilder &b)
     const QString with = QStringLiteral("工作");
     const RecordBuilder second =
         dialogTypedThenButton(b, found, at, replaceDialog(typo, with), boxText(ReplaceWithBox),
-                              with, with, with, ReplaceAllButton);
+                              with, with, with, ReplaceAllButton, ConfirmedBy::ClickOnly);
     // The editor reports what 全部替换 did in a message of its own, in front
     // of the Replace dialog, which stays open behind it.
     RecordBuilder last = endStep(b, base());

@@ -348,7 +348,7 @@ RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState
 {
     const art::Dialog d = fontDialog(state);
     return dialogTypedThenButton(b, s, FontDialogAt, d, fontSizeText(), state.size, state.size,
-                                 state.size, art::dialogButton(d, 0));
+                                 state.size, art::dialogButton(d, 0), ConfirmedBy::EnterOrClick);
 }
 
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
@@ -356,21 +356,23 @@ RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const
                                 const QString &expected)
 {
     return dialogTypedThenButton(b, s, at, d, boxText(box), hintText, initial, expected,
-                                 art::dialogButton(d, 0));
+                                 art::dialogButton(d, 0), ConfirmedBy::EnterOrClick);
 }
 
 RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                     const QRect &typed, const QString &hintText,
                                     const QString &initial, const QString &expected,
-                                    const QRect &button)
+                                    const QRect &button, ConfirmedBy by)
 {
     RecordBuilder r = step(b, s, hintText);
-    r.action(QStringLiteral("0028"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+    r.image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(typed.translated(at)))
         .initialText(b.text(initial))
-        .expectedText(b.text(expected))
-        .secondTarget(tw(button.translated(at)));
+        .expectedText(b.text(expected));
+    if (by == ConfirmedBy::EnterOrClick)
+        r.action(QStringLiteral("0028")).secondTarget(tw(button.translated(at)));
+    else
+        r.action(QStringLiteral("0026")).target(tw(button.translated(at)));
     return r;
 }
 

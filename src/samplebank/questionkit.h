@@ -193,14 +193,21 @@ inline const QRect ReplaceWithBox(94, 72, 200, 24);
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                 const QRect &box, const QString &hintText, const QString &initial,
                                 const QString &expected);
+// What presses the button that confirms a dialog's box: Enter in the box
+// presses the dialog's default button, so a step that asks for that one
+// takes Enter or a click on it ("0028", the button the second target); any
+// other button is pressed by a click only ("0026", the button the target,
+// framed red), and Enter there, which presses the default one, is no answer.
+enum class ConfirmedBy { EnterOrClick, ClickOnly };
 // The same with the place typed in (`typed`: a box's text, left of any
 // arrows) and the button that confirms (`button`: of the foot or beside the
-// boxes) named, both in the dialog. A box that shows a value to keep starts
-// on it, all of it selected, so that what is typed takes its place.
+// boxes) named, both in the dialog, and what presses it. A box that shows a
+// value to keep starts on it, all of it selected, as a dialog's box that
+// gets the keys does, so that what is typed takes its place.
 RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                     const QRect &typed, const QString &hintText,
                                     const QString &initial, const QString &expected,
-                                    const QRect &button);
+                                    const QRect &button, ConfirmedBy by);
 
 // A context menu the screen draws where a right-click lands, its corner at
 // `corner` (design pixels), `width` wide, holding entries ("-" a

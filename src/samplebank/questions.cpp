@@ -1437,7 +1437,8 @@ void reviewSpelling(BankBuilder &b)
     // typed over it is refused.
     const QString fix = QStringLiteral("工作");
     const RecordBuilder pick =
-        dialogTypedThenButton(b, found, checkAt, check, boxText(changeTo), fix, fix, fix, change);
+        dialogTypedThenButton(b, found, checkAt, check, boxText(changeTo), fix, fix, fix, change,
+                              ConfirmedBy::EnterOrClick);
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
