@@ -129,8 +129,7 @@ int main(int argc, char *argv[])
     // A damaged installation is named to the candidate before anything of
     // it is read or written, and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
-    static platform::LockFileInstance lock(
-        records::lockPath(programDir + QStringLiteral("/ksdata/")));
+    static platform::LockFileInstance lock(records::installationLock(programDir));
     // An update that a killed run left half installed is finished before
     // the check reads the bank, under the installation's lock.
     if (!FrmStart::finishWaitingInstall(programDir, lock))

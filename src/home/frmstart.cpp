@@ -235,7 +235,7 @@ void FrmStart::formLoad()
     Settings &cfg = app().cfg;
     platform::SingleInstance *instance = platform::services().instance;
     if (instance)
-        instance->setLockFile(records::lockPath(home::programDir() + QStringLiteral("/ksdata/")));
+        instance->setLockFile(records::installationLock(home::programDir()));
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),

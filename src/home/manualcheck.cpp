@@ -109,7 +109,7 @@ bool start(const QString &dataDir, const Options &options)
     QDir().mkpath(records::folder());
     platform::SingleInstance *instance = platform::services().instance;
     if (instance)
-        instance->setLockFile(records::lockPath(records::folder()));
+        instance->setLockFile(records::installationLock(options.programDir));
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),

@@ -118,7 +118,9 @@ public:
     // The file whose lock keeps a second copy of one installation out: the
     // start names its installation's before it claims. A claim held on
     // another file is released first (the process has left that
-    // installation). Nothing for an instance that keeps no file.
+    // installation); the same file named another way (its folder reached
+    // by a link, "." or "..") keeps it. Nothing for an instance that keeps
+    // no file.
     virtual void setLockFile(const QString &path) { Q_UNUSED(path); }
     // True when this is the only running instance; the claim lasts until
     // release() or the end of the process.

@@ -440,7 +440,16 @@ LockFileInstance::~LockFileInstance()
 
 void LockFileInstance::setLockFile(const QString &path)
 {
-    if (path == m_path)
+    // Another spelling of the file held ("ksdata/./", a link to the
+    // folder, a ".." back into it) is the same lock: releasing it would let
+    // a second copy in while this one runs.
+    const QFileInfo given(path);
+    const QFileInfo held(m_path);
+    const bool sameFile = given.fileName() == held.fileName() &&
+                          !safefile::realFolder(given.path()).isEmpty() &&
+                          !safefile::realFolder(held.path()).isEmpty() &&
+                          safefile::sameFolder(given.path(), held.path());
+    if (path == m_path || sameFile)
         return;
     release();
 #ifndef Q_OS_UNIX

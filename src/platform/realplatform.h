@@ -87,7 +87,6 @@ public:
     explicit LockFileInstance(const QString &lockPath = QString());
     ~LockFileInstance() override;
     void setLockFile(const QString &path) override;
-    QString lockFile() const { return m_path; }
     bool claim() override;
     void release() override;
     QString problem() const override { return m_problem; }
