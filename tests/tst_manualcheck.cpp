@@ -17,6 +17,7 @@
 #include "exercise/frmchengji.h"
 #include "exercise/frmend.h"
 #include "exercise/frmtm.h"
+#include "exercise/installcheck.h"
 #include "home/manualcheck.h"
 #include "platform/fakes.h"
 #include "platform/platform.h"
@@ -61,6 +62,7 @@ private slots:
     void settingsFromTheEnvironment();
     void unreachableDataFolderTouchesNothing_data();
     void unreachableDataFolderTouchesNothing();
+    void readOnlyRecordFolderIsNamedAsAStartNamesIt();
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
@@ -795,6 +797,33 @@ void TstManualCheck::unreachableDataFolderTouchesNothing()
     QCOMPARE(exercisefixture::folderFiles(records()), before);
     platform::LockFileInstance home(records() + QStringLiteral("examsim.lock"));
     QVERIFY(home.claim());
+}
+
+// A record folder that cannot take the candidate's records is named as a
+// start from the home page names it, before the lock is asked for: no
+// lock file to delete is named, and nothing opens or is written.
+void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt()
+{
+    const QFile::Permissions permissions = QFile::permissions(records());
+    QVERIFY(QFile::setPermissions(records(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                 QFile::ExeGroup));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(records(), permissions); });
+    const auto before = exercisefixture::folderFiles(records());
+    platform::FakePrompt home;
+    {
+        platform::ScopedServices scope(platform::Services{.prompt = &home});
+        QVERIFY(!installcheck::startChecks(m_dir.path()));
+    }
+    QCOMPARE(home.questions.size(), 1);
+    QVERIFY2(home.questions.first().contains(QStringLiteral("只读")),
+             qPrintable(home.questions.first()));
+
+    platform::LockFileInstance lock;
+    platform::ScopedServices scope(platform::Services{.instance = &lock, .prompt = &m_prompt});
+    QVERIFY(!manualcheck::openQuestionSet(m_dir.filePath(QStringLiteral("tkdata")), options()));
+    QCOMPARE(m_prompt.questions, home.questions);
+    QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
+    QCOMPARE(exercisefixture::folderFiles(records()), before);
 }
 
 QTEST_MAIN(TstManualCheck)

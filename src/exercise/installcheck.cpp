@@ -132,7 +132,11 @@ Problem checkInstallation(const QString &programDir)
 
     if (const Problem p = checkPaperList(data); !p.ok())
         return p;
+    return checkRecordFolder(programDir);
+}
 
+Problem checkRecordFolder(const QString &programDir)
+{
     // The start makes a missing record folder; one that cannot take the
     // candidate's records would lose them.
     const QString records = recordFolderPath(programDir);

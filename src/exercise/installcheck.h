@@ -38,6 +38,10 @@ QString dataFolderOf(const QString &programDir, Problem *problem);
 // there is one, is a folder that can be written.
 Problem checkInstallation(const QString &programDir);
 
+// The record folder of programDir, when there is one, is a folder that can
+// be written (a start makes a missing one).
+Problem checkRecordFolder(const QString &programDir);
+
 // The units of the bank in dataDir: one more than the last unit (0 to 19)
 // whose task or step file is there.
 int bankUnits(const QString &dataDir);

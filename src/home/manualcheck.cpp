@@ -186,12 +186,15 @@ Options fromEnvironment(const QString &dataDir, const QProcessEnvironment &env, 
 bool start(const QString &dataDir, const Options &options)
 {
     // Nothing is touched before the data folder and the installation are
-    // known to be there.
+    // known to be there, and the record folder to take records: a lock
+    // refused in a read-only folder would name a file that is not there.
     QString why;
     if (programDir(dataDir, options.programDir, &why).isEmpty()) {
         tell(why);
         return false;
     }
+    if (!installcheck::report(installcheck::checkRecordFolder(options.programDir)))
+        return false;
 
     auto &cfg = app().cfg;
     const QString data = dataFolder(dataDir);
