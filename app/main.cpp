@@ -14,7 +14,6 @@
 #include "platform/realplatform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcessEnvironment>
@@ -119,7 +118,8 @@ int main(int argc, char *argv[])
     if (!installcheck::startChecks(programDir))
         return 1;
     app().cfg.ProgramDir = programDir;
-    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    if (!installcheck::report(installcheck::makeRecordFolder(programDir)))
+        return 1;
     platform::services().instance = &lock;
 
     FrmStart *start = Forms::get<FrmStart>();

@@ -62,6 +62,7 @@ private slots:
     void settingsFromTheEnvironment();
     void unreachableDataFolderTouchesNothing_data();
     void unreachableDataFolderTouchesNothing();
+    void readOnlyRecordFolderIsNamedAsAStartNamesIt_data();
     void readOnlyRecordFolderIsNamedAsAStartNamesIt();
 
 private:
@@ -799,15 +800,39 @@ void TstManualCheck::unreachableDataFolderTouchesNothing()
     QVERIFY(home.claim());
 }
 
-// A record folder that cannot take the candidate's records is named as a
-// start from the home page names it, before the lock is asked for: no
-// lock file to delete is named, and nothing opens or is written.
+void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt_data()
+{
+    QTest::addColumn<bool>("missing"); // no record folder, in a read-only program folder
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("read-only record folder")
+        << false << QStringList{QStringLiteral("是只读的"), QStringLiteral("练习记录无法保存")};
+    QTest::newRow("missing record folder in a read-only program folder")
+        << true
+        << QStringList{QStringLiteral("不存在，也无法建立"), QStringLiteral("软件文件夹是只读的"),
+                       QStringLiteral("练习记录无法保存")};
+}
+
+// A record folder that cannot take the candidate's records, or that is
+// missing and cannot be made, is named as a start from the home page names
+// it, before the lock is asked for: no lock file to delete is named, and
+// nothing opens or is written. A folder without any write permission is
+// read-only to the administrator too, as the start reads it.
 void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt()
 {
-    const QFile::Permissions permissions = QFile::permissions(records());
-    QVERIFY(QFile::setPermissions(records(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                 QFile::ExeGroup));
-    const auto restore = qScopeGuard([&] { QFile::setPermissions(records(), permissions); });
+    QFETCH(bool, missing);
+    QFETCH(QStringList, says);
+    const QString folder = missing ? m_dir.path() : records();
+    const QString aside = m_dir.filePath(QStringLiteral("ksdata.aside"));
+    if (missing)
+        QVERIFY(QDir().rename(records(), aside));
+    const QFile::Permissions permissions = QFile::permissions(folder);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, permissions);
+        if (missing)
+            QDir().rename(aside, records());
+    });
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup));
     const auto before = exercisefixture::folderFiles(records());
     platform::FakePrompt home;
     {
@@ -815,8 +840,14 @@ void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt()
         QVERIFY(!installcheck::startChecks(m_dir.path()));
     }
     QCOMPARE(home.questions.size(), 1);
-    QVERIFY2(home.questions.first().contains(QStringLiteral("只读")),
-             qPrintable(home.questions.first()));
+    const QString shown = home.questions.first();
+    QVERIFY2(shown.contains(QStringLiteral("记录文件夹“%1”")
+                                .arg(QDir::toNativeSeparators(m_dir.filePath("ksdata")))),
+             qPrintable(shown));
+    for (const QString &what : std::as_const(says))
+        QVERIFY2(shown.contains(what), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("锁文件")) && !shown.contains(QStringLiteral("删除")),
+             qPrintable(shown));
 
     platform::LockFileInstance lock;
     platform::ScopedServices scope(platform::Services{.instance = &lock, .prompt = &m_prompt});
@@ -824,6 +855,7 @@ void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt()
     QCOMPARE(m_prompt.questions, home.questions);
     QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
     QCOMPARE(exercisefixture::folderFiles(records()), before);
+    QCOMPARE(QFileInfo::exists(records()), !missing);
 }
 
 QTEST_MAIN(TstManualCheck)

@@ -205,11 +205,11 @@ bool FrmStart::finishWaitingInstall(const QString &programDir, platform::SingleI
 {
     if (!updater::installPending(programDir))
         return true;
-    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    if (!installcheck::report(installcheck::makeRecordFolder(programDir)))
+        return false;
     if (!lock.claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           home::instanceRefusedText(lock.problem()));
+            prompt->inform(nullptr, QStringLiteral("系统提示"), home::instanceRefusedText(lock));
         return false;
     }
     finishLeftChanges(programDir);
@@ -239,7 +239,7 @@ void FrmStart::formLoad()
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           home::instanceRefusedText(instance->problem()));
+                           home::instanceRefusedText(*instance));
         home::endProgram(0);
         return;
     }

@@ -186,14 +186,15 @@ Options fromEnvironment(const QString &dataDir, const QProcessEnvironment &env, 
 bool start(const QString &dataDir, const Options &options)
 {
     // Nothing is touched before the data folder and the installation are
-    // known to be there, and the record folder to take records: a lock
-    // refused in a read-only folder would name a file that is not there.
+    // known to be there, and the record folder to take records (made when
+    // missing, as a start makes it): a lock refused in a read-only or
+    // missing folder would name a file that is not there.
     QString why;
     if (programDir(dataDir, options.programDir, &why).isEmpty()) {
         tell(why);
         return false;
     }
-    if (!installcheck::report(installcheck::checkRecordFolder(options.programDir)))
+    if (!installcheck::report(installcheck::makeRecordFolder(options.programDir)))
         return false;
 
     auto &cfg = app().cfg;
@@ -206,12 +207,11 @@ bool start(const QString &dataDir, const Options &options)
     // finishes a record change a killed run left half done, then what a
     // start finishes (the composition being that of the folder opened here).
     // Its lock is the installation's, however the road was entered.
-    QDir().mkpath(records::folder());
     platform::SingleInstance *instance = platform::services().instance;
     if (instance)
         instance->setLockFile(records::installationLock(options.programDir));
     if (instance && !instance->claim()) {
-        tell(home::instanceRefusedText(instance->problem()));
+        tell(home::instanceRefusedText(*instance));
         return false;
     }
     records::finishChanges(records::folder());

@@ -55,9 +55,10 @@ Options fromEnvironment(const QString &dataDir, const QProcessEnvironment &env,
 
 // The road's start: refused, after telling the candidate why, before
 // anything is touched when programDir(dataDir, options.programDir) names
-// no installation or its record folder cannot take records (in the words
-// of a start from the home page). Then the installation's folders taken
-// from dataDir and options, its lock claimed (the installation's
+// no installation or its record folder cannot take records or, missing,
+// cannot be made (in the words of a start from the home page). Then the
+// record folder made when missing, the installation's folders taken from
+// dataDir and options, its lock claimed (the installation's
 // ksdata/examsim.lock, by platform::services().instance, whatever file
 // that was given), and what a killed run left finished as a start from the
 // home page finishes it: a record change, an update's install, the
@@ -69,9 +70,9 @@ bool start(const QString &dataDir, const Options &options);
 // the candidate's records as the home page would: the unit's learning
 // progress and the bookmarks' marks. False, after telling the candidate
 // why, when it cannot start: start() refuses (no installation, a record
-// folder that cannot be written, another copy of the installation runs),
-// the set is no unit's own (20 + unit) or it is damaged; nothing is written
-// then.
+// folder that cannot be written or made, another copy of the installation
+// runs), the set is no unit's own (20 + unit) or it is damaged; nothing is
+// written then.
 // With exerciseMode 0 or 8 the unit's questions are a timed exam, handed in
 // as a mock exam is but recorded as no paper's.
 bool openQuestionSet(const QString &dataDir, const Options &options);

@@ -130,6 +130,10 @@ public:
     // not another running instance (the lock's file named, and what is wrong
     // with it); empty when another instance holds the claim.
     virtual QString problem() const { return QString(); }
+    // After a refused claim that problem() names: true when the lock's file
+    // was not there and could not be made, so that nothing stands in its
+    // place to delete or move (its folder or the disk keeps it out).
+    virtual bool lockNotMade() const { return false; }
 };
 
 struct KeyboardLayout
