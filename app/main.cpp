@@ -13,22 +13,13 @@
 #include "platform/platform.h"
 #include "platform/realplatform.h"
 
-#include <optional>
-
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 namespace {
-
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariable(name).toInt(&ok);
-    return ok ? v : fallback;
-}
 
 // For manual checks: opens the simulated window and the question bar on a
 // question set folder named by EXAMSIM_DATA (set EXAMSIM_SET, default 20:
@@ -36,24 +27,14 @@ int envInt(const char *name, int fallback)
 // picture file and the program ends.
 int openQuestionSet(const QString &dataDir)
 {
-    manualcheck::Options options;
     QString noInstallation;
-    options.programDir = manualcheck::programDir(
-        dataDir,
-        qEnvironmentVariableIsSet("EXAMSIM_PROGRAM")
-            ? std::optional<QString>(qEnvironmentVariable("EXAMSIM_PROGRAM"))
-            : std::nullopt,
-        &noInstallation);
+    const manualcheck::Options options = manualcheck::fromEnvironment(
+        dataDir, QProcessEnvironment::systemEnvironment(), &noInstallation);
     if (options.programDir.isEmpty()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"), noInstallation);
         return 1;
     }
-    options.set = envInt("EXAMSIM_SET", 20);
-    options.exerciseMode = envInt("EXAMSIM_EXERCISE", 20);
-    options.examMode = envInt("EXAMSIM_MODE", 2);
-    options.question = envInt("EXAMSIM_QUESTION", 1);
-    options.step = envInt("EXAMSIM_STEP", 1);
 
     // EXAMSIM_SCREEN=WIDTHxHEIGHT stands in for the screen size.
     const QStringList screen = qEnvironmentVariable("EXAMSIM_SCREEN").split(u'x');
@@ -129,8 +110,7 @@ int main(int argc, char *argv[])
     // A damaged installation is named to the candidate before anything of
     // it is read or written, and nothing starts.
     const QString programDir = QCoreApplication::applicationDirPath();
-    static platform::LockFileInstance lock(
-        records::lockPath(programDir + QStringLiteral("/ksdata/")));
+    static platform::LockFileInstance lock(records::installationLock(programDir));
     // An update that a killed run left half installed is finished before
     // the check reads the bank, under the installation's lock.
     if (!FrmStart::finishWaitingInstall(programDir, lock))
@@ -138,7 +118,8 @@ int main(int argc, char *argv[])
     if (!installcheck::startChecks(programDir))
         return 1;
     app().cfg.ProgramDir = programDir;
-    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    if (!installcheck::report(installcheck::makeRecordFolder(programDir)))
+        return 1;
     platform::services().instance = &lock;
 
     FrmStart *start = Forms::get<FrmStart>();

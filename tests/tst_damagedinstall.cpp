@@ -105,6 +105,7 @@ void TstDamagedInstall::cleanup()
 {
     m_scope.reset();
     // Leave the folder removable whatever a case did to it.
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
     QDirIterator it(m_dir.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         ::chmod(QFile::encodeName(it.next()).constData(), 0755);
@@ -269,6 +270,14 @@ void TstDamagedInstall::damaged_data()
         << "ksdata"
         << "是只读的" << Damage([](const QString &p) {
                return ::chmod(QFile::encodeName(p).constData(), 0555) == 0;
+           });
+    // The start would make it, but cannot: a lock asked for in it would
+    // name a file that is not there.
+    QTest::newRow("records missing in a read-only program folder")
+        << "ksdata"
+        << "不存在，也无法建立（软件文件夹是只读的）" << Damage([](const QString &p) {
+               return QDir(p).removeRecursively() &&
+                      ::chmod(QFile::encodeName(QFileInfo(p).path()).constData(), 0555) == 0;
            });
 }
 

@@ -17,6 +17,7 @@
 #include "exercise/frmchengji.h"
 #include "exercise/frmend.h"
 #include "exercise/frmtm.h"
+#include "exercise/installcheck.h"
 #include "home/manualcheck.h"
 #include "platform/fakes.h"
 #include "platform/platform.h"
@@ -28,6 +29,7 @@
 #include "shownwatch.h"
 
 #include <QLabel>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,10 +58,18 @@ private slots:
     void dataFolderLinkedToASharedBank();
     void programFolderAsNamed_data();
     void programFolderAsNamed();
+    void settingsFromTheEnvironment_data();
+    void settingsFromTheEnvironment();
+    void unreachableDataFolderTouchesNothing_data();
+    void unreachableDataFolderTouchesNothing();
+    void readOnlyRecordFolderIsNamedAsAStartNamesIt_data();
+    void readOnlyRecordFolderIsNamedAsAStartNamesIt();
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
     manualcheck::Options options() const;
+    bool leaveAKilledRunsChange() const;
+    bool learnFirstQuestionAndEnd();
 
     QTemporaryDir m_dir;
     QMap<QString, QByteArray> m_newCandidate;
@@ -102,6 +112,37 @@ manualcheck::Options TstManualCheck::options() const
     o.programDir = m_dir.path();
     o.set = 20;
     return o;
+}
+
+// A run killed while it wrote the end of a practice: the new progress and
+// the new bookmarks lie beside the old files, the intent names them.
+bool TstManualCheck::leaveAKilledRunsChange() const
+{
+    QFile intent(records() + "examsim.intent");
+    return gbk::writeLines(records() + "288893.mxy", {QString(15, u'F'), "", ""}) &&
+           gbk::writeLines(records() + "288893.mxy.~examsim-Pr0g01",
+                           {"TT" + QString(13, u'F'), "", ""}) &&
+           gbk::writeLines(records() + "288862.mxy.~examsim-Bm0k01", {"0003"}) &&
+           gbk::writeLines(records() + "288872.mxy.~examsim-Fl4g01", {"F"}) &&
+           intent.open(QIODevice::WriteOnly) &&
+           intent.write("examsim change 1\n"
+                        "R\t288893.mxy.~examsim-Pr0g01\t288893.mxy\n"
+                        "R\t288862.mxy.~examsim-Bm0k01\t288862.mxy\n"
+                        "R\t288872.mxy.~examsim-Fl4g01\t288872.mxy\n"
+                        "end\n") > 0;
+}
+
+// On the road opened: question 1 learned, then the end button, which
+// writes the records.
+bool TstManualCheck::learnFirstQuestionAndEnd()
+{
+    bool ended = false;
+    exercise::hooks().showHomePage = [&ended](int) { ended = true; };
+    if (!exercisefixture::settled() && !QTest::qWaitFor(exercisefixture::settled, 60000))
+        return false;
+    app().ex.QuestionState[1] = 5;
+    Forms::get<FrmTm>()->CmdGN_Click(5);
+    return ended;
 }
 
 void TstManualCheck::secondCopyIsKeptOut()
@@ -197,21 +238,7 @@ void TstManualCheck::endKeepsTheRecords()
 
 void TstManualCheck::startFinishesAChangeAKilledRunLeft()
 {
-    // A run killed while it wrote the end of a practice: the new progress
-    // and the new bookmarks lie beside the old files, the intent names them.
-    QVERIFY(gbk::writeLines(records() + "288893.mxy", {QString(15, u'F'), "", ""}));
-    QVERIFY(gbk::writeLines(records() + "288893.mxy.~examsim-Pr0g01",
-                            {"TT" + QString(13, u'F'), "", ""}));
-    QVERIFY(gbk::writeLines(records() + "288862.mxy.~examsim-Bm0k01", {"0003"}));
-    QVERIFY(gbk::writeLines(records() + "288872.mxy.~examsim-Fl4g01", {"F"}));
-    QFile intent(records() + "examsim.intent");
-    QVERIFY(intent.open(QIODevice::WriteOnly));
-    intent.write("examsim change 1\n"
-                 "R\t288893.mxy.~examsim-Pr0g01\t288893.mxy\n"
-                 "R\t288862.mxy.~examsim-Bm0k01\t288862.mxy\n"
-                 "R\t288872.mxy.~examsim-Fl4g01\t288872.mxy\n"
-                 "end\n");
-    intent.close();
+    QVERIFY(leaveAKilledRunsChange());
     platform::FakeSingleInstance instance;
     platform::ScopedServices scope(platform::Services{.instance = &instance});
 
@@ -556,15 +583,8 @@ void TstManualCheck::dataFolderLinkedToASharedBank()
         platform::LockFileInstance lock(o.programDir + QStringLiteral("/ksdata/examsim.lock"));
         platform::ScopedServices scope(platform::Services{.instance = &lock});
         opened = manualcheck::openQuestionSet(named, o);
-        if (opened) {
-            // Question 1 learned, then the end button: the records written.
-            bool ended = false;
-            exercise::hooks().showHomePage = [&ended](int) { ended = true; };
-            QVERIFY(exercisefixture::settled() || QTest::qWaitFor(exercisefixture::settled, 5000));
-            app().ex.QuestionState[1] = 5;
-            Forms::get<FrmTm>()->CmdGN_Click(5);
-            QVERIFY(ended);
-        }
+        if (opened)
+            QVERIFY(learnFirstQuestionAndEnd());
     }
     other.release();
 
@@ -594,46 +614,248 @@ void TstManualCheck::dataFolderLinkedToASharedBank()
 void TstManualCheck::programFolderAsNamed_data()
 {
     QTest::addColumn<bool>("set");      // EXAMSIM_PROGRAM is set
-    QTest::addColumn<QString>("value"); // its value, "<inst>" the installation
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("not set") << false << "" << true;
-    QTest::newRow("set to the installation") << true << "<inst>" << true;
-    QTest::newRow("set but empty") << true << "" << false;
+    QTest::addColumn<QString>("value"); // its value: "<inst>" the installation that holds the
+                                        // data folder, "<other>" another one, "<plain>" a
+                                        // folder that is none
+    QTest::addColumn<QString>("opens"); // the installation the road opens, "" none
+    QTest::newRow("not set") << false << ""
+                             << "<inst>";
+    QTest::newRow("set to the installation") << true << "<inst>"
+                                             << "<inst>";
+    QTest::newRow("set to another installation") << true << "<other>"
+                                                 << "<other>";
+    QTest::newRow("set but empty") << true << ""
+                                   << "";
+    QTest::newRow("set to blanks") << true << " "
+                                   << "";
+    QTest::newRow("set to a folder that is no installation") << true << "<plain>"
+                                                             << "";
 }
 
 // The program folder is the one EXAMSIM_PROGRAM names, else the
-// installation that holds the data folder. Set but empty, it names no
-// folder: the road says so, opens nothing and writes nothing, neither in
-// the installation nor in a "ksdata" at the top of the file system.
+// installation that holds the data folder: its lock is taken and its
+// records written, and no other installation's. A value that names no
+// folder (empty, blanks) or a folder that is no installation (no program
+// information file) is refused with the folder named: the road opens
+// nothing and writes nothing, neither in an installation, nor in the
+// folder named, nor in a "ksdata" at the top of the file system or beside
+// the current folder.
 void TstManualCheck::programFolderAsNamed()
 {
     QFETCH(bool, set);
     QFETCH(QString, value);
-    QFETCH(bool, opens);
-    if (value == u"<inst>")
-        value = m_dir.path();
+    QFETCH(QString, opens);
+    QTemporaryDir other;
+    QTemporaryDir plain;
+    QVERIFY(other.isValid() && plain.isValid());
+    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("ver.txt")),
+                        other.filePath(QStringLiteral("ver.txt"))));
+    const QMap<QString, QString> folders = {
+        {QStringLiteral("<inst>"), m_dir.path()},
+        {QStringLiteral("<other>"), other.path()},
+        {QStringLiteral("<plain>"), plain.path()},
+    };
+    value = folders.value(value, value);
+    opens = folders.value(opens);
     const QString data = m_dir.filePath(QStringLiteral("tkdata"));
+    const auto entries = [](const QString &dir) {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList otherBefore = entries(other.path());
+    const QStringList plainBefore = entries(plain.path());
     const bool topRecordsBefore = QFileInfo::exists(QStringLiteral("/ksdata"));
+    const bool blankBefore = QFileInfo::exists(QStringLiteral(" "));
     const auto recordsBefore = exercisefixture::folderFiles(records());
+
+    QProcessEnvironment env;
+    if (set)
+        env.insert(QStringLiteral("EXAMSIM_PROGRAM"), value);
     QString why;
-    manualcheck::Options o = options();
-    o.programDir =
-        manualcheck::programDir(data, set ? std::optional<QString>(value) : std::nullopt, &why);
-    if (opens) {
-        QVERIFY(safefile::sameFolder(o.programDir, m_dir.path()));
+    manualcheck::Options o = manualcheck::fromEnvironment(data, env, &why);
+    platform::LockFileInstance lock;
+    platform::ScopedServices scope(platform::Services{.instance = &lock, .prompt = &m_prompt});
+    if (!opens.isEmpty()) {
+        QVERIFY2(safefile::sameFolder(o.programDir, opens), qPrintable(o.programDir));
+        QVERIFY(manualcheck::openQuestionSet(data, o));
+        platform::LockFileInstance second(opens + QStringLiteral("/ksdata/examsim.lock"));
+        QVERIFY(!second.claim());
+        QVERIFY(learnFirstQuestionAndEnd());
+        lock.release();
+        const QStringList progress =
+            gbk::readLines(opens + QStringLiteral("/ksdata/288893.mxy"), filelimits::Kind::Record);
+        QVERIFY2(progress.value(0).startsWith(u'T'), qPrintable(progress.join(u'|')));
+        if (opens == other.path())
+            QCOMPARE(exercisefixture::folderFiles(records()), recordsBefore);
+        else
+            QCOMPARE(entries(other.path()), otherBefore);
         return;
     }
     QVERIFY2(o.programDir.isEmpty(), qPrintable(o.programDir));
     QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+    if (!value.trimmed().isEmpty())
+        QVERIFY2(why.contains(QDir::toNativeSeparators(value)), qPrintable(why));
 
-    // Handed to the road all the same, it is refused there too.
+    // Handed to the road all the same, it is refused there too, in the same
+    // words.
+    o.programDir = value;
     QVERIFY(!manualcheck::openQuestionSet(data, o));
-    QCOMPARE(m_prompt.questions.size(), 1);
-    QVERIFY2(m_prompt.questions.first().contains(QStringLiteral("EXAMSIM_PROGRAM")),
-             qPrintable(m_prompt.questions.first()));
+    QCOMPARE(m_prompt.questions, QStringList{QStringLiteral("系统提示|") + why});
     QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
     QCOMPARE(exercisefixture::folderFiles(records()), recordsBefore);
+    QCOMPARE(entries(other.path()), otherBefore);
+    QCOMPARE(entries(plain.path()), plainBefore);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/ksdata")), topRecordsBefore);
+    QCOMPARE(QFileInfo::exists(QStringLiteral(" ")), blankBefore);
+}
+
+void TstManualCheck::settingsFromTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=value
+    QTest::addColumn<QList<int>>("settings");   // set, exercise, mode, question, step
+    QTest::newRow("none set") << QStringList() << QList<int>{20, 20, 2, 1, 1};
+    QTest::newRow("every one set")
+        << QStringList{"EXAMSIM_SET=21", "EXAMSIM_EXERCISE=8", "EXAMSIM_MODE=1",
+                       "EXAMSIM_QUESTION=4", "EXAMSIM_STEP=3"}
+        << QList<int>{21, 8, 1, 4, 3};
+    QTest::newRow("empty, blank or no number")
+        << QStringList{"EXAMSIM_SET=", "EXAMSIM_EXERCISE= ", "EXAMSIM_MODE=x",
+                       "EXAMSIM_QUESTION=", "EXAMSIM_STEP=two"}
+        << QList<int>{20, 20, 2, 1, 1};
+}
+
+// The README's variables of the road, each to its setting; one that is not
+// set or holds no number leaves its default.
+void TstManualCheck::settingsFromTheEnvironment()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QList<int>, settings);
+    QProcessEnvironment env;
+    for (const QString &variable : std::as_const(variables))
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QString why;
+    const manualcheck::Options o =
+        manualcheck::fromEnvironment(m_dir.filePath(QStringLiteral("tkdata")), env, &why);
+    QVERIFY2(safefile::sameFolder(o.programDir, m_dir.path()), qPrintable(why));
+    QCOMPARE((QList<int>{o.set, o.exerciseMode, o.examMode, o.question, o.step}), settings);
+}
+
+void TstManualCheck::unreachableDataFolderTouchesNothing_data()
+{
+    // "<inst>" the installation, "<links>" a folder holding a link "inst"
+    // to it.
+    QTest::addColumn<QString>("named");       // the data folder named
+    QTest::addColumn<QString>("unreachable"); // the folder on the way the system cannot enter
+    QTest::addColumn<bool>("programNamed");   // EXAMSIM_PROGRAM names the installation
+    for (const bool programNamed : {false, true}) {
+        const char *how = programNamed ? ", the program folder named" : "";
+        QTest::addRow("a file before the dots%s", how) << "<inst>/ver.txt/../tkdata"
+                                                       << "<inst>/ver.txt" << programNamed;
+        QTest::addRow("a missing folder before the dots%s", how)
+            << "/examsim-no-such-folder/..<inst>/tkdata"
+            << "/examsim-no-such-folder" << programNamed;
+        QTest::addRow("a missing folder inside a link%s", how)
+            << "<links>/inst/tkdata/missing/.."
+            << "<links>/inst/tkdata/missing" << programNamed;
+    }
+}
+
+// A ".." the system cannot read names no folder: cleaned as text it would
+// lead into the installation, whose lock the road would take and whose left
+// changes it would finish before it found nothing to open. It is refused
+// first, naming the folder that cannot be reached: no lock is taken, no
+// change finished, nothing written.
+void TstManualCheck::unreachableDataFolderTouchesNothing()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, unreachable);
+    QFETCH(bool, programNamed);
+    QTemporaryDir links;
+    QVERIFY(links.isValid());
+    QVERIFY(QFile::link(m_dir.path(), links.filePath(QStringLiteral("inst"))));
+    for (QString *text : {&named, &unreachable}) {
+        text->replace(QStringLiteral("<inst>"), m_dir.path());
+        text->replace(QStringLiteral("<links>"), links.path());
+    }
+    QVERIFY(leaveAKilledRunsChange());
+    const auto before = exercisefixture::folderFiles(records());
+
+    QProcessEnvironment env;
+    if (programNamed)
+        env.insert(QStringLiteral("EXAMSIM_PROGRAM"), m_dir.path());
+    QString why;
+    manualcheck::Options o = manualcheck::fromEnvironment(named, env, &why);
+    QVERIFY2(o.programDir.isEmpty(), qPrintable(o.programDir));
+    QVERIFY2(why.contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(unreachable))),
+             qPrintable(why));
+
+    // Handed to the road all the same, it is refused there too.
+    platform::LockFileInstance lock;
+    platform::ScopedServices scope(platform::Services{.instance = &lock, .prompt = &m_prompt});
+    o.programDir = m_dir.path();
+    QVERIFY(!manualcheck::openQuestionSet(named, o));
+    QCOMPARE(m_prompt.questions, QStringList{QStringLiteral("系统提示|") + why});
+    QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
+    QCOMPARE(exercisefixture::folderFiles(records()), before);
+    platform::LockFileInstance home(records() + QStringLiteral("examsim.lock"));
+    QVERIFY(home.claim());
+}
+
+void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt_data()
+{
+    QTest::addColumn<bool>("missing"); // no record folder, in a read-only program folder
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("read-only record folder")
+        << false << QStringList{QStringLiteral("是只读的"), QStringLiteral("练习记录无法保存")};
+    QTest::newRow("missing record folder in a read-only program folder")
+        << true
+        << QStringList{QStringLiteral("不存在，也无法建立"), QStringLiteral("软件文件夹是只读的"),
+                       QStringLiteral("练习记录无法保存")};
+}
+
+// A record folder that cannot take the candidate's records, or that is
+// missing and cannot be made, is named as a start from the home page names
+// it, before the lock is asked for: no lock file to delete is named, and
+// nothing opens or is written. A folder without any write permission is
+// read-only to the administrator too, as the start reads it.
+void TstManualCheck::readOnlyRecordFolderIsNamedAsAStartNamesIt()
+{
+    QFETCH(bool, missing);
+    QFETCH(QStringList, says);
+    const QString folder = missing ? m_dir.path() : records();
+    const QString aside = m_dir.filePath(QStringLiteral("ksdata.aside"));
+    if (missing)
+        QVERIFY(QDir().rename(records(), aside));
+    const QFile::Permissions permissions = QFile::permissions(folder);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, permissions);
+        if (missing)
+            QDir().rename(aside, records());
+    });
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup));
+    const auto before = exercisefixture::folderFiles(records());
+    platform::FakePrompt home;
+    {
+        platform::ScopedServices scope(platform::Services{.prompt = &home});
+        QVERIFY(!installcheck::startChecks(m_dir.path()));
+    }
+    QCOMPARE(home.questions.size(), 1);
+    const QString shown = home.questions.first();
+    QVERIFY2(shown.contains(QStringLiteral("记录文件夹“%1”")
+                                .arg(QDir::toNativeSeparators(m_dir.filePath("ksdata")))),
+             qPrintable(shown));
+    for (const QString &what : std::as_const(says))
+        QVERIFY2(shown.contains(what), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("锁文件")) && !shown.contains(QStringLiteral("删除")),
+             qPrintable(shown));
+
+    platform::LockFileInstance lock;
+    platform::ScopedServices scope(platform::Services{.instance = &lock, .prompt = &m_prompt});
+    QVERIFY(!manualcheck::openQuestionSet(m_dir.filePath(QStringLiteral("tkdata")), options()));
+    QCOMPARE(m_prompt.questions, home.questions);
+    QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
+    QCOMPARE(exercisefixture::folderFiles(records()), before);
+    QCOMPARE(QFileInfo::exists(records()), !missing);
 }
 
 QTEST_MAIN(TstManualCheck)

@@ -35,6 +35,8 @@ private slots:
     void shellTargets();
     void singleInstance();
     void lockIsTheNamedFileOnly();
+    void lockKeptUnderAnotherSpelling_data();
+    void lockKeptUnderAnotherSpelling();
     void keyboardLayouts();
     void topmostSetOnceAndKeepsWindowShown();
     void dragFollowsPointerUntilRelease();
@@ -215,6 +217,41 @@ void TstPlatform::lockIsTheNamedFileOnly()
     QVERIFY(unnamed.claim());
     LockFileInstance secondAgain(second);
     QVERIFY(!secondAgain.claim());
+}
+
+void TstPlatform::lockKeptUnderAnotherSpelling_data()
+{
+    // How the held file's folder is named again, below a temporary folder
+    // that holds it as "ksdata" and a link "inst" to itself.
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("a dot") << "ksdata/./examsim.lock";
+    QTest::newRow("a doubled separator") << "ksdata//examsim.lock";
+    QTest::newRow("dots back into the folder") << "ksdata/../ksdata/examsim.lock";
+    QTest::newRow("a link to the folder above") << "inst/ksdata/examsim.lock";
+}
+
+// The start names its installation's lock whatever the process held before;
+// the same file named another way is the same lock, and the claim on it is
+// kept: a second copy stays out.
+void TstPlatform::lockKeptUnderAnotherSpelling()
+{
+    QFETCH(QString, spelling);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ksdata")));
+    QVERIFY(QFile::link(dir.path(), dir.filePath(QStringLiteral("inst"))));
+    const QString path = dir.filePath(QStringLiteral("ksdata/examsim.lock"));
+    LockFileInstance running(path);
+    QVERIFY(running.claim());
+
+    running.setLockFile(dir.filePath(spelling));
+    LockFileInstance second(path);
+    QVERIFY(!second.claim());
+    QVERIFY2(second.problem().isEmpty(), qPrintable(second.problem()));
+    QVERIFY(running.claim());
+    // Named another file, it lets go of this one.
+    running.setLockFile(dir.filePath(QStringLiteral("ksdata/other.lock")));
+    QVERIFY(second.claim());
 }
 
 void TstPlatform::keyboardLayouts()

@@ -299,31 +299,41 @@ void TstStartup::answerBox()
 
 // ------------------------------------------------------------------ the lock
 
-enum LockCase { OtherHost, Folder, DanglingLink, LinkToFile, Pipe, Running };
+enum LockCase { OtherHost, Folder, DanglingLink, LinkToFile, Pipe, Running, NoRecordFolder };
 
 void TstStartup::lockFaults_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("starts");
     QTest::addColumn<QString>("says");
-    QTest::newRow("lock naming another machine") << int(OtherHost) << true << QString();
-    QTest::newRow("folder") << int(Folder) << false << QStringLiteral("是一个文件夹，不是文件");
+    QTest::addColumn<bool>("inTheWay"); // something stands in the lock's place
+    QTest::newRow("lock naming another machine") << int(OtherHost) << true << QString() << true;
+    QTest::newRow("folder") << int(Folder) << false << QStringLiteral("是一个文件夹，不是文件")
+                            << true;
     QTest::newRow("dangling link")
-        << int(DanglingLink) << false << QStringLiteral("是一个无效的链接（它指向的文件不存在）");
+        << int(DanglingLink) << false << QStringLiteral("是一个无效的链接（它指向的文件不存在）")
+        << true;
     QTest::newRow("link to a file")
-        << int(LinkToFile) << false << QStringLiteral("是一个链接，不是文件");
-    QTest::newRow("named pipe") << int(Pipe) << false << QStringLiteral("是一个命名管道，不是文件");
-    QTest::newRow("held by a running copy") << int(Running) << false << QString();
+        << int(LinkToFile) << false << QStringLiteral("是一个链接，不是文件") << true;
+    QTest::newRow("named pipe") << int(Pipe) << false << QStringLiteral("是一个命名管道，不是文件")
+                                << true;
+    QTest::newRow("held by a running copy") << int(Running) << false << QString() << true;
+    QTest::newRow("no record folder to make it in")
+        << int(NoRecordFolder) << false << QStringLiteral("无法建立（所在的文件夹不存在）")
+        << false;
 }
 
 // Only a running copy blocks the start with the usual words; anything else
 // in the lock's place is named with what is wrong with it, and nothing is
-// written through it or removed.
+// written through it or removed. The candidate is asked to delete or move
+// the lock only when there is something to delete or move; a lock that
+// could not be made asks for a folder that takes it and room on the disk.
 void TstStartup::lockFaults()
 {
     QFETCH(int, kind);
     QFETCH(bool, starts);
     QFETCH(QString, says);
+    QFETCH(bool, inTheWay);
     const QString lock = lockPath();
     const QString elsewhere = m_fx.programDir + QStringLiteral("/elsewhere.txt");
     QVERIFY(writeBytes(elsewhere, "not the lock\n"));
@@ -348,6 +358,9 @@ void TstStartup::lockFaults()
     case Running:
         QVERIFY(running.claim());
         break;
+    case NoRecordFolder:
+        QVERIFY(QDir(m_fx.programDir + QStringLiteral("/ksdata")).removeRecursively());
+        break;
     }
     PipeWatch watch({lock});
     Forms::get<FrmStart>();
@@ -370,6 +383,11 @@ void TstStartup::lockFaults()
     } else {
         QVERIFY2(shown.contains(QStringLiteral("锁文件“%1”%2").arg(lock, says)), qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("已在运行")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("请删除或移走它")) == inTheWay, qPrintable(shown));
+        if (!inTheWay)
+            QVERIFY2(shown.contains(QStringLiteral("可以写入")) &&
+                         shown.contains(QStringLiteral("腾出空间")),
+                     qPrintable(shown));
     }
     // nothing written through a link, nothing removed
     QFile kept(elsewhere);

@@ -101,12 +101,13 @@ bool Change::read(const QString &path, QByteArray *content, bool *exists)
 
 Change::Op &Change::opFor(const QString &path)
 {
-    const QString resolved = datapath::resolveForWrite(path);
-    if (Op *op = find(resolved)) {
-        *op = Op{resolved};
+    // A fresh entry: nothing to write yet.
+    const Op fresh{.path = datapath::resolveForWrite(path), .content = {}, .source = {}};
+    if (Op *op = find(fresh.path)) {
+        *op = fresh;
         return *op;
     }
-    m_ops.append(Op{resolved});
+    m_ops.append(fresh);
     return m_ops.last();
 }
 

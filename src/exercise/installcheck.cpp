@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace installcheck {
 
 namespace {
@@ -33,6 +37,23 @@ QString folderTrouble(const QString &path)
     if (!info.isReadable() || !info.isExecutable())
         return QStringLiteral("无法打开（没有读取权限）");
     return QString();
+}
+
+// A folder without any write permission is read-only even to a user whom
+// the system would let write (the administrator).
+bool readOnly(const QFileInfo &folder)
+{
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !folder.isWritable() || !(folder.permissions() & writeBits);
+}
+
+const QString RecordFolderKind = QStringLiteral("记录文件夹");
+
+// A missing record folder that cannot be made, and why.
+Problem recordFolderNotMade(const QString &records, const QString &reason)
+{
+    return problem(RecordFolderKind, records,
+                   QStringLiteral("不存在，也无法建立（%1），练习记录无法保存").arg(reason));
 }
 
 // Reads a whole file that must hold text; false with *why when it cannot
@@ -132,23 +153,45 @@ Problem checkInstallation(const QString &programDir)
 
     if (const Problem p = checkPaperList(data); !p.ok())
         return p;
+    return checkRecordFolder(programDir);
+}
 
+Problem checkRecordFolder(const QString &programDir)
+{
     // The start makes a missing record folder; one that cannot take the
-    // candidate's records would lose them.
+    // candidate's records would lose them, and so would one that cannot be
+    // made (the lock asked for in it would name a file that is not there).
     const QString records = recordFolderPath(programDir);
     const QFileInfo recordInfo(records);
-    if (!recordInfo.exists())
+    if (!recordInfo.exists()) {
+        if (readOnly(QFileInfo(programDir)))
+            return recordFolderNotMade(records, QStringLiteral("软件文件夹是只读的"));
         return Problem();
+    }
     QString recordsWhy = folderTrouble(records);
-    // A folder without any write permission is read-only even to a user
-    // whom the system would let write (the administrator).
-    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (recordsWhy.isEmpty() &&
-        (!recordInfo.isWritable() || !(recordInfo.permissions() & writeBits)))
+    if (recordsWhy.isEmpty() && readOnly(recordInfo))
         recordsWhy = QStringLiteral("是只读的，练习记录无法保存");
     if (!recordsWhy.isEmpty())
-        return problem(QStringLiteral("记录文件夹"), records, recordsWhy);
+        return problem(RecordFolderKind, records, recordsWhy);
     return Problem();
+}
+
+Problem makeRecordFolder(const QString &programDir)
+{
+    if (const Problem p = checkRecordFolder(programDir); !p.ok())
+        return p;
+    const QString records = recordFolderPath(programDir);
+    if (QFileInfo::exists(records) || ::mkdir(QFile::encodeName(records).constData(), 0777) == 0)
+        return Problem();
+    const int e = errno;
+    // Another start may have made it meanwhile.
+    if (e == EEXIST && QFileInfo(records).isDir())
+        return Problem();
+    if (e == ENOSPC || e == EDQUOT)
+        return recordFolderNotMade(records, QStringLiteral("磁盘已满"));
+    if (e == EACCES || e == EPERM || e == EROFS)
+        return recordFolderNotMade(records, QStringLiteral("软件文件夹是只读的"));
+    return recordFolderNotMade(records, QString::fromLocal8Bit(std::strerror(e)));
 }
 
 int bankUnits(const QString &dataDir)

@@ -7,8 +7,8 @@
 // What starting needs of an installation, checked before any window shows:
 // a damaged installation is named to the candidate (which file, what is
 // wrong with it) instead of ending in a silent exit or a blank window. The
-// checks only read, never write, and never wait on a file that is not a
-// regular file.
+// checks only read, never write (makeRecordFolder makes the one folder a
+// start needs), and never wait on a file that is not a regular file.
 namespace installcheck {
 
 struct Problem
@@ -34,9 +34,21 @@ QString dataFolderOf(const QString &programDir, Problem *problem);
 // The installation in programDir: the program information file names a data
 // folder, that folder can be opened and holds the step text file and the
 // first unit, every unit it holds is sound (checkSet), its paper list gives
-// every unit's question count (checkPaperList), and the record folder, when
-// there is one, is a folder that can be written.
+// every unit's question count (checkPaperList), and the record folder can
+// take records (checkRecordFolder).
 Problem checkInstallation(const QString &programDir);
+
+// The record folder of programDir, when there is one, is a folder that can
+// be written; a missing one can be made (a start makes it), which it cannot
+// in a read-only program folder.
+Problem checkRecordFolder(const QString &programDir);
+
+// What a start does before it asks for the installation's lock, which lies
+// in the record folder: checks the record folder (checkRecordFolder) and
+// makes it when it is missing. The problem when it cannot take records or
+// cannot be made (with the system's reason: a read-only program folder, a
+// full disk).
+Problem makeRecordFolder(const QString &programDir);
 
 // The units of the bank in dataDir: one more than the last unit (0 to 19)
 // whose task or step file is there.

@@ -242,8 +242,11 @@ safefile::IntentRule intentRule()
         return QString();
     };
     // Its intent names two files: far within what a record change's may.
-    return {allows, filelimits::Kind::StepFile, filelimits::Kind::RecordIntent,
-            /*replacesUnreadable=*/true};
+    return {.allows = allows,
+            .files = filelimits::Kind::StepFile,
+            .intent = filelimits::Kind::RecordIntent,
+            .replacesUnreadable = true,
+            .mend = nullptr};
 }
 
 namespace {

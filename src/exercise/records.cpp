@@ -23,6 +23,12 @@ constexpr int ResultSlotsWritten = 31; // slots 0..30, lines 1..93
 const QString PaperGoneExam = QStringLiteral("本次考试的得分和未完成的题目无处记录，没有保存。");
 const QString PaperGoneReview = QStringLiteral("它的未完成题目记录没有改动。");
 
+// Joined as written: ".." after a link is left for the system to read.
+QString folderOf(const QString &programDir)
+{
+    return programDir + QStringLiteral("/ksdata/");
+}
+
 QString inDir(const QString &dir, const QString &number)
 {
     QString d = dir;
@@ -167,16 +173,12 @@ void tellPaperGone(const QString &what)
 
 QString folder()
 {
-    return app().cfg.ProgramDir + QStringLiteral("/ksdata/");
+    return folderOf(app().cfg.ProgramDir);
 }
 
-QString lockPath(const QString &dir)
+QString installationLock(const QString &programDir)
 {
-    // Joined as written: ".." after a link is left for the system to read.
-    QString d = dir;
-    if (!d.endsWith(u'/') && !d.endsWith(u'\\'))
-        d += u'/';
-    return d + QStringLiteral("examsim.lock");
+    return folderOf(programDir) + QStringLiteral("examsim.lock");
 }
 
 QString bookmarkPath(const QString &dir)

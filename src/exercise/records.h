@@ -35,10 +35,10 @@ constexpr int RandomSlots = 10;
 // The record folder: the program folder + "/ksdata/".
 QString folder();
 
-// The lock that keeps a second copy of the installation whose record folder
-// is dir out: every start of it, from the home page or straight on a
-// question set, claims this one file.
-QString lockPath(const QString &dir);
+// The lock that keeps a second copy of the installation in programDir out:
+// every start of it, from the home page or straight on a question set,
+// claims this one file of its record folder.
+QString installationLock(const QString &programDir);
 
 // Paths of the files inside a record folder (dir ends with a separator or
 // not; both work).

@@ -205,11 +205,11 @@ bool FrmStart::finishWaitingInstall(const QString &programDir, platform::SingleI
 {
     if (!updater::installPending(programDir))
         return true;
-    QDir().mkpath(programDir + QStringLiteral("/ksdata"));
+    if (!installcheck::report(installcheck::makeRecordFolder(programDir)))
+        return false;
     if (!lock.claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           home::instanceRefusedText(lock.problem()));
+            prompt->inform(nullptr, QStringLiteral("系统提示"), home::instanceRefusedText(lock));
         return false;
     }
     finishLeftChanges(programDir);
@@ -235,11 +235,11 @@ void FrmStart::formLoad()
     Settings &cfg = app().cfg;
     platform::SingleInstance *instance = platform::services().instance;
     if (instance)
-        instance->setLockFile(records::lockPath(home::programDir() + QStringLiteral("/ksdata/")));
+        instance->setLockFile(records::installationLock(home::programDir()));
     if (instance && !instance->claim()) {
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           home::instanceRefusedText(instance->problem()));
+                           home::instanceRefusedText(*instance));
         home::endProgram(0);
         return;
     }

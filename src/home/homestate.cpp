@@ -35,16 +35,23 @@ QString programDir()
     return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
 }
 
-QString instanceRefusedText(const QString &problem)
+QString instanceRefusedText(const platform::SingleInstance &instance)
 {
     // Only a running copy gets the usual words; a lock file that cannot be
-    // used is named, so that it can be put right.
+    // used is named, so that it can be put right: what stands in its place
+    // is taken away, a folder or a disk that kept it from being made is
+    // seen to.
+    const QString problem = instance.problem();
     if (problem.isEmpty())
         return QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销"
                               "或重启。");
+    const QString remedy = instance.lockNotMade()
+                               ? QStringLiteral("请确认它所在的文件夹存在并且可以写入（磁盘已满时"
+                                                "请先腾出空间）")
+                               : QStringLiteral("请删除或移走它");
     return QStringLiteral("考试练习系统无法开始：\r\n%1。\r\n\r\n这个文件用来防止同时运行两个考试"
-                          "练习系统。请删除或移走它（磁盘已满时请先腾出空间），然后重新启动。")
-        .arg(problem);
+                          "练习系统。%2，然后重新启动。")
+        .arg(problem, remedy);
 }
 
 QString recordFile(const QString &name)

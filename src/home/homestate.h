@@ -5,6 +5,10 @@
 #include <array>
 #include <functional>
 
+namespace platform {
+class SingleInstance;
+}
+
 // What the start-up form and the home page share beyond the exercise state:
 // the unit table, the number of fixed papers, the paths of the record and
 // data files, and the one way the program ends.
@@ -44,8 +48,10 @@ void setHandOver(std::function<void()> handOver);
 const std::function<void()> &handOver();
 
 // The notice of a start refused by the installation's lock: another copy
-// runs (problem empty), or the lock's file named and what is wrong with it.
-QString instanceRefusedText(const QString &problem);
+// runs (no problem), or the lock's file named, what is wrong with it and
+// what puts it right (deleting or moving what stands in its place, or,
+// when it could not be made, a folder that takes it and room on the disk).
+QString instanceRefusedText(const platform::SingleInstance &instance);
 
 // Installs the exercise flow's way back to the home page (start-up does).
 void installExerciseHooks();

@@ -17,10 +17,42 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 namespace manualcheck {
 
-QString dataFolder(const QString &dataDir)
+namespace {
+
+// Why the way up to a ".." of names (a whole absolute path, split) cannot
+// be read: the first folder on it that the system cannot enter, and what
+// it is.
+QString unreachable(const QString &dataDir, const QStringList &names)
+{
+    QString reached = QStringLiteral("/");
+    QString where;
+    QString what = QStringLiteral("无法进入");
+    for (qsizetype k = 0; k < names.size() && where.isEmpty(); ++k) {
+        const QString next = safefile::realFolder(QDir(reached).filePath(names[k]));
+        if (!next.isEmpty()) {
+            reached = next;
+            continue;
+        }
+        const QFileInfo there(QDir(reached).filePath(names[k]));
+        where = u'/' + names.mid(0, k + 1).join(u'/');
+        if (!there.exists())
+            what = QStringLiteral("不存在");
+        else if (!there.isDir())
+            what = QStringLiteral("不是文件夹");
+    }
+    if (where.isEmpty()) // changed while it was looked at
+        where = u'/' + names.join(u'/');
+    return QStringLiteral("题库文件夹“%1”无法到达：路径中的“%2”%3。请检查环境变量EXAMSIM_DATA。")
+        .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(where), what);
+}
+
+} // namespace
+
+QString dataFolder(const QString &dataDir, QString *why)
 {
     const QString absolute = QDir::isAbsolutePath(dataDir)
                                  ? QDir::fromNativeSeparators(dataDir)
@@ -33,16 +65,20 @@ QString dataFolder(const QString &dataDir)
     // Cleaning ".." off the text would step back over a link's name, not
     // out of the folder it leads to: the way up to the last ".." is read as
     // the system reads it, and the names after it are kept as named, a
-    // link as a link.
+    // link as a link. A way the system cannot read ("file/..",
+    // "missing/..") names no folder at all: cleaned as text it would lead
+    // into an installation the candidate never named.
     const qsizetype up = names.lastIndexOf(QStringLiteral(".."));
-    if (up >= 0) {
-        const QString real = safefile::realFolder(u'/' + names.mid(0, up + 1).join(u'/'));
-        if (!real.isEmpty()) {
-            const QStringList rest = names.mid(up + 1);
-            return rest.isEmpty() ? real : QDir(real).filePath(rest.join(u'/'));
-        }
+    if (up < 0)
+        return u'/' + names.join(u'/');
+    const QString real = safefile::realFolder(u'/' + names.mid(0, up + 1).join(u'/'));
+    if (real.isEmpty()) {
+        if (why)
+            *why = unreachable(dataDir, names.mid(0, up + 1));
+        return QString();
     }
-    return u'/' + names.join(u'/');
+    const QStringList rest = names.mid(up + 1);
+    return rest.isEmpty() ? real : QDir(real).filePath(rest.join(u'/'));
 }
 
 namespace {
@@ -53,18 +89,46 @@ bool isInstallation(const QString &folder)
     return QFileInfo(installcheck::programInfoPath(folder)).isFile();
 }
 
-QString noProgramFolder()
+// What is missing in a folder that is no installation.
+QString noProgramInfo(const QString &folder)
+{
+    return QStringLiteral("“%1”中没有程序信息文件“%2”。")
+        .arg(QDir::toNativeSeparators(folder),
+             QFileInfo(installcheck::programInfoPath(folder)).fileName());
+}
+
+QString nameTheProgramFolder()
 {
     return QStringLiteral(
-        "环境变量EXAMSIM_PROGRAM是空的，没有指明软件文件夹。"
         "请把它设为软件的安装文件夹，或者去掉它，让程序从题库文件夹找到软件文件夹。");
+}
+
+QString noProgramFolder()
+{
+    return QStringLiteral("环境变量EXAMSIM_PROGRAM是空的，没有指明软件文件夹。") +
+           nameTheProgramFolder();
+}
+
+int number(const QProcessEnvironment &env, const QString &name, int fallback)
+{
+    bool ok = false;
+    const int v = env.value(name).toInt(&ok);
+    return ok ? v : fallback;
+}
+
+void tell(const QString &text)
+{
+    if (platform::Prompt *prompt = platform::services().prompt)
+        prompt->inform(nullptr, QStringLiteral("系统提示"), text);
 }
 
 } // namespace
 
 QString defaultProgramDir(const QString &dataDir, QString *why)
 {
-    const QString data = dataFolder(dataDir);
+    const QString data = dataFolder(dataDir, why);
+    if (data.isEmpty())
+        return QString();
     // The installation whose data folder was named: a data folder that is
     // a link to a bank kept elsewhere, shared by several installations,
     // belongs to the one that holds the link, never to a folder the link
@@ -73,10 +137,10 @@ QString defaultProgramDir(const QString &dataDir, QString *why)
     if (isInstallation(holder))
         return holder;
     if (why)
-        *why = QStringLiteral("题库文件夹“%1”不在软件的安装文件夹中：“%2”中没有程序信息文件“%3”。"
-                              "请用环境变量EXAMSIM_PROGRAM指明软件文件夹。")
-                   .arg(QDir::toNativeSeparators(data), QDir::toNativeSeparators(holder),
-                        QFileInfo(installcheck::programInfoPath(holder)).fileName());
+        *why = QStringLiteral("题库文件夹“%1”不在软件的安装文件夹中：")
+                   .arg(QDir::toNativeSeparators(data)) +
+               noProgramInfo(holder) +
+               QStringLiteral("请用环境变量EXAMSIM_PROGRAM指明软件文件夹。");
     return QString();
 }
 
@@ -84,18 +148,55 @@ QString programDir(const QString &dataDir, const std::optional<QString> &named, 
 {
     if (!named)
         return defaultProgramDir(dataDir, why);
-    // An empty value names no folder: taken as one, the records and the
-    // lock would go to "/ksdata", outside any installation.
-    if (named->isEmpty()) {
+    if (dataFolder(dataDir, why).isEmpty())
+        return QString();
+    // A value of blanks names no folder: taken as one, the records and the
+    // lock would go to "/ksdata" or to a folder " " beside the current one,
+    // outside any installation.
+    if (named->trimmed().isEmpty()) {
         if (why)
             *why = noProgramFolder();
+        return QString();
+    }
+    // Nor is any other folder than an installation's: its ksdata/ would
+    // hold records that no start of the program ever reads.
+    if (!isInstallation(*named)) {
+        if (why)
+            *why = QStringLiteral("环境变量EXAMSIM_PROGRAM指明的文件夹不是软件的安装文件夹：") +
+                   noProgramInfo(*named) + nameTheProgramFolder();
         return QString();
     }
     return *named;
 }
 
+Options fromEnvironment(const QString &dataDir, const QProcessEnvironment &env, QString *why)
+{
+    Options options;
+    const QString program = QStringLiteral("EXAMSIM_PROGRAM");
+    options.programDir = programDir(
+        dataDir, env.contains(program) ? std::optional(env.value(program)) : std::nullopt, why);
+    options.set = number(env, QStringLiteral("EXAMSIM_SET"), options.set);
+    options.exerciseMode = number(env, QStringLiteral("EXAMSIM_EXERCISE"), options.exerciseMode);
+    options.examMode = number(env, QStringLiteral("EXAMSIM_MODE"), options.examMode);
+    options.question = number(env, QStringLiteral("EXAMSIM_QUESTION"), options.question);
+    options.step = number(env, QStringLiteral("EXAMSIM_STEP"), options.step);
+    return options;
+}
+
 bool start(const QString &dataDir, const Options &options)
 {
+    // Nothing is touched before the data folder and the installation are
+    // known to be there, and the record folder to take records (made when
+    // missing, as a start makes it): a lock refused in a read-only or
+    // missing folder would name a file that is not there.
+    QString why;
+    if (programDir(dataDir, options.programDir, &why).isEmpty()) {
+        tell(why);
+        return false;
+    }
+    if (!installcheck::report(installcheck::makeRecordFolder(options.programDir)))
+        return false;
+
     auto &cfg = app().cfg;
     const QString data = dataFolder(dataDir);
     cfg.DataDir = data + QLatin1Char('/');
@@ -106,14 +207,11 @@ bool start(const QString &dataDir, const Options &options)
     // finishes a record change a killed run left half done, then what a
     // start finishes (the composition being that of the folder opened here).
     // Its lock is the installation's, however the road was entered.
-    QDir().mkpath(records::folder());
     platform::SingleInstance *instance = platform::services().instance;
     if (instance)
-        instance->setLockFile(records::lockPath(records::folder()));
+        instance->setLockFile(records::installationLock(options.programDir));
     if (instance && !instance->claim()) {
-        if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"),
-                           home::instanceRefusedText(instance->problem()));
+        tell(home::instanceRefusedText(*instance));
         return false;
     }
     records::finishChanges(records::folder());
@@ -125,13 +223,6 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
 {
     auto &cfg = app().cfg;
     auto &ex = app().ex;
-    // Without a program folder there are no records to start from or to
-    // write: nothing opens, and nothing is written anywhere.
-    if (options.programDir.isEmpty()) {
-        if (platform::Prompt *prompt = platform::services().prompt)
-            prompt->inform(nullptr, QStringLiteral("系统提示"), noProgramFolder());
-        return false;
-    }
     if (!start(dataDir, options))
         return false;
 

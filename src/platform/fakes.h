@@ -71,14 +71,12 @@ public:
 class FakeSingleInstance : public SingleInstance
 {
 public:
-    void setLockFile(const QString &path) override { lockFile = path; }
     bool claim() override { return claimed = !otherRunning && trouble.isEmpty(); }
     void release() override { claimed = false; }
     QString problem() const override { return trouble; }
     bool otherRunning = false;
     QString trouble; // non-empty: the claim fails for this reason
     bool claimed = false;
-    QString lockFile; // the file last named
 };
 
 class FakeKeyboardLayouts : public KeyboardLayouts

@@ -118,7 +118,9 @@ public:
     // The file whose lock keeps a second copy of one installation out: the
     // start names its installation's before it claims. A claim held on
     // another file is released first (the process has left that
-    // installation). Nothing for an instance that keeps no file.
+    // installation); the same file named another way (its folder reached
+    // by a link, "." or "..") keeps it. Nothing for an instance that keeps
+    // no file.
     virtual void setLockFile(const QString &path) { Q_UNUSED(path); }
     // True when this is the only running instance; the claim lasts until
     // release() or the end of the process.
@@ -128,6 +130,10 @@ public:
     // not another running instance (the lock's file named, and what is wrong
     // with it); empty when another instance holds the claim.
     virtual QString problem() const { return QString(); }
+    // After a refused claim that problem() names: true when the lock's file
+    // was not there and could not be made, so that nothing stands in its
+    // place to delete or move (its folder or the disk keeps it out).
+    virtual bool lockNotMade() const { return false; }
 };
 
 struct KeyboardLayout

@@ -440,7 +440,16 @@ LockFileInstance::~LockFileInstance()
 
 void LockFileInstance::setLockFile(const QString &path)
 {
-    if (path == m_path)
+    // Another spelling of the file held ("ksdata/./", a link to the
+    // folder, a ".." back into it) is the same lock: releasing it would let
+    // a second copy in while this one runs.
+    const QFileInfo given(path);
+    const QFileInfo held(m_path);
+    const bool sameFile = given.fileName() == held.fileName() &&
+                          !safefile::realFolder(given.path()).isEmpty() &&
+                          !safefile::realFolder(held.path()).isEmpty() &&
+                          safefile::sameFolder(given.path(), held.path());
+    if (path == m_path || sameFile)
         return;
     release();
 #ifndef Q_OS_UNIX
@@ -448,6 +457,7 @@ void LockFileInstance::setLockFile(const QString &path)
 #endif
     m_path = path;
     m_problem.clear();
+    m_notMade = false;
 }
 
 bool LockFileInstance::refuseUnnamed()
@@ -459,6 +469,13 @@ bool LockFileInstance::refuseUnnamed()
 bool LockFileInstance::refuse(const QString &what)
 {
     m_problem = QStringLiteral("锁文件“%1”%2").arg(QDir::toNativeSeparators(m_path), what);
+    return false;
+}
+
+bool LockFileInstance::refuseToMake(const QString &reason)
+{
+    refuse(QStringLiteral("无法建立（%1）").arg(reason));
+    m_notMade = true;
     return false;
 }
 
@@ -492,6 +509,7 @@ QString notAFile(const QByteArray &name, mode_t mode)
 bool LockFileInstance::claim()
 {
     m_problem.clear();
+    m_notMade = false;
     if (m_fd >= 0)
         return true;
     if (m_path.isEmpty())
@@ -512,12 +530,12 @@ bool LockFileInstance::claim()
                 if (e == EEXIST)
                     continue;
                 if (e == ENOSPC || e == EDQUOT)
-                    return refuse(QStringLiteral("无法建立（磁盘已满）"));
+                    return refuseToMake(QStringLiteral("磁盘已满"));
                 if (e == EACCES || e == EPERM || e == EROFS)
-                    return refuse(QStringLiteral("无法建立（所在的文件夹不能写入）"));
+                    return refuseToMake(QStringLiteral("所在的文件夹不能写入"));
                 if (e == ENOENT || e == ENOTDIR)
-                    return refuse(QStringLiteral("无法建立（所在的文件夹不存在）"));
-                return refuse(QStringLiteral("无法建立（%1）").arg(systemReason(e)));
+                    return refuseToMake(QStringLiteral("所在的文件夹不存在"));
+                return refuseToMake(systemReason(e));
             }
         } else {
             if (!S_ISREG(st.st_mode))
@@ -599,6 +617,7 @@ void LockFileInstance::release()
 bool LockFileInstance::claim()
 {
     m_problem.clear();
+    m_notMade = false;
     if (m_path.isEmpty())
         return refuseUnnamed();
     if (!m_lock) {
@@ -616,8 +635,10 @@ bool LockFileInstance::claim()
     if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(&pid, &host, &name) &&
         m_lock->removeStaleLockFile())
         return m_lock->tryLock(0);
-    if (m_lock->error() != QLockFile::LockFailedError)
+    if (m_lock->error() != QLockFile::LockFailedError) {
+        m_notMade = true;
         return refuse(QStringLiteral("无法建立"));
+    }
     return false;
 }
 

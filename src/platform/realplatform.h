@@ -87,10 +87,10 @@ public:
     explicit LockFileInstance(const QString &lockPath = QString());
     ~LockFileInstance() override;
     void setLockFile(const QString &path) override;
-    QString lockFile() const { return m_path; }
     bool claim() override;
     void release() override;
     QString problem() const override { return m_problem; }
+    bool lockNotMade() const override { return m_notMade; }
 
     // For tests: called between the open of the lock file and its lock (so
     // a test can take the file away at that moment); null: nothing.
@@ -98,10 +98,12 @@ public:
 
 private:
     bool refuse(const QString &what);
+    bool refuseToMake(const QString &reason);
     bool refuseUnnamed();
 
     QString m_path;
     QString m_problem;
+    bool m_notMade = false;
 #ifdef Q_OS_UNIX
     int m_fd = -1;
 #else
