@@ -2,6 +2,7 @@
 
 #include "common/datapath.h"
 #include "common/safefile.h"
+#include "platform/clickguard.h"
 #include "platform/httpresponse.h"
 
 #include <QApplication>
@@ -737,15 +738,29 @@ QMessageBox::Icon boxIcon(PromptIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The system's box as the prompts show it. It can open where the pointer
+// is (a question that follows a click): the rest of a double-click answers
+// nothing.
+class PromptBox : public QMessageBox
+{
+public:
+    PromptBox(PromptIcon icon, const QString &title, const QString &text,
+              QMessageBox::StandardButtons buttons, QWidget *parent)
+        : QMessageBox(boxIcon(icon), title, text, buttons, parent)
+    {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        guardOpeningClicks(this);
+    }
+};
+
 bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
                     QMessageBox::StandardButton defaultButton, PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    PromptBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -766,9 +781,8 @@ bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, 
 void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text,
                               PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    PromptBox box(icon, title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
 }
 
