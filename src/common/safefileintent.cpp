@@ -1,6 +1,7 @@
 #include "safefileintent.h"
 
 #include "datapath.h"
+#include "messagelist.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -378,13 +379,13 @@ Judgement judge(const QString &folder, const Intent &intent)
     return j;
 }
 
-// Files by their names, for the notice: "“a”、“b”".
+// Files by their names, for the notice: "“a”、“b”", a few of a long list.
 QString quoted(const QStringList &targets)
 {
     QStringList names;
     for (const QString &t : targets)
         names.append(QStringLiteral("“%1”").arg(shown(t)));
-    return names.join(QStringLiteral("、"));
+    return messagelist::fewOf(names, messagelist::Layout::Inline);
 }
 
 // What stands of an intent's files, for the notice: "" when nothing is

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/messagelist.h"
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
@@ -196,26 +197,17 @@ private:
 // The message after an update that changed nothing.
 QString refusedMessage(const QStringList &refused)
 {
-    constexpr int Shown = 8;
-    QString text = QStringLiteral("题库没有升级，原有文件都未改动。以下文件不能使用：");
-    for (int i = 0; i < refused.size() && i < Shown; ++i)
-        text += QStringLiteral("\r\n") + refused[i];
-    if (refused.size() > Shown)
-        text += QStringLiteral("\r\n……共%1个文件").arg(refused.size());
-    return text;
+    return QStringLiteral("题库没有升级，原有文件都未改动。以下文件不能使用：\r\n") +
+           messagelist::fewOf(refused, messagelist::Layout::Lines);
 }
 
 // An install recorded but stopped halfway: what is done, what waits, and why.
 QString waitingMessage(const QStringList &why)
 {
-    constexpr int Shown = 8;
-    QString text = QStringLiteral("升级没有全部完成：一部分文件可能已经换成新的，"
-                                  "其余的下次启动时会接着完成。原因：");
-    for (int i = 0; i < why.size() && i < Shown; ++i)
-        text += QStringLiteral("\r\n") + why[i];
-    if (why.size() > Shown)
-        text += QStringLiteral("\r\n……共%1条").arg(why.size());
-    return text + QStringLiteral("\r\n\r\n请重新打开软件！");
+    return QStringLiteral("升级没有全部完成：一部分文件可能已经换成新的，"
+                          "其余的下次启动时会接着完成。原因：\r\n") +
+           messagelist::fewOf(why, messagelist::Layout::Lines, QStringLiteral("条")) +
+           QStringLiteral("\r\n\r\n请重新打开软件！");
 }
 
 class AdvertFetch : public QObject
@@ -527,7 +519,7 @@ safefile::IntentRule installRule(const QString &dataFolderName)
         }
         if (!kept.isEmpty())
             done.prepend(QStringLiteral("无法把%1标为需要升级，再次升级可能不会替换它们")
-                             .arg(kept.join(QStringLiteral("、"))));
+                             .arg(messagelist::fewOf(kept, messagelist::Layout::Inline)));
         return done.join(QStringLiteral("。"));
     };
     // The files it replaces are the bank's, the largest of them pictures;
