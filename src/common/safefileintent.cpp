@@ -674,7 +674,7 @@ QString folderOnTheWay(const QString &folder, const QString &target)
         path += u'/' + parts[i];
         struct stat st = {};
         if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return QStringLiteral("“%1”不是文件夹").arg(shown(path));
+            return notAFolder(path);
     }
     return QString();
 }
