@@ -405,9 +405,10 @@ QString standing(const Left &left)
 // What the rule puts right before the intent goes, added to the text.
 void mend(const IntentRule &rule, Left *left)
 {
-    const QString done = rule.mend ? rule.mend(*left) : QString();
-    if (!done.isEmpty())
-        left->text += QStringLiteral("。") + done;
+    const Mended done = rule.mend ? rule.mend(*left) : Mended();
+    left->mendedWhole = done.whole;
+    if (!done.text.isEmpty())
+        left->text += QStringLiteral("。") + done.text;
 }
 
 // A second name for the old file at path, beside it, under a name of this
