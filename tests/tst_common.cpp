@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 #include "common/infocode.h"
 #include "common/listreach.h"
+#include "common/messagelist.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "common/twips.h"
@@ -73,6 +74,8 @@ private slots:
     void fitLabelGrowsFromItsDesign_data();
     void fitLabelGrowsFromItsDesign();
     void listReachStopsWhereArrowsLeadNowhere();
+    void messageListsNameAFew_data();
+    void messageListsNameAFew();
 };
 
 void TstCommon::val_data()
@@ -427,8 +430,7 @@ void TstCommon::writeBelowStaysInItsRoot()
     }
     // Nothing is left beside the file in the root's own folder either.
     if (link.isEmpty() || link == u".")
-        QCOMPARE(QDir(real + "/a/b/c").entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"f.mxy"});
+        QCOMPARE(QDir(real + "/a/b/c").entryList(QDir::Files | QDir::Hidden), QStringList{"f.mxy"});
 }
 
 void TstCommon::changeLandsWhole()
@@ -1013,6 +1015,38 @@ void TstCommon::listReachStopsWhereArrowsLeadNowhere()
     QCOMPARE(r.way, Way::OnRow);
     QCOMPARE(list.visualItemRect(list.item(6)).top(), 0);
     QCOMPARE(list.indexAt(r.at).row(), 6);
+}
+
+void TstCommon::messageListsNameAFew_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("inLine");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << 0 << true << QString();
+    QTest::newRow("one") << 1 << true << QStringLiteral("“f1”");
+    QTest::newRow("five, all named") << 5 << true << QStringLiteral("“f1”、“f2”、“f3”、“f4”、“f5”");
+    QTest::newRow("six, five named and all counted")
+        << 6 << true << QStringLiteral("“f1”、“f2”、“f3”、“f4”、“f5”等 6 个文件");
+    QTest::newRow("three hundred")
+        << 300 << true << QStringLiteral("“f1”、“f2”、“f3”、“f4”、“f5”等 300 个文件");
+    QTest::newRow("lines, five") << 5 << false
+                                 << QStringLiteral("“f1”\r\n“f2”\r\n“f3”\r\n“f4”\r\n“f5”");
+    QTest::newRow("lines, three hundred")
+        << 300 << false
+        << QStringLiteral("“f1”\r\n“f2”\r\n“f3”\r\n“f4”\r\n“f5”\r\n……共 300 个文件");
+}
+
+void TstCommon::messageListsNameAFew()
+{
+    QFETCH(int, count);
+    QFETCH(bool, inLine);
+    QFETCH(QString, expected);
+    QStringList files;
+    for (int i = 1; i <= count; ++i)
+        files << QStringLiteral("“f%1”").arg(i);
+    QCOMPARE(messagelist::fewOf(files,
+                                inLine ? messagelist::Layout::Inline : messagelist::Layout::Lines),
+             expected);
 }
 
 QTEST_MAIN(TstCommon)

@@ -13,14 +13,19 @@
 #include "exercise/frmlogon.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
+#include "common/frmyqmsgbox.h"
 #include "exercise/records.h"
 #include "platform/fakes.h"
+#include "platform/realplatform.h"
 #include "samplebank/bank.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleHints>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,8 +33,9 @@
 
 #include <functional>
 
-#include "shownwatch.h"
+#include "doubleclick.h"
 #include "exercisefixture.h"
+#include "shownwatch.h"
 
 using namespace platform;
 
@@ -71,6 +77,8 @@ private slots:
     void backFromTheSecondConfirmation();
     void finalSubmitScoresOnce();
     void nothingToHandInBringsTheBarBack();
+    void doubleClickAnswersNothingThatOpenedUnderIt_data();
+    void doubleClickAnswersNothingThatOpenedUnderIt();
 
     void scoreReport_data();
     void scoreReport();
@@ -550,6 +558,181 @@ void TstExamWindows::nothingToHandInBringsTheBarBack()
     QVERIFY(bar->isVisible());
     FrmMain *main = Forms::peek<FrmMain>();
     QCOMPARE(bar->Left() + bar->Width(), main->Left() + main->Width());
+}
+
+namespace {
+
+// The windows a click can open right under the pointer, each the one that
+// follows a click of the same place: the hand-in's second confirmation
+// after the first one's accept button, the program's own box and the
+// system's yes/no question and notice after a button of the window below.
+enum class Opened { SecondConfirmation, MessageBox, YesNo, Notice };
+
+} // namespace
+
+void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt_data()
+{
+    QTest::addColumn<Opened>("opened");
+    QTest::newRow("second confirmation") << Opened::SecondConfirmation;
+    QTest::newRow("program's message box") << Opened::MessageBox;
+    QTest::newRow("system yes/no question") << Opened::YesNo;
+    QTest::newRow("system notice") << Opened::Notice;
+}
+
+// A double-click whose first click opens a window right under the pointer:
+// its second click lands on the new window's button, and must answer
+// nothing there; the candidate's deliberate click after the double-click
+// interval answers it.
+void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt()
+{
+    QFETCH(Opened, opened);
+    // The window the first click lands on, its button, and what the
+    // second click must not do.
+    std::function<QWidget *()> first;
+    std::function<QWidget *()> box;
+    std::function<QWidget *(QWidget *)> target;
+    std::function<bool()> answered;
+    std::function<void()> run;
+
+    // Every window but the confirmations opens from a button of a window
+    // below it, which lies where the box's button will lie.
+    QWidget below(nullptr, Qt::FramelessWindowHint);
+    auto *opener = new vemoButton(&below);
+    opener->setFallbackText(QStringLiteral("打开"));
+    opener->setGeometry(0, 0, 120, 40);
+    below.resize(120, 40);
+    bool yes = false;
+    bool noticeClosed = false;
+    platform::MessageBoxPrompt prompt;
+    const auto systemBox = [] {
+        auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        return b && b->isVisible() ? b : nullptr;
+    };
+
+    switch (opened) {
+    case Opened::SecondConfirmation: {
+        startPaper(0);
+        setStates({1});
+        examflow::examStarted();
+        Forms::get<FrmMain>()->show();
+        first = []() -> QWidget * {
+            FrmEnd1 *d = Forms::peek<FrmEnd1>();
+            return d && d->isVisible() ? d : nullptr;
+        };
+        box = []() -> QWidget * {
+            FrmEnd2 *d = Forms::peek<FrmEnd2>();
+            return d && d->isVisible() ? d : nullptr;
+        };
+        target = [](QWidget *w) -> QWidget * { return static_cast<FrmEndDialog *>(w)->Command1; };
+        answered = [] { return !examflow::handInOpen() && Forms::loaded<FrmChengji>(); };
+        run = [] { examflow::confirmSubmit(); };
+        break;
+    }
+    case Opened::MessageBox:
+        connect(opener, &vemoButton::Click, this, [] {
+            FrmYQMSGBOX::ask(QStringLiteral("删除试卷"), QStringLiteral("l20071"),
+                             QStringLiteral("您确实要删除本套随机试题吗？"));
+        });
+        box = []() -> QWidget * {
+            FrmYQMSGBOX *b = Forms::peek<FrmYQMSGBOX>();
+            return b && b->isVisible() ? b : nullptr;
+        };
+        target = [](QWidget *w) -> QWidget * { return static_cast<FrmYQMSGBOX *>(w)->LblClick[1]; };
+        answered = [] { return app().MsgBoxAnswer == 1; };
+        break;
+    case Opened::YesNo:
+        connect(opener, &vemoButton::Click, this, [&] {
+            yes = prompt.askYesNo(nullptr, QStringLiteral("不建议您立即看答案"),
+                                  QStringLiteral("您现在就要看答案吗？"));
+        });
+        box = systemBox;
+        target = [](QWidget *w) -> QWidget * {
+            return static_cast<QMessageBox *>(w)->button(QMessageBox::Yes);
+        };
+        answered = [&yes] { return yes; };
+        break;
+    case Opened::Notice:
+        connect(opener, &vemoButton::Click, this, [&] {
+            prompt.inform(nullptr, QStringLiteral("系统提示"),
+                          QStringLiteral("时间已到，自动交卷！"));
+            noticeClosed = true;
+        });
+        box = systemBox;
+        target = [](QWidget *w) -> QWidget * {
+            return static_cast<QMessageBox *>(w)->button(QMessageBox::Ok);
+        };
+        answered = [&noticeClosed] { return noticeClosed; };
+        break;
+    }
+    if (!first)
+        first = [&below]() -> QWidget * { return below.isVisible() ? &below : nullptr; };
+    const auto buttonOf = [&](QWidget *w) -> QWidget * {
+        return w == &below ? opener : static_cast<FrmEndDialog *>(w)->Command1;
+    };
+    const auto centre = [](QWidget *w) { return w->mapToGlobal(w->rect().center()); };
+
+    // Where the box's button lies: a first opening, answered with its own
+    // keys, shows it. The window below is put there.
+    if (opened != Opened::SecondConfirmation) {
+        QPoint where;
+        doubleclick::when(
+            this, [&] { return box() != nullptr; },
+            [&] {
+                where = centre(target(box()));
+                QTest::keyClick(box(), Qt::Key_Escape);
+            });
+        emit opener->Click();
+        QVERIFY(!where.isNull());
+        below.move(where - opener->rect().center());
+        below.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        app().MsgBoxAnswer = 0;
+        noticeClosed = false;
+        run = [&] { QTRY_VERIFY_WITH_TIMEOUT(answered() || QTest::currentTestFailed(), 60000); };
+    }
+
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QPoint at;
+    bool openUnderThePointer = false;
+    bool leftUnanswered = false;
+    bool deliberateClickMade = false;
+    doubleclick::when(
+        this, [&] { return first() != nullptr; },
+        [&] {
+            QWidget *down = first();
+            at = centre(buttonOf(down));
+            doubleclick::when(
+                this, [&] { return box() != nullptr; },
+                [&] {
+                    QWidget *up = box();
+                    QWidget *button = target(up);
+                    // On top of every other window of the program, and its button
+                    // where the first click was.
+                    openUnderThePointer = QApplication::activeModalWidget() == up &&
+                                          button->rect().contains(button->mapFromGlobal(at));
+                    // The rest of the double-click, on the window now under it.
+                    doubleclick::press(up, at, 90);
+                    doubleclick::release(up, at, 60);
+                    leftUnanswered = box() == up && !answered();
+                    // The candidate reads, then clicks on purpose.
+                    QTimer::singleShot(interval + 200, this, [&, up] {
+                        QVERIFY(box() == up);
+                        doubleclick::press(up, at, interval + 200);
+                        doubleclick::release(up, at, 80);
+                        deliberateClickMade = true;
+                    });
+                });
+            // The first click of the double-click opens the box.
+            doubleclick::press(down, at, 1000);
+            doubleclick::release(down, at, 60);
+        });
+    run();
+
+    QVERIFY2(openUnderThePointer, "the box did not open under the pointer");
+    QVERIFY2(leftUnanswered, "the double-click's second click answered the box");
+    QVERIFY(deliberateClickMade);
+    QTRY_VERIFY(answered());
+    QTRY_VERIFY(box() == nullptr);
 }
 
 // ---- score report ---------------------------------------------------------

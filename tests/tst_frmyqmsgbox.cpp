@@ -1,11 +1,18 @@
 #include "common/appstate.h"
+#include "common/fitlabel.h"
 #include "common/forms.h"
 #include "common/frmyqmsgbox.h"
 #include "common/skin.h"
 #include "common/vemobutton.h"
 #include "platform/fakes.h"
+#include "platform/realplatform.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -50,6 +57,8 @@ private slots:
     void eachUseStartsAfresh();
     void dragOnlyWithLeftButton();
     void closedByWindowSystemIsUnloaded();
+    void longTextScrollsWithTheButtonsInSight_data();
+    void longTextScrollsWithTheButtonsInSight();
 
 private:
     FakeWindowHandling m_window;
@@ -197,6 +206,104 @@ void TstFrmYQMSGBOX::closedByWindowSystemIsUnloaded()
     box->showModal();
     QCOMPARE(app().MsgBoxAnswer, 0);
     QVERIFY(!Forms::loaded<FrmYQMSGBOX>());
+}
+
+namespace {
+
+enum class Box { Program, YesNo, Notice };
+
+} // namespace
+
+void TstFrmYQMSGBOX::longTextScrollsWithTheButtonsInSight_data()
+{
+    QTest::addColumn<Box>("kind");
+    QTest::newRow("program's box") << Box::Program;
+    QTest::newRow("system yes/no question") << Box::YesNo;
+    QTest::newRow("system notice") << Box::Notice;
+}
+
+// A message far longer than any screen: the box is no taller than the
+// screen's room, its buttons lie on the screen, and the text is there
+// whole, to be scrolled through (not cut).
+void TstFrmYQMSGBOX::longTextScrollsWithTheButtonsInSight()
+{
+    QFETCH(Box, kind);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("“/home/candidate/考试练习系统/examdata/7%1.mxy”无法写入")
+                     .arg(i, 5, 10, QLatin1Char('0'));
+    const QString text = lines.join(QStringLiteral("\r\n"));
+
+    QRect screen;
+    QRect frame;
+    QList<QRect> buttons;
+    bool whole = false;
+    bool scrolls = false;
+    QRect textPlace;
+    int lineHeight = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget *box = kind == Box::Program ? static_cast<QWidget *>(Forms::peek<FrmYQMSGBOX>())
+                                            : QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        watch.stop();
+        // As the box stands once what its showing asked for is done.
+        QCoreApplication::processEvents();
+        screen = box->screen()->availableGeometry();
+        frame = box->frameGeometry();
+        QList<QWidget *> shown;
+        QScrollBar *bar = nullptr;
+        if (kind == Box::Program) {
+            auto *own = static_cast<FrmYQMSGBOX *>(box);
+            shown = {own->LblClick[0], own->LblClick[1], own->LblClick[3]};
+            whole = own->LblPrompt->text().startsWith(text) &&
+                    !static_cast<FitLabel *>(own->LblPrompt)->isElided();
+            if (auto *area = own->findChild<QScrollArea *>())
+                bar = area->verticalScrollBar();
+        } else {
+            auto *system = static_cast<QMessageBox *>(box);
+            for (QAbstractButton *b : system->buttons())
+                shown << b;
+            auto *area = system->findChild<QScrollArea *>();
+            whole = system->text() == text && area;
+            bar = area ? area->verticalScrollBar() : nullptr;
+        }
+        for (QWidget *b : std::as_const(shown))
+            buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        // The text's place: clear of the buttons, and more than a line or two.
+        if (auto *area = box->findChild<QScrollArea *>()) {
+            const QWidget *view = area->viewport();
+            textPlace = QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+            lineHeight = area->widget()->fontMetrics().lineSpacing();
+        }
+        scrolls = bar && bar->maximum() > 0;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    watch.start(10);
+    switch (kind) {
+    case Box::Program:
+        FrmYQMSGBOX::ask(QStringLiteral("升级提示"), QStringLiteral("l20072"), text);
+        break;
+    case Box::YesNo:
+        platform::MessageBoxPrompt().askYesNo(nullptr, QStringLiteral("升级软件"), text);
+        break;
+    case Box::Notice:
+        platform::MessageBoxPrompt().inform(nullptr, QStringLiteral("系统提示"), text);
+        break;
+    }
+    QVERIFY(!frame.isEmpty());
+    QVERIFY2(
+        frame.height() <= screen.height(),
+        qPrintable(QStringLiteral("%1 px high on %2").arg(frame.height()).arg(screen.height())));
+    QVERIFY(!buttons.isEmpty());
+    for (const QRect &b : std::as_const(buttons))
+        QVERIFY2(screen.contains(b), "a button of the box is off the screen");
+    QVERIFY2(whole, "the text is not there whole");
+    QVERIFY2(scrolls, "the text does not scroll");
+    QVERIFY2(textPlace.height() >= 5 * lineHeight, "the text's place shows too few lines");
+    for (const QRect &b : std::as_const(buttons))
+        QVERIFY2(!textPlace.intersects(b), "the text lies over a button");
 }
 
 QTEST_MAIN(TstFrmYQMSGBOX)

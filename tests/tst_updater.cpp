@@ -23,8 +23,10 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -170,6 +172,8 @@ private slots:
     void givenUpInstallIsOfferedAgain();
     void givenUpInstallMendsNothingThroughALink();
     void givenUpInstallNamesAFileItCannotDate();
+    void givenUpInstallOfManyFilesTellsWhatWasDone_data();
+    void givenUpInstallOfManyFilesTellsWhatWasDone();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1769,9 +1773,9 @@ bool leaveGivenUpInstall(Install &inst, const Offer &offer)
                QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
     };
     return inst.write("tkdata/288895.mxy", offer.list, QDateTime::currentDateTime()) &&
-           inst.write(safefile::intentName(),
-                      "examsim change 1\n" + entry("examdata/006188.mxy", picture()) +
-                          entry("tkdata/288895.mxy", offer.list) + "end\n");
+           inst.write(safefile::intentName(), "examsim change 1\n" +
+                                                  entry("examdata/006188.mxy", picture()) +
+                                                  entry("tkdata/288895.mxy", offer.list) + "end\n");
 }
 
 } // namespace
@@ -1832,12 +1836,151 @@ void TstUpdater::givenUpInstallNamesAFileItCannotDate()
     QCOMPARE(m_prompt.questions.size(), 1);
     const QString told = m_prompt.questions.first();
     QVERIFY2(told.contains(QStringLiteral("也无法再完成")), qPrintable(told));
-    QVERIFY2(told.contains(QStringLiteral("无法把“%1”标为需要升级")
-                               .arg(QDir::toNativeSeparators(kept))),
+    // Named once after the reason of the give-up, where the notice says it
+    // is not known to be new; the notice promises nothing of the next
+    // update for it.
+    QVERIFY2(told.section(QStringLiteral("已经放弃；"), 1).count(QStringLiteral("006188.mxy")) == 1,
              qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("都无法标为需要升级")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("请再升级一次题库")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("题库的版本号已清除")), qPrintable(told));
     QVERIFY(!updater::installPending(inst.prog));
     QCOMPARE(QFileInfo(kept).lastModified(), dated);
+}
+
+namespace {
+
+// What stands in the way of the start that gives an install up.
+enum class Hindrance {
+    None,            // nothing: every file can be dated, the version cleared
+    PicturesKept,    // the pictures cannot be dated (immutable)
+    VersionKept,     // the installed version cannot be cleared (immutable)
+    DataFolderLinked // the data folder is a link to a folder elsewhere
+};
+
+// The name of picture i of a large install.
+QString manyPicture(int i)
+{
+    return QStringLiteral("examdata/7%1.mxy").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// An install of count pictures and the version that a killed run left
+// before any rename, each new file beside its target, and no start can
+// finish: the new file of `lost` is gone and its target is not that file.
+bool leaveLargeGivenUpInstall(Install &inst, int count, const QString &lost)
+{
+    QByteArray intent = "examsim change 1\n";
+    const auto entry = [&](const QString &target, const QByteArray &content) {
+        intent += "R\t" + target.toUtf8() + ".~examsim-Ab12Cd\t" + target.toUtf8() + '\t' +
+                  QByteArray::number(content.size()) + '\t' +
+                  QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
+        return target == lost || inst.write(target + QStringLiteral(".~examsim-Ab12Cd"), content);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!inst.write(manyPicture(i), "old") || !entry(manyPicture(i), picture()))
+            return false;
+    }
+    const QByteArray list = listBody({QStringLiteral("202612130000")});
+    return entry(QStringLiteral("tkdata/288895.mxy"), list) &&
+           inst.write(safefile::intentName(), intent + "end\n");
+}
+
+} // namespace
+
+void TstUpdater::givenUpInstallOfManyFilesTellsWhatWasDone_data()
+{
+    QTest::addColumn<Hindrance>("hindrance");
+    QTest::addColumn<bool>("promised"); // one more update is said to replace them
+    QTest::newRow("every file dated") << Hindrance::None << true;
+    QTest::newRow("files not dated") << Hindrance::PicturesKept << false;
+    QTest::newRow("version not cleared") << Hindrance::VersionKept << false;
+    QTest::newRow("data folder a link") << Hindrance::DataFolderLinked << false;
+}
+
+// An install of 300 pictures given up at a start: the notice names a few
+// of them and counts the rest, each once; its closing words follow what
+// the start could do (a file it could not date, or a version it could not
+// clear, is not promised to the next update); a link is called a link; and
+// the system's box that shows it fits the screen, its button in sight.
+void TstUpdater::givenUpInstallOfManyFilesTellsWhatWasDone()
+{
+    QFETCH(Hindrance, hindrance);
+    QFETCH(bool, promised);
+    constexpr int Count = 300;
+    Install inst;
+    const QString version = QStringLiteral("tkdata/288895.mxy");
+    // Through a link the version entry cannot be looked at: a picture's
+    // new file is the one lost then.
+    const bool linked = hindrance == Hindrance::DataFolderLinked;
+    QVERIFY(leaveLargeGivenUpInstall(inst, Count, linked ? manyPicture(0) : version));
+    const auto unmark = qScopeGuard([&inst] { fileflags::clearAll(inst.root.path()); });
+    if (hindrance == Hindrance::PicturesKept) {
+        for (int i = 0; i < Count; ++i)
+            if (!fileflags::set(inst.path(manyPicture(i)), fileflags::Flag::Immutable))
+                QSKIP("no immutable files here");
+    } else if (hindrance == Hindrance::VersionKept) {
+        if (!fileflags::set(inst.path(version), fileflags::Flag::Immutable))
+            QSKIP("no immutable files here");
+    } else if (linked) {
+        const QString elsewhere = inst.root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().rename(inst.path("tkdata"), elsewhere));
+        QVERIFY(QFile::link(elsewhere, inst.path("tkdata")));
+    }
+
+    updater::finishInstallAtStart(inst.prog);
+
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(told.contains(QStringLiteral("也无法再完成")), qPrintable(told));
+    QVERIFY(!updater::installPending(inst.prog));
+    // A few named, the rest counted; none named twice (but the lost one,
+    // which the reason of the give-up names).
+    QVERIFY2(told.contains(QStringLiteral("等 %1 个文件").arg(linked ? Count - 1 : Count)),
+             qPrintable(told));
+    int named = 0;
+    for (int i = linked ? 1 : 0; i < Count; ++i) {
+        const QString name = QFileInfo(manyPicture(i)).fileName();
+        QVERIFY2(told.count(name) <= 1, qPrintable(name + u'|' + told));
+        named += told.count(name);
+    }
+    QVERIFY2(named <= 2 * 5, qPrintable(told));
+    // What was done, and only the promise that holds.
+    QCOMPARE(told.contains(QStringLiteral("请再升级一次题库，把这些文件换成新的")), promised);
+    QCOMPARE(told.contains(QStringLiteral("都无法标为需要升级")),
+             hindrance == Hindrance::PicturesKept);
+    QCOMPARE(told.contains(QStringLiteral("题库的版本号已清除")),
+             hindrance == Hindrance::None || hindrance == Hindrance::PicturesKept);
+    QCOMPARE(told.contains(QStringLiteral("无法清除")),
+             hindrance == Hindrance::VersionKept || linked);
+    if (linked) {
+        QVERIFY2(told.contains(QStringLiteral("“%1”是一个链接，不是文件夹")
+                                   .arg(QDir::toNativeSeparators(inst.path("tkdata")))),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("”不是文件夹")), qPrintable(told));
+    }
+
+    // The notice as the system's box shows it, on this screen.
+    QRect box;
+    QRect button;
+    QRect screen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        watch.stop();
+        box = shown->frameGeometry();
+        QAbstractButton *ok = shown->button(QMessageBox::Ok);
+        button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        screen = shown->screen()->availableGeometry();
+        ok->click();
+    });
+    watch.start(10);
+    MessageBoxPrompt().inform(nullptr, QStringLiteral("系统提示"), told.section(u'|', 1));
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px high on %2").arg(box.height()).arg(screen.height())));
+    QVERIFY2(screen.contains(button), "the box's button is off the screen");
 }
 
 void TstUpdater::advertFetched()

@@ -158,26 +158,9 @@ FitLabel::Shown FitLabel::layoutText() const
         }
         return shown;
     }
-    QStringList lines;
     // For each line, the text of its paragraph from that line on.
     QStringList rest;
-    for (const QString &paragraph : paragraphs) {
-        if (paragraph.trimmed().isEmpty()) {
-            lines.append(QString());
-            rest.append(QString());
-            continue;
-        }
-        qsizetype at = 0;
-        for (const QString &line : fitlabel::balancedLines(paragraph, font(), box.width())) {
-            at = qMax(at, paragraph.indexOf(line, at));
-            lines.append(line);
-            rest.append(paragraph.mid(at));
-            at += line.size();
-        }
-    }
-    // Empty lines at the end take no room that matters.
-    while (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
+    QStringList lines = wrappedLines(box.width(), &rest);
     const int fitting =
         qMax(1, int((box.height() + fm.leading()) / qMax(1.0, fm.lineSpacing()) + 0.001));
     if (lines.size() > fitting) {
@@ -189,6 +172,41 @@ FitLabel::Shown FitLabel::layoutText() const
     }
     shown.lines = lines;
     return shown;
+}
+
+QStringList FitLabel::wrappedLines(qreal width, QStringList *rest) const
+{
+    QStringList lines;
+    for (const QString &paragraph : paragraphsOf(QLabel::text())) {
+        if (paragraph.trimmed().isEmpty()) {
+            lines.append(QString());
+            if (rest)
+                rest->append(QString());
+            continue;
+        }
+        qsizetype at = 0;
+        for (const QString &line : fitlabel::balancedLines(paragraph, font(), width)) {
+            at = qMax(at, paragraph.indexOf(line, at));
+            lines.append(line);
+            if (rest)
+                rest->append(paragraph.mid(at));
+            at += line.size();
+        }
+    }
+    // Empty lines at the end take no room that matters.
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+int FitLabel::wholeTextHeight(int width) const
+{
+    const QMargins frame = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    const qreal room = width - frame.left() - frame.right();
+    const int lines =
+        wordWrap() ? int(wrappedLines(room).size()) : int(paragraphsOf(QLabel::text()).size());
+    return qMax(1, lines) * qCeil(QFontMetricsF(font()).lineSpacing()) + frame.top() +
+           frame.bottom();
 }
 
 void FitLabel::setDesignRect(const QRect &design, int roomRight)

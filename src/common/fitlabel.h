@@ -37,6 +37,10 @@ public:
     // lower than the font's is never cut at its feet.
     void fitText();
 
+    // The height that shows the whole text, in the label's own font, at
+    // width (empty lines at its end left out).
+    int wholeTextHeight(int width) const;
+
     // The lines as drawn in the label's current size and font.
     QStringList shownLines() const;
     // True when the drawn lines leave part of the text out.
@@ -54,6 +58,9 @@ private:
         bool elided = false;
     };
     Shown layoutText() const;
+    // The text wrapped at width (word wrap), without its empty last lines;
+    // *rest gets, for each line, the text of its paragraph from there on.
+    QStringList wrappedLines(qreal width, QStringList *rest = nullptr) const;
     void syncToolTip(const Shown &shown);
 
     bool m_ownToolTip = false;

@@ -7,10 +7,14 @@
 #include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
+#include "platform/clickguard.h"
 #include "platform/platform.h"
+#include "platform/textscroller.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using twips::sx;
 using twips::sy;
@@ -18,9 +22,14 @@ using twips::sy;
 FrmYQMSGBOX::FrmYQMSGBOX() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The box opens where a click was (a question after a question): the
+    // rest of a double-click answers nothing.
+    platform::guardOpeningClicks(this);
     ImgLogo1 = new SkinImage(this);
     LblTitle = new FitLabel(this);
-    LblPrompt = new FitLabel(this);
+    LblPrompt = new FitLabel;
+    // The message's place: a text longer than it scrolls there.
+    m_promptArea = platform::textScroller(LblPrompt, this);
     Image1 = new SkinImage(this);
     lblMove = new QWidget(this);
     for (int i = 0; i < 4; ++i) {
@@ -68,7 +77,8 @@ void FrmYQMSGBOX::formLoad()
     twips::place(LblTitle, {sx(600), sy(180), formWidth - sx(600) - sx(600),
                             twips::fromPixelsY(LblTitle->fontMetrics().height() + 2)});
     LblPrompt->setFont(labelFont);
-    twips::place(LblPrompt, {sx(1200), sy(720), sx(4080), sy(1920)});
+    twips::place(m_promptArea, {sx(1200), sy(720), sx(4080), sy(1920)});
+    LblPrompt->setGeometry(QRect(QPoint(0, 0), m_promptArea->size()));
     Image1->move(twips::toPixelsX(sx(240)), twips::toPixelsY(sy(690)));
     twips::place(lblMove, {0, 0, sx(4500), sy(540)});
 
@@ -115,8 +125,21 @@ bool FrmYQMSGBOX::eventFilter(QObject *watched, QEvent *event)
     return SimForm::eventFilter(watched, event);
 }
 
+void FrmYQMSGBOX::fitPrompt()
+{
+    // The caller's message shows whole in the box's fixed size: one longer
+    // than its place scrolls there, beside the buttons, which stay put.
+    auto *prompt = static_cast<FitLabel *>(LblPrompt);
+    const QSize room = m_promptArea->size();
+    int width = room.width();
+    if (prompt->wholeTextHeight(width) > room.height())
+        width -= m_promptArea->verticalScrollBar()->sizeHint().width();
+    prompt->setGeometry(0, 0, width, qMax(room.height(), prompt->wholeTextHeight(width)));
+}
+
 void FrmYQMSGBOX::showEvent(QShowEvent *event)
 {
+    fitPrompt();
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
     activateWindow();

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QScrollArea;
 class SkinImage;
 class vemoButton;
 
@@ -54,6 +55,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitPrompt();
+
+    QScrollArea *m_promptArea = nullptr;
     QImage m_background;
     bool m_centred = false;
 };

@@ -196,6 +196,21 @@ QString notAFileAt(int folder, const QString &path, bool *exists)
     return IsSpecial;
 }
 
+QString notAFolder(const QString &path)
+{
+    struct stat st = {};
+    if (::lstat(native(path).constData(), &st) != 0) {
+        const int e = errno;
+        return e == ENOENT ? QStringLiteral("“%1”%2").arg(shown(path), Missing)
+                           : QStringLiteral("“%1”无法打开（%2）").arg(shown(path), systemReason(e));
+    }
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("“%1”是一个链接，不是文件夹").arg(shown(path));
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("“%1”无法打开").arg(shown(path));
+    return QStringLiteral("“%1”不是文件夹").arg(shown(path));
+}
+
 QString whyNotReplaced(const QString &path, const filelimits::Kind *readAs)
 {
     return whyNotReplacedAt(AT_FDCWD, path, readAs);
@@ -505,7 +520,7 @@ int openFolderBelow(const QString &root, const QString &relative, QString *name,
         folder = next;
     }
     if (folder < 0) {
-        *why = QStringLiteral("“%1”不是文件夹").arg(shown(path));
+        *why = notAFolder(path);
         return -1;
     }
     *name = parts.last();

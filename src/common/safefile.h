@@ -136,6 +136,17 @@ struct Left
     // stands; for a change carried out, which files it could not prove
     // ("" when every one was).
     QString text;
+    // False when the rule's mend could not put right all it should have
+    // (said in text): what a later change may count on is not so.
+    bool mendedWhole = true;
+};
+
+// What a rule's mend did, in words for the candidate ("" nothing), and
+// whether it put right all it should have.
+struct Mended
+{
+    QString text;
+    bool whole = true;
 };
 
 // One kind of change: what it may do to a file, and how large the files it
@@ -161,9 +172,9 @@ struct IntentRule
     // What the kind of change puts right in its files when a start gives
     // one up or carries one out without proof of every file, told what
     // stands, before the intent goes: files that must agree and may not, or
-    // a mark that claims the change whole. Returns what it did, in words
-    // for the candidate ("" nothing). Null: nothing is done.
-    std::function<QString(const Left &)> mend;
+    // a mark that claims the change whole. Returns what it did. Null:
+    // nothing is done.
+    std::function<Mended(const Left &)> mend;
     // What allows refuses, it refuses at every start: it reads nothing a
     // later start could find otherwise, and no other kind's intent lies in
     // the change's folder. An intent it refuses is then given up (after

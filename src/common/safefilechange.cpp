@@ -1,6 +1,7 @@
 #include "safefile.h"
 
 #include "datapath.h"
+#include "messagelist.h"
 #include "safefileintent.h"
 
 #include <QDir>
@@ -147,7 +148,7 @@ QString Change::troubleText() const
     QStringList lines;
     for (const Trouble &t : m_troubles)
         lines.append(QStringLiteral("“%1”%2").arg(shown(t.file), t.what));
-    return lines.join(QStringLiteral("\r\n"));
+    return messagelist::fewOf(lines, messagelist::Layout::Lines);
 }
 
 bool Change::hasRead(const QString &folder) const

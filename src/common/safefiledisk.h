@@ -49,6 +49,11 @@ QString notAFile(const QString &path, bool *exists = nullptr);
 // folder).
 QString notAFileAt(int folder, const QString &path, bool *exists = nullptr);
 
+// Why path cannot be gone through as a folder, with its name: a link is
+// called a link (no folder is entered through one), a missing folder
+// missing, a folder that cannot be opened so.
+QString notAFolder(const QString &path);
+
 // Why the file at path may not be replaced by a new one: something else
 // than a regular file stands there, the file is read-only (by its
 // permissions, its file system, or marks that keep it from being changed),

@@ -1,6 +1,7 @@
 #include "safefileintent.h"
 
 #include "datapath.h"
+#include "messagelist.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -378,13 +379,13 @@ Judgement judge(const QString &folder, const Intent &intent)
     return j;
 }
 
-// Files by their names, for the notice: "“a”、“b”".
+// Files by their names, for the notice: "“a”、“b”", a few of a long list.
 QString quoted(const QStringList &targets)
 {
     QStringList names;
     for (const QString &t : targets)
         names.append(QStringLiteral("“%1”").arg(shown(t)));
-    return names.join(QStringLiteral("、"));
+    return messagelist::fewOf(names, messagelist::Layout::Inline);
 }
 
 // What stands of an intent's files, for the notice: "" when nothing is
@@ -404,9 +405,10 @@ QString standing(const Left &left)
 // What the rule puts right before the intent goes, added to the text.
 void mend(const IntentRule &rule, Left *left)
 {
-    const QString done = rule.mend ? rule.mend(*left) : QString();
-    if (!done.isEmpty())
-        left->text += QStringLiteral("。") + done;
+    const Mended done = rule.mend ? rule.mend(*left) : Mended();
+    left->mendedWhole = done.whole;
+    if (!done.text.isEmpty())
+        left->text += QStringLiteral("。") + done.text;
 }
 
 // A second name for the old file at path, beside it, under a name of this
@@ -673,7 +675,7 @@ QString folderOnTheWay(const QString &folder, const QString &target)
         path += u'/' + parts[i];
         struct stat st = {};
         if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return QStringLiteral("“%1”不是文件夹").arg(shown(path));
+            return notAFolder(path);
     }
     return QString();
 }

@@ -9,6 +9,7 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
+#include "platform/clickguard.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +23,8 @@ using twips::sy;
 
 FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    // Opened by the bar's button, maybe right under the pointer.
+    platform::guardOpeningClicks(this);
     ImgLogo1 = new SkinImage(this);
     for (int i : {0, 2}) {
         Label1[i] = new QLabel(this);

@@ -415,7 +415,7 @@ namespace {
 // and the other as before (or either not known) no longer say whose flag is
 // whose: the flags go back to not reviewed for every code the list holds,
 // rather than be trusted. Says which lists were put right.
-QString mendPairs(const safefile::Left &left)
+safefile::Mended mendPairs(const safefile::Left &left)
 {
     // 0 as before (or not named), 1 as the change leaves it, 2 not known.
     const auto stateOf = [&left](const QString &name) {
@@ -446,9 +446,9 @@ QString mendPairs(const safefile::Left &left)
             mended.append(QString::fromUtf8(pair.what));
     }
     if (mended.isEmpty())
-        return QString();
-    return QStringLiteral("%1的复习标记无法确定，已全部改为未复习")
-        .arg(mended.join(QStringLiteral("和")));
+        return {};
+    return {QStringLiteral("%1的复习标记无法确定，已全部改为未复习")
+                .arg(mended.join(QStringLiteral("和")))};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/datapath.h"
 #include "common/frmyqmsgbox.h"
 #include "common/gbk.h"
+#include "common/messagelist.h"
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/skin.h"
@@ -359,7 +360,7 @@ bool FrmFengmian::tellRecordTroubles(const QString &title)
 {
     if (m_recordTroubles.isEmpty())
         return false;
-    const QString text = m_recordTroubles.join(QStringLiteral("\r\n"));
+    const QString text = messagelist::fewOf(m_recordTroubles, messagelist::Layout::Lines);
     m_recordTroubles.clear();
     if (title.isEmpty())
         records::tellTrouble(text);

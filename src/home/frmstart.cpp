@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/messagelist.h"
 #include "common/infocode.h"
 #include "common/modzcb.h"
 #include "common/safefile.h"
@@ -253,7 +254,7 @@ void FrmStart::formLoad()
                            QStringLiteral("考试练习系统启动时有文件无法读取：\r\n%1。\r\n\r\n"
                                           "这些文件中的设置没有用上，程序按默认设置继续运行。"
                                           "请老师检查这些文件。")
-                               .arg(s_unreadable.join(QStringLiteral("；\r\n"))));
+                               .arg(messagelist::fewOf(s_unreadable, messagelist::Layout::Lines)));
         s_unreadable.clear();
     }
 

@@ -10,6 +10,7 @@
 #include "exercise/frmchengji.h"
 #include "exercise/frmlogon.h"
 #include "home/frmfengmian.h"
+#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -57,6 +58,8 @@ bool exerciseOpen()
 
 FrmUpdata::FrmUpdata() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    // Opened by a click on the home page, maybe right under the pointer.
+    platform::guardOpeningClicks(this);
     ImgLogo1 = new SkinImage(this);
     Label4 = new FitLabel(this);
     Label3 = new FitLabel(this);

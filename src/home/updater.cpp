@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/messagelist.h"
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
@@ -196,26 +197,17 @@ private:
 // The message after an update that changed nothing.
 QString refusedMessage(const QStringList &refused)
 {
-    constexpr int Shown = 8;
-    QString text = QStringLiteral("题库没有升级，原有文件都未改动。以下文件不能使用：");
-    for (int i = 0; i < refused.size() && i < Shown; ++i)
-        text += QStringLiteral("\r\n") + refused[i];
-    if (refused.size() > Shown)
-        text += QStringLiteral("\r\n……共%1个文件").arg(refused.size());
-    return text;
+    return QStringLiteral("题库没有升级，原有文件都未改动。以下文件不能使用：\r\n") +
+           messagelist::fewOf(refused, messagelist::Layout::Lines);
 }
 
 // An install recorded but stopped halfway: what is done, what waits, and why.
 QString waitingMessage(const QStringList &why)
 {
-    constexpr int Shown = 8;
-    QString text = QStringLiteral("升级没有全部完成：一部分文件可能已经换成新的，"
-                                  "其余的下次启动时会接着完成。原因：");
-    for (int i = 0; i < why.size() && i < Shown; ++i)
-        text += QStringLiteral("\r\n") + why[i];
-    if (why.size() > Shown)
-        text += QStringLiteral("\r\n……共%1条").arg(why.size());
-    return text + QStringLiteral("\r\n\r\n请重新打开软件！");
+    return QStringLiteral("升级没有全部完成：一部分文件可能已经换成新的，"
+                          "其余的下次启动时会接着完成。原因：\r\n") +
+           messagelist::fewOf(why, messagelist::Layout::Lines, QStringLiteral("条")) +
+           QStringLiteral("\r\n\r\n请重新打开软件！");
 }
 
 class AdvertFetch : public QObject
@@ -486,10 +478,10 @@ safefile::IntentRule installRule(const QString &dataFolderName)
     // be the old one (else the bank may be taken as current), and every
     // file not known to be new is dated before any update, since the pass
     // fetches only listed files newer than the local ones.
-    const auto mend = [dataFolderName](const safefile::Left &left) -> QString {
+    const auto mend = [dataFolderName](const safefile::Left &left) -> safefile::Mended {
         const QStringList notNew = left.oldFiles + left.notKnown;
         if (notNew.isEmpty())
-            return QString();
+            return {};
         // Only in the installation's own folders: never through a link, one
         // on the way or one put there while the files are dated or written.
         QStringList undated;
@@ -497,6 +489,8 @@ safefile::IntentRule installRule(const QString &dataFolderName)
             if (!safefile::setModifiedBelow(left.folder, file, 0))
                 undated.append(file);
         QStringList done;
+        bool whole = true;
+        bool cleared = false;
         const QString version = dataFolderName + QStringLiteral("/288895.mxy");
         const auto named = [&version](const QStringList &files) {
             for (const QString &file : files)
@@ -510,8 +504,10 @@ safefile::IntentRule installRule(const QString &dataFolderName)
             QString why;
             if (safefile::writeBelow(left.folder, file, QByteArray(), &why)) {
                 undated.removeAll(file);
+                cleared = notNew.contains(file);
                 done.append(QStringLiteral("题库的版本号已清除，以便再次升级"));
             } else {
+                whole = false;
                 done.append(QStringLiteral("题库的版本号%1是这次升级的，但无法清除（%2），"
                                            "题库可能被当作已是最新而不再升级")
                                 .arg(isNew.isEmpty() ? QStringLiteral("可能") : QString(), why));
@@ -525,10 +521,18 @@ safefile::IntentRule installRule(const QString &dataFolderName)
             if (QFileInfo::exists(path))
                 kept.append(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path)));
         }
-        if (!kept.isEmpty())
-            done.prepend(QStringLiteral("无法把%1标为需要升级，再次升级可能不会替换它们")
-                             .arg(kept.join(QStringLiteral("、"))));
-        return done.join(QStringLiteral("。"));
+        if (!kept.isEmpty()) {
+            whole = false;
+            // Each file is named once: when these are all the files the
+            // notice gave as not new, they are not listed again.
+            if (kept.size() == notNew.size() - (cleared ? 1 : 0))
+                done.prepend(QStringLiteral("以上仍是改动前或无法确定的文件都无法标为需要升级，"
+                                            "再次升级可能不会替换它们"));
+            else
+                done.prepend(QStringLiteral("无法把%1标为需要升级，再次升级可能不会替换它们")
+                                 .arg(messagelist::fewOf(kept, messagelist::Layout::Inline)));
+        }
+        return {done.join(QStringLiteral("。")), whole};
     };
     // The files it replaces are the bank's, the largest of them pictures;
     // a damaged one is replaced too: an update is how a bank is mended.
@@ -603,16 +607,25 @@ void finishInstallAtStart(const QString &programDir)
 {
     safefile::Left left;
     finishInstall(programDir, nullptr, &left);
+    // One more update replaces the files only when every one not known to
+    // be new was dated for it and the installed version was cleared: else
+    // the notice promises nothing of the kind.
+    const QString next = left.mendedWhole
+                             ? QStringLiteral("请再升级一次题库，把这些文件换成新的。")
+                             : QStringLiteral("再升级一次题库可能也不会把这些文件换成新的："
+                                              "请老师检查题库文件夹，或重新安装考试练习系统。");
     const QString text = safefile::noticeOf(
         left,
         {.waiting = QStringLiteral("上次的题库升级没有完成：\r\n%1。\r\n\r\n"
                                    "下次启动时会再试着完成它；在它完成之前，题库不能再升级。"
                                    "如果每次启动都这样，请老师检查题库。"),
          .givenUp = QStringLiteral("上次的题库升级没有完成，也无法再完成：\r\n%1。\r\n\r\n"
-                                   "它不再妨碍以后的升级：请再升级一次题库，把这些文件换成新的。"),
+                                   "它不再妨碍以后的升级。") +
+                    next,
          .unproven =
              QStringLiteral("上次的题库升级其余的部分已经完成，但有的文件无法确定是否已经换成新的："
-                            "\r\n%1。\r\n\r\n请再升级一次题库，把这些文件换成新的。")});
+                            "\r\n%1。\r\n\r\n") +
+             next});
     if (text.isEmpty())
         return;
     if (platform::Prompt *prompt = platform::services().prompt)

@@ -2,7 +2,9 @@
 
 #include "common/datapath.h"
 #include "common/safefile.h"
+#include "platform/clickguard.h"
 #include "platform/httpresponse.h"
+#include "platform/textscroller.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,14 +13,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputMethod>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QSysInfo>
 #include <QWindow>
@@ -758,15 +766,92 @@ QMessageBox::Icon boxIcon(PromptIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The system's box as the prompts show it. It can open where the pointer
+// is (a question that follows a click): the rest of a double-click answers
+// nothing. And it is never taller than the screen's room: a text too long
+// for it scrolls, and the buttons below it stay in sight.
+class PromptBox : public QMessageBox
+{
+public:
+    PromptBox(PromptIcon icon, const QString &title, const QString &text,
+              QMessageBox::StandardButtons buttons, QWidget *parent)
+        : QMessageBox(boxIcon(icon), title, text, buttons, parent)
+    {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        guardOpeningClicks(this);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box sizes and places itself for its text as it shows.
+        QMessageBox::showEvent(event);
+        fitToScreen();
+    }
+
+    bool event(QEvent *event) override
+    {
+        // Once fitted, the box keeps the size it was given: sized again for
+        // its text at the next layout, it would shrink to the scroll
+        // area's least size.
+        if (m_fitted && event->type() == QEvent::LayoutRequest)
+            return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
+private:
+    void fitToScreen()
+    {
+        const QScreen *s = screen();
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (m_fitted || !s || !label || !grid || label->parentWidget() != this)
+            return;
+        // The title bar is not known before the window system has framed
+        // the box: a title bar of the style's is kept free for it.
+        const int frame = qMax(frameGeometry().height() - height(),
+                               style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        const int room = s->availableGeometry().height() - frame;
+        const int index = grid->indexOf(label);
+        if (height() <= room || index < 0)
+            return;
+        m_fitted = true;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const int rest = height() - label->height();
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        grid->removeWidget(label);
+        QScrollArea *area = textScroller(label, this);
+        area->setWidgetResizable(true);
+        // As wide as the text was, with the scroll bar beside it.
+        area->setFixedSize(label->width() + area->verticalScrollBar()->sizeHint().width(),
+                           qMax(room - rest, lineHeight));
+        grid->addWidget(area, row, column, rows, columns);
+        // Made after the box showed: shown by hand, else the layout leaves
+        // it out.
+        area->show();
+        grid->activate();
+        const QSize least = grid->totalMinimumSize();
+        if (least.height() > room)
+            area->setFixedHeight(qMax(area->height() - (least.height() - room), lineHeight));
+        setFixedSize(qMax(width(), least.width()), qMin(grid->totalMinimumSize().height(), room));
+        adjustPosition(parentWidget());
+    }
+
+    bool m_fitted = false;
+};
+
 bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
                     QMessageBox::StandardButton defaultButton, PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    PromptBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -787,9 +872,8 @@ bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, 
 void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text,
                               PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    PromptBox box(icon, title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
 }
 
