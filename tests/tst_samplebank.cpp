@@ -1026,6 +1026,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q17", 1, {"undo"}},
         {"u1q18", 1, {"save"}},
         {"u1q14", 4, {"press the dialog's default button"}},
+        {"u1q03", 3, {"press the dialog's default button"}},
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
         {"u1q22", 2, {"press the dialog's default button"}},

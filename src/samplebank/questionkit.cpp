@@ -287,11 +287,16 @@ art::Dialog searchDialog(const QString &title, const QString &find, QSize size,
 
 } // namespace
 
-art::Dialog findDialog(const QString &find)
+art::Dialog findDialog(const QString &find, bool matchCase)
 {
-    return searchDialog(
+    art::Dialog d = searchDialog(
         QStringLiteral("查找"), find, QSize(420, 150),
         {QStringLiteral("查找下一个"), QStringLiteral("关闭"), QStringLiteral("替换")});
+    d.marks += {Mark{Mark::Label, MatchCaseBox,
+                     (matchCase ? QStringLiteral("☑") : QStringLiteral("□")) +
+                         QStringLiteral(" 区分大小写")},
+                Mark{Mark::Label, MatchCaseBox.translated(0, 28), QStringLiteral("□ 全字匹配")}};
+    return d;
 }
 
 art::Dialog replaceDialog(const QString &find, const QString &with)

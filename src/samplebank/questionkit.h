@@ -168,8 +168,9 @@ inline constexpr int EnterKey = 6013;
 // reports that in a message (editorMessage). The Replace dialog stands
 // low, leaving the slide's text it finds in sight, and its buttons clear of
 // the question bar docked at the lower right.
-// The Find dialog stays open after 查找下一个, holding what was sought.
-art::Dialog findDialog(const QString &find = {});
+// The Find dialog stays open after 查找下一个, holding what was sought;
+// below its box the editor's options, 区分大小写 ticked where matchCase.
+art::Dialog findDialog(const QString &find = {}, bool matchCase = false);
 art::Dialog replaceDialog(const QString &find, const QString &with);
 inline constexpr QPoint ReplaceDialogAt(262, 362);
 inline const QRect FindNextButton(310, 40, 96, 24);
@@ -178,6 +179,8 @@ inline const QRect ReplaceAllButton(310, 136, 96, 24);
 // put in its place.
 inline const QRect FindWhatBox(94, 40, 200, 24);
 inline const QRect ReplaceWithBox(94, 72, 200, 24);
+// 查找's box to tick for a search that tells capitals from small letters.
+inline const QRect MatchCaseBox(14, 80, 160, 24);
 
 // A step showing s with dialog d at `at` (design pixels), whose box `box`
 // (in the dialog) starts on `initial`: `expected` typed over it ("0028",

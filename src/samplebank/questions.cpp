@@ -331,18 +331,40 @@ void typeCaseInsensitive(BankBuilder &b)
            endStep(b, e)});
 }
 
-void typeCaseSensitive(BankBuilder &b)
+void findMatchingCase(BankBuilder &b)
 {
+    // The 查找 dialog gives its first box the caret as it opens: the word is
+    // typed at once, with its capitals as asked ("0025"). 区分大小写 then
+    // makes the search pass over the other spelling, which stands first in
+    // the text. The notes pane, where a case-exact answer was typed before,
+    // takes the keyboard only on a click (u1q06).
+    const QPoint at = ReplaceDialogAt;
+    const QString word = QStringLiteral("Demo");
     Scene s = base();
-    Scene e = base();
-    e.notes = QStringLiteral("Demo2024");
+    s.body[1] = QStringLiteral("项目 DEMO 与 Demo 版本对比");
+    Scene e = s;
+    e.selectedText = word;
+    RecordBuilder type = step(b, s, word);
+    type.action(QStringLiteral("0025"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog()))
+        .textBox(tw(boxText(FindWhatBox).translated(at)))
+        .expectedText(b.text(word));
+    RecordBuilder tick = step(b, s, QStringLiteral("勾选“区分大小写”"));
+    tick.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
+        .target(tw(MatchCaseBox.translated(at)));
+    const QString ticked = b.dialogId(findDialog(word, true));
+    RecordBuilder find = step(b, s, QStringLiteral("单击“查找下一个”或按回车键"));
+    find.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, ticked)
+        .target(tw(FindNextButton.translated(at)))
+        .keySlot(EnterSlot, EnterKey);
+    RecordBuilder end = endStep(b, e);
+    end.image(1, at.x() * 15, at.y() * 15, ticked);
     b.add(1, QStringLiteral("typed text (case must match)"),
-          QStringLiteral("在备注窗格中输入“Demo2024”（注意大小写）。"),
-          {step(b, s, QStringLiteral("Demo2024"))
-               .action(QStringLiteral("0025"))
-               .textBox(tw(notesTypingBox()))
-               .expectedText(b.text(QStringLiteral("Demo2024"))),
-           endStep(b, e)});
+          QStringLiteral("“查找”对话框已打开。在“查找内容”框中输入“Demo”（注意大小写），勾选“区分大"
+                         "小写”，然后单击“查找下一个”（或按回车键）。"),
+          {type, tick, find, end});
 }
 
 void fontSizeEnter(BankBuilder &b)
@@ -1469,7 +1491,7 @@ const QuestionFn QuestionTable[] = {
     // unit 1
     typeChineseTitle,
     typeCaseInsensitive,
-    typeCaseSensitive,
+    findMatchingCase,
     fontSizeEnter,
     findEnterOrClick,
     notesText2,
