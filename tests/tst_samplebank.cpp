@@ -27,12 +27,14 @@
 #include "exercisefixture.h"
 #include "testparts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
@@ -157,7 +159,7 @@ private slots:
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
-    void aBarToTypeIsNamedNotShown();
+    void noTypedAnswerAsksForTheSeparator();
     void typedHintsAreTheTextAlone();
     void paperList();
     void recordFolderOfANewCandidate();
@@ -200,6 +202,7 @@ private slots:
     void aWayNamedSecondIsNotFramedRed();
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
+    void notesPaneTakesTypingAfterAClick();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1082,29 +1085,29 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     QCOMPARE(seen.size(), qsizetype(std::size(bound)));
 }
 
-// The second box (0021) takes its text whole, a "|" in it as typed; but the
-// window shows a "|" of a typed-text hint as "或" (between alternatives)
-// and one of a task as a line break. Where the answer holds a "|", neither
-// the step's hint nor the task holds one: what they show is what is taken.
-void TstSampleBank::aBarToTypeIsNamedNotShown()
+// A typed answer is something the exam asks for: never a "|", which is
+// the step text's own separator between two answers. The second box
+// ("0021") takes its text whole, so a "|" in its answer would have to be
+// typed (Shift and the backslash key in English mode): a drill of the
+// answer check, not of the editor. The judge's own tests hold that rule.
+void TstSampleBank::noTypedAnswerAsksForTheSeparator()
 {
-    int bars = 0;
+    int typed = 0;
     QStringList wrong;
-    forEveryWrittenQuestion([&](const QString &, const QString &task, const QStringList &records) {
-        for (const QString &r : records) {
-            if (Mid(r, 8, 4) != "0021" ||
-                !m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1).contains('|'))
-                continue;
-            ++bars;
-            const QString hint = m_stepTexts.value(ValInt(Mid(r, 122, 3)) - 1);
-            if (hint.contains('|'))
-                wrong << "hint: " + hint;
-            if (textrules::MidToEnd(task, 7).contains('|'))
-                wrong << "task: " + task;
-        }
-    });
-    QVERIFY2(listedNone(wrong), "a bar to type shown (listed above)");
-    QVERIFY(bars > 0);
+    forEveryWrittenQuestion(
+        [&](const QString &question, const QString &, const QStringList &records) {
+            for (int s = 0; s < records.size(); ++s) {
+                const QString &r = records[s];
+                if (Mid(r, 8, 4) != "0021")
+                    continue;
+                ++typed;
+                const QString answer = m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1);
+                if (textrules::MidToEnd(answer, 4).contains('|'))
+                    wrong << QString("%1 step %2: %3").arg(question).arg(s + 1).arg(answer);
+            }
+        });
+    QVERIFY2(listedNone(wrong), "a \"|\" to type (listed above)");
+    QVERIFY(typed > 0);
 }
 
 // The window words the hint of a typed-text step itself ("输入 " before
@@ -4014,6 +4017,91 @@ void TstSampleBank::theTabLeftInFrontStaysInFront()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// The editor's notes pane takes the keyboard on a click into it, and only
+// then, in every question: a step that types into the pane lays its box out
+// without the keyboard (the window keeps it), so that what is typed first
+// reaches the pane nowhere, and its question's task says to click the pane
+// first. Until the click the pane looks as the editor's does: its picture
+// shows the placeholder, and the box over it draws nothing of its own; the
+// click gives the box the keyboard and so its ground and caret.
+void TstSampleBank::notesPaneTakesTypingAfterAClick()
+{
+    using namespace samplebank;
+    // the pane, below its edge and above the status bar
+    const QRect pane = kit::tw(QRect(QPoint(187, 495), QPoint(1023, 577)));
+    const QString clickFirst = QStringLiteral("单击备注窗格，然后输入");
+    const BankBuilder &b = builtBank();
+    exercisefixture::quietRaiseNotices();
+    QStringList records;
+    QStringList tasks;
+    int recordsOf = -1;
+    int notes = 0;
+    QStringList wrong;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        if (recordsOf != u) {
+            records = lines(ex.StepFileName);
+            tasks = lines(data(QString::number(288870 + u)));
+            recordsOf = u;
+        }
+        const StepRecord rec(records[ex.QuestionFirstLine[q] + s - 2]);
+        const QRectF box(rec.textLeft(), rec.textTop(), rec.textWidth(), rec.textHeight());
+        if (!rec.actionCode().startsWith("002") || !rec.hasTextBox() ||
+            !QRectF(pane).contains(box.center()))
+            return;
+        ++notes;
+        const QString where = QString("u%1q%2 step %3 (%4)")
+                                  .arg(u)
+                                  .arg(q, 2, 10, QChar('0'))
+                                  .arg(s)
+                                  .arg(rec.actionCode());
+        if (!tasks.value(q - 1).contains(clickFirst))
+            wrong << where +
+                         ": the task does not say to click the pane first: " + tasks.value(q - 1);
+        if (!f->isVisible()) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
+        ex.CurStep = s;
+        f->setData();
+        QCOMPARE(ex.CurStep, s);
+        candidate::Candidate hands(f);
+        QLineEdit *typing = hands.answerBox(rec);
+        QVERIFY2(typing->isVisible(), qPrintable(where));
+        if (QApplication::focusWidget() == typing) {
+            wrong << where + ": the pane takes the keyboard before a click";
+            return;
+        }
+        // typed first, as the task has it without its click
+        const QString before = typing->text();
+        hands.lookAtScreen();
+        hands.typeHere(hands.expectedText(rec));
+        if (ex.CurStep != s || typing->text() != before) {
+            wrong << where + ": what is typed before a click reaches the pane";
+            return;
+        }
+        if (!before.isEmpty())
+            return;
+        const QString screen = ex.ScreenNames[q][0];
+        if (!b.captions(screen).contains(QStringLiteral("单击此处添加备注")))
+            wrong << where + ": the empty pane's picture shows no “单击此处添加备注”";
+        const QRect place(typing->mapTo(f, QPoint(0, 0)), typing->size());
+        const QImage shown = f->grab(place).toImage();
+        typing->hide();
+        const QImage bare = f->grab(place).toImage();
+        typing->show();
+        if (shown != bare)
+            wrong << where + ": the pane draws a box of its own before the click";
+        hands.clickOn(typing);
+        if (QApplication::focusWidget() != typing)
+            wrong << where + ": a click into the pane gives it no keyboard";
+        else if (f->grab(place).toImage() == bare)
+            wrong << where + ": the pane clicked into still shows its placeholder";
+    });
+    QVERIFY2(listedNone(wrong), "notes panes that do not wait for the click (listed above)");
+    QVERIFY(notes >= 2);
 }
 
 QTEST_MAIN(TstSampleBank)

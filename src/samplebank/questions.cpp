@@ -419,11 +419,14 @@ void findEnterOrClick(BankBuilder &b)
 
 void notesText2(BankBuilder &b)
 {
+    // The editor's notes pane takes the keyboard on a click into it: the
+    // second box ("0021"), which the set-up gives none, and the task says to
+    // click first.
     Scene s = base();
     Scene e = base();
     e.notes = QStringLiteral("第一季度 Q1");
     b.add(1, QStringLiteral("typed text (second box, exact)"),
-          QStringLiteral("在备注窗格中输入“第一季度 Q1”。"),
+          QStringLiteral("单击备注窗格，然后输入“第一季度 Q1”。"),
           {step(b, s, QStringLiteral("第一季度 Q1"))
                .action(QStringLiteral("0021"))
                .textBox(tw(notesTypingBox()))
