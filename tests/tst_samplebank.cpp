@@ -203,6 +203,7 @@ private slots:
     void theTabLeftInFrontStaysInFront_data();
     void theTabLeftInFrontStaysInFront();
     void notesPaneTakesTypingAfterAClick();
+    void dialogPagesHoldTheEditorsControls();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -2370,7 +2371,7 @@ void TstSampleBank::oneDialogHasOneLook()
         const QString place = at(QRect(placed, d.size)) + " tabs " + d.tabs.join('|');
         QStringList controls{d.foot.join('|') + " at the foot"};
         for (const Mark &m : d.marks) {
-            // a label names a control ("字号：", "☑ 显示阴影"); any
+            // a label names a control ("字号：", "☑ 锁定纵横比"); any
             // other text (a message, a value) may change in its place
             const bool names = m.text.contains(u'：') ||
                                (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
@@ -4102,6 +4103,55 @@ void TstSampleBank::notesPaneTakesTypingAfterAClick()
     });
     QVERIFY2(listedNone(wrong), "notes panes that do not wait for the click (listed above)");
     QVERIFY(notes >= 2);
+}
+
+// A dialog's page holds the editor's controls and no other: the shape
+// format dialog's 阴影 page sets a shadow by a pick in its 预设 gallery
+// and shows what the shadow is made of; it has no box to tick. Every
+// picture of such a page is looked at, the steps' own and the tab tables'.
+void TstSampleBank::dialogPagesHoldTheEditorsControls()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const struct
+    {
+        QString title;
+        QString tab;
+        QStringList controls;
+    } editor[] = {
+        {"设置形状格式", "阴影", {"预设", "颜色", "透明度", "大小", "虚化", "角度", "距离"}},
+    };
+    QList<std::pair<QString, const art::Dialog *>> pictures;
+    forEveryDialog(b, [&](const QString &where, QPoint, const art::Dialog &d) {
+        pictures.append({where, &d});
+    });
+    for (const QString &line : b.tabLines()) {
+        for (int i = 1; i <= 13; ++i)
+            if (const art::Dialog *d = b.dialog(Mid(line, 10 * i, 6)))
+                pictures.append({"the tab table", d});
+    }
+    QStringList wrong;
+    for (const auto &page : editor) {
+        int seen = 0;
+        for (const auto &[where, d] : pictures) {
+            if (d->title != page.title || d->tabs.value(d->front - 1) != page.tab)
+                continue;
+            ++seen;
+            QStringList named;
+            for (const Mark &m : d->marks) {
+                const bool box = !m.text.isEmpty() && QStringLiteral("□☑").contains(m.text[0]);
+                if (m.kind == Mark::Label && (box || m.text.contains(u'：')))
+                    named << plainName(m.text.section(u'：', 0, 0)) + (box ? " (to tick)" : "");
+            }
+            if (named != page.controls)
+                wrong << QString("%1, %2 page on %3: %4; the editor's: %5")
+                             .arg(page.title, page.tab, where, named.join(' '),
+                                  page.controls.join(' '));
+        }
+        if (seen == 0)
+            wrong << QString("%1, %2 page: shown nowhere").arg(page.title, page.tab);
+    }
+    QVERIFY2(listedNone(wrong), "dialog pages unlike the editor's (listed above)");
 }
 
 QTEST_MAIN(TstSampleBank)

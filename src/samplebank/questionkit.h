@@ -84,9 +84,16 @@ Scene shapesSlide();
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
 // What it sets takes effect at once: it closes with 关闭 alone.
 art::Dialog formatDialog(int front);
-// The same page once its box is ticked (显示阴影, 锁定纵横比): a tick
-// leaves the dialog open.
+// The same page once its box is ticked (锁定纵横比): a tick leaves the
+// dialog open.
 art::Dialog tickedFormatDialog(int front);
+// The 阴影 page has no box to tick: a shadow is one of the 预设 gallery's
+// (art::shadowPresets), which its button drops down under it, and the page
+// then shows what it is made of (颜色, 透明度, 大小, 虚化, 角度, 距离),
+// empty while the shape has none. This is the page once the first 外部
+// shadow (右下斜偏移) is picked: the editor's values for it.
+art::Dialog shadowFormatDialog();
+inline const QRect ShadowPresetButton(120, 68, 52, 26);
 
 // The title's size in slide pixels for a size in points as the size boxes
 // name it: the one reckoning of the bank (18, shown by default, is the

@@ -866,28 +866,37 @@ QChar formatTable(BankBuilder &b)
 
 void dialogWrongAndRightTab(BankBuilder &b)
 {
+    // The 阴影 page sets a shadow by a pick in its 预设 gallery, which drops
+    // down under the button over the dialog (a picture of its own); the
+    // page then shows the shadow's values, and the dialog stays open.
     const QChar table = formatTable(b);
     Scene s = withSelections(shapesSlide(), {Shape1Px});
-    const QRect option(DialogAt + QPoint(30, 72), QSize(120, 26));
+    const QPoint gallery = DialogAt + ShadowPresetButton.bottomLeft() + QPoint(0, 1);
+    const QString page = b.dialogId(formatDialog(3));
+    QStringList presetNames;
+    const QImage presets = art::shadowPresets(&presetNames);
+    RecordBuilder pick = step(b, s, QStringLiteral("单击“外部”中的第一个（右下斜偏移）"));
+    pick.action(QStringLiteral("0001"))
+        .image(1, DialogAt.x() * 15, DialogAt.y() * 15, page)
+        .image(2, gallery.x() * 15, gallery.y() * 15, b.pictureId(presets, presetNames))
+        .target(tw(art::shadowPresetCell(1, 0).translated(gallery)));
+    Scene e = s;
+    e.marks[0].text = QStringLiteral("阴影矩形");
+    RecordBuilder end = endStep(b, e);
+    end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(shadowFormatDialog()));
     b.add(2, QStringLiteral("dialog tabs (wrong tab, right tab, back)"),
-          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中勾选“显示阴影”。"),
+          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中单击“预设”按钮，选择“外部”中的"
+                         "第一个阴影（右下斜偏移）。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(157)),
-           step(b, s, QStringLiteral("勾选“显示阴影”"))
+           step(b, s, QStringLiteral("单击“预设”按钮"))
                .action(QStringLiteral("0001"))
-               .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(3)))
-               .target(tw(option))
+               .image(1, DialogAt.x() * 15, DialogAt.y() * 15, page)
+               .target(tw(ShadowPresetButton.translated(DialogAt)))
                .dialogTabs(table, 1, 3, 1),
-           [&] {
-               Scene e = s;
-               e.marks[0].text = QStringLiteral("阴影矩形");
-               RecordBuilder end = endStep(b, e);
-               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
-                         b.dialogId(tickedFormatDialog(3)));
-               return end;
-           }()});
+           pick, end});
 }
 
 void dialogBackField(BankBuilder &b)
