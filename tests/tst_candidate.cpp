@@ -47,6 +47,8 @@ private:
     void openUnit(int unit);
     // The simulated window shown and active, as a candidate has it.
     void showForm();
+    // q's first step laid out in the shown window.
+    void openQuestion(const SampleQuestion &q);
 
     QTemporaryDir m_dir;
     QList<SampleQuestion> m_questions;
@@ -214,6 +216,19 @@ void TstCandidate::showForm()
     QTRY_VERIFY(m_form->isActiveWindow());
 }
 
+void TstCandidate::openQuestion(const SampleQuestion &q)
+{
+    openUnit(q.unit);
+    auto &ex = app().ex;
+    ex.CurQuestion = q.number;
+    ex.CurStep = 1;
+    showForm();
+    if (QTest::currentTestFailed())
+        return;
+    ex.CurStep = 1;
+    m_form->setData();
+}
+
 void TstCandidate::answerEveryQuestion_data()
 {
     QTest::addColumn<int>("index");
@@ -240,15 +255,10 @@ void TstCandidate::answerEveryQuestion()
     QFETCH(int, index);
     QFETCH(int, variant);
     const SampleQuestion &q = m_questions[index];
-    openUnit(q.unit);
-    auto &ex = app().ex;
-    ex.CurQuestion = q.number;
-    ex.CurStep = 1;
-    showForm();
+    openQuestion(q);
     if (QTest::currentTestFailed())
         return;
-    ex.CurStep = 1;
-    m_form->setData();
+    auto &ex = app().ex;
     candidate::Candidate hands(m_form);
     hands.setVariant(variant);
 
@@ -361,15 +371,10 @@ void TstCandidate::shadowIsAPickAmongThePresets()
         });
     QVERIFY(found != m_questions.cend());
     const SampleQuestion &q = *found;
-    openUnit(q.unit);
-    auto &ex = app().ex;
-    ex.CurQuestion = q.number;
-    ex.CurStep = 1;
-    showForm();
+    openQuestion(q);
     if (QTest::currentTestFailed())
         return;
-    ex.CurStep = 1;
-    m_form->setData();
+    auto &ex = app().ex;
     candidate::Candidate hands(m_form);
     // design pixels of the screen to the window's
     const auto at = [this](const QRect &design) {
