@@ -4,13 +4,16 @@
 
 #include "common/appstate.h"
 #include "common/hotspot.h"
+#include "common/picturebox.h"
 #include "common/forms.h"
 #include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
 #include "judge/paneljudge.h"
+#include "common/twips.h"
 #include "samplebank/art.h"
+#include "samplebank/questionkit.h"
 #include "samplebank/ribbonnames.h"
 
 #include <QLabel>
@@ -38,11 +41,14 @@ private slots:
     void answerEveryQuestion_data();
     void answerEveryQuestion();
     void selectsTextAsSoonAsTheStepIsLaidOut();
+    void shadowIsAPickAmongThePresets();
 
 private:
     void openUnit(int unit);
     // The simulated window shown and active, as a candidate has it.
     void showForm();
+    // q's first step laid out in the shown window.
+    void openQuestion(const SampleQuestion &q);
 
     QTemporaryDir m_dir;
     QList<SampleQuestion> m_questions;
@@ -210,6 +216,19 @@ void TstCandidate::showForm()
     QTRY_VERIFY(m_form->isActiveWindow());
 }
 
+void TstCandidate::openQuestion(const SampleQuestion &q)
+{
+    openUnit(q.unit);
+    auto &ex = app().ex;
+    ex.CurQuestion = q.number;
+    ex.CurStep = 1;
+    showForm();
+    if (QTest::currentTestFailed())
+        return;
+    ex.CurStep = 1;
+    m_form->setData();
+}
+
 void TstCandidate::answerEveryQuestion_data()
 {
     QTest::addColumn<int>("index");
@@ -236,15 +255,10 @@ void TstCandidate::answerEveryQuestion()
     QFETCH(int, index);
     QFETCH(int, variant);
     const SampleQuestion &q = m_questions[index];
-    openUnit(q.unit);
-    auto &ex = app().ex;
-    ex.CurQuestion = q.number;
-    ex.CurStep = 1;
-    showForm();
+    openQuestion(q);
     if (QTest::currentTestFailed())
         return;
-    ex.CurStep = 1;
-    m_form->setData();
+    auto &ex = app().ex;
     candidate::Candidate hands(m_form);
     hands.setVariant(variant);
 
@@ -341,6 +355,68 @@ void TstCandidate::selectsTextAsSoonAsTheStepIsLaidOut()
         }
     }
     QVERIFY(tried > 0);
+}
+
+void TstCandidate::shadowIsAPickAmongThePresets()
+{
+    // The shape format dialog's 阴影 page sets a shadow as the editor's
+    // does: its 预设 button drops the gallery down, and the first 外部
+    // shadow ends the question. What takes nothing: the button's place
+    // while another tab's page is in front, where a box to tick would
+    // stand on the page, another shadow of the gallery.
+    const auto found =
+        std::find_if(m_questions.cbegin(), m_questions.cend(), [](const SampleQuestion &q) {
+            return q.task.contains(QStringLiteral("“阴影”选项卡")) &&
+                   q.task.contains(QStringLiteral("“预设”"));
+        });
+    QVERIFY(found != m_questions.cend());
+    const SampleQuestion &q = *found;
+    openQuestion(q);
+    if (QTest::currentTestFailed())
+        return;
+    auto &ex = app().ex;
+    candidate::Candidate hands(m_form);
+    // design pixels of the screen to the window's
+    const auto at = [this](const QRect &design) {
+        const QRect px = twips::toPixels(twips::scaled(design.x() * 15, design.y() * 15,
+                                                       design.width() * 15, design.height() * 15));
+        return m_form->PicMain->mapTo(m_form, px.center());
+    };
+    const auto picture = [](const StepRecord &rec, int k) {
+        return QPoint(rec.imageLeft(k) / 15, rec.imageTop(k) / 15);
+    };
+    QString why;
+    QVERIFY2(hands.perform(Route::Ribbon1, m_form->record(), &why), qPrintable(why));
+    QCOMPARE(ex.CurStep, 2);
+
+    // The dialog opens on 填充.
+    const QPoint dialog = picture(m_form->record(), 1);
+    const QPoint button = at(samplebank::kit::ShadowPresetButton.translated(dialog));
+    hands.lookAtScreen();
+    hands.clickAt(button);
+    QCOMPARE(ex.CurStep, 2);
+    hands.clickOn(m_form->LblXXK[3]);
+    QCOMPARE(ex.CurStep, 2);
+    hands.lookAtScreen();
+    hands.clickAt(at(QRect(dialog + QPoint(30, 72), QSize(120, 26))));
+    QCOMPARE(ex.CurStep, 2);
+    hands.clickAt(button);
+    QCOMPARE(ex.CurStep, 3);
+
+    // The gallery, dropped down under the button.
+    QVERIFY(m_form->Image2->isVisible());
+    const QPoint gallery = picture(m_form->record(), 2);
+    hands.lookAtScreen();
+    for (const auto &[group, cell] : {std::pair(1, 1), std::pair(2, 0), std::pair(0, 0)}) {
+        hands.clickAt(at(samplebank::art::shadowPresetCell(group, cell).translated(gallery)));
+        QVERIFY2(ex.CurStep == 3,
+                 qPrintable(QStringLiteral("group %1 cell %2 taken").arg(group).arg(cell)));
+    }
+    hands.clickAt(at(samplebank::art::shadowPresetCell(1, 0).translated(gallery)));
+    QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
+    QVERIFY(ex.QuestionState[q.number] & 4);
+    QVERIFY(!m_form->Image2->isVisible());
+    QVERIFY(m_form->LblSuccess->isVisible());
 }
 
 QTEST_MAIN(TstCandidate)

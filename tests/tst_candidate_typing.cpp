@@ -809,7 +809,9 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo_data()
 }
 
 // The picture of a step shows the window as the candidate finds it: no
-// caret in a box that does not have the keyboard.
+// caret in a box that does not have the keyboard. The empty notes pane
+// shows what the step's picture shows there, the editor's placeholder:
+// the box over it draws nothing of its own until it is clicked.
 void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
 {
     QFETCH(int, unit);
@@ -823,25 +825,18 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
     QVERIFY(f->Text2->isVisible());
     QVERIFY(f->Text2->text().isEmpty());
     QVERIFY(f->focusWidget() != f->Text2);
-    // The empty pane is of one colour inside its edge.
     const qreal ratio = shot.devicePixelRatio();
     const QRect pane(f->Text2->mapTo(f, QPoint(0, 0)), f->Text2->size());
-    QRect inside = QRectF(QPointF(pane.topLeft()) * ratio, QSizeF(pane.size()) * ratio)
+    const QRect inside = QRectF(QPointF(pane.topLeft()) * ratio, QSizeF(pane.size()) * ratio)
                              .toAlignedRect()
                              .adjusted(1, 1, -1, -1);
-    // The hint line of guided mode may stand over the pane's foot: only the
-    // pane above it is looked at.
-    if (f->LHelp->isVisible()) {
-        const QRect hint(f->LHelp->mapTo(f, QPoint(0, 0)), f->LHelp->size());
-        const int hintTop = int(hint.top() * ratio) - 1;
-        if (hint.intersects(pane) && hintTop < inside.bottom())
-            inside.setBottom(hintTop);
-    }
-    QVERIFY(inside.height() > pane.height() * ratio / 2);
-    const QRgb ground = shot.pixel(inside.topLeft());
+    f->Text2->hide();
+    const QImage bare = f->grab().toImage();
+    f->Text2->show();
+    QCOMPARE(bare.size(), shot.size());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (shot.pixel(x, y) != ground)
+            if (shot.pixel(x, y) != bare.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("a mark at %1, %2 of the empty pane")
                                      .arg(x - inside.left())
                                      .arg(y - inside.top())));

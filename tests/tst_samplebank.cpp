@@ -27,12 +27,14 @@
 #include "exercisefixture.h"
 #include "testparts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
@@ -157,7 +159,7 @@ private slots:
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
-    void aBarToTypeIsNamedNotShown();
+    void noTypedAnswerAsksForTheSeparator();
     void typedHintsAreTheTextAlone();
     void paperList();
     void recordFolderOfANewCandidate();
@@ -203,6 +205,8 @@ private slots:
     void dialogButtonsTakeOnlyWhatTheBoxesShow();
     void aWayFramedMagentaLiesClearOfTheRed();
     void dropDownsNameTheirSections();
+    void notesPaneTakesTypingAfterAClick();
+    void dialogPagesHoldTheEditorsControls();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1052,6 +1056,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q16", 1, {"select all"}},
         {"u1q17", 1, {"undo"}},
         {"u1q18", 1, {"save"}},
+        {"u1q03", 3, {"press the dialog's default button"}},
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
         {"u1q22", 2, {"press the dialog's default button"}},
@@ -1122,29 +1127,29 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     QCOMPARE(seen.size(), qsizetype(keyed));
 }
 
-// The second box (0021) takes its text whole, a "|" in it as typed; but the
-// window shows a "|" of a typed-text hint as "或" (between alternatives)
-// and one of a task as a line break. Where the answer holds a "|", neither
-// the step's hint nor the task holds one: what they show is what is taken.
-void TstSampleBank::aBarToTypeIsNamedNotShown()
+// A typed answer is something the exam asks for: never a "|", which is
+// the step text's own separator between two answers. The second box
+// ("0021") takes its text whole, so a "|" in its answer would have to be
+// typed (Shift and the backslash key in English mode): a drill of the
+// answer check, not of the editor. The judge's own tests hold that rule.
+void TstSampleBank::noTypedAnswerAsksForTheSeparator()
 {
-    int bars = 0;
+    int typed = 0;
     QStringList wrong;
-    forEveryWrittenQuestion([&](const QString &, const QString &task, const QStringList &records) {
-        for (const QString &r : records) {
-            if (Mid(r, 8, 4) != "0021" ||
-                !m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1).contains('|'))
-                continue;
-            ++bars;
-            const QString hint = m_stepTexts.value(ValInt(Mid(r, 122, 3)) - 1);
-            if (hint.contains('|'))
-                wrong << "hint: " + hint;
-            if (textrules::MidToEnd(task, 7).contains('|'))
-                wrong << "task: " + task;
-        }
-    });
-    QVERIFY2(listedNone(wrong), "a bar to type shown (listed above)");
-    QVERIFY(bars > 0);
+    forEveryWrittenQuestion(
+        [&](const QString &question, const QString &, const QStringList &records) {
+            for (int s = 0; s < records.size(); ++s) {
+                const QString &r = records[s];
+                if (Mid(r, 8, 4) != "0021")
+                    continue;
+                ++typed;
+                const QString answer = m_stepTexts.value(ValInt(Mid(r, 109, 3)) - 1);
+                if (textrules::MidToEnd(answer, 4).contains('|'))
+                    wrong << QString("%1 step %2: %3").arg(question).arg(s + 1).arg(answer);
+            }
+        });
+    QVERIFY2(listedNone(wrong), "a \"|\" to type (listed above)");
+    QVERIFY(typed > 0);
 }
 
 // The window words the hint of a typed-text step itself ("输入 " before
@@ -2407,7 +2412,7 @@ void TstSampleBank::oneDialogHasOneLook()
         const QString place = at(QRect(placed, d.size)) + " tabs " + d.tabs.join('|');
         QStringList controls{d.foot.join('|') + " at the foot"};
         for (const Mark &m : d.marks) {
-            // a label names a control ("字号：", "☑ 显示阴影"); any
+            // a label names a control ("字号：", "☑ 锁定纵横比"); any
             // other text (a message, a value) may change in its place
             const bool names = m.text.contains(u'：') ||
                                (!m.text.isEmpty() && QStringLiteral("□☑○●").contains(m.text[0]));
@@ -4195,6 +4200,140 @@ void TstSampleBank::dropDownsNameTheirSections()
     QStringList themes;
     art::level1Panel(314, layoutsource::level1Items(314), &themes);
     QCOMPARE(themes.count(QStringLiteral("默认主题")), 2);
+}
+
+// The editor's notes pane takes the keyboard on a click into it, and only
+// then, in every question: a step that types into the pane lays its box out
+// without the keyboard (the window keeps it), so that what is typed first
+// reaches the pane nowhere, and its question's task says to click the pane
+// first. Until the click the pane looks as the editor's does: its picture
+// shows the placeholder, and the box over it draws nothing of its own; the
+// click gives the box the keyboard and so its ground and caret.
+void TstSampleBank::notesPaneTakesTypingAfterAClick()
+{
+    using namespace samplebank;
+    // the pane, below its edge and above the status bar
+    const QRect pane = kit::tw(QRect(QPoint(187, 495), QPoint(1023, 577)));
+    const QString clickFirst = QStringLiteral("单击备注窗格，然后输入");
+    const BankBuilder &b = builtBank();
+    exercisefixture::quietRaiseNotices();
+    QStringList records;
+    QStringList tasks;
+    int recordsOf = -1;
+    int notes = 0;
+    QStringList wrong;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        if (recordsOf != u) {
+            records = lines(ex.StepFileName);
+            tasks = lines(data(QString::number(288870 + u)));
+            recordsOf = u;
+        }
+        const StepRecord rec(records[ex.QuestionFirstLine[q] + s - 2]);
+        const QRectF box(rec.textLeft(), rec.textTop(), rec.textWidth(), rec.textHeight());
+        if (!rec.actionCode().startsWith("002") || !rec.hasTextBox() ||
+            !QRectF(pane).contains(box.center()))
+            return;
+        ++notes;
+        const QString where = QString("u%1q%2 step %3 (%4)")
+                                  .arg(u)
+                                  .arg(q, 2, 10, QChar('0'))
+                                  .arg(s)
+                                  .arg(rec.actionCode());
+        if (!tasks.value(q - 1).contains(clickFirst))
+            wrong << where +
+                         ": the task does not say to click the pane first: " + tasks.value(q - 1);
+        if (!f->isVisible()) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
+        ex.CurStep = s;
+        f->setData();
+        QCOMPARE(ex.CurStep, s);
+        candidate::Candidate hands(f);
+        QLineEdit *typing = hands.answerBox(rec);
+        QVERIFY2(typing->isVisible(), qPrintable(where));
+        if (QApplication::focusWidget() == typing) {
+            wrong << where + ": the pane takes the keyboard before a click";
+            return;
+        }
+        // typed first, as the task has it without its click
+        const QString before = typing->text();
+        hands.lookAtScreen();
+        hands.typeHere(hands.expectedText(rec));
+        if (ex.CurStep != s || typing->text() != before) {
+            wrong << where + ": what is typed before a click reaches the pane";
+            return;
+        }
+        if (!before.isEmpty())
+            return;
+        const QString screen = ex.ScreenNames[q][0];
+        if (!b.captions(screen).contains(QStringLiteral("单击此处添加备注")))
+            wrong << where + ": the empty pane's picture shows no “单击此处添加备注”";
+        const QRect place(typing->mapTo(f, QPoint(0, 0)), typing->size());
+        const QImage shown = f->grab(place).toImage();
+        typing->hide();
+        const QImage bare = f->grab(place).toImage();
+        typing->show();
+        if (shown != bare)
+            wrong << where + ": the pane draws a box of its own before the click";
+        hands.clickOn(typing);
+        if (QApplication::focusWidget() != typing)
+            wrong << where + ": a click into the pane gives it no keyboard";
+        else if (f->grab(place).toImage() == bare)
+            wrong << where + ": the pane clicked into still shows its placeholder";
+    });
+    QVERIFY2(listedNone(wrong), "notes panes that do not wait for the click (listed above)");
+    QVERIFY(notes >= 2);
+}
+
+// A dialog's page holds the editor's controls and no other: the shape
+// format dialog's 阴影 page sets a shadow by a pick in its 预设 gallery
+// and shows what the shadow is made of; it has no box to tick. Every
+// picture of such a page is looked at, the steps' own and the tab tables'.
+void TstSampleBank::dialogPagesHoldTheEditorsControls()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const struct
+    {
+        QString title;
+        QString tab;
+        QStringList controls;
+    } editor[] = {
+        {"设置形状格式", "阴影", {"预设", "颜色", "透明度", "大小", "虚化", "角度", "距离"}},
+    };
+    QList<std::pair<QString, const art::Dialog *>> pictures;
+    forEveryDialog(b, [&](const QString &where, QPoint, const art::Dialog &d) {
+        pictures.append({where, &d});
+    });
+    for (const QString &line : b.tabLines()) {
+        for (int i = 1; i <= 13; ++i)
+            if (const art::Dialog *d = b.dialog(Mid(line, 10 * i, 6)))
+                pictures.append({"the tab table", d});
+    }
+    QStringList wrong;
+    for (const auto &page : editor) {
+        int seen = 0;
+        for (const auto &[where, d] : pictures) {
+            if (d->title != page.title || d->tabs.value(d->front - 1) != page.tab)
+                continue;
+            ++seen;
+            QStringList named;
+            for (const Mark &m : d->marks) {
+                const bool box = !m.text.isEmpty() && QStringLiteral("□☑").contains(m.text[0]);
+                if (m.kind == Mark::Label && (box || m.text.contains(u'：')))
+                    named << plainName(m.text.section(u'：', 0, 0)) + (box ? " (to tick)" : "");
+            }
+            if (named != page.controls)
+                wrong << QString("%1, %2 page on %3: %4; the editor's: %5")
+                             .arg(page.title, page.tab, where, named.join(' '),
+                                  page.controls.join(' '));
+        }
+        if (seen == 0)
+            wrong << QString("%1, %2 page: shown nowhere").arg(page.title, page.tab);
+    }
+    QVERIFY2(listedNone(wrong), "dialog pages unlike the editor's (listed above)");
 }
 
 QTEST_MAIN(TstSampleBank)

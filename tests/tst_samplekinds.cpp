@@ -404,9 +404,8 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"dialog tabs", "u2q08", step([](const StepRecord &r) { return r.hasDialogTabs(); })},
         // shapes whose demonstration has to choose its way
         {"\"L\" list whose expected entry lies below its view", "u3q22", listBelowView},
-        {"0021 answer holding \"|\"", "u3q23", step([stepTexts](const StepRecord &r) {
-             return code(r, "0021") &&
-                    Mid(stepTexts.value(r.expectedTextNumber() - 1), 4, 999).contains('|'); })},
+        // (no "0021" answer holding "|": it would drill the answer check, not
+        // the editor; tst_judge_text and tst_demo_answers hold the rule)
         // (the way back a picture's click: a target's would be framed)
         {"click jumping back beside a key slot that goes on", "u3q24", [](const Question &q) {
              const auto back = [](const QString &jump) {

@@ -258,17 +258,16 @@ void FrmYanShi::createControls()
         m_geo.setRect(Lbl2J[i], {-100, -100, 0, 0});
     }
 
-    auto makeEdit = [this](const char *name) {
-        auto *e = new QLineEdit(Screen);
+    auto makeEdit = [this](QLineEdit *e, const char *name) {
         e->setObjectName(QLatin1String(name));
         e->setFrame(false);
         e->hide();
         e->installEventFilter(this);
         return e;
     };
-    Text1 = makeEdit("Text1");
-    Text2 = makeEdit("Text2");
-    Text4 = makeEdit("Text4");
+    Text1 = makeEdit(new QLineEdit(Screen), "Text1");
+    Text2 = makeEdit(stepscreen::newSecondBox(Screen), "Text2");
+    Text4 = makeEdit(new QLineEdit(Screen), "Text4");
     LstLA = new QListWidget(Screen);
     LstLA->setObjectName(QStringLiteral("LstLA"));
     LstLA->setFrameShape(QFrame::NoFrame);

@@ -142,16 +142,15 @@ void FrmMain::createControls()
         m_geo.setRect(LblXXK[i], {-1, -1, 1, 1});
     }
 
-    auto makeEdit = [this](const char *name) {
-        auto *e = new QLineEdit(PicMain);
+    auto makeEdit = [](QLineEdit *e, const char *name) {
         e->setObjectName(QLatin1String(name));
         e->setFrame(false);
         e->hide();
         return e;
     };
-    Text1 = makeEdit("Text1");
-    Text2 = makeEdit("Text2");
-    Text3 = makeEdit("Text3");
+    Text1 = makeEdit(new QLineEdit(PicMain), "Text1");
+    Text2 = makeEdit(stepscreen::newSecondBox(PicMain), "Text2");
+    Text3 = makeEdit(new QLineEdit(PicMain), "Text3");
 
     LstLA = new QListWidget(PicMain);
     LstLA->setFrameShape(QFrame::NoFrame);

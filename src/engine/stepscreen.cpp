@@ -161,6 +161,31 @@ PictureBox *newListEdge(QWidget *screen)
     return p;
 }
 
+namespace {
+
+class SecondBox : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        // A click gives it the keyboard and so its ground and caret; what
+        // it holds shows whether it has the keyboard or not.
+        if (text().isEmpty() && !hasFocus())
+            return;
+        QLineEdit::paintEvent(event);
+    }
+};
+
+} // namespace
+
+QLineEdit *newSecondBox(QWidget *screen)
+{
+    return new SecondBox(screen);
+}
+
 void styleHintLine(QLabel *hint)
 {
     QPalette pal = hint->palette();

@@ -155,6 +155,13 @@ inline constexpr QRgb ListBarArrow = 0xff606060;
 // The hint line's red bold text; each window gives it its yellow ground.
 void styleHintLine(QLabel *hint);
 
+// The second text box (Text2, typed into in a "0021" step). The set-up gives
+// it no keyboard: the candidate clicks into it first, as into the editor's
+// notes pane. Until then, while it is empty, it draws nothing, so that the
+// screen's picture under it shows what the editor shows there (the pane's
+// "单击此处添加备注"), not a blank box that looks ready for typing.
+QLineEdit *newSecondBox(QWidget *screen);
+
 // The window icon from the data folder; without the file the window keeps
 // its own.
 void loadWindowIcon(QWidget *window);

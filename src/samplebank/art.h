@@ -164,6 +164,15 @@ QRect dialogTab(const Dialog &d, int i);
 // dialog.
 QRect dialogButton(const Dialog &d, int i);
 
+// The gallery the 预设 button of the shape format dialog's 阴影 page drops
+// down: 无阴影, then the 外部 and the 内部 shadows, nine each, every cell a
+// small square with its shadow. Cell i (from 0, row by row) of group g (0
+// 无阴影, 1 外部, 2 内部), relative to the picture; the 外部 cells go from
+// the shadow below right (右下斜偏移) to the one above left, as the editor
+// orders them.
+QImage shadowPresets(QStringList *captions = nullptr);
+QRect shadowPresetCell(int group, int i);
+
 // The editor's own name: its title bar ends with it, and its messages
 // stand under it.
 QString editorName();

@@ -238,10 +238,10 @@ void drawMark(QPainter &p, const Mark &m)
         drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
     case Mark::Box:
-        p.setPen(QColor(0x8a, 0x8a, 0x8a));
-        p.setBrush(Qt::white);
+        p.setPen(m.disabled ? QColor(0xc0, 0xc0, 0xc0) : QColor(0x8a, 0x8a, 0x8a));
+        p.setBrush(m.disabled ? QColor(0xee, 0xee, 0xee) : QColor(Qt::white));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setPen(TextColour);
+        p.setPen(m.disabled ? QColor(0xa0, 0xa0, 0xa0) : TextColour);
         p.setFont(uiFont(12));
         drawCaption(p, r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, m.text);
         break;

@@ -1,6 +1,7 @@
 #include "artkit.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace samplebank::art {
 
@@ -49,6 +50,88 @@ QImage dialog(const Dialog &d, QStringList *captions)
         drawMark(p, m);
     for (int i = 0; i < d.foot.size(); ++i)
         drawMark(p, Mark{Mark::Button, dialogButton(d, i), d.foot[i]});
+    return image;
+}
+
+namespace {
+
+constexpr int PresetCell = 30;
+constexpr int PresetGap = 3;
+constexpr int PresetCaption = 20;
+constexpr int PresetEdge = 4;
+
+// The top of group g's caption in the shadow gallery.
+int presetGroupTop(int group)
+{
+    const int rows[] = {1, 3, 3};
+    int top = PresetEdge;
+    for (int g = 0; g < group; ++g)
+        top += PresetCaption + rows[g] * (PresetCell + PresetGap);
+    return top;
+}
+
+// The pictogram of a shadow: a square, and its shadow outside it, or inside
+// it along the sides it falls on (the middle cell's all round).
+void drawShadowIcon(QPainter &p, const QRectF &cell, int group, int i)
+{
+    const QRectF square(cell.center() - QPointF(9, 7), QSizeF(18, 14));
+    const QColor shade(0, 0, 0, 110);
+    const int dx = 1 - i % 3;
+    const int dy = 1 - i / 3;
+    if (group == 1) {
+        const QRectF shadow =
+            dx == 0 && dy == 0 ? square.adjusted(-3, -3, 3, 3) : square.translated(3 * dx, 3 * dy);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawRect(shadow);
+    }
+    p.setPen(QColor(0x9a, 0x9a, 0x9a));
+    p.setBrush(Qt::white);
+    p.drawRect(square);
+    if (group == 2) {
+        // inside, the rows and columns go the other way: the first cell's
+        // shadow lies along the upper and the left side (内部左上角)
+        QPainterPath band;
+        band.addRect(square);
+        QPainterPath lit;
+        lit.addRect(dx == 0 && dy == 0 ? square.adjusted(3, 3, -3, -3)
+                                       : square.translated(3 * dx, 3 * dy));
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawPath(band.subtracted(lit));
+    }
+}
+
+} // namespace
+
+QRect shadowPresetCell(int group, int i)
+{
+    const int top = presetGroupTop(group) + PresetCaption + (i / 3) * (PresetCell + PresetGap);
+    return QRect(PresetEdge + (i % 3) * (PresetCell + PresetGap), top, PresetCell, PresetCell);
+}
+
+QImage shadowPresets(QStringList *captions)
+{
+    const Captions collect(captions);
+    const QSize size(2 * PresetEdge + 3 * PresetCell + 2 * PresetGap,
+                     presetGroupTop(3) - PresetGap + PresetEdge);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(0x9a, 0x9a, 0x9a));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    const QString groups[] = {QStringLiteral("无阴影"), QStringLiteral("外部"),
+                              QStringLiteral("内部")};
+    for (int g = 0; g < 3; ++g) {
+        const QRect caption(1, presetGroupTop(g), size.width() - 2, PresetCaption - 2);
+        p.fillRect(caption, QColor(0xee, 0xee, 0xee));
+        p.setPen(TextColour);
+        p.setFont(uiFont(12, true));
+        drawCaption(p, caption.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, groups[g]);
+        for (int i = 0; i < (g == 0 ? 1 : 9); ++i)
+            drawShadowIcon(p, shadowPresetCell(g, i), g, i);
+    }
     return image;
 }
 

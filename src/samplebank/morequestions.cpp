@@ -740,19 +740,21 @@ void sizeBelowTheList(BankBuilder &b)
          endStep(b, e)});
 }
 
-void notesWithBar(BankBuilder &b)
+void notesOfAnotherSlide(BankBuilder &b)
 {
-    // The second box compares the whole text: the "|" is part of the answer.
-    // The window shows a "|" of a typed-text hint as "或" and one of a task
-    // as a line break, so neither holds it: both name the bar in words.
-    const QString text = QStringLiteral("市场部|第一季度");
-    Scene s = base();
-    Scene e = base();
+    // The notes pane shows the current slide's notes: the slide is chosen
+    // first, then the pane takes the keyboard on a click into it (the second
+    // box, "0021", which the set-up gives none), as the editor's does.
+    const QString text = QStringLiteral("重点讲解销售数据");
+    Scene s = art::slideScene(3);
+    Scene e = s;
     e.notes = text;
-    b.add(3, QStringLiteral("typed text with \"|\" (second box, exact)"),
-          QStringLiteral("在备注窗格中输入“市场部”，紧接着输入一条英文竖线（英文状态下按Shift+\\"
-                         "键），再输入“第一季度”，中间不留空格。"),
-          {step(b, s, QStringLiteral("“市场部”，再按Shift+\\输入英文竖线，再输入“第一季度”"))
+    b.add(3, QStringLiteral("notes of another slide (second box, exact)"),
+          QStringLiteral("单击第3张幻灯片的缩略图，再单击备注窗格，然后输入“重点讲解销售数据”。"),
+          {step(b, base(), QStringLiteral("单击第3张幻灯片缩略图"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::thumbnail(3))),
+           step(b, s, text)
                .action(QStringLiteral("0021"))
                .textBox(tw(notesTypingBox()))
                .expectedText(b.text(text)),
@@ -866,7 +868,7 @@ const QuestionFn MoreQuestions[] = {
     saveFromQuickAccessOrFileMenu,
     deleteCommentFromCard,
     sizeBelowTheList,
-    notesWithBar,
+    notesOfAnotherSlide,
     deleteOrGoBack,
     fontAlreadySet,
     showGoToSlide,

@@ -130,6 +130,37 @@ QString livePreview(BankBuilder &b, int tool, const QString &current, int pictur
         .arg(number);
 }
 
+namespace {
+
+// The 阴影 page of the shape format dialog d: the 预设 button, showing the
+// shadow in force (a plain square while there is none), and a row for each
+// part of the shadow, holding values (empty: no shadow, the rows greyed).
+art::Dialog shadowPage(art::Dialog d, const QStringList &values)
+{
+    const QStringList parts = {QStringLiteral("颜色"), QStringLiteral("透明度"),
+                               QStringLiteral("大小"), QStringLiteral("虚化"),
+                               QStringLiteral("角度"), QStringLiteral("距离")};
+    const auto row = [](int i) { return QRect(30, ShadowPresetButton.top() + i * 34, 80, 26); };
+    d.marks.clear();
+    const QRect icon(ShadowPresetButton.topLeft() + QPoint(8, 7), QSize(18, 11));
+    d.marks +=
+        {Mark{Mark::Label, row(0), QStringLiteral("预设：")},
+         Mark{Mark::Box, ShadowPresetButton, {}},
+         shapeMark(values.isEmpty() ? QStringLiteral("矩形") : QStringLiteral("阴影矩形"), icon),
+         Mark{Mark::Label,
+              QRect(ShadowPresetButton.right() - 17, ShadowPresetButton.top(), 16,
+                    ShadowPresetButton.height()),
+              QStringLiteral("▾")}};
+    for (int i = 0; i < parts.size(); ++i) {
+        Mark value{Mark::Box, QRect(120, row(i + 1).top(), 110, 26), values.value(i)};
+        value.disabled = values.isEmpty();
+        d.marks += {Mark{Mark::Label, row(i + 1), parts[i] + QStringLiteral("：")}, value};
+    }
+    return d;
+}
+
+} // namespace
+
 art::Dialog formatDialog(int front)
 {
     art::Dialog d{QStringLiteral("设置形状格式"),
@@ -139,16 +170,25 @@ art::Dialog formatDialog(int front)
                   {},
                   QSize(420, 370),
                   {QStringLiteral("关闭")}};
+    if (front == 3)
+        return shadowPage(d, {});
     const QStringList pages[] = {
         {QStringLiteral("○ 无填充"), QStringLiteral("● 纯色填充"), QStringLiteral("○ 渐变填充")},
         {QStringLiteral("○ 无线条"), QStringLiteral("● 实线"), QStringLiteral("○ 渐变线")},
-        {QStringLiteral("□ 显示阴影"), QStringLiteral("颜色：黑色"), QStringLiteral("透明度：60%")},
+        {},
         {QStringLiteral("高度：4 厘米"), QStringLiteral("宽度：6 厘米"),
          QStringLiteral("□ 锁定纵横比")},
     };
     for (int i = 0; i < 3; ++i)
         d.marks.append(Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26), pages[front - 1][i]});
     return d;
+}
+
+art::Dialog shadowFormatDialog()
+{
+    return shadowPage(formatDialog(3),
+                      {QStringLiteral("黑色"), QStringLiteral("60%"), QStringLiteral("100%"),
+                       QStringLiteral("4 磅"), QStringLiteral("45°"), QStringLiteral("3 磅")});
 }
 
 art::Dialog tickedFormatDialog(int front)
@@ -287,11 +327,16 @@ art::Dialog searchDialog(const QString &title, const QString &find, QSize size,
 
 } // namespace
 
-art::Dialog findDialog(const QString &find)
+art::Dialog findDialog(const QString &find, bool matchCase)
 {
-    return searchDialog(
+    art::Dialog d = searchDialog(
         QStringLiteral("查找"), find, QSize(420, 150),
         {QStringLiteral("查找下一个"), QStringLiteral("关闭"), QStringLiteral("替换")});
+    d.marks += {Mark{Mark::Label, MatchCaseBox,
+                     (matchCase ? QStringLiteral("☑") : QStringLiteral("□")) +
+                         QStringLiteral(" 区分大小写")},
+                Mark{Mark::Label, MatchCaseBox.translated(0, 28), QStringLiteral("□ 全字匹配")}};
+    return d;
 }
 
 art::Dialog replaceDialog(const QString &find, const QString &with)

@@ -84,9 +84,16 @@ Scene shapesSlide();
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
 // What it sets takes effect at once: it closes with 关闭 alone.
 art::Dialog formatDialog(int front);
-// The same page once its box is ticked (显示阴影, 锁定纵横比): a tick
-// leaves the dialog open.
+// The same page once its box is ticked (锁定纵横比): a tick leaves the
+// dialog open.
 art::Dialog tickedFormatDialog(int front);
+// The 阴影 page has no box to tick: a shadow is one of the 预设 gallery's
+// (art::shadowPresets), which its button drops down under it, and the page
+// then shows what it is made of (颜色, 透明度, 大小, 虚化, 角度, 距离),
+// empty while the shape has none. This is the page once the first 外部
+// shadow (右下斜偏移) is picked: the editor's values for it.
+art::Dialog shadowFormatDialog();
+inline const QRect ShadowPresetButton(120, 68, 52, 26);
 
 // The title's size in slide pixels for a size in points as the size boxes
 // name it: the one reckoning of the bank (18, shown by default, is the
@@ -175,8 +182,9 @@ inline constexpr int EnterKey = 6013;
 // reports that in a message (editorMessage). The Replace dialog stands
 // low, leaving the slide's text it finds in sight, and its buttons clear of
 // the question bar docked at the lower right.
-// The Find dialog stays open after 查找下一个, holding what was sought.
-art::Dialog findDialog(const QString &find = {});
+// The Find dialog stays open after 查找下一个, holding what was sought;
+// below its box the editor's options, 区分大小写 ticked where matchCase.
+art::Dialog findDialog(const QString &find = {}, bool matchCase = false);
 art::Dialog replaceDialog(const QString &find, const QString &with);
 inline constexpr QPoint ReplaceDialogAt(262, 362);
 inline const QRect FindNextButton(310, 40, 96, 24);
@@ -185,6 +193,8 @@ inline const QRect ReplaceAllButton(310, 136, 96, 24);
 // put in its place.
 inline const QRect FindWhatBox(94, 40, 200, 24);
 inline const QRect ReplaceWithBox(94, 72, 200, 24);
+// 查找's box to tick for a search that tells capitals from small letters.
+inline const QRect MatchCaseBox(14, 80, 160, 24);
 
 // A step showing s with dialog d at `at` (design pixels), whose box `box`
 // (in the dialog) starts on `initial`: `expected` typed over it ("0028",

@@ -332,18 +332,40 @@ void typeCaseInsensitive(BankBuilder &b)
            endStep(b, e)});
 }
 
-void typeCaseSensitive(BankBuilder &b)
+void findMatchingCase(BankBuilder &b)
 {
+    // The 查找 dialog gives its first box the caret as it opens: the word is
+    // typed at once, with its capitals as asked ("0025"). 区分大小写 then
+    // makes the search pass over the other spelling, which stands first in
+    // the text. The notes pane, where a case-exact answer was typed before,
+    // takes the keyboard only on a click (u1q06).
+    const QPoint at = ReplaceDialogAt;
+    const QString word = QStringLiteral("Demo");
     Scene s = base();
-    Scene e = base();
-    e.notes = QStringLiteral("Demo2024");
+    s.body[1] = QStringLiteral("项目 DEMO 与 Demo 版本对比");
+    Scene e = s;
+    e.selectedText = word;
+    RecordBuilder type = step(b, s, word);
+    type.action(QStringLiteral("0025"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog()))
+        .textBox(tw(boxText(FindWhatBox).translated(at)))
+        .expectedText(b.text(word));
+    RecordBuilder tick = step(b, s, QStringLiteral("勾选“区分大小写”"));
+    tick.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
+        .target(tw(MatchCaseBox.translated(at)));
+    const QString ticked = b.dialogId(findDialog(word, true));
+    RecordBuilder find = step(b, s, QStringLiteral("单击“查找下一个”或按回车键"));
+    find.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, ticked)
+        .target(tw(FindNextButton.translated(at)))
+        .keySlot(EnterSlot, EnterKey);
+    RecordBuilder end = endStep(b, e);
+    end.image(1, at.x() * 15, at.y() * 15, ticked);
     b.add(1, QStringLiteral("typed text (case must match)"),
-          QStringLiteral("在备注窗格中输入“Demo2024”（注意大小写）。"),
-          {step(b, s, QStringLiteral("Demo2024"))
-               .action(QStringLiteral("0025"))
-               .textBox(tw(notesTypingBox()))
-               .expectedText(b.text(QStringLiteral("Demo2024"))),
-           endStep(b, e)});
+          QStringLiteral("“查找”对话框已打开。在“查找内容”框中输入“Demo”（注意大小写），勾选“区分大"
+                         "小写”，然后单击“查找下一个”（或按回车键）。"),
+          {type, tick, find, end});
 }
 
 void fontSizeEnter(BankBuilder &b)
@@ -398,11 +420,14 @@ void findEnterOrClick(BankBuilder &b)
 
 void notesText2(BankBuilder &b)
 {
+    // The editor's notes pane takes the keyboard on a click into it: the
+    // second box ("0021"), which the set-up gives none, and the task says to
+    // click first.
     Scene s = base();
     Scene e = base();
     e.notes = QStringLiteral("第一季度 Q1");
     b.add(1, QStringLiteral("typed text (second box, exact)"),
-          QStringLiteral("在备注窗格中输入“第一季度 Q1”。"),
+          QStringLiteral("单击备注窗格，然后输入“第一季度 Q1”。"),
           {step(b, s, QStringLiteral("第一季度 Q1"))
                .action(QStringLiteral("0021"))
                .textBox(tw(notesTypingBox()))
@@ -846,28 +871,37 @@ QChar formatTable(BankBuilder &b)
 
 void dialogWrongAndRightTab(BankBuilder &b)
 {
+    // The 阴影 page sets a shadow by a pick in its 预设 gallery, which drops
+    // down under the button over the dialog (a picture of its own); the
+    // page then shows the shadow's values, and the dialog stays open.
     const QChar table = formatTable(b);
     Scene s = withSelections(shapesSlide(), {Shape1Px});
-    const QRect option(DialogAt + QPoint(30, 72), QSize(120, 26));
+    const QPoint gallery = DialogAt + ShadowPresetButton.bottomLeft() + QPoint(0, 1);
+    const QString page = b.dialogId(formatDialog(3));
+    QStringList presetNames;
+    const QImage presets = art::shadowPresets(&presetNames);
+    RecordBuilder pick = step(b, s, QStringLiteral("单击“外部”中的第一个（右下斜偏移）"));
+    pick.action(QStringLiteral("0001"))
+        .image(1, DialogAt.x() * 15, DialogAt.y() * 15, page)
+        .image(2, gallery.x() * 15, gallery.y() * 15, b.pictureId(presets, presetNames))
+        .target(tw(art::shadowPresetCell(1, 0).translated(gallery)));
+    Scene e = s;
+    e.marks[0].text = QStringLiteral("阴影矩形");
+    RecordBuilder end = endStep(b, e);
+    end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(shadowFormatDialog()));
     b.add(2, QStringLiteral("dialog tabs (wrong tab, right tab, back)"),
-          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中勾选“显示阴影”。"),
+          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中单击“预设”按钮，选择“外部”中的"
+                         "第一个阴影（右下斜偏移）。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(157)),
-           step(b, s, QStringLiteral("勾选“显示阴影”"))
+           step(b, s, QStringLiteral("单击“预设”按钮"))
                .action(QStringLiteral("0001"))
-               .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(3)))
-               .target(tw(option))
+               .image(1, DialogAt.x() * 15, DialogAt.y() * 15, page)
+               .target(tw(ShadowPresetButton.translated(DialogAt)))
                .dialogTabs(table, 1, 3, 1),
-           [&] {
-               Scene e = s;
-               e.marks[0].text = QStringLiteral("阴影矩形");
-               RecordBuilder end = endStep(b, e);
-               end.image(1, DialogAt.x() * 15, DialogAt.y() * 15,
-                         b.dialogId(tickedFormatDialog(3)));
-               return end;
-           }()});
+           pick, end});
 }
 
 void dialogBackField(BankBuilder &b)
@@ -1478,7 +1512,7 @@ const QuestionFn QuestionTable[] = {
     // unit 1
     typeChineseTitle,
     typeCaseInsensitive,
-    typeCaseSensitive,
+    findMatchingCase,
     fontSizeEnter,
     findEnterOrClick,
     notesText2,

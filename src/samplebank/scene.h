@@ -37,6 +37,10 @@ struct Mark
     // picture of its own, so the canvas leaves it out; the miniatures show
     // it where it stands, like every other object of the slide.
     bool lifted = false;
+    // A box of a dialog the editor offers no use of as things stand (the
+    // parts of a shadow while there is none): greyed, as the editor draws
+    // it, so that it does not look ready for typing.
+    bool disabled = false;
 };
 
 struct Scene
