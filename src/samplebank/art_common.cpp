@@ -25,8 +25,19 @@ void drawLine(QPainter &p, const QRectF &r, int flags, const QString &text)
         CaptionLine line = s_drawingFor;
         line.text = text;
         line.rect = p.worldTransform().mapRect(drawn);
+        line.pixelSize = p.font().pixelSize();
         s_lines->append(line);
     }
+}
+
+QList<CaptionLine> linesDrawnBy(const std::function<void()> &draw)
+{
+    QList<CaptionLine> lines;
+    QList<CaptionLine> *before = s_lines;
+    s_lines = &lines;
+    draw();
+    s_lines = before;
+    return lines;
 }
 
 // Draws a text a candidate reads (a caption, an entry, a label) and notes it
