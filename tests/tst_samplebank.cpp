@@ -156,6 +156,7 @@ private slots:
     void menuEntriesShowWhatTheyOpen();
     void oneDialogHasOneLook();
     void dialogsHaveTheEditorsButtons();
+    void dialogsOpenOnTheirFirstTab();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -2648,6 +2649,39 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
     QVERIFY2(listedNone(wrong), "dialogs drawn with buttons the editor's lack (listed above)");
     QVERIFY(checked > 10);
     QVERIFY(messages >= 2);
+}
+
+// The editor opens a dialog with tabs on its first tab: the step that
+// opens one shows it so (on the tab its tab field shows, when it has one),
+// and a step asks for the tab the task names.
+void TstSampleBank::dialogsOpenOnTheirFirstTab()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int opened = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        QSet<QString> before;
+        if (i > 0)
+            for (const auto &picture : shownOnStep(q.records, i - 1).pictures)
+                if (const art::Dialog *d = b.dialog(picture.first))
+                    before << d->title;
+        const StepRecord record(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        for (int k = 1; k <= 6; ++k) {
+            const art::Dialog *d = b.dialog(r.imageId(k));
+            if (!d || d->tabs.isEmpty() || before.contains(d->title))
+                continue;
+            ++opened;
+            const int shown =
+                record.hasDialogTabs() && record.dialogImage() == k ? record.shownTab() : d->front;
+            if (shown != 1)
+                wrong << QString("%1: %2 opens on its tab “%3”")
+                             .arg(where, d->title, d->tabs.value(shown - 1));
+        }
+    });
+    QVERIFY(opened >= 5);
+    QVERIFY2(listedNone(wrong), "dialogs that open on another tab than their first (listed above)");
 }
 
 namespace {

@@ -867,6 +867,8 @@ void dialogWrongAndRightTab(BankBuilder &b)
 
 void dialogBackField(BankBuilder &b)
 {
+    // The dialog opens on its first tab, as the editor opens it: the step
+    // asks for 大小 before the tick, which the tab's page shows.
     const QChar table = formatTable(b);
     Scene s = withSelections(shapesSlide(), {Shape3Px});
     const QRect option(DialogAt + QPoint(30, 140), QSize(120, 26));
@@ -883,7 +885,7 @@ void dialogBackField(BankBuilder &b)
                .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(4)))
                .target(tw(option))
                .backField(1)
-               .dialogTabs(table, 4, 4, 1)
+               .dialogTabs(table, 1, 4, 1)
                .backHotSpot(close.x() * 15, close.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
