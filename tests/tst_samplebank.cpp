@@ -179,6 +179,7 @@ private slots:
     void ribbonCaptionsBreakBetweenWordsInsideTheirGroups();
     void thumbnailsShowWhatTheirSlideShows();
     void statusBarKeepsItsViewButtonsInEveryView();
+    void statusBarPressesTheViewInUse();
     void listsAreAsWideAsTheirBoxWithEntriesAligned();
     void syllabusNamesTheBanksUnits();
     void quotedNamesAreDrawnWhereUsed();
@@ -2148,6 +2149,36 @@ void TstSampleBank::statusBarKeepsItsViewButtonsInEveryView()
                                     .arg(view)));
     }
     QVERIFY(sorter > 0 && normal > 0);
+}
+
+// The status bar shows the view in use pressed, as the editor does: 普通
+// in the normal view, 浏览 in the slide sorter, and no other.
+void TstSampleBank::statusBarPressesTheViewInUse()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    int screens = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        const Scene *scene = b.scene(it.key());
+        if (!scene || scene->slideShow)
+            continue;
+        ++screens;
+        const QImage image = picture(data(it.key()));
+        // the ground of the bar right of the zoom, and of each button inside
+        // its frame, off its caption
+        const QRect zoom = geo::viewButton(3).translated(geo::viewButton(3).width() + 60, 0);
+        const QRgb bar = image.pixel(zoom.left(), zoom.top() + 2);
+        for (int i = 0; i < 4; ++i) {
+            const QRect button = geo::viewButton(i);
+            const bool pressed = image.pixel(button.left() + 2, button.top() + 2) != bar;
+            QVERIFY2(pressed == (i == (scene->sorterView ? 1 : 0)),
+                     qPrintable(QString("screen %1 (%2): view button %3 %4")
+                                    .arg(it.key(), scene->sorterView ? "slide sorter" : "normal")
+                                    .arg(i)
+                                    .arg(pressed ? "pressed" : "not pressed")));
+        }
+    }
+    QVERIFY(screens > 50);
 }
 
 // The thumbnail of the slide being edited shows what the canvas shows:
