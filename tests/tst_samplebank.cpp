@@ -2813,10 +2813,11 @@ void TstSampleBank::endScreensShowTheirEffect()
     // disc's full colour and the slide around it lie several pixels of
     // neither, on the row through its middle (an edge drawn sharp has one
     // or two, and the canvas's fade merely scaled down three, which reads
-    // as sharp).
+    // as sharp). (Drawn here: no question of the bank ends on it.)
     {
-        const QImage end = picture(data(endScreen(QStringLiteral("“柔化边缘”→“1 磅”"))));
-        QVERIFY(!end.isNull());
+        Scene soft = kit::withSelections(kit::shapesSlide(), {kit::Shape2Px});
+        soft.marks[1].text = QStringLiteral("柔化圆形");
+        const QImage end = art::screen(soft);
         // the circle of the slide (70 pixels at 382, 296) in thumbnail 1
         const QRect thumb = geo::thumbnail(1);
         const qreal scale = thumb.width() / qreal(geo::slide().width());
