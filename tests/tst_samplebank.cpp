@@ -154,6 +154,7 @@ private slots:
     void contextMenuPicksExist();
     void oneObjectHasOneContextMenu();
     void menuEntriesShowWhatTheyOpen();
+    void fileMenuEntriesLightWhole();
     void oneDialogHasOneLook();
     void dialogsHaveTheEditorsButtons();
     void dialogsOpenOnTheirFirstTab();
@@ -1009,6 +1010,36 @@ void TstSampleBank::menuEntriesShowWhatTheyOpen()
     }
     QVERIFY(drawn >= 2);
     QVERIFY2(listedNone(wrong), "menu entries that do not show what they open (listed above)");
+}
+
+// The window lights the File menu's entry under the pointer with its own
+// picture, which it places at the entry the item belongs to (an arrow's at
+// the left of the entry it opens the sub-menu of): the picture covers the
+// item the pointer is on, and what it shows there is that entry's.
+void TstSampleBank::fileMenuEntriesLightWhole()
+{
+    using namespace samplebank;
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(86);
+    const auto rectOf = [&items](int index) {
+        for (const layoutsource::HotSpot &h : items)
+            if (h.index == index)
+                return QRect(h.twips.left() / 15, h.twips.top() / 15, h.twips.width() / 15,
+                             h.twips.height() / 15);
+        return QRect();
+    };
+    int lit = 0;
+    for (const layoutsource::HotSpot &h : items) {
+        const judge::Level1Hover hover = judge::level1Hover(h.index, 86, 86, 1, 0, QString());
+        const QImage picture = art::itemHover(86, items, h.index, false);
+        const QRect placed(QPoint(rectOf(hover.leftOf).left(), rectOf(hover.topOf).top()),
+                           picture.size());
+        QVERIFY2(placed.adjusted(-1, -1, 1, 1).contains(rectOf(h.index)),
+                 qPrintable(QString("item %1 (%2) lit at %3")
+                                .arg(h.index)
+                                .arg(placeOf(rectOf(h.index)), placeOf(placed))));
+        ++lit;
+    }
+    QCOMPARE(lit, 13);
 }
 
 void TstSampleBank::targetsLieOutsideTheQuestionBar()

@@ -1026,6 +1026,21 @@ QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, b
         if (!preview.isNull())
             return preview;
     }
+    if (key == 86 && !subMenu && (item == 12 || item == 13)) {
+        // The window shows the picture of the File menu's arrow at the left
+        // of the entry it opens the sub-menu of (另存为, 打印): that entry
+        // lit, arrow and all.
+        const std::optional<Entry> arrow = entryAt(key, items, item);
+        std::optional<Entry> row = entryAt(key, items, item - 8);
+        if (arrow && row) {
+            row->drawn.setRight(arrow->drawn.right());
+            QImage image = entryPicture(key, *row, HoverFill, HoverLine);
+            QPainter p(&image);
+            drawCell(p, arrow->drawn.translated(-px(row->spot.twips).topLeft()), names::Cell::Arrow,
+                     0, {}, key);
+            return image;
+        }
+    }
     const std::optional<Entry> e = entryAt(key, items, item, subMenu);
     if (!e) {
         // an item the panel keeps out of sight; a section's caption does
