@@ -13,6 +13,7 @@
 #include "engine/steprecord.h"
 #include "judge/keyjudge.h"
 #include "judge/menufile.h"
+#include "judge/paneljudge.h"
 #include "samplebank/recordbuilder.h"
 #include "samplebank/scene.h"
 #include "samplebank/art.h"
@@ -154,8 +155,11 @@ private slots:
     void galleryShownAgainMarksThePick();
     void contextMenuPicksExist();
     void oneObjectHasOneContextMenu();
+    void menuEntriesShowWhatTheyOpen();
+    void fileMenuEntriesLightWhole();
     void oneDialogHasOneLook();
     void dialogsHaveTheEditorsButtons();
+    void dialogsOpenOnTheirFirstTab();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -178,6 +182,7 @@ private slots:
     void ribbonCaptionsBreakBetweenWordsInsideTheirGroups();
     void thumbnailsShowWhatTheirSlideShows();
     void statusBarKeepsItsViewButtonsInEveryView();
+    void statusBarPressesTheViewInUse();
     void listsAreAsWideAsTheirBoxWithEntriesAligned();
     void syllabusNamesTheBanksUnits();
     void quotedNamesAreDrawnWhereUsed();
@@ -782,7 +787,7 @@ void TstSampleBank::contextMenuPicksExist()
 
 // A right-click on one kind of object opens one menu, whether the bank
 // gives it as a menu of the menu file or as a pop-up panel: the same
-// entries in the same order (the panel draws a sub-menu's entry with "▸").
+// entries in the same order, the same sub-menus under the same entries.
 void TstSampleBank::oneObjectHasOneContextMenu()
 {
     using namespace samplebank;
@@ -816,7 +821,7 @@ void TstSampleBank::oneObjectHasOneContextMenu()
         const QList<layoutsource::HotSpot> items = layoutsource::level1Items(o.popup);
         QStringList fromPanel;
         for (const layoutsource::HotSpot &h : items)
-            fromPanel << art::itemName(o.popup, items, h.index).remove(QStringLiteral(" ▸"));
+            fromPanel << art::itemName(o.popup, items, h.index);
         QVERIFY2(fromFile == fromPanel,
                  qPrintable(
                      QString("%1: %2 / %3").arg(o.what, fromFile.join('|'), fromPanel.join('|'))));
@@ -824,8 +829,9 @@ void TstSampleBank::oneObjectHasOneContextMenu()
         for (const menufile::CascadeEntry &m : menu.mains) {
             if (!m.present)
                 continue;
-            const int item = art::itemNamed(o.popup, items, m.caption + QStringLiteral(" ▸"));
+            const int item = art::itemNamed(o.popup, items, m.caption);
             QVERIFY2(item > 0, qPrintable(m.caption));
+            QVERIFY2(judge::opensSubMenu(judge::itemCode(o.popup, item)), qPrintable(m.caption));
             const int key = o.popup * 100 + item;
             QStringList sub;
             for (int i = 0; i < names::listCount(key, true); ++i)
@@ -833,6 +839,226 @@ void TstSampleBank::oneObjectHasOneContextMenu()
             QCOMPARE(m.list.entries, sub);
         }
     }
+}
+
+// Every menu of the bank shows what its entries open by one rule, as the
+// editor's do: an entry that opens a sub-menu shows the arrow at its right
+// edge and no other entry does, one that opens a dialog ends in "...", and
+// the entries of one menu read in one size. The drop-downs and their
+// sub-menus (an entry opens a sub-menu where the window opens one on its
+// click), the menus of the menu file (the window's menu and the
+// demonstration draw the arrow of each cascading entry, and of no other)
+// and the menus a screen draws open.
+void TstSampleBank::menuEntriesShowWhatTheyOpen()
+{
+    using namespace samplebank;
+    // What the editor's entries open wherever they stand on a menu's first
+    // level (a sub-menu's entries are choices: its 箭头 is a bullet): a
+    // sub-menu; the line's dash and arrows in a menu of its weights; in a
+    // context menu the order of objects (the 排列 drop-down's entries place
+    // the object at once); a dialog.
+    const QSet<QString> subMenus = {"项目符号", "编号", "版式", "粗细",     "预设",
+                                    "阴影",     "映像", "发光", "柔化边缘", "棱台",
+                                    "三维旋转", "渐变", "纹理", "图案"};
+    const QSet<QString> lineSubMenus = {"虚线", "箭头"};
+    const QSet<QString> contextSubMenus = {"置于顶层", "置于底层"};
+    const QSet<QString> dialogs = {"超链接",       "字体",         "段落",       "设置形状格式",
+                                   "设置背景格式", "设置图片格式", "大小和位置", "另存为图片"};
+    struct Entry
+    {
+        QString caption;
+        bool opens = false;
+    };
+    enum Kind { SubMenu, DropDown, ContextMenu };
+    QStringList wrong;
+    const auto judgeMenu = [&](const QString &menu, Kind kind, const QList<Entry> &entries) {
+        bool weights = false;
+        for (const Entry &e : entries)
+            weights = weights || e.caption == QStringLiteral("粗细");
+        for (const Entry &e : entries) {
+            const QString name = e.caption.endsWith("...") ? e.caption.chopped(3) : e.caption;
+            const QString what = QString("%1, entry “%2”").arg(menu, e.caption);
+            if (e.caption.contains(QStringLiteral("▸")))
+                wrong << what + ": an arrow in its caption";
+            if (kind != SubMenu && !e.opens &&
+                (subMenus.contains(name) || (weights && lineSubMenus.contains(name)) ||
+                 (kind == ContextMenu && contextSubMenus.contains(name))))
+                wrong << what + ": opens no sub-menu";
+            if (dialogs.contains(name) && (e.opens || !e.caption.endsWith("...")))
+                wrong << what + ": opens its dialog without “...”";
+            if (e.opens && e.caption.endsWith("..."))
+                wrong << what + ": opens a sub-menu, not a dialog";
+        }
+    };
+    // One menu drawn: what each of its rows reads, its arrow apart.
+    struct Row
+    {
+        QString caption;
+        bool arrow = false;
+        QSet<int> sizes;
+    };
+    const auto rowOf = [](const QList<art::CaptionLine> &lines, const QRectF &r) {
+        Row row;
+        QStringList texts;
+        for (const art::CaptionLine &l : lines) {
+            if (!r.contains(l.rect.center()))
+                continue;
+            if (l.text == QStringLiteral("▸")) {
+                row.arrow = true;
+                continue;
+            }
+            texts << l.text;
+            row.sizes << l.pixelSize;
+        }
+        row.caption = texts.join(u' ');
+        return row;
+    };
+    const auto oneSize = [&wrong](const QString &menu, const QSet<int> &sizes) {
+        if (sizes.size() > 1)
+            wrong << QString("%1: entries in %2 sizes").arg(menu).arg(sizes.size());
+    };
+    int panels = 0;
+    for (int level = 1; level <= 2; ++level) {
+        const QList<int> keys =
+            level == 1 ? layoutsource::level1Keys() : layoutsource::level2Keys();
+        for (int key : keys) {
+            const QList<layoutsource::HotSpot> items =
+                level == 1 ? layoutsource::level1Items(key) : layoutsource::level2Items(key);
+            const QList<art::CaptionLine> lines = art::linesDrawnBy(
+                [&] { level == 1 ? art::level1Panel(key, items) : art::level2Panel(key, items); });
+            const QString menu =
+                QString("%1 panel %2").arg(level == 1 ? "drop-down" : "sub-menu").arg(key);
+            QList<Entry> entries;
+            QSet<int> sizes;
+            for (const layoutsource::HotSpot &h : items) {
+                if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
+                    continue;
+                const QRectF r(h.twips.left() / 15.0, h.twips.top() / 15.0, h.twips.width() / 15.0,
+                               h.twips.height() / 15.0);
+                const Row row = rowOf(lines, r);
+                if (row.caption.isEmpty() && !row.arrow)
+                    continue; // a cell shown by its colour or picture, a row left out
+                // what a click on the entry opens in the window
+                const bool opens = level == 1 && judge::opensSubMenu(judge::itemCode(key, h.index));
+                if (row.arrow != opens)
+                    wrong << QString("%1 item %2 “%3”: %4")
+                                 .arg(menu)
+                                 .arg(h.index)
+                                 .arg(row.caption, opens ? "opens a sub-menu without its arrow"
+                                                         : "shows an arrow and opens no sub-menu");
+                if (row.caption.isEmpty())
+                    continue; // the arrow of a split entry
+                entries << Entry{row.caption, opens};
+                // a menu's entries are rows; the cells of a gallery name
+                // themselves in their own sizes
+                if (r.width() >= 2 * r.height())
+                    sizes += row.sizes;
+            }
+            judgeMenu(menu, level == 2 ? SubMenu : key >= 2000 ? ContextMenu : DropDown, entries);
+            oneSize(menu, sizes);
+            ++panels;
+        }
+    }
+    QVERIFY(panels > 200);
+
+    // The menus of the menu file.
+    const QStringList file = lines(m_bank + "/sMenu.sys");
+    int menus = 0;
+    for (int block = 1; block <= 4; ++block)
+        for (int group = 1; group <= 9; ++group) {
+            const menufile::ContextMenuLayout menu =
+                menufile::buildMenu(menufile::groupFromLines(file, block, group));
+            const QString where = QString("menu %1 of block %2").arg(group).arg(block);
+            const auto plain = [](const menufile::MenuList &list) {
+                QList<Entry> out;
+                for (const QString &e : list.entries)
+                    if (!menufile::MenuList::isSeparator(e) && !e.isEmpty())
+                        out << Entry{e, false};
+                return out;
+            };
+            QList<Entry> first;
+            for (const menufile::CascadeEntry &c : menu.mains) {
+                if (!c.present)
+                    continue;
+                first << Entry{c.caption, true};
+                judgeMenu(where + " sub-menu " + c.caption, SubMenu, plain(c.list));
+            }
+            for (const menufile::MenuList &list : menu.inde)
+                if (list.present)
+                    first += plain(list);
+            menus += !first.isEmpty();
+            judgeMenu(where, ContextMenu, first);
+        }
+    QVERIFY(menus >= 5);
+
+    // The menus the screens draw open.
+    const BankBuilder &b = builtBank();
+    int drawn = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        const Scene *scene = b.scene(it.key());
+        if (!scene)
+            continue;
+        for (const Mark &m : scene->marks) {
+            if (m.kind != Mark::Menu)
+                continue;
+            ++drawn;
+            const QList<art::CaptionLine> lines =
+                art::linesDrawnBy([scene] { art::screen(*scene); });
+            const QStringList texts = m.text.split(u'|');
+            const QString menu = QString("the menu screen %1 draws").arg(it.key());
+            QList<Entry> entries;
+            QSet<int> sizes;
+            for (int i = 0; i < texts.size(); ++i) {
+                if (texts[i] == "-")
+                    continue;
+                // what the menu's own text says its entry opens
+                const bool opens = texts[i].endsWith(QStringLiteral(" ▸"));
+                const QString caption = opens ? texts[i].chopped(2) : texts[i];
+                const Row row = rowOf(lines, art::menuRow(m.px, i));
+                if (row.caption != caption || row.arrow != opens)
+                    wrong << QString("%1: row %2 reads “%3”%4, its entry is “%5”")
+                                 .arg(menu)
+                                 .arg(i)
+                                 .arg(row.caption, row.arrow ? " with an arrow" : "", texts[i]);
+                entries << Entry{caption, opens};
+                sizes += row.sizes;
+            }
+            judgeMenu(menu, ContextMenu, entries);
+            oneSize(menu, sizes);
+        }
+    }
+    QVERIFY(drawn >= 2);
+    QVERIFY2(listedNone(wrong), "menu entries that do not show what they open (listed above)");
+}
+
+// The window lights the File menu's entry under the pointer with its own
+// picture, which it places at the entry the item belongs to (an arrow's at
+// the left of the entry it opens the sub-menu of): the picture covers the
+// item the pointer is on, and what it shows there is that entry's.
+void TstSampleBank::fileMenuEntriesLightWhole()
+{
+    using namespace samplebank;
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(86);
+    const auto rectOf = [&items](int index) {
+        for (const layoutsource::HotSpot &h : items)
+            if (h.index == index)
+                return QRect(h.twips.left() / 15, h.twips.top() / 15, h.twips.width() / 15,
+                             h.twips.height() / 15);
+        return QRect();
+    };
+    int lit = 0;
+    for (const layoutsource::HotSpot &h : items) {
+        const judge::Level1Hover hover = judge::level1Hover(h.index, 86, 86, 1, 0, QString());
+        const QImage picture = art::itemHover(86, items, h.index, false);
+        const QRect placed(QPoint(rectOf(hover.leftOf).left(), rectOf(hover.topOf).top()),
+                           picture.size());
+        QVERIFY2(placed.adjusted(-1, -1, 1, 1).contains(rectOf(h.index)),
+                 qPrintable(QString("item %1 (%2) lit at %3")
+                                .arg(h.index)
+                                .arg(placeOf(rectOf(h.index)), placeOf(placed))));
+        ++lit;
+    }
+    QCOMPARE(lit, 13);
 }
 
 void TstSampleBank::targetsLieOutsideTheQuestionBar()
@@ -2002,6 +2228,36 @@ void TstSampleBank::statusBarKeepsItsViewButtonsInEveryView()
     QVERIFY(sorter > 0 && normal > 0);
 }
 
+// The status bar shows the view in use pressed, as the editor does: 普通
+// in the normal view, 浏览 in the slide sorter, and no other.
+void TstSampleBank::statusBarPressesTheViewInUse()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    int screens = 0;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        const Scene *scene = b.scene(it.key());
+        if (!scene || scene->slideShow)
+            continue;
+        ++screens;
+        const QImage image = picture(data(it.key()));
+        // the ground of the bar right of the zoom, and of each button inside
+        // its frame, off its caption
+        const QRect zoom = geo::viewButton(3).translated(geo::viewButton(3).width() + 60, 0);
+        const QRgb bar = image.pixel(zoom.left(), zoom.top() + 2);
+        for (int i = 0; i < 4; ++i) {
+            const QRect button = geo::viewButton(i);
+            const bool pressed = image.pixel(button.left() + 2, button.top() + 2) != bar;
+            QVERIFY2(pressed == (i == (scene->sorterView ? 1 : 0)),
+                     qPrintable(QString("screen %1 (%2): view button %3 %4")
+                                    .arg(it.key(), scene->sorterView ? "slide sorter" : "normal")
+                                    .arg(i)
+                                    .arg(pressed ? "pressed" : "not pressed")));
+        }
+    }
+    QVERIFY(screens > 50);
+}
+
 // The thumbnail of the slide being edited shows what the canvas shows:
 // the objects on the slide, the pictures a step lays over the canvas as
 // pictures of their own (the one it lets the candidate drag, one to click
@@ -2503,6 +2759,39 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
     QVERIFY(messages >= 2);
 }
 
+// The editor opens a dialog with tabs on its first tab: the step that
+// opens one shows it so (on the tab its tab field shows, when it has one),
+// and a step asks for the tab the task names.
+void TstSampleBank::dialogsOpenOnTheirFirstTab()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int opened = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        QSet<QString> before;
+        if (i > 0)
+            for (const auto &picture : shownOnStep(q.records, i - 1).pictures)
+                if (const art::Dialog *d = b.dialog(picture.first))
+                    before << d->title;
+        const StepRecord record(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        for (int k = 1; k <= 6; ++k) {
+            const art::Dialog *d = b.dialog(r.imageId(k));
+            if (!d || d->tabs.isEmpty() || before.contains(d->title))
+                continue;
+            ++opened;
+            const int shown =
+                record.hasDialogTabs() && record.dialogImage() == k ? record.shownTab() : d->front;
+            if (shown != 1)
+                wrong << QString("%1: %2 opens on its tab “%3”")
+                             .arg(where, d->title, d->tabs.value(shown - 1));
+        }
+    });
+    QVERIFY(opened >= 5);
+    QVERIFY2(listedNone(wrong), "dialogs that open on another tab than their first (listed above)");
+}
+
 namespace {
 
 // "幻灯片 第 n 张，共 N 张" of the status bar: N, or 0 for a screen without it.
@@ -2601,10 +2890,11 @@ void TstSampleBank::endScreensShowTheirEffect()
     // disc's full colour and the slide around it lie several pixels of
     // neither, on the row through its middle (an edge drawn sharp has one
     // or two, and the canvas's fade merely scaled down three, which reads
-    // as sharp).
+    // as sharp). (Drawn here: no question of the bank ends on it.)
     {
-        const QImage end = picture(data(endScreen(QStringLiteral("“柔化边缘”→“1 磅”"))));
-        QVERIFY(!end.isNull());
+        Scene soft = kit::withSelections(kit::shapesSlide(), {kit::Shape2Px});
+        soft.marks[1].text = QStringLiteral("柔化圆形");
+        const QImage end = art::screen(soft);
         // the circle of the slide (70 pixels at 382, 296) in thumbnail 1
         const QRect thumb = geo::thumbnail(1);
         const qreal scale = thumb.width() / qreal(geo::slide().width());

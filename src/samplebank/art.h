@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Pictures of the simulated editor, drawn with QPainter. The editor is our
 // own design: a title bar, a ribbon with tab headers and button groups, slide
 // thumbnails, a slide canvas, a notes pane and a status bar.
@@ -78,8 +80,12 @@ struct CaptionLine
     QString group;
     QString text;
     QRectF rect;
+    int pixelSize = 0; // of the face it is set in
 };
 QList<CaptionLine> ribbonCaptionLines(int ribbonTab);
+// The lines of text drawn while `draw` runs, each where it stands in the
+// picture drawn and in what size: what each place of a picture reads.
+QList<CaptionLine> linesDrawnBy(const std::function<void()> &draw);
 // Hover or pressed look of one hot spot (its own size). Index 1..60 of the
 // tab, or 61..95 for the headers and fixed buttons (tab then unused).
 QImage hotSpotPicture(int ribbonTab, int index, bool pressed);

@@ -25,8 +25,19 @@ void drawLine(QPainter &p, const QRectF &r, int flags, const QString &text)
         CaptionLine line = s_drawingFor;
         line.text = text;
         line.rect = p.worldTransform().mapRect(drawn);
+        line.pixelSize = p.font().pixelSize();
         s_lines->append(line);
     }
+}
+
+QList<CaptionLine> linesDrawnBy(const std::function<void()> &draw)
+{
+    QList<CaptionLine> lines;
+    QList<CaptionLine> *before = s_lines;
+    s_lines = &lines;
+    draw();
+    s_lines = before;
+    return lines;
 }
 
 // Draws a text a candidate reads (a caption, an entry, a label) and notes it
@@ -36,6 +47,30 @@ void drawCaption(QPainter &p, const QRectF &r, int flags, const QString &text)
     drawLine(p, r, flags, text);
     if (s_captions && !text.trimmed().isEmpty())
         s_captions->append(text);
+}
+
+QString menuCaption(const QString &text, bool *opensSubMenu)
+{
+    const QString arrow = u' ' + QString::fromUtf16(SubMenuArrow);
+    const bool opens = text.endsWith(arrow);
+    if (opensSubMenu)
+        *opensSubMenu = opens;
+    return opens ? text.chopped(arrow.size()) : text;
+}
+
+void drawMenuEntry(QPainter &p, const QRectF &row, const QRectF &text, const QString &caption,
+                   qreal size, bool opensSubMenu)
+{
+    p.save();
+    p.setPen(TextColour);
+    p.setFont(uiFont(size));
+    drawCaption(p, text, Qt::AlignVCenter | Qt::AlignLeft, caption);
+    if (opensSubMenu) {
+        p.setFont(uiFont(11));
+        drawCaption(p, QRectF(row.right() - SubMenuArrowRoom, row.top(), 12, row.height()),
+                    Qt::AlignCenter, QString::fromUtf16(SubMenuArrow));
+    }
+    p.restore();
 }
 
 QRectF px(const QRect &twips)
@@ -264,8 +299,10 @@ void drawMark(QPainter &p, const Mark &m)
                            QPointF(line.right() - 4, line.center().y()));
                 continue;
             }
-            p.setPen(TextColour);
-            drawCaption(p, line.adjusted(28, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, lines[i]);
+            bool opens = false;
+            const QString caption = menuCaption(lines[i], &opens);
+            drawMenuEntry(p, line, line.adjusted(28, 0, opens ? -SubMenuArrowRoom : -6, 0), caption,
+                          12, opens);
         }
         break;
     }

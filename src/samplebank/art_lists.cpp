@@ -2,6 +2,8 @@
 
 #include "ribbonnames.h"
 
+#include "judge/paneljudge.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
@@ -183,7 +185,7 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
     case Cell::Arrow:
         p.setPen(TextColour);
         p.setFont(uiFont(12));
-        drawCaption(p, r, Qt::AlignCenter, QStringLiteral("▸"));
+        drawCaption(p, r, Qt::AlignCenter, QString::fromUtf16(SubMenuArrow));
         break;
     case Cell::Text:
         p.setPen(frame);
@@ -488,6 +490,15 @@ struct Entry
     // Where its text starts from that edge (0: by its own pictogram): the
     // texts of a list whose entries carry pictograms start after the widest.
     qreal gutter = 0;
+    // A list entry: its caption, whether it opens a sub-menu (its arrow
+    // drawn at its right edge) and the size its caption is set in, one for
+    // all the list's entries.
+    QString caption;
+    bool opens = false;
+    qreal textSize = 12;
+    // The room kept clear left of a caption without a pictogram and right
+    // of one without an arrow: less in a list too narrow for its captions.
+    bool tight = false;
 };
 
 // The width a panel is drawn at, pixels: around its items, or that of the
@@ -558,7 +569,51 @@ bool noItem(int key, int index)
     return captionRow(key, index) || blankCell(key, index);
 }
 
-QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
+
+// Whether a list entry carries a pictogram, and where its caption stands.
+bool entryHasIcon(const Entry &e)
+{
+    return e.drawn.height() >= 30;
+}
+
+qreal entryIconSize(const Entry &e)
+{
+    return std::min(18.0, e.drawn.height() - 6);
+}
+
+QRectF entryTextRect(const Entry &e)
+{
+    return e.drawn.adjusted(e.gutter > 0      ? e.gutter
+                            : entryHasIcon(e) ? entryIconSize(e) + 10
+                            : e.tight         ? 3
+                                              : 6,
+                            0,
+                            e.opens   ? -SubMenuArrowRoom
+                            : e.tight ? -1
+                                      : -4,
+                            0);
+}
+
+// The largest size up to 12 pixels at which every caption of the list fits
+// its entry, 8 at least.
+qreal listTextSize(const QList<Entry> &entries)
+{
+    qreal size = 12;
+    for (const Entry &e : entries) {
+        if (e.cell)
+            continue;
+        const qreal room = entryTextRect(e).width();
+        while (size > 8 && QFontMetricsF(uiFont(size)).horizontalAdvance(e.caption) > room)
+            size -= 1;
+    }
+    return size;
+}
+
+// The entries of a level-1 (or, with subMenu, level-2) panel. An entry
+// shows the arrow of a sub-menu exactly when a click on it opens one in
+// the window, and a caption too wide for its entry sets the whole list
+// smaller, never cut off: a menu's entries read in one size.
+QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key, bool subMenu = false)
 {
     QList<layoutsource::HotSpot> sorted;
     for (const auto &h : items) {
@@ -574,9 +629,33 @@ QList<Entry> entriesOf(const QList<layoutsource::HotSpot> &items, int key)
     for (const auto &h : sorted) {
         // The File menu's entries are all of one kind but its two arrows.
         const bool cell = key == 86 ? h.index >= 12 : isCell(h.twips);
-        entries.append({h, cell, cell ? cells++ : rows++, px(h.twips)});
+        Entry e;
+        e.spot = h;
+        e.cell = cell;
+        e.ordinal = cell ? cells++ : rows++;
+        e.drawn = px(h.twips);
+        entries.append(e);
     }
     alignListColumn(entries, panelWidth(key, items));
+    for (Entry &e : entries) {
+        if (e.cell)
+            continue;
+        e.caption = names::listText(key, subMenu, e.ordinal);
+        e.opens = !subMenu && judge::opensSubMenu(judge::itemCode(key, e.spot.index));
+    }
+    qreal size = listTextSize(entries);
+    if (size < 12) {
+        // closer to the edges before smaller
+        QList<Entry> tight = entries;
+        for (Entry &e : tight)
+            e.tight = true;
+        if (listTextSize(tight) > size) {
+            entries = tight;
+            size = listTextSize(tight);
+        }
+    }
+    for (Entry &e : entries)
+        e.textSize = size;
     return entries;
 }
 
@@ -686,33 +765,14 @@ void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
                  names::cellText(key, subMenu, e.ordinal), key);
         return;
     }
-    QString text = names::listText(key, subMenu, e.ordinal);
-    const bool opens = text.endsWith(QStringLiteral(" ▸"));
-    if (opens)
-        text.chop(2);
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
-    const qreal icon = std::min(18.0, r.height() - 6);
-    const bool withIcon = r.height() >= 30;
-    if (withIcon)
+    if (entryHasIcon(e)) {
+        const qreal icon = entryIconSize(e);
         p.drawImage(QPointF(r.left() + 4, r.center().y() - icon / 2),
-                    entryIcon(text, e.spot.index + key, int(std::lround(icon))));
-    const QRectF textRect = r.adjusted(e.gutter > 0 ? e.gutter
-                                       : withIcon   ? icon + 10
-                                                    : 6,
-                                       0, opens ? -14 : -4, 0);
-    // A caption wider than its entry is set smaller, never cut off.
-    qreal size = 12;
-    while (size > 8 && QFontMetricsF(uiFont(size)).horizontalAdvance(text) > textRect.width())
-        size -= 1;
-    p.setPen(TextColour);
-    p.setFont(uiFont(size));
-    drawCaption(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
-    if (opens) {
-        p.setFont(uiFont(11));
-        drawCaption(p, QRectF(r.right() - 14, r.top(), 12, r.height()), Qt::AlignCenter,
-                    QStringLiteral("▸"));
+                    entryIcon(e.caption, e.spot.index + key, int(std::lround(icon))));
     }
+    drawMenuEntry(p, r, entryTextRect(e), e.caption, e.textSize, e.opens);
     p.restore();
 }
 
@@ -720,7 +780,7 @@ void drawPanelItems(QImage &image, const QList<layoutsource::HotSpot> &items, in
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    for (const Entry &e : entriesOf(items, key))
+    for (const Entry &e : entriesOf(items, key, subMenu))
         drawEntry(p, e, key, subMenu);
 }
 
@@ -921,9 +981,10 @@ QImage entryPicture(int key, const Entry &e, const QColor &fill, const QColor &l
     return image;
 }
 
-std::optional<Entry> entryAt(int key, const QList<layoutsource::HotSpot> &items, int item)
+std::optional<Entry> entryAt(int key, const QList<layoutsource::HotSpot> &items, int item,
+                             bool subMenu = false)
 {
-    for (const Entry &e : entriesOf(items, key)) {
+    for (const Entry &e : entriesOf(items, key, subMenu)) {
         if (e.spot.index == item)
             return e;
     }
@@ -1013,7 +1074,22 @@ QImage itemHover(int key, const QList<layoutsource::HotSpot> &items, int item, b
         if (!preview.isNull())
             return preview;
     }
-    const std::optional<Entry> e = entryAt(key, items, item);
+    if (key == 86 && !subMenu && (item == 12 || item == 13)) {
+        // The window shows the picture of the File menu's arrow at the left
+        // of the entry it opens the sub-menu of (另存为, 打印): that entry
+        // lit, arrow and all.
+        const std::optional<Entry> arrow = entryAt(key, items, item);
+        std::optional<Entry> row = entryAt(key, items, item - 8);
+        if (arrow && row) {
+            row->drawn.setRight(arrow->drawn.right());
+            QImage image = entryPicture(key, *row, HoverFill, HoverLine);
+            QPainter p(&image);
+            drawCell(p, arrow->drawn.translated(-px(row->spot.twips).topLeft()), names::Cell::Arrow,
+                     0, {}, key);
+            return image;
+        }
+    }
+    const std::optional<Entry> e = entryAt(key, items, item, subMenu);
     if (!e) {
         // an item the panel keeps out of sight; a section's caption or a
         // blank cell does not light under the pointer

@@ -510,7 +510,7 @@ void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &
         p.setPen(Frame);
         p.drawLine(QPointF(s.borderRight, 60), QPointF(s.borderRight, 150));
         p.setPen(QColor(0x60, 0x60, 0x60));
-        s_drawingFor = CaptionLine{0, s.name, {}, {}};
+        s_drawingFor = CaptionLine{0, s.name, {}, {}, 0};
         drawCaption(p, QRectF(s.left, 139, s.right - s.left, 14), Qt::AlignCenter, s.name);
     }
     s_drawingFor = CaptionLine();
@@ -576,7 +576,7 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = scene->fontBox;
             if (scene && ribbonTab == 1 && h.index == 8)
                 label = scene->sizeBox;
-            s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}};
+            s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}, 0};
             drawRibbonButton(p, r, ribbonTab * 100 + h.index,
                              scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0, label);
         }
@@ -627,15 +627,11 @@ QImage ribbonStrip(int ribbonTab, QStringList *captions)
 
 QList<CaptionLine> ribbonCaptionLines(int ribbonTab)
 {
-    QList<CaptionLine> lines;
-    QList<CaptionLine> *before = s_lines;
-    s_lines = &lines;
-    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
-    QPainter p(&image);
-    drawRibbonBody(p, ribbonTab);
-    p.end();
-    s_lines = before;
-    return lines;
+    return linesDrawnBy([ribbonTab] {
+        QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+        QPainter p(&image);
+        drawRibbonBody(p, ribbonTab);
+    });
 }
 
 QList<GroupSpan> ribbonGroups(int ribbonTab)

@@ -245,9 +245,10 @@ Scene otherSlide(const Scene &current, int i)
 }
 
 // The status bar, as the editor has it: the slide count (or the view) on
-// the left, the view buttons, which stand in every view, and the zoom
-// beside them. It says nothing of what was just done.
-void drawStatusBar(QPainter &p, const QString &left, int zoom)
+// the left, the view buttons, which stand in every view, the one of the
+// view in use pressed (0 normal, 1 the slide sorter), and the zoom beside
+// them. It says nothing of what was just done.
+void drawStatusBar(QPainter &p, const QString &left, int zoom, int view)
 {
     p.fillRect(QRect(0, 578, 1024, 22), QColor(0xd6, 0xd6, 0xd6));
     p.setPen(TextColour);
@@ -256,8 +257,11 @@ void drawStatusBar(QPainter &p, const QString &left, int zoom)
     static const QString views[] = {QStringLiteral("普通"), QStringLiteral("浏览"),
                                     QStringLiteral("阅读"), QStringLiteral("放映")};
     for (int i = 0; i < 4; ++i) {
-        p.setPen(QColor(0x70, 0x70, 0x70));
-        p.drawRect(geo::viewButton(i).adjusted(0, 0, -1, -1));
+        const QRect button = geo::viewButton(i).adjusted(0, 0, -1, -1);
+        if (i == view)
+            p.fillRect(button, QColor(0xb4, 0xb4, 0xb4));
+        p.setPen(i == view ? QColor(0x40, 0x40, 0x40) : QColor(0x70, 0x70, 0x70));
+        p.drawRect(button);
         drawCaption(p, geo::viewButton(i), Qt::AlignCenter, views[i]);
     }
     const QRect last = geo::viewButton(3);
@@ -306,7 +310,7 @@ QImage screen(const Scene &s, QStringList *captions)
             drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
                         QString::number(i));
         }
-        drawStatusBar(p, QStringLiteral("幻灯片浏览"), s.zoom);
+        drawStatusBar(p, QStringLiteral("幻灯片浏览"), s.zoom, 1);
         // the slide's objects stand in its miniature; what stands over the
         // window at its own place
         for (const Mark &m : s.marks)
@@ -356,7 +360,7 @@ QImage screen(const Scene &s, QStringList *captions)
                 s.notes.isEmpty() ? QStringLiteral("单击此处添加备注") : s.notes);
     drawStatusBar(p,
                   QStringLiteral("幻灯片 第 %1 张，共 %2 张").arg(s.currentSlide).arg(s.slideCount),
-                  s.zoom);
+                  s.zoom, 0);
     for (const Mark &m : s.marks)
         if (!m.lifted)
             drawMark(p, m);

@@ -71,6 +71,21 @@ private:
     QStringList *m_before;
 };
 
+// The arrow at the right of a menu entry that opens a sub-menu. Menu texts
+// carry it after a space where they are written ("置于顶层 ▸"); it is drawn
+// apart from the caption, at the entry's right edge.
+inline constexpr char16_t SubMenuArrow[] = u"▸";
+// The caption of a menu text without its arrow, and whether it had one.
+QString menuCaption(const QString &text, bool *opensSubMenu = nullptr);
+// The room an entry's arrow takes at its right edge, pixels.
+inline constexpr qreal SubMenuArrowRoom = 14;
+// One entry of a menu, as every menu of the editor draws it: its caption in
+// `text` at `size` pixels, and the arrow at the right edge of `row` when the
+// entry opens a sub-menu (an entry that opens a dialog says so by the "..."
+// its caption ends in).
+void drawMenuEntry(QPainter &p, const QRectF &row, const QRectF &text, const QString &caption,
+                   qreal size, bool opensSubMenu);
+
 // A rectangle of the layout, in twips, in pixels.
 QRectF px(const QRect &twips);
 

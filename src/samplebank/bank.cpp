@@ -237,10 +237,21 @@ QStringList menuFileLines()
                          QStringLiteral("版式"),
                          QStringLiteral("标题幻灯片|标题和内容|节标题|两栏内容|仅标题|空白"),
                          QStringLiteral("重设幻灯片|设置背景格式...|-|隐藏幻灯片"));
-    // block 2 (codes 4xyz): group 1 text box, group 2 picture
-    blocks[1][0] = group(QStringLiteral("剪切|复制|粘贴|-|字体...|段落...|项目符号|编号"),
-                         QStringLiteral("超链接"), QStringLiteral("编辑超链接|取消超链接"),
-                         QStringLiteral("设置形状格式..."));
+    // As in every menu of the bank, an entry that opens a sub-menu is a
+    // cascading entry (the menu draws its arrow) and one that opens a dialog
+    // ends in "...".
+    // block 2 (codes 4xyz): group 1 text box, group 2 picture. The text's
+    // bullets and numbering are sub-menus (cascading entries 2 and 3), its
+    // hyperlink a dialog.
+    blocks[1][0] =
+        group(QStringLiteral("剪切|复制|粘贴|-|字体...|段落..."), QStringLiteral("项目符号"),
+              QStringLiteral("无|实心圆|空心圆|实心方块|空心方块|菱形|箭头|对勾|-|"
+                             "项目符号和编号..."),
+              QStringLiteral("0"));
+    blocks[1][0][8 - 1] = QStringLiteral("编号");
+    blocks[1][0][9 - 1] = QStringLiteral("无|1. 2. 3.|1) 2) 3)|I. II. III.|A. B. C.|a) b) c)|"
+                                         "a. b. c.|i. ii. iii.|-|项目符号和编号...");
+    blocks[1][0][10 - 1] = QStringLiteral("-|超链接...|-|设置形状格式...");
     // The picture's menu is the same as pop-up panel 2303 shows it (u2q15).
     blocks[1][1] =
         group(QStringLiteral("剪切|复制|粘贴|-|更改图片...|-|组合"), QStringLiteral("置于顶层"),

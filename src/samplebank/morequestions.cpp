@@ -623,9 +623,9 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
     // menu opens where the click lands, its corner at the pointer: drawn at
     // the star's middle, no click on the star is far from it, and it ends
     // left of the question bar (docked at the lower right).
-    const Mark menu =
-        drawnMenu(Shape3Px.center(), 160,
-                  QStringLiteral("剪切|复制|粘贴|-|置于顶层|置于底层|设置形状格式...").split(u'|'));
+    const Mark menu = drawnMenu(
+        Shape3Px.center(), 160,
+        QStringLiteral("剪切|复制|粘贴|-|置于顶层 ▸|置于底层 ▸|设置形状格式...").split(u'|'));
     Scene s = shapesSlide();
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}), menu);
     // the shape format dialog, as the ribbon's button opens it (u2q08)

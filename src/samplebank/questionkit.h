@@ -221,7 +221,8 @@ RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, c
 
 // A context menu the screen draws where a right-click lands, its corner at
 // `corner` (design pixels), `width` wide, holding entries ("-" a
-// separator); and the row of its entry named `entry`.
+// separator; one that opens a sub-menu ends in " ▸", drawn as its arrow);
+// and the row of its entry named `entry`.
 Mark drawnMenu(QPoint corner, int width, const QStringList &entries);
 QRect drawnMenuEntry(const Mark &menu, const QString &entry);
 

@@ -797,18 +797,35 @@ void outlineContextTab(BankBuilder &b)
          endStep(b, e)});
 }
 
-void softEdgesLevel2(BankBuilder &b)
+void saveAsPictureLevel2(BankBuilder &b)
 {
-    Scene s = withSelections(shapesSlide(), {Shape2Px});
-    Scene e = s;
-    e.marks[1].text = QStringLiteral("柔化圆形");
+    // A sub-menu picked from a drop-down. The File menu's open at its own
+    // place, left of the question bar (docked at the window's lower right);
+    // the ribbon's drop-downs with sub-menus (the drawing tools at the right
+    // of the Home tab) open theirs where the bar covers them.
+    const QPoint at(200, 150);
+    const art::Dialog saveAs{
+        QStringLiteral("另存为"),
+        {},
+        0,
+        {Mark{Mark::Label, QRect(24, 44, 80, 24), QStringLiteral("文件名：")},
+         Mark{Mark::Box, QRect(104, 44, 290, 24), QStringLiteral("年度工作汇报.jpg")},
+         Mark{Mark::Label, QRect(24, 80, 80, 24), QStringLiteral("保存类型：")},
+         Mark{Mark::Box, QRect(104, 80, 290, 24), QStringLiteral("JPEG 文件交换格式 (*.jpg)")}},
+        QSize(420, 170),
+        {QStringLiteral("保存"), QStringLiteral("取消")}};
+    RecordBuilder end = endStep(b, base());
+    end.image(1, at.x() * 15, at.y() * 15, b.dialogId(saveAs));
+    // the arrow right of 另存为 (item 12 of the File menu), the sub-menu's
+    // third entry
     b.add(2, QStringLiteral("ribbon level-2 pick"),
-          QStringLiteral("为选中的圆形设置“形状效果”→“柔化边缘”→“1 磅”。"),
-          {step(b, s, QStringLiteral("单击“形状效果”→“柔化边缘”→“1 磅”"))
+          QStringLiteral("将演示文稿另存为图片：单击“文件”按钮，单击“另存为”右侧的箭头，在子菜单中"
+                         "选择“图片”。"),
+          {step(b, base(), QStringLiteral("单击“文件”→“另存为”右侧的箭头→“图片”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(153, 5, 2)),
-           endStep(b, e)});
+               .descriptor(1, desc(86, 12, 3)),
+           end});
 }
 
 void insertTable(BankBuilder &b)
@@ -906,6 +923,8 @@ void dialogWrongAndRightTab(BankBuilder &b)
 
 void dialogBackField(BankBuilder &b)
 {
+    // The dialog opens on its first tab, as the editor opens it: the step
+    // asks for 大小 before the tick, which the tab's page shows.
     const QChar table = formatTable(b);
     Scene s = withSelections(shapesSlide(), {Shape3Px});
     const QRect option(DialogAt + QPoint(30, 140), QSize(120, 26));
@@ -922,7 +941,7 @@ void dialogBackField(BankBuilder &b)
                .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(formatDialog(4)))
                .target(tw(option))
                .backField(1)
-               .dialogTabs(table, 4, 4, 1)
+               .dialogTabs(table, 1, 4, 1)
                .backHotSpot(close.x() * 15, close.y() * 15),
            [&] {
                RecordBuilder end = endStep(b, s);
@@ -1538,7 +1557,7 @@ const QuestionFn QuestionTable[] = {
     dragPictureDownRight,
     dragPictureUp,
     outlineContextTab,
-    softEdgesLevel2,
+    saveAsPictureLevel2,
     insertTable,
     dialogWrongAndRightTab,
     dialogBackField,

@@ -53,8 +53,8 @@ QList<Group> groups(int ribbonTab);
 
 // Panel entries. key: a ToolId for a drop-down, ToolId * 100 + item for a
 // sub-menu. Entries are counted from 0 in the order of their item numbers,
-// list entries and cells apart. A list entry ending in " ▸" opens a
-// sub-menu.
+// list entries and cells apart. Whether an entry opens a sub-menu is the
+// window's to say (the panels draw its arrow from that), not its name's.
 Cell cellKind(int key, bool subMenu);
 // Whether the panel has entries of its own (the others get spare words).
 bool hasEntries(int key, bool subMenu);

@@ -131,6 +131,25 @@ QList<ShownStep> demonstrate(int *endStep, QString *why)
     return shown;
 }
 
+// The sub-menu the last action opened, when the docked bar covers any of
+// it: it opens beside its entry, and what it holds is the step's choice.
+// (A drop-down hangs under its button where the tab puts it; the widest
+// galleries reach under the bar wherever they open.)
+QString subMenuUnderTheBar(FrmMain *f, const QRect &bar, const QString &after)
+{
+    if (f->Pic2J->isHidden())
+        return QString();
+    const QRect r(f->Pic2J->mapTo(f, QPoint(0, 0)), f->Pic2J->size());
+    if (!r.intersects(bar))
+        return QString();
+    return QStringLiteral("after %1 the sub-menu (%2, %3, %4 x %5) lies under the question bar")
+        .arg(after)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
 // Gives the actions of one demonstrated step to the simulated window as a
 // candidate's events; the first thing that cannot be done as shown.
 QString answer(Hands &hands, FrmMain *f, const QList<DemoAction> &actions)
@@ -161,6 +180,10 @@ QString answer(Hands &hands, FrmMain *f, const QList<DemoAction> &actions)
         return p;
     };
     for (int i = 0; i < actions.size() && problem.isEmpty(); ++i) {
+        if (i > 0)
+            problem = subMenuUnderTheBar(f, bar.first(), describe(actions[i - 1]));
+        if (!problem.isEmpty())
+            break;
         const DemoAction &a = actions[i];
         if (isPointerAction(a))
             at(a);

@@ -14,10 +14,10 @@
 // a step shown that the window skips, an action outside the window, on an
 // element never placed or under the question bar, a demonstration that
 // stops before the question's last step, or one that shows a step twice (it
-// runs longer than the question's steps need); and, for every step of the
-// question whether the demonstration shows it or not, a place its answer
-// uses that the question bar covers as practice and exam dock it (the
-// demonstration hides the bar).
+// runs longer than the question's steps need); a sub-menu its answer opens
+// and, for every step of the question whether the demonstration shows it
+// or not, a place its answer uses, that the question bar covers any of as
+// practice and exam dock it (the demonstration hides the bar).
 namespace democheck {
 
 // A question of an installation: its unit (the unit's own question set is
