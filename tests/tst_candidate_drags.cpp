@@ -1,14 +1,17 @@
 // Drags on the sample bank's questions as a candidate makes them, with real
 // mouse events on the simulated window, on a screen of 1.5 pixels per point
-// (unless QT_SCALE_FACTOR names another): the rubber band drawn with all
-// four of its edges.
+// (unless QT_SCALE_FACTOR names another): a picture grabbed by its middle
+// and laid on its dashed box, and the rubber band drawn with all four of
+// its edges.
 
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/picturebox.h"
+#include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
 #include "exercise/questionset.h"
+#include "judge/picturejudge.h"
 #include "samplebank/bank.h"
 
 #include <QTemporaryDir>
@@ -20,6 +23,14 @@
 #include "exercisefixture.h"
 
 namespace {
+
+// How a candidate lets go of a picture grabbed by its middle.
+enum class Drop {
+    Centred,     // the pointer on the box's middle
+    LaidShort,   // the picture as shown laid on the box, 3 pixels short
+    LaidPast,    // the same, 3 pixels past it
+    HalfOutside, // the picture left more than half outside, on its way in
+};
 
 // A step of the bank and the question it belongs to.
 struct BankStep
@@ -38,6 +49,8 @@ struct BankStep
 
 } // namespace
 
+Q_DECLARE_METATYPE(Drop)
+
 class TstCandidateDrags : public QObject
 {
     Q_OBJECT
@@ -46,19 +59,28 @@ private slots:
     void init();
     void cleanup();
 
+    void aPictureLaidOnItsBoxIsTaken_data();
+    void aPictureLaidOnItsBoxIsTaken();
     void theRubberBandShowsItsFourEdges();
 
 private:
-    // Every step of the bank whose record passes test.
+    // Every step of the bank whose record passes test; one step.
     QList<BankStep> stepsWhere(const std::function<bool(const StepRecord &)> &test) const;
+    BankStep stepAt(int unit, int question, int step) const;
     // The simulated window shown and active on the step, as a candidate has
     // it; false when it could not be shown.
     bool openStep(const BankStep &s);
+    // A rectangle of design pixels on the screen picture, in the window's
+    // pixels.
+    QRect onWindow(const QRect &design) const;
     QPoint centreOf(const QWidget *w) const { return w->mapTo(m_form, w->rect().center()); }
     // The button held from `from` to `to`, the mouse passing every pixel
     // between as a real one does; the release is left to the caller.
     void holdAndMove(democheck::Hands &hands, QPoint from, QPoint to,
                      Qt::KeyboardModifiers held = {});
+    // The dashed box the picture of a picture-drag step goes into: the one
+    // of the step's screen that the next step's screen shows the picture in.
+    QRect dropBox(const BankStep &s) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<samplebank::BankBuilder> m_bank;
@@ -104,6 +126,16 @@ TstCandidateDrags::stepsWhere(const std::function<bool(const StepRecord &)> &tes
     return out;
 }
 
+BankStep TstCandidateDrags::stepAt(int unit, int question, int step) const
+{
+    const QList<BankStep> all = stepsWhere([](const StepRecord &) { return true; });
+    for (const BankStep &s : all) {
+        if (s.unit == unit && s.question == question && s.step == step)
+            return s;
+    }
+    return {};
+}
+
 bool TstCandidateDrags::openStep(const BankStep &s)
 {
     resetAppState();
@@ -129,6 +161,13 @@ bool TstCandidateDrags::openStep(const BankStep &s)
     return m_form->record().screenId() == s.record().screenId();
 }
 
+QRect TstCandidateDrags::onWindow(const QRect &design) const
+{
+    const QRect px = twips::toPixels(
+        twips::scaled(design.x() * 15, design.y() * 15, design.width() * 15, design.height() * 15));
+    return px.translated(m_form->PicMain->mapTo(m_form, QPoint(0, 0)));
+}
+
 void TstCandidateDrags::holdAndMove(democheck::Hands &hands, QPoint from, QPoint to,
                                     Qt::KeyboardModifiers held)
 {
@@ -139,6 +178,132 @@ void TstCandidateDrags::holdAndMove(democheck::Hands &hands, QPoint from, QPoint
     for (int i = 1; i <= n; ++i)
         QTest::mouseEvent(QTest::MouseMove, hands.win(), Qt::NoButton, held,
                           from + QPoint(d.x() * i / n, d.y() * i / n));
+}
+
+QRect TstCandidateDrags::dropBox(const BankStep &s) const
+{
+    using samplebank::Mark;
+    const samplebank::Scene *now = m_bank->scene(s.record().screenId());
+    const samplebank::Scene *next = s.step < s.records.size()
+                                        ? m_bank->scene(StepRecord(s.records[s.step]).screenId())
+                                        : nullptr;
+    if (!now || !next)
+        return {};
+    const auto lifted = std::find_if(now->marks.begin(), now->marks.end(), [](const Mark &m) {
+        return m.kind == Mark::Photo && m.lifted;
+    });
+    if (lifted == now->marks.end())
+        return {};
+    QList<QRect> boxes;
+    for (const Mark &m : now->marks) {
+        if (m.kind != Mark::Dashed || m.px.size() != lifted->px.size())
+            continue;
+        for (const Mark &shown : next->marks) {
+            if (shown.kind == Mark::Photo && shown.px == m.px && shown.text == lifted->text)
+                boxes << m.px;
+        }
+    }
+    return boxes.size() == 1 ? boxes.first() : QRect();
+}
+
+void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<Drop>("drop");
+    const QList<BankStep> drags =
+        stepsWhere([](const StepRecord &r) { return judge::isDragCode(r.actionNumber()); });
+    const QList<std::pair<Drop, const char *>> drops = {{Drop::Centred, "centred"},
+                                                        {Drop::LaidShort, "laid a little short"},
+                                                        {Drop::LaidPast, "laid a little past"},
+                                                        {Drop::HalfOutside, "half outside"}};
+    for (const BankStep &s : drags) {
+        for (const auto &[drop, what] : drops)
+            QTest::addRow("%s %s %s", qPrintable(s.name()), qPrintable(s.record().actionCode()),
+                          what)
+                << s.unit << s.question << s.step << drop;
+    }
+}
+
+void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
+{
+    // Every picture drag of the bank, grabbed by the picture's middle as a
+    // candidate grabs it. The window carries the picture by its top-left
+    // corner, which trails the pointer. Let go with the pointer on the
+    // box's middle (where a picture held by its middle lies centred on the
+    // box), or with the picture as it shows laid on the box a few pixels
+    // short or past, the drop is taken in every direction; a picture left
+    // more than half outside its box, on the side it comes from, is not.
+    QFETCH(int, unit);
+    QFETCH(int, question);
+    QFETCH(int, step);
+    QFETCH(Drop, drop);
+    const BankStep s = stepAt(unit, question, step);
+    QVERIFY(!s.records.isEmpty());
+    const QRect design = dropBox(s);
+    QVERIFY2(!design.isNull(), "no dashed box that the next step shows the picture in");
+    QVERIFY(openStep(s));
+
+    const QPoint way = judge::dragDirection(s.record().actionNumber());
+    const QRect box = onWindow(design);
+    const QRect start(m_form->Image5->mapTo(m_form, QPoint(0, 0)), m_form->Image5->size());
+    QCOMPARE(start.size(), box.size());
+    // Where the pointer lets go. Laid by eye, the picture's corner, which
+    // comes to lie under the pointer, goes by `offset` past the box's
+    // corner in the drag's direction (less than 0: short of it); along an
+    // axis the drag leaves alone the pointer stays where it grabbed.
+    QPoint to = box.center();
+    if (drop != Drop::Centred) {
+        const QPoint offset = drop == Drop::LaidShort ? QPoint(-3, -3)
+                              : drop == Drop::LaidPast
+                                  ? QPoint(3, 3)
+                                  : -(QPoint(box.width(), box.height()) / 2 + QPoint(25, 25));
+        const auto along = [](int way, int corner, int grabbed, int by) {
+            return way ? corner + way * by : grabbed;
+        };
+        to = QPoint(along(way.x(), box.left(), start.center().x(), offset.x()),
+                    along(way.y(), box.top(), start.center().y(), offset.y()));
+    }
+
+    candidate::Candidate candidate(m_form);
+    candidate.lookAtScreen();
+    candidate.checkReachable(start.center());
+    candidate.checkReachable(to);
+    democheck::Hands hands(m_form);
+    const quint64 generation = m_form->layoutGeneration();
+    holdAndMove(hands, start.center(), to);
+    const QPoint shown = m_form->Image5->mapTo(m_form, QPoint(0, 0));
+    if (drop == Drop::LaidShort || drop == Drop::LaidPast) {
+        // The picture lies where the candidate laid it, give or take the
+        // pixel its corner trails the pointer by.
+        QVERIFY2((!way.x() || qAbs(shown.x() - to.x()) <= 1) &&
+                     (!way.y() || qAbs(shown.y() - to.y()) <= 1),
+                 qPrintable(QStringLiteral("the picture shows at %1,%2, the pointer at %3,%4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(to.x())
+                                .arg(to.y())));
+    }
+    hands.releaseAt(to);
+
+    const bool taken = m_form->layoutGeneration() != generation;
+    if (drop == Drop::HalfOutside) {
+        QVERIFY2(!taken, "a picture left more than half outside its box was taken");
+        QCOMPARE(app().ex.CurStep, step);
+        // Back where it started.
+        QCOMPARE(QRect(m_form->Image5->mapTo(m_form, QPoint(0, 0)), m_form->Image5->size()), start);
+    } else {
+        QVERIFY2(taken, qPrintable(QStringLiteral("refused: pointer let go at %1,%2, the picture "
+                                                  "shown at %3,%4, its box at %5,%6")
+                                       .arg(to.x())
+                                       .arg(to.y())
+                                       .arg(shown.x())
+                                       .arg(shown.y())
+                                       .arg(box.left())
+                                       .arg(box.top())));
+        QCOMPARE(app().ex.CurStep, step + 1);
+    }
 }
 
 void TstCandidateDrags::theRubberBandShowsItsFourEdges()

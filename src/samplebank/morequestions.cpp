@@ -571,11 +571,12 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
     QList<RecordBuilder> steps;
     for (int i = 0; i < moves.size(); ++i) {
         const PictureMove &m = moves[i];
+        const QPoint target = pictureDropTarget(m.code, QRect(m.to, AlbumPicture));
         steps.append(step(b, slide(i), QString::fromUtf16(m.hint))
                          .action(m.code)
                          .image(5, m.from.x() * 15, m.from.y() * 15,
                                 b.pictureId(art::photo(AlbumPicture, m.variant)))
-                         .dragTarget(m.to.x() * 15, m.to.y() * 15)
+                         .dragTarget(target.x() * 15, target.y() * 15)
                          .noPressAdvance()
                          .secondTarget(tw(dragFrame(QRect(m.from, AlbumPicture)))));
     }

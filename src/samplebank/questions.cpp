@@ -713,10 +713,11 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     Scene e = base();
     e.body = s.body;
     e.marks.append(Mark{Mark::Photo, QRect(to, size), QStringLiteral("2")});
+    const QPoint target = pictureDropTarget(code, QRect(to, size));
     RecordBuilder first = step(b, s, QStringLiteral("将图片拖到虚线框处"));
     first.action(code)
         .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
-        .dragTarget(to.x() * 15, to.y() * 15)
+        .dragTarget(target.x() * 15, target.y() * 15)
         .noPressAdvance()
         .secondTarget(tw(dragFrame(QRect(from, size))));
     return {first, endStep(b, e)};
