@@ -1,8 +1,8 @@
 // Drags on the sample bank's questions as a candidate makes them, with real
 // mouse events on the simulated window, on a screen of 1.5 pixels per point
 // (unless QT_SCALE_FACTOR names another): a picture grabbed by its middle
-// and laid on its dashed box, and the rubber band drawn with all four of
-// its edges.
+// and laid on its dashed box, a slide's miniature dropped where the editor
+// inserts it, and the rubber band drawn with all four of its edges.
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -61,6 +61,8 @@ private slots:
 
     void aPictureLaidOnItsBoxIsTaken_data();
     void aPictureLaidOnItsBoxIsTaken();
+    void aSlideDropsWhereTheEditorInsertsIt_data();
+    void aSlideDropsWhereTheEditorInsertsIt();
     void theRubberBandShowsItsFourEdges();
 
 private:
@@ -160,6 +162,17 @@ bool TstCandidateDrags::openStep(const BankStep &s)
     // The installation holds the step the bank was built with.
     return m_form->record().screenId() == s.record().screenId();
 }
+
+namespace {
+
+// The second target of a record in design pixels.
+QRect secondTarget(const StepRecord &r)
+{
+    return QRect(int(r.secondLeft()) / 15, int(r.secondTop()) / 15, int(r.secondWidth()) / 15,
+                 int(r.secondHeight()) / 15);
+}
+
+} // namespace
 
 QRect TstCandidateDrags::onWindow(const QRect &design) const
 {
@@ -303,6 +316,90 @@ void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
                                        .arg(box.left())
                                        .arg(box.top())));
         QCOMPARE(app().ex.CurStep, step + 1);
+    }
+}
+
+void TstCandidateDrags::aSlideDropsWhereTheEditorInsertsIt_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("step");
+    // Every drag of a slide's miniature in the thumbnail pane.
+    const QList<BankStep> drags = stepsWhere([](const StepRecord &r) {
+        if (!r.actionCode().startsWith(QLatin1String("005")))
+            return false;
+        for (int i = 1; i <= 4; ++i) {
+            if (secondTarget(r) == samplebank::geo::thumbnail(i))
+                return true;
+        }
+        return false;
+    });
+    for (const BankStep &s : drags)
+        QTest::addRow("%s", qPrintable(s.name())) << s.unit << s.question << s.step;
+}
+
+void TstCandidateDrags::aSlideDropsWhereTheEditorInsertsIt()
+{
+    // A miniature dragged in the thumbnail pane goes where the editor puts
+    // it: between the two miniatures nearest the pointer, so that anywhere
+    // from the middle of one to the middle of the next (the upper part of
+    // the next one among it) inserts between them, and past either middle
+    // inserts before the one or after the other.
+    QFETCH(int, unit);
+    QFETCH(int, question);
+    QFETCH(int, step);
+    const BankStep s = stepAt(unit, question, step);
+    QVERIFY(!s.records.isEmpty());
+    const StepRecord rec = s.record();
+    const samplebank::Scene *now = m_bank->scene(rec.screenId());
+    const samplebank::Scene *next = m_bank->scene(StepRecord(s.records[step]).screenId());
+    QVERIFY(now && next);
+    const int count = now->slideCount;
+    int moved = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (secondTarget(rec) == samplebank::geo::thumbnail(i, count))
+            moved = i;
+    }
+    QVERIFY(moved > 0);
+    // Where the slide stands afterwards, as the next screen shows it: the
+    // gap it goes into lies after miniature `after` of the pane as it is.
+    const int place = int(next->order.indexOf(moved)) + 1;
+    QVERIFY2(place > 0 && place != moved, "the next screen does not show the slide moved");
+    const int after = place < moved ? place - 1 : place;
+    QVERIFY(after >= 1 && after < count);
+
+    QVERIFY(openStep(s));
+    const QRect upper = onWindow(samplebank::geo::thumbnail(after, count));
+    const QRect lower = onWindow(samplebank::geo::thumbnail(after + 1, count));
+    const QPoint from = onWindow(samplebank::geo::thumbnail(moved, count)).center();
+    const int x = from.x();
+    const QList<std::pair<int, bool>> drops = {
+        {upper.center().y() + 3, true},             // the lower half of the one before
+        {(upper.bottom() + lower.top()) / 2, true}, // between the two
+        {lower.top() + lower.height() / 4, true},   // the upper part of the next one
+        {lower.center().y() - 3, true},
+        {upper.center().y() - 3, false}, // the upper half of the one before
+        {lower.center().y() + 3, false}, // the lower half of the next one
+    };
+    for (const auto &[y, inserts] : drops) {
+        if (!openStep(s))
+            QFAIL("the step did not open again");
+        const QString where = QStringLiteral("dropped at y %1 (miniatures %2-%3 and %4-%5)")
+                                  .arg(y)
+                                  .arg(upper.top())
+                                  .arg(upper.bottom())
+                                  .arg(lower.top())
+                                  .arg(lower.bottom());
+        candidate::Candidate candidate(m_form);
+        candidate.lookAtScreen();
+        democheck::Hands hands(m_form);
+        const quint64 generation = m_form->layoutGeneration();
+        holdAndMove(hands, from, QPoint(x, y));
+        hands.releaseAt(QPoint(x, y));
+        const bool taken = m_form->layoutGeneration() != generation;
+        QVERIFY2(taken == inserts,
+                 qPrintable(where + (inserts ? QStringLiteral(": refused")
+                                             : QStringLiteral(": taken for the gap asked"))));
     }
 }
 

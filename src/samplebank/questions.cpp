@@ -188,6 +188,13 @@ void ctrlClickThumbnail(BankBuilder &b)
 void dragThumbnail(BankBuilder &b)
 {
     const QRect gap(26, 258, 144, 18);
+    // The editor puts the slide between the two miniatures nearest the
+    // pointer: a drop anywhere from the middle of the first to the middle
+    // of the second (the upper part of the second among it) puts it after
+    // the first. The dashed line shows the place.
+    const QRect first = geo::thumbnail(1);
+    const QRect drop(QPoint(first.left(), first.center().y()),
+                     QPoint(first.right(), geo::thumbnail(2).center().y()));
     Scene s = withMark(base(), Mark{Mark::Dashed, gap, {}});
     Scene e = art::slideScene(3);
     e.currentSlide = 2;
@@ -198,7 +205,7 @@ void dragThumbnail(BankBuilder &b)
         {step(b, s, QStringLiteral("将第3张缩略图拖到虚线处"))
              .noPressAdvance()
              .action(QStringLiteral("0050"))
-             .target(tw(gap))
+             .target(tw(drop))
              .secondTarget(tw(geo::thumbnail(3)))
              .pointer(u'M', 1),
          endStep(b, e)});
