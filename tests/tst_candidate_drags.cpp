@@ -2,7 +2,8 @@
 // mouse events on the simulated window, on a screen of 1.5 pixels per point
 // (unless QT_SCALE_FACTOR names another): a picture grabbed by its middle
 // and laid on its dashed box, a slide's miniature dropped where the editor
-// inserts it, and the rubber band drawn with all four of its edges.
+// inserts it, a shape's outline moving with the pointer that drags it, and
+// the rubber band drawn with all four of its edges.
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -63,6 +64,7 @@ private slots:
     void aPictureLaidOnItsBoxIsTaken();
     void aSlideDropsWhereTheEditorInsertsIt_data();
     void aSlideDropsWhereTheEditorInsertsIt();
+    void aDraggedShapeShowsItsOutline();
     void theRubberBandShowsItsFourEdges();
 
 private:
@@ -400,6 +402,65 @@ void TstCandidateDrags::aSlideDropsWhereTheEditorInsertsIt()
         QVERIFY2(taken == inserts,
                  qPrintable(where + (inserts ? QStringLiteral(": refused")
                                              : QStringLiteral(": taken for the gap asked"))));
+    }
+}
+
+void TstCandidateDrags::aDraggedShapeShowsItsOutline()
+{
+    // Every drag of an object on the slide shows the object's outline
+    // moving with the pointer, as the editor shows an object on the move
+    // (and as a dragged picture or a band shows itself): the pointer's
+    // picture, its hot spot where the candidate grabbed the object (its
+    // middle), spans the object as the screen shows it, at the screen's
+    // density, and stays inside it.
+    const QList<BankStep> drags = stepsWhere([](const StepRecord &r) {
+        return r.actionCode().startsWith(QLatin1String("005")) &&
+               samplebank::geo::slide().contains(secondTarget(r));
+    });
+    QVERIFY(!drags.isEmpty());
+    for (const BankStep &s : drags) {
+        QVERIFY(openStep(s));
+        candidate::Candidate candidate(m_form);
+        candidate.lookAtScreen();
+        const QRect object = onWindow(secondTarget(s.record()));
+        const QPoint grab = object.center();
+        democheck::Hands hands(m_form);
+        const Qt::KeyboardModifiers held = candidate::modifiersOf(s.record().dragShift());
+        holdAndMove(hands, grab, grab - QPoint(12, 12), held);
+        const QCursor pointer = m_form->Label4->cursor();
+        hands.releaseAt(grab - QPoint(12, 12), Qt::LeftButton, held);
+
+        const QString where = s.name() + QStringLiteral(": ");
+        QVERIFY2(pointer.shape() == Qt::BitmapCursor, qPrintable(where + "no picture to drag"));
+        // What the pointer's picture draws, in device pixels, put where the
+        // window system puts it: its hot spot on the grab point.
+        const QImage picture = pointer.pixmap().toImage();
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+        const qreal dpr = m_form->devicePixelRatioF();
+        ink.translate((QPointF(grab) * dpr).toPoint() - pointer.hotSpot());
+        const QRect onScreen(QPointF(QPointF(object.topLeft()) * dpr).toPoint(),
+                             QPointF(QPointF(object.bottomRight() + QPoint(1, 1)) * dpr).toPoint() -
+                                 QPoint(1, 1));
+        const QString seen = QStringLiteral("the pointer draws %1,%2 %3x%4 over the object at "
+                                            "%5,%6 %7x%8 (device pixels)")
+                                 .arg(ink.x())
+                                 .arg(ink.y())
+                                 .arg(ink.width())
+                                 .arg(ink.height())
+                                 .arg(onScreen.x())
+                                 .arg(onScreen.y())
+                                 .arg(onScreen.width())
+                                 .arg(onScreen.height());
+        // A line's width of slack round the object, as the screen scales it.
+        const int slack = qCeil(2 * dpr);
+        QVERIFY2(onScreen.adjusted(-slack, -slack, slack, slack).contains(ink),
+                 qPrintable(where + seen));
+        QVERIFY2(ink.width() >= onScreen.width() * 0.85 && ink.height() >= onScreen.height() * 0.85,
+                 qPrintable(where + seen));
     }
 }
 

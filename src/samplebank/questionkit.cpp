@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "layoutsource.h"
+#include "skins.h"
 #include "judge/picturejudge.h"
 
 #include <cmath>
@@ -133,6 +134,12 @@ QPoint pictureDropTarget(const QString &code, const QRect &box)
         return near; // an axis the drag leaves alone
     };
     return {along(way.x(), box.x(), box.width()), along(way.y(), box.y(), box.height())};
+}
+
+int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy)
+{
+    const QRectF box(QPointF(), shape.px.size());
+    return b.cursor(skins::dragCursorFile(art::shapeOutline(shape.text, box), box.size(), copy));
 }
 
 QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)

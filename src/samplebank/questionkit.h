@@ -85,6 +85,12 @@ QPoint pictureDropTarget(const QString &code, const QRect &box);
 // way, with a picture number of its own.
 QString livePreview(BankBuilder &b, int tool, const QString &current, int picture);
 
+// The pointer (its cursor file's number) of a drag that carries a shape of
+// the slide, named as its mark: the shape's outline moves with it, as the
+// editor shows an object on the move; with copy the sign of a drag with
+// Ctrl held, which copies the shape.
+int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
+
 // The slide with a rectangle, a circle and a star.
 Mark shapeMark(const QString &name, const QRect &px);
 inline const QRect Shape1Px(262, 300, 90, 60);
