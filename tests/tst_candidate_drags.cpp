@@ -167,6 +167,16 @@ bool TstCandidateDrags::openStep(const BankStep &s)
 
 namespace {
 
+// A point and a rectangle as a message names them.
+QString named(QPoint p)
+{
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+QString named(const QRect &r)
+{
+    return named(r.topLeft()) + QStringLiteral(" %1x%2").arg(r.width()).arg(r.height());
+}
+
 // The second target of a record in design pixels.
 QRect secondTarget(const StepRecord &r)
 {
@@ -294,11 +304,8 @@ void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
         // pixel its corner trails the pointer by.
         QVERIFY2((!way.x() || qAbs(shown.x() - to.x()) <= 1) &&
                      (!way.y() || qAbs(shown.y() - to.y()) <= 1),
-                 qPrintable(QStringLiteral("the picture shows at %1,%2, the pointer at %3,%4")
-                                .arg(shown.x())
-                                .arg(shown.y())
-                                .arg(to.x())
-                                .arg(to.y())));
+                 qPrintable(QStringLiteral("the picture shows at %1, the pointer at %2")
+                                .arg(named(shown), named(to))));
     }
     hands.releaseAt(to);
 
@@ -309,14 +316,9 @@ void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
         // Back where it started.
         QCOMPARE(QRect(m_form->Image5->mapTo(m_form, QPoint(0, 0)), m_form->Image5->size()), start);
     } else {
-        QVERIFY2(taken, qPrintable(QStringLiteral("refused: pointer let go at %1,%2, the picture "
-                                                  "shown at %3,%4, its box at %5,%6")
-                                       .arg(to.x())
-                                       .arg(to.y())
-                                       .arg(shown.x())
-                                       .arg(shown.y())
-                                       .arg(box.left())
-                                       .arg(box.top())));
+        QVERIFY2(taken, qPrintable(QStringLiteral("refused: pointer let go at %1, the picture "
+                                                  "shown at %2, its box at %3")
+                                       .arg(named(to), named(shown), named(box.topLeft()))));
         QCOMPARE(app().ex.CurStep, step + 1);
     }
 }
@@ -386,12 +388,9 @@ void TstCandidateDrags::aSlideDropsWhereTheEditorInsertsIt()
     for (const auto &[y, inserts] : drops) {
         if (!openStep(s))
             QFAIL("the step did not open again");
-        const QString where = QStringLiteral("dropped at y %1 (miniatures %2-%3 and %4-%5)")
+        const QString where = QStringLiteral("dropped at y %1 (miniatures at %2 and %3)")
                                   .arg(y)
-                                  .arg(upper.top())
-                                  .arg(upper.bottom())
-                                  .arg(lower.top())
-                                  .arg(lower.bottom());
+                                  .arg(named(upper), named(lower));
         candidate::Candidate candidate(m_form);
         candidate.lookAtScreen();
         democheck::Hands hands(m_form);
@@ -445,16 +444,9 @@ void TstCandidateDrags::aDraggedShapeShowsItsOutline()
         const QRect onScreen(QPointF(QPointF(object.topLeft()) * dpr).toPoint(),
                              QPointF(QPointF(object.bottomRight() + QPoint(1, 1)) * dpr).toPoint() -
                                  QPoint(1, 1));
-        const QString seen = QStringLiteral("the pointer draws %1,%2 %3x%4 over the object at "
-                                            "%5,%6 %7x%8 (device pixels)")
-                                 .arg(ink.x())
-                                 .arg(ink.y())
-                                 .arg(ink.width())
-                                 .arg(ink.height())
-                                 .arg(onScreen.x())
-                                 .arg(onScreen.y())
-                                 .arg(onScreen.width())
-                                 .arg(onScreen.height());
+        const QString seen =
+            QStringLiteral("the pointer draws %1 over the object at %2 (device pixels)")
+                .arg(named(ink), named(onScreen));
         // A line's width of slack round the object, as the screen scales it.
         const int slack = qCeil(2 * dpr);
         QVERIFY2(onScreen.adjusted(-slack, -slack, slack, slack).contains(ink),
@@ -510,12 +502,8 @@ void TstCandidateDrags::theRubberBandShowsItsFourEdges()
                             ++dark;
                 return dark;
             };
-            const QString where = QStringLiteral("%1 band from %2,%3 to %4,%5 at scale %6: ")
-                                      .arg(s.name())
-                                      .arg(from.x())
-                                      .arg(from.y())
-                                      .arg(to.x())
-                                      .arg(to.y())
+            const QString where = QStringLiteral("%1 band from %2 to %3 at scale %4: ")
+                                      .arg(s.name(), named(from), named(to))
                                       .arg(dpr);
             const QList<std::pair<const char *, QRect>> edges = {
                 {"top", QRect(x1, y1, x2 - x1, 2)},
