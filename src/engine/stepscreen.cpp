@@ -246,6 +246,24 @@ bool loadPictureInto(TwipsModel &geo, PictureBox *box, const QString &path, bool
     return true;
 }
 
+namespace {
+
+// A cursor file holds one picture at one pixel per point, and the window
+// system shows a pointer's picture pixel for pixel. On a denser screen the
+// picture is scaled to the screen as the window's own pictures are, so that
+// a pointer that carries an object's outline keeps the object's size.
+QCursor atScreenDensity(const QCursor &cursor, qreal density)
+{
+    const QPixmap picture = cursor.pixmap();
+    if (picture.isNull() || qFuzzyCompare(density, 1.0) || density <= 0)
+        return cursor;
+    const QSize size = (QSizeF(picture.size()) * density).toSize();
+    return QCursor(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                   qRound(cursor.hotSpot().x() * density), qRound(cursor.hotSpot().y() * density));
+}
+
+} // namespace
+
 void applyPointer(HotSpot *spot, const PointerChoice &p)
 {
     switch (p.kind) {
@@ -258,7 +276,7 @@ void applyPointer(HotSpot *spot, const PointerChoice &p)
     case PointerChoice::Custom: {
         QCursor cursor;
         if (steps::loadCursorFile(steps::cursorFilePath(p.cursorName), &cursor))
-            spot->setCustomPointer(cursor);
+            spot->setCustomPointer(atScreenDensity(cursor, spot->devicePixelRatioF()));
         spot->setMousePointer(99);
         break;
     }

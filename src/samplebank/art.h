@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -185,5 +186,9 @@ QString editorName();
 
 // A photo-like picture for slides and drags.
 QImage photo(QSize size, int variant);
+
+// The outline of a shape on the slide, by the name its mark carries (圆 an
+// ellipse, 星 a five-pointed star, anything else a rectangle), filling r.
+QPainterPath shapeOutline(const QString &name, const QRectF &r);
 
 } // namespace samplebank::art

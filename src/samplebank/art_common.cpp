@@ -258,6 +258,29 @@ QRect menuRow(const QRect &menu, int i)
     return QRect(menu.left(), menu.top() + MenuEdge + i * MenuRow, menu.width(), MenuRow);
 }
 
+QPainterPath shapeOutline(const QString &name, const QRectF &r)
+{
+    QPainterPath outline;
+    if (name.contains(QStringLiteral("圆"))) {
+        outline.addEllipse(r);
+    } else if (name.contains(QStringLiteral("星"))) {
+        for (int i = 0; i < 10; ++i) {
+            const qreal a = -M_PI / 2 + i * M_PI / 5;
+            const qreal rad = (i % 2 ? 0.45 : 1.0) * std::min(r.width(), r.height()) / 2;
+            const QPointF pt(r.center().x() + rad * std::cos(a),
+                             r.center().y() + rad * std::sin(a));
+            if (i == 0)
+                outline.moveTo(pt);
+            else
+                outline.lineTo(pt);
+        }
+        outline.closeSubpath();
+    } else {
+        outline.addRect(r);
+    }
+    return outline;
+}
+
 void drawMark(QPainter &p, const Mark &m)
 {
     p.save();
@@ -341,21 +364,9 @@ void drawMark(QPainter &p, const Mark &m)
             drawSoftDisc(p, r, fill, 0.28, 7);
         } else if (m.text.contains(QStringLiteral("圆")))
             p.drawEllipse(r);
-        else if (m.text.contains(QStringLiteral("星"))) {
-            QPainterPath star;
-            for (int i = 0; i < 10; ++i) {
-                const qreal a = -M_PI / 2 + i * M_PI / 5;
-                const qreal rad = (i % 2 ? 0.45 : 1.0) * std::min(r.width(), r.height()) / 2;
-                const QPointF pt(r.center().x() + rad * std::cos(a),
-                                 r.center().y() + rad * std::sin(a));
-                if (i == 0)
-                    star.moveTo(pt);
-                else
-                    star.lineTo(pt);
-            }
-            star.closeSubpath();
-            p.drawPath(star);
-        } else
+        else if (m.text.contains(QStringLiteral("星")))
+            p.drawPath(shapeOutline(m.text, r));
+        else
             p.drawRect(r);
         break;
     }

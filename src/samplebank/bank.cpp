@@ -157,6 +157,18 @@ void BankBuilder::examPicture(const QString &name, const QImage &image)
     m_examPictures.insert(name, png(image));
 }
 
+int BankBuilder::cursor(const QByteArray &file)
+{
+    for (auto it = m_cursors.constBegin(); it != m_cursors.constEnd(); ++it) {
+        if (it.value() == file)
+            return it.key();
+    }
+    const int number = ShippedCursors + int(m_cursors.size()) + 1;
+    Q_ASSERT(number <= 99);
+    m_cursors.insert(number, file);
+    return number;
+}
+
 QChar BankBuilder::dialogTable(const std::function<art::Dialog(int)> &page, int tabCount)
 {
     Q_ASSERT(tabCount >= 1 && tabCount <= 12);
@@ -553,13 +565,16 @@ bool writeSampleBank(const QString &programDir, QString *error)
         info.append(QString());
     ok = ok && w.infoLines(QStringLiteral("ver.txt"), info);
     ok = ok && w.lines(QStringLiteral("sMenu.sys"), menuFileLines());
-    // cursors: ico01 dragging, ico02 cross, ico03 hand, ico04 and ico05 arrows
-    for (int i = 1; i <= 5; ++i)
+    // cursors: ico01 dragging, ico02 cross, ico03 hand, ico04 and ico05
+    // arrows, then the questions' own
+    for (int i = 1; i <= ShippedCursors; ++i)
         ok = ok && w.bytes(QStringLiteral("ico%1.CUR").arg(twoDigits(i)),
                            skins::cursorFile(i == 1   ? 1
                                              : i == 2 ? 2
                                              : i == 3 ? 0
                                                       : 3));
+    for (auto it = b.cursors().constBegin(); ok && it != b.cursors().constEnd(); ++it)
+        ok = w.bytes(QStringLiteral("ico%1.CUR").arg(twoDigits(it.key())), it.value());
     ok = ok && writeExamData(w);
 
     // module information: entries 0.. of the product texts and links

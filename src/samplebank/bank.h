@@ -20,6 +20,9 @@ namespace samplebank {
 
 // Names of the installation (what ver.txt points to).
 inline constexpr char DataFolderName[] = "tkdata";
+// The cursor files every bank ships, ico01 to ico05: dragging, cross, hand
+// and two arrows; questions add their own after them.
+inline constexpr int ShippedCursors = 5;
 inline constexpr int ModuleNumber = 5;
 inline constexpr int UnitCount = 4;
 
@@ -53,6 +56,10 @@ public:
     // A picture of the ribbon folder (examdata) that a question needs of its
     // own, such as the live preview and background mark of a drop-down entry.
     void examPicture(const QString &name, const QImage &image);
+    // The number of the cursor file ("ico" + two digits) of a pointer a
+    // question draws of its own, after the ones every bank ships (the same
+    // file gets the same number).
+    int cursor(const QByteArray &file);
 
     // The dialog used by the dialog-tab questions: tab-table letter and the
     // picture of each tab in front.
@@ -67,6 +74,7 @@ public:
     const QMap<QString, QByteArray> &pictures() const { return m_pictures; }
     const QStringList &tabLines() const { return m_tabLines; }
     const QMap<QString, QByteArray> &examPictures() const { return m_examPictures; }
+    const QMap<int, QByteArray> &cursors() const { return m_cursors; }
 
 private:
     QString store(const QImage &image, int &counter);
@@ -76,6 +84,7 @@ private:
     QMap<QString, QByteArray> m_pictures;     // id -> PNG bytes
     QHash<QByteArray, QString> m_byContent;   // pixel key -> id
     QMap<QString, QByteArray> m_examPictures; // name -> PNG bytes
+    QMap<int, QByteArray> m_cursors;          // number -> cursor file
     QMap<QString, QStringList> m_captions;    // id -> texts drawn on it
     QHash<QString, Scene> m_scenes;           // screen id -> what it shows
     QHash<QString, art::Dialog> m_dialogs;    // dialog id -> what it shows

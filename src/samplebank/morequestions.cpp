@@ -499,13 +499,15 @@ void dragShapesIntoPlace(BankBuilder &b)
     QList<RecordBuilder> steps;
     const char16_t *const hints[] = {u"将矩形拖到左上方的虚线框中", u"将圆形拖到左下方的虚线框中",
                                      u"将星形拖到右上方的虚线框中"};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        const Placed &p = ArrangedShapes[i];
         steps.append(step(b, arrangedSlide(i), QString::fromUtf16(hints[i]))
                          .noPressAdvance()
                          .action(QStringLiteral("0050"))
-                         .target(tw(ArrangedShapes[i].to))
-                         .secondTarget(tw(ArrangedShapes[i].from))
-                         .pointer(u'M', 1));
+                         .target(tw(p.to))
+                         .secondTarget(tw(p.from))
+                         .pointer(u'M', shapeDragPointer(b, shapeMark(p.name, p.from))));
+    }
     steps.append(endStep(b, arrangedSlide(3)));
     b.add(3, QStringLiteral("drags up-left, down-left, up-right"),
           QStringLiteral("将矩形、圆形和星形依次拖到各自的虚线框中。"), steps);
@@ -527,6 +529,9 @@ void copyStarCtrlDrag(BankBuilder &b)
                        {copy});
     const Scene e =
         withSelections(withMark(shapesSlide(), shapeMark(QStringLiteral("星形"), place)), {place});
+    // the star's outline goes with the pointer, the copy's too
+    const int copying = shapeDragPointer(b, shapeMark(QStringLiteral("星形"), Shape3Px), true);
+    const int moving = shapeDragPointer(b, shapeMark(QStringLiteral("星形"), copy));
     b.add(3, QStringLiteral("drag with Ctrl (jump by column 102) or key slot + drag"),
           QStringLiteral("按住Ctrl键将星形拖到右下方的虚线框中，复制一个星形；也可以先按Ctrl+D复制"
                          "星形，再把复制出的星形拖到虚线框中。"),
@@ -536,14 +541,14 @@ void copyStarCtrlDrag(BankBuilder &b)
                .target(tw(place))
                .secondTarget(tw(Shape3Px))
                .keySlot(1, 6268)
-               .pointer(u'M', 1)
+               .pointer(u'M', copying)
                .dragJump(RecordBuilder::jumpChar(3)),
            step(b, copied, QStringLiteral("将复制出的星形拖到虚线框中"))
                .noPressAdvance()
                .action(QStringLiteral("0050"))
                .target(tw(place))
                .secondTarget(tw(copy))
-               .pointer(u'M', 1),
+               .pointer(u'M', moving),
            endStep(b, e)});
 }
 
@@ -580,11 +585,12 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
     QList<RecordBuilder> steps;
     for (int i = 0; i < moves.size(); ++i) {
         const PictureMove &m = moves[i];
+        const QPoint target = pictureDropTarget(m.code, QRect(m.to, AlbumPicture));
         steps.append(step(b, slide(i), QString::fromUtf16(m.hint))
                          .action(m.code)
                          .image(5, m.from.x() * 15, m.from.y() * 15,
                                 b.pictureId(art::photo(AlbumPicture, m.variant)))
-                         .dragTarget(m.to.x() * 15, m.to.y() * 15)
+                         .dragTarget(target.x() * 15, target.y() * 15)
                          .noPressAdvance()
                          .secondTarget(tw(dragFrame(QRect(m.from, AlbumPicture)))));
     }

@@ -2,6 +2,8 @@
 
 #include "art.h"
 #include "layoutsource.h"
+#include "skins.h"
+#include "judge/picturejudge.h"
 
 #include <cmath>
 
@@ -114,6 +116,30 @@ Scene withSelections(Scene s, const QList<QRect> &selected)
 QRect dragFrame(const QRect &picture)
 {
     return picture.adjusted(-2, -2, 2, 2);
+}
+
+QPoint pictureDropTarget(const QString &code, const QRect &box)
+{
+    // How far a picture laid by eye may stop short of its box.
+    constexpr int ShortOfTheBox = 8;
+    // How far a quick pointer may run ahead of the picture's corner.
+    constexpr int PointerLead = 10;
+    const QPoint way = judge::dragDirection(code.toInt());
+    Q_ASSERT(!way.isNull());
+    const auto along = [&](int direction, int near, int size) {
+        if (direction > 0)
+            return near - ShortOfTheBox;
+        if (direction < 0)
+            return near + size / 2 + PointerLead;
+        return near; // an axis the drag leaves alone
+    };
+    return {along(way.x(), box.x(), box.width()), along(way.y(), box.y(), box.height())};
+}
+
+int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy)
+{
+    const QRectF box(QPointF(), shape.px.size());
+    return b.cursor(skins::dragCursorFile(art::shapeOutline(shape.text, box), box.size(), copy));
 }
 
 QString livePreview(BankBuilder &b, int tool, const QString &current, int picture)

@@ -63,6 +63,18 @@ QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0');
 // shows it.
 QRect dragFrame(const QRect &picture);
 
+// The target of a picture drag onto the dashed box `box` (design pixels),
+// by its code (8001..8009). The window carries the picture by its top-left
+// corner, which trails the pointer, and takes a release once that corner
+// is at the target or beyond it along each axis the drag moves. A
+// candidate grabs the picture by its middle and lets go with the pointer
+// on the box's middle, or lays the picture as it shows on the box, a few
+// pixels short or past: both are taken. Moving right or down that puts the
+// target a little before the box's corner; moving left or up, past the
+// box's middle by what a quick pointer runs ahead of the corner. The next
+// step shows the picture in its box either way.
+QPoint pictureDropTarget(const QString &code, const QRect &box);
+
 // The background mark of live-preview drop-down `tool`: while the
 // drop-down is open the mark 977nnn stands on the entry the slide has now,
 // named `current` (never on the answer, which the candidate is to find);
@@ -72,6 +84,12 @@ QRect dragFrame(const QRect &picture);
 // the drop-down to be opened again marks the entry then in force the same
 // way, with a picture number of its own.
 QString livePreview(BankBuilder &b, int tool, const QString &current, int picture);
+
+// The pointer (its cursor file's number) of a drag that carries a shape of
+// the slide, named as its mark: the shape's outline moves with it, as the
+// editor shows an object on the move; with copy the sign of a drag with
+// Ctrl held, which copies the shape.
+int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
 
 // The slide with a rectangle, a circle and a star.
 Mark shapeMark(const QString &name, const QRect &px);

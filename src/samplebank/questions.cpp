@@ -188,6 +188,13 @@ void ctrlClickThumbnail(BankBuilder &b)
 void dragThumbnail(BankBuilder &b)
 {
     const QRect gap(26, 258, 144, 18);
+    // The editor puts the slide between the two miniatures nearest the
+    // pointer: a drop anywhere from the middle of the first to the middle
+    // of the second (the upper part of the second among it) puts it after
+    // the first. The dashed line shows the place.
+    const QRect first = geo::thumbnail(1);
+    const QRect drop(QPoint(first.left(), first.center().y()),
+                     QPoint(first.right(), geo::thumbnail(2).center().y()));
     Scene s = withMark(base(), Mark{Mark::Dashed, gap, {}});
     Scene e = art::slideScene(3);
     e.currentSlide = 2;
@@ -198,7 +205,7 @@ void dragThumbnail(BankBuilder &b)
         {step(b, s, QStringLiteral("将第3张缩略图拖到虚线处"))
              .noPressAdvance()
              .action(QStringLiteral("0050"))
-             .target(tw(gap))
+             .target(tw(drop))
              .secondTarget(tw(geo::thumbnail(3)))
              .pointer(u'M', 1),
          endStep(b, e)});
@@ -743,10 +750,11 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     Scene e = base();
     e.body = s.body;
     e.marks.append(Mark{Mark::Photo, QRect(to, size), QStringLiteral("2")});
+    const QPoint target = pictureDropTarget(code, QRect(to, size));
     RecordBuilder first = step(b, s, QStringLiteral("将图片拖到虚线框处"));
     first.action(code)
         .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
-        .dragTarget(to.x() * 15, to.y() * 15)
+        .dragTarget(target.x() * 15, target.y() * 15)
         .noPressAdvance()
         .secondTarget(tw(dragFrame(QRect(from, size))));
     return {first, endStep(b, e)};

@@ -623,6 +623,63 @@ QMap<QString, QImage> pictures()
     return m;
 }
 
+namespace {
+
+// The arrow of our pointers, its tip at the origin.
+QPainterPath pointerArrow()
+{
+    QPainterPath arrow;
+    arrow.moveTo(0, 0);
+    arrow.lineTo(0, 19);
+    arrow.lineTo(5, 14);
+    arrow.lineTo(9, 22);
+    arrow.lineTo(12, 21);
+    arrow.lineTo(8, 13);
+    arrow.lineTo(15, 13);
+    arrow.closeSubpath();
+    return arrow;
+}
+
+} // namespace
+
+QByteArray cursorFile(const QImage &picture, QPoint hotSpot)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    // the mask's rows are padded to whole 32-bit words
+    const int maskRow = (w + 31) / 32 * 4;
+    const quint32 pixelBytes = quint32(w * h * 4);
+    const quint32 maskBytes = quint32(maskRow * h);
+    // ICONDIR: reserved, type 2 (cursor), one image
+    s << quint16(0) << quint16(2) << quint16(1);
+    // ICONDIRENTRY: size (0 for 256), colours, reserved, hot spot, data size, offset
+    s << quint8(w & 0xff) << quint8(h & 0xff) << quint8(0) << quint8(0) << quint16(hotSpot.x())
+      << quint16(hotSpot.y()) << quint32(40 + pixelBytes + maskBytes) << quint32(6 + 16);
+    // BITMAPINFOHEADER, height doubled for the mask
+    s << quint32(40) << qint32(w) << qint32(2 * h) << quint16(1) << quint16(32) << quint32(0)
+      << quint32(pixelBytes + maskBytes) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = image.pixel(x, y);
+            s << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(qAlpha(c));
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int byte = 0; byte < maskRow; ++byte) {
+            quint8 bits = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = byte * 8 + bit;
+                if (x >= w || qAlpha(image.pixel(x, y)) < 128)
+                    bits |= quint8(0x80 >> bit);
+            }
+            s << bits;
+        }
+    return out;
+}
+
 QByteArray cursorFile(int shape)
 {
     constexpr int N = 32;
@@ -645,47 +702,47 @@ QByteArray cursorFile(int shape)
             p.drawPath(hand.simplified());
             hot = QPoint(11, 2);
         } else {
-            QPainterPath arrow;
-            arrow.moveTo(1, 1);
-            arrow.lineTo(1, 20);
-            arrow.lineTo(6, 15);
-            arrow.lineTo(10, 23);
-            arrow.lineTo(13, 22);
-            arrow.lineTo(9, 14);
-            arrow.lineTo(16, 14);
-            arrow.closeSubpath();
-            p.drawPath(arrow);
+            p.drawPath(pointerArrow().translated(1, 1));
             if (shape == 1)
                 p.drawRect(QRectF(14, 20, 12, 9));
         }
     }
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    const quint32 pixelBytes = N * N * 4;
-    const quint32 maskBytes = N * (N / 8);
-    // ICONDIR: reserved, type 2 (cursor), one image
-    s << quint16(0) << quint16(2) << quint16(1);
-    // ICONDIRENTRY: size, colours, reserved, hot spot, data size, offset
-    s << quint8(N) << quint8(N) << quint8(0) << quint8(0) << quint16(hot.x()) << quint16(hot.y())
-      << quint32(40 + pixelBytes + maskBytes) << quint32(6 + 16);
-    // BITMAPINFOHEADER, height doubled for the mask
-    s << quint32(40) << qint32(N) << qint32(2 * N) << quint16(1) << quint16(32) << quint32(0)
-      << quint32(pixelBytes + maskBytes) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
-    for (int y = N - 1; y >= 0; --y)
-        for (int x = 0; x < N; ++x) {
-            const QRgb c = image.pixel(x, y);
-            s << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(qAlpha(c));
+    return cursorFile(image, hot);
+}
+
+QByteArray dragCursorFile(const QPainterPath &outline, QSizeF size, bool copy)
+{
+    // The arrow's tip, the hot spot, on the object's middle; the picture
+    // holds the outline, the arrow and the copy's sign.
+    const QPointF tip(size.width() / 2, size.height() / 2);
+    const QRectF sign(tip + QPointF(13, 15), QSizeF(9, 9));
+    QRectF all = outline.boundingRect() | pointerArrow().translated(tip).boundingRect();
+    if (copy)
+        all |= sign;
+    const QRect bounds = all.toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage image(bounds.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-bounds.topLeft());
+        // the object on the move, dashed as the editor draws it
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outline.translated(0.5, 0.5));
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawPath(pointerArrow().translated(tip));
+        if (copy) {
+            // a drag with Ctrl held copies: a plus sign beside the arrow
+            p.drawRect(sign);
+            p.drawLine(QPointF(sign.center().x(), sign.top() + 2),
+                       QPointF(sign.center().x(), sign.bottom() - 2));
+            p.drawLine(QPointF(sign.left() + 2, sign.center().y()),
+                       QPointF(sign.right() - 2, sign.center().y()));
         }
-    for (int y = N - 1; y >= 0; --y)
-        for (int byte = 0; byte < N / 8; ++byte) {
-            quint8 bits = 0;
-            for (int bit = 0; bit < 8; ++bit)
-                if (qAlpha(image.pixel(byte * 8 + bit, y)) < 128)
-                    bits |= quint8(0x80 >> bit);
-            s << bits;
-        }
-    return out;
+    }
+    return cursorFile(image, (tip - bounds.topLeft()).toPoint());
 }
 
 } // namespace samplebank::skins

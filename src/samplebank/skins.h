@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMap>
+#include <QPainterPath>
+#include <QPoint>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +25,16 @@ QMap<QString, QImage> pictures(); // name without ".mxy" -> picture
 // Titles of help pages 0 to 4, as the help panel names them.
 QStringList helpTitles();
 
-// A Windows cursor file (32 x 32, 32 bits) of one of our pointer shapes:
-// 0 hand, 1 drag (arrow with a box), 2 cross, others an arrow.
+// A Windows cursor file (32 bits) of a picture up to 256 pixels square,
+// its hot spot at hotSpot.
+QByteArray cursorFile(const QImage &picture, QPoint hotSpot);
+// The cursor file (32 x 32) of one of our pointer shapes: 0 hand, 1 drag
+// (arrow with a box), 2 cross, others an arrow.
 QByteArray cursorFile(int shape);
+// The pointer of a drag that carries an object of `size` whose outline
+// (drawn from the origin) is `outline`: the arrow, its tip (the hot spot)
+// on the object's middle, with the outline dashed round it; with copy a
+// plus sign beside the arrow, as a drag with Ctrl held copies the object.
+QByteArray dragCursorFile(const QPainterPath &outline, QSizeF size, bool copy);
 
 } // namespace samplebank::skins
