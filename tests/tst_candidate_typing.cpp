@@ -34,6 +34,7 @@
 #include "candidate.h"
 #include "exercisefixture.h"
 #include "testparts.h"
+#include "testwait.h"
 
 using candidate::Route;
 using exercisefixture::clickAsCandidate;
@@ -176,7 +177,7 @@ FrmTm *TstCandidateTyping::startAfterAutomaticSteps(const QString &record)
 void TstCandidateTyping::useBar(QWidget *button)
 {
     QVERIFY2(clickAsCandidate(button), "the bar's button cannot be clicked");
-    QVERIFY(QTest::qWaitFor(exercisefixture::settled));
+    QVERIFY(QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
 }
 
 bool TstCandidateTyping::reachStep(int step)
@@ -323,7 +324,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         QVERIFY(clickAsCandidate(bar->CmdGN[3]));
         if (ex.CurStep > 2)
             QSKIP("the automatic steps ended before the candidate could mark the question");
-        QVERIFY(QTest::qWaitFor([&ex] { return ex.CurStep >= 3; }));
+        QVERIFY(QTest::qWaitFor([&ex] { return ex.CurStep >= 3; }, testwait::FarAboveLoadMs));
         own = 3;
         break;
     }
@@ -415,7 +416,8 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         break;
     case Road::Demonstration: {
         QVERIFY(clickAsCandidate(bar->CmdGN[7]));
-        QVERIFY(QTest::qWaitFor([] { return Forms::peek<FrmYanShi>() != nullptr; }));
+        QVERIFY(QTest::qWaitFor([] { return Forms::peek<FrmYanShi>() != nullptr; },
+                                testwait::FarAboveLoadMs));
         QWidget *player = Forms::peek<FrmYanShi>();
         QTRY_VERIFY(player->isVisible());
         // Stopped at once with Esc, where the keyboard is.
@@ -423,7 +425,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
                     QApplication::focusWidget()->window() == player);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(f->isVisible() && bar->isVisible());
-        QVERIFY(QTest::qWaitFor(exercisefixture::settled));
+        QVERIFY(QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
         QCOMPARE(ex.CurStep, own);
         break;
     }
@@ -527,7 +529,7 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         });
         poll.start(20);
         QVERIFY(clickAsCandidate(bar->CmdEn));
-        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, testwait::FarAboveLoadMs));
         QTRY_VERIFY(!Forms::loaded<FrmIME>());
         break;
     }
@@ -536,7 +538,7 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         QVERIFY(clickAsCandidate(bar->LblIME));
         QTRY_VERIFY(bar->mIme->isVisible());
         holder = bar->mIme->windowHandle();
-        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
+        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, testwait::FarAboveLoadMs));
         QVERIFY2(bar->mIme->isVisible(), "the menu closed");
         QTest::keyClick(bar->mIme, Qt::Key_Escape);
         break;
@@ -547,10 +549,11 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         other.setObjectName(QStringLiteral("another program"));
         other.setGeometry(10, 10, 200, 150);
         other.show();
-        QVERIFY(QTest::qWaitFor([&other] { return QGuiApplication::focusWindow() == &other; }));
+        QVERIFY(QTest::qWaitFor([&other] { return QGuiApplication::focusWindow() == &other; },
+                                testwait::FarAboveLoadMs));
         QCOMPARE(QApplication::activeWindow(), nullptr);
         holder = &other;
-        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
+        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, testwait::FarAboveLoadMs));
         break;
     }
     }

@@ -5,6 +5,8 @@
 #include "common/vemobutton.h"
 #include "platform/fakes.h"
 
+#include "testwait.h"
+
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
@@ -131,7 +133,7 @@ void TstFrmYQMSGBOX::keysAnswerTheBox()
     });
     // A box the keys did not answer is closed, so that the test ends.
     bool unanswered = false;
-    QTimer::singleShot(3000, this, [&unanswered] {
+    QTimer::singleShot(testwait::FarAboveLoadMs, this, [&unanswered] {
         if (FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>(); box && box->isVisible()) {
             unanswered = true;
             box->LblClick_Click(2);

@@ -26,6 +26,7 @@
 #include "exercisefixture.h"
 #include "sharedfolders.h"
 #include "shownwatch.h"
+#include "testwait.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -173,7 +174,8 @@ void TstManualCheck::endKeepsTheRecords()
 
     QVERIFY(manualcheck::openQuestionSet(m_dir.path() + QStringLiteral("/tkdata"), options()));
     QVERIFY(instance.claimed);
-    QVERIFY(exercisefixture::settled() || QTest::qWaitFor(exercisefixture::settled, 5000));
+    QVERIFY(exercisefixture::settled() ||
+            QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
     auto &ex = app().ex;
     // The questions start as the records have them: learned ones completed,
     // bookmarked ones marked (question 1 is visited besides).
@@ -560,7 +562,8 @@ void TstManualCheck::dataFolderLinkedToASharedBank()
             // Question 1 learned, then the end button: the records written.
             bool ended = false;
             exercise::hooks().showHomePage = [&ended](int) { ended = true; };
-            QVERIFY(exercisefixture::settled() || QTest::qWaitFor(exercisefixture::settled, 5000));
+            QVERIFY(exercisefixture::settled() ||
+                    QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
             app().ex.QuestionState[1] = 5;
             Forms::get<FrmTm>()->CmdGN_Click(5);
             QVERIFY(ended);

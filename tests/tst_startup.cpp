@@ -21,10 +21,12 @@
 #include "ordinaryuser.h"
 #include "picturebytes.h"
 #include "sharedfolders.h"
+#include "testwait.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -82,7 +84,7 @@ QByteArray png(int width, int height)
 class PipeWatch
 {
 public:
-    explicit PipeWatch(const QStringList &pipes, int deadlineMs = 20000)
+    explicit PipeWatch(const QStringList &pipes, int deadlineMs = testwait::FarAboveLoadMs)
     {
         QList<QByteArray> names;
         for (const QString &p : pipes)
@@ -132,7 +134,8 @@ int lockChild()
     const QByteArray go = QFile::encodeName(qEnvironmentVariable("EXAMSIM_LOCK_GO"));
     const QByteArray end = QFile::encodeName(qEnvironmentVariable("EXAMSIM_LOCK_END"));
     const auto waitFor = [](const QByteArray &file) {
-        for (int i = 0; i < 20000 && ::access(file.constData(), F_OK) != 0; ++i)
+        const QDeadlineTimer deadline(testwait::FarAboveLoadMs);
+        while (!deadline.hasExpired() && ::access(file.constData(), F_OK) != 0)
             ::usleep(500);
     };
     waitFor(go);
@@ -197,7 +200,7 @@ private:
     QString lockPath() const { return m_fx.programDir + QStringLiteral("/ksdata/examsim.lock"); }
     // Loads the splash (its load routine runs), shows it and waits for the
     // home page; false when the start ended or the page did not come.
-    bool startToHomePage(int timeoutMs);
+    bool startToHomePage();
     // Answers the program's own message box once it shows; records it.
     void answerBox();
 
@@ -264,7 +267,7 @@ void TstStartup::cleanup()
     m_dir.reset();
 }
 
-bool TstStartup::startToHomePage(int timeoutMs)
+bool TstStartup::startToHomePage()
 {
     FrmStart *start = Forms::get<FrmStart>();
     if (!m_ended.isEmpty())
@@ -272,7 +275,7 @@ bool TstStartup::startToHomePage(int timeoutMs)
     start->show();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs && m_ended.isEmpty()) {
+    while (clock.elapsed() < testwait::FarAboveLoadMs && m_ended.isEmpty()) {
         FrmFengmian *page = Forms::peek<FrmFengmian>();
         if (page && page->isVisible() && !Forms::loaded<FrmStart>())
             return true;
@@ -465,18 +468,18 @@ void TstStartup::doubleStartsAreRefused()
         for (QProcess *p : {&a, &b}) {
             p->setProcessEnvironment(env);
             p->start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(p->waitForStarted(10000));
+            QVERIFY(p->waitForStarted(testwait::FarAboveLoadMs));
         }
         QVERIFY(writeBytes(go, "go"));
         QStringList answers;
         for (QProcess *p : {&a, &b}) {
             while (!p->canReadLine() && p->state() == QProcess::Running)
-                p->waitForReadyRead(10000);
+                p->waitForReadyRead(testwait::FarAboveLoadMs);
             answers.append(QString::fromLatin1(p->readLine()).trimmed());
         }
         QVERIFY(writeBytes(end, "end"));
         for (QProcess *p : {&a, &b})
-            QVERIFY(p->waitForFinished(10000));
+            QVERIFY(p->waitForFinished(testwait::FarAboveLoadMs));
         answers.sort();
         QCOMPARE(answers, (QStringList{QStringLiteral("claimed"), QStringLiteral("refused")}));
     }
@@ -491,7 +494,7 @@ void TstStartup::startClaimsItsInstallationsLock()
     QVERIFY(shared.isValid());
     platform::LockFileInstance unnamed;
     platform::ScopedServices scope(platform::Services{.instance = &unnamed});
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     platform::LockFileInstance second(lockPath());
     QVERIFY(!second.claim());
     QVERIFY(second.problem().isEmpty());
@@ -507,7 +510,7 @@ void TstStartup::intentNamingTheLockLeavesItHeld()
     QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), {"TTF"}));
     QVERIFY(writeBytes(ksdata + QStringLiteral("examsim.intent"),
                        "examsim change 1\nD\t288893.mxy\nD\texamsim.lock\nend\n"));
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     QVERIFY(QFileInfo::exists(lockPath()));
     platform::LockFileInstance second(lockPath());
     QVERIFY(!second.claim());
@@ -549,7 +552,7 @@ void TstStartup::halfDoneInstallIsFinishedFirst()
         pending(beyond, "FFFFFFF\r\n");
     QVERIFY(writeBytes(prog + safefile::intentName(), intent + "end\n"));
 
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     FrmFengmian *page = Forms::peek<FrmFengmian>();
     if (beyond.isEmpty()) {
         QCOMPARE(page->LblInfo[0]->text(), QStringLiteral("题库版本：V202612130000"));
@@ -597,7 +600,7 @@ void TstStartup::halfDoneCompositionIsFinished()
                                                       "R\t288869.mxy.~examsim-T4sk19\t288869.mxy\n"
                                                       "end\n"));
 
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     if (!pipe) {
         QCOMPARE(readBytes(data + QStringLiteral("288819.mxy")), QByteArray("new steps\r\n"));
         QCOMPARE(readBytes(data + QStringLiteral("288869.mxy")), QByteArray("new tasks\r\n"));
@@ -654,7 +657,7 @@ void TstStartup::waitingChangesAreTriedOnceAStart()
 
     QVERIFY(FrmStart::finishWaitingInstall(m_fx.programDir, *m_lock));
     QVERIFY(installcheck::startChecks(m_fx.programDir));
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     const QStringList notices = m_prompt.questions + m_boxes;
     const auto told = [&notices](const QString &what) { return notices.filter(what).size(); };
     QCOMPARE(told(QStringLiteral("上次的题库升级没有完成")), install ? 1 : 0);
@@ -694,7 +697,7 @@ void TstStartup::pipesNeverHoldTheStart()
     const QString path = m_fx.programDir + u'/' + file;
     QVERIFY(makePipe(path));
     PipeWatch watch({path});
-    const bool shown = startToHomePage(20000);
+    const bool shown = startToHomePage();
     watch.stop();
     QVERIFY2(!watch.hung(), "a reader waited on the pipe");
     QCOMPARE(shown, homePage);
@@ -761,7 +764,7 @@ void TstStartup::oversizedFilesAreRefusedAtOnce()
     const auto start = [this](qint64 *elapsed) {
         QElapsedTimer clock;
         clock.start();
-        const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage(20000);
+        const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage();
         *elapsed = clock.elapsed();
         return shown;
     };
@@ -835,7 +838,7 @@ void TstStartup::silentErrorServiceDelaysNothing()
     m_http.fallback.never = true;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!m_http.requested.isEmpty());
     QVERIFY(m_http.requested.first().startsWith(QStringLiteral("http://errors.invalid/up/error/")));

@@ -11,6 +11,8 @@
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
 
+#include "testwait.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -202,8 +204,8 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
     bar->TimKsModel.switchOn();
     if (!QTest::qWaitForWindowExposed(bar))
         return nullptr;
-    const bool ready =
-        QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000);
+    const bool ready = QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); },
+                                       testwait::FarAboveLoadMs);
     return ready ? bar : nullptr;
 }
 
@@ -232,7 +234,7 @@ bool justSettled()
     // before what the set-up posted is delivered.
     QTimer wake;
     wake.start(20);
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(testwait::FarAboveLoadMs);
     while (!settled()) {
         if (deadline.hasExpired())
             return false;
@@ -278,7 +280,8 @@ bool clickAsCandidate(QWidget *w, QPoint at)
     // A menu takes the mouse while it is open, without being activated.
     if (top->windowType() != Qt::Popup && QGuiApplication::focusWindow() != window) {
         window->requestActivate();
-        if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }))
+        if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; },
+                             testwait::FarAboveLoadMs))
             return false;
     }
     QTest::mouseMove(window, inTop);
@@ -294,14 +297,15 @@ bool answerByClicks()
     if (!f)
         return false;
     for (int guard = 0; guard < 20 && !done(); ++guard) {
-        if (!QTest::qWaitFor(settled))
+        if (!QTest::qWaitFor(settled, testwait::FarAboveLoadMs))
             return false;
         if (done())
             break;
         // Steps that answer themselves go on without the candidate.
         if (f->record().actionCode() == QLatin1String("8888")) {
             if (!QTest::qWaitFor(
-                    [&] { return f->record().actionCode() != QLatin1String("8888") || done(); }))
+                    [&] { return f->record().actionCode() != QLatin1String("8888") || done(); },
+                    testwait::FarAboveLoadMs))
                 return false;
             continue;
         }
@@ -312,10 +316,12 @@ bool answerByClicks()
         }
         const quint64 generation = f->layoutGeneration();
         if (!click(f->Label1) ||
-            !QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); }))
+            !QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); },
+                             testwait::FarAboveLoadMs))
             return false;
     }
-    return QTest::qWaitFor(done) && QTest::qWaitFor(settled);
+    return QTest::qWaitFor(done, testwait::FarAboveLoadMs) &&
+           QTest::qWaitFor(settled, testwait::FarAboveLoadMs);
 }
 
 } // namespace exercisefixture

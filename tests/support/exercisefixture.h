@@ -62,7 +62,7 @@ bool settled();
 // Waits until settled() and returns the moment the step's set-up has run,
 // before the events it posted (drawing, window activation, layout) are
 // delivered: the worst a busy machine can do to a candidate who acts at
-// once. False when it is not settled within five seconds.
+// once. False when it is not settled within testwait::FarAboveLoadMs.
 bool justSettled();
 
 // A left click in the middle of w, as the candidate makes it: w must be
