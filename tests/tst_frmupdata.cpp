@@ -10,6 +10,7 @@
 
 #include "localhttpserver.h"
 #include "readable.h"
+#include "testwait.h"
 #include "updatefixture.h"
 
 #include <QApplication>
@@ -231,7 +232,7 @@ void TstFrmUpdata::eachAnswerToldAsItIs()
     const QMap<QString, QByteArray> before = bank();
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), testwait::FarAboveLoadMs);
     QCOMPARE(dlg->LblVer->text(), Installed);
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
     QCOMPARE(dlg->Label2->text(), notice);
@@ -261,7 +262,7 @@ void TstFrmUpdata::eachAnswerToldAsItIs()
     if (checkedAgain) {
         // The check runs at the window's timer, and ends as the first did.
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->Timer1.isEnabled() && FrmUpdata::lastResult().has_value(),
-                                 8000);
+                                 testwait::FarAboveLoadMs);
         QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
         QCOMPARE(dlg->Label2->text(), notice);
         if (answer >= 2)
@@ -310,7 +311,7 @@ void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
     app().cfg.UpdateServiceBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoAnswer), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoAnswer), testwait::FarAboveLoadMs);
     QVERIFY(dlg->isVisible());
     // Nothing was learnt of the server: the window does not claim the
     // installed version is the newest.
@@ -387,7 +388,7 @@ void TstFrmUpdata::offerHidesTheWindowThenAsks()
     watch.start(50);
 
     openFromHome();
-    QTRY_COMPARE_WITH_TIMEOUT(m_ends, 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ends, 1, testwait::FarAboveLoadMs);
     QCOMPARE(seen, QStringList(
                        {QStringLiteral("升级软件|题库有新文件，是否要进行升级？"),
                         QStringLiteral("练习系统2026——演示模块|已更新1/1文件。请重新打开软件！")}));
@@ -488,7 +489,7 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
     cancel.start(50);
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(outcome), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(outcome), testwait::FarAboveLoadMs);
     QCOMPARE(dlg->Label2->text(), notice);
     const int asked = int(prompt.questions.size());
     const int checks = int(server.targets.count(ListPath));
@@ -506,8 +507,8 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
     // Nothing is known of the newest version while the check runs.
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：检查中"));
     QCOMPARE(dlg->Label2->text(), QStringLiteral("正在检查新版本……"));
-    QTRY_VERIFY_WITH_TIMEOUT(server.targets.count(ListPath) > checks, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(prompt.questions.size() > asked, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.targets.count(ListPath) > checks, testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(prompt.questions.size() > asked, testwait::FarAboveLoadMs);
     QCOMPARE(prompt.questions.value(asked),
              QStringLiteral("升级软件|题库有新文件，是否要进行升级？"));
     QCOMPARE(m_ends, 0);
@@ -545,7 +546,7 @@ void TstFrmUpdata::fetchingTheListIsShown()
     watch.start(50);
 
     openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), testwait::FarAboveLoadMs);
     QVERIFY(visible);
     QCOMPARE(newest, QStringLiteral("最新题库版本是：202612130000"));
     QCOMPARE(notice, QStringLiteral("有新版本，正在取得升级列表……"));
