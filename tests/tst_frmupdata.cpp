@@ -321,11 +321,17 @@ void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
 }
 
+namespace {
+// A late answer still comes before the request's time-out (two whole
+// seconds) would give it up.
+constexpr int LateAnswerMs = 1500;
+} // namespace
+
 void TstFrmUpdata::closingWhileWaitingDoesNotFreeze_data()
 {
     QTest::addColumn<int>("answerAfterMs");
     // The newer list arrives after the window is closed, or not in time.
-    QTest::newRow("late answer") << 1500;
+    QTest::newRow("late answer") << LateAnswerMs;
     QTest::newRow("time-out") << 6000;
 }
 
@@ -341,21 +347,27 @@ void TstFrmUpdata::closingWhileWaitingDoesNotFreeze()
     s.prompt = &prompt;
     ScopedServices scope(s);
 
+    // Counted from the moment the server has been asked.
     QElapsedTimer clock;
-    clock.start();
     qint64 closedAt = -1;
     FrmUpdata *dlg = openFromHome();
     connect(dlg, &QObject::destroyed, this, [&] { closedAt = clock.elapsed(); });
     // The candidate presses the button while the server is being asked.
-    QTimer::singleShot(600, dlg, [dlg, &server] {
+    QTimer asked;
+    connect(&asked, &QTimer::timeout, dlg, [dlg, &server, &clock, &asked] {
+        if (server.targets.isEmpty())
+            return;
+        asked.stop();
+        clock.start();
         QVERIFY(dlg->isVisible());
         QCOMPARE(server.targets, QStringList{ListPath});
         QTest::mouseClick(dlg->Command1, Qt::LeftButton);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(closedAt >= 0, 8000);
-    // Gone long before the answer or the time-out could have let it go.
-    QVERIFY2(closedAt < 1400, qPrintable(QString::number(closedAt)));
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Abandoned), 8000);
+    asked.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(closedAt >= 0, testwait::FarAboveLoadMs);
+    // Gone before the answer or the time-out could have let it go.
+    QVERIFY2(closedAt < LateAnswerMs, qPrintable(QString::number(closedAt)));
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Abandoned), testwait::FarAboveLoadMs);
     QVERIFY(prompt.questions.isEmpty());
     QVERIFY(!QFile::exists(m_inst->path("ksdata/288895.mxy")));
     QCOMPARE(m_ends, 0);

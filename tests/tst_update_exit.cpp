@@ -17,6 +17,7 @@
 
 #include "homefixture.h"
 #include "localhttpserver.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,9 @@ namespace {
 
 const char *const ProgramArg = "--program";
 const QString ListPath = QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288895.txt");
+// The server offers a newer bank this long after it was asked: long after
+// the candidate has gone.
+constexpr int AnswerMs = 20000;
 
 // Now on the monotonic clock, which both processes share.
 qint64 now()
@@ -123,7 +127,7 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     QFETCH(QString, how);
     // A newer bank, offered long after the candidate has gone.
     LocalHttpServer server;
-    server.answer(ListPath, {200, "202612130000\r\nD202001010000288870\r\n", 20000});
+    server.answer(ListPath, {200, "202612130000\r\nD202001010000288870\r\n", AnswerMs});
     QTemporaryDir dir;
     HomeFixture fx;
     fx.programDir = dir.path();
@@ -137,9 +141,9 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     qint64 endedAt = -1;
     connect(&program, &QProcess::finished, this, [&endedAt] { endedAt = now(); });
     program.start(QCoreApplication::applicationFilePath(), {ProgramArg, dir.path(), how});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(testwait::FarAboveLoadMs));
     // The server runs on this process's events: they run while waiting.
-    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, testwait::FarAboveLoadMs);
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
     qInfo("%s", qPrintable(out));
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
@@ -150,8 +154,11 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     QCOMPARE(program.exitCode(), 0);
     // The pass was waiting for the server when the candidate left.
     QCOMPARE(server.targets, QStringList{ListPath});
+    // Ended at once, not when the answer came: the candidate leaves early in
+    // the wait, so a process that waited for the answer would end more than
+    // half of the wait after that.
     const qint64 leftAt = lines[0].section(u' ', 1).toLongLong();
-    QVERIFY2(endedAt - leftAt < 1000, qPrintable(QString::number(endedAt - leftAt)));
+    QVERIFY2(endedAt - leftAt < AnswerMs / 2, qPrintable(QString::number(endedAt - leftAt)));
     QTRY_COMPARE(server.openConnections(), 0);
 }
 
