@@ -117,7 +117,8 @@ void TstCandidateTyping::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
-    m_questions = exercisefixture::sampleQuestions();
+    m_questions = exercisefixture::installedQuestions(m_dir.path());
+    QVERIFY(!m_questions.isEmpty());
 }
 
 void TstCandidateTyping::init()

@@ -61,6 +61,29 @@ bool takenByAnotherWindow(const QWidget *top, QPoint p)
     return false;
 }
 
+// The task lines of a unit's own set in dataDir and the step records of
+// each; false when a file cannot be read or holds fewer steps than its
+// tasks count.
+bool readUnit(const QString &dataDir, int unit, QStringList *tasks, QList<QStringList> *records)
+{
+    QStringList steps;
+    if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::TaskFile, tasks) ||
+        !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::StepFile, &steps))
+        return false;
+    records->clear();
+    int first = 0;
+    for (const QString &task : std::as_const(*tasks)) {
+        const int count = questionset::stepCount(task);
+        if (first + count > steps.size())
+            return false;
+        records->append(steps.mid(first, count));
+        first += count;
+    }
+    return true;
+}
+
 QtMessageHandler g_previous = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -121,6 +144,20 @@ QList<SampleQuestion> sampleQuestions()
     return out;
 }
 
+QList<SampleQuestion> installedQuestions(const QString &programDir)
+{
+    QList<SampleQuestion> out;
+    for (int unit = 0; unit < samplebank::UnitCount; ++unit) {
+        QStringList tasks;
+        QList<QStringList> records;
+        if (!readUnit(programDir + QStringLiteral("/tkdata/"), unit, &tasks, &records))
+            qWarning("cannot read unit %d of %s", unit, qPrintable(programDir));
+        for (int k = 0; k < records.size(); ++k)
+            out.append({unit, k + 1, QString(), tasks[k], records[k]});
+    }
+    return out;
+}
+
 QMap<QString, QByteArray> folderFiles(const QString &dir)
 {
     QMap<QString, QByteArray> files;
@@ -148,24 +185,14 @@ bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes)
     QStringList tasks;
     QStringList steps;
     for (int code : codes) {
-        const int unit = code / 100;
         const int item = code % 100;
         QStringList unitTasks;
-        QStringList unitSteps;
-        if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
-                            filelimits::Kind::TaskFile, &unitTasks) ||
-            !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
-                            filelimits::Kind::StepFile, &unitSteps) ||
-            item < 1 || item > unitTasks.size())
-            return false;
-        int first = 0;
-        for (int k = 1; k < item; ++k)
-            first += questionset::stepCount(unitTasks[k - 1]);
-        const int count = questionset::stepCount(unitTasks[item - 1]);
-        if (first + count > unitSteps.size())
+        QList<QStringList> unitRecords;
+        if (!readUnit(dataDir, code / 100, &unitTasks, &unitRecords) || item < 1 ||
+            item > unitTasks.size())
             return false;
         tasks << unitTasks[item - 1];
-        steps << unitSteps.mid(first, count);
+        steps << unitRecords[item - 1];
     }
     return gbk::writeLines(dataDir + QString::number(288800 + setNo) + QStringLiteral(".mxy"),
                            steps) &&

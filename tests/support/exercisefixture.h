@@ -31,8 +31,14 @@ struct SampleQuestion
     QString task;
     QStringList records;
 };
-// Every question of the sample bank, in the bank's order.
+// Every question of the sample bank, in the bank's order. Building the bank
+// draws every picture of it: a test that needs no family reads the
+// questions from an installation instead.
 QList<SampleQuestion> sampleQuestions();
+// Every question of the units' own sets of the sample installation in
+// programDir, in the bank's order, as its files hold them (no family: the
+// files do not name it).
+QList<SampleQuestion> installedQuestions(const QString &programDir);
 
 // The files of a folder, by name; and the folder put back to exactly those
 // files (a case starts from the record folder of a new candidate). False
