@@ -36,6 +36,9 @@ const QString ListPath = QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkda
 // The server offers a newer bank this long after it was asked: long after
 // the candidate has gone.
 constexpr int AnswerMs = 20000;
+// The request for the list gives up its wait no sooner than this after it
+// was sent (two whole seconds of the clock).
+constexpr int ListLimitMs = 2000;
 
 // Now on the monotonic clock, which both processes share.
 qint64 now()
@@ -137,6 +140,14 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     ini.write("[services]\r\nupdate=" + server.base().toLatin1() + "\r\n");
     ini.close();
 
+    // When the server was asked, seen from here.
+    qint64 askedAt = -1;
+    QTimer asked;
+    connect(&asked, &QTimer::timeout, this, [&] {
+        if (askedAt < 0 && !server.targets.isEmpty())
+            askedAt = now();
+    });
+    asked.start(5);
     QProcess program;
     qint64 endedAt = -1;
     connect(&program, &QProcess::finished, this, [&endedAt] { endedAt = now(); });
@@ -154,10 +165,18 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     QCOMPARE(program.exitCode(), 0);
     // The pass was waiting for the server when the candidate left.
     QCOMPARE(server.targets, QStringList{ListPath});
-    // Ended at once, not when the answer came: the candidate leaves early in
-    // the wait, so a process that waited for the answer would end more than
-    // half of the wait after that.
+    // Ended at once, not when the answer came nor when the request's own
+    // limit ended its wait: the program's loop returned before that limit
+    // could have passed (the process then only tears down), and the process
+    // was gone long before the answer.
     const qint64 leftAt = lines[0].section(u' ', 1).toLongLong();
+    const qint64 returnedAt = lines[1].section(u' ', 1).toLongLong();
+    QVERIFY(askedAt >= 0);
+    QVERIFY2(returnedAt - askedAt < ListLimitMs,
+             qPrintable(QStringLiteral("returned %1 ms after the server was asked, %2 ms after "
+                                       "the candidate left")
+                            .arg(returnedAt - askedAt)
+                            .arg(returnedAt - leftAt)));
     QVERIFY2(endedAt - leftAt < AnswerMs / 2, qPrintable(QString::number(endedAt - leftAt)));
     QTRY_COMPARE(server.openConnections(), 0);
 }
