@@ -64,6 +64,18 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// The bytes this process has read from files so far, by the system's count.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile f(path);
@@ -201,6 +213,9 @@ private:
     // Loads the splash (its load routine runs), shows it and waits for the
     // home page; false when the start ended or the page did not come.
     bool startToHomePage();
+    // Ends the start made, so that another begins as a new run of the
+    // program would: its windows gone, the lock let go, the state cleared.
+    void endStart();
     // Answers the program's own message box once it shows; records it.
     void answerBox();
 
@@ -282,6 +297,19 @@ bool TstStartup::startToHomePage()
         QTest::qWait(10);
     }
     return false;
+}
+
+void TstStartup::endStart()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_lock->release();
+    resetAppState();
+    home::resetModule();
+    home::clearEnding();
+    app().cfg.ProgramDir = m_fx.programDir;
+    m_ended.clear();
+    m_prompt.questions.clear();
 }
 
 void TstStartup::answerBox()
@@ -754,18 +782,26 @@ void TstStartup::oversizedFilesAreRefusedAtOnce_data()
 // A file of 2 GB (sparse) in place of a file the start reads is refused as
 // damaged without being read: the start goes on (or ends) with a notice
 // naming the file, no more than a second slower than a start without it.
+// A busy machine or a sanitizer build makes every start slower alike: the
+// second allowed grows with the start itself there, and what the start
+// reads, which no machine changes, shows that the file was not read.
 void TstStartup::oversizedFilesAreRefusedAtOnce()
 {
     QFETCH(QString, file);
     QFETCH(bool, homePage);
     QFETCH(QString, says);
     const QString path = m_fx.programDir + u'/' + file;
-    // The start as the program makes it: the installation's check first.
-    const auto start = [this](qint64 *elapsed) {
+    // The start as the program makes it: the installation's check first;
+    // its time and what it read.
+    qint64 damagedRead = 0;
+    qint64 cleanRead = 0;
+    const auto start = [this](qint64 *elapsed, qint64 *read) {
         QElapsedTimer clock;
         clock.start();
+        const qint64 readBefore = bytesRead();
         const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage();
         *elapsed = clock.elapsed();
+        *read = bytesRead() - readBefore;
         return shown;
     };
     const auto makeHuge = [&path] {
@@ -775,7 +811,7 @@ void TstStartup::oversizedFilesAreRefusedAtOnce()
     };
     QVERIFY(makeHuge());
     qint64 damagedTime = 0;
-    const bool shown = start(&damagedTime);
+    const bool shown = start(&damagedTime, &damagedRead);
     QCOMPARE(shown, homePage);
     const QString notices = m_prompt.questions.join(u'\n');
     if (!says.isEmpty())
@@ -798,48 +834,58 @@ void TstStartup::oversizedFilesAreRefusedAtOnce()
         QCOMPARE(QFileInfo(path).size(), 2LL * 1024 * 1024 * 1024);
 
     // The same start without the file. A busy machine can hold up either
-    // start for a moment, so a pair of starts over the second is measured
-    // again (a start that reads the file is slow every time).
-    const auto again = [this] {
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_lock->release();
-        resetAppState();
-        home::resetModule();
-        home::clearEnding();
-        app().cfg.ProgramDir = m_fx.programDir;
-        m_ended.clear();
-        m_prompt.questions.clear();
-    };
+    // start for a moment, so a pair of starts over the time allowed is
+    // measured again (a start that reads the file is slow every time).
     qint64 cleanTime = 0;
+    const auto slowerThanAllowed = [&] {
+        return damagedTime > cleanTime + std::max<qint64>(1000, cleanTime);
+    };
     for (int pair = 1;; ++pair) {
-        again();
+        endStart();
         QVERIFY(QFile::remove(path));
         QVERIFY(m_fx.write());
-        QVERIFY(start(&cleanTime));
-        if (damagedTime <= cleanTime + 1000 || pair == 3)
+        QVERIFY(start(&cleanTime, &cleanRead));
+        if (!slowerThanAllowed() || pair == 3)
             break;
-        again();
+        endStart();
         QVERIFY(makeHuge());
-        start(&damagedTime);
+        start(&damagedTime, &damagedRead);
     }
     QVERIFY2(
-        damagedTime <= cleanTime + 1000,
+        !slowerThanAllowed(),
         qPrintable(
             QStringLiteral("%1 ms with the file, %2 ms without").arg(damagedTime).arg(cleanTime)));
+    // Not read: no more than a start without it reads, but for a sliver of
+    // the file.
+    QVERIFY(damagedRead >= 0 && cleanRead >= 0);
+    QVERIFY2(damagedRead < cleanRead + 16 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes read with the file, %2 without")
+                            .arg(damagedRead)
+                            .arg(cleanRead)));
 }
 
 // An error service that never answers: the start (with every skin picture
 // missing, each reported) reaches the home page as fast as without it.
 void TstStartup::silentErrorServiceDelaysNothing()
 {
-    QVERIFY(writeBytes(home::serviceSettingsPath(m_fx.programDir),
-                       "[services]\nerrorReport=http://errors.invalid/\n"));
-    m_http.fallback.never = true;
+    // The same start without the service first: a busy machine makes both
+    // slower alike.
     QElapsedTimer clock;
     clock.start();
     QVERIFY(startToHomePage());
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 withoutService = clock.elapsed();
+    endStart();
+    QVERIFY(writeBytes(home::serviceSettingsPath(m_fx.programDir),
+                       "[services]\nerrorReport=http://errors.invalid/\n"));
+    m_http.fallback.never = true;
+    clock.restart();
+    QVERIFY(startToHomePage());
+    // A start that waited for the reports would wait out their sending's
+    // budget for the run.
+    QVERIFY2(clock.elapsed() < withoutService + reportsender::BudgetMs / 2,
+             qPrintable(QStringLiteral("%1 ms with the service, %2 ms without")
+                            .arg(clock.elapsed())
+                            .arg(withoutService)));
     QVERIFY(!m_http.requested.isEmpty());
     QVERIFY(m_http.requested.first().startsWith(QStringLiteral("http://errors.invalid/up/error/")));
 }
