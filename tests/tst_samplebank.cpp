@@ -2,6 +2,7 @@
 // back the way the program reads it.
 
 #include "common/gbk.h"
+#include "common/safefile.h"
 #include "common/hotspot.h"
 #include "common/infocode.h"
 #include "common/textrules.h"
@@ -1183,7 +1184,12 @@ QString TstSampleBank::rewrittenRecords()
         for (const auto &[name, content] : candidateRecords())
             ok = ok && gbk::writeLines(records + name + ".mxy", content);
         QString error;
+        // A folder of the test's own, gone when it ends: nothing of it needs
+        // to wait for the disk, and thousands of files waited for take
+        // minutes on a busy machine.
+        safefile::setSyncToDisk(false);
         m_rewriteOk = ok && samplebank::writeSampleBank(m_rewrite.path(), &error);
+        safefile::setSyncToDisk(true);
         if (!m_rewriteOk)
             qWarning("cannot write the installation: %s", qPrintable(error));
     }
