@@ -27,6 +27,7 @@
 
 #include "picturebytes.h"
 #include "testrecords.h"
+#include "testwait.h"
 
 #include <csignal>
 #include <limits>
@@ -724,7 +725,7 @@ void TstBadInput::namedPipesAreNotWaitedOn()
         done = !read && why == QStringLiteral("不是普通文件") && !step && !picture && !cur;
     });
     reader->start();
-    const bool finished = reader->wait(5000);
+    const bool finished = reader->wait(testwait::FarAboveLoadMs);
     if (!finished) {
         // Let the stuck reader go before failing.
         QFile writer(pipe);

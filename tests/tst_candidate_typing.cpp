@@ -38,6 +38,7 @@
 #include "candidate.h"
 #include "exercisefixture.h"
 #include "testparts.h"
+#include "testwait.h"
 
 using candidate::Route;
 using exercisefixture::clickAsCandidate;
@@ -152,7 +153,8 @@ public:
     {
         m_window.show();
         m_window.requestActivate();
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == &m_window; });
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == &m_window; },
+                               testwait::FarAboveLoadMs);
     }
 
 protected:
@@ -230,7 +232,8 @@ void TstCandidateTyping::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
-    m_questions = exercisefixture::sampleQuestions();
+    m_questions = exercisefixture::installedQuestions(m_dir.path());
+    QVERIFY(!m_questions.isEmpty());
     QVERIFY(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288890.mxy"),
                            filelimits::Kind::StepTexts, &m_stepTexts));
 }
@@ -292,7 +295,7 @@ FrmTm *TstCandidateTyping::startAfterAutomaticSteps(const QString &record)
 void TstCandidateTyping::useBar(QWidget *button)
 {
     QVERIFY2(clickAsCandidate(button), "the bar's button cannot be clicked");
-    QVERIFY(QTest::qWaitFor(exercisefixture::settled));
+    QVERIFY(QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
 }
 
 bool TstCandidateTyping::reachStep(int step)
@@ -451,7 +454,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         QVERIFY(clickAsCandidate(bar->CmdGN[3]));
         if (ex.CurStep > 2)
             QSKIP("the automatic steps ended before the candidate could mark the question");
-        QVERIFY(QTest::qWaitFor([&ex] { return ex.CurStep >= 3; }));
+        QVERIFY(QTest::qWaitFor([&ex] { return ex.CurStep >= 3; }, testwait::FarAboveLoadMs));
         own = 3;
         break;
     }
@@ -550,7 +553,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         // Stopped at once with Esc, where the keyboard is.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(f->isVisible() && bar->isVisible());
-        QVERIFY(QTest::qWaitFor(exercisefixture::settled));
+        QVERIFY(QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
         QCOMPARE(ex.CurStep, own);
         break;
     }
@@ -665,7 +668,7 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         });
         poll.start(20);
         QVERIFY(clickAsCandidate(bar->CmdEn));
-        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, testwait::FarAboveLoadMs));
         QTRY_VERIFY(!Forms::loaded<FrmIME>());
         break;
     }
@@ -674,7 +677,7 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         QVERIFY(clickAsCandidate(bar->LblIME));
         QTRY_VERIFY(bar->mIme->isVisible());
         holder = bar->mIme->windowHandle();
-        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
+        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, testwait::FarAboveLoadMs));
         QVERIFY2(bar->mIme->isVisible(), "the menu closed");
         QTest::keyClick(bar->mIme, Qt::Key_Escape);
         break;
@@ -683,7 +686,7 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         QVERIFY(other.takeKeyboard());
         QCOMPARE(QApplication::activeWindow(), nullptr);
         holder = other.window();
-        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, 10000));
+        QVERIFY(QTest::qWaitFor(lookWhenLaidOut, testwait::FarAboveLoadMs));
         break;
     }
     default:
@@ -715,7 +718,7 @@ bool TstCandidateTyping::watchDemonstration(FrmTm *bar)
         const QWidget *player = Forms::peek<FrmYanShi>();
         const QWidget *keys = QApplication::focusWidget();
         return player && player->isVisible() && keys && keys->window() == player;
-    });
+    }, testwait::FarAboveLoadMs);
 }
 
 void TstCandidateTyping::demonstrationWithAnotherProgram(int when)

@@ -11,6 +11,8 @@
 #include "common/twips.h"
 #include "common/vbtimer.h"
 
+#include "testwait.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -762,7 +764,8 @@ void TstCommon::formRefusesUnload()
 
 void TstCommon::timerSwitchOnDoesNotRestart()
 {
-    VbTimer t(300);
+    constexpr int intervalMs = 1000;
+    VbTimer t(intervalMs);
     int ticks = 0;
     QElapsedTimer clock;
     qint64 at = -1;
@@ -773,10 +776,14 @@ void TstCommon::timerSwitchOnDoesNotRestart()
     });
     clock.start();
     t.switchOn();
-    QTest::qWait(200);
-    t.switchOn(); // must not push the first tick back to 500 ms
-    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
-    QVERIFY2(at < 450, qPrintable(QString::number(at)));
+    QTest::qWait(intervalMs / 2);
+    const qint64 again = clock.elapsed();
+    t.switchOn(); // must not push the first tick back by the time waited
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, testwait::FarAboveLoadMs);
+    // A timer started again ticks no sooner than its interval after that,
+    // less the twentieth a coarse timer may come early.
+    QVERIFY2(at < again + intervalMs * 19 / 20,
+             qPrintable(QStringLiteral("%1 ms, started again at %2 ms").arg(at).arg(again)));
     QVERIFY(!t.isEnabled());
 }
 

@@ -13,6 +13,7 @@
 #include "exercise/frmtm.h"
 #include "exercisefixture.h"
 #include "platform/fakes.h"
+#include "testwait.h"
 
 #include <QtTest>
 
@@ -86,10 +87,12 @@ FrmYanShi *TstDemoWiring::startFromTheBar(FrmTm *bar)
 {
     if (!exercisefixture::click(bar->CmdGN[7]))
         return nullptr;
-    if (!QTest::qWaitFor([] {
-            FrmYanShi *w = Forms::peek<FrmYanShi>();
-            return w && w->isVisible();
-        }))
+    if (!QTest::qWaitFor(
+            [] {
+                FrmYanShi *w = Forms::peek<FrmYanShi>();
+                return w && w->isVisible();
+            },
+            testwait::FarAboveLoadMs))
         return nullptr;
     return Forms::peek<FrmYanShi>();
 }

@@ -24,14 +24,17 @@
 namespace {
 
 // Runs the benchmark beside the tests with these arguments; its exit status
-// (-1 when it does not finish in two minutes) and what it printed.
+// (-1 when it could not be run to its end) and what it printed. It may take
+// long on a busy machine, the more so in a sanitizer build; it gives up a
+// demonstration itself after two minutes, and the test's own time-out
+// catches a run that never ends.
 int runBench(const QStringList &args, QString *output)
 {
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(qEnvironmentVariable("EXAMSIM_BIN_DIR") + QStringLiteral("/demobench"), args);
-    if (!run.waitForFinished(120'000)) {
-        *output = QStringLiteral("demobench does not finish");
+    if (!run.waitForFinished(-1)) {
+        *output = QStringLiteral("demobench did not run to its end: ") + run.errorString();
         return -1;
     }
     *output = QString::fromUtf8(run.readAll());

@@ -36,6 +36,7 @@
 #include "doubleclick.h"
 #include "exercisefixture.h"
 #include "shownwatch.h"
+#include "testwait.h"
 
 using namespace platform;
 
@@ -361,7 +362,7 @@ void TstExamWindows::logonByEnter()
     const QString id = where == "identity" ? preset.left(17) + "5" : preset;
     QCOMPARE(f->LblZwh->text(), seat);
     QCOMPARE(f->LblSfz->text(), id);
-    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmLogon>(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmLogon>(), testwait::FarAboveLoadMs);
     QCOMPARE(app().ex.SeatNo, seat);
     // Once logged on, the confirmation page stays until the window goes,
     // whenever the page set-up's tick comes: before the key (the log-on

@@ -10,6 +10,7 @@
 
 #include "localhttpserver.h"
 #include "readable.h"
+#include "testwait.h"
 #include "updatefixture.h"
 
 #include <QApplication>
@@ -231,7 +232,7 @@ void TstFrmUpdata::eachAnswerToldAsItIs()
     const QMap<QString, QByteArray> before = bank();
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), testwait::FarAboveLoadMs);
     QCOMPARE(dlg->LblVer->text(), Installed);
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
     QCOMPARE(dlg->Label2->text(), notice);
@@ -261,7 +262,7 @@ void TstFrmUpdata::eachAnswerToldAsItIs()
     if (checkedAgain) {
         // The check runs at the window's timer, and ends as the first did.
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->Timer1.isEnabled() && FrmUpdata::lastResult().has_value(),
-                                 8000);
+                                 testwait::FarAboveLoadMs);
         QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + newest);
         QCOMPARE(dlg->Label2->text(), notice);
         if (answer >= 2)
@@ -310,7 +311,7 @@ void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
     app().cfg.UpdateServiceBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoAnswer), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoAnswer), testwait::FarAboveLoadMs);
     QVERIFY(dlg->isVisible());
     // Nothing was learnt of the server: the window does not claim the
     // installed version is the newest.
@@ -320,11 +321,17 @@ void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
     QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
 }
 
+namespace {
+// A late answer still comes before the request's time-out (two whole
+// seconds) would give it up.
+constexpr int LateAnswerMs = 1500;
+} // namespace
+
 void TstFrmUpdata::closingWhileWaitingDoesNotFreeze_data()
 {
     QTest::addColumn<int>("answerAfterMs");
     // The newer list arrives after the window is closed, or not in time.
-    QTest::newRow("late answer") << 1500;
+    QTest::newRow("late answer") << LateAnswerMs;
     QTest::newRow("time-out") << 6000;
 }
 
@@ -340,21 +347,27 @@ void TstFrmUpdata::closingWhileWaitingDoesNotFreeze()
     s.prompt = &prompt;
     ScopedServices scope(s);
 
+    // Counted from the moment the server has been asked.
     QElapsedTimer clock;
-    clock.start();
     qint64 closedAt = -1;
     FrmUpdata *dlg = openFromHome();
     connect(dlg, &QObject::destroyed, this, [&] { closedAt = clock.elapsed(); });
     // The candidate presses the button while the server is being asked.
-    QTimer::singleShot(600, dlg, [dlg, &server] {
+    QTimer asked;
+    connect(&asked, &QTimer::timeout, dlg, [dlg, &server, &clock, &asked] {
+        if (server.targets.isEmpty())
+            return;
+        asked.stop();
+        clock.start();
         QVERIFY(dlg->isVisible());
         QCOMPARE(server.targets, QStringList{ListPath});
         QTest::mouseClick(dlg->Command1, Qt::LeftButton);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(closedAt >= 0, 8000);
-    // Gone long before the answer or the time-out could have let it go.
-    QVERIFY2(closedAt < 1400, qPrintable(QString::number(closedAt)));
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Abandoned), 8000);
+    asked.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(closedAt >= 0, testwait::FarAboveLoadMs);
+    // Gone before the answer or the time-out could have let it go.
+    QVERIFY2(closedAt < LateAnswerMs, qPrintable(QString::number(closedAt)));
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Abandoned), testwait::FarAboveLoadMs);
     QVERIFY(prompt.questions.isEmpty());
     QVERIFY(!QFile::exists(m_inst->path("ksdata/288895.mxy")));
     QCOMPARE(m_ends, 0);
@@ -387,7 +400,7 @@ void TstFrmUpdata::offerHidesTheWindowThenAsks()
     watch.start(50);
 
     openFromHome();
-    QTRY_COMPARE_WITH_TIMEOUT(m_ends, 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ends, 1, testwait::FarAboveLoadMs);
     QCOMPARE(seen, QStringList(
                        {QStringLiteral("升级软件|题库有新文件，是否要进行升级？"),
                         QStringLiteral("练习系统2026——演示模块|已更新1/1文件。请重新打开软件！")}));
@@ -488,7 +501,7 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
     cancel.start(50);
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(outcome), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(outcome), testwait::FarAboveLoadMs);
     QCOMPARE(dlg->Label2->text(), notice);
     const int asked = int(prompt.questions.size());
     const int checks = int(server.targets.count(ListPath));
@@ -506,8 +519,8 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
     // Nothing is known of the newest version while the check runs.
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：检查中"));
     QCOMPARE(dlg->Label2->text(), QStringLiteral("正在检查新版本……"));
-    QTRY_VERIFY_WITH_TIMEOUT(server.targets.count(ListPath) > checks, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(prompt.questions.size() > asked, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.targets.count(ListPath) > checks, testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(prompt.questions.size() > asked, testwait::FarAboveLoadMs);
     QCOMPARE(prompt.questions.value(asked),
              QStringLiteral("升级软件|题库有新文件，是否要进行升级？"));
     QCOMPARE(m_ends, 0);
@@ -545,7 +558,7 @@ void TstFrmUpdata::fetchingTheListIsShown()
     watch.start(50);
 
     openFromHome();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), testwait::FarAboveLoadMs);
     QVERIFY(visible);
     QCOMPARE(newest, QStringLiteral("最新题库版本是：202612130000"));
     QCOMPARE(notice, QStringLiteral("有新版本，正在取得升级列表……"));

@@ -7,6 +7,8 @@
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
+#include "testwait.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -140,7 +142,7 @@ void TstFrmYQMSGBOX::keysAnswerTheBox()
     });
     // A box the keys did not answer is closed, so that the test ends.
     bool unanswered = false;
-    QTimer::singleShot(3000, this, [&unanswered] {
+    QTimer::singleShot(testwait::FarAboveLoadMs, this, [&unanswered] {
         if (FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>(); box && box->isVisible()) {
             unanswered = true;
             box->LblClick_Click(2);

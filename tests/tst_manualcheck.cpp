@@ -27,6 +27,7 @@
 #include "exercisefixture.h"
 #include "sharedfolders.h"
 #include "shownwatch.h"
+#include "testwait.h"
 
 #include <QLabel>
 #include <QProcessEnvironment>
@@ -138,7 +139,7 @@ bool TstManualCheck::learnFirstQuestionAndEnd()
 {
     bool ended = false;
     exercise::hooks().showHomePage = [&ended](int) { ended = true; };
-    if (!exercisefixture::settled() && !QTest::qWaitFor(exercisefixture::settled, 60000))
+    if (!exercisefixture::settled() && !QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs))
         return false;
     app().ex.QuestionState[1] = 5;
     Forms::get<FrmTm>()->CmdGN_Click(5);
@@ -214,7 +215,8 @@ void TstManualCheck::endKeepsTheRecords()
 
     QVERIFY(manualcheck::openQuestionSet(m_dir.path() + QStringLiteral("/tkdata"), options()));
     QVERIFY(instance.claimed);
-    QVERIFY(exercisefixture::settled() || QTest::qWaitFor(exercisefixture::settled, 5000));
+    QVERIFY(exercisefixture::settled() ||
+            QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
     auto &ex = app().ex;
     // The questions start as the records have them: learned ones completed,
     // bookmarked ones marked (question 1 is visited besides).

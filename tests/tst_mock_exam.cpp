@@ -30,6 +30,7 @@
 
 #include "exercisefixture.h"
 #include "shownwatch.h"
+#include "testwait.h"
 
 using exercisefixture::click;
 using exercisefixture::settled;
@@ -196,7 +197,7 @@ FrmLogon *TstMockExam::startMockExam(int paper, int questions)
     if (!QTest::qWaitForWindowExposed(logon) ||
         !QTest::qWaitFor(
             [logon] { return logon->Picture1->isVisible() && !logon->Picture2->isVisible(); },
-            5000))
+            testwait::FarAboveLoadMs))
         return nullptr;
     return logon;
 }
@@ -205,10 +206,12 @@ FrmTm *TstMockExam::logOn(FrmLogon *logon)
 {
     if (!click(logon->CmdLog))
         return nullptr;
-    if (!QTest::qWaitFor([] { return !Forms::loaded<FrmLogon>() && Forms::loaded<FrmTm>(); }, 5000))
+    if (!QTest::qWaitFor([] { return !Forms::loaded<FrmLogon>() && Forms::loaded<FrmTm>(); },
+                         testwait::FarAboveLoadMs))
         return nullptr;
     FrmTm *bar = Forms::peek<FrmTm>();
-    if (!QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000))
+    if (!QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); },
+                         testwait::FarAboveLoadMs))
         return nullptr;
     return bar;
 }

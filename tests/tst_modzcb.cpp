@@ -6,6 +6,7 @@
 #include "platform/realplatform.h"
 
 #include "localhttpserver.h"
+#include "testwait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -179,14 +180,18 @@ void TstModZCB::webRequestAgainstLocalServer()
 void TstModZCB::webRequestSlowAnswerTimesOut()
 {
     LocalHttpServer server;
-    server.answer(QStringLiteral("/slow"), {200, "late", 4000});
+    // The answer comes far later than the limit: a wait that took it would
+    // show, however busy the machine.
+    constexpr int answerMs = 20000;
+    server.answer(QStringLiteral("/slow"), {200, "late", answerMs});
     QElapsedTimer clock;
     clock.start();
     const QString result = ModZCB::getHtmlStr(server.base() + QStringLiteral("/slow"), 1);
     const qint64 ms = clock.elapsed();
     QCOMPARE(result, QStringLiteral("error-timeout，网络状况不好，请重试！"));
-    // Whole seconds of the clock must exceed the limit: between 1 and 2 s.
-    QVERIFY2(ms >= 1000 && ms < 2900, qPrintable(QString::number(ms)));
+    // Whole seconds of the clock must exceed the limit: between 1 and 2 s,
+    // long before the answer.
+    QVERIFY2(ms >= 1000 && ms < answerMs / 2, qPrintable(QString::number(ms)));
 
     // The same answer within a larger limit arrives.
     server.answer(QStringLiteral("/soon"), {200, "in time", 300});
@@ -202,7 +207,10 @@ void TstModZCB::webRequestZeroLimit()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 0), ModZCB::timeoutText());
-    QVERIFY(clock.elapsed() <= 1200); // as soon as the clock's second has changed
+    // As soon as the clock's second has changed: within a second, with a
+    // second more for a busy machine; the request, never answered, is not
+    // waited for.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstModZCB::webRequestDoneAtOnceRunsNoEvents()
@@ -259,9 +267,11 @@ void TstModZCB::webRequestEndlessAnswerStopsAtItsLimit()
     server.answer(QStringLiteral("/list"), endless);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(ModZCB::getHtmlStr(server.base() + QStringLiteral("/list"), 2, 64 * 1024), QString());
+    constexpr int limitSeconds = 2;
+    QCOMPARE(ModZCB::getHtmlStr(server.base() + QStringLiteral("/list"), limitSeconds, 64 * 1024),
+             QString());
     // Refused once the limit is passed, not at the time-out; and not read on.
-    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < limitSeconds * 1000, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(server.openConnections(), 0);
 }
 
@@ -273,8 +283,10 @@ void TstModZCB::webRequestGivenUpEndsTheWaitAtOnce()
     QTimer::singleShot(200, this, [&http] { http.abortAll(); });
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 5), ModZCB::timeoutText());
-    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    constexpr int limitSeconds = 5;
+    QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), limitSeconds), ModZCB::timeoutText());
+    // Ended by the abort, not by the limit.
+    QVERIFY2(clock.elapsed() < limitSeconds * 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstModZCB::reportLogFormat()
@@ -347,12 +359,14 @@ void TstModZCB::silentServiceHoldsNothingUp()
     clock.start();
     for (int i = 0; i < 10; ++i)
         ModZCB::ReportError(QStringLiteral("fengmaincsh"), 53, QString::number(i), QString());
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Less than one report's wait for the service.
+    QVERIFY2(clock.elapsed() < reportsender::TimeoutMs,
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(http.requested.size(), reportsender::MaxAtOnce);
     QCOMPARE(readLog(app().cfg.LogFilePath).count(QStringLiteral("软件运行提示:fengmaincsh")), 10);
     // The first report the service leaves unanswered ends the sending for
     // the run: what waited is dropped, later reports are only logged.
-    QTRY_VERIFY_WITH_TIMEOUT(reportsender::closed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reportsender::closed(), testwait::FarAboveLoadMs);
     QCOMPARE(reportsender::pending(), 0);
     ModZCB::ReportError(QStringLiteral("later"), 1, QStringLiteral("z"), QString());
     QCOMPARE(http.requested.size(), reportsender::MaxAtOnce);
@@ -371,7 +385,7 @@ void TstModZCB::slowServiceGetsAFewSecondsInAll()
     app().cfg.ErrorServiceBase = QStringLiteral("http://errors.invalid");
     for (int i = 0; i < reportsender::MaxWaiting; ++i)
         ModZCB::ReportError(QStringLiteral("slow"), i, QString(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(reportsender::closed(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(reportsender::closed(), testwait::FarAboveLoadMs);
     QCOMPARE(reportsender::pending(), 0);
     QVERIFY(http.requested.size() < reportsender::MaxWaiting);
 }

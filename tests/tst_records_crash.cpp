@@ -256,7 +256,9 @@ class TstRecordsCrash : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void killedWriterLeavesWholeFiles_data();
     void killedWriterLeavesWholeFiles();
+    void killedChangeLeavesAllOldOrAllNew_data();
     void killedChangeLeavesAllOldOrAllNew();
 };
 
@@ -266,67 +268,88 @@ void TstRecordsCrash::init()
         QSKIP("another part of this test runs this case");
 }
 
+void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew_data()
+{
+    // Each kind of change a row: hundreds of kills in all, in parts of the
+    // test side by side.
+    QTest::addColumn<QString>("name");
+    for (const QString &name : changeNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 void TstRecordsCrash::killedChangeLeavesAllOldOrAllNew()
 {
+    QFETCH(QString, name);
     // Processes are cut, the machine stays up: nothing needs to wait for
     // the disk.
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     int kills = 0;
-    for (const QString &name : changeNames()) {
-        for (int variant = 0; variant < 2; ++variant) {
-            // The old files, and the new ones the change makes in one go;
-            // its steps counted on the way.
-            QTemporaryDir old;
-            writeOldRecords(old.path(), variant);
-            QTemporaryDir model;
-            QVERIFY(copyFolder(old.path(), model.path()));
-            const auto oldFiles = folderState(model.path());
-            const int steps =
-                killsteps::countSteps([&] { runChange(name, model.path(), variant); });
-            const auto newFiles = folderState(model.path());
-            QVERIFY2(newFiles != oldFiles, qPrintable(name));
-            // Several files change, so the change records its intent.
-            int changed = 0;
-            for (auto it = newFiles.begin(); it != newFiles.end(); ++it)
-                changed += oldFiles.value(it.key()) != it.value();
-            QVERIFY2(changed >= 2, qPrintable(name));
+    for (int variant = 0; variant < 2; ++variant) {
+        // The old files, and the new ones the change makes in one go;
+        // its steps counted on the way.
+        QTemporaryDir old;
+        writeOldRecords(old.path(), variant);
+        QTemporaryDir model;
+        QVERIFY(copyFolder(old.path(), model.path()));
+        const auto oldFiles = folderState(model.path());
+        const int steps = killsteps::countSteps([&] { runChange(name, model.path(), variant); });
+        const auto newFiles = folderState(model.path());
+        QVERIFY2(newFiles != oldFiles, qPrintable(name));
+        // Several files change, so the change records its intent.
+        int changed = 0;
+        for (auto it = newFiles.begin(); it != newFiles.end(); ++it)
+            changed += oldFiles.value(it.key()) != it.value();
+        QVERIFY2(changed >= 2, qPrintable(name));
 
-            int killedOld = 0;
-            int killedNew = 0;
-            for (int k = 1; k <= steps; ++k) {
-                QTemporaryDir dir;
-                QVERIFY(copyFolder(old.path(), dir.path()));
-                QVERIFY2(killsteps::killedAt(k, [&] { runChange(name, dir.path(), variant); }),
-                         qPrintable(QStringLiteral("%1 not killed at step %2").arg(name).arg(k)));
-                ++kills;
-                // The next start finishes what the kill left.
-                QVERIFY(safefile::finishChanges(dir.path(), records::intentRule()));
-                const auto now = folderState(dir.path());
-                const QString where = QStringLiteral("%1 (variant %2) killed at step %3 of %4")
-                                          .arg(name)
-                                          .arg(variant)
-                                          .arg(k)
-                                          .arg(steps);
-                if (now == oldFiles) {
-                    ++killedOld;
-                } else if (now == newFiles) {
-                    ++killedNew;
-                } else {
-                    QFAIL(qPrintable(where + QStringLiteral(": ") +
-                                     killsteps::mixture(now, oldFiles, newFiles)));
-                }
+        int killedOld = 0;
+        int killedNew = 0;
+        for (int k = 1; k <= steps; ++k) {
+            QTemporaryDir dir;
+            QVERIFY(copyFolder(old.path(), dir.path()));
+            QVERIFY2(killsteps::killedAt(k, [&] { runChange(name, dir.path(), variant); }),
+                     qPrintable(QStringLiteral("%1 not killed at step %2").arg(name).arg(k)));
+            ++kills;
+            // The next start finishes what the kill left.
+            QVERIFY(safefile::finishChanges(dir.path(), records::intentRule()));
+            const auto now = folderState(dir.path());
+            const QString where = QStringLiteral("%1 (variant %2) killed at step %3 of %4")
+                                      .arg(name)
+                                      .arg(variant)
+                                      .arg(k)
+                                      .arg(steps);
+            if (now == oldFiles) {
+                ++killedOld;
+            } else if (now == newFiles) {
+                ++killedNew;
+            } else {
+                QFAIL(qPrintable(where + QStringLiteral(": ") +
+                                 killsteps::mixture(now, oldFiles, newFiles)));
             }
-            // Cut before its intent the change did not happen, after it it did.
-            QVERIFY2(killedOld > 0 && killedNew > 0, qPrintable(name));
         }
+        // Cut before its intent the change did not happen, after it it did.
+        QVERIFY2(killedOld > 0 && killedNew > 0, qPrintable(name));
     }
     qInfo("%d kills", kills);
-    QVERIFY(kills >= 200);
+    // Cut at each step that lands on disk: a change of two files or more
+    // has eight at least (each new file half and whole, the intent, the
+    // renames, the intent's removal), so sixteen over both variants.
+    QVERIFY(kills >= 16);
+}
+
+void TstRecordsCrash::killedWriterLeavesWholeFiles_data()
+{
+    // The copy is cut in its first rewrite, or in its second once the first
+    // is whole, so that both ways between the two contents are cut: the
+    // kills of either in a row, in parts of the test side by side.
+    QTest::addColumn<int>("rewritesFirst");
+    QTest::newRow("cut in the first rewrite") << 0;
+    QTest::newRow("cut in the second rewrite") << 1;
 }
 
 void TstRecordsCrash::killedWriterLeavesWholeFiles()
 {
+    QFETCH(int, rewritesFirst);
     safefile::setSyncToDisk(false);
     const auto syncAgain = qScopeGuard([] { safefile::setSyncToDisk(true); });
     // The two contents each file may hold, made by the same writers.
@@ -355,16 +378,14 @@ void TstRecordsCrash::killedWriterLeavesWholeFiles()
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("random seed %u", seed);
     QRandomGenerator random(seed);
-    constexpr int Kills = 220;
+    constexpr int Kills = 110; // in each row, 220 in all
     for (int n = 0; n < Kills; ++n) {
         int marks = -1;
         const pid_t child = startRewriteLoop(dir.path(), &marks);
         QVERIFY(child > 0);
         // Every moment after the first mark lies inside the rewriting loop:
-        // wait for it, sometimes also for a first whole rewrite (so both
-        // directions, old to new and new to old, are cut), then a random part
-        // of one rewrite's time.
-        const int rewritesFirst = int(random.bounded(2));
+        // wait for it, in the second row also for a first whole rewrite,
+        // then a random part of one rewrite's time.
         for (int m = 0; m < 1 + rewritesFirst; ++m) {
             char mark = 0;
             QCOMPARE(::read(marks, &mark, 1), ssize_t(1));

@@ -2,6 +2,7 @@
 // back the way the program reads it.
 
 #include "common/gbk.h"
+#include "common/safefile.h"
 #include "common/hotspot.h"
 #include "common/infocode.h"
 #include "common/textrules.h"
@@ -250,17 +251,9 @@ private:
     void forEveryWrittenQuestion(const std::function<void(const QString &name, const QString &task,
                                                           const QStringList &records)> &visit)
     {
-        for (int u = 0; u < samplebank::UnitCount; ++u) {
-            const QStringList tasks = lines(data(QString::number(288870 + u)));
-            const QStringList steps = lines(data(QString::number(288820 + u)));
-            int first = 0;
-            for (int k = 0; k < tasks.size(); ++k) {
-                const int count = ValInt(Mid(tasks[k], 5, 2));
-                visit(QString("u%1q%2").arg(u).arg(k + 1, 2, 10, QChar('0')), tasks[k],
-                      steps.mid(first, count));
-                first += count;
-            }
-        }
+        for (const exercisefixture::SampleQuestion &q : exercisefixture::installedQuestions(m_bank))
+            visit(QString("u%1q%2").arg(q.unit).arg(q.number, 2, 10, QChar('0')), q.task,
+                  q.records);
     }
 
     // Every step of every unit's own set in the simulated window on a
@@ -1463,7 +1456,12 @@ QString TstSampleBank::rewrittenRecords()
         for (const auto &[name, content] : candidateRecords())
             ok = ok && gbk::writeLines(records + name + ".mxy", content);
         QString error;
+        // A folder of the test's own, gone when it ends: nothing of it needs
+        // to wait for the disk, and thousands of files waited for take
+        // minutes on a busy machine.
+        safefile::setSyncToDisk(false);
         m_rewriteOk = ok && samplebank::writeSampleBank(m_rewrite.path(), &error);
+        safefile::setSyncToDisk(true);
         if (!m_rewriteOk)
             qWarning("cannot write the installation: %s", qPrintable(error));
     }
@@ -4251,10 +4249,13 @@ int headerUnder(const QRect &twips, const samplebank::Scene &screen, int inFront
 
 void TstSampleBank::theTabLeftInFrontStaysInFront_data()
 {
-    QTest::addColumn<int>("index");
-    const QStringList names = questionNames(builtBank());
-    for (int n = 0; n < names.size(); ++n)
-        QTest::newRow(qPrintable(names[n])) << n;
+    // The questions as the installation holds them: naming the rows draws
+    // nothing.
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    for (const exercisefixture::SampleQuestion &q : exercisefixture::installedQuestions(m_bank))
+        QTest::newRow(qPrintable(QString("u%1q%2").arg(q.unit).arg(q.number, 2, 10, QChar('0'))))
+            << q.unit << q.number;
 }
 
 // Each way of answering a step leaves a ribbon tab in front: the one whose
@@ -4266,12 +4267,16 @@ void TstSampleBank::theTabLeftInFrontStaysInFront()
 {
     using namespace samplebank;
     using candidate::Route;
-    QFETCH(int, index);
+    QFETCH(int, unit);
+    QFETCH(int, number);
     const BankBuilder &b = builtBank();
+    // The builder's question of that unit and number.
+    int index = -1;
+    for (int n = 0, ofUnit = 0; n < b.questions().size() && index < 0; ++n)
+        if (b.questions()[n].unit == unit && ++ofUnit == number)
+            index = n;
+    QVERIFY(index >= 0);
     const BankQuestion &q = b.questions()[index];
-    int number = 0;
-    for (int n = 0; n <= index; ++n)
-        number += b.questions()[n].unit == q.unit;
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     const auto restore = qScopeGuard([] {
         Forms::unloadAll();

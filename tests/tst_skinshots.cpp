@@ -9,6 +9,8 @@
 #include "common/vemobutton.h"
 #include "platform/fakes.h"
 
+#include "testwait.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -192,7 +194,8 @@ void TstSkinShots::buttonRow()
     }
     // The creation watches tick once and stop, the pointer being elsewhere.
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::none_of(b, b + 4, [](vemoButton *x) { return x->timer1Running(); }), 2000);
+        std::none_of(b, b + 4, [](vemoButton *x) { return x->timer1Running(); }),
+        testwait::FarAboveLoadMs);
     m_window.pointerOver = b[1];
     mouse(b[1], QEvent::MouseMove);
     mouse(b[2], QEvent::MouseButtonPress);
@@ -225,7 +228,8 @@ void TstSkinShots::buttonRowWithoutSkin()
         b[i]->setFallbackText(QStringLiteral("确定"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::none_of(b, b + 4, [](vemoButton *x) { return x->timer1Running(); }), 2000);
+        std::none_of(b, b + 4, [](vemoButton *x) { return x->timer1Running(); }),
+        testwait::FarAboveLoadMs);
     m_window.pointerOver = b[1];
     mouse(b[1], QEvent::MouseMove);
     mouse(b[2], QEvent::MouseButtonPress);

@@ -21,10 +21,12 @@
 #include "ordinaryuser.h"
 #include "picturebytes.h"
 #include "sharedfolders.h"
+#include "testwait.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -62,6 +64,18 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// The bytes this process has read from files so far, by the system's count.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile f(path);
@@ -82,7 +96,7 @@ QByteArray png(int width, int height)
 class PipeWatch
 {
 public:
-    explicit PipeWatch(const QStringList &pipes, int deadlineMs = 20000)
+    explicit PipeWatch(const QStringList &pipes, int deadlineMs = testwait::FarAboveLoadMs)
     {
         QList<QByteArray> names;
         for (const QString &p : pipes)
@@ -132,7 +146,8 @@ int lockChild()
     const QByteArray go = QFile::encodeName(qEnvironmentVariable("EXAMSIM_LOCK_GO"));
     const QByteArray end = QFile::encodeName(qEnvironmentVariable("EXAMSIM_LOCK_END"));
     const auto waitFor = [](const QByteArray &file) {
-        for (int i = 0; i < 20000 && ::access(file.constData(), F_OK) != 0; ++i)
+        const QDeadlineTimer deadline(testwait::FarAboveLoadMs);
+        while (!deadline.hasExpired() && ::access(file.constData(), F_OK) != 0)
             ::usleep(500);
     };
     waitFor(go);
@@ -197,7 +212,10 @@ private:
     QString lockPath() const { return m_fx.programDir + QStringLiteral("/ksdata/examsim.lock"); }
     // Loads the splash (its load routine runs), shows it and waits for the
     // home page; false when the start ended or the page did not come.
-    bool startToHomePage(int timeoutMs);
+    bool startToHomePage();
+    // Ends the start made, so that another begins as a new run of the
+    // program would: its windows gone, the lock let go, the state cleared.
+    void endStart();
     // Answers the program's own message box once it shows; records it.
     void answerBox();
 
@@ -264,7 +282,7 @@ void TstStartup::cleanup()
     m_dir.reset();
 }
 
-bool TstStartup::startToHomePage(int timeoutMs)
+bool TstStartup::startToHomePage()
 {
     FrmStart *start = Forms::get<FrmStart>();
     if (!m_ended.isEmpty())
@@ -272,13 +290,26 @@ bool TstStartup::startToHomePage(int timeoutMs)
     start->show();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs && m_ended.isEmpty()) {
+    while (clock.elapsed() < testwait::FarAboveLoadMs && m_ended.isEmpty()) {
         FrmFengmian *page = Forms::peek<FrmFengmian>();
         if (page && page->isVisible() && !Forms::loaded<FrmStart>())
             return true;
         QTest::qWait(10);
     }
     return false;
+}
+
+void TstStartup::endStart()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_lock->release();
+    resetAppState();
+    home::resetModule();
+    home::clearEnding();
+    app().cfg.ProgramDir = m_fx.programDir;
+    m_ended.clear();
+    m_prompt.questions.clear();
 }
 
 void TstStartup::answerBox()
@@ -483,18 +514,18 @@ void TstStartup::doubleStartsAreRefused()
         for (QProcess *p : {&a, &b}) {
             p->setProcessEnvironment(env);
             p->start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(p->waitForStarted(10000));
+            QVERIFY(p->waitForStarted(testwait::FarAboveLoadMs));
         }
         QVERIFY(writeBytes(go, "go"));
         QStringList answers;
         for (QProcess *p : {&a, &b}) {
             while (!p->canReadLine() && p->state() == QProcess::Running)
-                p->waitForReadyRead(10000);
+                p->waitForReadyRead(testwait::FarAboveLoadMs);
             answers.append(QString::fromLatin1(p->readLine()).trimmed());
         }
         QVERIFY(writeBytes(end, "end"));
         for (QProcess *p : {&a, &b})
-            QVERIFY(p->waitForFinished(10000));
+            QVERIFY(p->waitForFinished(testwait::FarAboveLoadMs));
         answers.sort();
         QCOMPARE(answers, (QStringList{QStringLiteral("claimed"), QStringLiteral("refused")}));
     }
@@ -509,7 +540,7 @@ void TstStartup::startClaimsItsInstallationsLock()
     QVERIFY(shared.isValid());
     platform::LockFileInstance unnamed;
     platform::ScopedServices scope(platform::Services{.instance = &unnamed});
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     platform::LockFileInstance second(lockPath());
     QVERIFY(!second.claim());
     QVERIFY(second.problem().isEmpty());
@@ -525,7 +556,7 @@ void TstStartup::intentNamingTheLockLeavesItHeld()
     QVERIFY(m_fx.setLines(m_fx.recordPath("288893"), {"TTF"}));
     QVERIFY(writeBytes(ksdata + QStringLiteral("examsim.intent"),
                        "examsim change 1\nD\t288893.mxy\nD\texamsim.lock\nend\n"));
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     QVERIFY(QFileInfo::exists(lockPath()));
     platform::LockFileInstance second(lockPath());
     QVERIFY(!second.claim());
@@ -567,7 +598,7 @@ void TstStartup::halfDoneInstallIsFinishedFirst()
         pending(beyond, "FFFFFFF\r\n");
     QVERIFY(writeBytes(prog + safefile::intentName(), intent + "end\n"));
 
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     FrmFengmian *page = Forms::peek<FrmFengmian>();
     if (beyond.isEmpty()) {
         QCOMPARE(page->LblInfo[0]->text(), QStringLiteral("题库版本：V202612130000"));
@@ -615,7 +646,7 @@ void TstStartup::halfDoneCompositionIsFinished()
                                                       "R\t288869.mxy.~examsim-T4sk19\t288869.mxy\n"
                                                       "end\n"));
 
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     if (!pipe) {
         QCOMPARE(readBytes(data + QStringLiteral("288819.mxy")), QByteArray("new steps\r\n"));
         QCOMPARE(readBytes(data + QStringLiteral("288869.mxy")), QByteArray("new tasks\r\n"));
@@ -672,7 +703,7 @@ void TstStartup::waitingChangesAreTriedOnceAStart()
 
     QVERIFY(FrmStart::finishWaitingInstall(m_fx.programDir, *m_lock));
     QVERIFY(installcheck::startChecks(m_fx.programDir));
-    QVERIFY(startToHomePage(20000));
+    QVERIFY(startToHomePage());
     const QStringList notices = m_prompt.questions + m_boxes;
     const auto told = [&notices](const QString &what) { return notices.filter(what).size(); };
     QCOMPARE(told(QStringLiteral("上次的题库升级没有完成")), install ? 1 : 0);
@@ -712,7 +743,7 @@ void TstStartup::pipesNeverHoldTheStart()
     const QString path = m_fx.programDir + u'/' + file;
     QVERIFY(makePipe(path));
     PipeWatch watch({path});
-    const bool shown = startToHomePage(20000);
+    const bool shown = startToHomePage();
     watch.stop();
     QVERIFY2(!watch.hung(), "a reader waited on the pipe");
     QCOMPARE(shown, homePage);
@@ -769,18 +800,26 @@ void TstStartup::oversizedFilesAreRefusedAtOnce_data()
 // A file of 2 GB (sparse) in place of a file the start reads is refused as
 // damaged without being read: the start goes on (or ends) with a notice
 // naming the file, no more than a second slower than a start without it.
+// A busy machine or a sanitizer build makes every start slower alike: the
+// second allowed grows with the start itself there, and what the start
+// reads, which no machine changes, shows that the file was not read.
 void TstStartup::oversizedFilesAreRefusedAtOnce()
 {
     QFETCH(QString, file);
     QFETCH(bool, homePage);
     QFETCH(QString, says);
     const QString path = m_fx.programDir + u'/' + file;
-    // The start as the program makes it: the installation's check first.
-    const auto start = [this](qint64 *elapsed) {
+    // The start as the program makes it: the installation's check first;
+    // its time and what it read.
+    qint64 damagedRead = 0;
+    qint64 cleanRead = 0;
+    const auto start = [this](qint64 *elapsed, qint64 *read) {
         QElapsedTimer clock;
         clock.start();
-        const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage(20000);
+        const qint64 readBefore = bytesRead();
+        const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage();
         *elapsed = clock.elapsed();
+        *read = bytesRead() - readBefore;
         return shown;
     };
     const auto makeHuge = [&path] {
@@ -790,7 +829,7 @@ void TstStartup::oversizedFilesAreRefusedAtOnce()
     };
     QVERIFY(makeHuge());
     qint64 damagedTime = 0;
-    const bool shown = start(&damagedTime);
+    const bool shown = start(&damagedTime, &damagedRead);
     QCOMPARE(shown, homePage);
     const QString notices = m_prompt.questions.join(u'\n');
     if (!says.isEmpty())
@@ -813,48 +852,58 @@ void TstStartup::oversizedFilesAreRefusedAtOnce()
         QCOMPARE(QFileInfo(path).size(), 2LL * 1024 * 1024 * 1024);
 
     // The same start without the file. A busy machine can hold up either
-    // start for a moment, so a pair of starts over the second is measured
-    // again (a start that reads the file is slow every time).
-    const auto again = [this] {
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_lock->release();
-        resetAppState();
-        home::resetModule();
-        home::clearEnding();
-        app().cfg.ProgramDir = m_fx.programDir;
-        m_ended.clear();
-        m_prompt.questions.clear();
-    };
+    // start for a moment, so a pair of starts over the time allowed is
+    // measured again (a start that reads the file is slow every time).
     qint64 cleanTime = 0;
+    const auto slowerThanAllowed = [&] {
+        return damagedTime > cleanTime + std::max<qint64>(1000, cleanTime);
+    };
     for (int pair = 1;; ++pair) {
-        again();
+        endStart();
         QVERIFY(QFile::remove(path));
         QVERIFY(m_fx.write());
-        QVERIFY(start(&cleanTime));
-        if (damagedTime <= cleanTime + 1000 || pair == 3)
+        QVERIFY(start(&cleanTime, &cleanRead));
+        if (!slowerThanAllowed() || pair == 3)
             break;
-        again();
+        endStart();
         QVERIFY(makeHuge());
-        start(&damagedTime);
+        start(&damagedTime, &damagedRead);
     }
     QVERIFY2(
-        damagedTime <= cleanTime + 1000,
+        !slowerThanAllowed(),
         qPrintable(
             QStringLiteral("%1 ms with the file, %2 ms without").arg(damagedTime).arg(cleanTime)));
+    // Not read: no more than a start without it reads, but for a sliver of
+    // the file.
+    QVERIFY(damagedRead >= 0 && cleanRead >= 0);
+    QVERIFY2(damagedRead < cleanRead + 16 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes read with the file, %2 without")
+                            .arg(damagedRead)
+                            .arg(cleanRead)));
 }
 
 // An error service that never answers: the start (with every skin picture
 // missing, each reported) reaches the home page as fast as without it.
 void TstStartup::silentErrorServiceDelaysNothing()
 {
+    // The same start without the service first: a busy machine makes both
+    // slower alike.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(startToHomePage());
+    const qint64 withoutService = clock.elapsed();
+    endStart();
     QVERIFY(writeBytes(home::serviceSettingsPath(m_fx.programDir),
                        "[services]\nerrorReport=http://errors.invalid/\n"));
     m_http.fallback.never = true;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(startToHomePage(20000));
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    clock.restart();
+    QVERIFY(startToHomePage());
+    // A start that waited for the reports would wait out their sending's
+    // budget for the run.
+    QVERIFY2(clock.elapsed() < withoutService + reportsender::BudgetMs / 2,
+             qPrintable(QStringLiteral("%1 ms with the service, %2 ms without")
+                            .arg(clock.elapsed())
+                            .arg(withoutService)));
     QVERIFY(!m_http.requested.isEmpty());
     QVERIFY(m_http.requested.first().startsWith(QStringLiteral("http://errors.invalid/up/error/")));
 }

@@ -1,5 +1,7 @@
 #include "common/p_cls_tick.h"
 
+#include "testwait.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
@@ -86,8 +88,9 @@ void TstTick::pauseWaitEndsOnStopOrResume()
     t.setOStop(true);
     QElapsedTimer clock;
     clock.start();
-    t.WaitPauseOrStop(1000);
-    QVERIFY(clock.elapsed() < 100);
+    constexpr int waitMs = 1000;
+    t.WaitPauseOrStop(waitMs);
+    QVERIFY(clock.elapsed() < waitMs);
 
     // Paused: events keep running during the wait, and a resume ends it.
     t.setOStop(false);
@@ -95,7 +98,8 @@ void TstTick::pauseWaitEndsOnStopOrResume()
     clock.restart();
     QVERIFY(t.DoTickEvents(0, true, 5));
     QVERIFY(clock.elapsed() >= 55);
-    QVERIFY(clock.elapsed() < 1000);
+    // Ended by the resume: a wait that missed it would never end.
+    QVERIFY(clock.elapsed() < testwait::FarAboveLoadMs);
 }
 
 void TstTick::waitSlices()

@@ -17,6 +17,7 @@
 
 #include "homefixture.h"
 #include "localhttpserver.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,12 @@ namespace {
 
 const char *const ProgramArg = "--program";
 const QString ListPath = QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288895.txt");
+// The server offers a newer bank this long after it was asked: long after
+// the candidate has gone.
+constexpr int AnswerMs = 20000;
+// The request for the list gives up its wait no sooner than this after it
+// was sent (two whole seconds of the clock).
+constexpr int ListLimitMs = 2000;
 
 // Now on the monotonic clock, which both processes share.
 qint64 now()
@@ -123,7 +130,7 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     QFETCH(QString, how);
     // A newer bank, offered long after the candidate has gone.
     LocalHttpServer server;
-    server.answer(ListPath, {200, "202612130000\r\nD202001010000288870\r\n", 20000});
+    server.answer(ListPath, {200, "202612130000\r\nD202001010000288870\r\n", AnswerMs});
     QTemporaryDir dir;
     HomeFixture fx;
     fx.programDir = dir.path();
@@ -133,13 +140,21 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     ini.write("[services]\r\nupdate=" + server.base().toLatin1() + "\r\n");
     ini.close();
 
+    // When the server was asked, seen from here.
+    qint64 askedAt = -1;
+    QTimer asked;
+    connect(&asked, &QTimer::timeout, this, [&] {
+        if (askedAt < 0 && !server.targets.isEmpty())
+            askedAt = now();
+    });
+    asked.start(5);
     QProcess program;
     qint64 endedAt = -1;
     connect(&program, &QProcess::finished, this, [&endedAt] { endedAt = now(); });
     program.start(QCoreApplication::applicationFilePath(), {ProgramArg, dir.path(), how});
-    QVERIFY(program.waitForStarted(10000));
+    QVERIFY(program.waitForStarted(testwait::FarAboveLoadMs));
     // The server runs on this process's events: they run while waiting.
-    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, testwait::FarAboveLoadMs);
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
     qInfo("%s", qPrintable(out));
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
@@ -150,8 +165,19 @@ void TstUpdateExit::endsAtOnceDuringAPass()
     QCOMPARE(program.exitCode(), 0);
     // The pass was waiting for the server when the candidate left.
     QCOMPARE(server.targets, QStringList{ListPath});
+    // Ended at once, not when the answer came nor when the request's own
+    // limit ended its wait: the program's loop returned before that limit
+    // could have passed (the process then only tears down), and the process
+    // was gone long before the answer.
     const qint64 leftAt = lines[0].section(u' ', 1).toLongLong();
-    QVERIFY2(endedAt - leftAt < 1000, qPrintable(QString::number(endedAt - leftAt)));
+    const qint64 returnedAt = lines[1].section(u' ', 1).toLongLong();
+    QVERIFY(askedAt >= 0);
+    QVERIFY2(returnedAt - askedAt < ListLimitMs,
+             qPrintable(QStringLiteral("returned %1 ms after the server was asked, %2 ms after "
+                                       "the candidate left")
+                            .arg(returnedAt - askedAt)
+                            .arg(returnedAt - leftAt)));
+    QVERIFY2(endedAt - leftAt < AnswerMs / 2, qPrintable(QString::number(endedAt - leftAt)));
     QTRY_COMPARE(server.openConnections(), 0);
 }
 

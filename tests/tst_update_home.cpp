@@ -16,6 +16,7 @@
 #include "exercisefixture.h"
 #include "homefixture.h"
 #include "localhttpserver.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -116,8 +117,10 @@ FrmFengmian *TstUpdateHome::openHome()
 void TstUpdateHome::updateButtonOpensTheDialog()
 {
     LocalHttpServer server;
-    // Nothing newer, and slow to say so.
-    server.answer(ListPath, {200, lines({Installed, "K202001010000288862.mxy"}), 1500});
+    // Nothing newer, and slow to say so, though within the request's limit
+    // of two whole seconds.
+    constexpr int answerMs = 1500;
+    server.answer(ListPath, {200, lines({Installed, "K202001010000288862.mxy"}), answerMs});
     server.answer(AdvertPath, {200, lines({"题库已更新", "&HFF"})});
     FrmFengmian *page = openHome();
     QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -125,10 +128,16 @@ void TstUpdateHome::updateButtonOpensTheDialog()
     app().cfg.AdServiceBase = server.base();
     QVERIFY(page->ClickBotn[8]->isVisible());
 
-    // While the server is being asked, the candidate opens the help panel.
+    // While the server is being asked, the candidate opens the help panel;
+    // counted from the moment the server has been asked.
     QElapsedTimer clock;
     qint64 helpShownAt = -1;
-    QTimer::singleShot(500, page, [&] {
+    QTimer asked;
+    connect(&asked, &QTimer::timeout, page, [&] {
+        if (server.targets.isEmpty())
+            return;
+        asked.stop();
+        clock.start();
         FrmUpdata *dlg = Forms::peek<FrmUpdata>();
         QVERIFY(dlg && dlg->isVisible());
         QVERIFY(!dlg->frameGeometry().intersects(onScreen(page->ClickBotn[11])));
@@ -136,12 +145,12 @@ void TstUpdateHome::updateButtonOpensTheDialog()
         if (!page->PicHelp->isHidden())
             helpShownAt = clock.elapsed();
     });
-    clock.start();
+    asked.start(20);
     QTest::mouseClick(page->ClickBotn[8], Qt::LeftButton);
     QVERIFY(Forms::loaded<FrmUpdata>());
     FrmUpdata *dlg = Forms::get<FrmUpdata>();
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NotNewer), 6000);
-    QVERIFY2(helpShownAt >= 0 && helpShownAt < 1500, qPrintable(QString::number(helpShownAt)));
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NotNewer), testwait::FarAboveLoadMs);
+    QVERIFY2(helpShownAt >= 0 && helpShownAt < answerMs, qPrintable(QString::number(helpShownAt)));
 
     QVERIFY(dlg->isVisible());
     QCOMPARE(dlg->Label4->text(), QStringLiteral("新版本检测——演示文稿模块练习"));
@@ -182,7 +191,7 @@ void TstUpdateHome::offerFromTheHomePageDeclined()
     watch.start(50);
 
     QTest::mouseClick(page->ClickBotn[8], Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), testwait::FarAboveLoadMs);
     QCOMPARE(seen, QStringList{QStringLiteral("升级软件|题库有新文件，是否要进行升级？")});
     QVERIFY(dialogHidden);
     QVERIFY(page->isVisible());
@@ -232,9 +241,13 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
 {
     exercisefixture::quietRaiseNotices();
     LocalHttpServer server;
-    // A newer bank, slow to be offered.
+    // A newer bank, offered once the candidate has started the practice (the
+    // list fetched again then comes at once).
     const QByteArray list = lines({"202612130000", "D209912310000288870"});
-    server.answer(ListPath, {200, list, 1500});
+    LocalHttpServer::Answer offer{200, list};
+    offer.held = true;
+    server.answerOnce(ListPath, offer);
+    server.answer(ListPath, {200, list});
     server.answer(QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288870.rar"),
                   {200, m_fx.lines(m_fx.dataPath("288870")).join("\r\n").toUtf8()});
     FrmFengmian *page = openHome();
@@ -268,16 +281,18 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
         QVERIFY(!dlg->frameGeometry().intersects(onScreen(page->ClickBotn[20])));
         QVERIFY(exercisefixture::click(page->ClickBotn[20]));
         started = true;
+        server.release();
     });
     candidate.start(50);
     QVERIFY(exercisefixture::click(page->ClickBotn[8]));
 
     // The newer list arrives: nothing is offered, nothing ends the practice.
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::ExerciseOpen), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::ExerciseOpen), testwait::FarAboveLoadMs);
     QVERIFY(started);
     QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled());
     FrmTm *bar = Forms::peek<FrmTm>();
+    // The step laid out and the bar's buttons set for the practice.
+    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'|')));
     QVERIFY(m_ended.isEmpty());
     QVERIFY(Forms::loaded<FrmMain>() && bar->isVisible());
@@ -334,7 +349,7 @@ void TstUpdateHome::noExerciseStartsWhileFilesArrive()
     QVERIFY(exercisefixture::click(page->ClickBotn[8]));
     QVERIFY(exercisefixture::click(page->ClickBotn[4]));
     start = page->ClickBotn[20]->mapTo(page, page->ClickBotn[20]->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Cancelled), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Cancelled), testwait::FarAboveLoadMs);
     QCOMPARE(progress, QStringLiteral("正在升级题库：已下载0/1个文件"));
     QVERIFY(!startedMeanwhile);
     QVERIFY(m_ended.isEmpty());

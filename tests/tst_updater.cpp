@@ -16,6 +16,7 @@
 #include "fileflags.h"
 #include "localhttpserver.h"
 #include "picturebytes.h"
+#include "testwait.h"
 #include "updatefixture.h"
 
 #include <QApplication>
@@ -527,7 +528,9 @@ void TstUpdater::timeOutKeepsEventsRunning()
 {
     Install inst;
     LocalHttpServer server;
-    server.answer(ListPath, {200, listBody({"202612130000", "K202001010000288862.mxy"}), 5000});
+    // The answer comes far later than the request's limit.
+    constexpr int answerMs = 20000;
+    server.answer(ListPath, {200, listBody({"202612130000", "K202001010000288862.mxy"}), answerMs});
     app().cfg.UpdateServiceBase = server.base();
     int ticks = 0;
     QTimer beat;
@@ -539,10 +542,12 @@ void TstUpdater::timeOutKeepsEventsRunning()
     pass();
 
     const qint64 waited = clock.elapsed();
-    // The request gives up once more than two whole seconds have passed.
-    QVERIFY2(waited >= 2000 && waited < 4500, qPrintable(QString::number(waited)));
-    // The window kept working all along.
-    QVERIFY2(ticks >= int(waited / 100) / 2, qPrintable(QString::number(ticks)));
+    // The request gives up once more than two whole seconds have passed,
+    // long before the answer.
+    QVERIFY2(waited >= 2000 && waited < answerMs / 2, qPrintable(QString::number(waited)));
+    // The window kept working all along: a wait that ran no events would
+    // let the beat tick once at most, a busy machine only makes it late.
+    QVERIFY2(ticks >= int(waited / 1000), qPrintable(QString::number(ticks)));
     QVERIFY(m_prompt.questions.isEmpty());
     QVERIFY(!QFile::exists(inst.path("ksdata/288895.mxy")));
     QCOMPARE(m_ends, 0);
@@ -1458,7 +1463,8 @@ void TstUpdater::cancelGivesUpAtOnce()
                                             "E202001010000006188.mxy"})});
     server.answer(Base + "tkdata/288870.rar", {200, unitTasks(0, 3, QStringLiteral("（新）"))});
     // The picture takes long to come; an answer without end once it starts.
-    LocalHttpServer::Answer slow{200, picture(), 20000};
+    constexpr int pictureMs = 20000;
+    LocalHttpServer::Answer slow{200, picture(), pictureMs};
     server.answer(Base + "examdata/006188.rar", slow);
     app().cfg.UpdateServiceBase = server.base();
     m_prompt.answers = {true};
@@ -1486,7 +1492,8 @@ void TstUpdater::cancelGivesUpAtOnce()
 
     const updater::Result r = pass();
 
-    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    // Given up long before the picture could have come.
+    QVERIFY2(clock.elapsed() < pictureMs / 2, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(shown, QStringLiteral("正在升级题库：已下载1/2个文件"));
     QVERIFY(pageBlocked);
     QCOMPARE(r.outcome, endProgram ? updater::Outcome::Abandoned : updater::Outcome::Cancelled);

@@ -3,6 +3,8 @@
 #include "common/vemobutton.h"
 #include "platform/fakes.h"
 
+#include "testwait.h"
+
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -147,7 +149,7 @@ void TstVemoButton::pressDragOffWaitThenRelease()
     mouse(b.get(), QEvent::MouseButtonPress);
     m_window.pointerOver = nullptr; // dragged off, button still held
     mouse(b.get(), QEvent::MouseMove, Qt::NoButton, QPoint(500, 500));
-    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, testwait::FarAboveLoadMs);
     mouse(b.get(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(500, 500));
     QCOMPARE(clicks.count(), 1);
 }
@@ -162,11 +164,11 @@ void TstVemoButton::hoverAndLeave()
     // The pointer stays: over two ticks of the watch the hover frame and
     // the watch stay.
     QSignalSpy ticks(watchOf(b.get()), &VbTimer::tick);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, testwait::FarAboveLoadMs);
     QCOMPARE(b->frameShown(), vemoButton::FrameHover);
     QVERIFY(b->timer1Running());
     m_window.pointerOver = nullptr;
-    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, testwait::FarAboveLoadMs);
     QVERIFY(!b->timer1Running());
 }
 
@@ -180,7 +182,7 @@ void TstVemoButton::afterClickNormalUntilNextMove()
     mouse(b.get(), QEvent::MouseButtonPress);
     mouse(b.get(), QEvent::MouseButtonRelease);
     QVERIFY(!b->timer1Running());
-    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.count() >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.count() >= 1, testwait::FarAboveLoadMs);
     QCOMPARE(b->frameShown(), vemoButton::FrameNormal);
     mouse(b.get(), QEvent::MouseMove);
     QCOMPARE(b->frameShown(), vemoButton::FrameHover);
@@ -197,7 +199,7 @@ void TstVemoButton::clickHandlerDisablingKeepsDisabledFrame()
     mouse(raw, QEvent::MouseButtonRelease);
     QCOMPARE(raw->frameShown(), vemoButton::FrameDisabled);
     // The creation watch would have ticked by now (the witness's has).
-    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.count() >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessTicks.count() >= 1, testwait::FarAboveLoadMs);
     QCOMPARE(raw->frameShown(), vemoButton::FrameDisabled);
 }
 
@@ -209,7 +211,7 @@ void TstVemoButton::disabledEarlyFallsBackToNormalAtNextTick()
     QVERIFY(b->timer1Running());
     b->setEnabled(false);
     QCOMPARE(b->frameShown(), vemoButton::FrameDisabled);
-    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(b->frameShown(), vemoButton::FrameNormal, testwait::FarAboveLoadMs);
     QVERIFY(!b->isEnabled());
 }
 

@@ -39,6 +39,7 @@
 #include "readable.h"
 #include "shownwatch.h"
 #include "updatefixture.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -378,7 +379,7 @@ void TstWholeTexts::updateDialogInEachState()
     });
     watch.start(20);
     CLICK(m_page->ClickBotn[8]);
-    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), testwait::FarAboveLoadMs);
     watch.stop();
     QCOMPARE(FrmUpdata::lastResult()->outcome, updater::Outcome::Declined);
     QVERIFY2(seen.contains(QStringLiteral("正在检查新版本……")),

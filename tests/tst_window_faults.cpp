@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "testrecords.h"
+#include "testwait.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ void TstWindowFaults::strayKeyDoesNotStopAnAutomaticStep()
     QVERIFY(f->Timer3.isEnabled());
     QTest::keyClick(win(), Qt::Key_X);
     QCOMPARE(app().ex.CurStep, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(app().ex.CurStep, 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(app().ex.CurStep, 2, testwait::FarAboveLoadMs);
 }
 
 void TstWindowFaults::backgroundMarkTakesItsPictureSize()

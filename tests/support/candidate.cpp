@@ -11,6 +11,8 @@
 #include "engine/steprecord.h"
 #include "judge/menufile.h"
 
+#include "testwait.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -802,8 +804,9 @@ bool Candidate::perform(Route route, const StepRecord &rec, QString *why)
             const quint64 gen = f->layoutGeneration();
             // A busy machine may be late with it: the interval itself is
             // checked where a wrong action leaves the step.
-            if (!QTest::qWaitFor([&] { return f->layoutGeneration() != gen; }, 5000))
-                *why = QStringLiteral("Timer3 did not tick on within 5 s");
+            if (!QTest::qWaitFor([&] { return f->layoutGeneration() != gen; },
+                                 testwait::FarAboveLoadMs))
+                *why = QStringLiteral("Timer3 did not tick on");
             return why->isEmpty();
         }
         // Its tick, without waiting out the second.

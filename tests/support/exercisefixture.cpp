@@ -11,6 +11,8 @@
 #include "exercise/questionset.h"
 #include "samplebank/bank.h"
 
+#include "testwait.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -57,6 +59,29 @@ bool takenByAnotherWindow(const QWidget *top, QPoint p)
             return true;
     }
     return false;
+}
+
+// The task lines of a unit's own set in dataDir and the step records of
+// each; false when a file cannot be read or holds fewer steps than its
+// tasks count.
+bool readUnit(const QString &dataDir, int unit, QStringList *tasks, QList<QStringList> *records)
+{
+    QStringList steps;
+    if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::TaskFile, tasks) ||
+        !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
+                        filelimits::Kind::StepFile, &steps))
+        return false;
+    records->clear();
+    int first = 0;
+    for (const QString &task : std::as_const(*tasks)) {
+        const int count = questionset::stepCount(task);
+        if (first + count > steps.size())
+            return false;
+        records->append(steps.mid(first, count));
+        first += count;
+    }
+    return true;
 }
 
 QtMessageHandler g_previous = nullptr;
@@ -119,6 +144,20 @@ QList<SampleQuestion> sampleQuestions()
     return out;
 }
 
+QList<SampleQuestion> installedQuestions(const QString &programDir)
+{
+    QList<SampleQuestion> out;
+    for (int unit = 0; unit < samplebank::UnitCount; ++unit) {
+        QStringList tasks;
+        QList<QStringList> records;
+        if (!readUnit(programDir + QStringLiteral("/tkdata/"), unit, &tasks, &records))
+            qWarning("cannot read unit %d of %s", unit, qPrintable(programDir));
+        for (int k = 0; k < records.size(); ++k)
+            out.append({unit, k + 1, QString(), tasks[k], records[k]});
+    }
+    return out;
+}
+
 QMap<QString, QByteArray> folderFiles(const QString &dir)
 {
     QMap<QString, QByteArray> files;
@@ -146,24 +185,14 @@ bool composeSet(const QString &dataDir, int setNo, const QList<int> &codes)
     QStringList tasks;
     QStringList steps;
     for (int code : codes) {
-        const int unit = code / 100;
         const int item = code % 100;
         QStringList unitTasks;
-        QStringList unitSteps;
-        if (!gbk::readLines(dataDir + QString::number(288870 + unit) + QStringLiteral(".mxy"),
-                            filelimits::Kind::TaskFile, &unitTasks) ||
-            !gbk::readLines(dataDir + QString::number(288820 + unit) + QStringLiteral(".mxy"),
-                            filelimits::Kind::StepFile, &unitSteps) ||
-            item < 1 || item > unitTasks.size())
-            return false;
-        int first = 0;
-        for (int k = 1; k < item; ++k)
-            first += questionset::stepCount(unitTasks[k - 1]);
-        const int count = questionset::stepCount(unitTasks[item - 1]);
-        if (first + count > unitSteps.size())
+        QList<QStringList> unitRecords;
+        if (!readUnit(dataDir, code / 100, &unitTasks, &unitRecords) || item < 1 ||
+            item > unitTasks.size())
             return false;
         tasks << unitTasks[item - 1];
-        steps << unitSteps.mid(first, count);
+        steps << unitRecords[item - 1];
     }
     return gbk::writeLines(dataDir + QString::number(288800 + setNo) + QStringLiteral(".mxy"),
                            steps) &&
@@ -202,8 +231,8 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
     bar->TimKsModel.switchOn();
     if (!QTest::qWaitForWindowExposed(bar))
         return nullptr;
-    const bool ready =
-        QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); }, 5000);
+    const bool ready = QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); },
+                                       testwait::FarAboveLoadMs);
     return ready ? bar : nullptr;
 }
 
@@ -232,7 +261,7 @@ bool justSettled()
     // before what the set-up posted is delivered.
     QTimer wake;
     wake.start(20);
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(testwait::FarAboveLoadMs);
     while (!settled()) {
         if (deadline.hasExpired())
             return false;
@@ -278,7 +307,8 @@ bool clickAsCandidate(QWidget *w, QPoint at)
     // A menu takes the mouse while it is open, without being activated.
     if (top->windowType() != Qt::Popup && QGuiApplication::focusWindow() != window) {
         window->requestActivate();
-        if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }))
+        if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; },
+                             testwait::FarAboveLoadMs))
             return false;
     }
     QTest::mouseMove(window, inTop);
@@ -294,14 +324,15 @@ bool answerByClicks()
     if (!f)
         return false;
     for (int guard = 0; guard < 20 && !done(); ++guard) {
-        if (!QTest::qWaitFor(settled))
+        if (!QTest::qWaitFor(settled, testwait::FarAboveLoadMs))
             return false;
         if (done())
             break;
         // Steps that answer themselves go on without the candidate.
         if (f->record().actionCode() == QLatin1String("8888")) {
             if (!QTest::qWaitFor(
-                    [&] { return f->record().actionCode() != QLatin1String("8888") || done(); }))
+                    [&] { return f->record().actionCode() != QLatin1String("8888") || done(); },
+                    testwait::FarAboveLoadMs))
                 return false;
             continue;
         }
@@ -312,10 +343,12 @@ bool answerByClicks()
         }
         const quint64 generation = f->layoutGeneration();
         if (!click(f->Label1) ||
-            !QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); }))
+            !QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); },
+                             testwait::FarAboveLoadMs))
             return false;
     }
-    return QTest::qWaitFor(done) && QTest::qWaitFor(settled);
+    return QTest::qWaitFor(done, testwait::FarAboveLoadMs) &&
+           QTest::qWaitFor(settled, testwait::FarAboveLoadMs);
 }
 
 } // namespace exercisefixture

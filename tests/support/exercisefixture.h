@@ -31,8 +31,14 @@ struct SampleQuestion
     QString task;
     QStringList records;
 };
-// Every question of the sample bank, in the bank's order.
+// Every question of the sample bank, in the bank's order. Building the bank
+// draws every picture of it: a test that needs no family reads the
+// questions from an installation instead.
 QList<SampleQuestion> sampleQuestions();
+// Every question of the units' own sets of the sample installation in
+// programDir, in the bank's order, as its files hold them (no family: the
+// files do not name it).
+QList<SampleQuestion> installedQuestions(const QString &programDir);
 
 // The files of a folder, by name; and the folder put back to exactly those
 // files (a case starts from the record folder of a new candidate). False
@@ -62,7 +68,7 @@ bool settled();
 // Waits until settled() and returns the moment the step's set-up has run,
 // before the events it posted (drawing, window activation, layout) are
 // delivered: the worst a busy machine can do to a candidate who acts at
-// once. False when it is not settled within five seconds.
+// once. False when it is not settled within testwait::FarAboveLoadMs.
 bool justSettled();
 
 // A left click in the middle of w, as the candidate makes it: w must be

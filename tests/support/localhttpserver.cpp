@@ -1,8 +1,9 @@
 #include "localhttpserver.h"
 
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <utility>
 
 LocalHttpServer::LocalHttpServer()
 {
@@ -43,13 +44,29 @@ void LocalHttpServer::onConnection()
                 !once.isEmpty()
                     ? once.takeFirst()
                     : m_answers.value(path, Answer{404, "<html>no such page</html>", 0});
-            QPointer<QTcpSocket> guard(socket);
-            QTimer::singleShot(a.delayMs, this, [this, guard, a] {
-                if (guard)
-                    respond(guard, a);
-            });
+            if (a.held)
+                m_held.append({socket, a});
+            else
+                respondLater(socket, a);
         });
     }
+}
+
+void LocalHttpServer::release()
+{
+    const QList<QPair<QPointer<QTcpSocket>, Answer>> held = std::exchange(m_held, {});
+    for (const auto &[socket, a] : held)
+        if (socket)
+            respondLater(socket, a);
+}
+
+void LocalHttpServer::respondLater(QTcpSocket *socket, const Answer &a)
+{
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(a.delayMs, this, [this, guard, a] {
+        if (guard)
+            respond(guard, a);
+    });
 }
 
 void LocalHttpServer::respond(QTcpSocket *socket, const Answer &a)

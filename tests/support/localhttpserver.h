@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTcpServer>
-
-class QTcpSocket;
+#include <QTcpSocket>
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests. Each path gets a scripted
 // answer; the server runs on the test's own event loop, so it answers while
@@ -38,6 +39,10 @@ public:
         bool endless = false;
         // A Location header (for redirects).
         QByteArray location;
+        // Held back until release(), then sent after delayMs: an answer that
+        // comes once the test has done what it does meanwhile, however long
+        // that takes on a busy machine.
+        bool held = false;
     };
 
     LocalHttpServer();
@@ -47,6 +52,8 @@ public:
     // An answer for one request of path only: answers given this way are
     // used in the order given, then the one set by answer().
     void answerOnce(const QString &path, const Answer &a) { m_once[path].append(a); }
+    // Lets the answers held back so far go.
+    void release();
     // Connections the server has not seen closed yet.
     int openConnections() const { return int(m_open.size()); }
     // Request targets as received (path and query, still encoded).
@@ -54,10 +61,12 @@ public:
 
 private:
     void onConnection();
+    void respondLater(QTcpSocket *socket, const Answer &a);
     void respond(QTcpSocket *socket, const Answer &a);
     // Before the server, whose connections it follows until they go.
     QSet<QTcpSocket *> m_open;
     QHash<QString, Answer> m_answers;
     QHash<QString, QList<Answer>> m_once;
+    QList<QPair<QPointer<QTcpSocket>, Answer>> m_held;
     QTcpServer m_server;
 };

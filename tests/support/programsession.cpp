@@ -7,6 +7,8 @@
 #include "home/frmstart.h"
 #include "home/homestate.h"
 
+#include "testwait.h"
+
 #include <QtTest>
 
 ProgramSession::ProgramSession() = default;
@@ -46,7 +48,7 @@ FrmFengmian *ProgramSession::start(const std::function<void(FrmStart *)> &splash
     if (splashShown)
         splashShown(splash);
     if (!QTest::qWaitFor([] { return !Forms::loaded<FrmStart>() && Forms::loaded<FrmFengmian>(); },
-                         10000))
+                         testwait::FarAboveLoadMs))
         return nullptr;
     FrmFengmian *page = Forms::peek<FrmFengmian>();
     return QTest::qWaitForWindowExposed(page) ? page : nullptr;

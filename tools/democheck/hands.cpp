@@ -18,6 +18,11 @@ namespace democheck {
 
 namespace {
 
+// What the hands wait for comes in a moment (the window drawn, a menu's
+// pick); the limit only ends a check that has gone wrong, so it lies far
+// above what a busy machine and a sanitizer build make of the moment.
+constexpr int MomentLimitMs = 60'000;
+
 // Notes when any widget of one window is drawn.
 class PaintWatch : public QObject
 {
@@ -217,7 +222,7 @@ void Hands::watchMenus(const std::function<bool(QMenu *)> &act)
     });
     poll->start(5);
     // Should the pick miss, the menu must not stay open for ever.
-    m_menuCloser.start(5000);
+    m_menuCloser.start(MomentLimitMs);
 }
 
 void Hands::stopMenuPick()
@@ -266,7 +271,7 @@ bool Hands::waitUntilDrawn()
     // is.
     PaintWatch watch(m_window);
     m_window->update();
-    return QTest::qWaitFor([&watch] { return watch.painted(); }, 5000);
+    return QTest::qWaitFor([&watch] { return watch.painted(); }, MomentLimitMs);
 }
 
 } // namespace democheck

@@ -68,13 +68,13 @@ public:
     // While the next context menu is open (it runs its own loop, so the
     // pick cannot follow the click that opens it) a poll calls act once
     // with each menu as it is seen, until act says the pick is done; a menu
-    // left open is closed after five seconds. stopMenuPick ends the watch
+    // left open is closed after a minute. stopMenuPick ends the watch
     // once the menu has closed: nothing may be picked later from another.
     void watchMenus(const std::function<bool(QMenu *menu)> &act);
     void stopMenuPick();
 
     // Waits until the window has drawn what it shows now (a candidate aims
-    // at the screen as drawn); false when it is not drawn within 5 s.
+    // at the screen as drawn); false when it is not drawn within a minute.
     bool waitUntilDrawn();
 
 private:
