@@ -166,7 +166,7 @@ void TstBadInput::windowClosedWithTextBoxFocused()
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->activateWindow();
     f->Text1->setFocus();
-    QTRY_VERIFY(f->Text1->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Text1->hasFocus(), testwait::FarAboveLoadMs);
     QPointer<FrmMain> watch(f);
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -616,7 +616,8 @@ void TstBadInput::onePixelPictureFollowsItsFiles_data()
     QTest::addColumn<QColor>("colour"); // of the picture read after the change
     // The first read took the blue one-pixel picture made from the red one.
     QTest::newRow("nothing changed") << QString() << QColor(Qt::blue);
-    QTest::newRow("larger picture replaced") << QStringLiteral("dense renamed") << QColor(Qt::green);
+    QTest::newRow("larger picture replaced")
+        << QStringLiteral("dense renamed") << QColor(Qt::green);
     QTest::newRow("larger picture rewritten in place, same size")
         << QStringLiteral("dense in place") << QColor(Qt::green);
     QTest::newRow("one-pixel picture replaced by one made from another")
@@ -682,10 +683,10 @@ void TstBadInput::onePixelPictureFollowsItsFiles()
         QVERIFY(put(flatPath, fromAnother, true));
     } else if (change == QLatin1String("both")) {
         QVERIFY(put(path, green, false));
-        QVERIFY(put(flatPath,
-                    flatPng({20, 10}, picturefile::sourceDigest(green), QStringLiteral("1"),
-                            Qt::yellow),
-                    false));
+        QVERIFY(put(
+            flatPath,
+            flatPng({20, 10}, picturefile::sourceDigest(green), QStringLiteral("1"), Qt::yellow),
+            false));
     } else if (change == QLatin1String("dense plain")) {
         QImage plain(20, 10, QImage::Format_RGB32);
         plain.fill(Qt::green);

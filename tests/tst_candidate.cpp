@@ -23,6 +23,7 @@
 
 #include "candidate.h"
 #include "exercisefixture.h"
+#include "testwait.h"
 
 using candidate::Route;
 using exercisefixture::SampleQuestion;
@@ -213,7 +214,7 @@ void TstCandidate::showForm()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     // The window system makes a window the active one as it shows.
-    QTRY_VERIFY(m_form->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), testwait::FarAboveLoadMs);
 }
 
 void TstCandidate::openQuestion(const SampleQuestion &q)

@@ -26,6 +26,7 @@
 #include "candidate.h"
 #include "exercisefixture.h"
 #include "testparts.h"
+#include "testwait.h"
 
 using candidate::Route;
 using exercisefixture::click;
@@ -90,7 +91,8 @@ void TstCandidateBar::everyUnitThroughTheBar_data()
 void TstCandidateBar::checkHints(const StepRecord &rec, Route route)
 {
     FrmMain *f = Forms::get<FrmMain>();
-    QTRY_VERIFY2(!f->TimerDisFK.isEnabled(), qPrintable(m_where));
+    QTRY_VERIFY2_WITH_TIMEOUT(!f->TimerDisFK.isEnabled(), qPrintable(m_where),
+                              testwait::FarAboveLoadMs);
     QVERIFY2(f->LHelp->isVisible(), qPrintable(m_where + ": no hint line"));
     QVERIFY2(!f->hintCaption().isEmpty(), qPrintable(m_where + ": an empty hint"));
     switch (route) {

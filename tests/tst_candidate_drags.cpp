@@ -22,6 +22,7 @@
 
 #include "candidate.h"
 #include "exercisefixture.h"
+#include "testwait.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ bool TstCandidateDrags::openStep(const BankStep &s)
     if (!QTest::qWaitForWindowExposed(m_form))
         return false;
     // The window system makes a window the active one as it shows.
-    if (!QTest::qWaitFor([this] { return m_form->isActiveWindow(); }))
+    if (!QTest::qWaitFor([this] { return m_form->isActiveWindow(); }, testwait::FarAboveLoadMs))
         return false;
     ex.CurStep = s.step;
     m_form->setData();

@@ -552,7 +552,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         QVERIFY(watchDemonstration(bar));
         // Stopped at once with Esc, where the keyboard is.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(f->isVisible() && bar->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && bar->isVisible(), testwait::FarAboveLoadMs);
         QVERIFY(QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs));
         QCOMPARE(ex.CurStep, own);
         break;
@@ -560,9 +560,9 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
     case Road::InputMethod:
         app().cfg.UseIme = true;
         QVERIFY(clickAsCandidate(bar->LblIME));
-        QTRY_VERIFY(bar->mIme->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(bar->mIme->isVisible(), testwait::FarAboveLoadMs);
         QVERIFY(clickAsCandidate(bar->mIme, bar->mIme->actionGeometry(bar->mCn[1]).center()));
-        QTRY_VERIFY(!bar->mIme->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->mIme->isVisible(), testwait::FarAboveLoadMs);
         break;
     case Road::BackJump:
         typeAndFinish();
@@ -669,13 +669,13 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         poll.start(20);
         QVERIFY(clickAsCandidate(bar->CmdEn));
         QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, testwait::FarAboveLoadMs));
-        QTRY_VERIFY(!Forms::loaded<FrmIME>());
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmIME>(), testwait::FarAboveLoadMs);
         break;
     }
     case OpenOver::InputMethodMenu:
         app().cfg.UseIme = true;
         QVERIFY(clickAsCandidate(bar->LblIME));
-        QTRY_VERIFY(bar->mIme->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(bar->mIme->isVisible(), testwait::FarAboveLoadMs);
         holder = bar->mIme->windowHandle();
         QVERIFY(QTest::qWaitFor(lookWhenLaidOut, testwait::FarAboveLoadMs));
         QVERIFY2(bar->mIme->isVisible(), "the menu closed");
@@ -714,11 +714,13 @@ bool TstCandidateTyping::watchDemonstration(FrmTm *bar)
 {
     if (!clickAsCandidate(bar->CmdGN[7]))
         return false;
-    return QTest::qWaitFor([] {
-        const QWidget *player = Forms::peek<FrmYanShi>();
-        const QWidget *keys = QApplication::focusWidget();
-        return player && player->isVisible() && keys && keys->window() == player;
-    }, testwait::FarAboveLoadMs);
+    return QTest::qWaitFor(
+        [] {
+            const QWidget *player = Forms::peek<FrmYanShi>();
+            const QWidget *keys = QApplication::focusWidget();
+            return player && player->isVisible() && keys && keys->window() == player;
+        },
+        testwait::FarAboveLoadMs);
 }
 
 void TstCandidateTyping::demonstrationWithAnotherProgram(int when)
@@ -756,10 +758,12 @@ void TstCandidateTyping::demonstrationWithAnotherProgram(int when)
         disconnect(turned);
         if (shownBefore)
             QSKIP("the demonstration showed before the candidate could turn to the other program");
-        QVERIFY(QTest::qWaitFor([] {
-            const QWidget *player = Forms::peek<FrmYanShi>();
-            return player && player->isVisible();
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const QWidget *player = Forms::peek<FrmYanShi>();
+                return player && player->isVisible();
+            },
+            testwait::FarAboveLoadMs));
         before = f->layoutGeneration();
         // What the demonstration asked of the window system has been done.
         QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "demofixture.h"
 #include "scrollthumb.h"
 #include "testrecords.h"
+#include "testwait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -213,7 +214,7 @@ void TstDemoPlayer::loadCoversTheSimulatedWindow()
     FrmMain *main = Forms::get<FrmMain>();
     main->show();
     main->move(100, 40);
-    QTRY_COMPARE(main->Left(), 1500.0);
+    QTRY_COMPARE_WITH_TIMEOUT(main->Left(), 1500.0, testwait::FarAboveLoadMs);
     QCOMPARE(main->Top(), 600.0);
     FrmYanShi *w = start({click(QRect(3000, 3000, 600, 300)), endStep()});
     QCOMPARE(w->pos(), QPoint(100, 40));

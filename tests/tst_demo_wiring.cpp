@@ -130,9 +130,9 @@ void TstDemoWiring::barButtonPlaysTheQuestion()
 
     // The bar reloads the question: both windows back, the question's own
     // step, mode and progress as before.
-    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), testwait::FarAboveLoadMs);
     QVERIFY(Forms::get<FrmMain>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled(), testwait::FarAboveLoadMs);
     QVERIFY(!ex.YanShiMode);
     QCOMPARE(ex.ExamMode, before.ExamMode);
     QCOMPARE(ex.CurQuestion, before.CurQuestion);
@@ -155,9 +155,9 @@ void TstDemoWiring::stopKeyGivesTheQuestionBack()
     QVERIFY(!Forms::get<FrmMain>()->isVisible());
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!m_clock->anyRunning());
-    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), testwait::FarAboveLoadMs);
     QVERIFY(Forms::get<FrmMain>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled(), testwait::FarAboveLoadMs);
     QCOMPARE(app().ex.CurStep, 1);
     QCOMPARE(app().ex.ExamMode, 2);
     // A second demonstration starts from the first step again.

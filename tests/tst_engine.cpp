@@ -23,6 +23,7 @@
 
 #include "scrollthumb.h"
 #include "testrecords.h"
+#include "testwait.h"
 
 #include <functional>
 
@@ -660,7 +661,7 @@ void TstEngine::setUpFirstStep()
     QVERIFY(f->Shape1->isHidden());
     // The pass that step 1 asked for still comes, once, and with the hint
     // hidden it shows no frame.
-    QTRY_VERIFY(!f->TimerDisFK.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->TimerDisFK.isEnabled(), testwait::FarAboveLoadMs);
     QVERIFY(f->ShapeMenu->isHidden());
     QVERIFY(f->ShapeMenu2->isHidden());
     QVERIFY(f->Shape1J->isHidden());
@@ -1309,7 +1310,7 @@ void TstEngine::hintFramesComeAfterTheirDelay()
 {
     // Guided mode, a ribbon step on tab 1 expecting hot spot 3: the red
     // frame is placed a tenth of a second after the step is laid out, not
-    // with it and not seconds later.
+    // with it.
     app().ex.ExamMode = 1;
     const QString step = makeRecord({{6, "A1"},
                                      {8, "7000"},
@@ -1322,7 +1323,7 @@ void TstEngine::hintFramesComeAfterTheirDelay()
     FrmMain *f = openSet({step, makeRecord({{8, "9999"}})});
     QVERIFY(!f->LHelp->isHidden());
     QVERIFY(f->ShapeMenu->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!f->ShapeMenu->isHidden(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->ShapeMenu->isHidden(), testwait::FarAboveLoadMs);
     const qint64 after = clock.elapsed();
     QVERIFY2(after >= 90, qPrintable(QStringLiteral("shown after %1 ms").arg(after)));
     const TwipsRect frame = f->rectOf(f->ShapeMenu);

@@ -205,7 +205,8 @@ void TstExamWindows::logonIdentityBoxKeys()
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QTRY_VERIFY(f->Picture1->isVisible() && !f->Picture2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible() && !f->Picture2->isVisible(),
+                             testwait::FarAboveLoadMs);
     QLineEdit *box = f->TxtSFZ;
     QCOMPARE(box->text(), QString::fromLatin1(FrmLogon::PresetIdNumber));
     click(box);
@@ -257,7 +258,7 @@ void TstExamWindows::logonOpensTheExam()
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QTRY_VERIFY(f->Picture1->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
     // The pages lie at the window's top left; the boxes where the page's
     // picture has their field names.
     QCOMPARE(f->Picture1->pos(), QPoint(0, 0));
@@ -290,9 +291,10 @@ void TstExamWindows::logonOpensTheExam()
     // The bar fills its track in 7 ticks (255 + 7 x 1500 > 10335), then the
     // exam opens on question 1 with its start time taken.
     QPointer<FrmLogon> logon(f);
-    QTRY_VERIFY(!Forms::loaded<FrmLogon>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmLogon>(), testwait::FarAboveLoadMs);
     QCOMPARE(ticks, 7);
-    QTRY_VERIFY(logon.isNull()); // deleted once back in the event loop
+    QTRY_VERIFY_WITH_TIMEOUT(logon.isNull(),
+                             testwait::FarAboveLoadMs); // deleted once back in the event loop
     const auto &ex = app().ex;
     QVERIFY(ex.ExamStartTime >= before && ex.ExamStartTime <= QDateTime::currentDateTime());
     QCOMPARE(ex.ExamStartTime.time().msec(), 0);
@@ -303,7 +305,8 @@ void TstExamWindows::logonOpensTheExam()
     QCOMPARE(ex.ArchiveNo, QStringLiteral("888888"));
     QVERIFY(ex.StepFileName.endsWith(QStringLiteral("288801.mxy")));
     QVERIFY(examflow::handInOpen());
-    QTRY_VERIFY(Forms::loaded<FrmMain>() && Forms::peek<FrmMain>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmMain>() && Forms::peek<FrmMain>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     QVERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
 }
 
@@ -346,7 +349,7 @@ void TstExamWindows::logonByEnter()
         QTest::keyClick(f->windowHandle(), Qt::Key(key), keypad);
     } else {
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QTRY_VERIFY(f->Picture1->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
         QLineEdit *box = where == "seat" ? f->TxtZwh : f->TxtSFZ;
         click(box);
         QTest::keyClick(box, Qt::Key_End);
@@ -381,7 +384,7 @@ void TstExamWindows::logonExit()
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QTRY_VERIFY(f->Picture1->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
     click(f->TxtZwh);
     QTest::keyClicks(f->TxtZwh, "9");
     // No: the page stays as it was, entries included.
@@ -689,7 +692,7 @@ void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt()
         QVERIFY(QTest::qWaitForWindowExposed(&below));
         app().MsgBoxAnswer = 0;
         noticeClosed = false;
-        run = [&] { QTRY_VERIFY_WITH_TIMEOUT(answered() || QTest::currentTestFailed(), 60000); };
+        run = [&] { QTRY_VERIFY_WITH_TIMEOUT(answered() || QTest::currentTestFailed(), testwait::FarAboveLoadMs); };
     }
 
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -732,8 +735,8 @@ void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt()
     QVERIFY2(openUnderThePointer, "the box did not open under the pointer");
     QVERIFY2(leftUnanswered, "the double-click's second click answered the box");
     QVERIFY(deliberateClickMade);
-    QTRY_VERIFY(answered());
-    QTRY_VERIFY(box() == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(box() == nullptr, testwait::FarAboveLoadMs);
 }
 
 // ---- score report ---------------------------------------------------------
@@ -799,7 +802,8 @@ void TstExamWindows::scoreReport()
     QCOMPARE(report->Command3->isEnabled(), wrongCodes > 0);
 
     // The picture is centred in the window once its timer has run.
-    QTRY_COMPARE(report->Picture1->geometry().center(), report->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(report->Picture1->geometry().center(), report->rect().center(),
+                              testwait::FarAboveLoadMs);
     // Clicking a number shows that question's task text.
     click(report->CmTNO[7]);
     const QString line7 = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(6);
@@ -849,7 +853,8 @@ void TstExamWindows::reviewSetOfNotCompleted()
     // practice buttons and without the clock.
     FrmTm *bar = Forms::peek<FrmTm>();
     QVERIFY(bar && bar->isVisible());
-    QTRY_VERIFY(!bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     QVERIFY(!bar->TimeKS.isEnabled());
     QVERIFY(bar->CmdGN[5]->isVisible() && !bar->CmdGN[8]->isVisible());
     QVERIFY(!bar->CmTNO[5]->isHidden() && bar->CmTNO[6]->isHidden());
@@ -894,7 +899,8 @@ void TstExamWindows::reviewOfAllKeepsTheRandomPapersIndex()
     click(report->Command1);
     QVERIFY(!Forms::loaded<FrmChengji>());
     FrmTm *bar = Forms::peek<FrmTm>();
-    QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     QCOMPARE(ex.SetIndex, 20);
     QCOMPARE(ex.ExerciseMode, 8);
     QCOMPARE(ex.ExamMode, 2);
@@ -990,7 +996,8 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     // the next question and the selector's forty to go to.
     click(report->Command1);
     FrmTm *bar = Forms::peek<FrmTm>();
-    QTRY_VERIFY(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(bar && !bar->TimerREDO.isEnabled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     QCOMPARE(ex.CurQuestion, 1);
     QCOMPARE(bar->RtbTMText(),
              questionset::taskText(

@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 
 #include "exercisefixture.h"
+#include "testwait.h"
 
 using exercisefixture::click;
 
@@ -103,7 +104,8 @@ void TstFrmIme::inDialog(FrmTm *bar, const std::function<void(FrmIME *)> &check)
 {
     bool ran = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(Forms::loaded<FrmIME>() && Forms::peek<FrmIME>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmIME>() && Forms::peek<FrmIME>()->isVisible(),
+                                 testwait::FarAboveLoadMs);
         ran = true;
         check(Forms::peek<FrmIME>());
         if (Forms::loaded<FrmIME>())
@@ -124,7 +126,7 @@ void TstFrmIme::menuOpensOnlyWhenSwitchedOn()
 
     app().cfg.UseIme = true;
     QVERIFY(click(bar->LblIME));
-    QTRY_VERIFY(bar->mIme->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->mIme->isVisible(), testwait::FarAboveLoadMs);
     // It opens above the label.
     QVERIFY(bar->mIme->geometry().bottom() < bar->LblIME->mapToGlobal(QPoint(0, 0)).y());
     QCOMPARE(bar->ImeMenuCount, 3);
@@ -143,18 +145,18 @@ void TstFrmIme::menuItemKeepsItsLayout()
     app().cfg.UseIme = true;
     FrmMain *f = Forms::get<FrmMain>();
     f->showMinimized();
-    QTRY_VERIFY(f->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(f->isMinimized(), testwait::FarAboveLoadMs);
     auto pick = [&](QAction *item) {
         QVERIFY(click(bar->LblIME));
-        QTRY_VERIFY(bar->mIme->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(bar->mIme->isVisible(), testwait::FarAboveLoadMs);
         QTest::mouseClick(bar->mIme, Qt::LeftButton, Qt::NoModifier,
                           bar->mIme->actionGeometry(item).center());
-        QTRY_VERIFY(!bar->mIme->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->mIme->isVisible(), testwait::FarAboveLoadMs);
     };
     pick(bar->mCn[2]);
     QCOMPARE(app().cfg.InputLayout, QString::number(0xE0210804u));
     // The simulated window comes back for the answer box.
-    QTRY_VERIFY(!f->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->isMinimized(), testwait::FarAboveLoadMs);
     QVERIFY(f->isVisible());
     pick(bar->mEng);
     QCOMPARE(app().cfg.InputLayout, QString::number(0x04090409u));

@@ -23,6 +23,7 @@
 
 #include "exercisefixture.h"
 #include "testrecords.h"
+#include "testwait.h"
 
 using exercisefixture::click;
 using exercisefixture::settled;
@@ -202,7 +203,7 @@ void TstFrmTm::nextAndPreviousMoveAndResume()
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元2/15题(未完成)"));
     QCOMPARE(ex.QuestionState[2], 1);
     QVERIFY(bar->CmdGN[0]->isEnabled());
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName, filelimits::Kind::StepFile)
                                    .value(ex.QuestionFirstLine[2] - 1));
     QVERIFY(!f->LblSuccess->isVisible());
@@ -215,7 +216,7 @@ void TstFrmTm::nextAndPreviousMoveAndResume()
     QCOMPARE(ex.QuestionState[1], 5);
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(已完成)"));
     QVERIFY(!bar->CmdGN[0]->isEnabled());
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QCOMPARE(f->record().actionCode(), QStringLiteral("9999"));
     QCOMPARE(ex.ScreenNames[1][0], screenOfOne);
 
@@ -241,7 +242,7 @@ void TstFrmTm::redoRestartsAtStepOne()
     QVERIFY(click(bar->CmdGN[2]));
     QCOMPARE(ex.StepProgress[1], 1);
     QCOMPARE(ex.CurStep, 1);
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QCOMPARE(Forms::get<FrmMain>()->record().actionCode(), QStringLiteral("0001"));
     // Still completed, still out of the unfinished list, and the caption
     // says so too.
@@ -308,14 +309,14 @@ void TstFrmTm::guidanceLastsUntilNextQuestion()
     QVERIFY(f->LHelp->isVisible());
     QVERIFY(f->Shape1->isVisible());
     QVERIFY(f->TimerDisFK.isEnabled());
-    QTRY_VERIFY(!f->TimerDisFK.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->TimerDisFK.isEnabled(), testwait::FarAboveLoadMs);
     // Guided mode holds for the next step of this question ...
     answerClickStep();
     QCOMPARE(ex.ExamMode, 1);
     // ... and ends with the next question.
     QVERIFY(click(bar->CmdGN[1]));
     QCOMPARE(ex.ExamMode, 2);
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QVERIFY(!f->LHelp->isVisible());
 }
 
@@ -369,7 +370,7 @@ void TstFrmTm::selectorPagesOf41()
     QCOMPARE(bar->RtbTMText(), taskText(2, 6));
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 藏41/41(0306)(未完成)"));
     QVERIFY(!bar->CmdGN[1]->isEnabled());
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QCOMPARE(ex.CurStepRecord, gbk::readLines(ex.StepFileName, filelimits::Kind::StepFile)
                                    .value(ex.QuestionFirstLine[41] - 1));
 
@@ -447,7 +448,7 @@ void TstFrmTm::pictureToggle()
     QVERIFY(picture->isVisible());
     QCOMPARE(bar->Image2->Caption(), QStringLiteral("隐藏图片"));
     // Fitted with a frame of 4 pixels and centred on the screen's free area.
-    QTRY_COMPARE(picture->size(), QSize(308, 208));
+    QTRY_COMPARE_WITH_TIMEOUT(picture->size(), QSize(308, 208), testwait::FarAboveLoadMs);
     const QRect area = picture->screen()->availableGeometry();
     QCOMPARE(picture->geometry().center(), area.center());
     QVERIFY(m_window.topmost.contains(picture));
@@ -471,7 +472,7 @@ void TstFrmTm::pictureToggle()
     QVERIFY(click(bar->CmdGN[7]));
     QVERIFY(!picture->isVisible());
     QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
-    QTRY_VERIFY(!app().ex.YanShiMode && settled());
+    QTRY_VERIFY_WITH_TIMEOUT(!app().ex.YanShiMode && settled(), testwait::FarAboveLoadMs);
 
     // Moving on hides the window and the button.
     QVERIFY(click(bar->Image2));
@@ -515,12 +516,12 @@ void TstFrmTm::missingTaskLineKeepsText()
     QCOMPARE(app().ex.CurQuestion, 3);
     QCOMPARE(bar->RtbTMText(), taskText(0, 2));
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 错18-3/3(0103)(未完成)"));
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
 
     // A question number outside the set changes nothing it shows.
     app().ex.CurQuestion = 9;
     bar->TimerREDO.switchOn();
-    QTRY_VERIFY(!bar->TimerREDO.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->TimerREDO.isEnabled(), testwait::FarAboveLoadMs);
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 错18-3/3(0103)(未完成)"));
     QVERIFY(settled());
 }
@@ -544,12 +545,13 @@ void TstFrmTm::minimiseRestoreAndDrag()
     // The restore area shows a border while the pointer is over it.
     QTest::mouseMove(bar->windowHandle(), QPoint(2, 2));
     QTest::mouseMove(bar->windowHandle(), bar->Command2->geometry().center());
-    QTRY_COMPARE(bar->Command2->frameShape(), QFrame::Box);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->Command2->frameShape(), QFrame::Box, testwait::FarAboveLoadMs);
     // Off it onto the mini bar's own background: the border goes.
     const QPoint background(2, bar->height() - 4);
     QCOMPARE(bar->childAt(background), bar->FrmZXH);
     QTest::mouseMove(bar->windowHandle(), background);
-    QTRY_COMPARE(bar->Command2->frameShape(), QFrame::NoFrame);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->Command2->frameShape(), QFrame::NoFrame,
+                              testwait::FarAboveLoadMs);
     QVERIFY(click(bar->Command2));
     QCOMPARE(bar->Width(), 4980.0);
     QCOMPARE(bar->Height(), 3630.0);
@@ -578,15 +580,18 @@ void TstFrmTm::focusGoesBackToSimulatedWindow()
     QVERIFY(bar);
     FrmMain *f = Forms::get<FrmMain>();
     f->showMinimized();
-    QTRY_VERIFY(f->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(f->isMinimized(), testwait::FarAboveLoadMs);
     QTest::mouseClick(bar->RtbTM->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-    QTRY_VERIFY(!f->isMinimized());
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
+    QTRY_VERIFY_WITH_TIMEOUT(!f->isMinimized(), testwait::FarAboveLoadMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(f),
+                              testwait::FarAboveLoadMs);
     // A key typed in the bar ends there too.
     bar->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(bar));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(bar),
+                              testwait::FarAboveLoadMs);
     QTest::keyClick(bar->RtbTM, Qt::Key_A);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(f),
+                              testwait::FarAboveLoadMs);
 }
 
 void TstFrmTm::candidatePanel()

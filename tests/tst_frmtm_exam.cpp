@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include "exercisefixture.h"
+#include "testwait.h"
 
 using exercisefixture::click;
 using exercisefixture::settled;
@@ -272,12 +273,13 @@ void TstFrmTmExam::lateReactionsAfterTheTimeUpDoNothing()
     if (!duringDemonstration)
         prompt.whileAsking = runOut;
     QTimer::singleShot(0, this, [] {
-        QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible(),
+                                 testwait::FarAboveLoadMs);
         QVERIFY(click(Forms::peek<FrmCZTS>()->Command2));
     });
     QVERIFY(click(bar->CmdGN[10]));
     if (duringDemonstration) {
-        QTRY_COMPARE(demonstrations, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(demonstrations, 1, testwait::FarAboveLoadMs);
         QVERIFY(!bar->isVisible());
         runOut();
         // The player hands the question back once the exam is over.
@@ -350,7 +352,7 @@ void TstFrmTmExam::newExerciseOnLoadedBarStartsClean()
     bar->show();
     bar->TimerREDO.switchOn();
     bar->TimKsModel.switchOn();
-    QTRY_VERIFY(settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && !bar->TimKsModel.isEnabled(), testwait::FarAboveLoadMs);
 
     QCOMPARE(ex.StepProgress[1], 1);
     QCOMPARE(ex.CurStep, 1);
@@ -386,12 +388,12 @@ void TstFrmTmExam::demonstrationHandOff()
     QVERIFY(bar);
     auto &ex = app().ex;
     QVERIFY(click(bar->CmdGN[1]));
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QSignalSpy ticks(&bar->TimStartYS, &VbTimer::tick);
 
     QVERIFY(click(bar->CmdGN[7]));
     QVERIFY(ex.YanShiMode);
-    QTRY_COMPARE(shownTexts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTexts.size(), 1, testwait::FarAboveLoadMs);
     QCOMPARE(ticks.size(), 2); // handed over on the second tick
     QVERIFY(windowsHidden);
     QVERIFY(!bar->TimStartYS.isEnabled());
@@ -401,19 +403,19 @@ void TstFrmTmExam::demonstrationHandOff()
 
     // Back from the player: both windows shown, the question reloaded, no
     // longer guided.
-    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), testwait::FarAboveLoadMs);
     QVERIFY(Forms::get<FrmMain>()->isVisible());
     QVERIFY(!ex.YanShiMode);
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QCOMPARE(ex.ExamMode, 2);
     QCOMPARE(ex.CurQuestion, 2);
     QCOMPARE(bar->RtbTMText(), questionset::taskText(tasks[1]));
 
     // A second demonstration needs two ticks again.
     QVERIFY(click(bar->CmdGN[7]));
-    QTRY_COMPARE(shownTexts.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTexts.size(), 2, testwait::FarAboveLoadMs);
     QCOMPARE(ticks.size(), 4);
-    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), testwait::FarAboveLoadMs);
 }
 
 void TstFrmTmExam::demonstrationWithoutPlayerComesBack()
@@ -421,11 +423,11 @@ void TstFrmTmExam::demonstrationWithoutPlayerComesBack()
     FrmTm *bar = startPractice();
     QVERIFY(bar);
     QVERIFY(click(bar->CmdGN[7]));
-    QTRY_VERIFY(!bar->TimStartYS.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->TimStartYS.isEnabled(), testwait::FarAboveLoadMs);
     QVERIFY(bar->isVisible());
     QVERIFY(Forms::get<FrmMain>()->isVisible());
     QVERIFY(!app().ex.YanShiMode);
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
 }
 
 void TstFrmTmExam::operationTipCloses_data()
@@ -444,7 +446,8 @@ void TstFrmTmExam::operationTipCloses()
     bool enterLeftItUp = true;
     bool closedByEsc = true;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible(),
+                                 testwait::FarAboveLoadMs);
         FrmCZTS *tip = Forms::peek<FrmCZTS>();
         seen = tip->windowTitle().endsWith(QStringLiteral("演示文稿模块")) &&
                tip->Label2->text().startsWith(QStringLiteral("1.正式考试时不能看答案。"));
@@ -453,7 +456,9 @@ void TstFrmTmExam::operationTipCloses()
             return;
         }
         // The keys go to the tip; Enter asks for no answer, Esc closes it.
-        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == tip);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                     QApplication::focusWidget()->window() == tip,
+                                 testwait::FarAboveLoadMs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         enterLeftItUp = tip->isVisible();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -479,12 +484,13 @@ void TstFrmTmExam::operationTipShowsAnswerNow()
     QVERIFY(bar);
     auto &ex = app().ex;
     QVERIFY(click(bar->CmdGN[1]));
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     ex.ExamStartTime = QDateTime::currentDateTime();
     m_prompt.answers = {false, true};
     bool stayedOpenOnNo = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmCZTS>() && Forms::peek<FrmCZTS>()->isVisible(),
+                                 testwait::FarAboveLoadMs);
         FrmCZTS *tip = Forms::peek<FrmCZTS>();
         QVERIFY(click(tip->Command2));
         stayedOpenOnNo = Forms::peek<FrmCZTS>() == tip && tip->isVisible();
@@ -511,7 +517,7 @@ void TstFrmTmExam::operationTipShowsAnswerNow()
     QCOMPARE(ex.CurStep, 1);
     QVERIFY(ex.YanShiMode);
     // The demonstration of the current question follows; the clock runs on.
-    QTRY_COMPARE(shownTexts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTexts.size(), 1, testwait::FarAboveLoadMs);
     QCOMPARE(ex.CurQuestion, 2);
     QVERIFY(!bar->isVisible());
     QVERIFY(bar->TimeKS.isEnabled());

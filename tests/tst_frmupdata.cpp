@@ -97,8 +97,8 @@ void TstFrmUpdata::defaultsMakeNoRequest()
 {
     FrmUpdata *dlg = openFromHome();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
-    QTRY_VERIFY(!dlg->Timer1.isEnabled());
-    QTRY_VERIFY(outcomeIs(updater::Outcome::NoService));
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->Timer1.isEnabled(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoService), testwait::FarAboveLoadMs);
     QVERIFY(dlg->isVisible());
     // Nothing was checked, and the window does not claim otherwise.
     QCOMPARE(dlg->LblVer->text(), Installed);
@@ -123,8 +123,8 @@ void TstFrmUpdata::nothingNewerKeepsTheTexts()
 
     FrmUpdata *dlg = openFromHome();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
-    QTRY_COMPARE(server.targets, QStringList{ListPath});
-    QTRY_VERIFY(outcomeIs(updater::Outcome::NotNewer));
+    QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList{ListPath}, testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NotNewer), testwait::FarAboveLoadMs);
     QVERIFY(dlg->isVisible());
     QVERIFY(prompt.questions.isEmpty());
     QCOMPARE(dlg->Label4->text(), QStringLiteral("新版本检测——演示文稿"));
@@ -141,7 +141,7 @@ void TstFrmUpdata::nothingNewerKeepsTheTexts()
                  qPrintable(log));
 
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmUpdata>(), testwait::FarAboveLoadMs);
 }
 
 void TstFrmUpdata::eachAnswerToldAsItIs_data()
@@ -290,7 +290,7 @@ void TstFrmUpdata::keysPressTheButton()
     FrmUpdata *dlg = openFromHome();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
     // The keys go where the candidate types: the window has the focus.
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, testwait::FarAboveLoadMs);
     QCOMPARE(QApplication::focusWidget()->window(), dlg);
     // Other keys, and Enter with Ctrl, leave it open.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -298,7 +298,7 @@ void TstFrmUpdata::keysPressTheButton()
     QVERIFY(Forms::loaded<FrmUpdata>() && dlg->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmUpdata>(), testwait::FarAboveLoadMs);
 }
 
 void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
@@ -318,7 +318,7 @@ void TstFrmUpdata::unreachableServerKeepsTheWindowOpen()
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：未检查"));
     QCOMPARE(dlg->Label2->text(), QStringLiteral("升级服务没有答复，请稍后再试。"));
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmUpdata>(), testwait::FarAboveLoadMs);
 }
 
 namespace {
@@ -421,7 +421,7 @@ void TstFrmUpdata::declinedThenReopenedShowsAtOnce()
     ScopedServices scope(s);
 
     FrmUpdata *dlg = openFromHome();
-    QTRY_VERIFY(outcomeIs(updater::Outcome::Declined));
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::Declined), testwait::FarAboveLoadMs);
     QCOMPARE(prompt.questions.size(), 1);
     QVERIFY(Forms::loaded<FrmUpdata>());
     QVERIFY(!dlg->isVisible());
@@ -437,7 +437,7 @@ void TstFrmUpdata::declinedThenReopenedShowsAtOnce()
     QCOMPARE(again->Label2->text(), QStringLiteral("有新版本，本次没有升级。"));
     QCOMPARE(server.targets.count(ListPath), 2);
     QTest::mouseClick(again->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmUpdata>(), testwait::FarAboveLoadMs);
     QCOMPARE(m_ends, 0);
 }
 
@@ -573,7 +573,7 @@ void TstFrmUpdata::startUpCheckRunsHidden()
     app().ShowUpdate = 0;
     FrmUpdata *dlg = Forms::get<FrmUpdata>();
     dlg->show();
-    QTRY_COMPARE(server.targets, QStringList{ListPath});
+    QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList{ListPath}, testwait::FarAboveLoadMs);
     QVERIFY(!dlg->isVisible());
 }
 
@@ -631,7 +631,7 @@ void TstFrmUpdata::advertFetchedOnTheWayUp()
     server.answer(QStringLiteral("/up/ad/pres/170100.rar"), {200, advert});
     app().cfg.AdServiceBase = server.base();
     openFromHome();
-    QTRY_COMPARE(m_inst->read("ksdata/170100.mxy"), advert);
+    QTRY_COMPARE_WITH_TIMEOUT(m_inst->read("ksdata/170100.mxy"), advert, testwait::FarAboveLoadMs);
     // No update service is set: the advertisement was the only request.
     QCOMPARE(server.targets, QStringList{QStringLiteral("/up/ad/pres/170100.rar")});
 }

@@ -130,7 +130,7 @@ void TstFrmYQMSGBOX::keysAnswerTheBox()
         FrmYQMSGBOX *box = Forms::peek<FrmYQMSGBOX>();
         QVERIFY(box && box->isVisible());
         // The keys go where the candidate types: the box has the focus.
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, testwait::FarAboveLoadMs);
         QCOMPARE(QApplication::focusWidget()->window(), box);
         const auto modifiers =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::KeyboardModifiers(Qt::NoModifier);

@@ -23,6 +23,7 @@
 #include "home/frmstart.h"
 #include "home/homestate.h"
 #include "platform/fakes.h"
+#include "testwait.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,8 +185,10 @@ void TstHomeCandidate::startsOnTheSplashThenTheHomePage()
     start->show();
     QVERIFY(start->isVisible());
     QCOMPARE(start->Label1->text(), QString("正在启动演示文稿模块练习，请稍候..."));
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
-    QTRY_VERIFY(!Forms::loaded<FrmStart>());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() &&
+                                 Forms::peek<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmStart>(), testwait::FarAboveLoadMs);
     m_page = Forms::peek<FrmFengmian>();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
     // Nothing of the sample bank is missing: no error was reported.
@@ -265,19 +268,24 @@ void TstHomeCandidate::readsEveryHelpPageAndTheAboutBox()
 
 void TstHomeCandidate::waitForBar()
 {
-    QTRY_VERIFY(!Forms::loaded<FrmFengmian>());
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmFengmian>(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmTm *bar = Forms::peek<FrmTm>();
-    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
 }
 
 void TstHomeCandidate::waitForHome()
 {
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() &&
+                                 Forms::peek<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     m_page = Forms::peek<FrmFengmian>();
     // The return command has run (or there is none).
-    QTRY_VERIFY(!m_page->TimFH.isEnabled());
-    QTRY_VERIFY(!Forms::loaded<FrmTm>() || !Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->TimFH.isEnabled(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmTm>() || !Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
 }
 
 void TstHomeCandidate::endPractice()
@@ -290,10 +298,11 @@ void TstHomeCandidate::endPractice()
 
 void TstHomeCandidate::takeExam(bool answerFirst)
 {
-    QTRY_VERIFY(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmLogon *logon = Forms::peek<FrmLogon>();
     QVERIFY(!Forms::loaded<FrmFengmian>());
-    QTRY_VERIFY(logon->CmdLog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(logon->CmdLog->isVisible(), testwait::FarAboveLoadMs);
     QVERIFY(exercisefixture::click(logon->CmdLog));
     waitForBar();
     FrmTm *bar = Forms::peek<FrmTm>();
@@ -305,7 +314,8 @@ void TstHomeCandidate::takeExam(bool answerFirst)
         exercisefixture::click(d->Command1);
     });
     QVERIFY(exercisefixture::click(bar->CmdGN[8]));
-    QTRY_VERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmChengji *report = Forms::peek<FrmChengji>();
     QVERIFY2(report->Label1->text().endsWith(answerFirst ? "：2.5分" : "：0分"),
              qPrintable(report->Label1->text()));
@@ -426,7 +436,7 @@ void TstHomeCandidate::reviewsWrongQuestions()
     FrmTm *bar = Forms::peek<FrmTm>();
     for (int guard = 0; guard < 60 && app().ex.QuestionCode[app().ex.CurQuestion] != 8; ++guard) {
         QVERIFY(exercisefixture::click(bar->CmdGN[1]));
-        QTRY_VERIFY(exercisefixture::settled());
+        QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled(), testwait::FarAboveLoadMs);
     }
     QCOMPARE(app().ex.QuestionCode[app().ex.CurQuestion], 8);
     QVERIFY(exercisefixture::answerByClicks());

@@ -17,6 +17,7 @@
 #include "home/homestate.h"
 #include "homefixture.h"
 #include "platform/fakes.h"
+#include "testwait.h"
 
 #include <QDir>
 #include <QLabel>
@@ -309,8 +310,9 @@ void TstHomePage::splashShowsItsStatusLine()
     QVERIFY(start->StartPending);
     // The first tick hands over to the home page; a second does nothing.
     start->show();
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::get<FrmFengmian>()->isVisible());
-    QTRY_VERIFY(!Forms::loaded<FrmStart>());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() && Forms::get<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmStart>(), testwait::FarAboveLoadMs);
     QVERIFY(app().cfg.LogFilePath.startsWith(m_fx.programDir + "/ksdata/"));
     QVERIFY(app().cfg.LogFilePath.endsWith(".txt"));
     QCOMPARE(QFileInfo(app().cfg.LogFilePath).completeBaseName().size(), 14);
@@ -1495,7 +1497,7 @@ void TstHomePage::returnTimerReplaysTheCommand()
     page->TimFH.switchOn();
     page->show();
     QCOMPARE(visiblePanel(page), QString("start"));
-    QTRY_COMPARE(visiblePanel(page), QString("bookmarks"));
+    QTRY_COMPARE_WITH_TIMEOUT(visiblePanel(page), QString("bookmarks"), testwait::FarAboveLoadMs);
     QVERIFY(!page->TimFH.isEnabled());
 }
 
@@ -1505,9 +1507,10 @@ void TstHomePage::chosenButtonsKeepTheirLook()
     page->show();
     // Once the buttons' first hover watch is over, the rows, tabs and pages
     // the build chose still show their disabled (chosen) frame.
-    QTRY_VERIFY(!page->ClickBotn[49]->timer1Running());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->ClickBotn[49]->timer1Running(), testwait::FarAboveLoadMs);
     for (int i : {49, 28, 32})
-        QTRY_COMPARE(page->ClickBotn[i]->frameShown(), vemoButton::FrameDisabled);
+        QTRY_COMPARE_WITH_TIMEOUT(page->ClickBotn[i]->frameShown(), vemoButton::FrameDisabled,
+                                  testwait::FarAboveLoadMs);
     QCOMPARE(page->ClickBotn[50]->frameShown(), vemoButton::FrameNormal);
 }
 

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "testrecords.h"
+#include "testwait.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ void TstJudgeWindow::answerBoxActivatesTheChosenLayout()
     // A "0027" step types into Text3, which takes the focus on from Text1.
     FrmMain *f = open({typingStep("0027", "005"), makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
-    QTRY_COMPARE(QApplication::focusWidget(), f->Text3);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f->Text3, testwait::FarAboveLoadMs);
     QVERIFY(keyboard.activated.contains(0xE0200804));
     QTest::keyClicks(f->Text3, QStringLiteral("xyz"));
     QCOMPARE(app().ex.CurStep, 1);
@@ -503,11 +504,8 @@ void TstJudgeWindow::dialogTabs()
                                      {76, "00600"},
                                      {130, "XA221"}});
     // The same dialog with no target on any page (a key ends such a step).
-    const QString noTarget = makeRecord({{8, "0001"},
-                                         {18, "01500"},
-                                         {24, "1500"},
-                                         {28, "200006"},
-                                         {130, "XA121"}});
+    const QString noTarget =
+        makeRecord({{8, "0001"}, {18, "01500"}, {24, "1500"}, {28, "200006"}, {130, "XA121"}});
     auto &ex = app().ex;
     ex.ExamMode = examMode;
     FrmMain *f = open({makeRecord({{8, "0001"}}), step, flat, noTarget, End});
@@ -813,7 +811,7 @@ void TstJudgeWindow::hintFrameColours()
     QCOMPARE(f->ShapeMenu2->borderColor(), QColor(255, 0, 255));
     QTest::mouseClick(win(), Qt::RightButton, {}, px(3300, 3300));
     QVERIFY(f->Pic1J->isVisible());
-    QTRY_VERIFY(f->Shape1J->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Shape1J->isVisible(), testwait::FarAboveLoadMs);
     QCOMPARE(f->Shape1J->borderColor(), colour);
     const QRect item(f->Lbl1J[2]->mapTo(f, QPoint(0, 0)), f->Lbl1J[2]->size());
     QVERIFY(item.contains(f->Shape1J->mapTo(f, f->Shape1J->rect().center())));
@@ -830,7 +828,7 @@ void TstJudgeWindow::targetClickLeavesFocusInTextBox()
                      QStringLiteral("00600"));
     FrmMain *f = open({step, makeRecord({{8, "0001"}}), End});
     QVERIFY(f);
-    QTRY_VERIFY(f->Text1->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(f->Text1->hasFocus(), testwait::FarAboveLoadMs);
     QTest::keyClicks(f->Text1, QStringLiteral("b"));
     QTest::mouseClick(win(), Qt::LeftButton, {}, px(6750, 1800));
     QCOMPARE(app().ex.CurStep, 1);

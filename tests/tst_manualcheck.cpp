@@ -139,7 +139,8 @@ bool TstManualCheck::learnFirstQuestionAndEnd()
 {
     bool ended = false;
     exercise::hooks().showHomePage = [&ended](int) { ended = true; };
-    if (!exercisefixture::settled() && !QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs))
+    if (!exercisefixture::settled() &&
+        !QTest::qWaitFor(exercisefixture::settled, testwait::FarAboveLoadMs))
         return false;
     app().ex.QuestionState[1] = 5;
     Forms::get<FrmTm>()->CmdGN_Click(5);
@@ -348,7 +349,8 @@ void TstManualCheck::stepAndModeOpenAsAsked()
 
     QVERIFY(manualcheck::openQuestionSet(data, o));
     FrmTm *bar = Forms::peek<FrmTm>();
-    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     const auto &ex = app().ex;
     QCOMPARE(ex.CurQuestion, question);
     QCOMPARE(ex.CurStep, opens);
@@ -394,7 +396,8 @@ void TstManualCheck::examIsHandedInAsAMockExam()
 
     QVERIFY(manualcheck::openQuestionSet(m_dir.path() + QStringLiteral("/tkdata"), o));
     FrmTm *bar = Forms::peek<FrmTm>();
-    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     auto &ex = app().ex;
     QCOMPARE(ex.QuestionCount, 15);
     ex.QuestionState[1] = 5; // question 1 answered

@@ -238,7 +238,7 @@ FrmTm *TstMockExam::startUnitPractice(int unit)
 
 void TstMockExam::waitSettled()
 {
-    QTRY_VERIFY(settled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
 }
 
 void TstMockExam::next(int times)
@@ -263,7 +263,7 @@ void TstMockExam::answer(const QString &action)
     } else {
         QFAIL(qPrintable("no way to answer " + action));
     }
-    QTRY_VERIFY(app().ex.QuestionState[q] >= 4);
+    QTRY_VERIFY_WITH_TIMEOUT(app().ex.QuestionState[q] >= 4, testwait::FarAboveLoadMs);
     waitSettled();
 }
 
@@ -363,7 +363,7 @@ void TstMockExam::examHandedInThenReviewOfAll()
     // Review of all questions as practice: question 2 unmarked, then end.
     QVERIFY(click(report->Command1));
     QVERIFY(!Forms::loaded<FrmChengji>());
-    QTRY_VERIFY(settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && !bar->TimKsModel.isEnabled(), testwait::FarAboveLoadMs);
     QVERIFY(bar->isVisible() && bar->CmdGN[5]->isVisible() && !bar->CmdGN[8]->isVisible());
     QVERIFY(!bar->TimeKS.isEnabled());
     QCOMPARE(ex.CurQuestion, 1);
@@ -423,7 +423,7 @@ void TstMockExam::examEndedByTheClockThenReviewOfNotCompleted()
     // the paper's fourth; answered, then the review ends and the candidate
     // lets the answered one leave the paper's wrong questions.
     QVERIFY(click(report->Command3));
-    QTRY_VERIFY(settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && !bar->TimKsModel.isEnabled(), testwait::FarAboveLoadMs);
     QCOMPARE(ex.QuestionCount, 39);
     QCOMPARE(ex.ExerciseMode, 2);
     QVERIFY(bar->CmdGN[5]->isVisible() && !bar->TimeKS.isEnabled());
@@ -561,7 +561,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
         QVERIFY(click(bar->CmTNO[38]));
         waitSettled();
         QVERIFY(click(bar->Image2));
-        QTRY_VERIFY(Forms::peek<FrmPicture>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::peek<FrmPicture>()->isVisible(), testwait::FarAboveLoadMs);
         runOut();
     } else if (open == "menu") {
         // Question 9 (0015) begins with a right-click on the body text that
@@ -576,12 +576,13 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
         QVERIFY(under == f->Label1 || f->Label1->isAncestorOf(under));
         bool menuShown = false;
         QTimer::singleShot(0, this, [&runOut, &menuShown] {
-            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr,
+                                     testwait::FarAboveLoadMs);
             menuShown = true;
             runOut();
         });
         QTest::mouseClick(f->Label1, Qt::RightButton, {}, f->Label1->rect().center());
-        QTRY_VERIFY(menuShown);
+        QTRY_VERIFY_WITH_TIMEOUT(menuShown, testwait::FarAboveLoadMs);
     } else if (open == "demonstration") {
         // The player's own timers wait on a clock of the test's.
         m_demoClock = std::make_unique<ManualClock>();
@@ -590,7 +591,9 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
         m_prompt.answers = {true};
         whenShown<FrmCZTS>(this, [](FrmCZTS *tip) { click(tip->Command2); });
         QVERIFY(click(bar->CmdGN[10]));
-        QTRY_VERIFY(Forms::loaded<FrmYanShi>() && Forms::peek<FrmYanShi>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmYanShi>() &&
+                                     Forms::peek<FrmYanShi>()->isVisible(),
+                                 testwait::FarAboveLoadMs);
         runOut();
     } else if (open == "end1") {
         whenShown<FrmEnd1>(this, [&runOut](FrmEnd1 *) { runOut(); });
@@ -658,7 +661,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
 
     // The reviews show the bar again.
     QVERIFY(click(report->Command1));
-    QTRY_VERIFY(settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && !bar->TimKsModel.isEnabled(), testwait::FarAboveLoadMs);
     QVERIFY(bar->isVisible() && bar->isEnabled());
     QVERIFY(bar->CmdGN[5]->isVisible());
 }
@@ -802,13 +805,13 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         waitSettled();
         QVERIFY(click(bar->Image2));
         FrmPicture *picture = Forms::peek<FrmPicture>();
-        QTRY_VERIFY(picture->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), testwait::FarAboveLoadMs);
         QVERIFY(!picture->close());
         QVERIFY(!picture->isVisible());
         // The button offers the picture again, and one click shows it.
         QCOMPARE(bar->Image2->Caption(), QStringLiteral("显示图片"));
         QVERIFY(click(bar->Image2));
-        QTRY_VERIFY(picture->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), testwait::FarAboveLoadMs);
     } else {
         m_demoClock = std::make_unique<ManualClock>();
         FrmYanShi::useClock(m_demoClock.get());
@@ -817,11 +820,13 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         QVERIFY(bar);
         exercise::hooks().showHomePage = [this](int returnButton) { m_home << returnButton; };
         QVERIFY(click(bar->CmdGN[7]));
-        QTRY_VERIFY(Forms::loaded<FrmYanShi>() && Forms::peek<FrmYanShi>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmYanShi>() &&
+                                     Forms::peek<FrmYanShi>()->isVisible(),
+                                 testwait::FarAboveLoadMs);
         QVERIFY(!Forms::peek<FrmYanShi>()->close());
         // Stopped as by a stop key: the question is back in the window.
-        QTRY_VERIFY(!Forms::loaded<FrmYanShi>());
-        QTRY_VERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmYanShi>(), testwait::FarAboveLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
         QVERIFY(Forms::peek<FrmMain>()->isVisible() && bar->isVisible());
         QVERIFY(!app().ex.YanShiMode);
     }

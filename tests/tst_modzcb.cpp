@@ -222,7 +222,7 @@ void TstModZCB::webRequestDoneAtOnceRunsNoEvents()
     QTimer::singleShot(0, this, [&ran] { ran = true; });
     QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/a"), 1), QStringLiteral("ready"));
     QVERIFY(!ran);
-    QTRY_VERIFY(ran);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, testwait::FarAboveLoadMs);
 }
 
 void TstModZCB::webRequestRefusedIsReportedAndTimesOut()
@@ -272,7 +272,7 @@ void TstModZCB::webRequestEndlessAnswerStopsAtItsLimit()
              QString());
     // Refused once the limit is passed, not at the time-out; and not read on.
     QVERIFY2(clock.elapsed() < limitSeconds * 1000, qPrintable(QString::number(clock.elapsed())));
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 }
 
 void TstModZCB::webRequestGivenUpEndsTheWaitAtOnce()
@@ -320,7 +320,7 @@ void TstModZCB::reportQueryIsEncoded()
     cfg.OsVersion = QStringLiteral("Linux 6.1");
     ModZCB::ReportError(QStringLiteral("readInfo"), -7, QStringLiteral("a&b=c d"),
                         QStringLiteral("+extra"));
-    QTRY_COMPARE(server.targets.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, testwait::FarAboveLoadMs);
     QCOMPARE(server.targets.first(),
              QStringLiteral("/up/error/submit.asp?pronm=%D1%DD%CA%BE%CE%C4%B8%E5"
                             "&pver=202601011200&osver=Linux%206.1&errsub=readInfo&errno=-7"

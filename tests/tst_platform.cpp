@@ -3,6 +3,7 @@
 
 #include "localhttpserver.h"
 #include "sharedfolders.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -436,7 +437,7 @@ void TstPlatform::answersEndWhereTheirTransferSays()
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), answer.body);
         }
-        QTRY_COMPARE(server.openConnections(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
     }
 }
 
@@ -454,30 +455,30 @@ void TstPlatform::abandonedRequestsCloseTheirConnection()
 
     // Given up while the answer keeps coming.
     std::unique_ptr<HttpReply> reply = http.get(url, &number, &text);
-    QTRY_COMPARE(server.targets.size(), 1);
-    QTRY_COMPARE(server.openConnections(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, testwait::FarAboveLoadMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 1, testwait::FarAboveLoadMs);
     reply.reset();
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 
     // Over the limit: the reply stops reading and closes at once.
     reply = http.get(url, &number, &text);
     reply->limitBody(64 * 1024);
-    QTRY_VERIFY(reply->overLimit());
+    QTRY_VERIFY_WITH_TIMEOUT(reply->overLimit(), testwait::FarAboveLoadMs);
     QCOMPARE(reply->state(), HttpReply::Done);
     QByteArray body;
     QVERIFY(!reply->readBody(&body));
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
     QVERIFY(http.get(url, &number, &text));
 
     // Every request under way, given up at once; those done stay done.
     std::unique_ptr<HttpReply> first = http.get(url, &number, &text);
     std::unique_ptr<HttpReply> second = http.get(url, &number, &text);
-    QTRY_COMPARE(server.openConnections(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 2, testwait::FarAboveLoadMs);
     http.abortAll();
     QCOMPARE(first->state(), HttpReply::Failed);
     QCOMPARE(second->state(), HttpReply::Failed);
     QCOMPARE(reply->state(), HttpReply::Done);
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 }
 
 void TstPlatform::redirectsStayOnTheHost()
@@ -508,7 +509,7 @@ void TstPlatform::redirectsStayOnTheHost()
     QVERIFY(!QFile::exists(target));
     QVERIFY(elsewhere.targets.isEmpty());
     QCOMPARE(server.targets.size(), 4);
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 }
 
 void TstPlatform::yesNoPrompt()

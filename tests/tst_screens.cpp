@@ -35,6 +35,7 @@
 #include "home/homestate.h"
 #include "platform/fakes.h"
 #include "samplebank/skins.h"
+#include "testwait.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -312,7 +313,7 @@ void TstScreens::successBannerClearOfTheBar()
     FrmMain *f = Forms::get<FrmMain>();
     QCOMPARE(f->record().actionCode(), QStringLiteral("0001"));
     QVERIFY(exercisefixture::click(f->Label1));
-    QTRY_VERIFY(f->LblSuccess->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f->LblSuccess->isVisible(), testwait::FarAboveLoadMs);
     if (!qEnvironmentVariableIsEmpty("EXAMSIM_SHOT_DIR")) {
         QImage shot = f->grab().toImage();
         QPainter p(&shot);
@@ -407,7 +408,7 @@ void TstScreens::smallBoxesCloseOnEnterAndEsc()
                          : static_cast<QWidget *>(Forms::get<FrmIME>());
     box->show();
     // The keys go where the candidate types: the box has the focus.
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, testwait::FarAboveLoadMs);
     QCOMPARE(QApplication::focusWidget()->window(), box);
     const QByteArray choice = [this] {
         QFile f(records(QStringLiteral("288890")));

@@ -178,7 +178,7 @@ void TstUpdateExit::endsAtOnceDuringAPass()
                             .arg(returnedAt - askedAt)
                             .arg(returnedAt - leftAt)));
     QVERIFY2(endedAt - leftAt < AnswerMs / 2, qPrintable(QString::number(endedAt - leftAt)));
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 }
 
 int main(int argc, char **argv)

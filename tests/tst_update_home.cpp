@@ -158,11 +158,12 @@ void TstUpdateHome::updateButtonOpensTheDialog()
     QCOMPARE(dlg->Label1->text(), QStringLiteral("最新题库版本是：") + Installed);
     QCOMPARE(dlg->Label2->text(), QStringLiteral("已是最新版本，无需升级。"));
     // The advertisement fetched on the way up is on the page already.
-    QTRY_COMPARE(page->LblAD->text(), QStringLiteral("题库已更新"));
+    QTRY_COMPARE_WITH_TIMEOUT(page->LblAD->text(), QStringLiteral("题库已更新"),
+                              testwait::FarAboveLoadMs);
     QCOMPARE(page->LblAD->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmUpdata>(), testwait::FarAboveLoadMs);
     QVERIFY(page->isVisible());
     QVERIFY(m_ended.isEmpty());
 }
@@ -221,9 +222,11 @@ void TstUpdateHome::advertisementFetchedAtStartAndShown()
 
     FrmStart *start = Forms::get<FrmStart>();
     start->show();
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::get<FrmFengmian>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() && Forms::get<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmFengmian *page = Forms::get<FrmFengmian>();
-    QTRY_COMPARE(page->LblAD->text(), QStringLiteral("新题库上线\n欢迎试用"));
+    QTRY_COMPARE_WITH_TIMEOUT(page->LblAD->text(), QStringLiteral("新题库上线\n欢迎试用"),
+                              testwait::FarAboveLoadMs);
     QCOMPARE(page->LblAD->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     QCOMPARE(m_fx.lines(m_fx.recordPath("170100")),
              QStringList({"新题库上线◎欢迎试用", "&HFF00", "https://advert.example/new"}));
@@ -289,10 +292,12 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
     // The newer list arrives: nothing is offered, nothing ends the practice.
     QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::ExerciseOpen), testwait::FarAboveLoadMs);
     QVERIFY(started);
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmTm *bar = Forms::peek<FrmTm>();
     // The step laid out and the bar's buttons set for the practice.
-    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'|')));
     QVERIFY(m_ended.isEmpty());
     QVERIFY(Forms::loaded<FrmMain>() && bar->isVisible());
@@ -301,7 +306,9 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
     // written and the home page is back.
     QVERIFY(exercisefixture::click(bar->CmdGN[3]));
     QVERIFY(exercisefixture::click(bar->CmdGN[5]));
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() &&
+                                 Forms::peek<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"0001"});
     QVERIFY(seen.isEmpty());
     QVERIFY(m_ended.isEmpty());
@@ -354,11 +361,12 @@ void TstUpdateHome::noExerciseStartsWhileFilesArrive()
     QVERIFY(!startedMeanwhile);
     QVERIFY(m_ended.isEmpty());
     QCOMPARE(m_fx.lines(m_fx.dataPath("288895")), QStringList{Installed});
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 
     // The page is the candidate's again: the same click starts the practice.
     QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, start);
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
 }
 
 QTEST_MAIN(TstUpdateHome)

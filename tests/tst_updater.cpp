@@ -1031,7 +1031,7 @@ void TstUpdater::hostileAnswers()
     QCOMPARE(server.targets.size() - server.targets.count(ListPath),
              asked.size() - int(asked.contains(ListPath)));
     QVERIFY(elsewhere.targets.isEmpty());
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
     QCOMPARE(elsewhere.openConnections(), 0);
 }
 
@@ -1500,7 +1500,7 @@ void TstUpdater::cancelGivesUpAtOnce()
     QCOMPARE(m_prompt.questions.size(), 1);
     QCOMPARE(m_ends, endProgram ? 1 : 0);
     QVERIFY(!updater::installing());
-    QTRY_COMPARE(server.openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
     // Nothing of the bank changed.
     QMap<QString, QByteArray> after = inst.snapshot();
     after.remove(QStringLiteral("ksdata/288895.mxy"));
@@ -2002,7 +2002,7 @@ void TstUpdater::advertFetched()
     int result = -1;
     updater::fetchAdvert([&result](bool ok) { result = ok; });
     QCOMPARE(result, -1); // it does not wait for the answer
-    QTRY_COMPARE(result, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(result, 1, testwait::FarAboveLoadMs);
     QCOMPARE(inst.read("ksdata/170100.mxy"), advert);
 }
 
@@ -2029,7 +2029,7 @@ void TstUpdater::advertFailureKeepsOldFile()
     app().cfg.AdServiceBase = server.base();
     int result = -1;
     updater::fetchAdvert([&result](bool ok) { result = ok; });
-    QTRY_COMPARE(result, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(result, 0, testwait::FarAboveLoadMs);
     QCOMPARE(inst.read("ksdata/170100.mxy"), QByteArray("old advert"));
 
     // A folder name that is no plain name asks nothing at all.

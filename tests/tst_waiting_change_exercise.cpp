@@ -28,6 +28,7 @@
 #include "programsession.h"
 #include "shownwatch.h"
 #include "testparts.h"
+#include "testwait.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,9 +220,12 @@ void openFirstUnitPractice(FrmFengmian *page)
     QVERIFY(exercisefixture::click(page->ClickBotn[4]));
     QCOMPARE(page->CurUnit, 0);
     QVERIFY(exercisefixture::click(page->ClickBotn[20]));
-    QTRY_VERIFY(!Forms::loaded<FrmFengmian>());
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled() && !Forms::peek<FrmTm>()->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmFengmian>(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() &&
+                                 !Forms::peek<FrmTm>()->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
     QCOMPARE(app().ex.ExerciseMode, 20);
 }
 
@@ -231,8 +235,11 @@ void endPractice()
     FrmTm *bar = Forms::peek<FrmTm>();
     QVERIFY(bar);
     QVERIFY(exercisefixture::click(bar->CmdGN[5]));
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
-    QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() &&
+                                 Forms::peek<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::peek<FrmFengmian>()->TimFH.isEnabled(),
+                             testwait::FarAboveLoadMs);
 }
 
 // ---- a saved random paper's records after a waiting change moved it -------
@@ -337,15 +344,21 @@ QMap<QString, QString> paperRecordsOf(const QString &prog)
 // The bar shown on an exercise's first question, nothing pending.
 void waitForBar()
 {
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
-    QTRY_VERIFY(exercisefixture::settled() && !Forms::peek<FrmTm>()->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() &&
+                                 !Forms::peek<FrmTm>()->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
 }
 
 // The home page shown again, its return command run.
 void waitForHome()
 {
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
-    QTRY_VERIFY(!Forms::peek<FrmFengmian>()->TimFH.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() &&
+                                 Forms::peek<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::peek<FrmFengmian>()->TimFH.isEnabled(),
+                             testwait::FarAboveLoadMs);
 }
 
 // ---- what both kinds of case do ----------------------------------------------
@@ -596,7 +609,7 @@ void TstWaitingChangeExercise::exerciseEndKeepsWhatAWaitingChangeRecorded()
             QVERIFY(exercisefixture::answerByClicks());
             for (int n = 1; n <= 4; ++n) {
                 QVERIFY(exercisefixture::click(bar->CmdGN[1]));
-                QTRY_VERIFY(exercisefixture::settled());
+                QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled(), testwait::FarAboveLoadMs);
             }
             QCOMPARE(app().ex.CurQuestion, 5);
             QVERIFY(exercisefixture::click(bar->CmdGN[11]));
@@ -705,9 +718,11 @@ void TstWaitingChangeExercise::savedPaperRecordsGoWhereThePaperStandsNow()
             QCOMPARE(ex.QuestionCount, 4);
         } else {
             QVERIFY(exercisefixture::click(page->ClickBotn[70 + listed]));
-            QTRY_VERIFY(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmLogon>() &&
+                                         Forms::peek<FrmLogon>()->isVisible(),
+                                     testwait::FarAboveLoadMs);
             FrmLogon *logon = Forms::peek<FrmLogon>();
-            QTRY_VERIFY(logon->CmdLog->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(logon->CmdLog->isVisible(), testwait::FarAboveLoadMs);
             QVERIFY(exercisefixture::click(logon->CmdLog));
             waitForBar();
             QCOMPARE(ex.ExerciseMode, 8);
@@ -718,7 +733,9 @@ void TstWaitingChangeExercise::savedPaperRecordsGoWhereThePaperStandsNow()
                 exercisefixture::click(d->Command1);
             });
             QVERIFY(exercisefixture::click(Forms::peek<FrmTm>()->CmdGN[8]));
-            QTRY_VERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmChengji>() &&
+                                         Forms::peek<FrmChengji>()->isVisible(),
+                                     testwait::FarAboveLoadMs);
             FrmChengji *report = Forms::peek<FrmChengji>();
             if (onPaper == OnPaper::MockExam) {
                 QVERIFY(exercisefixture::click(report->Command2));

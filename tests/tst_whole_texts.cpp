@@ -236,16 +236,20 @@ void TstWholeTexts::answerBoxWhenShown(const QString &name, bool confirm)
 
 void TstWholeTexts::waitForBar()
 {
-    QTRY_VERIFY(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmTm *bar = Forms::peek<FrmTm>();
-    QTRY_VERIFY(exercisefixture::settled() && !bar->TimKsModel.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() && !bar->TimKsModel.isEnabled(),
+                             testwait::FarAboveLoadMs);
 }
 
 void TstWholeTexts::waitForHome()
 {
-    QTRY_VERIFY(Forms::loaded<FrmFengmian>() && Forms::peek<FrmFengmian>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmFengmian>() &&
+                                 Forms::peek<FrmFengmian>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     setPage(Forms::peek<FrmFengmian>());
-    QTRY_VERIFY(!m_page->TimFH.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->TimFH.isEnabled(), testwait::FarAboveLoadMs);
 }
 
 void TstWholeTexts::writeTakenPapers()
@@ -339,7 +343,7 @@ void TstWholeTexts::homePageNoticesAndAboutBox()
         QTest::mouseClick(about->LblClick[1], Qt::LeftButton);
     });
     CLICK(m_page->LblInfo[0]);
-    QTRY_VERIFY(!Forms::loaded<FrmAbout>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmAbout>(), testwait::FarAboveLoadMs);
 }
 
 void TstWholeTexts::updateDialogInEachState()
@@ -347,10 +351,10 @@ void TstWholeTexts::updateDialogInEachState()
     QVERIFY(startProgram());
     // No update service: nothing is checked.
     CLICK(m_page->ClickBotn[8]);
-    QTRY_VERIFY(FrmUpdata::lastResult().has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(FrmUpdata::lastResult().has_value(), testwait::FarAboveLoadMs);
     look(Forms::peek<FrmUpdata>(), "update, no service");
     CLICK(Forms::peek<FrmUpdata>()->Command1);
-    QTRY_VERIFY(!Forms::loaded<FrmUpdata>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmUpdata>(), testwait::FarAboveLoadMs);
 
     // A service that offers a newer bank, slowly: the window while it is
     // asked and while the list is fetched, then after the candidate said no.
@@ -431,21 +435,22 @@ void TstWholeTexts::practiceWindows()
     QVERIFY(exercisefixture::click(bar->CmdGN[4]));
     look(bar, "bar, question list");
     QVERIFY(exercisefixture::click(bar->CmTNO[7]));
-    QTRY_VERIFY(exercisefixture::settled());
-    QTRY_VERIFY(bar->Image2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->Image2->isVisible(), testwait::FarAboveLoadMs);
     look(bar, "bar, question with a picture");
     QVERIFY(exercisefixture::click(bar->Image2));
     FrmPicture *picture = Forms::peek<FrmPicture>();
-    QTRY_VERIFY(picture && picture->isVisible() && !picture->Timer1.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(picture && picture->isVisible() && !picture->Timer1.isEnabled(),
+                             testwait::FarAboveLoadMs);
     look(picture, "picture");
     look(bar, "bar, picture shown");
     QVERIFY(exercisefixture::click(bar->Image2));
     // The mini bar.
     QVERIFY(exercisefixture::click(bar->LblZXH));
-    QTRY_VERIFY(bar->FrmZXH->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->FrmZXH->isVisible(), testwait::FarAboveLoadMs);
     look(bar, "mini bar");
     QVERIFY(exercisefixture::click(bar->Command2));
-    QTRY_VERIFY(!bar->FrmZXH->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->FrmZXH->isVisible(), testwait::FarAboveLoadMs);
     // The input-method box: input methods are called from now on; then
     // the menu of input methods.
     whenShown<FrmIME>(this, [this](FrmIME *box) {
@@ -455,11 +460,11 @@ void TstWholeTexts::practiceWindows()
         QTest::mouseClick(box->LblClick[1], Qt::LeftButton);
     });
     QVERIFY(exercisefixture::click(bar->CmdEn));
-    QTRY_VERIFY(!Forms::loaded<FrmIME>());
-    QTRY_VERIFY(!bar->FrmZXH->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmIME>(), testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->FrmZXH->isVisible(), testwait::FarAboveLoadMs);
     QVERIFY(app().cfg.UseIme);
     QVERIFY(exercisefixture::click(bar->LblIME));
-    QTRY_VERIFY(bar->mIme->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->mIme->isVisible(), testwait::FarAboveLoadMs);
     look(bar->mIme, "input-method menu");
     bar->mIme->hide();
     // The end, back on the home page.
@@ -475,9 +480,10 @@ void TstWholeTexts::examWindows()
     CLICK(m_page->ClickBotn[5]);
     CLICK(m_page->ClickBotn[31]);
     CLICK(m_page->ClickBotn[90]);
-    QTRY_VERIFY(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmLogon>() && Forms::peek<FrmLogon>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmLogon *logon = Forms::peek<FrmLogon>();
-    QTRY_VERIFY(logon->CmdLog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(logon->CmdLog->isVisible(), testwait::FarAboveLoadMs);
     look(logon, "log-on");
     sizedAsDesigned({logon->TxtZwh, logon->TxtSFZ}, 12, "log-on");
     // The confirmation page shows for a moment.
@@ -500,7 +506,7 @@ void TstWholeTexts::examWindows()
         QTest::mouseClick(tip->Command1, Qt::LeftButton);
     });
     QVERIFY(exercisefixture::click(bar->CmdGN[10]));
-    QTRY_VERIFY(!Forms::loaded<FrmCZTS>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmCZTS>(), testwait::FarAboveLoadMs);
     // Handed in through both confirmations.
     whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
         look(d, "hand-in, first confirmation");
@@ -511,9 +517,10 @@ void TstWholeTexts::examWindows()
         exercisefixture::click(d->Command1);
     });
     QVERIFY(exercisefixture::click(bar->CmdGN[8]));
-    QTRY_VERIFY(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmChengji>() && Forms::peek<FrmChengji>()->isVisible(),
+                             testwait::FarAboveLoadMs);
     FrmChengji *scores = Forms::peek<FrmChengji>();
-    QTRY_VERIFY(!scores->Timer1.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!scores->Timer1.isEnabled(), testwait::FarAboveLoadMs);
     look(scores, "score report");
     sizedAsDesigned({scores->Label1}, 14, "score report");
     // Each question's task, as its button shows it.

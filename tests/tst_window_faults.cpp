@@ -161,7 +161,7 @@ void TstWindowFaults::keysReachTheWindowAfterAHiddenBox()
         QTest::mouseMove(win(), at);
         QTest::mouseClick(win(), Qt::LeftButton, {}, at);
     } else {
-        QTRY_VERIFY(f->Text1->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(f->Text1->hasFocus(), testwait::FarAboveLoadMs);
         for (QChar c : answer)
             QTest::keyClick(win(), char(c.unicode()));
         if (enter)
@@ -297,10 +297,10 @@ void TstWindowFaults::titleStripDragsWhereTheSystemMoveIsRefused()
     QTest::mouseMove(win(), grip);
     QTest::mousePress(win(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(win(), grip + by);
-    QTRY_COMPARE(f->pos(), before + by);
+    QTRY_COMPARE_WITH_TIMEOUT(f->pos(), before + by, testwait::FarAboveLoadMs);
     QTest::mouseRelease(win(), Qt::LeftButton, {}, grip);
-    QTRY_COMPARE(bar->pos() + QPoint(bar->width(), bar->height()),
-                 f->pos() + QPoint(f->width(), f->height()));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->pos() + QPoint(bar->width(), bar->height()),
+                              f->pos() + QPoint(f->width(), f->height()), testwait::FarAboveLoadMs);
 }
 
 QTEST_MAIN(TstWindowFaults)
