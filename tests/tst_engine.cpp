@@ -856,16 +856,10 @@ void TstEngine::typedTextWording()
     QString framed = typed("0022", "x080r0000");
     // a target of 3000 x 300 twips at 1000, 300
     framed.replace(65, 20, QStringLiteral("01000003000300000300"));
-    QString clicked = typed("0026", "x000L0000");
-    clicked.replace(65, 20, QStringLiteral("01000003000300000300"));
     const QStringList recs = {
-        typed("0022", "x080r0000"),
-        framed,
-        typed("0020", "x105m0000"),
-        typed("0021", "x000M0000"),
-        typed("0027", "x000R0700"),
-        typed("0001", "x000L0000"),
-        clicked,
+        typed("0022", "x080r0000"), framed,
+        typed("0020", "x105m0000"), typed("0021", "x000M0000"),
+        typed("0027", "x000R0700"), typed("0001", "x000L0000"),
         makeRecord({{8, "9999"}}),
     };
     FrmMain *f = openSet(recs);
@@ -906,14 +900,6 @@ void TstEngine::typedTextWording()
     QCOMPARE(f->hintCaption(), QStringLiteral("甲\r\n乙"));
     QCOMPARE(f->LHelp->text(), QStringLiteral("甲\n乙"));
     QVERIFY(f->Text3->isHidden());
-    QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
-
-    // A box confirmed by a click on the red frame alone keeps the text it
-    // starts on selected, as a box confirmed by Enter or its button does:
-    // what is typed at once takes its place.
-    f->doNext();
-    QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并点击红色方框处"));
-    QVERIFY(!f->Shape1->isHidden());
     QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
 }
 

@@ -612,10 +612,7 @@ void hintWording(Controls &c, Fields &f, const QString &code)
         noSelection();
         setHintCaption(c, f, QStringLiteral("请选中 ") + now);
     } else if (code == QLatin1String("0026")) {
-        // The box is confirmed by a click on the button framed red, as a
-        // "0028" box by Enter or its button: it keeps the text it starts on
-        // selected, as a dialog's box does when it gets the keys, so that
-        // what is typed takes its place whether or not Enter confirms it.
+        noSelection();
         setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并点击红色方框处"));
     }
 }
