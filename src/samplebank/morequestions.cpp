@@ -156,31 +156,32 @@ void canvasMenuGrid(BankBuilder &b)
 
 void replaceFindThenAll(BankBuilder &b)
 {
-    // "0022": Enter presses the dialog's default button 查找下一个, or a
-    // click on it (the red frame), which finds and selects the first "工做";
-    // then a click on 全部替换, which puts what the box 替换为 holds in
-    // every place: the box still takes typing, as the editor's does, and
-    // the step judges what it holds when 全部替换 is clicked (the red frame),
-    // so a word typed over "工作" is not taken. Enter would press 查找下一个
-    // again, which is not asked for: a click alone answers. The dialog
-    // leaves the text it finds in sight, and its buttons clear of the
-    // question bar docked at the lower right.
+    // "0022": the word sought is typed into 查找内容, which has the caret as
+    // the dialog opens, and Enter presses the dialog's default button 查找下
+    // 一个, or a click on it (the red frame), which finds and selects the
+    // first "工做". Then the word it becomes is typed into 替换为, which
+    // starts empty, and a click on 全部替换 puts it in every place: the step
+    // judges what the box holds when 全部替换 is clicked (the red frame).
+    // Enter would press 查找下一个 again, which is not asked for: a click
+    // alone answers. Each box starts empty, so what is typed is all it
+    // holds. The dialog leaves the text it finds in sight, and its buttons
+    // clear of the question bar docked at the lower right.
     const QPoint at = ReplaceDialogAt;
     const QString typo = QStringLiteral("工做");
     Scene s = base();
     s.body.last() = QStringLiteral("明年工做计划");
-    RecordBuilder first = step(b, s, QStringLiteral("工作"));
+    RecordBuilder first = step(b, s, typo);
     first.action(QStringLiteral("0022"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog(typo, {})))
-        .textBox(tw(boxText(ReplaceWithBox).translated(at)))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(replaceDialog({}, {})))
+        .textBox(tw(boxText(FindWhatBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
-        .expectedText(b.text(QStringLiteral("工作")));
+        .expectedText(b.text(typo));
     Scene found = s;
     found.selectedText = typo;
     const QString with = QStringLiteral("工作");
     const RecordBuilder second =
-        dialogTypedThenButton(b, found, at, replaceDialog(typo, with), boxText(ReplaceWithBox),
-                              with, with, with, ReplaceAllButton, ConfirmedBy::ClickOnly);
+        dialogTypedThenButton(b, found, at, replaceDialog(typo, {}), boxText(ReplaceWithBox), with,
+                              {}, with, ReplaceAllButton, ConfirmedBy::ClickOnly);
     // The editor reports what 全部替换 did in a message of its own, in front
     // of the Replace dialog, which stays open behind it.
     RecordBuilder last = endStep(b, base());
@@ -188,8 +189,8 @@ void replaceFindThenAll(BankBuilder &b)
         .image(2, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
                b.dialogId(editorMessage(QStringLiteral("已完成对演示文稿的搜索，共替换 1 处。"))));
     b.add(3, QStringLiteral("typed text + Enter or click, then a click"),
-          QStringLiteral("“替换”对话框的“查找内容”框中已填好“工做”。在“替换为”框中输入“工作”，"
-                         "按回车键（或单击“查找下一个”）查找下一处，然后单击“全部替换”按钮。"),
+          QStringLiteral("“替换”对话框已打开。在“查找内容”框中输入“工做”，按回车键（或单击“查找下"
+                         "一个”）找到它；再在“替换为”框中输入“工作”，然后单击“全部替换”按钮。"),
           {first, second, last});
 }
 

@@ -361,14 +361,14 @@ void findMatchingCase(BankBuilder &b)
     tick.action(QStringLiteral("0001"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
         .target(tw(MatchCaseBox.translated(at)));
-    const QString ticked = b.dialogId(findDialog(word, true));
-    RecordBuilder find = step(b, s, QStringLiteral("单击“查找下一个”或按回车键"));
-    find.action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, ticked)
-        .target(tw(FindNextButton.translated(at)))
-        .keySlot(EnterSlot, EnterKey);
+    // The box still takes typing when 查找下一个 is pressed, as the
+    // editor's does: the step judges what it holds then, so a word typed
+    // over "Demo" is not what is found.
+    const art::Dialog ticked = findDialog(word, true);
+    RecordBuilder find = dialogTypedThenButton(b, s, at, ticked, boxText(FindWhatBox), word, word,
+                                               word, FindNextButton, ConfirmedBy::EnterOrClick);
     RecordBuilder end = endStep(b, e);
-    end.image(1, at.x() * 15, at.y() * 15, ticked);
+    end.image(1, at.x() * 15, at.y() * 15, b.dialogId(ticked));
     b.add(1, QStringLiteral("typed text (case must match)"),
           QStringLiteral("“查找”对话框已打开。在“查找内容”框中输入“Demo”（注意大小写），勾选“区分大"
                          "小写”，然后单击“查找下一个”（或按回车键）。"),
