@@ -11,6 +11,7 @@
 #include "common/twips.h"
 #include "common/vbtimer.h"
 
+#include "ordinaryuser.h"
 #include "testwait.h"
 
 #include <QDir>
@@ -528,16 +529,19 @@ void TstCommon::changeKeepsWhatItCannotRead()
     QCOMPARE(contentOf(target), QByteArray("outside"));
     QCOMPARE(contentOf(dir.filePath("b.mxy")), QByteArray("new b"));
 
-    if (::geteuid() == 0)
-        QSKIP("the administrator reads a file without read permission");
     // A file that cannot be read is not replaced, not even by a write that
-    // did not read it.
+    // did not read it. The change is made as a user who may replace the
+    // files of the folder but is bound by their permissions.
     const QString unreadable = dir.filePath("c.mxy");
     QVERIFY(put(unreadable, "kept"));
     QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0200), 0);
-    safefile::Change blind(anyFile);
-    blind.write(unreadable, "new c");
-    QCOMPARE(blind.commit(), safefile::Landed::NotDone);
+    QVERIFY(AsOrdinaryUser::openUp(dir.path(), dir.path(), true));
+    {
+        AsOrdinaryUser user;
+        safefile::Change blind(anyFile);
+        blind.write(unreadable, "new c");
+        QCOMPARE(blind.commit(), safefile::Landed::NotDone);
+    }
     QCOMPARE(::chmod(QFile::encodeName(unreadable).constData(), 0600), 0);
     QCOMPARE(contentOf(unreadable), QByteArray("kept"));
 }

@@ -16,6 +16,7 @@
 #include "home/frmupdata.h"
 #include "home/homestate.h"
 #include "homefixture.h"
+#include "ordinaryuser.h"
 #include "platform/fakes.h"
 #include "testwait.h"
 
@@ -27,8 +28,6 @@
 #include <QtTest>
 
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -1367,16 +1366,21 @@ void TstHomePage::recordClear()
 void TstHomePage::recordClearKeepsCodesWithTheirFlags()
 {
     // The flags cannot be written (a read-only file): the codes they belong
-    // to are not cleared alone, and the candidate is told which file.
-    if (::geteuid() == 0)
-        QSKIP("the administrator writes a read-only file");
+    // to are not cleared alone, and the candidate is told which file. The
+    // page runs as a user who owns the installation but is bound by its
+    // files' permissions.
     QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"01010202"}));
     QVERIFY(m_fx.setLines(m_fx.recordPath("288872"), {"FT"}));
     QVERIFY(QFile::setPermissions(m_fx.recordPath("288872"), QFile::ReadOwner));
-    FrmFengmian *page = openHome();
-    answerBox(true); // the question
-    answerBox(true); // the notice
-    page->ClickBotn_Click(23);
+    QVERIFY(AsOrdinaryUser::openUp(m_dir->path(), m_dir->path(), true));
+    FrmFengmian *page = nullptr;
+    {
+        AsOrdinaryUser user;
+        page = openHome();
+        answerBox(true); // the question
+        answerBox(true); // the notice
+        page->ClickBotn_Click(23);
+    }
     QCOMPARE(m_boxes.size(), 2);
     QVERIFY2(m_boxes[1].contains(QDir::toNativeSeparators(m_fx.recordPath("288872"))),
              qPrintable(m_boxes[1]));

@@ -15,6 +15,7 @@
 #include "home/frmfengmian.h"
 #include "home/homestate.h"
 #include "homefixture.h"
+#include "ordinaryuser.h"
 #include "platform/fakes.h"
 
 #include <QDirIterator>
@@ -287,8 +288,6 @@ void TstRecordFiles::somethingElseInPlace()
     QFETCH(unsigned, ops);
     QFETCH(QStringList, kept);
     QFETCH(QStringList, landed);
-    if (damage == Damage::Unreadable && ::geteuid() == 0)
-        QSKIP("the administrator reads a file without read permission");
 
     // What the same operations write without the damage.
     QTemporaryDir referenceDir;
@@ -335,13 +334,20 @@ void TstRecordFiles::somethingElseInPlace()
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0200), 0);
         break;
     }
+    // The program runs as a user who owns the installation and the folder
+    // outside but is bound by their files' permissions.
+    QVERIFY(AsOrdinaryUser::openUp(installDir.path(), installDir.path(), true));
+    QVERIFY(AsOrdinaryUser::openUp(outsideDir.path(), outsideDir.path(), true));
     QMap<QString, QByteArray> before;
     for (const QString &name : kept)
         before[name] = bytes(fx.recordPath(name));
     const auto outsideBefore = snapshot(outsideDir.path());
     const auto inPlace = snapshot(installDir.path() + "/ksdata").value(path);
 
-    run(fx, ops);
+    {
+        AsOrdinaryUser user;
+        run(fx, ops);
+    }
 
     // Nothing outside changed, nothing was made where the link points.
     QCOMPARE(snapshot(outsideDir.path()), outsideBefore);
