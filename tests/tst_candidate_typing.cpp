@@ -82,6 +82,34 @@ QString stepText(const QStringList &texts, const QString &number)
     return n >= 1 && n <= texts.size() ? texts[n - 1].mid(3) : QString();
 }
 
+// Whether a click into the box is a way to give the typed answer of step s
+// (from 0): the notes pane takes the keyboard only so; a box on the ribbon
+// selects its value on the click that enters it, and a box the step before
+// clicked into is entered already. A box in a dialog, on the slide or in a
+// pane puts the caret where it is clicked, in the editor too, so a value it
+// starts with is typed over only at once: no click road reaches it.
+bool clickTypesTheAnswer(const QStringList &records, int s, const QStringList &texts)
+{
+    const StepRecord rec(records[s]);
+    if (rec.actionCode() == QLatin1String("0021"))
+        return true;
+    const QPointF boxTwips(rec.textLeft() + rec.textWidth() / 2,
+                           rec.textTop() + rec.textHeight() / 2);
+    const auto &band =
+        std::find_if(std::begin(layout::FixedHotSpotRows), std::end(layout::FixedHotSpotRows),
+                     [](const layout::HotSpotRow &r) { return r.index == 96; });
+    if (QRectF(band->left, band->top, band->width, band->height).contains(boxTwips))
+        return true;
+    if (s > 0) {
+        const StepRecord before(records[s - 1]);
+        if (before.hasTarget() && QRectF(before.targetLeft(), before.targetTop(),
+                                         before.targetWidth(), before.targetHeight())
+                                      .contains(boxTwips))
+            return true;
+    }
+    return stepText(texts, rec.initialTextLine()).section(u'|', 0, 0).isEmpty();
+}
+
 // The set-up writes a step's initial text into its box, and the box's
 // judge takes a text written there as a typed one: a step whose box starts
 // on its answer is answered by its own set-up, before anyone could type,
@@ -353,7 +381,8 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry_data()
                 QTest::newRow(qPrintable(name + QLatin1String(how))) << i << s + 1 << road;
             };
             row(" typed at once", Road::Next);
-            row(" after a click", Road::Click);
+            if (clickTypesTheAnswer(q.records, s, m_stepTexts))
+                row(" after a click", Road::Click);
             row(" after redo", Road::Redo);
             // The other ways, once for each code.
             if (seen.contains(code))
@@ -515,24 +544,16 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
             break; // the click into the pane comes with the typing
         QLineEdit *box = h.answerBox(rec);
         QVERIFY(box->isVisible());
+        const StepRecord before(step > 1 ? q.records[step - 2] : QString());
         const QPointF boxTwips(rec.textLeft() + rec.textWidth() / 2,
                                rec.textTop() + rec.textHeight() / 2);
-        const auto &band =
-            std::find_if(std::begin(layout::FixedHotSpotRows), std::end(layout::FixedHotSpotRows),
-                         [](const layout::HotSpotRow &r) { return r.index == 96; });
-        const bool onRibbon =
-            QRectF(band->left, band->top, band->width, band->height).contains(boxTwips);
-        const StepRecord before(step > 1 ? q.records[step - 2] : QString());
-        const QRectF enteredBy(before.targetLeft(), before.targetTop(), before.targetWidth(),
-                               before.targetHeight());
-        if (step > 1 && before.hasTarget() && enteredBy.contains(boxTwips)) {
-            // the click that entered the box was the step before's answer
-        } else if (!box->text().isEmpty() && !onRibbon) {
-            QSKIP("a click puts the caret into the box's value, in the editor too");
-        } else {
-            h.lookAtScreen();
-            QVERIFY(clickAsCandidate(box));
-        }
+        if (step > 1 && before.hasTarget() &&
+            QRectF(before.targetLeft(), before.targetTop(), before.targetWidth(),
+                   before.targetHeight())
+                .contains(boxTwips))
+            break; // the click that entered the box was the step before's answer
+        h.lookAtScreen();
+        QVERIFY(clickAsCandidate(box));
         break;
     }
     case Road::Redo:
