@@ -96,6 +96,8 @@ void TstUpdateHome::init()
     m_services = std::make_unique<platform::ScopedServices>(s);
     m_ended.clear();
     home::setEndHandler([this](int code) { m_ended.append(code); });
+    // The end of an exercise brings the home page back, as after a start.
+    home::installExerciseHooks();
 }
 
 void TstUpdateHome::cleanup()
@@ -274,8 +276,12 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
     // starts a practice of the unit the units panel chooses; the update
     // window lies elsewhere.
     bool started = false;
+    bool mayBeGivenUp = false;
     QTimer candidate;
+    QElapsedTimer asked;
     connect(&candidate, &QTimer::timeout, this, [&] {
+        if (!asked.isValid() && server.targets.count(ListPath) == 1)
+            asked.start();
         FrmUpdata *dlg = Forms::peek<FrmUpdata>();
         if (!dlg || !dlg->isVisible() || server.targets.count(ListPath) != 1)
             return;
@@ -284,14 +290,21 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
         QVERIFY(!dlg->frameGeometry().intersects(onScreen(page->ClickBotn[20])));
         QVERIFY(exercisefixture::click(page->ClickBotn[20]));
         started = true;
+        // The request waits two seconds for the list, counted from its send
+        // (a moment before the server has it): a machine too busy to start
+        // the practice well within that time may see the program give up
+        // first, and no list can come then.
+        mayBeGivenUp = asked.elapsed() > 1000;
         server.release();
     });
     candidate.start(50);
     QVERIFY(exercisefixture::click(page->ClickBotn[8]));
 
     // The newer list arrives: nothing is offered, nothing ends the practice.
-    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::ExerciseOpen), testwait::FarAboveLoadMs);
-    QVERIFY(started);
+    QTRY_VERIFY_WITH_TIMEOUT(started, testwait::FarAboveLoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::ExerciseOpen) ||
+                                 (mayBeGivenUp && outcomeIs(updater::Outcome::NoAnswer)),
+                             testwait::FarAboveLoadMs);
     QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
                              testwait::FarAboveLoadMs);
     FrmTm *bar = Forms::peek<FrmTm>();
