@@ -2,9 +2,12 @@
 
 #include "common/appstate.h"
 #include "common/safefile.h"
+#include "testwait.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
 
 #include <csignal>
 
@@ -47,9 +50,24 @@ bool killedAt(int killAt, const std::function<void()> &work)
         work();
         ::_exit(0);
     }
+    if (pid < 0)
+        return false;
+    // A child forked from a process with other threads can find a lock
+    // taken for good (one another thread held at the fork) and never end:
+    // it is waited for long, never for ever, so that such a case fails
+    // instead of holding the whole test until its time-out.
     int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
-           WTERMSIG(status) == SIGKILL;
+    QDeadlineTimer deadline(testwait::FarAboveLoadMs);
+    pid_t ended = 0;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (ended == 0) {
+        qWarning("killsteps: the child forked for the change never ended");
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return false;
+    }
+    return ended == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 QList<QPair<QString, QString>> intentRenames(const QString &prog, const QString &folder)
