@@ -388,7 +388,12 @@ void TstSampleBank::initTestCase()
 
 void TstSampleBank::init()
 {
-    if (!testparts::ours())
+    // The cases that read the installation written over the candidate's
+    // records run in one part, which writes it once.
+    static const QByteArrayList rewriting = {"programInformation", "recordFolderOfANewCandidate",
+                                             "rewriteKeepsRecords"};
+    const bool rewrites = rewriting.contains(QTest::currentTestFunction());
+    if (!testparts::ours(rewrites ? "rewrite" : nullptr))
         QSKIP("another part of this test runs this case");
 }
 
@@ -1460,7 +1465,7 @@ QString TstSampleBank::rewrittenRecords()
         // to wait for the disk, and thousands of files waited for take
         // minutes on a busy machine.
         safefile::setSyncToDisk(false);
-        m_rewriteOk = ok && samplebank::writeSampleBank(m_rewrite.path(), &error);
+        m_rewriteOk = ok && samplebank::writeSampleBank(builtBank(), m_rewrite.path(), &error);
         safefile::setSyncToDisk(true);
         if (!m_rewriteOk)
             qWarning("cannot write the installation: %s", qPrintable(error));

@@ -533,6 +533,13 @@ QList<Unit> units()
 
 bool writeSampleBank(const QString &programDir, QString *error)
 {
+    BankBuilder b;
+    addSampleQuestions(b);
+    return writeSampleBank(b, programDir, error);
+}
+
+bool writeSampleBank(const BankBuilder &b, const QString &programDir, QString *error)
+{
     // A face that is missing would silently give way to another one, and a
     // 黑体 title would look like the theme's own: nothing is written.
     const QStringList missingFaces = art::missingFaces(QFontDatabase::families());
@@ -543,12 +550,10 @@ bool writeSampleBank(const QString &programDir, QString *error)
                          .arg(missingFaces.join(QStringLiteral("; ")));
         return false;
     }
-    BankBuilder b;
     // the default first screen of a question
     Scene start;
     start.title = QStringLiteral("年度工作汇报");
     const QByteArray startScreen = png(art::screen(start));
-    addSampleQuestions(b);
 
     Writer w(programDir);
     const QString data = QString::fromLatin1(DataFolderName) + u'/';

@@ -110,6 +110,10 @@ void addSampleQuestions(BankBuilder &b);
 // candidate who has done nothing yet (record files that exist are left as
 // they are). Returns false with a message when a file cannot be written.
 bool writeSampleBank(const QString &programDir, QString *error = nullptr);
+// The same from a builder already filled by addSampleQuestions (building
+// the question table draws every screen, the longest part of the work).
+bool writeSampleBank(const BankBuilder &built, const QString &programDir,
+                     QString *error = nullptr);
 
 // The texts of the menu file (540 lines).
 QStringList menuFileLines();

@@ -1,6 +1,7 @@
 #include "testparts.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 #include <QtTest>
@@ -34,12 +35,21 @@ Part partOfThisRun()
 
 } // namespace
 
-bool ours()
+bool ours(const char *group)
 {
     static const Part p = partOfThisRun();
     static const bool listOnly = qEnvironmentVariableIsSet("EXAMSIM_TEST_PART_LIST");
     static int cases = 0;
-    const bool taken = cases++ % p.parts == p.part - 1;
+    static QHash<QByteArray, int> groupParts; // group -> index of the part that runs it
+    int runBy = cases++ % p.parts;
+    if (group) {
+        const auto known = groupParts.constFind(QByteArray(group));
+        if (known == groupParts.constEnd())
+            groupParts.insert(QByteArray(group), runBy);
+        else
+            runBy = known.value();
+    }
+    const bool taken = runBy == p.part - 1;
     if (!listOnly)
         return taken;
     if (taken) {

@@ -12,7 +12,9 @@
 namespace testparts {
 
 // Called once a case, first thing in the test's init(): false for a case
-// that another part runs, which the test then skips.
-bool ours();
+// that another part runs, which the test then skips. Cases given the same
+// group run in one part, the part the first of them falls to: cases that
+// share a costly set-up of their own then pay for it once.
+bool ours(const char *group = nullptr);
 
 } // namespace testparts
