@@ -88,25 +88,35 @@ QString stepText(const QStringList &texts, const QString &number)
 // clicked into is entered already. A box in a dialog, on the slide or in a
 // pane puts the caret where it is clicked, in the editor too, so a value it
 // starts with is typed over only at once: no click road reaches it.
+QPointF boxMiddleTwips(const StepRecord &rec)
+{
+    return QPointF(rec.textLeft() + rec.textWidth() / 2, rec.textTop() + rec.textHeight() / 2);
+}
+
+// Whether the answer of step s-1 (from 0) was the click into the box of
+// step s.
+bool enteredByTheStepBefore(const QStringList &records, int s)
+{
+    if (s < 1)
+        return false;
+    const StepRecord before(records[s - 1]);
+    return before.hasTarget() && QRectF(before.targetLeft(), before.targetTop(),
+                                        before.targetWidth(), before.targetHeight())
+                                     .contains(boxMiddleTwips(StepRecord(records[s])));
+}
+
 bool clickTypesTheAnswer(const QStringList &records, int s, const QStringList &texts)
 {
     const StepRecord rec(records[s]);
     if (rec.actionCode() == QLatin1String("0021"))
         return true;
-    const QPointF boxTwips(rec.textLeft() + rec.textWidth() / 2,
-                           rec.textTop() + rec.textHeight() / 2);
     const auto &band =
         std::find_if(std::begin(layout::FixedHotSpotRows), std::end(layout::FixedHotSpotRows),
                      [](const layout::HotSpotRow &r) { return r.index == 96; });
-    if (QRectF(band->left, band->top, band->width, band->height).contains(boxTwips))
+    if (QRectF(band->left, band->top, band->width, band->height).contains(boxMiddleTwips(rec)))
         return true;
-    if (s > 0) {
-        const StepRecord before(records[s - 1]);
-        if (before.hasTarget() && QRectF(before.targetLeft(), before.targetTop(),
-                                         before.targetWidth(), before.targetHeight())
-                                      .contains(boxTwips))
-            return true;
-    }
+    if (enteredByTheStepBefore(records, s))
+        return true;
     return stepText(texts, rec.initialTextLine()).section(u'|', 0, 0).isEmpty();
 }
 
@@ -544,13 +554,7 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
             break; // the click into the pane comes with the typing
         QLineEdit *box = h.answerBox(rec);
         QVERIFY(box->isVisible());
-        const StepRecord before(step > 1 ? q.records[step - 2] : QString());
-        const QPointF boxTwips(rec.textLeft() + rec.textWidth() / 2,
-                               rec.textTop() + rec.textHeight() / 2);
-        if (step > 1 && before.hasTarget() &&
-            QRectF(before.targetLeft(), before.targetTop(), before.targetWidth(),
-                   before.targetHeight())
-                .contains(boxTwips))
+        if (enteredByTheStepBefore(q.records, step - 1))
             break; // the click that entered the box was the step before's answer
         h.lookAtScreen();
         QVERIFY(clickAsCandidate(box));

@@ -278,10 +278,7 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
     bool started = false;
     bool mayBeGivenUp = false;
     QTimer candidate;
-    QElapsedTimer asked;
     connect(&candidate, &QTimer::timeout, this, [&] {
-        if (!asked.isValid() && server.targets.count(ListPath) == 1)
-            asked.start();
         FrmUpdata *dlg = Forms::peek<FrmUpdata>();
         if (!dlg || !dlg->isVisible() || server.targets.count(ListPath) != 1)
             return;
@@ -294,7 +291,7 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
         // (a moment before the server has it): a machine too busy to start
         // the practice well within that time may see the program give up
         // first, and no list can come then.
-        mayBeGivenUp = asked.elapsed() > 1000;
+        mayBeGivenUp = server.msSinceArrival(int(server.targets.indexOf(ListPath))) > 1000;
         server.release();
     });
     candidate.start(50);

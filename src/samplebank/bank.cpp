@@ -531,25 +531,44 @@ QList<Unit> units()
     };
 }
 
-bool writeSampleBank(const QString &programDir, QString *error)
+namespace {
+
+// A face that is missing would silently give way to another one, and a
+// 黑体 title would look like the theme's own: nothing is drawn or written.
+bool facesInstalled(QString *error)
 {
-    BankBuilder b;
-    addSampleQuestions(b);
-    return writeSampleBank(b, programDir, error);
+    const QStringList missingFaces = art::missingFaces(QFontDatabase::families());
+    if (missingFaces.isEmpty())
+        return true;
+    if (error)
+        *error = QStringLiteral("the pictures need fonts that are not installed: %1 "
+                                "(scripts/deps.sh installs them)")
+                     .arg(missingFaces.join(QStringLiteral("; ")));
+    return false;
 }
 
-bool writeSampleBank(const BankBuilder &b, const QString &programDir, QString *error)
+bool writeBuilt(const BankBuilder &b, const QString &programDir, QString *error);
+
+} // namespace
+
+bool writeSampleBank(const QString &programDir, QString *error)
 {
-    // A face that is missing would silently give way to another one, and a
-    // 黑体 title would look like the theme's own: nothing is written.
-    const QStringList missingFaces = art::missingFaces(QFontDatabase::families());
-    if (!missingFaces.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("the pictures need fonts that are not installed: %1 "
-                                    "(scripts/deps.sh installs them)")
-                         .arg(missingFaces.join(QStringLiteral("; ")));
+    if (!facesInstalled(error))
         return false;
-    }
+    BankBuilder b;
+    addSampleQuestions(b);
+    return writeBuilt(b, programDir, error);
+}
+
+bool writeSampleBank(const BankBuilder &built, const QString &programDir, QString *error)
+{
+    return facesInstalled(error) && writeBuilt(built, programDir, error);
+}
+
+namespace {
+
+bool writeBuilt(const BankBuilder &b, const QString &programDir, QString *error)
+{
     // the default first screen of a question
     Scene start;
     start.title = QStringLiteral("年度工作汇报");
@@ -704,5 +723,7 @@ bool writeSampleBank(const BankBuilder &b, const QString &programDir, QString *e
         *error = w.error();
     return ok;
 }
+
+} // namespace
 
 } // namespace samplebank

@@ -38,6 +38,8 @@ void LocalHttpServer::onConnection()
                 requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
             buffer->clear();
             targets.append(target);
+            m_arrived.append(QElapsedTimer());
+            m_arrived.last().start();
             const QString path = target.section(u'?', 0, 0);
             QList<Answer> &once = m_once[path];
             const Answer a =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPair>
 #include <QPointer>
@@ -58,6 +59,8 @@ public:
     int openConnections() const { return int(m_open.size()); }
     // Request targets as received (path and query, still encoded).
     QStringList targets;
+    // Milliseconds since request i of targets arrived.
+    qint64 msSinceArrival(int i) const { return m_arrived.value(i).elapsed(); }
 
 private:
     void onConnection();
@@ -68,5 +71,6 @@ private:
     QHash<QString, Answer> m_answers;
     QHash<QString, QList<Answer>> m_once;
     QList<QPair<QPointer<QTcpSocket>, Answer>> m_held;
+    QList<QElapsedTimer> m_arrived; // one for each of targets
     QTcpServer m_server;
 };
