@@ -447,18 +447,21 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd_data()
     QTest::addColumn<updater::Outcome>("outcome");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<bool>("checkedAgain");
+    QTest::addColumn<bool>("shown"); // the window shows its notice when the pass ends
     using updater::Outcome;
-    // How the server answers the first check.
+    // How the server answers the first check. The window hides for the
+    // question; the candidate who cancelled the downloads sees it again,
+    // told that nothing changed (a refusal is told in the system's notice).
     QTest::newRow("no answer in time")
-        << 0 << Outcome::NoAnswer << "升级服务没有答复，请稍后再试。" << true;
+        << 0 << Outcome::NoAnswer << "升级服务没有答复，请稍后再试。" << true << true;
     QTest::newRow("list not fetched")
-        << 1 << Outcome::ListFailed << "没有取得升级列表，请稍后再试。" << true;
+        << 1 << Outcome::ListFailed << "没有取得升级列表，请稍后再试。" << true << true;
     QTest::newRow("files refused")
-        << 2 << Outcome::Refused << "题库没有升级，原有文件都未改动。" << true;
+        << 2 << Outcome::Refused << "题库没有升级，原有文件都未改动。" << true << false;
     QTest::newRow("downloads cancelled")
-        << 3 << Outcome::Cancelled << "升级已取消，题库没有改动。" << true;
+        << 3 << Outcome::Cancelled << "升级已取消，题库没有改动。" << true << true;
     QTest::newRow("offer declined")
-        << 4 << Outcome::Declined << "有新版本，本次没有升级。" << false;
+        << 4 << Outcome::Declined << "有新版本，本次没有升级。" << false << false;
 }
 
 void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
@@ -467,6 +470,7 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
     QFETCH(updater::Outcome, outcome);
     QFETCH(QString, notice);
     QFETCH(bool, checkedAgain);
+    QFETCH(bool, shown);
     const QByteArray list = listBody({"202612130000", "D202001010000288870"});
     LocalHttpServer server;
     switch (answer) {
@@ -503,6 +507,7 @@ void TstFrmUpdata::secondPressAfterAPassThatCameToNoEnd()
     FrmUpdata *dlg = openFromHome();
     QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(outcome), testwait::FarAboveLoadMs);
     QCOMPARE(dlg->Label2->text(), notice);
+    QCOMPARE(dlg->isVisible(), shown);
     const int asked = int(prompt.questions.size());
     const int checks = int(server.targets.count(ListPath));
 

@@ -304,6 +304,12 @@ void TstFrmYQMSGBOX::longTextScrollsWithTheButtonsInSight()
     QVERIFY2(whole, "the text is not there whole");
     QVERIFY2(scrolls, "the text does not scroll");
     QVERIFY2(textPlace.height() >= 5 * lineHeight, "the text's place shows too few lines");
+    // As wide as the box gives its text (the system box's icon beside it),
+    // not a strip of a few characters.
+    QVERIFY2(textPlace.width() * 3 >= frame.width() * 2,
+             qPrintable(QStringLiteral("the text's place is %1 px wide in a box of %2 px")
+                            .arg(textPlace.width())
+                            .arg(frame.width())));
     for (const QRect &b : std::as_const(buttons))
         QVERIFY2(!textPlace.intersects(b), "the text lies over a button");
 }

@@ -63,6 +63,7 @@ private slots:
     void headerAndInformationLine();
     void moduleOfAnotherBankEndsTheProgramWithAMessage();
     void missingRecordFilesAreCreatedEmpty();
+    void recordFolderIsMadeOnlyAsAStartMakesIt();
     void startFinishesWhatAKilledRunLeft();
     void missingPicturesAndAdvertLeaveBlanks();
     void advertisementLine();
@@ -437,6 +438,24 @@ void TstHomePage::missingRecordFilesAreCreatedEmpty()
     QVERIFY(m_fx.setLines(m_fx.recordPath("288862"), {"0101"}));
     openHome();
     QCOMPARE(m_fx.lines(m_fx.recordPath("288862")), QStringList{"0101"});
+}
+
+// The program folder gone while the program ran (moved away): the page
+// makes no folder on the way to its record folder, it says that the record
+// folder cannot be made, as a start says it, and writes no record.
+void TstHomePage::recordFolderIsMadeOnlyAsAStartMakesIt()
+{
+    m_fx.start();
+    const QString gone = m_fx.programDir + QStringLiteral("/moved");
+    app().cfg.ProgramDir = gone + QStringLiteral("/away");
+    Forms::get<FrmFengmian>();
+    QVERIFY(!QFileInfo::exists(gone));
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY2(
+        told.contains(QStringLiteral("记录文件夹“%1”不存在，也无法建立")
+                          .arg(QDir::toNativeSeparators(gone + QStringLiteral("/away/ksdata")))),
+        qPrintable(told));
 }
 
 void TstHomePage::startFinishesWhatAKilledRunLeft()

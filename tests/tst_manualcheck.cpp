@@ -31,6 +31,7 @@
 
 #include <QLabel>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -621,55 +622,94 @@ void TstManualCheck::programFolderAsNamed_data()
     QTest::addColumn<bool>("set");      // EXAMSIM_PROGRAM is set
     QTest::addColumn<QString>("value"); // its value: "<inst>" the installation that holds the
                                         // data folder, "<other>" another one, "<plain>" a
-                                        // folder that is none
-    QTest::addColumn<QString>("opens"); // the installation the road opens, "" none
-    QTest::newRow("not set") << false << ""
-                             << "<inst>";
-    QTest::newRow("set to the installation") << true << "<inst>"
-                                             << "<inst>";
-    QTest::newRow("set to another installation") << true << "<other>"
-                                                 << "<other>";
-    QTest::newRow("set but empty") << true << ""
-                                   << "";
-    QTest::newRow("set to blanks") << true << " "
-                                   << "";
-    QTest::newRow("set to a folder that is no installation") << true << "<plain>"
-                                                             << "";
+                                        // folder that is none, "<emptyver>" one whose
+                                        // program information file is empty
+    QTest::addColumn<QString>("data");  // the data folder named
+    QTest::addColumn<bool>("blankIsAnInstallation"); // the current folder holds a link " " to
+                                                     // the installation
+    QTest::addColumn<QString>("opens");              // the installation the road opens, "" none
+    QTest::addColumn<QString>("says");               // what the refusal says besides the value
+    const QString inst = QStringLiteral("<inst>/tkdata");
+    QTest::newRow("not set") << false << "" << inst << false << "<inst>"
+                             << "";
+    QTest::newRow("set to the installation") << true << "<inst>" << inst << false << "<inst>"
+                                             << "";
+    QTest::newRow("set to another installation") << true << "<other>" << inst << false << "<other>"
+                                                 << "";
+    QTest::newRow("set but empty") << true << "" << inst << false << ""
+                                   << "没有指明软件文件夹";
+    QTest::newRow("set to blanks") << true << " " << inst << false << ""
+                                   << "没有指明软件文件夹";
+    QTest::newRow("set to blanks, a folder of that name an installation")
+        << true << " " << inst << true << ""
+        << "没有指明软件文件夹";
+    QTest::newRow("set to a folder that is no installation")
+        << true << "<plain>" << inst << false << ""
+        << "ver.txt";
+    QTest::newRow("set to a folder whose program information file is empty")
+        << true << "<emptyver>" << inst << false << ""
+        << "ver.txt”是空文件";
+    QTest::newRow("not set, the data folder beside an empty program information file")
+        << false << ""
+        << "<emptyver>/tkdata" << false << ""
+        << "ver.txt”是空文件";
+    QTest::newRow("set to a way through a missing folder")
+        << true << "/examsim-no-such-folder/..<inst>" << inst << false << ""
+        << "路径中的“/examsim-no-such-folder”不存在";
 }
 
 // The program folder is the one EXAMSIM_PROGRAM names, else the
 // installation that holds the data folder: its lock is taken and its
 // records written, and no other installation's. A value that names no
-// folder (empty, blanks) or a folder that is no installation (no program
-// information file) is refused with the folder named: the road opens
-// nothing and writes nothing, neither in an installation, nor in the
-// folder named, nor in a "ksdata" at the top of the file system or beside
-// the current folder.
+// folder (empty, blanks, a way the system cannot read) or a folder that a
+// start would refuse as no installation (no program information file, an
+// empty one) is refused with the folder named: the road opens nothing and
+// writes nothing, neither in an installation, nor in the folder named, nor
+// in a "ksdata" at the top of the file system or beside the current folder.
 void TstManualCheck::programFolderAsNamed()
 {
     QFETCH(bool, set);
     QFETCH(QString, value);
+    QFETCH(QString, data);
+    QFETCH(bool, blankIsAnInstallation);
     QFETCH(QString, opens);
+    QFETCH(QString, says);
     QTemporaryDir other;
     QTemporaryDir plain;
-    QVERIFY(other.isValid() && plain.isValid());
+    QTemporaryDir emptyVer;
+    QTemporaryDir here;
+    QVERIFY(other.isValid() && plain.isValid() && emptyVer.isValid() && here.isValid());
     QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("ver.txt")),
                         other.filePath(QStringLiteral("ver.txt"))));
+    QFile empty(emptyVer.filePath(QStringLiteral("ver.txt")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("tkdata")),
+                        emptyVer.filePath(QStringLiteral("tkdata"))));
+    const QString current = QDir::currentPath();
+    const auto backHome = qScopeGuard([current] { QDir::setCurrent(current); });
+    QVERIFY(QDir::setCurrent(here.path()));
+    if (blankIsAnInstallation)
+        QVERIFY(QFile::link(m_dir.path(), here.filePath(QStringLiteral(" "))));
     const QMap<QString, QString> folders = {
         {QStringLiteral("<inst>"), m_dir.path()},
         {QStringLiteral("<other>"), other.path()},
         {QStringLiteral("<plain>"), plain.path()},
+        {QStringLiteral("<emptyver>"), emptyVer.path()},
     };
-    value = folders.value(value, value);
+    for (QString *text : {&value, &data}) {
+        for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+            text->replace(it.key(), it.value());
+    }
     opens = folders.value(opens);
-    const QString data = m_dir.filePath(QStringLiteral("tkdata"));
     const auto entries = [](const QString &dir) {
         return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
     const QStringList otherBefore = entries(other.path());
     const QStringList plainBefore = entries(plain.path());
+    const QStringList emptyVerBefore = entries(emptyVer.path());
     const bool topRecordsBefore = QFileInfo::exists(QStringLiteral("/ksdata"));
-    const bool blankBefore = QFileInfo::exists(QStringLiteral(" "));
+    const QStringList hereBefore = entries(here.path());
     const auto recordsBefore = exercisefixture::folderFiles(records());
 
     QProcessEnvironment env;
@@ -697,20 +737,24 @@ void TstManualCheck::programFolderAsNamed()
     }
     QVERIFY2(o.programDir.isEmpty(), qPrintable(o.programDir));
     QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+    QVERIFY2(why.contains(says), qPrintable(why));
     if (!value.trimmed().isEmpty())
         QVERIFY2(why.contains(QDir::toNativeSeparators(value)), qPrintable(why));
 
     // Handed to the road all the same, it is refused there too, in the same
     // words.
-    o.programDir = value;
-    QVERIFY(!manualcheck::openQuestionSet(data, o));
-    QCOMPARE(m_prompt.questions, QStringList{QStringLiteral("系统提示|") + why});
+    if (set) {
+        o.programDir = value;
+        QVERIFY(!manualcheck::openQuestionSet(data, o));
+        QCOMPARE(m_prompt.questions, QStringList{QStringLiteral("系统提示|") + why});
+    }
     QVERIFY(!Forms::loaded<FrmTm>() && !Forms::loaded<FrmMain>());
     QCOMPARE(exercisefixture::folderFiles(records()), recordsBefore);
     QCOMPARE(entries(other.path()), otherBefore);
     QCOMPARE(entries(plain.path()), plainBefore);
+    QCOMPARE(entries(emptyVer.path()), emptyVerBefore);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/ksdata")), topRecordsBefore);
-    QCOMPARE(QFileInfo::exists(QStringLiteral(" ")), blankBefore);
+    QCOMPARE(entries(here.path()), hereBefore);
 }
 
 void TstManualCheck::settingsFromTheEnvironment_data()
@@ -761,6 +805,9 @@ void TstManualCheck::unreachableDataFolderTouchesNothing_data()
         QTest::addRow("a missing folder inside a link%s", how)
             << "<links>/inst/tkdata/missing/.."
             << "<links>/inst/tkdata/missing" << programNamed;
+        // Taken as a folder " " beside the current one, the installation.
+        QTest::addRow("blanks, in the installation's folder%s", how) << " "
+                                                                     << "" << programNamed;
     }
 }
 
@@ -784,14 +831,24 @@ void TstManualCheck::unreachableDataFolderTouchesNothing()
     QVERIFY(leaveAKilledRunsChange());
     const auto before = exercisefixture::folderFiles(records());
 
+    const QString current = QDir::currentPath();
+    const auto backHome = qScopeGuard([current] { QDir::setCurrent(current); });
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+
     QProcessEnvironment env;
     if (programNamed)
         env.insert(QStringLiteral("EXAMSIM_PROGRAM"), m_dir.path());
     QString why;
     manualcheck::Options o = manualcheck::fromEnvironment(named, env, &why);
     QVERIFY2(o.programDir.isEmpty(), qPrintable(o.programDir));
-    QVERIFY2(why.contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(unreachable))),
-             qPrintable(why));
+    if (unreachable.isEmpty()) {
+        QVERIFY2(why.contains(QStringLiteral("EXAMSIM_DATA")) &&
+                     why.contains(QStringLiteral("没有指明题库文件夹")),
+                 qPrintable(why));
+    } else {
+        QVERIFY2(why.contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(unreachable))),
+                 qPrintable(why));
+    }
 
     // Handed to the road all the same, it is refused there too.
     platform::LockFileInstance lock;

@@ -147,6 +147,7 @@ private slots:
     void startIntents_data();
     void startIntents();
     void unfinishedIntentKeepsItsNewFiles();
+    void givenUpChangeSaysWhichFlagsStayUnmended();
 
 private:
     platform::FakePrompt m_prompt;
@@ -925,6 +926,38 @@ void TstRecords::unfinishedIntentKeepsItsNewFiles()
     QCOMPARE(bytes("288872.mxy"), line("T"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"288862.mxy", "288872.mxy"}));
+}
+
+// A change given up whose list may be new while its flags are old: the
+// flags cannot be put back to not reviewed (a folder has taken their
+// file's place). The notice says so, and does not tell the candidate that
+// the records are simply used as they stand.
+void TstRecords::givenUpChangeSaysWhichFlagsStayUnmended()
+{
+    QTemporaryDir dir;
+    const auto put = [&dir](const QString &name, const QByteArray &content) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    };
+    QVERIFY(put("288862.mxy", line("01010202")));
+    QVERIFY(put("notes.txt", "the candidate's"));
+    QVERIFY(QDir(dir.path()).mkpath("288872.mxy/inside"));
+    // Written by an earlier version: the list is not known to be old or new.
+    QVERIFY(put(safefile::intentName(), "examsim change 1\n"
+                                        "R\t288862.mxy.~examsim-Ab12Cd\t288862.mxy\n"
+                                        "D\tnotes.txt\n"
+                                        "end\n"));
+
+    records::finishChanges(dir.path());
+
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString shown = m_prompt.questions.first();
+    QVERIFY2(shown.contains(QStringLiteral("也无法再完成")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("书签的复习标记无法确定，也无法改为未复习")),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("已全部改为未复习")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("这些记录文件按现在的内容使用。")), qPrintable(shown));
+    QVERIFY(!QFileInfo::exists(dir.filePath(safefile::intentName())));
 }
 
 QTEST_MAIN(TstRecords)

@@ -175,6 +175,7 @@ private slots:
     void givenUpInstallNamesAFileItCannotDate();
     void givenUpInstallOfManyFilesTellsWhatWasDone_data();
     void givenUpInstallOfManyFilesTellsWhatWasDone();
+    void damagedInstallIntentPromisesNoReplacement();
 
     void advertFetched();
     void advertFailureKeepsOldFile_data();
@@ -1893,6 +1894,32 @@ bool leaveLargeGivenUpInstall(Install &inst, int count, const QString &lost)
 }
 
 } // namespace
+
+// An install whose intent is damaged, the version already the new one: of
+// its files nothing is known, none is named or dated, and the version
+// stays. The notice tells that it was given up, and promises no update
+// that would replace its files; the version as it stands offers none.
+void TstUpdater::damagedInstallIntentPromisesNoReplacement()
+{
+    Install inst;
+    const QByteArray list = listBody({QStringLiteral("202612130000")});
+    QVERIFY(inst.write(QStringLiteral("tkdata/288895.mxy"), list, QDateTime::currentDateTime()));
+    QVERIFY(inst.write(safefile::intentName(), "examsim change 1\nQ\tgarbage\tmore\tstuff\nend\n"));
+
+    updater::finishInstallAtStart(inst.prog);
+
+    QCOMPARE(m_prompt.questions.size(), 1);
+    const QString told = m_prompt.questions.first();
+    QVERIFY(!updater::installPending(inst.prog));
+    QVERIFY2(told.contains(QStringLiteral("也无法再完成")) &&
+                 told.contains(QStringLiteral("执行了多少无法知道")),
+             qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("请再升级一次题库，把这些文件换成新的")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("再升级一次题库可能也不会把这些文件换成新的")),
+             qPrintable(told));
+    QCOMPARE(inst.read(QStringLiteral("tkdata/288895.mxy")), list);
+}
 
 void TstUpdater::givenUpInstallOfManyFilesTellsWhatWasDone_data()
 {

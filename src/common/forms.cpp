@@ -1,8 +1,15 @@
 #include "forms.h"
 
 #include "common/keyboardowner.h"
+#include "platform/clickguard.h"
 
-SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    // Any window of the program can open under the pointer (a practice, a
+    // report, a box follows a click): the rest of the gesture that opened it
+    // does nothing on it, whichever window that is.
+    platform::guardOpeningClicks(this);
+}
 
 std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
 {

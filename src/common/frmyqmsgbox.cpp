@@ -7,7 +7,6 @@
 #include "common/skindialog.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
-#include "platform/clickguard.h"
 #include "platform/platform.h"
 #include "platform/textscroller.h"
 
@@ -22,9 +21,6 @@ using twips::sy;
 FrmYQMSGBOX::FrmYQMSGBOX() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The box opens where a click was (a question after a question): the
-    // rest of a double-click answers nothing.
-    platform::guardOpeningClicks(this);
     ImgLogo1 = new SkinImage(this);
     LblTitle = new FitLabel(this);
     LblPrompt = new FitLabel;

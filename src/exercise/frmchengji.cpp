@@ -12,7 +12,6 @@
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "exercise/records.h"
-#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -33,9 +32,6 @@ const QColor ReportBack(64, 128, 128);
 
 FrmChengji::FrmChengji() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    // Opens over the whole screen at the hand-in's last click: the rest of a
-    // double-click there picks nothing of the report.
-    platform::guardOpeningClicks(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ReportBack);

@@ -7,7 +7,6 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
-#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -23,8 +22,6 @@ FrmCZTS::FrmCZTS()
     : SimForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
-    // Opened by the bar's button, maybe right under the pointer.
-    platform::guardOpeningClicks(this);
     Label3 = new QLabel(QStringLiteral("请注意!!!"), this);
     Label3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     Label2 = new QLabel(this);

@@ -7,7 +7,6 @@
 #include "common/twips.h"
 #include "common/vemobutton.h"
 #include "exercise/examflow.h"
-#include "platform/clickguard.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -33,9 +32,6 @@ FrmEndDialog::FrmEndDialog()
     : SimForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The second confirmation opens where the first one's accept button was:
-    // a double-click there must not hand the exam in unread.
-    platform::guardOpeningClicks(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, DialogBack);

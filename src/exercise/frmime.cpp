@@ -9,7 +9,7 @@
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
 #include "exercise/frmtm.h"
-#include "platform/clickguard.h"
+#include "exercise/records.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,8 +23,6 @@ using twips::sy;
 
 FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    // Opened by the bar's button, maybe right under the pointer.
-    platform::guardOpeningClicks(this);
     ImgLogo1 = new SkinImage(this);
     for (int i : {0, 2}) {
         Label1[i] = new QLabel(this);
@@ -59,7 +57,7 @@ FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::W
 
 QString FrmIME::choiceFilePath()
 {
-    return datapath::resolveForWrite(app().cfg.ProgramDir + QStringLiteral("/ksdata/288890.mxy"));
+    return datapath::resolveForWrite(records::inputMethodPath(records::folder()));
 }
 
 void FrmIME::formLoad()

@@ -8,7 +8,6 @@
 #include "common/textrules.h"
 #include "exercise/examflow.h"
 #include "exercise/questionset.h"
-#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -47,9 +46,6 @@ void setBackground(QWidget *w, const QColor &c)
 
 FrmLogon::FrmLogon() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    // Opens over the whole screen at the click that starts a paper: the
-    // rest of a double-click there does nothing on it.
-    platform::guardOpeningClicks(this);
     setBackground(this, LogonBack);
 
     Picture1 = new PictureBox(this);

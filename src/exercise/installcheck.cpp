@@ -7,6 +7,7 @@
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "exercise/questionset.h"
+#include "exercise/records.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -91,7 +92,8 @@ QString programInfoPath(const QString &programDir)
 
 QString recordFolderPath(const QString &programDir)
 {
-    return QDir(programDir).filePath(QStringLiteral("ksdata"));
+    // Named without its closing separator, as the candidate is told it.
+    return records::folderOf(programDir).chopped(1);
 }
 
 QString dataFolderOf(const QString &programDir, Problem *trouble)
@@ -125,6 +127,13 @@ QString dataFolderOf(const QString &programDir, Problem *trouble)
     // Written for a file system that ignores case: the folder that is there
     // under the name in any letters.
     return datapath::resolve(QDir(programDir).filePath(folder)) + u'/';
+}
+
+Problem checkProgramFolder(const QString &programDir)
+{
+    Problem trouble;
+    dataFolderOf(programDir, &trouble);
+    return trouble;
 }
 
 Problem checkInstallation(const QString &programDir)
@@ -164,6 +173,10 @@ Problem checkRecordFolder(const QString &programDir)
     const QString records = recordFolderPath(programDir);
     const QFileInfo recordInfo(records);
     if (!recordInfo.exists()) {
+        // Made without its parents: a program folder moved away while the
+        // program ran is not made again, empty, in its old place.
+        if (!QFileInfo(programDir).isDir())
+            return recordFolderNotMade(records, QStringLiteral("软件文件夹不存在"));
         if (readOnly(QFileInfo(programDir)))
             return recordFolderNotMade(records, QStringLiteral("软件文件夹是只读的"));
         return Problem();
@@ -304,11 +317,16 @@ Problem checkOpenedSet()
     return checkSet({ex.StepFileName, ex.TaskFileName, ex.StepTextFileName});
 }
 
+QString problemText(const Problem &p)
+{
+    return QStringLiteral("%1“%2”%3").arg(p.kind, p.file, p.what);
+}
+
 QString message(const Problem &p)
 {
-    return QStringLiteral("考试练习系统无法开始：\r\n%1“%2”%3。\r\n\r\n"
+    return QStringLiteral("考试练习系统无法开始：\r\n%1。\r\n\r\n"
                           "请重新安装考试练习系统，或请老师检查题库。")
-        .arg(p.kind, p.file, p.what);
+        .arg(problemText(p));
 }
 
 bool report(const Problem &p)

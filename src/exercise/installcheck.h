@@ -31,6 +31,11 @@ QString recordFolderPath(const QString &programDir);
 // or does not name a plain folder name.
 QString dataFolderOf(const QString &programDir, Problem *problem);
 
+// The one test of whether programDir is an installation, whichever road
+// starts the program on it: its program information file can be read and
+// names a data folder (dataFolderOf). The problem when it is not.
+Problem checkProgramFolder(const QString &programDir);
+
 // The installation in programDir: the program information file names a data
 // folder, that folder can be opened and holds the step text file and the
 // first unit, every unit it holds is sound (checkSet), its paper list gives
@@ -71,6 +76,9 @@ Problem checkSet(const questionset::SetFiles &files);
 
 // The question set last opened (questionset::openSet or composeSet).
 Problem checkOpenedSet();
+
+// The file named and what is wrong with it, as one phrase.
+QString problemText(const Problem &problem);
 
 // The candidate's message: the file named, what is wrong, what to do.
 QString message(const Problem &problem);

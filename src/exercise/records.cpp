@@ -23,18 +23,18 @@ constexpr int ResultSlotsWritten = 31; // slots 0..30, lines 1..93
 const QString PaperGoneExam = QStringLiteral("本次考试的得分和未完成的题目无处记录，没有保存。");
 const QString PaperGoneReview = QStringLiteral("它的未完成题目记录没有改动。");
 
-// Joined as written: ".." after a link is left for the system to read.
-QString folderOf(const QString &programDir)
-{
-    return programDir + QStringLiteral("/ksdata/");
-}
-
-QString inDir(const QString &dir, const QString &number)
+// The file name in the folder dir (ending with a separator or not).
+QString inFolder(const QString &dir, const QString &name)
 {
     QString d = dir;
     if (!d.endsWith(u'/') && !d.endsWith(u'\\'))
         d += u'/';
-    return d + number + QStringLiteral(".mxy");
+    return d + name;
+}
+
+QString inDir(const QString &dir, const QString &number)
+{
+    return inFolder(dir, number + QStringLiteral(".mxy"));
 }
 
 bool marked(int state)
@@ -171,6 +171,12 @@ void tellPaperGone(const QString &what)
 
 } // namespace
 
+QString folderOf(const QString &programDir)
+{
+    // Joined as written: ".." after a link is left for the system to read.
+    return programDir + QStringLiteral("/ksdata/");
+}
+
 QString folder()
 {
     return folderOf(app().cfg.ProgramDir);
@@ -214,6 +220,26 @@ QString progressPath(const QString &dir)
 QString randomPaperPath(const QString &dir)
 {
     return inDir(dir, QStringLiteral("288891"));
+}
+
+QString inputMethodPath(const QString &dir)
+{
+    return inDir(dir, QStringLiteral("288890"));
+}
+
+QString updateListPath(const QString &dir)
+{
+    return inDir(dir, QStringLiteral("288895"));
+}
+
+QString advertPath(const QString &dir)
+{
+    return inDir(dir, QStringLiteral("170100"));
+}
+
+QString runLogPath(const QString &dir, const QDateTime &started)
+{
+    return inFolder(dir, started.toString(u"yyyyMMddHHmmss") + QStringLiteral(".txt"));
 }
 
 QString paperWrongPath(const QString &dir, int slot)
@@ -431,6 +457,7 @@ safefile::Mended mendPairs(const safefile::Left &left)
         const char *what;
     } pairs[] = {{"288862", "288872", "书签"}, {"288863", "288873", "错题"}};
     QStringList mended;
+    QStringList notMended;
     for (const auto &pair : pairs) {
         const QString list = QString::fromLatin1(pair.list);
         const QString flags = QString::fromLatin1(pair.flags);
@@ -438,17 +465,28 @@ safefile::Mended mendPairs(const safefile::Left &left)
         const int flagsState = stateOf(flags + QStringLiteral(".mxy"));
         if (listState == flagsState && listState != 2)
             continue;
+        const QString what = QString::fromUtf8(pair.what);
         QStringList lines;
-        if (readLines(inDir(left.folder, list), &lines) == safefile::Found::Refused)
-            continue; // named where the list is read
+        QString why;
+        if (readLines(inDir(left.folder, list), &lines, &why) == safefile::Found::Refused) {
+            notMended.append(
+                QStringLiteral("%1的复习标记无法确定，也无法改为未复习（“%2”%3）")
+                    .arg(what, QDir::toNativeSeparators(inDir(left.folder, list)), why));
+            continue;
+        }
         const int codes = int(splitCodes(textrules::Trim(lines.value(0))).size());
-        if (gbk::writeLines(inDir(left.folder, flags), {QString(codes, u'F')}))
-            mended.append(QString::fromUtf8(pair.what));
+        if (gbk::writeLines(inDir(left.folder, flags), {QString(codes, u'F')}, &why))
+            mended.append(what);
+        else
+            notMended.append(
+                QStringLiteral("%1的复习标记无法确定，也无法改为未复习（%2）").arg(what, why));
     }
-    if (mended.isEmpty())
-        return {};
-    return {QStringLiteral("%1的复习标记无法确定，已全部改为未复习")
-                .arg(mended.join(QStringLiteral("和")))};
+    QStringList done;
+    if (!mended.isEmpty())
+        done.append(QStringLiteral("%1的复习标记无法确定，已全部改为未复习")
+                        .arg(mended.join(QStringLiteral("和"))));
+    done.append(notMended);
+    return {done.join(QStringLiteral("。")), notMended.isEmpty()};
 }
 
 } // namespace
@@ -485,17 +523,24 @@ bool finishChanges(const QString &dir)
     // The change stays recorded, with its new files, for a later start:
     // no record is saved until it is finished, since each would be made
     // from files it is still to replace.
+    // Review flags that could not be put back to not reviewed may belong
+    // to other questions: the records are not simply usable as they stand.
+    const QString use =
+        left.mendedWhole
+            ? QStringLiteral("这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。")
+            : QStringLiteral("这些记录文件按现在的内容使用，但上面没能改好的复习标记可能对不上"
+                             "题目：请检查记录文件夹。");
     const QString text = safefile::noticeOf(
         left,
         {.waiting = QStringLiteral("上次练习记录的修改没有完成：\r\n%1。\r\n\r\n"
                                    "下次启动时会再试着完成它；在它完成之前，练习记录不能保存。"
                                    "如果每次启动都这样，请检查记录文件夹。"),
-         .givenUp = QStringLiteral("上次练习记录的修改没有完成，也无法再完成：\r\n%1。\r\n\r\n"
-                                   "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。"),
+         .givenUp =
+             QStringLiteral("上次练习记录的修改没有完成，也无法再完成：\r\n%1。\r\n\r\n") + use,
          .unproven =
              QStringLiteral("上次练习记录的修改其余的部分已经完成，但有的文件无法确定是否已经改好："
-                            "\r\n%1。\r\n\r\n"
-                            "这些记录文件按现在的内容使用。如有疑问，请检查记录文件夹。")});
+                            "\r\n%1。\r\n\r\n") +
+             use});
     if (!text.isEmpty())
         if (platform::Prompt *prompt = platform::services().prompt)
             prompt->inform(nullptr, QStringLiteral("系统提示"), text);

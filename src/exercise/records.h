@@ -32,7 +32,10 @@ namespace records {
 constexpr int FirstRandomSlot = 20;
 constexpr int RandomSlots = 10;
 
-// The record folder: the program folder + "/ksdata/".
+// The record folder of the installation in programDir: programDir +
+// "/ksdata/". The one place its name is joined.
+QString folderOf(const QString &programDir);
+// The record folder of the running installation (Settings::ProgramDir).
 QString folder();
 
 // The lock that keeps a second copy of the installation in programDir out:
@@ -49,6 +52,11 @@ QString wrongFlagsPath(const QString &dir);    // 288873
 QString resultsPath(const QString &dir);       // 288892
 QString progressPath(const QString &dir);      // 288893
 QString randomPaperPath(const QString &dir);   // 288891 (the home page's saved random papers)
+QString inputMethodPath(const QString &dir);   // 288890 (the bar's input method choice)
+QString updateListPath(const QString &dir);    // 288895 (the update list as last fetched)
+QString advertPath(const QString &dir);        // 170100 (the home page's advertisement)
+// The run log of a run started at started ("yyyyMMddHHmmss.txt").
+QString runLogPath(const QString &dir, const QDateTime &started);
 // "1824" + the paper slot as two digits; empty for a slot outside 0..99.
 QString paperWrongPath(const QString &dir, int slot);
 

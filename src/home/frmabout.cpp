@@ -9,7 +9,6 @@
 #include "engine/steprecord.h"
 #include "home/frmfengmian.h"
 #include "home/homestate.h"
-#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -24,8 +23,6 @@ using twips::sy;
 
 FrmAbout::FrmAbout() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool)
 {
-    // Opened by a click on the home page, maybe right under the pointer.
-    platform::guardOpeningClicks(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     ImgLogo1 = new SkinImage(this);
     for (int i = 0; i < 7; ++i) {

@@ -331,8 +331,7 @@ QStringList FrmFengmian::readRecordLines(const QString &path, const QString &tag
     bool ok = false;
     // A file of the record folder is read only as a regular file: what
     // stands in its place otherwise is named to the candidate.
-    if (safefile::sameFolder(QFileInfo(path).absolutePath(),
-                             home::programDir() + QStringLiteral("/ksdata"))) {
+    if (safefile::sameFolder(QFileInfo(path).absolutePath(), home::recordFolder())) {
         QString why;
         const safefile::Found how = records::readLines(path, &lines, &why);
         ok = how == safefile::Found::File;
@@ -378,14 +377,18 @@ void FrmFengmian::ensureRecordFiles()
 {
     // The record files the page and its commands read are created in their
     // empty form when missing; existing ones are the candidate's and stay.
-    QDir().mkpath(home::programDir() + QStringLiteral("/ksdata"));
-    const auto create = [this](const QString &name, const QStringList &lines) {
+    // The folder is made as a start makes it, with its checks: when it has
+    // gone and cannot be made again (the program folder gone or read-only),
+    // that is said once, and no file is written.
+    if (!installcheck::report(installcheck::makeRecordFolder(home::programDir())))
+        return;
+    const QString dir = home::recordFolder();
+    const auto create = [this](const QString &path, const QStringList &lines) {
         // Whatever stands there already, a link or a folder too, is not
         // replaced: the build's reads name what cannot be read.
-        const QFileInfo info(datapath::resolve(home::recordFile(name)));
+        const QFileInfo info(datapath::resolve(path));
         if (info.exists() || info.isSymLink())
             return;
-        const QString path = home::recordFile(name);
         QString error;
         const bool ok = lines.isEmpty()
                             ? safefile::write(datapath::resolveForWrite(path), QByteArray(), &error)
@@ -393,13 +396,15 @@ void FrmFengmian::ensureRecordFiles()
         if (!ok)
             report(m_errTag, 75, error);
     };
-    create(QStringLiteral("288890"), {QStringLiteral("0")});
-    for (const char *name : {"288891", "288862", "288872", "288863", "288873", "288893"})
-        create(QLatin1String(name), {});
+    create(records::inputMethodPath(dir), {QStringLiteral("0")});
+    for (const QString &path : {records::randomPaperPath(dir), records::bookmarkPath(dir),
+                                records::bookmarkFlagsPath(dir), records::wrongListPath(dir),
+                                records::wrongFlagsPath(dir), records::progressPath(dir)})
+        create(path, {});
     QStringList results;
     for (int slot = 0; slot < 30; ++slot)
         results << QStringLiteral("您还未考试！") << QStringLiteral("0") << QStringLiteral("E");
-    create(QStringLiteral("288892"), results);
+    create(records::resultsPath(dir), results);
 }
 
 void FrmFengmian::notice(const QString &title, const QString &text)
@@ -517,7 +522,7 @@ void FrmFengmian::readAdvert()
     // file has it; a missing file reads as empty.
     QStringList ad;
     QString why;
-    const QString adPath = home::recordFile(QStringLiteral("170100"));
+    const QString adPath = records::advertPath(home::recordFolder());
     if (records::readLines(adPath, &ad, &why) == safefile::Found::Refused)
         noteRecordTrouble(adPath, why);
     AdvertLink = ad.value(2);
@@ -540,7 +545,7 @@ bool FrmFengmian::FengMainCsh()
     m_errTag = QStringLiteral("fengmaincsh");
     // A record change that a killed run left half done is finished before
     // any record is read.
-    m_recordsWaiting = !records::finishChanges(home::programDir() + QStringLiteral("/ksdata"));
+    m_recordsWaiting = !records::finishChanges(home::recordFolder());
     if (!buildHeader())
         return false;
     buildCounts();
@@ -585,7 +590,7 @@ bool FrmFengmian::buildHeader()
     setLabelText(LblInfo[2], QStringLiteral("客服电话：") + cfg.ProInfo[10]);
     setLabelText(LblInfo[3], QStringLiteral("客服QQ：") + cfg.ProInfo[11]);
     cfg.UseIme = textrules::numericValue(
-                     readFirstLine(home::recordFile(QStringLiteral("288890")), tag)) != 0;
+                     readFirstLine(records::inputMethodPath(home::recordFolder()), tag)) != 0;
     // H5 to H8 captions.
     setWindowTitle(QStringLiteral("Nordevik练习系统"));
     geo.setRect(LblCaption, {sx(240), sy(120), 0, 0});
@@ -632,7 +637,7 @@ void FrmFengmian::buildCounts()
     home::module().PaperCount = qBound(0, homerecords::paperCountOf(line1), 20);
     app().ex.UnitCount = qBound(0, homerecords::unitCountOf(line1), homerecords::MaxUnitRows);
     const QStringList papers =
-        readRecordLines(home::recordFile(QStringLiteral("288891")), m_errTag);
+        readRecordLines(records::randomPaperPath(home::recordFolder()), m_errTag);
     RandomPaperCount = qMin(homerecords::randomPaperCount(papers), homerecords::RandomSlots);
     RandomPapers = papers.mid(0, RandomPaperCount);
 }
@@ -696,7 +701,7 @@ void FrmFengmian::buildUnitPanel()
     const std::array<int, 26> counts =
         homerecords::unitCounts(list.value(list.size() >= 2 ? 1 : 0));
     // 2. The stored progress, at most 26 lines.
-    const QString progressPath = home::recordFile(QStringLiteral("288893"));
+    const QString progressPath = records::progressPath(home::recordFolder());
     QString why;
     QStringList stored;
     const safefile::Found progressFound = records::readLines(progressPath, &stored, &why);
@@ -828,7 +833,7 @@ void FrmFengmian::buildPaperPanel()
         reportMissing(tag, skin::skinPath(QStringLiteral("l20065")));
     // Results of every slot, then the rows.
     PaperResultLines = homerecords::resultEntries(
-        readRecordLines(home::recordFile(QStringLiteral("288892")), tag));
+        readRecordLines(records::resultsPath(home::recordFolder()), tag));
     for (int s = 0; s < 30; ++s) {
         int g = 0;
         QString title;
@@ -880,8 +885,7 @@ void FrmFengmian::buildPaperPanel()
         ClickBotn[70 + s]->place({left + sx(3000), top + sy(630), sx(1275), sy(450)});
         // The latest exam's wrong questions: a missing file is none.
         int n = 0;
-        const QString wrongFile =
-            home::recordFile(QStringLiteral("1824") + textrules::twoDigits(s));
+        const QString wrongFile = records::paperWrongPath(home::recordFolder(), s);
         QStringList wrongLines;
         QString why;
         if (records::readLines(wrongFile, &wrongLines, &why) == safefile::Found::Refused)
@@ -924,14 +928,14 @@ void FrmFengmian::buildRecordPanels()
         int checkNot;
         const char *setPicture;
         const char *clearPicture;
-        const char *flagsFile;
+        QString (*flagsPath)(const QString &dir);
         int *filter;
     };
     const PanelParts parts[2] = {
-        {ImgBiaoZhiBack, "l20057", LblBiaoZhiWei, LblBiaoZhiYI, 40, "l20090", "l20041", "288872",
-         &BookmarkFilter},
-        {ImgCuoTiBack, "l20058", LblCuoTiWei, LblCuoTiYI, 42, "l20092", "l20043", "288873",
-         &WrongFilter},
+        {ImgBiaoZhiBack, "l20057", LblBiaoZhiWei, LblBiaoZhiYI, 40, "l20090", "l20041",
+         records::bookmarkFlagsPath, &BookmarkFilter},
+        {ImgCuoTiBack, "l20058", LblCuoTiWei, LblCuoTiYI, 42, "l20092", "l20043",
+         records::wrongFlagsPath, &WrongFilter},
     };
     for (const PanelParts &p : parts) {
         geo.move(p.back, 0, 0);
@@ -948,8 +952,7 @@ void FrmFengmian::buildRecordPanels()
         *p.filter = 1;
         loadButtonPicture(p.checkNot, QLatin1String(p.setPicture), tag);
         loadButtonPicture(p.checkNot + 1, QLatin1String(p.clearPicture), tag);
-        const QString flags =
-            Trim(readFirstLine(home::recordFile(QLatin1String(p.flagsFile)), tag));
+        const QString flags = Trim(readFirstLine(p.flagsPath(home::recordFolder()), tag));
         const int reviewed = int(flags.count(u'T'));
         const int notReviewed = int(flags.size()) - reviewed;
         // Counts are centred on the place of the two-digit design caption.

@@ -298,9 +298,7 @@ void FrmStart::UpdataExe()
     if (home::ending())
         return;
     home->show();
-    app().cfg.LogFilePath = home::programDir() + QStringLiteral("/ksdata/") +
-                            QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss") +
-                            QStringLiteral(".txt");
+    app().cfg.LogFilePath = records::runLogPath(home::recordFolder(), QDateTime::currentDateTime());
     app().ShowUpdate = 0;
     // A fresh advertisement replaces the one the page shows once it arrives.
     FrmUpdata::fetchAdvert();

@@ -10,7 +10,6 @@
 #include "exercise/frmchengji.h"
 #include "exercise/frmlogon.h"
 #include "home/frmfengmian.h"
-#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -58,8 +57,6 @@ bool exerciseOpen()
 
 FrmUpdata::FrmUpdata() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    // Opened by a click on the home page, maybe right under the pointer.
-    platform::guardOpeningClicks(this);
     ImgLogo1 = new SkinImage(this);
     Label4 = new FitLabel(this);
     Label3 = new FitLabel(this);
@@ -201,6 +198,9 @@ void FrmUpdata::passEnded(const updater::Result &r)
     case Outcome::Cancelled:
         m_checkAgain = true;
         setNews(r.offered, QStringLiteral("升级已取消，题库没有改动。"));
+        // Hidden for the question; the candidate who cancelled is told
+        // that nothing changed.
+        show();
         break;
     case Outcome::Declined:
         setNews(r.offered, QStringLiteral("有新版本，本次没有升级。"));

@@ -377,7 +377,7 @@ void FrmFengmian::paperStart(int index)
         mode = 0;
         wanted = slot + 3;
     } else {
-        path = home::recordFile(QStringLiteral("288891"));
+        path = records::randomPaperPath(home::recordFolder());
         paperNo = 11;
         mode = 8;
         wanted = slot - 19;
@@ -555,7 +555,7 @@ void FrmFengmian::recordPractice(int index)
     const QString none =
         bookmarks ? QStringLiteral("您还没有已收藏题目！") : QStringLiteral("您还没有错题记录！");
     const QString codeLine = Trim(readFirstLine(
-        home::recordFile(bookmarks ? QStringLiteral("288862") : QStringLiteral("288863")),
+        (bookmarks ? records::bookmarkPath : records::wrongListPath)(home::recordFolder()),
         m_errTag));
     if (tellRecordTroubles(title))
         return;
@@ -564,7 +564,7 @@ void FrmFengmian::recordPractice(int index)
         return;
     }
     const QString flagLine = Trim(readFirstLine(
-        home::recordFile(bookmarks ? QStringLiteral("288872") : QStringLiteral("288873")),
+        (bookmarks ? records::bookmarkFlagsPath : records::wrongFlagsPath)(home::recordFolder()),
         m_errTag));
     if (tellRecordTroubles(title))
         return;

@@ -1,6 +1,7 @@
 #include "home/homestate.h"
 
 #include "common/appstate.h"
+#include "exercise/records.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -54,9 +55,9 @@ QString instanceRefusedText(const platform::SingleInstance &instance)
         .arg(problem, remedy);
 }
 
-QString recordFile(const QString &name)
+QString recordFolder()
 {
-    return programDir() + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");
+    return records::folderOf(programDir());
 }
 
 QString dataFile(const QString &name)

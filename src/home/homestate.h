@@ -27,8 +27,9 @@ void resetModule();
 
 // The program folder (where ver.txt and ksdata/ are).
 QString programDir();
-// Record folder file: program folder + "\ksdata\" + name + ".mxy".
-QString recordFile(const QString &name);
+// The record folder of the program folder (records::folderOf): the files
+// in it are named by records' path functions.
+QString recordFolder();
 // Data folder file: DataDir + name + ".mxy".
 QString dataFile(const QString &name);
 

@@ -23,10 +23,21 @@ namespace manualcheck {
 
 namespace {
 
+// A folder the candidate named in an environment variable: what it is to
+// the candidate, and the variable.
+struct Named
+{
+    QString kind;     // "题库文件夹", "软件文件夹"
+    QString variable; // "EXAMSIM_DATA", "EXAMSIM_PROGRAM"
+};
+
+const Named DataNamed{QStringLiteral("题库文件夹"), QStringLiteral("EXAMSIM_DATA")};
+const Named ProgramNamed{QStringLiteral("软件文件夹"), QStringLiteral("EXAMSIM_PROGRAM")};
+
 // Why the way up to a ".." of names (a whole absolute path, split) cannot
 // be read: the first folder on it that the system cannot enter, and what
 // it is.
-QString unreachable(const QString &dataDir, const QStringList &names)
+QString unreachable(const Named &named, const QString &dir, const QStringList &names)
 {
     QString reached = QStringLiteral("/");
     QString where;
@@ -46,17 +57,18 @@ QString unreachable(const QString &dataDir, const QStringList &names)
     }
     if (where.isEmpty()) // changed while it was looked at
         where = u'/' + names.join(u'/');
-    return QStringLiteral("题库文件夹“%1”无法到达：路径中的“%2”%3。请检查环境变量EXAMSIM_DATA。")
-        .arg(QDir::toNativeSeparators(dataDir), QDir::toNativeSeparators(where), what);
+    return QStringLiteral("%1“%2”无法到达：路径中的“%3”%4。请检查环境变量%5。")
+        .arg(named.kind, QDir::toNativeSeparators(dir), QDir::toNativeSeparators(where), what,
+             named.variable);
 }
 
-} // namespace
-
-QString dataFolder(const QString &dataDir, QString *why)
+// The folder dir names, read by dataFolder's rule; empty, with *why naming
+// the folder on the way that cannot be entered, when it cannot be read.
+QString namedFolder(const Named &named, const QString &dir, QString *why)
 {
-    const QString absolute = QDir::isAbsolutePath(dataDir)
-                                 ? QDir::fromNativeSeparators(dataDir)
-                                 : QDir::currentPath() + u'/' + QDir::fromNativeSeparators(dataDir);
+    const QString absolute = QDir::isAbsolutePath(dir)
+                                 ? QDir::fromNativeSeparators(dir)
+                                 : QDir::currentPath() + u'/' + QDir::fromNativeSeparators(dir);
     // "." and empty names ("//", a trailing separator) name no other folder:
     // they go from the text, and a link before them stays a link. Handed to
     // the system, "link/." would be the folder the link leads to.
@@ -74,39 +86,50 @@ QString dataFolder(const QString &dataDir, QString *why)
     const QString real = safefile::realFolder(u'/' + names.mid(0, up + 1).join(u'/'));
     if (real.isEmpty()) {
         if (why)
-            *why = unreachable(dataDir, names.mid(0, up + 1));
+            *why = unreachable(named, dir, names.mid(0, up + 1));
         return QString();
     }
     const QStringList rest = names.mid(up + 1);
     return rest.isEmpty() ? real : QDir(real).filePath(rest.join(u'/'));
 }
 
-namespace {
-
-// An installation holds its program information file.
-bool isInstallation(const QString &folder)
+// Why an empty value, or one of blanks, names no folder: taken as one, it
+// would be a folder " " beside the current one (or the top of the file
+// system), outside anything the candidate meant.
+QString namesNoFolder(const Named &named, const QString &value)
 {
-    return QFileInfo(installcheck::programInfoPath(folder)).isFile();
+    return QStringLiteral("环境变量%1%2，没有指明%3。")
+        .arg(named.variable,
+             value.isEmpty() ? QStringLiteral("是空的") : QStringLiteral("只有空格"), named.kind);
 }
 
-// What is missing in a folder that is no installation.
-QString noProgramInfo(const QString &folder)
+} // namespace
+
+QString dataFolder(const QString &dataDir, QString *why)
 {
-    return QStringLiteral("“%1”中没有程序信息文件“%2”。")
-        .arg(QDir::toNativeSeparators(folder),
-             QFileInfo(installcheck::programInfoPath(folder)).fileName());
+    if (dataDir.trimmed().isEmpty()) {
+        if (why)
+            *why = namesNoFolder(DataNamed, dataDir) +
+                   QStringLiteral("请把它设为题库文件夹，或者去掉它，从主页开始。");
+        return QString();
+    }
+    return namedFolder(DataNamed, dataDir, why);
+}
+
+namespace {
+
+// What a start from the home page would say of a folder that is no
+// installation, when it is none.
+QString notAnInstallation(const QString &folder)
+{
+    const installcheck::Problem p = installcheck::checkProgramFolder(folder);
+    return p.ok() ? QString() : installcheck::problemText(p) + QStringLiteral("。");
 }
 
 QString nameTheProgramFolder()
 {
     return QStringLiteral(
         "请把它设为软件的安装文件夹，或者去掉它，让程序从题库文件夹找到软件文件夹。");
-}
-
-QString noProgramFolder()
-{
-    return QStringLiteral("环境变量EXAMSIM_PROGRAM是空的，没有指明软件文件夹。") +
-           nameTheProgramFolder();
 }
 
 int number(const QProcessEnvironment &env, const QString &name, int fallback)
@@ -134,13 +157,13 @@ QString defaultProgramDir(const QString &dataDir, QString *why)
     // belongs to the one that holds the link, never to a folder the link
     // leads to.
     const QString holder = QFileInfo(data).absolutePath();
-    if (isInstallation(holder))
+    const QString trouble = notAnInstallation(holder);
+    if (trouble.isEmpty())
         return holder;
     if (why)
         *why = QStringLiteral("题库文件夹“%1”不在软件的安装文件夹中：")
                    .arg(QDir::toNativeSeparators(data)) +
-               noProgramInfo(holder) +
-               QStringLiteral("请用环境变量EXAMSIM_PROGRAM指明软件文件夹。");
+               trouble + QStringLiteral("请用环境变量EXAMSIM_PROGRAM指明软件文件夹。");
     return QString();
 }
 
@@ -155,15 +178,20 @@ QString programDir(const QString &dataDir, const std::optional<QString> &named, 
     // outside any installation.
     if (named->trimmed().isEmpty()) {
         if (why)
-            *why = noProgramFolder();
+            *why = namesNoFolder(ProgramNamed, *named) + nameTheProgramFolder();
         return QString();
     }
+    // A way the system cannot read names no folder, whatever its text
+    // would clean to.
+    const QString folder = namedFolder(ProgramNamed, *named, why);
+    if (folder.isEmpty())
+        return QString();
     // Nor is any other folder than an installation's: its ksdata/ would
     // hold records that no start of the program ever reads.
-    if (!isInstallation(*named)) {
+    if (const QString trouble = notAnInstallation(folder); !trouble.isEmpty()) {
         if (why)
             *why = QStringLiteral("环境变量EXAMSIM_PROGRAM指明的文件夹不是软件的安装文件夹：") +
-                   noProgramInfo(*named) + nameTheProgramFolder();
+                   trouble + nameTheProgramFolder();
         return QString();
     }
     return *named;

@@ -28,7 +28,8 @@ struct Options
 // reads it: ".." after a link steps out of the folder the link leads to
 // ("link/../data" is "data" in the folder above the link's target). Empty
 // when the way to a ".." cannot be read (a folder on it is missing, is a
-// file or cannot be entered): *why then names that folder.
+// file or cannot be entered): *why then names that folder. Blanks name no
+// folder: empty, and *why says so.
 QString dataFolder(const QString &dataDir, QString *why = nullptr);
 
 // The program folder by default: the installation that holds the data folder
@@ -40,8 +41,10 @@ QString defaultProgramDir(const QString &dataDir, QString *why = nullptr);
 // The road's installation: the folder EXAMSIM_PROGRAM names when it is set
 // (named: its value), otherwise defaultProgramDir(dataDir). Empty when
 // there is none, and *why then says why: the data folder cannot be
-// reached, a value that is empty or only blanks names no folder, and a
-// folder without the program information file is no installation.
+// reached, a value that is empty or only blanks names no folder, a way
+// the system cannot read (dataFolder's rule) names the folder on it that
+// cannot be entered, and a folder that a start would refuse as no
+// installation (installcheck::checkProgramFolder) is none here either.
 QString programDir(const QString &dataDir, const std::optional<QString> &named,
                    QString *why = nullptr);
 

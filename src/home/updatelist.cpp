@@ -4,6 +4,7 @@
 #include "common/gbk.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
+#include "exercise/records.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,7 +103,9 @@ Folders foldersFor(const QString &programDir, const QString &dataDir, const QStr
 {
     Folders f;
     f.data = {withSlash(dataDir), encodeSegment(dataFolderName) + u'/', Place::Data};
-    f.records = childFolder(programDir, QStringLiteral("ksdata"), Place::Records);
+    // The server keeps the records' files under the record folder's name.
+    f.records = {withSlash(records::folderOf(programDir)), QStringLiteral("ksdata/"),
+                 Place::Records};
     f.exam = childFolder(programDir, QStringLiteral("examdata"), Place::Exam);
     f.program = {withSlash(programDir), QString(), Place::Program};
     return f;

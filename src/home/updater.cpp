@@ -8,9 +8,11 @@
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "exercise/installcheck.h"
+#include "exercise/records.h"
 #include "home/homestate.h"
 #include "home/updatecheck.h"
 #include "home/updatelist.h"
+#include "platform/clickguard.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -155,45 +156,6 @@ QString downloadTrouble(int rc)
     }
 }
 
-// The candidate's view of a running accepted pass: files done of files and
-// a way to cancel. It is modal to the whole program, so nothing else (no
-// exercise) can start while it shows.
-class PassProgress
-{
-public:
-    PassProgress(int total, bool *givenUp) : m_total(total)
-    {
-        m_box.setWindowTitle(app().cfg.AppTitle);
-        m_box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        m_box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-        m_box.setWindowModality(Qt::ApplicationModal);
-        m_box.setCancelButtonText(QStringLiteral("取消"));
-        m_box.setRange(0, qMax(1, total));
-        m_box.setAutoClose(false);
-        m_box.setAutoReset(false);
-        m_box.setMinimumDuration(0);
-        // Cancelling (the button, Esc or closing the window) gives up the
-        // download under way at once, not when it would have timed out.
-        QObject::connect(&m_box, &QProgressDialog::canceled, &m_box, [givenUp] {
-            *givenUp = true;
-            platform::services().http->abortAll();
-        });
-        setDone(0);
-        m_box.show();
-    }
-
-    void setDone(int done)
-    {
-        m_box.setLabelText(
-            QStringLiteral("正在升级题库：已下载%1/%2个文件").arg(done).arg(m_total));
-        m_box.setValue(qMin(done, qMax(1, m_total)));
-    }
-
-private:
-    QProgressDialog m_box;
-    int m_total;
-};
-
 // The message after an update that changed nothing.
 QString refusedMessage(const QStringList &refused)
 {
@@ -253,6 +215,35 @@ private:
 };
 
 } // namespace
+
+PassProgress::PassProgress(int total, bool *givenUp) : m_total(total)
+{
+    setWindowTitle(app().cfg.AppTitle);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowModality(Qt::ApplicationModal);
+    // It opens where the question's 是(Y) was: the rest of a double-click
+    // there must not cancel the update it just accepted.
+    platform::guardOpeningClicks(this);
+    setCancelButtonText(QStringLiteral("取消"));
+    setRange(0, qMax(1, total));
+    setAutoClose(false);
+    setAutoReset(false);
+    setMinimumDuration(0);
+    // Cancelling (the button, Esc or closing the window) gives up the
+    // download under way at once, not when it would have timed out.
+    connect(this, &QProgressDialog::canceled, this, [givenUp] {
+        *givenUp = true;
+        platform::services().http->abortAll();
+    });
+    setDone(0);
+}
+
+void PassProgress::setDone(int done)
+{
+    setLabelText(QStringLiteral("正在升级题库：已下载%1/%2个文件").arg(done).arg(m_total));
+    setValue(qMin(done, qMax(1, m_total)));
+}
 
 QString executableName()
 {
@@ -330,7 +321,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
 
     // The list is fetched again as a file, byte for byte; what arrives is
     // checked once more, since it need not be what was just offered.
-    const QString savedList = home::recordFile(QStringLiteral("288895"));
+    const QString savedList = records::updateListPath(home::recordFolder());
     const int rc = platform::services().downloader->downloadToFile(
         listUrl, datapath::resolveForWrite(savedList), FileTimeoutMs, updatelist::ListLimit);
     if (stopped()) {
@@ -382,6 +373,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
                 QStringLiteral("临时文件夹：无法建立（%1）").arg(staging.errorString()));
         } else {
             PassProgress progress(int(plan.size()), &givenUp);
+            progress.show();
             for (int i = 0; i < plan.size(); ++i) {
                 Planned &p = plan[i];
                 // Each file waits under its own name in a folder of its own.
@@ -480,6 +472,11 @@ safefile::IntentRule installRule(const QString &dataFolderName)
     // fetches only listed files newer than the local ones.
     const auto mend = [dataFolderName](const safefile::Left &left) -> safefile::Mended {
         const QStringList notNew = left.oldFiles + left.notKnown;
+        // A damaged intent names no file: nothing is known of what it
+        // replaced, so nothing can be dated or cleared for it, and no
+        // update can be promised to replace what it left.
+        if (notNew.isEmpty() && left.newFiles.isEmpty())
+            return {QString(), false};
         if (notNew.isEmpty())
             return {};
         // Only in the installation's own folders: never through a link, one
@@ -655,7 +652,7 @@ QString advertUrl()
 
 QString advertPath()
 {
-    return home::recordFile(QStringLiteral("170100"));
+    return records::advertPath(home::recordFolder());
 }
 
 void fetchAdvert(const std::function<void(bool)> &done)

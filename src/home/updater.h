@@ -3,6 +3,7 @@
 #include "common/safefile.h"
 #include "home/updatecheck.h"
 
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,20 @@ struct Result
 Result runPass(const std::function<QWidget *()> &currentDialog,
                const std::function<bool()> &exerciseOpen = {},
                const std::function<void(const QString &offered)> &fetchingList = {});
+
+// The candidate's view of a running accepted pass: files done of total and
+// a way to cancel, which sets *givenUp. Modal to the whole program, so that
+// nothing else (no exercise) can start while it shows. Not shown yet.
+class PassProgress : public QProgressDialog
+{
+public:
+    PassProgress(int total, bool *givenUp);
+
+    void setDone(int done);
+
+private:
+    int m_total;
+};
 
 // What an update's install may write: the files of the bank's own kinds in
 // the program folder, the data folder (named dataFolderName inside the

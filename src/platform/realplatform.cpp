@@ -821,6 +821,10 @@ private:
         int rows = 0;
         int columns = 0;
         grid->getItemPosition(index, &row, &column, &rows, &columns);
+        // The box was just sized for its text, its layout not yet laid out
+        // to that size: laid out now, the label takes the width the box
+        // gave its text (before, it had a width of its own making).
+        grid->setGeometry(rect());
         const int rest = height() - label->height();
         const int lineHeight = label->fontMetrics().lineSpacing();
         grid->removeWidget(label);
@@ -847,12 +851,11 @@ private:
 bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
                     QMessageBox::StandardButton defaultButton, PromptIcon icon)
 {
-    PromptBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    const auto box =
+        MessageBoxPrompt::box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return box.exec() == QMessageBox::Yes;
+        box->setDefaultButton(defaultButton);
+    return box->exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -872,9 +875,22 @@ bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, 
 void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text,
                               PromptIcon icon)
 {
-    PromptBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    box(icon, title, text, QMessageBox::Ok, parent)->exec();
+}
+
+std::unique_ptr<QMessageBox> MessageBoxPrompt::box(PromptIcon icon, const QString &title,
+                                                   const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QWidget *parent)
+{
+    auto box = std::make_unique<PromptBox>(icon, title, text, buttons, parent);
+    const std::pair<QMessageBox::StandardButton, const char16_t *> words[] = {
+        {QMessageBox::Yes, u"是(&Y)"}, {QMessageBox::No, u"否(&N)"}, {QMessageBox::Ok, u"确定"}};
+    for (const auto &[button, word] : words) {
+        if (QAbstractButton *b = box->button(button))
+            b->setText(QString::fromUtf16(word));
+    }
+    return box;
 }
 
 // ---------------------------------------------------------------- services

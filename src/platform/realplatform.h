@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QLockFile>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -141,6 +142,14 @@ public:
                            PromptIcon icon = PromptIcon::Question) override;
     void inform(QWidget *parent, const QString &title, const QString &text,
                 PromptIcon icon = PromptIcon::Information) override;
+
+    // The system's box these prompts show, with buttons of their words,
+    // not yet shown: on top of the program's windows, deaf to the rest of a
+    // click that opened it under the pointer, never taller than the screen.
+    static std::unique_ptr<QMessageBox> box(PromptIcon icon, const QString &title,
+                                            const QString &text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QWidget *parent = nullptr);
 };
 
 // Moves window with the pointer while a button pressed on handle is held;
