@@ -1012,7 +1012,7 @@ void TstSampleBank::menuEntriesShowWhatTheyOpen()
                 // what the menu's own text says its entry opens
                 const bool opens = texts[i].endsWith(QStringLiteral(" ▸"));
                 const QString caption = opens ? texts[i].chopped(2) : texts[i];
-                const Row row = rowOf(lines, art::menuRow(m.px, i));
+                const Row row = rowOf(lines, art::menuRow(m.px, texts, i));
                 if (row.caption != caption || row.arrow != opens)
                     wrong << QString("%1: row %2 reads “%3”%4, its entry is “%5”")
                                  .arg(menu)

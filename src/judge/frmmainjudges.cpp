@@ -22,11 +22,40 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace judge;
 using textrules::Mid;
 using textrules::ValInt;
 using twips::sx;
 using twips::sy;
+
+namespace {
+
+// The look of the drop-down menus on the screen pictures, given to the
+// context menus at the window's scale: a white ground in a grey frame, rows
+// of 25 design pixels, the entry under the pointer filled light orange in a
+// darker frame. A candidate meets one menu drawn one way, whether the
+// picture's right-click opens it as a context menu or as a pop-up panel.
+QString contextMenuStyle(double scale)
+{
+    const auto px = [scale](double v) {
+        return QString::number(std::max(1, int(std::lround(v * scale))));
+    };
+    return QStringLiteral(
+               "QMenu { background: #ffffff; color: #262626; border: 1px solid #a0a0a0;"
+               " padding: %1px 0px; font-size: %2px; }"
+               "QMenu::item { padding: %3px %4px %3px %5px;"
+               " border: %6px solid transparent; }"
+               "QMenu::item:selected { background: #fce4c8; color: #262626;"
+               " border: %6px solid #f0a85a; }"
+               "QMenu::item:disabled { color: #a0a0a0; }"
+               "QMenu::separator { height: 1px; background: #c6c6c6; margin: %7px %8px; }")
+        .arg(px(2), px(12), px(2.5), px(28), px(8), px(2), px(3), px(6));
+}
+
+} // namespace
 
 FrmMainJudges::FrmMainJudges(FrmMain *form) : QObject(form), m_form(form)
 {
@@ -81,6 +110,7 @@ bool FrmMainJudges::showContextMenu()
     QPointer<FrmMain> form(m_form);
     const quint64 serial = stepSerial();
     m_form->systemMenu();
+    m_form->wm100->setStyleSheet(contextMenuStyle(std::max(0.5, app().cfg.ScaleY)));
     // The picked item's judge runs inside; the window may even be unloaded
     // while the menu is open.
     m_form->wm100->exec(QCursor::pos());

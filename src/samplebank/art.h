@@ -139,10 +139,11 @@ QString itemName(int key, const QList<layoutsource::HotSpot> &items, int item);
 int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString &name);
 
 // A context menu drawn over a screen (Mark::Menu): a row of 24 pixels for
-// each entry ("-" a separator), inside an edge of 3 pixels at its top and
-// bottom. Its height for `rows` entries, and where its row i (from 0) lies.
-int menuHeight(int rows);
-QRect menuRow(const QRect &menu, int i);
+// each entry and a thin band for each separator ("-"), inside an edge of 3
+// pixels at its top and bottom. Its height, and where its row i (from 0)
+// lies.
+int menuHeight(const QStringList &entries);
+QRect menuRow(const QRect &menu, const QStringList &entries, int i);
 
 // A whole screen of the editor, 1024 x 600.
 QImage screen(const Scene &scene, QStringList *captions = nullptr);

@@ -1,5 +1,7 @@
 #include "artkit.h"
 
+#include "ribbonnames.h"
+
 #include "engine/stepscreen.h"
 
 #include <QFontMetrics>
@@ -245,17 +247,31 @@ void drawList(QPainter &p, const QRectF &r, const QString &text)
 
 namespace {
 constexpr int MenuRow = 24;
+// A separator is a thin line between two groups of entries, not a row of
+// its own: an empty row there reads as an entry without a caption.
+constexpr int MenuSeparator = 8;
 constexpr int MenuEdge = 3;
+
+int menuRowHeight(const QString &entry)
+{
+    return entry == u"-" ? MenuSeparator : MenuRow;
+}
 } // namespace
 
-int menuHeight(int rows)
+int menuHeight(const QStringList &entries)
 {
-    return rows * MenuRow + 2 * MenuEdge;
+    int h = 2 * MenuEdge;
+    for (const QString &e : entries)
+        h += menuRowHeight(e);
+    return h;
 }
 
-QRect menuRow(const QRect &menu, int i)
+QRect menuRow(const QRect &menu, const QStringList &entries, int i)
 {
-    return QRect(menu.left(), menu.top() + MenuEdge + i * MenuRow, menu.width(), MenuRow);
+    int top = menu.top() + MenuEdge;
+    for (int k = 0; k < i && k < entries.size(); ++k)
+        top += menuRowHeight(entries[k]);
+    return QRect(menu.left(), top, menu.width(), menuRowHeight(entries.value(i)));
 }
 
 QPainterPath shapeOutline(const QString &name, const QRectF &r)
@@ -295,14 +311,27 @@ void drawMark(QPainter &p, const Mark &m)
         p.setFont(uiFont(12));
         drawCaption(p, r, Qt::AlignCenter, m.text);
         break;
-    case Mark::Box:
+    case Mark::Box: {
         p.setPen(m.disabled ? QColor(0xc0, 0xc0, 0xc0) : QColor(0x8a, 0x8a, 0x8a));
         p.setBrush(m.disabled ? QColor(0xee, 0xee, 0xee) : QColor(Qt::white));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        // a box of underline styles shows the style in force as its list
+        // draws it, a line (its drop-down arrow stands at its right)
+        const QStringList styles = [] {
+            QStringList all;
+            for (int i = 1; i < names::listCount(UnderlineStyleList, false); ++i)
+                all << names::listText(UnderlineStyleList, false, i);
+            return all;
+        }();
+        if (styles.contains(m.text)) {
+            drawUnderlineSample(p, r.adjusted(4, 0, -20, 0), m.text);
+            break;
+        }
         p.setPen(m.disabled ? QColor(0xa0, 0xa0, 0xa0) : TextColour);
         p.setFont(uiFont(12));
         drawCaption(p, r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, m.text);
         break;
+    }
     case Mark::Label:
         p.setPen(TextColour);
         p.setFont(uiFont(12));
@@ -315,7 +344,7 @@ void drawMark(QPainter &p, const Mark &m)
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setFont(uiFont(12));
         for (int i = 0; i < lines.size(); ++i) {
-            const QRectF line = menuRow(m.px, i);
+            const QRectF line = menuRow(m.px, lines, i);
             if (lines[i] == QStringLiteral("-")) {
                 p.setPen(Frame);
                 p.drawLine(QPointF(line.left() + 26, line.center().y()),

@@ -569,7 +569,6 @@ bool noItem(int key, int index)
     return captionRow(key, index) || blankCell(key, index);
 }
 
-
 // Whether a list entry carries a pictogram, and where its caption stands.
 bool entryHasIcon(const Entry &e)
 {
@@ -746,6 +745,51 @@ void drawEntryIcon(QPainter &p, const QRectF &r, const QString &caption, int see
 
 } // namespace
 
+void drawUnderlineSample(QPainter &p, const QRectF &r, const QString &style)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool heavy = style.startsWith(u'粗');
+    const QString kind = heavy ? style.mid(1) : style;
+    QPen pen(TextColour, heavy ? 2.5 : 1.2);
+    pen.setCapStyle(Qt::FlatCap);
+    // dots and dashes measured in pixels, so a heavy style keeps the
+    // rhythm of its light one (a pen's pattern counts in its widths)
+    const auto dashes = [&pen](std::initializer_list<qreal> pixels) {
+        QList<qreal> pattern;
+        for (qreal px : pixels)
+            pattern << px / pen.widthF();
+        pen.setDashPattern(pattern);
+    };
+    if (kind == QStringLiteral("点线"))
+        dashes({1.5, 2});
+    else if (kind == QStringLiteral("虚线"))
+        dashes({4, 3});
+    else if (kind == QStringLiteral("长虚线"))
+        dashes({9, 4});
+    else if (kind == QStringLiteral("点划线"))
+        dashes({6, 2.5, 1.5, 2.5});
+    else if (kind == QStringLiteral("点点划线"))
+        dashes({6, 2.5, 1.5, 2, 1.5, 2.5});
+    p.setPen(pen);
+    const qreal left = r.left() + 2;
+    const qreal right = r.right() - 6;
+    const qreal y = std::round(r.center().y()) + 0.5;
+    if (kind == QStringLiteral("双线")) {
+        p.drawLine(QPointF(left, y - 2), QPointF(right, y - 2));
+        p.drawLine(QPointF(left, y + 2), QPointF(right, y + 2));
+    } else if (kind == QStringLiteral("波浪线")) {
+        QPainterPath wave(QPointF(left, y));
+        for (qreal x = left; x < right; x += 4)
+            wave.quadTo(QPointF(x + 2, (int(x - left) / 4) % 2 ? y + 3 : y - 3),
+                        QPointF(std::min(x + 4, right), y));
+        p.drawPath(wave);
+    } else {
+        p.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    p.restore();
+}
+
 QImage entryIcon(const QString &caption, int seed, int size)
 {
     QImage image(std::max(1, size), std::max(1, size), QImage::Format_ARGB32_Premultiplied);
@@ -757,9 +801,20 @@ QImage entryIcon(const QString &caption, int seed, int size)
 
 namespace {
 
+// The font dialog's underline styles show each line as it is drawn under a
+// text, not its name; the first entry, no line, keeps its word.
+bool drawsUnderlineSample(int key, const Entry &e)
+{
+    return key == UnderlineStyleList && !e.cell && e.ordinal > 0;
+}
+
 void drawEntry(QPainter &p, const Entry &e, int key, bool subMenu)
 {
     const QRectF r = e.drawn;
+    if (drawsUnderlineSample(key, e)) {
+        drawUnderlineSample(p, entryTextRect(e), names::listText(key, subMenu, e.ordinal));
+        return;
+    }
     if (e.cell) {
         drawCell(p, r, names::cellKind(key, subMenu), e.ordinal,
                  names::cellText(key, subMenu, e.ordinal), key);
@@ -804,6 +859,8 @@ QStringList sectionHeaders(int key)
     case 125:
     case 152:
     case 156:
+    case 1401:
+    case 1402:
     case 1121:
     case 1126:
     case 1128:

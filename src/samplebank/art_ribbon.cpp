@@ -225,6 +225,7 @@ enum class RibbonLook {
     Launcher,       // a dialog launcher in a group's corner
     Arrow,          // the arrow part of a split button
     StyleCell,      // a cell of the shape style gallery
+    WordArtCell,    // a cell of the text style gallery: a letter in its style
     Large,          // pictogram above, caption below
     SplitHalf,      // upper or lower half of a split button
     FontBox,        // the Home tab's font name and size boxes
@@ -242,8 +243,10 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
         return RibbonLook::Launcher;
     if (label == QStringLiteral("▾") || r.width() <= 13)
         return RibbonLook::Arrow;
-    if (toolId >= 1107 && toolId <= 1112)
+    if ((toolId >= 1107 && toolId <= 1112) || (toolId >= 1414 && toolId <= 1416))
         return RibbonLook::StyleCell;
+    if (toolId >= 1404 && toolId <= 1406)
+        return RibbonLook::WordArtCell;
     if (r.height() >= 60)
         return RibbonLook::Large;
     if (r.height() >= 36)
@@ -307,6 +310,19 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setPen(Qt::white);
         p.setFont(uiFont(13, true));
         drawCaption(p, cell, Qt::AlignCenter, QStringLiteral("Abc"));
+        break;
+    }
+    case RibbonLook::WordArtCell: {
+        static const QColor inks[] = {QColor(0x26, 0x26, 0x26), QColor(0x44, 0x72, 0xc4),
+                                      QColor(0xed, 0x7d, 0x31)};
+        const QColor ink = inks[(toolId - 1404) % 3];
+        QPainterPath letter;
+        letter.addText(0, 0, uiFont(std::min(30.0, r.height() * 0.6), true), QStringLiteral("A"));
+        letter.translate(r.center() - letter.boundingRect().center());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(toolId == 1405 ? QPen(ink.darker(130), 1) : QPen(Qt::NoPen));
+        p.setBrush(toolId == 1405 ? QBrush(ink.lighter(160)) : QBrush(ink));
+        p.drawPath(letter);
         break;
     }
     case RibbonLook::Large: {

@@ -86,6 +86,10 @@ inline constexpr qreal SubMenuArrowRoom = 14;
 void drawMenuEntry(QPainter &p, const QRectF &row, const QRectF &text, const QString &caption,
                    qreal size, bool opensSubMenu);
 
+// The line of an underline style ("单线", "粗虚线", "波浪线", ...) across r,
+// at its middle, as the font dialog shows the style.
+void drawUnderlineSample(QPainter &p, const QRectF &r, const QString &style);
+
 // A rectangle of the layout, in twips, in pixels.
 QRectF px(const QRect &twips);
 

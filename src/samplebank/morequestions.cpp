@@ -363,7 +363,7 @@ void underlineStylePopup(BankBuilder &b)
     after.underline = QStringLiteral("双线");
     Scene s = base();
     s.titleSelected = true;
-    RecordBuilder first = step(b, s, QStringLiteral("单击“下划线线型”框，选择“双线”"));
+    RecordBuilder first = step(b, s, QStringLiteral("单击“下划线线型”框，选择双线"));
     first.noPressAdvance()
         .action(QStringLiteral("7000"))
         .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(before)))
@@ -372,7 +372,8 @@ void underlineStylePopup(BankBuilder &b)
     RecordBuilder last = endStep(b, s);
     last.image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(after)));
     b.add(3, QStringLiteral("screen pop-up panel (click)"),
-          QStringLiteral("在“字体”对话框中单击“下划线线型”框，在展开的列表中选择“双线”。"),
+          QStringLiteral("在“字体”对话框中单击“下划线线型”框，在展开的列表中选择双线（两条平行"
+                         "的细线）。"),
           {first, last});
 }
 

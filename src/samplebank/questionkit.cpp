@@ -449,15 +449,16 @@ RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, c
 
 Mark drawnMenu(QPoint corner, int width, const QStringList &entries)
 {
-    return Mark{Mark::Menu, QRect(corner, QSize(width, art::menuHeight(int(entries.size())))),
+    return Mark{Mark::Menu, QRect(corner, QSize(width, art::menuHeight(entries))),
                 entries.join(u'|')};
 }
 
 QRect drawnMenuEntry(const Mark &menu, const QString &entry)
 {
-    const int i = int(menu.text.split(u'|').indexOf(entry));
+    const QStringList entries = menu.text.split(u'|');
+    const int i = int(entries.indexOf(entry));
     Q_ASSERT(i >= 0);
-    return art::menuRow(menu.px, i);
+    return art::menuRow(menu.px, entries, i);
 }
 
 QString listCode(BankBuilder &b, const QString &entries)

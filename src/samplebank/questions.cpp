@@ -780,28 +780,36 @@ void dragPictureUp(BankBuilder &b)
           pictureDrag(b, QStringLiteral("8003"), QPoint(480, 340), QPoint(480, 250)));
 }
 
+// The format tab of a selected shape (a contextual tab), and the red of the
+// standard colours in its outline palette: the second of the row under the
+// theme colours' tints.
+constexpr int ShapeFormatTab = 14;
+constexpr int StandardRed = 62;
+
 void outlineContextTab(BankBuilder &b)
 {
     // The click on the shape adds the format tab beside the tab in front;
-    // the editor waits for a click on its header before it shows it.
+    // the editor waits for a click on its header before it shows it. Its
+    // 形状轮廓 drops down the palette of theme and standard colours, then
+    // the line's weight, dash and arrows, as on the Home tab.
     Scene s = shapesSlide();
     Scene header = withSelections(shapesSlide(), {Shape1Px});
     header.contextualHeader = true;
     Scene sel = withSelections(shapesSlide(), {Shape1Px});
-    sel.ribbonTab = 11;
+    sel.ribbonTab = ShapeFormatTab;
     Scene e = sel;
     e.marks[0].line = QColor(0xff, 0x00, 0x00);
     b.add(
         2, QStringLiteral("contextual tab level-1 pick"),
-        QStringLiteral("选中矩形，然后在“格式”选项卡中将其形状轮廓设为“红色”。"),
+        QStringLiteral("选中矩形，然后在“格式”选项卡中将其形状轮廓设为“标准色”中的红色。"),
         {step(b, s, QStringLiteral("单击矩形")).action(QStringLiteral("0001")).target(tw(Shape1Px)),
          step(b, header, QStringLiteral("单击“格式”选项卡"))
              .action(QStringLiteral("0001"))
              .target(tw(geo::contextualHeader())),
-         step(b, sel, QStringLiteral("单击“形状轮廓”，选择“红色”"))
-             .contextTab(1)
+         step(b, sel, QStringLiteral("单击“形状轮廓”，选择“标准色”中的红色"))
+             .contextTab(ShapeFormatTab - 10)
              .action(QStringLiteral("7000"))
-             .descriptor(1, desc(1120, 3)),
+             .descriptor(1, desc(ShapeFormatTab * 100 + 2, StandardRed)),
          endStep(b, e)});
 }
 

@@ -61,6 +61,16 @@ const QHash<int, QString> &toolNames()
                 u"19:形状填充|20:形状轮廓|21:形状效果|22:快速样式|23:大小|24:艺术字|"
                 u"25:效果|26:▾|27:文本填充|28:▾|29:文本轮廓|30:▾|31:效果|"
                 u"32:设置文本效果格式");
+        // The format tab of a selected shape, as the editor shows it: the
+        // shape gallery, the style gallery with the fill, outline and
+        // effect buttons beside it, the text styles, the arrangement and
+        // the size.
+        tab(14, u"1:形状填充|2:形状轮廓|3:形状效果|4:A|5:A|6:A|7:▲|8:▼|9:文本填充|10:▾|"
+                u"11:文本轮廓|12:▾|13:效果|14:样式1|15:样式2|16:样式3|17:上移一层|"
+                u"18:下移一层|19:选择窗格|20:对齐|21:组合|22:旋转|23:高度|24:▲|25:▼|"
+                u"26:宽度|27:▲|28:▼|29:▾|30:▾|31:形状格式|32:文本效果格式|33:▲|34:▼|"
+                u"35:形状格式|36:编辑|37:文本框|38:▾|39:▲|40:▼|41:╲|42:□|43:○|44:△|45:⇨|"
+                u"46:☆|47:╱|48:◇|49:▽|50:⇩|51:◁|52:♡|53:⌒|54:｛|55:｝|56:▷|57:◎|58:→");
         // the table's design tab, shown once a table is inserted
         tab(13, u"1:标题行|2:汇总行|3:镶边行|4:第一列|5:最后一列|6:镶边列|7:样式1|8:样式2|"
                 u"9:样式3|10:样式4|11:样式5|12:样式6|13:样式7|14:▲|15:▾|16:底纹|17:边框|"
@@ -215,6 +225,13 @@ const QHash<int, Panel> &level1Panels()
         list(615, u"单击时|与上一动画同时|上一动画之后");
         list(720, u"开始墨迹书写|隐藏墨迹");
         list(721, u"用密码进行加密|标记为最终状态");
+        // The shape format tab's fill, outline and effects, as on the Home
+        // tab.
+        list(1401, u"无填充|其他填充颜色...|渐变|纹理|取色器");
+        cells(1401, Cell::Palette);
+        list(1402, u"其他轮廓颜色...|取色器|粗细|虚线|箭头");
+        cells(1402, Cell::Palette);
+        list(1403, u"预设|阴影|映像|发光|柔化边缘|棱台|三维旋转");
         list(1115, u"其他主题填充");
         cells(1115, Cell::QuickStyle);
         list(1118, u"左对齐|水平居中|右对齐|顶端对齐|垂直居中|底端对齐|横向分布|纵向分布|"
@@ -249,9 +266,9 @@ const QHash<int, Panel> &level1Panels()
         list(2303, u"剪切|复制|粘贴|更改图片...|组合|置于顶层|置于底层|超链接...|另存为图片...|"
                    u"大小和位置...|设置图片格式...");
         cells(2099, Cell::Symbol);
-        // Panels of the contextual tabs 12 to 18, which no question shows,
+        // Panels of the contextual tabs no question shows
         // are drawn like their counterparts on the shape format tab.
-        for (int key : {1317, 1401, 1402, 1410, 1412, 1811, 1812, 1821, 1823})
+        for (int key : {1317, 1410, 1412, 1811, 1812, 1821, 1823})
             cells(key, Cell::Palette);
         for (int key : {1316, 1440, 1707})
             cells(key, Cell::Shape);
@@ -285,23 +302,24 @@ const QHash<int, Panel> &level2Panels()
             u"左对齐|水平居中|右对齐|顶端对齐|垂直居中|底端对齐|横向分布|纵向分布|"
             u"对齐幻灯片|对齐所选对象|查看网格线|网格设置...");
         set({14809}, Cell::Swatch, u"向右旋转 90°|向左旋转 90°|垂直翻转|水平翻转|其他旋转选项...");
-        set({15280, 113080}, Cell::Swatch,
+        set({15280, 113080, 140280}, Cell::Swatch,
             u"0.25 磅|0.5 磅|0.75 磅|1 磅|1.5 磅|2.25 磅|3 磅|4.5 磅|6 磅|其他线条...");
-        set({15281, 113081}, Cell::Swatch,
+        set({15281, 113081, 140281}, Cell::Swatch,
             u"实线|圆点|方点|短划线|划线-点|长划线|长划线-点|长划线-点-点|其他线条...");
-        set({15282}, Cell::Swatch,
+        set({15282, 140282}, Cell::Swatch,
             u"箭头样式 1|箭头样式 2|箭头样式 3|箭头样式 4|箭头样式 5|箭头样式 6|箭头样式 7|"
             u"箭头样式 8|箭头样式 9|箭头样式 10|箭头样式 11|其他箭头...");
-        set({15301, 112501, 113101}, Cell::Effect3D, u"三维选项...");
-        set({15302, 112502, 113102}, Cell::Shadow, u"阴影选项...");
-        set({15303, 112503, 113103}, Cell::Reflection, nullptr);
-        set({15304, 113104}, Cell::Glow, u"发光选项...");
-        set({15305, 113105}, Cell::Swatch, u"无柔化边缘|1 磅|2.5 磅|5 磅|10 磅|25 磅|50 磅");
-        set({15306, 113106}, Cell::Effect3D, u"三维选项...");
-        set({15307, 113107}, Cell::Effect3D, u"三维旋转选项...");
+        set({15301, 112501, 113101, 140301}, Cell::Effect3D, u"三维选项...");
+        set({15302, 112502, 113102, 140302}, Cell::Shadow, u"阴影选项...");
+        set({15303, 112503, 113103, 140303}, Cell::Reflection, nullptr);
+        set({15304, 113104, 140304}, Cell::Glow, u"发光选项...");
+        set({15305, 113105, 140305}, Cell::Swatch,
+            u"无柔化边缘|1 磅|2.5 磅|5 磅|10 磅|25 磅|50 磅");
+        set({15306, 113106, 140306}, Cell::Effect3D, u"三维选项...");
+        set({15307, 113107, 140307}, Cell::Effect3D, u"三维旋转选项...");
         set({15543}, Cell::Background, nullptr);
-        set({15675, 112675, 112875}, Cell::Gradient, u"其他渐变...");
-        set({15676, 112676, 112876}, Cell::Texture, u"其他纹理...");
+        set({15675, 112675, 112875, 140175}, Cell::Gradient, u"其他渐变...");
+        set({15676, 112676, 112876, 140176}, Cell::Texture, u"其他纹理...");
         set({112683}, Cell::Palette, u"无颜色|其他颜色...|取色器");
         set({230107}, Cell::QuickStyle, u"重设图片");
         set({230108}, Cell::Palette, u"其他轮廓颜色...");
@@ -327,7 +345,7 @@ QString tabName(int ribbonTab)
 {
     static const QStringList main = splitBar(u"开始|插入|设计|切换|幻灯片放映|动画|审阅|视图");
     static const QStringList context =
-        splitBar(u"绘图工具|图片工具|表格设计|表格布局|图表设计|图表格式|图形设计|图形格式");
+        splitBar(u"绘图工具|图片工具|表格设计|绘图工具|图表设计|图表格式|图形设计|图形格式");
     if (ribbonTab >= 1 && ribbonTab <= 8)
         return main[ribbonTab - 1];
     if (ribbonTab >= 11 && ribbonTab <= 18)
@@ -338,7 +356,7 @@ QString tabName(int ribbonTab)
 QString contextualHeaderName(int ribbonTab)
 {
     // the header of the contextual tab in front, under its tools' name
-    static const QStringList headers = splitBar(u"格式|格式|设计|布局|设计|格式|设计|格式");
+    static const QStringList headers = splitBar(u"格式|格式|设计|格式|设计|格式|设计|格式");
     return ribbonTab >= 11 && ribbonTab <= 18 ? headers[ribbonTab - 11] : headers[0];
 }
 
@@ -409,6 +427,12 @@ QList<Group> groups(int ribbonTab)
         group(11, u"排列", {16, 26, 17, 18, 25});
         group(11, u"艺术字样式", {24, 27, 28, 29, 30, 31, 32});
         group(11, u"绘图", {19, 20, 21, 22, 23});
+        group(14, u"插入形状", {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
+                                53, 54, 55, 56, 57, 58, 39, 40, 36, 37, 38});
+        group(14, u"形状样式", {14, 15, 16, 33, 34, 1, 2, 3, 35});
+        group(14, u"艺术字样式", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 32});
+        group(14, u"排列", {17, 29, 18, 30, 19, 20, 21, 22});
+        group(14, u"大小", {23, 24, 25, 26, 27, 28, 31});
         group(13, u"表格样式选项", {1, 2, 3, 4, 5, 6});
         group(13, u"表格样式", {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
         group(13, u"绘图边框", {20, 21, 22, 33, 34, 23, 24, 25});

@@ -1,0 +1,347 @@
+// The drop-downs and menus of the sample bank as a candidate meets them on
+// the simulated window, with real mouse events: each drawn as the editor
+// draws it (a palette of colours, lines of each style), and the entry under
+// the pointer lit the way every other drop-down lights it.
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/hotspot.h"
+#include "common/picturebox.h"
+#include "common/textrules.h"
+#include "common/twips.h"
+#include "engine/frmmain.h"
+#include "engine/steprecord.h"
+#include "exercise/questionset.h"
+#include "samplebank/art.h"
+#include "samplebank/bank.h"
+#include "samplebank/layoutsource.h"
+#include "samplebank/scene.h"
+
+#include <QMenu>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "candidate.h"
+#include "exercisefixture.h"
+#include "testwait.h"
+
+using exercisefixture::SampleQuestion;
+using textrules::Mid;
+using textrules::ValInt;
+
+namespace {
+
+// The light the drop-downs put on the entry under the pointer.
+const QColor HoverFill(0xfc, 0xe4, 0xc8);
+const QColor HoverLine(0xf0, 0xa8, 0x5a);
+
+// Ink of a line or a letter on a white ground: dark and without colour.
+bool isInk(const QColor &c)
+{
+    return c.valueF() < 0.45 && c.hsvSaturationF() < 0.25;
+}
+
+// How many pixels of colour c the rectangle r of image holds.
+int pixelsOf(const QImage &image, const QRect &r, const QColor &c, int tolerance = 8)
+{
+    int n = 0;
+    const QRect in = r.intersected(image.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) <= tolerance &&
+                std::abs(p.green() - c.green()) <= tolerance &&
+                std::abs(p.blue() - c.blue()) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TstEditorPanels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shapeOutlineDropsDownAPalette();
+    void underlineStylesShowTheirLines();
+    void theEntryUnderThePointerLights_data();
+    void theEntryUnderThePointerLights();
+    void drawnMenusHaveNoBlankRow();
+
+private:
+    // Step `step` of question `number` of `unit` laid out in the shown
+    // window, as a candidate meets it.
+    void openStep(int unit, int number, int step);
+    // The window as drawn now.
+    QImage screen() const;
+    QRect inWindow(const QWidget *w) const;
+
+    QTemporaryDir m_dir;
+    QList<SampleQuestion> m_questions;
+    FrmMain *m_form = nullptr;
+};
+
+void TstEditorPanels::initTestCase()
+{
+    exercisefixture::quietRaiseNotices();
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    m_questions = exercisefixture::installedQuestions(m_dir.path());
+    QVERIFY(m_questions.size() >= 40);
+}
+
+void TstEditorPanels::init()
+{
+    FrmMain::setScreenSizeOverride(QSize(1280, 800));
+}
+
+void TstEditorPanels::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmMain::setScreenSizeOverride(QSize());
+    m_form = nullptr;
+}
+
+void TstEditorPanels::openStep(int unit, int number, int step)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    app().cfg.ProgramDir = m_dir.path();
+    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
+    app().ex.ExamMode = 2;
+    QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
+    auto &ex = app().ex;
+    ex.CurQuestion = number;
+    ex.CurStep = step;
+    m_form = Forms::get<FrmMain>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), testwait::FarAboveLoadMs);
+    ex.CurStep = step;
+    m_form->setData();
+}
+
+QImage TstEditorPanels::screen() const
+{
+    return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect TstEditorPanels::inWindow(const QWidget *w) const
+{
+    return QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
+}
+
+// The shape format tab's 形状轮廓 drops down what the editor's does: the
+// theme colours with their tints, the standard colours, and the line's
+// weight, dash and arrows, each opening its sub-menu. The step's red is a
+// red cell, lit under the pointer, and taken.
+void TstEditorPanels::shapeOutlineDropsDownAPalette()
+{
+    openStep(2, 5, 3);
+    if (QTest::currentTestFailed())
+        return;
+    auto &ex = app().ex;
+    const StepRecord rec = m_form->record();
+    QVERIFY(rec.ribbonField().startsWith(u'B'));
+    const QString d = rec.descriptor(1);
+    const int tool = ValInt(Mid(d, 2, 4));
+    const int item = ValInt(Mid(d, 6, 2));
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    hands.clickOn(m_form->LblZHU[tool % 100]);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->Pic1J->isVisible(), testwait::FarAboveLoadMs);
+    hands.lookAtScreen();
+    QImage shown = screen();
+    const QRect panel = inWindow(m_form->Pic1J);
+
+    // a palette: many colours, the standard red among them
+    QSet<QRgb> colours;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.hsvSaturationF() > 0.5 && c.valueF() > 0.3)
+                colours.insert(c.rgb());
+        }
+    QVERIFY2(colours.size() >= 10, qPrintable(QString("%1 colours").arg(colours.size())));
+    const QRect red = inWindow(m_form->Lbl1J[item]);
+    QVERIFY2(pixelsOf(shown, red.adjusted(3, 3, -3, -3), QColor(0xff, 0, 0), 12) >
+                 red.width() * red.height() / 4,
+             "the step's item is no red cell");
+
+    // the line's weight, dash and arrows open their sub-menus
+    for (const QString &entry :
+         {QStringLiteral("粗细"), QStringLiteral("虚线"), QStringLiteral("箭头")}) {
+        const int n =
+            samplebank::art::itemNamed(tool, samplebank::layoutsource::level1Items(tool), entry);
+        QVERIFY2(n > 0, qPrintable(entry));
+        hands.clickOn(m_form->Lbl1J[n]);
+        QVERIFY2(m_form->Pic2J->isVisible(), qPrintable(entry + " opens nothing"));
+        QCOMPARE(ex.CurStep, 3);
+    }
+
+    // pointed at, the red cell is framed as lit; clicked, it is taken
+    hands.hoverAt(red.center());
+    hands.lookAtScreen();
+    shown = screen();
+    QVERIFY2(pixelsOf(shown, red.adjusted(-1, -1, 1, 1), HoverLine, 24) > red.width(),
+             "the red cell is not lit under the pointer");
+    hands.clickAt(red.center());
+    QCOMPARE(ex.CurStep, 4);
+}
+
+// The font dialog's underline list shows each style as a line across its
+// entry, as the editor's does, not its name: only "(无)" is a word.
+void TstEditorPanels::underlineStylesShowTheirLines()
+{
+    openStep(3, 5, 1);
+    if (QTest::currentTestFailed())
+        return;
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    hands.clickOn(m_form->Label4);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->Pic1J->isVisible(), testwait::FarAboveLoadMs);
+    QCOMPARE(m_form->ToolId, samplebank::art::UnderlineStyleList);
+    hands.lookAtScreen();
+    const QImage shown = screen();
+    int lines = 0;
+    for (int i = 2; i <= 14; ++i) {
+        const QRect entry = inWindow(m_form->Lbl1J[i]);
+        int left = entry.right(), right = entry.left();
+        for (int y = entry.top(); y <= entry.bottom(); ++y)
+            for (int x = entry.left(); x <= entry.right(); ++x)
+                if (isInk(shown.pixelColor(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        // a line runs across most of its entry; a word of two to five
+        // characters covers a small part of it
+        QVERIFY2(right - left > entry.width() * 3 / 5,
+                 qPrintable(QString("entry %1 inks %2 of %3 pixels across")
+                                .arg(i)
+                                .arg(std::max(0, right - left))
+                                .arg(entry.width())));
+        ++lines;
+    }
+    QCOMPARE(lines, 13);
+}
+
+void TstEditorPanels::theEntryUnderThePointerLights_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("contextMenu");
+    // the picture's menu, opened by a right-click as a pop-up panel (u2q15)
+    // and as the window's context menu (u2q12)
+    QTest::newRow("u2q15 pop-up panel") << 2 << 15 << false;
+    QTest::newRow("u2q12 context menu") << 2 << 12 << true;
+}
+
+// The entry under the pointer lights as the drop-downs' entries do (filled
+// light orange in a darker frame), whichever way the menu opens, and no
+// other entry does.
+void TstEditorPanels::theEntryUnderThePointerLights()
+{
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    QFETCH(bool, contextMenu);
+    openStep(unit, number, 1);
+    if (QTest::currentTestFailed())
+        return;
+    const StepRecord rec = m_form->record();
+    candidate::Candidate hands(m_form);
+    democheck::Hands menuHands(m_form);
+    hands.lookAtScreen();
+    if (!contextMenu) {
+        const QPoint at = hands.centreOf(m_form->Label4);
+        hands.clickAt(at, Qt::RightButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->Pic1J->isVisible(), testwait::FarAboveLoadMs);
+        const int item = ValInt(Mid(rec.descriptor(1), 6, 2));
+        const QRect entry = inWindow(m_form->Lbl1J[item]);
+        hands.hoverAt(entry.center());
+        hands.lookAtScreen();
+        const QImage shown = screen();
+        QVERIFY2(pixelsOf(shown, entry, HoverFill) > entry.width() * entry.height() / 3,
+                 "the entry under the pointer is not lit");
+        const QRect other = inWindow(m_form->Lbl1J[item == 1 ? 2 : 1]);
+        QCOMPARE(pixelsOf(shown, other, HoverFill), 0);
+        return;
+    }
+    // The context menu runs its own loop: what it shows is looked at while
+    // it is open, then it is closed without a pick.
+    auto lit = std::make_shared<int>(-1);
+    auto others = std::make_shared<int>(-1);
+    menuHands.watchMenus([lit, others](QMenu *menu) {
+        QList<QAction *> entries;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && !a->isSeparator() && !a->menu())
+                entries << a;
+        if (entries.size() < 2)
+            return false;
+        QAction *first = entries[0];
+        QAction *second = entries[1];
+        const QRect row = menu->actionGeometry(second);
+        QTest::mouseMove(menu, row.center());
+        QTest::qWaitFor([menu, second] { return menu->activeAction() == second; },
+                        testwait::FarAboveLoadMs);
+        const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        *lit = pixelsOf(shown, row, HoverFill);
+        *others = pixelsOf(shown, menu->actionGeometry(first), HoverFill);
+        menu->close();
+        return true;
+    });
+    hands.clickAt(hands.centreOf(m_form->Label1), Qt::RightButton);
+    menuHands.stopMenuPick();
+    QVERIFY2(*lit > 0, "the entry under the pointer is not lit");
+    QCOMPARE(*others, 0);
+}
+
+// A drawn context menu parts its groups with a thin line, as the editor's
+// do: no gap between two entries' captions is as tall as an entry's row,
+// which would read as an entry without a caption.
+void TstEditorPanels::drawnMenusHaveNoBlankRow()
+{
+    using namespace samplebank;
+    BankBuilder b;
+    addSampleQuestions(b);
+    int menus = 0;
+    QStringList wrong;
+    for (auto it = b.pictures().constBegin(); it != b.pictures().constEnd(); ++it) {
+        const Scene *scene = b.scene(it.key());
+        if (!scene)
+            continue;
+        for (const Mark &m : scene->marks) {
+            if (m.kind != Mark::Menu || !m.text.contains(QStringLiteral("|-|")))
+                continue;
+            ++menus;
+            const QImage shown = art::screen(*scene);
+            // the rows holding ink of a caption
+            QList<int> inked;
+            for (int y = m.px.top() + 2; y < m.px.bottom() - 1; ++y)
+                for (int x = m.px.left() + 20; x < m.px.right() - 20; ++x)
+                    if (isInk(shown.pixelColor(x, y))) {
+                        inked << y;
+                        break;
+                    }
+            for (int i = 1; i < inked.size(); ++i)
+                if (inked[i] - inked[i - 1] - 1 >= 24)
+                    wrong << QString("screen %1: a blank band of %2 pixels at y %3 in %4")
+                                 .arg(it.key())
+                                 .arg(inked[i] - inked[i - 1] - 1)
+                                 .arg(inked[i - 1] + 1)
+                                 .arg(m.text);
+        }
+    }
+    for (const QString &w : wrong)
+        qWarning("%s", qPrintable(w));
+    QVERIFY(menus >= 2);
+    QVERIFY(wrong.isEmpty());
+}
+
+QTEST_MAIN(TstEditorPanels)
+#include "tst_editorpanels.moc"
