@@ -13,10 +13,12 @@
 #include "judge/paneljudge.h"
 #include "common/twips.h"
 #include "samplebank/art.h"
+#include "samplebank/layoutsource.h"
 #include "samplebank/questionkit.h"
 #include "samplebank/ribbonnames.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,8 @@ private slots:
     void answerEveryQuestion();
     void selectsTextAsSoonAsTheStepIsLaidOut();
     void shadowIsAPickAmongThePresets();
+    void takesTheEditorsOtherWays_data();
+    void takesTheEditorsOtherWays();
 
 private:
     void openUnit(int unit);
@@ -417,6 +421,76 @@ void TstCandidate::shadowIsAPickAmongThePresets()
     QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
     QVERIFY(ex.QuestionState[q.number] & 4);
     QVERIFY(!m_form->Image2->isVisible());
+    QVERIFY(m_form->LblSuccess->isVisible());
+}
+
+// Ways the editor takes to the same end as the one a task names: each,
+// done with a candidate's events, ends the question. A key with the keys
+// held; or, on a ribbon hot spot (a right-click on what the step's target
+// covers when the row names no hot spot), a click that opens a drop-down,
+// then the click on its entry named.
+void TstCandidate::takesTheEditorsOtherWays_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("key"); // Windows key number, 0: none
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("hotSpot"); // ribbon hot spot to click, 0: a right-click
+    QTest::addColumn<int>("tool");    // the drop-down that opens
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("u3q15 Shift+F5: a show from the current slide")
+        << 3 << 15 << 116 << 1 << 0 << 0 << QString();
+    QTest::newRow("u3q20 Ctrl+S: save") << 3 << 20 << 83 << 2 << 0 << 0 << QString();
+    QTest::newRow("u1q19 替换's arrow, then 替换...")
+        << 1 << 19 << 0 << 0 << 59 << 159 << QStringLiteral("替换...");
+    QTest::newRow("u2q12 a click on the name of 置于顶层")
+        << 2 << 12 << 0 << 0 << 0 << 2303 << QStringLiteral("置于顶层");
+}
+
+void TstCandidate::takesTheEditorsOtherWays()
+{
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    QFETCH(int, key);
+    QFETCH(int, shift);
+    QFETCH(int, hotSpot);
+    QFETCH(int, tool);
+    QFETCH(QString, entry);
+    const auto found =
+        std::find_if(m_questions.cbegin(), m_questions.cend(),
+                     [&](const SampleQuestion &q) { return q.unit == unit && q.number == number; });
+    QVERIFY(found != m_questions.cend());
+    openQuestion(*found);
+    if (QTest::currentTestFailed())
+        return;
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    democheck::Hands keys(m_form);
+    if (key) {
+        QVERIFY(keys.pressKey(key, shift));
+    } else {
+        if (hotSpot) {
+            hands.clickOn(m_form->LblZHU[hotSpot]);
+        } else {
+            // a menu of the window's own, if one opens, takes no pick
+            keys.watchMenus([](QMenu *menu) {
+                menu->close();
+                return true;
+            });
+            const QWidget *covered = m_form->Label4->isVisible()
+                                         ? static_cast<QWidget *>(m_form->Label4)
+                                         : m_form->Label1;
+            hands.clickAt(hands.centreOf(covered), Qt::RightButton);
+            keys.stopMenuPick();
+        }
+        QVERIFY2(m_form->Pic1J->isVisible(), "no drop-down opened");
+        const int item =
+            samplebank::art::itemNamed(tool, samplebank::layoutsource::level1Items(tool), entry);
+        QVERIFY(item > 0);
+        hands.lookAtScreen();
+        hands.clickOn(m_form->Lbl1J[item]);
+    }
+    QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
     QVERIFY(m_form->LblSuccess->isVisible());
 }
 

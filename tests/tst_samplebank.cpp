@@ -213,6 +213,11 @@ private slots:
     void dropDownsNameTheirSections();
     void notesPaneTakesTypingAfterAClick();
     void dialogPagesHoldTheEditorsControls();
+    void aSelectedTitleNamesTheHeadingFace();
+    void aRightClickedMiniatureShowsSelected();
+    void picturesNameWhatTheEditorShows_data();
+    void picturesNameWhatTheEditorShows();
+    void animationStartIsABoxUnderItsHotSpot();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1300,6 +1305,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q24", 2, {"delete"}},
         {"u3q25", 3, {"press the dialog's default button"}},
         {"u3q26", 1, {"go to the slide whose number is typed"}},
+        {"u3q15", 1, {"show from the current slide"}},
+        {"u3q20", 1, {"save"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -4602,6 +4609,10 @@ void TstSampleBank::dialogPagesHoldTheEditorsControls()
         QStringList controls;
     } editor[] = {
         {"设置形状格式", "阴影", {"预设", "颜色", "透明度", "大小", "虚化", "角度", "距离"}},
+        {"段落",
+         "缩进和间距",
+         {"对齐方式(G)", "文本之前(R)", "特殊格式(S)", "度量值(Y)", "段前(B)", "行距(N)", "段后(E)",
+          "设置值(A)"}},
     };
     QList<std::pair<QString, const art::Dialog *>> pictures;
     forEveryDialog(b, [&](const QString &where, QPoint, const art::Dialog &d) {
@@ -4634,6 +4645,141 @@ void TstSampleBank::dialogPagesHoldTheEditorsControls()
             wrong << QString("%1, %2 page: shown nowhere").arg(page.title, page.tab);
     }
     QVERIFY2(listedNone(wrong), "dialog pages unlike the editor's (listed above)");
+}
+
+// The font box names the theme's face as the editor's box does, by what it
+// is used for: the title's text alone selected shows the heading face
+// ("宋体 (标题)", the first entry of the box's list), any other selection
+// the body's ("宋体 (正文)"), on every Home tab screen the bank draws where
+// no face was chosen.
+void TstSampleBank::aSelectedTitleNamesTheHeadingFace()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QString heading = QStringLiteral("宋体 (标题)");
+    const QString body = QStringLiteral("宋体 (正文)");
+    QStringList wrong;
+    int titles = 0;
+    for (const QString &id : b.pictures().keys()) {
+        const Scene *s = b.scene(id);
+        if (!s || s->ribbonTab != 1 || s->slideShow || s->sorterView || !s->fontBox.isEmpty())
+            continue;
+        const bool title =
+            titleTextSelected(*s) && !(s->showBody && (s->bodySelected || s->bodyEditing));
+        titles += title;
+        const QStringList drawn = b.captions(id);
+        const QString expected = title ? heading : body;
+        if (!drawn.contains(expected) || drawn.contains(title ? body : heading))
+            wrong << QString("%1: the font box does not show %2").arg(id, expected);
+    }
+    QVERIFY2(listedNone(wrong), "font boxes that name the wrong face (listed above)");
+    QVERIFY(titles >= 3);
+}
+
+// The editor selects the miniature a right-click lands on before it opens
+// the miniatures' menu: the screen under that menu shows it selected.
+void TstSampleBank::aRightClickedMiniatureShowsSelected()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int menus = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord r(q.records[i]);
+        // block 1, group 1: the miniatures' menu, opened on a right release
+        const int code = r.actionNumber();
+        if (code < 3100 || code > 3199 || !r.hasTarget())
+            return;
+        const RecordBuilder built = RecordBuilder::fromText(r.line());
+        const QPoint at =
+            QRect(built.targetRect().topLeft() / 15, built.targetRect().size() / 15).center();
+        const Scene *s = b.scene(shownOnStep(q.records, i).screen);
+        QVERIFY(s);
+        for (int slide = 1; slide <= s->slideCount; ++slide) {
+            if (!geo::thumbnail(slide, s->slideCount).contains(at))
+                continue;
+            ++menus;
+            if (s->currentSlide != slide && !s->alsoSelected.contains(slide))
+                wrong << QString("%1: miniature %2 is right-clicked, %3 stands selected")
+                             .arg(where)
+                             .arg(slide)
+                             .arg(s->currentSlide);
+        }
+    });
+    QVERIFY2(listedNone(wrong), "miniatures whose menu opens unselected (listed above)");
+    QVERIFY(menus >= 2);
+}
+
+// Pictures that name what the editor shows there: a dialog's page, a menu
+// a question draws, the ribbon strip of a tab. Each row names a step, the
+// picture (its screen, or overlay picture k) and texts drawn on it.
+void TstSampleBank::picturesNameWhatTheEditorShows_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("picture"); // 0 the screen, 1..6 an overlay picture
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("u2q22 飞入's effect options: its eight directions")
+        << "u2q22" << 5 << 1 << QStringList{"自底部", "自左下部", "自左侧", "自左上部",
+                                            "自顶部", "自右上部", "自右侧", "自右下部"};
+    QTest::newRow("u0q15 the 段落 dialog's 缩进和间距 page")
+        << "u0q15" << 2 << 1
+        << QStringList{"常规", "缩进", "间距", "左对齐", "悬挂缩进", "单倍行距"};
+    QTest::newRow("u2q23 the animation tab's 开始 box")
+        << "u2q23" << 1 << 0 << QStringList{"开始：", "单击时"};
+}
+
+void TstSampleBank::picturesNameWhatTheEditorShows()
+{
+    QFETCH(QString, question);
+    QFETCH(int, step);
+    QFETCH(int, picture);
+    QFETCH(QStringList, texts);
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const int n = int(questionNames(b).indexOf(question));
+    QVERIFY(n >= 0);
+    const QStringList &records = b.questions()[n].records;
+    QVERIFY(step <= records.size());
+    const ShownOnStep shown = shownOnStep(records, step - 1);
+    QString id = shown.screen;
+    if (picture > 0) {
+        const RecordBuilder r = RecordBuilder::fromText(records[step - 1]);
+        id = r.imageId(picture);
+    }
+    const QStringList drawn = b.captions(id);
+    QVERIFY2(!drawn.isEmpty(), qPrintable("no texts recorded for picture " + id));
+    QStringList missing;
+    for (const QString &t : texts)
+        if (!drawn.contains(t))
+            missing << t;
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(
+                 QString("%1 lacks %2; it shows %3").arg(id, missing.join(' '), drawn.join(' '))));
+}
+
+// The animation tab's 开始 is a box of its 计时 group, as in the editor:
+// its name, then a white box showing the start in force with the arrow
+// that drops its list, all of it on the hot spot that opens the list.
+void TstSampleBank::animationStartIsABoxUnderItsHotSpot()
+{
+    using namespace samplebank;
+    QRect spot;
+    for (const auto &h : layoutsource::tabHotSpots(6))
+        if (h.index == 15)
+            spot = QRect(h.twips.topLeft() / 15, h.twips.size() / 15);
+    QVERIFY(spot.width() > 1);
+    QRectF shows;
+    for (const art::CaptionLine &line : art::ribbonCaptionLines(6))
+        if (line.text == QStringLiteral("单击时"))
+            shows = line.rect;
+    QVERIFY2(!shows.isEmpty(), "no start in force is drawn");
+    QVERIFY2(QRectF(spot).contains(shows), "the start in force lies off the hot spot");
+    const QImage strip = art::ribbonStrip(6).convertToFormat(QImage::Format_RGB32);
+    // the box is white round the text the strip's band is not
+    const QPoint inBox(int(shows.left()) - 2, int(shows.center().y()));
+    QCOMPARE(QColor(strip.pixel(inBox)), QColor(Qt::white));
+    QVERIFY(QColor(strip.pixel(spot.left() + 1, spot.top() + 1)) != QColor(Qt::white));
 }
 
 QTEST_MAIN(TstSampleBank)

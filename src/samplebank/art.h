@@ -103,6 +103,11 @@ QImage entryIcon(const QString &caption, int seed, int size);
 inline constexpr int HomeBoldButton = 14;
 inline constexpr int HomeItalicButton = 15;
 bool toggledOn(const Scene &s, int index);
+// What the Home tab's font box shows for s: the face chosen, or, where
+// none was, the theme's face as the editor names it in the box's list:
+// its heading face for the title alone ("宋体 (标题)"), its body face
+// ("宋体 (正文)") for anything else.
+QString fontBoxText(const Scene &s);
 
 // The drop-down list of a dialog's box (a pop-up that opens under the box
 // it belongs to) is drawn as wide as the box: its width in pixels, 0 for a

@@ -229,12 +229,18 @@ enum class RibbonLook {
     Large,          // pictogram above, caption below
     SplitHalf,      // upper or lower half of a split button
     FontBox,        // the Home tab's font name and size boxes
+    TimingBox,      // the animation tab's 开始: a named drop-down box
     Glyph,          // a narrow button showing a character of its name
     Small,          // a caption beside a pictogram, or alone (smallCaption)
 };
 
+// The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
+constexpr int AnimationStartBox = 615;
+
 RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
+    if (toolId == AnimationStartBox)
+        return RibbonLook::TimingBox;
     if (toolId >= 303 && toolId <= 311)
         return RibbonLook::ThemeCell;
     if (toolId >= 404 && toolId <= 409)
@@ -357,6 +363,22 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         drawCaption(p, r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
         drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
         break;
+    case RibbonLook::TimingBox: {
+        // its name over the box, which shows the start in force (the
+        // first of its list, 单击时, as an animation is added)
+        p.setFont(uiFont(11));
+        const QRectF name(r.left() + 3, r.top() + 4, r.width() - 6, 18);
+        drawCaption(p, name, Qt::AlignVCenter | Qt::AlignLeft, label + QStringLiteral("："));
+        const QRectF box(r.left() + 3, name.bottom() + 3, r.width() - 6, 22);
+        p.setBrush(Qt::white);
+        p.setPen(Frame);
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(TextColour);
+        drawCaption(p, box.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    names::listText(toolId, false, 0));
+        drawDownArrow(p, QPointF(box.right() - 6, box.center().y()));
+        break;
+    }
     case RibbonLook::Glyph: {
         if (label == QStringLiteral("文本填充") || label == QStringLiteral("文本轮廓")) {
             // the text colour buttons: a letter over the colour it gives
@@ -557,12 +579,27 @@ QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab)
     return buttons;
 }
 
+namespace {
+
+// Whether text of the title, or of the body, is selected on the screen:
+// the placeholder whole, the caret in it, or a part of its text.
+bool titleTextSelected(const Scene &s)
+{
+    return s.showTitle && (s.titleSelected || s.titleEditing ||
+                           (!s.selectedText.isEmpty() && s.title.contains(s.selectedText)));
+}
+
+bool bodyTextSelected(const Scene &s)
+{
+    return s.showBody && (s.bodySelected || s.bodyEditing);
+}
+
+} // namespace
+
 bool toggledOn(const Scene &s, int index)
 {
-    const bool titleText =
-        s.showTitle && (s.titleSelected || s.titleEditing ||
-                        (!s.selectedText.isEmpty() && s.title.contains(s.selectedText)));
-    const bool bodyText = s.showBody && (s.bodySelected || s.bodyEditing);
+    const bool titleText = titleTextSelected(s);
+    const bool bodyText = bodyTextSelected(s);
     // the title is never set in italics, nor the body in bold: a selection
     // holding both has the format only where both have it
     if (index == HomeBoldButton)
@@ -570,6 +607,15 @@ bool toggledOn(const Scene &s, int index)
     if (index == HomeItalicButton)
         return bodyText && s.bodyItalic && !titleText;
     return false;
+}
+
+QString fontBoxText(const Scene &s)
+{
+    if (!s.fontBox.isEmpty())
+        return s.fontBox;
+    // the box's list opens on the theme's two faces, heading first
+    constexpr int FontBox = 107;
+    return names::listText(FontBox, false, titleTextSelected(s) && !bodyTextSelected(s) ? 0 : 1);
 }
 
 void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
@@ -589,7 +635,7 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
             // The Home tab's font boxes show the selection's font and size.
             QString label;
             if (scene && ribbonTab == 1 && h.index == 7)
-                label = scene->fontBox;
+                label = fontBoxText(*scene);
             if (scene && ribbonTab == 1 && h.index == 8)
                 label = scene->sizeBox;
             s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}, 0};

@@ -48,7 +48,9 @@ void sorterClickSlide(BankBuilder &b)
 void showFromCurrentSlide(BankBuilder &b)
 {
     // A "K" step names the object to click; the window takes it by the
-    // target's jump.
+    // target's jump. Shift+F5, the editor's key for a show from the current
+    // slide, is the other way (a key slot at column 86); F5 alone starts
+    // from the first slide, which is not what the task asks.
     Scene s = art::slideScene(3);
     Scene e = art::slideScene(3);
     e.slideShow = true;
@@ -56,7 +58,8 @@ void showFromCurrentSlide(BankBuilder &b)
           QStringLiteral("第3张幻灯片已选中，单击状态栏中的“放映”按钮，从第3张幻灯片开始放映。"),
           {step(b, s, QStringLiteral("单击“放映”按钮"))
                .action(QStringLiteral("K001"))
-               .target(tw(geo::viewButton(3)), RecordBuilder::jumpChar(2)),
+               .target(tw(geo::viewButton(3)), RecordBuilder::jumpChar(2))
+               .keySlot(1, 6116),
            endStep(b, e)});
 }
 
@@ -287,7 +290,10 @@ void saveFromQuickAccessOrFileMenu(BankBuilder &b)
     // in column 86 that frames the File button in magenta (no click
     // answers that one; the window frames no "D" pick of the File menu).
     // A click step: its demonstration clicks the button the hint names,
-    // where a ribbon step's would go by the File menu.
+    // where a ribbon step's would go by the File menu. Ctrl+S saves as well:
+    // a key slot at column 91, inside the frame's descriptor, where it
+    // leaves the File button's frame as it is (the frame reads the hot spot
+    // from the descriptor's first five characters alone).
     Scene e = base();
     b.add(3, QStringLiteral("File menu pick by a D descriptor, beside a target"),
           QStringLiteral(
@@ -297,7 +303,8 @@ void saveFromQuickAccessOrFileMenu(BankBuilder &b)
                .action(QStringLiteral("0001"))
                .target(tw(ribbonPx(1, 87)), RecordBuilder::jumpChar(2))
                .descriptor(3, QStringLiteral("D8603") + QStringLiteral("00000"))
-               .descriptor(2, fixedButtonFrame(86)),
+               .descriptor(2, fixedButtonFrame(86))
+               .keySlot(2, 6283),
            endStep(b, e)});
 }
 

@@ -8,6 +8,7 @@
 #include "bank.h"
 #include "layoutsource.h"
 #include "questionkit.h"
+#include "ribbonnames.h"
 
 #include <QPainter>
 
@@ -46,10 +47,15 @@ void doubleClickTitle(BankBuilder &b)
 
 void contextMenuDelete(BankBuilder &b)
 {
-    // menu block 1, group 1 (thumbnail menu), first-level list 1, item 6
-    Scene s = base();
-    Scene e = base();
+    // menu block 1, group 1 (thumbnail menu), first-level list 1, item 6.
+    // The editor selects the miniature a right-click lands on before its
+    // menu opens; the window's menu opens over the step's screen, so the
+    // second slide stands selected from the start, as it shows while the
+    // menu is open. Once it is gone, the slide after it is the current one.
+    Scene s = art::slideScene(2);
+    Scene e = art::slideScene(3);
     e.slideCount = 3;
+    e.currentSlide = 2;
     e.order = {1, 3, 4};
     b.add(0, QStringLiteral("right-click + context-menu pick"),
           QStringLiteral("用快捷菜单删除第2张幻灯片。"),
@@ -281,8 +287,36 @@ void menuBlock2Paragraph(BankBuilder &b)
 {
     Scene s = base();
     s.bodySelected = true;
-    art::Dialog d{
-        QStringLiteral("段落"), {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")}, 1, {}};
+    // The 缩进和间距 page as the editor opens it on the body's bulleted
+    // lines: 常规, 缩进 and 间距, each a row of boxes under its heading.
+    art::Dialog d{QStringLiteral("段落"),
+                  {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")},
+                  1,
+                  {},
+                  QSize(520, 340)};
+    const auto heading = [&d](int top, const QString &text) {
+        d.marks.append(Mark{Mark::Label, QRect(16, top, 120, 22), text});
+    };
+    const auto field = [&d](int left, int top, const QString &label, const QString &shown,
+                            bool dropDown) {
+        d.marks.append(Mark{Mark::Label, QRect(left, top, 90, 24), label});
+        const QRect box(left + 90, top, 76, 24);
+        d.marks.append(Mark{Mark::Box, box, shown});
+        if (dropDown)
+            d.marks.append(Mark{Mark::Label, QRect(box.right() - 15, box.top(), 14, box.height()),
+                                QStringLiteral("▾")});
+    };
+    heading(64, QStringLiteral("常规"));
+    field(32, 86, QStringLiteral("对齐方式(G)："), QStringLiteral("左对齐"), true);
+    heading(116, QStringLiteral("缩进"));
+    field(32, 138, QStringLiteral("文本之前(R)："), QStringLiteral("0 厘米"), false);
+    field(206, 138, QStringLiteral("特殊格式(S)："), QStringLiteral("悬挂缩进"), true);
+    field(206, 166, QStringLiteral("度量值(Y)："), QStringLiteral("0.95 厘米"), false);
+    heading(196, QStringLiteral("间距"));
+    field(32, 218, QStringLiteral("段前(B)："), QStringLiteral("0 磅"), false);
+    field(206, 218, QStringLiteral("行距(N)："), QStringLiteral("单倍行距"), true);
+    field(32, 246, QStringLiteral("段后(E)："), QStringLiteral("0 磅"), false);
+    field(206, 246, QStringLiteral("设置值(A)："), QStringLiteral("0"), false);
     Scene e = base();
     RecordBuilder last = endStep(b, e);
     last.image(1, 200 * 15, 150 * 15, b.dialogId(d));
@@ -593,7 +627,7 @@ void fontFromList(BankBuilder &b)
          step(b, s, QStringLiteral("黑体"))
              .action(QStringLiteral("0028"))
              .textBox(tw(text))
-             .initialText(b.text(art::toolLabel(107)))
+             .initialText(b.text(art::fontBoxText(s)))
              .expectedText(b.text(QStringLiteral("黑体"))),
          endStep(b, e)});
 }
@@ -679,6 +713,8 @@ void saveFromFileMenu(BankBuilder &b)
 
 void replaceShortcut(BankBuilder &b)
 {
+    // The button's upper half, or its arrow's 替换... (framed magenta, the
+    // other way), or Ctrl+H.
     Scene s = base();
     RecordBuilder last = endStep(b, s);
     last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
@@ -688,7 +724,8 @@ void replaceShortcut(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“替换”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(160)),
+               .descriptor(1, desc(160))
+               .descriptor(2, desc(159, 1)),
            last});
 }
 
@@ -1017,13 +1054,21 @@ void pictureMenuBlock2(BankBuilder &b)
     s.marks = {photo, cover};
     Scene e = s;
     e.marks = {cover, photo};
-    // block 2, group 2 (the picture's menu), sub-menu of cascading entry 2
-    // ("置于顶层"), its entry 0
-    b.add(2, QStringLiteral("right-click + context-menu pick (block 2)"),
+    // The picture's menu is pop-up 2303, opened at the pointer by a right
+    // release on what shows of the picture (as in u2q15). Its 置于顶层 is the
+    // editor's split entry: a click on its name does it at once (and opens
+    // the sub-menu beside it), and the sub-menu's own 置于顶层 does it too.
+    constexpr int PictureMenu = 2303;
+    const int toFront = art::itemNamed(PictureMenu, layoutsource::level1Items(PictureMenu),
+                                       QStringLiteral("置于顶层"));
+    b.add(2, QStringLiteral("right-click + screen pop-up with a split entry"),
           QStringLiteral("图片的右侧被矩形遮住了。用快捷菜单将图片“置于顶层”。"),
           {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”→“置于顶层”"))
-               .action(QStringLiteral("4230"))
-               .target(tw(shownPx)),
+               .noPressAdvance()
+               .action(QStringLiteral("7000"))
+               .secondTarget(tw(shownPx))
+               .descriptor(1, desc(PictureMenu, toFront, 1))
+               .descriptor(3, desc(PictureMenu, toFront)),
            endStep(b, withSelections(e, {photoPx}))});
 }
 
@@ -1327,7 +1372,25 @@ Scene photoSlide()
 // tool 612, opens the menu), so a question takes the click on the whole
 // button as a target of its own, and shows the menu it opens on the next
 // step: drawn under the button, where the window opens the menu of 612, the
-// direction in force marked. Its place and picture, in design pixels.
+// direction in force marked. 飞入 comes from any of eight directions: the
+// menu lists them all, one row after another at the pitch of 612's rows
+// (the drop-down of the window, which has three rows, shows the first
+// three). Its place and picture, in design pixels.
+QList<layoutsource::HotSpot> flyInDirections()
+{
+    constexpr int EffectOptions = 612;
+    QList<layoutsource::HotSpot> rows = layoutsource::level1Items(EffectOptions);
+    Q_ASSERT(rows.size() >= 2);
+    const int pitch = rows[1].twips.top() - rows[0].twips.top();
+    while (rows.size() < names::listCount(EffectOptions, false)) {
+        layoutsource::HotSpot next = rows.last();
+        ++next.index;
+        next.twips.translate(0, pitch);
+        rows.append(next);
+    }
+    return rows;
+}
+
 struct EffectOptionsMenu
 {
     QRect button;
@@ -1336,7 +1399,7 @@ struct EffectOptionsMenu
     QPoint at;
     QRect entry(const QString &name) const
     {
-        const QList<layoutsource::HotSpot> items = layoutsource::level1Items(612);
+        const QList<layoutsource::HotSpot> items = flyInDirections();
         const int item = art::itemNamed(612, items, name);
         for (const auto &h : items)
             if (h.index == item)
@@ -1349,7 +1412,7 @@ struct EffectOptionsMenu
 
 EffectOptionsMenu animationEffectOptions(const QString &inForce)
 {
-    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(612);
+    const QList<layoutsource::HotSpot> items = flyInDirections();
     EffectOptionsMenu m;
     // the upper part (hot spot 16) and the lower (12, tool 612)
     m.button = ribbonPx(6, 16).united(ribbonPx(6, 12));
