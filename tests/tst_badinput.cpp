@@ -163,7 +163,7 @@ void TstBadInput::windowClosedWithTextBoxFocused()
     FrmMain *f = openSteps({typed, makeRecord({{8, "9999"}})});
     QVERIFY(f);
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
     f->activateWindow();
     f->Text1->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(f->Text1->hasFocus(), testwait::FarAboveLoadMs);

@@ -180,9 +180,9 @@ void TstPlatform::singleInstance()
     // A lock left behind by a run that crashed is taken over.
     QProcess gone;
     gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    QVERIFY(gone.waitForStarted());
+    QVERIFY(gone.waitForStarted(testwait::FarAboveLoadMs));
     const qint64 pid = gone.processId();
-    QVERIFY(gone.waitForFinished());
+    QVERIFY(gone.waitForFinished(testwait::FarAboveLoadMs));
     QFile stale(path);
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.write(QByteArray::number(pid) + "\nexamsim\n" + QSysInfo::machineHostName().toUtf8() +
@@ -272,7 +272,7 @@ void TstPlatform::topmostSetOnceAndKeepsWindowShown()
 {
     QWidget w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, testwait::FarAboveLoadMs));
     QtWindowHandling wh;
     wh.makeTopmost(&w);
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -292,7 +292,7 @@ void TstPlatform::dragFollowsPointerUntilRelease()
     handle->setGeometry(0, 0, 100, 20);
     w.setGeometry(100, 100, 300, 200);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, testwait::FarAboveLoadMs));
     const QPoint start = w.pos();
     const QPoint press = handle->mapToGlobal(QPoint(5, 5));
     QtWindowHandling().startDrag(&w, handle, press);
