@@ -1038,7 +1038,10 @@ void TstEngine::keyClickStages()
     QCOMPARE(ex.CurStep, 4);
     f->KeyClick(113, 0); // column 96: F2
     QCOMPARE(ex.CurStep, 5);
-    // One Ctrl+C answers the keystroke step and the next step's command.
+    // One Ctrl+C answers the keystroke step only; the next step's command
+    // takes a Ctrl+C of its own, and its jump.
+    f->KeyClick(67, 2);
+    QCOMPARE(ex.CurStep, 6);
     f->KeyClick(67, 2);
     QCOMPARE(ex.CurStep, 4);
     ex.CurStep = 7;
