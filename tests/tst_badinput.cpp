@@ -19,13 +19,13 @@
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include "picturebytes.h"
+#include "procio.h"
 #include "testrecords.h"
 #include "testwait.h"
 
@@ -163,7 +163,7 @@ void TstBadInput::windowClosedWithTextBoxFocused()
     FrmMain *f = openSteps({typed, makeRecord({{8, "9999"}})});
     QVERIFY(f);
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
     f->activateWindow();
     f->Text1->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(f->Text1->hasFocus(), testwait::FarAboveLoadMs);
@@ -822,11 +822,14 @@ void TstBadInput::oversizedFilesAreNotRead()
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(2LL * 1024 * 1024 * 1024));
     }
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 before = procio::bytesRead();
+    QVERIFY(before >= 0);
     QString why;
     QVERIFY(reader(path, &why));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Not read: what the process read meanwhile (a picture format's plugin,
+    // a font) is nothing beside the file.
+    const qint64 read = procio::bytesRead() - before;
+    QVERIFY2(read < 16 * 1024 * 1024, qPrintable(QString::number(read)));
     if (says)
         QVERIFY2(why.contains(QStringLiteral("已损坏：文件有2.0 GB")), qPrintable(why));
     QCOMPARE(QFileInfo(path).size(), 2LL * 1024 * 1024 * 1024);

@@ -144,14 +144,17 @@ void TstBarRules::selectorPictures()
 
 void TstBarRules::clockSequence()
 {
-    // Tick k shows the minutes before its decrement, 51 - k, and a bar of
-    // (k - 1) / 50 of the frame: never 0 minutes, never a full bar.
-    for (int k = 1; k <= 50; ++k) {
-        const int before = 51 - k;
-        QCOMPARE(clockText(before), QStringLiteral("剩余%1分钟").arg(51 - k));
-        QCOMPARE(elapsedWidth(2055, before), 2055.0 * (k - 1) / 50);
+    // k whole minutes after the start, 50 - k are left: the text says so
+    // and the bar is k/50 full. The last minute reads 1, and at the time-up
+    // the bar is full and the text still reads 1, never 0.
+    for (int k = 0; k <= 50; ++k) {
+        const int left = 50 - k;
+        QCOMPARE(clockText(left), QStringLiteral("剩余%1分钟").arg(qMax(left, 1)));
+        QCOMPARE(elapsedWidth(2055, left), 2055.0 * k / 50);
     }
-    QCOMPARE(clockText(50), QStringLiteral("剩余50分钟"));
+    QCOMPARE(clockText(1), QStringLiteral("剩余1分钟"));
+    QCOMPARE(clockText(0), QStringLiteral("剩余1分钟"));
+    QCOMPARE(elapsedWidth(2055, 0), 2055.0);
     QCOMPARE(elapsedWidth(2055, 50), 0.0);
 }
 

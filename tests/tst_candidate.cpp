@@ -216,7 +216,7 @@ void TstCandidate::showForm()
 {
     m_form = Forms::get<FrmMain>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form, testwait::FarAboveLoadMs));
     // The window system makes a window the active one as it shows.
     QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), testwait::FarAboveLoadMs);
 }

@@ -155,7 +155,7 @@ bool TstCandidateDrags::openStep(const BankStep &s)
     ex.CurStep = s.step;
     m_form = Forms::get<FrmMain>();
     m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form))
+    if (!QTest::qWaitForWindowExposed(m_form, testwait::FarAboveLoadMs))
         return false;
     // The window system makes a window the active one as it shows.
     if (!QTest::qWaitFor([this] { return m_form->isActiveWindow(); }, testwait::FarAboveLoadMs))

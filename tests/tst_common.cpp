@@ -991,7 +991,7 @@ void TstCommon::listReachStopsWhereArrowsLeadNowhere()
         list.addItem(QString(QChar(u'a' + i)));
     list.resize(120, 8);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, testwait::FarAboveLoadMs));
     QScrollBar *bar = list.verticalScrollBar();
     QVERIFY(bar->isVisible());
     using listreach::Way;

@@ -941,7 +941,7 @@ void TstDemoPlayer::stopKeysEndAtOnce()
     FrmYanShi *w = start({first, click(QRect(300, 300, 600, 300)), endStep()},
                          {QStringLiteral("hint"), QStringLiteral("abcdefgh")});
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testwait::FarAboveLoadMs));
     QVERIFY(runUntil([&] { return typing ? w->Text1->text().size() == 2 : w->PointerX != 7680; }));
     // The key goes where the keyboard focus is: the text box while typing.
     QWidget *target = typing ? static_cast<QWidget *>(w->Text1) : w;
@@ -970,7 +970,7 @@ void TstDemoPlayer::otherKeysAndPressesDoNotStop()
     FrmYanShi *w = start({click(QRect(9000, 6000, 600, 300)), typing, endStep()},
                          {QStringLiteral("hint"), QStringLiteral("abc")});
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testwait::FarAboveLoadMs));
     QTest::keyClick(w, Qt::Key_X);
     QTest::keyPress(w, Qt::Key_Escape);
     QVERIFY(!m_fx->ended);
@@ -995,7 +995,7 @@ void TstDemoPlayer::doubleClicksThatStopAndThatDoNot()
     };
     // Image6, the target label and the task text do not stop.
     FrmYanShi *w = start(steps);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testwait::FarAboveLoadMs));
     for (QWidget *widget : std::initializer_list<QWidget *>{w->Image6, w->Label1, w->ImgLogo}) {
         QVERIFY(widget->isVisible());
         dbl(widget);
@@ -1005,7 +1005,7 @@ void TstDemoPlayer::doubleClicksThatStopAndThatDoNot()
     // Image1 and the bare screen do.
     for (int which = 0; which < 2; ++which) {
         w = start(steps);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testwait::FarAboveLoadMs));
         // The bare screen below the window's middle.
         QWidget *widget = which == 0 ? static_cast<QWidget *>(w->Image1) : w->Screen;
         if (which == 1)

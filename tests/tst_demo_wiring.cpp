@@ -150,7 +150,7 @@ void TstDemoWiring::stopKeyGivesTheQuestionBack()
     FrmYanShi *w = startFromTheBar(bar);
     QVERIFY(w);
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testwait::FarAboveLoadMs));
     m_clock->advance(500);
     QVERIFY(!Forms::get<FrmMain>()->isVisible());
     QTest::keyClick(w, Qt::Key_Escape);

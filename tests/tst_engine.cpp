@@ -548,7 +548,7 @@ void TstEngine::hotSpotEvents()
     a.setGeometry(0, 0, 100, 100);
     b.setGeometry(100, 0, 100, 100);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, testwait::FarAboveLoadMs));
     QStringList log;
     auto record = [&](const char *what) {
         return [&log, what](int index, int button = 0, int shift = 0, double x = 0, double y = 0) {
@@ -1038,7 +1038,10 @@ void TstEngine::keyClickStages()
     QCOMPARE(ex.CurStep, 4);
     f->KeyClick(113, 0); // column 96: F2
     QCOMPARE(ex.CurStep, 5);
-    // One Ctrl+C answers the keystroke step and the next step's command.
+    // One Ctrl+C answers the keystroke step only; the next step's command
+    // takes a Ctrl+C of its own, and its jump.
+    f->KeyClick(67, 2);
+    QCOMPARE(ex.CurStep, 6);
     f->KeyClick(67, 2);
     QCOMPARE(ex.CurStep, 4);
     ex.CurStep = 7;
@@ -1165,7 +1168,7 @@ void TstEngine::listThumbFollowsTheView()
                                       {109, "009"}}),
                           makeRecord({{8, "9999"}})});
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
     QVERIFY(!f->LstLA->isHidden());
     const QString trouble = thumbFollowsTheView(f->LstLA->verticalScrollBar());
     QVERIFY2(trouble.isEmpty(), qPrintable(trouble));

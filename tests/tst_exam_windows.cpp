@@ -231,7 +231,7 @@ void TstExamWindows::logonIdentityBoxKeys()
     startPaper(0);
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
     QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible() && !f->Picture2->isVisible(),
                              testwait::FarAboveLoadMs);
     QLineEdit *box = f->TxtSFZ;
@@ -284,7 +284,7 @@ void TstExamWindows::logonOpensTheExam()
     startPaper(1);
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
     QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
     // The pages lie at the window's top left; the boxes where the page's
     // picture has their field names.
@@ -375,7 +375,7 @@ void TstExamWindows::logonByEnter()
         QVERIFY(f->Timer1.isEnabled());
         QTest::keyClick(f->windowHandle(), Qt::Key(key), keypad);
     } else {
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
         QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
         QLineEdit *box = where == "seat" ? f->TxtZwh : f->TxtSFZ;
         click(box);
@@ -410,7 +410,7 @@ void TstExamWindows::logonExit()
     ScopedServices scope({.prompt = &prompt});
     FrmLogon *f = Forms::get<FrmLogon>();
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
     QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
     click(f->TxtZwh);
     QTest::keyClicks(f->TxtZwh, "9");
@@ -716,7 +716,7 @@ void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt()
         QVERIFY(!where.isNull());
         below.move(where - opener->rect().center());
         below.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        QVERIFY(QTest::qWaitForWindowExposed(&below, testwait::FarAboveLoadMs));
         app().MsgBoxAnswer = 0;
         noticeClosed = false;
         run = [&] { QTRY_VERIFY_WITH_TIMEOUT(answered() || QTest::currentTestFailed(), testwait::FarAboveLoadMs); };
@@ -849,7 +849,7 @@ void TstExamWindows::scoreReport()
     ex.ExamStartTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     QCOMPARE(report->Label1->text(), caption);
     QCOMPARE(report->windowTitle(), QStringLiteral("练习系统——演示文稿模块"));
 
@@ -893,7 +893,7 @@ void TstExamWindows::scoreReportHome()
     app().ex.ExamStartTime = QDateTime::currentDateTime();
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     QVERIFY(!report->Command3->isEnabled());
     click(report->Command2);
     QVERIFY(!Forms::loaded<FrmChengji>());
@@ -914,7 +914,7 @@ void TstExamWindows::reviewSetOfNotCompleted()
     ex.ExamStartTime = QDateTime::currentDateTime();
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     QVERIFY(report->Command3->isEnabled());
     click(report->Command3);
 
@@ -965,7 +965,7 @@ void TstExamWindows::reviewOfAllKeepsTheRandomPapersIndex()
     ex.ExamStartTime = QDateTime::currentDateTime();
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     click(report->Command1);
     QVERIFY(!Forms::loaded<FrmChengji>());
     FrmTm *bar = Forms::peek<FrmTm>();
@@ -991,7 +991,7 @@ void TstExamWindows::reviewRefusedWithoutNotCompleted()
     app().ex.ExamStartTime = QDateTime::currentDateTime();
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     QVERIFY(QFile::remove(m_records + "182400.mxy"));
     const int count = app().ex.QuestionCount;
     click(report->Command3);
@@ -1035,7 +1035,7 @@ void TstExamWindows::refusedReviewKeepsTheExamsQuestions()
     ScopedServices scope({.prompt = &prompt});
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     QTemporaryDir elsewhere;
     const QString file = app().cfg.DataDir + refusal + ".mxy";
     const QString moved = elsewhere.filePath(refusal);
@@ -1091,7 +1091,7 @@ void TstExamWindows::reviewSetThatCannotBeWrittenIsNamed()
     app().ex.ExamStartTime = QDateTime::currentDateTime();
     FrmChengji *report = Forms::get<FrmChengji>();
     report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QVERIFY(QTest::qWaitForWindowExposed(report, testwait::FarAboveLoadMs));
     QVERIFY(report->Command3->isEnabled());
     // Something that is no file stands where the set's step file goes.
     const QString setFile = app().cfg.DataDir + QStringLiteral("288819.mxy");

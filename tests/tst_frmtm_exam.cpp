@@ -26,6 +26,33 @@
 using exercisefixture::click;
 using exercisefixture::settled;
 
+namespace {
+
+// A prompt that lets a case act, or look at the windows, while a question
+// or a notice is open.
+class WatchingPrompt : public platform::FakePrompt
+{
+public:
+    std::function<void()> whileAsking;
+    std::function<void()> whileInforming;
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                  platform::PromptIcon icon) override
+    {
+        if (whileAsking)
+            whileAsking();
+        return FakePrompt::askYesNo(parent, title, text, icon);
+    }
+    void inform(QWidget *parent, const QString &title, const QString &text,
+                platform::PromptIcon icon) override
+    {
+        if (whileInforming)
+            whileInforming();
+        FakePrompt::inform(parent, title, text, icon);
+    }
+};
+
+} // namespace
+
 // The bar's timers: the exam clock and its submission, the button sets, the
 // demonstration hand-off, the operation tip, and a new exercise on a bar
 // that stayed loaded.
@@ -59,7 +86,7 @@ private:
     QTemporaryDir m_dir;
     QList<int> m_codes{1, 2, 3, 101, 102};
     platform::FakeWindowHandling m_window;
-    platform::FakePrompt m_prompt;
+    WatchingPrompt m_prompt;
     platform::FakeKeyboardLayouts m_keyboard;
     std::unique_ptr<platform::ScopedServices> m_services;
 };
@@ -84,6 +111,8 @@ void TstFrmTmExam::init()
     m_prompt.answers.clear();
     m_prompt.questions.clear();
     m_prompt.icons.clear();
+    m_prompt.whileAsking = nullptr;
+    m_prompt.whileInforming = nullptr;
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
     exercise::hooks() = exercise::ExerciseHooks();
 }
@@ -134,13 +163,14 @@ void TstFrmTmExam::clockRunsOnlyInAMockExam()
     QVERIFY(bar->TimeKS.isEnabled());
     tick(bar);
     // A practice's clock goes off at its first tick without a word; an
-    // exam's shows the minutes before the tick and counts on.
+    // exam's shows the minutes left after the minute that passed.
     QCOMPARE(bar->TimeKS.isEnabled(), timed);
     QCOMPARE(app().ex.MinutesLeft, timed ? 49 : 50);
-    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
+    QCOMPARE(bar->LblTime->text(),
+             timed ? QStringLiteral("剩余49分钟") : QStringLiteral("剩余50分钟"));
     if (timed) {
         tick(bar);
-        QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余49分钟"));
+        QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余48分钟"));
         QCOMPARE(app().ex.MinutesLeft, 48);
     }
 }
@@ -163,25 +193,37 @@ void TstFrmTmExam::examClockCountsDownAndHandsIn()
     QCOMPARE(bar->CmdGN[11]->Picture(), skin::skinPicture("l01054"));
     QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 20套第1题(0101)"));
 
-    // Tick k shows the minutes before it counts one down.
+    // The clock never claims more time than is left: at the start the whole
+    // 50 minutes, after k minutes 50 - k and a bar k/50 full.
     const double frame = bar->rectOf(bar->PTime).width;
-    tick(bar);
     QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余50分钟"));
     QCOMPARE(bar->rectOf(bar->LblTimeJD).width, 0.0);
-    QCOMPARE(ex.MinutesLeft, 49);
     tick(bar);
     QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余49分钟"));
     QCOMPARE(bar->rectOf(bar->LblTimeJD).width, frame / 50);
     QCOMPARE(bar->LblTimeJD->width(), twips::toPixelsX(frame / 50));
-    for (int k = 3; k <= 49; ++k)
+    QCOMPARE(ex.MinutesLeft, 49);
+    for (int k = 2; k <= 49; ++k)
         tick(bar);
+    // The whole last minute reads 1 minute.
+    QCOMPARE(bar->LblTime->text(), QStringLiteral("剩余1分钟"));
+    QCOMPARE(bar->rectOf(bar->LblTimeJD).width, frame * 49 / 50);
     QCOMPARE(ex.MinutesLeft, 1);
     QVERIFY(m_prompt.questions.isEmpty());
     QVERIFY(!Forms::loaded<FrmChengji>());
-    // Tick 50 shows 1 minute, then the notice; the exam is handed in as it
-    // stands, without a confirmation to go back from.
+    // Tick 50 fills the bar, never reads 0 minutes, then tells the time is
+    // up; the exam is handed in as it stands, without a confirmation to go
+    // back from.
+    QString shownAtTimeUp;
+    double barAtTimeUp = -1;
+    m_prompt.whileInforming = [&] {
+        shownAtTimeUp = bar->LblTime->text();
+        barAtTimeUp = bar->rectOf(bar->LblTimeJD).width;
+    };
     tick(bar);
     QCOMPARE(m_prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
+    QCOMPARE(shownAtTimeUp, QStringLiteral("剩余1分钟"));
+    QCOMPARE(barAtTimeUp, frame);
     QCOMPARE(m_prompt.icons, QList<platform::PromptIcon>{platform::PromptIcon::None});
     QCOMPARE(confirmations, 0);
     QVERIFY(!examflow::handInOpen());
@@ -243,18 +285,7 @@ void TstFrmTmExam::lateReactionsAfterTheTimeUpDoNothing()
     QFETCH(bool, duringDemonstration);
     // The prompt of see-the-answer-now stays open while the time runs out;
     // the candidate answers yes afterwards.
-    class SlowPrompt : public platform::FakePrompt
-    {
-    public:
-        std::function<void()> whileAsking;
-        bool askYesNo(QWidget *parent, const QString &title, const QString &text,
-                      platform::PromptIcon icon) override
-        {
-            if (whileAsking)
-                whileAsking();
-            return FakePrompt::askYesNo(parent, title, text, icon);
-        }
-    } prompt;
+    WatchingPrompt prompt;
     platform::Services fakes;
     fakes.window = &m_window;
     fakes.prompt = &prompt;

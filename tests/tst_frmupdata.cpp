@@ -96,7 +96,7 @@ FrmUpdata *TstFrmUpdata::openFromHome()
 void TstFrmUpdata::defaultsMakeNoRequest()
 {
     FrmUpdata *dlg = openFromHome();
-    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(dlg, testwait::FarAboveLoadMs));
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->Timer1.isEnabled(), testwait::FarAboveLoadMs);
     QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NoService), testwait::FarAboveLoadMs);
     QVERIFY(dlg->isVisible());
@@ -122,7 +122,7 @@ void TstFrmUpdata::nothingNewerKeepsTheTexts()
     ScopedServices scope(s);
 
     FrmUpdata *dlg = openFromHome();
-    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(dlg, testwait::FarAboveLoadMs));
     QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList{ListPath}, testwait::FarAboveLoadMs);
     QTRY_VERIFY_WITH_TIMEOUT(outcomeIs(updater::Outcome::NotNewer), testwait::FarAboveLoadMs);
     QVERIFY(dlg->isVisible());
@@ -288,7 +288,7 @@ void TstFrmUpdata::keysPressTheButton()
     // program's other small windows.
     QFETCH(int, key);
     FrmUpdata *dlg = openFromHome();
-    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(dlg, testwait::FarAboveLoadMs));
     // The keys go where the candidate types: the window has the focus.
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, testwait::FarAboveLoadMs);
     QCOMPARE(QApplication::focusWidget()->window(), dlg);

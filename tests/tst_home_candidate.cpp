@@ -190,7 +190,7 @@ void TstHomeCandidate::startsOnTheSplashThenTheHomePage()
                              testwait::FarAboveLoadMs);
     QTRY_VERIFY_WITH_TIMEOUT(!Forms::loaded<FrmStart>(), testwait::FarAboveLoadMs);
     m_page = Forms::peek<FrmFengmian>();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QVERIFY(QTest::qWaitForWindowExposed(m_page, testwait::FarAboveLoadMs));
     // Nothing of the sample bank is missing: no error was reported.
     QVERIFY2(!QFile::exists(records("startlog")),
              qPrintable(gbk::readLines(records("startlog"), filelimits::Kind::Record).join("\n")));

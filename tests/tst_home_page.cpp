@@ -1500,7 +1500,7 @@ void TstHomePage::exitAsksFirst()
     m_ended.clear();
     m_boxes.clear();
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, testwait::FarAboveLoadMs));
     answerBox(false);
     QVERIFY(!page->close());
     QCOMPARE(m_boxes, QStringList{"退出系统|\r\n\r\n\r\n您确实要退出学习软件吗？"});

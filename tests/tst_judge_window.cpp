@@ -101,6 +101,8 @@ private slots:
     void everyRecordKeyAnswersItsStep_data();
     void everyRecordKeyAnswersItsStep();
     void eachKeyReachesKeyClickOnce();
+    void onePressAnswersOneStep_data();
+    void onePressAnswersOneStep();
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
     void hintFrameColours_data();
@@ -706,6 +708,67 @@ void TstJudgeWindow::eachKeyReachesKeyClickOnce()
     QCOMPARE(ex.CurStep, 2);
     f->PicMain->setFocus();
     QTest::keyClick(win(), Qt::Key_A);
+    QCOMPARE(ex.CurStep, 3);
+}
+
+void TstJudgeWindow::onePressAnswersOneStep_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("held"); // held long enough for the key to repeat
+    // Ctrl+Z undoes once, then the undo command of the next step waits for
+    // its own click or its own Ctrl+Z.
+    QTest::newRow("keystroke, then a command of the same key")
+        << QStringList{makeRecord({{8, "6290"}}), makeRecord({{8, "7000"}, {125, "H008800000"}}),
+                       End}
+        << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("keystroke code and a key slot of the same key")
+        << QStringList{makeRecord({{8, "6290"}, {91, "P6290"}}), makeRecord({{8, "6290"}}), End}
+        << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("key held down")
+        << QStringList{makeRecord({{8, "6046"}}), makeRecord({{8, "6046"}}), End}
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << true;
+    // Enter answers a keystroke step on its way down; the step after shows
+    // its box, already holding the right answer, with the focus, and takes
+    // Enter on its way up.
+    QTest::newRow("Enter let go in the box it opened")
+        << QStringList{makeRecord({{8, "6013"}}),
+                       makeRecord({{8, "0024"},
+                                   {86, "01500"},
+                                   {92, "1500"},
+                                   {96, "03000"},
+                                   {101, "00300"},
+                                   {106, "005"},
+                                   {109, "005"}}),
+                       End}
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
+}
+
+void TstJudgeWindow::onePressAnswersOneStep()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, held);
+    FrmMain *f = open(steps);
+    QVERIFY(f);
+    auto &ex = app().ex;
+    QTest::keyPress(win(), Qt::Key(key), modifiers);
+    if (held) {
+        // The window system repeats a held key as further presses, to
+        // whichever control has the focus now.
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(f->focusWidget() ? f->focusWidget() : f, &repeat);
+        }
+    }
+    QTest::keyRelease(win(), Qt::Key(key), modifiers);
+    QCOMPARE(ex.CurStep, 2);
+    if (f->Text1->isVisible())
+        QCOMPARE(f->Text1->text(), QStringLiteral("幻灯片"));
+    // The next press answers the next step.
+    QTest::keyClick(win(), Qt::Key(key), modifiers);
     QCOMPARE(ex.CurStep, 3);
 }
 

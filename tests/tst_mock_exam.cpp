@@ -194,7 +194,7 @@ FrmLogon *TstMockExam::startMockExam(int paper, int questions)
     ex.MinutesLeft = 50;
     FrmLogon *logon = Forms::get<FrmLogon>();
     logon->show();
-    if (!QTest::qWaitForWindowExposed(logon) ||
+    if (!QTest::qWaitForWindowExposed(logon, testwait::FarAboveLoadMs) ||
         !QTest::qWaitFor(
             [logon] { return logon->Picture1->isVisible() && !logon->Picture2->isVisible(); },
             testwait::FarAboveLoadMs))

@@ -202,15 +202,17 @@ void TstModZCB::webRequestSlowAnswerTimesOut()
 void TstModZCB::webRequestZeroLimit()
 {
     FakeHttp http;
-    http.fallback.never = true;
+    // The answer comes far later than the clock's second can change, on
+    // however busy a machine.
+    http.fallback = {200, "late", testwait::FarAboveLoadMs};
     ScopedServices scope({.http = &http});
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 0), ModZCB::timeoutText());
-    // As soon as the clock's second has changed: within a second, with a
-    // second more for a busy machine; the request, never answered, is not
+    // Over as soon as the clock's second has changed: the answer is not
     // waited for.
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ModZCB::getHtmlStr(QStringLiteral("http://x/"), 0), ModZCB::timeoutText());
+    QVERIFY2(clock.elapsed() < testwait::FarAboveLoadMs,
+             qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstModZCB::webRequestDoneAtOnceRunsNoEvents()

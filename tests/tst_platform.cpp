@@ -40,7 +40,10 @@ private slots:
     void lockKeptUnderAnotherSpelling();
     void keyboardLayouts();
     void topmostSetOnceAndKeepsWindowShown();
-    void dragFollowsPointerUntilRelease();
+    void dragStartsPastTheDragDistance_data();
+    void dragStartsPastTheDragDistance();
+    void systemMoveStartsPastTheDragDistance_data();
+    void systemMoveStartsPastTheDragDistance();
     void downloadReplacesFileOnlyWhenComplete();
     void downloadRefusesBodyOverLimit();
     void answersEndWhereTheirTransferSays_data();
@@ -180,9 +183,9 @@ void TstPlatform::singleInstance()
     // A lock left behind by a run that crashed is taken over.
     QProcess gone;
     gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    QVERIFY(gone.waitForStarted());
+    QVERIFY(gone.waitForStarted(testwait::FarAboveLoadMs));
     const qint64 pid = gone.processId();
-    QVERIFY(gone.waitForFinished());
+    QVERIFY(gone.waitForFinished(testwait::FarAboveLoadMs));
     QFile stale(path);
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.write(QByteArray::number(pid) + "\nexamsim\n" + QSysInfo::machineHostName().toUtf8() +
@@ -272,7 +275,7 @@ void TstPlatform::topmostSetOnceAndKeepsWindowShown()
 {
     QWidget w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, testwait::FarAboveLoadMs));
     QtWindowHandling wh;
     wh.makeTopmost(&w);
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -285,31 +288,109 @@ void TstPlatform::topmostSetOnceAndKeepsWindowShown()
     QVERIFY(w.isVisible());
 }
 
-void TstPlatform::dragFollowsPointerUntilRelease()
+namespace {
+
+// A window with a handle at its top, pressed at 5, 5 of the handle.
+struct DragWindow
 {
     QWidget w;
     QWidget *handle = new QWidget(&w);
-    handle->setGeometry(0, 0, 100, 20);
-    w.setGeometry(100, 100, 300, 200);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QPoint start = w.pos();
-    const QPoint press = handle->mapToGlobal(QPoint(5, 5));
-    QtWindowHandling().startDrag(&w, handle, press);
-    auto send = [handle](QEvent::Type type, const QPoint &global) {
+    QPoint start;
+    QPoint press;
+
+    bool show()
+    {
+        handle->setGeometry(0, 0, 100, 20);
+        w.setGeometry(100, 100, 300, 200);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w, testwait::FarAboveLoadMs))
+            return false;
+        start = w.pos();
+        press = handle->mapToGlobal(QPoint(5, 5));
+        return true;
+    }
+    void send(QEvent::Type type, const QPoint &global, Qt::MouseButtons held)
+    {
         QMouseEvent e(type, handle->mapFromGlobal(global), global,
-                      type == QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::NoButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(handle, &e);
+    }
+    // The press, the moves from it with the button held, the release.
+    void drag(WindowHandling &wh, const QList<QPoint> &moves)
+    {
+        send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+        wh.startDrag(&w, handle, press);
+        QPoint last = press;
+        for (const QPoint &m : moves) {
+            last = press + m;
+            send(QEvent::MouseMove, last, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, last, Qt::NoButton);
+    }
+    // Moves after the release, without and with a button.
+    void moveOn()
+    {
+        send(QEvent::MouseMove, press + QPoint(90, 90), Qt::NoButton);
+        send(QEvent::MouseMove, press + QPoint(120, 90), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+void TstPlatform::dragStartsPastTheDragDistance_data()
+{
+    QTest::addColumn<QList<QPoint>>("moves"); // from the press, the button held
+    QTest::addColumn<bool>("drags");          // past the drag distance
+    const int d = QApplication::startDragDistance();
+    QTest::newRow("click") << QList<QPoint>{} << false;
+    QTest::newRow("a shake within the drag distance")
+        << QList<QPoint>{{d / 2, d / 2}, {d, 0}, {0, -d}} << false;
+    QTest::newRow("drag") << QList<QPoint>{{d + 1, 0}, {30, 20}} << true;
+}
+
+void TstPlatform::dragStartsPastTheDragDistance()
+{
+    // Where the window system cannot move a window (as here), the window
+    // follows the pointer from the press, once it is a drag.
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(bool, drags);
+    DragWindow dw;
+    QVERIFY(dw.show());
+    QtWindowHandling wh;
+    dw.drag(wh, moves);
+    const QPoint moved = drags ? moves.last() : QPoint();
+    QCOMPARE(dw.w.pos(), dw.start + moved);
+    dw.moveOn();
+    QCOMPARE(dw.w.pos(), dw.start + moved);
+}
+
+void TstPlatform::systemMoveStartsPastTheDragDistance_data()
+{
+    dragStartsPastTheDragDistance_data();
+}
+
+void TstPlatform::systemMoveStartsPastTheDragDistance()
+{
+    // The window system's move is started while the button is held, once:
+    // a move started after the release would keep the window on the pointer.
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(bool, drags);
+    DragWindow dw;
+    QVERIFY(dw.show());
+    QtWindowHandling wh;
+    int started = 0;
+    wh.systemMove = [&started](QWindow *) {
+        ++started;
+        return true;
     };
-    send(QEvent::MouseMove, press + QPoint(30, 20));
-    QCOMPARE(w.pos(), start + QPoint(30, 20));
-    send(QEvent::MouseButtonRelease, press + QPoint(40, 25));
-    QCoreApplication::processEvents();
-    const QPoint after = w.pos();
-    send(QEvent::MouseMove, press + QPoint(90, 90));
-    QCOMPARE(w.pos(), after);
+    dw.drag(wh, moves);
+    QCOMPARE(started, drags ? 1 : 0);
+    QCOMPARE(dw.w.pos(), dw.start); // the window system moves it, not we
+    dw.moveOn();
+    QCOMPARE(started, drags ? 1 : 0);
+    QCOMPARE(dw.w.pos(), dw.start);
 }
 
 void TstPlatform::downloadReplacesFileOnlyWhenComplete()

@@ -28,6 +28,7 @@
 #include "candidate.h"
 #include "exercisefixture.h"
 #include "testparts.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -4552,7 +4553,7 @@ void TstSampleBank::notesPaneTakesTypingAfterAClick()
                          ": the task does not say to click the pane first: " + tasks.value(q - 1);
         if (!f->isVisible()) {
             f->show();
-            QVERIFY(QTest::qWaitForWindowActive(f));
+            QVERIFY(QTest::qWaitForWindowActive(f, testwait::FarAboveLoadMs));
         }
         ex.CurStep = s;
         f->setData();

@@ -144,7 +144,7 @@ private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
     // A key that answers a keystroke step answers the following step too:
     // the simulated window takes it once and lays out the step after both.
-    bool oneKeyTwoSteps(const Question &q);
+    bool sameKeyTwoSteps(const Question &q);
 
     QString m_bank;
     QHash<QString, Question> m_questions; // by "u1q05"
@@ -176,7 +176,7 @@ void TstSampleKinds::initTestCase()
     }
 }
 
-bool TstSampleKinds::oneKeyTwoSteps(const Question &q)
+bool TstSampleKinds::sameKeyTwoSteps(const Question &q)
 {
     for (int s = 0; s + 1 < q.steps.size(); ++s) {
         const int n = q.steps[s].actionNumber();
@@ -201,8 +201,13 @@ bool TstSampleKinds::oneKeyTwoSteps(const Question &q)
         ex.CurStep = s + 1;
         FrmMain *f = Forms::get<FrmMain>();
         f->setData();
-        f->KeyClick(n % 100 == 12 ? 112 : n % 100, (n % 1000) / 100);
-        const bool two = ex.CurStep == s + 3;
+        // One press answers the keystroke step, and the command of the
+        // next step takes a press of its own.
+        const int key = n % 100 == 12 ? 112 : n % 100;
+        f->KeyClick(key, (n % 1000) / 100);
+        const bool one = ex.CurStep == s + 2;
+        f->KeyClick(key, (n % 1000) / 100);
+        const bool two = one && ex.CurStep == s + 3;
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (two)
@@ -235,7 +240,7 @@ std::function<bool(const Question &)> action(const char *c)
 // clang-format off
 // The kinds, and the question that holds each.
 QList<Kind> kinds(const QStringList &stepTexts,
-                  const std::function<bool(const Question &)> &oneKeyTwoSteps)
+                  const std::function<bool(const Question &)> &sameKeyTwoSteps)
 {
     QList<Kind> k;
     const auto typedAlternatives = [stepTexts](const Question &q) {
@@ -399,7 +404,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"second target taken by its press", "u3q21", step([](const StepRecord &r) {
              return r.hasSecondTarget() && !r.secondTargetMark() && r.secondJump() == "0" &&
                     !code(r, "0028"); })},
-        {"one key answering two steps", "u3q18", oneKeyTwoSteps},
+        {"one key answering two steps in turn", "u3q18", sameKeyTwoSteps},
         {"two typed alternatives", "u1q02", typedAlternatives},
         {"dialog tabs", "u2q08", step([](const StepRecord &r) { return r.hasDialogTabs(); })},
         // shapes whose demonstration has to choose its way
@@ -436,7 +441,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
 void TstSampleKinds::everyKindHasAQuestion()
 {
     const QList<Kind> all =
-        kinds(m_stepTexts, [this](const Question &q) { return oneKeyTwoSteps(q); });
+        kinds(m_stepTexts, [this](const Question &q) { return sameKeyTwoSteps(q); });
     QStringList wrong;
     for (const Kind &k : all) {
         const QString id = QString::fromLatin1(k.question);

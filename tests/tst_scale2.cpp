@@ -13,6 +13,7 @@
 #include "programsession.h"
 #include "home/frmfengmian.h"
 #include "home/frmstart.h"
+#include "testwait.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -116,7 +117,7 @@ void TstScale2::programPicturesAreCrisp()
     // The message box's buttons: their captions are in their pictures.
     FrmYQMSGBOX *box = Forms::get<FrmYQMSGBOX>();
     box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QVERIFY(QTest::qWaitForWindowExposed(box, testwait::FarAboveLoadMs));
     saveShot(box, QStringLiteral("message-box"));
     for (int i : {0, 1})
         crisp(box->LblClick[i], QStringLiteral("message box button %1").arg(i));

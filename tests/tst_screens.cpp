@@ -346,7 +346,7 @@ void TstScreens::examWindowsReadWhole()
     cfg.CandName = QStringLiteral("考生甲");
     const auto check = [](QWidget *w, const QString &name) {
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testwait::FarAboveLoadMs));
         saveShot(w, name);
         const QStringList faults = readable::faults(w);
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join("; ")));

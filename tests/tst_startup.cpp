@@ -20,6 +20,7 @@
 #include "homefixture.h"
 #include "ordinaryuser.h"
 #include "picturebytes.h"
+#include "procio.h"
 #include "sharedfolders.h"
 #include "testwait.h"
 #include "platform/fakes.h"
@@ -62,18 +63,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// The bytes this process has read from files so far, by the system's count.
-qint64 bytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
 }
 
 QByteArray readBytes(const QString &path)
@@ -816,10 +805,10 @@ void TstStartup::oversizedFilesAreRefusedAtOnce()
     const auto start = [this](qint64 *elapsed, qint64 *read) {
         QElapsedTimer clock;
         clock.start();
-        const qint64 readBefore = bytesRead();
+        const qint64 readBefore = procio::bytesRead();
         const bool shown = installcheck::startChecks(m_fx.programDir) && startToHomePage();
         *elapsed = clock.elapsed();
-        *read = bytesRead() - readBefore;
+        *read = procio::bytesRead() - readBefore;
         return shown;
     };
     const auto makeHuge = [&path] {

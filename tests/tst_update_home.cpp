@@ -125,7 +125,7 @@ void TstUpdateHome::updateButtonOpensTheDialog()
     server.answer(ListPath, {200, lines({Installed, "K202001010000288862.mxy"}), answerMs});
     server.answer(AdvertPath, {200, lines({"题库已更新", "&HFF"})});
     FrmFengmian *page = openHome();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, testwait::FarAboveLoadMs));
     app().cfg.UpdateServiceBase = server.base();
     app().cfg.AdServiceBase = server.base();
     QVERIFY(page->ClickBotn[8]->isVisible());
@@ -176,7 +176,7 @@ void TstUpdateHome::offerFromTheHomePageDeclined()
     const QByteArray list = lines({"202612130000", "K202001010000288862.mxy"});
     server.answer(ListPath, {200, list});
     FrmFengmian *page = openHome();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, testwait::FarAboveLoadMs));
     app().cfg.UpdateServiceBase = server.base();
 
     // The system's question, answered by pressing "否".
@@ -256,7 +256,7 @@ void TstUpdateHome::exerciseStartedWhileTheServerIsAskedGoesOn()
     server.answer(QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288870.rar"),
                   {200, m_fx.lines(m_fx.dataPath("288870")).join("\r\n").toUtf8()});
     FrmFengmian *page = openHome();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, testwait::FarAboveLoadMs));
     app().cfg.UpdateServiceBase = server.base();
     // Any system message box (an offer, a notice) is recorded and
     // answered yes.
@@ -334,7 +334,7 @@ void TstUpdateHome::noExerciseStartsWhileFilesArrive()
     server.answer(QStringLiteral("/up/pqtnv/%D1%DD%CA%BE%CE%C4%B8%E5/tkdata/288870.rar"),
                   {200, "0001", 20000});
     FrmFengmian *page = openHome();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, testwait::FarAboveLoadMs));
     app().cfg.UpdateServiceBase = server.base();
 
     // Yes to the offer; then, while the file is awaited, the candidate tries

@@ -1,5 +1,6 @@
 #include "common/appstate.h"
 #include "common/vbtimer.h"
+#include "common/picturefile.h"
 #include "common/vemobutton.h"
 #include "platform/fakes.h"
 
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -51,6 +54,8 @@ private slots:
     void enablingAlwaysShowsNormal();
     void resizeDoesNotMoveTheStrip();
     void disabledButtonIgnoresMouse();
+    void framesCoverTheButtonOnAnyScreen_data();
+    void framesCoverTheButtonOnAnyScreen();
     void storedProperties();
 
 private:
@@ -246,6 +251,81 @@ void TstVemoButton::disabledButtonIgnoresMouse()
     mouse(b.get(), QEvent::MouseButtonRelease);
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(b->frameShown(), vemoButton::FrameDisabled);
+}
+
+void TstVemoButton::framesCoverTheButtonOnAnyScreen_data()
+{
+    QTest::addColumn<double>("density"); // the screen's pixels per point
+    QTest::addColumn<int>("left");       // the button's place in its window, points
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("frame");
+    for (double density : {1.0, 1.5, 2.0, 1.25}) {
+        for (int left : {15, 16}) {
+            for (int width : {82, 79}) {
+                for (int frame = 0; frame <= 3; ++frame)
+                    QTest::addRow("%g, at %d, %d wide, frame %d", density, left, width, frame)
+                        << density << left << width << frame;
+            }
+        }
+    }
+}
+
+void TstVemoButton::framesCoverTheButtonOnAnyScreen()
+{
+    // The strip as the program reads it: drawn at two pixels per point,
+    // fitted once to the screen. Wherever the button stands, a fractional
+    // pixel at its edges included, the pink beneath its picture never shows.
+    QFETCH(double, density);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QFETCH(int, frame);
+    const int height = 40;
+    QImage dense(width * 4 * 2, height * 2, QImage::Format_RGB32);
+    const QColor frames[4] = {Qt::darkBlue, Qt::blue, Qt::darkGreen, Qt::gray};
+    for (int k = 0; k < 4; ++k)
+        for (int x = k * width * 2; x < (k + 1) * width * 2; ++x)
+            for (int y = 0; y < height * 2; ++y)
+                dense.setPixelColor(x, y, frames[k]);
+    dense.setDevicePixelRatio(2);
+    QWidget window;
+    window.setFixedSize(200, 100);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    window.setAutoFillBackground(true);
+    auto *b = new vemoButton(&window);
+    b->place({left * 15.0, 30 * 15.0, width * 15.0, height * 15.0});
+    b->setPicture(picturefile::atDensity(dense, density));
+    if (frame == 1)
+        mouse(b, QEvent::MouseMove);
+    else if (frame == 2)
+        mouse(b, QEvent::MouseButtonPress);
+    else if (frame == 3)
+        b->setEnabled(false);
+    QCOMPARE(int(b->frameShown()), frame);
+
+    QImage shot(QSize(200, 100) * density, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(density);
+    window.render(&shot);
+    // No pixel shows the pink, and the button shows its frame (one pixel in
+    // from its edges, where a pixel is the button's whole and its frame's
+    // alone, not shared with the next frame of the fitted strip).
+    const QRect inside(std::ceil(left * density) + 1, std::ceil(30 * density) + 1,
+                       std::floor((left + width) * density) - std::ceil(left * density) - 2,
+                       std::floor((30 + height) * density) - std::ceil(30 * density) - 2);
+    int pink = 0;
+    int other = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 200 && c.blue() > 200)
+                ++pink;
+            else if (inside.contains(x, y) && c != frames[frame])
+                ++other;
+        }
+    }
+    QCOMPARE(pink, 0);
+    QCOMPARE(other, 0);
 }
 
 void TstVemoButton::storedProperties()

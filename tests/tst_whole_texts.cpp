@@ -178,7 +178,7 @@ void TstWholeTexts::setPage(FrmFengmian *page)
 
 void TstWholeTexts::look(QWidget *w, const QString &name)
 {
-    if (!w || !QTest::qWaitForWindowExposed(w)) {
+    if (!w || !QTest::qWaitForWindowExposed(w, testwait::FarAboveLoadMs)) {
         m_faults << name + QStringLiteral(": not shown");
         return;
     }

@@ -263,8 +263,19 @@ void vemoButton::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const Frame frame = frameShown();
     if (!m_picture.isNull()) {
-        p.fillRect(rect(), BackColor);
-        p.drawImage(QPoint(twips::toPixelsX(m_imgLeft), 0), m_picture);
+        const QRectF frameArea = coveringFrame();
+        if (!frameArea.isEmpty()) {
+            // The frame is drawn onto the whole control, and nothing under
+            // it: on a screen of fractional pixels per point the control's
+            // edge falls inside a pixel, where the strip drawn at its offset
+            // and a fill beneath it would be rounded apart, and the fill's
+            // pink (which stands for "no picture here") would show as a line
+            // beside the last frame.
+            p.drawImage(QRectF(rect()), m_picture, frameArea);
+        } else {
+            p.fillRect(rect(), BackColor);
+            p.drawImage(QPoint(twips::toPixelsX(m_imgLeft), 0), m_picture);
+        }
     } else {
         // A plain frame in the colours of the state, dark under a light
         // caption and light under a dark one.
@@ -295,6 +306,20 @@ void vemoButton::paintEvent(QPaintEvent *event)
         p.setFont(font());
         p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, m_caption);
     }
+}
+
+QRectF vemoButton::coveringFrame() const
+{
+    // Where the strip lies under the control, in points, from its offset.
+    const QSizeF points = m_picture.deviceIndependentSize();
+    const double left = -m_imgLeft / twips::perPixelX();
+    const QRectF under(left, 0, width(), height());
+    constexpr double slack = 1e-6;
+    if (under.isEmpty() || left < -slack || under.right() > points.width() + slack ||
+        under.bottom() > points.height() + slack)
+        return QRectF();
+    const qreal density = m_picture.devicePixelRatio();
+    return QRectF(under.left() * density, 0, under.width() * density, under.height() * density);
 }
 
 QColor vemoButton::defaultForeColor() const

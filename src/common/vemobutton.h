@@ -102,6 +102,9 @@ private:
     void chooseFrameByEnabled();
     void centreCaption();
     QSizeF captionSize() const;
+    // The part of the strip, in its pixels, that covers the whole control at
+    // the frame shown; empty where the strip leaves part of it bare.
+    QRectF coveringFrame() const;
     QColor defaultForeColor() const;
 
     QColor m_foreColor;

@@ -577,7 +577,7 @@ QWidget *FrmYanShi::choosePick()
 void FrmYanShi::followKey(judge::Keystroke key)
 {
     // The window's keystroke judge goes on as it goes on in the simulated
-    // window: one key may answer this step and the command of the next.
+    // window: one key answers this step, by its code, a slot or a shortcut.
     actKey(key.keyCode, key.shift);
     followPick([key](judge::StepHost &host) { judge::judgeKey(host, key); },
                QStringLiteral("key %1").arg(key.keyCode));

@@ -924,6 +924,10 @@ void FrmMain::keyPressEvent(QKeyEvent *event)
     QWidget *focus = focusWidget();
     if (focus == Text1 || focus == Text2 || focus == Text3 || focus == LstLA)
         return;
+    // A key held down is one press: the window system's repeats of it would
+    // answer the steps after the one it answered.
+    if (event->isAutoRepeat())
+        return;
     // A key without a Windows number never makes a key-down there: it must
     // not pass for key 0, which a "6000" step would take as its answer.
     const int code = keys::windowsKeyCode(event);

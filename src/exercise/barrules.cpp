@@ -128,12 +128,17 @@ QString storedTaskText(const QString &taskLine)
 
 QString clockText(int minutesLeft)
 {
-    return QStringLiteral("剩余") + QString::number(minutesLeft) + QStringLiteral("分钟");
+    // The clock ticks once a whole minute has passed, so between ticks the
+    // time really left is above minutesLeft - 1 and at most minutesLeft:
+    // minutesLeft is that time rounded up. The last minute reads 1, and the
+    // paper is handed in as it reaches 0, so 0 is never shown.
+    return QStringLiteral("剩余") + QString::number(qMax(minutesLeft, 1)) + QStringLiteral("分钟");
 }
 
 double elapsedWidth(double frameWidth, int minutesLeft)
 {
-    return frameWidth * (50 - minutesLeft) / 50.0;
+    const int elapsed = 50 - qBound(0, minutesLeft, 50);
+    return frameWidth * elapsed / 50.0;
 }
 
 int returnButtonFor(int exerciseMode)

@@ -62,7 +62,9 @@ std::optional<QString> taskPictureId(const QString &taskLine);
 // character 7 (from 20 with a picture), its "|" kept as stored.
 QString storedTaskText(const QString &taskLine);
 
-// The clock's text and the width of its elapsed-time bar.
+// The clock's text and the width of its elapsed-time bar for the whole
+// minutes left: the text never claims more time than is left, nor 0, and the
+// bar is full when the time is up.
 QString clockText(int minutesLeft);
 double elapsedWidth(double frameWidth, int minutesLeft);
 

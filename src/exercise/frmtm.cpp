@@ -917,9 +917,11 @@ void FrmTm::TimeKS_Timer()
         TimeKS.switchOff();
         return;
     }
-    showClock();
+    // Counted down first: a tick comes when a minute has passed, and the
+    // display shows what is left after it.
     ex.MinutesLeft -= 1;
-    if (ex.MinutesLeft != 0)
+    showClock();
+    if (ex.MinutesLeft > 0)
         return;
     // Off before the notice: no tick may come while it is open.
     TimeKS.switchOff();

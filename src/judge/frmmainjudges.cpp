@@ -353,9 +353,18 @@ bool FrmMainJudges::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == f->Text1) {
         switch (event->type()) {
-        case QEvent::KeyRelease: {
+        case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
             if (!key->isAutoRepeat())
+                m_text1Presses.insert(key->key());
+            break;
+        }
+        case QEvent::KeyRelease: {
+            // Only the release of a press the box took is judged: a key
+            // that answered the step before, on its way down, and so gave
+            // the box the focus, has been judged once already.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat() && m_text1Presses.remove(key->key()))
                 Text1_KeyUp(keys::windowsKeyCode(key));
             break;
         }
@@ -363,6 +372,7 @@ bool FrmMainJudges::eventFilter(QObject *watched, QEvent *event)
             Text1_MouseUp();
             break;
         case QEvent::FocusIn:
+            m_text1Presses.clear();
             Text1_GotFocus();
             break;
         default:

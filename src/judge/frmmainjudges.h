@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class FrmMain;
 class QEvent;
@@ -84,4 +85,5 @@ private:
     FrmMain *m_form;
     judge::Label4Judge m_label4;
     judge::ResetPoint m_resetPoint;
+    QSet<int> m_text1Presses; // keys pressed in Text1 and not yet released
 };

@@ -61,17 +61,16 @@ std::optional<Keystroke> shortcutOf(const QString &commandCode)
     return std::nullopt;
 }
 
-int keyAdvances(const StepRecord &entry, Keystroke key)
+bool keyAnswers(const StepRecord &rec, Keystroke key)
 {
-    int advances = 0;
-    const int code = entry.actionNumber();
+    const int code = rec.actionNumber();
     if (code / 1000 == 6 && keyOfCode(code, 0) == key)
-        ++advances;
+        return true;
     for (int i = 1; i <= 3; ++i) {
-        if (const int c = slotCode(entry, i); c && keyOfCode(c, kSlotColumns[i]) == key)
-            ++advances;
+        if (const int c = slotCode(rec, i); c && keyOfCode(c, kSlotColumns[i]) == key)
+            return true;
     }
-    return advances;
+    return false;
 }
 
 QString shortcutJump(const StepRecord &rec, Keystroke key)
@@ -86,14 +85,15 @@ QString shortcutJump(const StepRecord &rec, Keystroke key)
 
 void judgeKey(StepHost &host, Keystroke key)
 {
-    // Every match of the keystroke code and the key slots advances: the
-    // slots are those of the step the key was pressed on.
-    const int advances = keyAdvances(StepRecord(host.record()), key);
-    for (int i = 0; i < advances; ++i)
+    // Judged on the step the key was pressed on, and on that step only: a
+    // candidate who presses Ctrl+Z once has undone once, though the step
+    // after a keystroke step may well take the same key again.
+    const StepRecord rec(host.record());
+    if (keyAnswers(rec, key)) {
         host.doNext();
-    // The shortcuts are those of the step current now: one key can answer a
-    // keystroke step and the command of the step after it.
-    const QString jump = shortcutJump(StepRecord(host.record()), key);
+        return;
+    }
+    const QString jump = shortcutJump(rec, key);
     if (!jump.isEmpty())
         endStepBy(host, jump);
 }

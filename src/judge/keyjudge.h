@@ -26,18 +26,18 @@ struct Keystroke
 // as "010400", Ctrl+C); none for a command without one.
 std::optional<Keystroke> shortcutOf(const QString &commandCode);
 
-// How many times a key advances the step whose record is entry: once for a
-// keystroke step it answers and once for each key slot it answers, all read
-// from the entry record, however far the step has gone meanwhile.
-int keyAdvances(const StepRecord &entry, Keystroke key);
+// Whether a key answers the step of rec by its keystroke code or one of its
+// key slots.
+bool keyAnswers(const StepRecord &rec, Keystroke key);
 
 // The jump character of the first "H" descriptor of rec (columns 125, 86,
 // 96) whose command has the key as its shortcut; empty when none has.
 QString shortcutJump(const StepRecord &rec, Keystroke key);
 
-// Judges a key on host's current step: the advances of the keystroke code
-// and the key slots, then the shortcuts of the step current after them,
-// which may so advance once more.
+// Judges one press of a key on host's current step: its keystroke code or
+// key slots advance once, else a shortcut of its commands ends it. A press
+// answers one step at most: the step it leads to waits for a press of its
+// own, even where that step takes the same key.
 void judgeKey(StepHost &host, Keystroke key);
 
 // The keys the judge takes for a step, in its order: the keystroke code,

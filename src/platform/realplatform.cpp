@@ -714,15 +714,10 @@ void QtWindowHandling::clearTopmost(QWidget *window)
 
 void QtWindowHandling::startDrag(QWidget *window, QWidget *handle, const QPoint &globalPos)
 {
+    Q_UNUSED(handle);
     if (!window)
         return;
-    QWidget *top = window->window();
-    if (QWindow *h = top->windowHandle()) {
-        if (h->startSystemMove())
-            return;
-    }
-    if (handle)
-        new ManualDrag(top, handle, globalPos);
+    new PendingDrag(window->window(), globalPos, systemMove);
 }
 
 bool QtWindowHandling::isPointerOver(const QWidget *w)
@@ -730,22 +725,61 @@ bool QtWindowHandling::isPointerOver(const QWidget *w)
     return w && QApplication::widgetAt(QCursor::pos()) == w;
 }
 
-ManualDrag::ManualDrag(QWidget *window, QWidget *handle, const QPoint &globalPos)
-    : QObject(handle), m_window(window), m_pressGlobal(globalPos), m_startPos(window->pos())
+namespace {
+// The one press that may still become a drag: a new press replaces it.
+QPointer<PendingDrag> pendingDrag;
+} // namespace
+
+PendingDrag::PendingDrag(QWidget *window, const QPoint &pressGlobal,
+                         std::function<bool(QWindow *)> systemMove)
+    : QObject(window), m_window(window), m_pressGlobal(pressGlobal), m_startPos(window->pos()),
+      m_systemMove(std::move(systemMove))
 {
-    handle->installEventFilter(this);
+    if (pendingDrag)
+        pendingDrag->finish();
+    pendingDrag = this;
+    qApp->installEventFilter(this);
 }
 
-bool ManualDrag::eventFilter(QObject *watched, QEvent *event)
+void PendingDrag::finish()
+{
+    qApp->removeEventFilter(this);
+    if (pendingDrag == this)
+        pendingDrag = nullptr;
+    deleteLater();
+}
+
+bool PendingDrag::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched);
-    if (event->type() == QEvent::MouseMove) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (m_window)
-            m_window->move(m_startPos + (me->globalPosition().toPoint() - m_pressGlobal));
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        deleteLater();
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    // The release, or a move that no longer holds the button (its release
+    // went elsewhere), ends the press as it stands. (The press itself may
+    // still be on its way to the parents of the control that took it.)
+    auto *me = static_cast<QMouseEvent *>(event);
+    if (!m_window || type != QEvent::MouseMove || !(me->buttons() & Qt::LeftButton)) {
+        finish();
+        return false;
     }
+    const QPoint at = me->globalPosition().toPoint();
+    if (m_following) {
+        m_window->move(m_startPos + (at - m_pressGlobal));
+        return false;
+    }
+    if ((at - m_pressGlobal).manhattanLength() <= QApplication::startDragDistance())
+        return false;
+    QWindow *handle = m_window->windowHandle();
+    const bool handedOver =
+        handle && (m_systemMove ? m_systemMove(handle) : handle->startSystemMove());
+    if (handedOver) {
+        // The window system moves the window from here until the release.
+        finish();
+        return false;
+    }
+    m_following = true;
+    m_window->move(m_startPos + (at - m_pressGlobal));
     return false;
 }
 

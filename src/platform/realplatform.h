@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
+
+class QWindow;
+
 // The implementations used when the program runs for real.
 namespace platform {
 
@@ -131,6 +135,11 @@ public:
     void clearTopmost(QWidget *window) override;
     void startDrag(QWidget *window, QWidget *handle, const QPoint &globalPos) override;
     bool isPointerOver(const QWidget *w) override;
+
+    // How a window is handed to the window system to be moved; false where
+    // it cannot be, and the window follows the pointer by our own moves.
+    // Empty: the window's own system move.
+    std::function<bool(QWindow *)> systemMove;
 };
 
 class MessageBoxPrompt : public Prompt
@@ -152,22 +161,32 @@ public:
                                             QWidget *parent = nullptr);
 };
 
-// Moves window with the pointer while a button pressed on handle is held;
-// used where the window system cannot move the window itself. Deletes
-// itself on release.
-class ManualDrag : public QObject
+// A press on a part of a window that moves it, waiting to see whether it
+// becomes a drag. Only when the pointer has gone past the drag distance with
+// the left button held is the window handed to the window system's move (or,
+// where there is none, moved with the pointer until the release): a press
+// and release without that moves nothing, and a system move started after
+// the release has passed would never see one and keep the window on the
+// pointer. The moves and the release are watched application-wide, as they
+// go to whatever control took the press. Deletes itself once done.
+class PendingDrag : public QObject
 {
     Q_OBJECT
 public:
-    ManualDrag(QWidget *window, QWidget *handle, const QPoint &globalPos);
+    PendingDrag(QWidget *window, const QPoint &pressGlobal,
+                std::function<bool(QWindow *)> systemMove);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void finish();
+
     QPointer<QWidget> m_window;
     QPoint m_pressGlobal;
     QPoint m_startPos;
+    std::function<bool(QWindow *)> m_systemMove;
+    bool m_following = false; // moving the window ourselves
 };
 
 } // namespace platform

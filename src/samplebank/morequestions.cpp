@@ -199,8 +199,8 @@ void replaceFindThenAll(BankBuilder &b)
 
 void undoTwiceOneKey(BankBuilder &b)
 {
-    // Ctrl+Z answers the keystroke step and, being the shortcut of the
-    // next step's command, that step too.
+    // Ctrl+Z answers the keystroke step; the next step's command has the
+    // same key as its shortcut, and takes a second press (or the button).
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
     Scene one = base();

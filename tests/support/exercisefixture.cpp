@@ -229,7 +229,7 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
     Forms::get<FrmMain>()->show();
     bar->TimerREDO.switchOn();
     bar->TimKsModel.switchOn();
-    if (!QTest::qWaitForWindowExposed(bar))
+    if (!QTest::qWaitForWindowExposed(bar, testwait::FarAboveLoadMs))
         return nullptr;
     const bool ready = QTest::qWaitFor([bar] { return settled() && !bar->TimKsModel.isEnabled(); },
                                        testwait::FarAboveLoadMs);

@@ -51,5 +51,5 @@ FrmFengmian *ProgramSession::start(const std::function<void(FrmStart *)> &splash
                          testwait::FarAboveLoadMs))
         return nullptr;
     FrmFengmian *page = Forms::peek<FrmFengmian>();
-    return QTest::qWaitForWindowExposed(page) ? page : nullptr;
+    return QTest::qWaitForWindowExposed(page, testwait::FarAboveLoadMs) ? page : nullptr;
 }

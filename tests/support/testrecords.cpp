@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "testwait.h"
+
 QString makeRecord(std::initializer_list<std::pair<int, QString>> fields)
 {
     QString line(214, u'0');
@@ -41,10 +43,11 @@ FrmMain *openOneQuestion(const QStringList &steps)
         return nullptr;
     FrmMain *form = Forms::get<FrmMain>();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form))
+    if (!QTest::qWaitForWindowExposed(form, testwait::FarAboveLoadMs))
         return nullptr;
     form->activateWindow();
-    (void)QTest::qWaitForWindowActive(form); // offscreen may not report it
+    // Offscreen may not report it.
+    (void)QTest::qWaitForWindowActive(form, testwait::FarAboveLoadMs);
     app().ex.CurStep = 1;
     form->setData();
     return form;
