@@ -29,9 +29,18 @@ namespace {
 // How a candidate lets go of a picture grabbed by its middle.
 enum class Drop {
     Centred,     // the pointer on the box's middle
+    TenShort,    // the pointer 10 pixels short of the box's middle
     LaidShort,   // the picture as shown laid on the box, 3 pixels short
     LaidPast,    // the same, 3 pixels past it
     HalfOutside, // the picture left more than half outside, on its way in
+};
+
+// How the pointer gets there: the window sees a move for every pixel of a
+// slow hand, one every few pixels of a quick one, three of a flick.
+enum class Pace {
+    EveryPixel,
+    QuickHand,
+    Flick,
 };
 
 // A step of the bank and the question it belongs to.
@@ -52,6 +61,7 @@ struct BankStep
 } // namespace
 
 Q_DECLARE_METATYPE(Drop)
+Q_DECLARE_METATYPE(Pace)
 
 class TstCandidateDrags : public QObject
 {
@@ -83,9 +93,10 @@ private:
     // between as a real one does; the release is left to the caller.
     void holdAndMove(democheck::Hands &hands, QPoint from, QPoint to,
                      Qt::KeyboardModifiers held = {});
-    // The dashed box the picture of a picture-drag step goes into: the one
-    // of the step's screen that the next step's screen shows the picture in.
-    QRect dropBox(const BankStep &s) const;
+    // The dashed box the picture of a picture-drag step goes into, in
+    // design pixels, as the step's screen picture draws it: the one box of
+    // the picture's size that lies the drag's way from the picture's start.
+    QRect dropBox(const BankStep &s, QString *why) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<samplebank::BankBuilder> m_bank;
@@ -206,30 +217,82 @@ void TstCandidateDrags::holdAndMove(democheck::Hands &hands, QPoint from, QPoint
                           from + QPoint(d.x() * i / n, d.y() * i / n));
 }
 
-QRect TstCandidateDrags::dropBox(const BankStep &s) const
+namespace {
+
+// Whether a pixel is the grey of a dashed drop box's line.
+bool isDashGrey(QRgb c)
 {
-    using samplebank::Mark;
-    const samplebank::Scene *now = m_bank->scene(s.record().screenId());
-    const samplebank::Scene *next = s.step < s.records.size()
-                                        ? m_bank->scene(StepRecord(s.records[s.step]).screenId())
-                                        : nullptr;
-    if (!now || !next)
-        return {};
-    const auto lifted = std::find_if(now->marks.begin(), now->marks.end(), [](const Mark &m) {
-        return m.kind == Mark::Photo && m.lifted;
-    });
-    if (lifted == now->marks.end())
-        return {};
-    QList<QRect> boxes;
-    for (const Mark &m : now->marks) {
-        if (m.kind != Mark::Dashed || m.px.size() != lifted->px.size())
-            continue;
-        for (const Mark &shown : next->marks) {
-            if (shown.kind == Mark::Photo && shown.px == m.px && shown.text == lifted->text)
-                boxes << m.px;
+    const auto near = [](int v) { return qAbs(v - 0x70) <= 12; };
+    return near(qRed(c)) && near(qGreen(c)) && near(qBlue(c));
+}
+
+// Every rectangle of `size` design pixels whose four edges the picture
+// draws in the dashed line's grey, for at least half of their length (a
+// dashed line leaves a third blank); `perDesign` picture pixels make a
+// design pixel.
+QList<QRect> dashedBoxes(const QImage &picture, QSize size, double perDesign)
+{
+    const int w = qFloor(picture.width() / perDesign);
+    const int h = qFloor(picture.height() / perDesign);
+    // grey[y][x]: the design pixel shows the line's grey; counts along rows
+    // and columns, so that an edge's share is two look-ups.
+    QList<QList<int>> rows(h, QList<int>(w + 1, 0));
+    QList<QList<int>> columns(w, QList<int>(h + 1, 0));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int g = isDashGrey(picture.pixel(qMin(picture.width() - 1, int(x * perDesign)),
+                                                   qMin(picture.height() - 1, int(y * perDesign))));
+            rows[y][x + 1] = rows[y][x] + g;
+            columns[x][y + 1] = columns[x][y] + g;
         }
     }
-    return boxes.size() == 1 ? boxes.first() : QRect();
+    const int across = size.width();
+    const int down = size.height();
+    QList<QRect> boxes;
+    for (int y = 0; y + down <= h; ++y) {
+        for (int x = 0; x + across <= w; ++x) {
+            const auto row = [&](int yy) { return rows[yy][x + across] - rows[yy][x]; };
+            const auto column = [&](int xx) { return columns[xx][y + down] - columns[xx][y]; };
+            if (2 * row(y) >= across && 2 * row(y + down - 1) >= across && 2 * column(x) >= down &&
+                2 * column(x + across - 1) >= down)
+                boxes << QRect(QPoint(x, y), size);
+        }
+    }
+    return boxes;
+}
+
+} // namespace
+
+QRect TstCandidateDrags::dropBox(const BankStep &s, QString *why) const
+{
+    const StepRecord rec = s.record();
+    const QImage picture = steps::loadPicture(steps::screenPicturePath(rec.screenId()));
+    if (picture.isNull()) {
+        *why = QStringLiteral("no screen picture ") + rec.screenId();
+        return {};
+    }
+    // The dragged picture's place and size in design pixels, as it is laid
+    // over the screen.
+    const QRect start(QPoint(rec.imageLeft(5) / 15, rec.imageTop(5) / 15), m_form->Image5->size());
+    const double perDesign = double(picture.width()) / m_form->PicMain->width();
+    const QPoint way = judge::dragDirection(rec.actionNumber());
+    QList<QRect> ahead;
+    for (const QRect &box : dashedBoxes(picture, start.size(), perDesign)) {
+        // The drag's way along each axis it moves, in line along the other.
+        const auto along = [](int way, int box, int start, int size) {
+            return way ? (box - start) * way > 0 : qAbs(box - start) < size / 2;
+        };
+        if (along(way.x(), box.x(), start.x(), start.width()) &&
+            along(way.y(), box.y(), start.y(), start.height()))
+            ahead << box;
+    }
+    if (ahead.size() != 1) {
+        *why = QStringLiteral("%1 dashed boxes of the picture's size the drag's way in %2")
+                   .arg(ahead.size())
+                   .arg(rec.screenId());
+        return {};
+    }
+    return ahead.first();
 }
 
 void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken_data()
@@ -238,58 +301,80 @@ void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken_data()
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("step");
     QTest::addColumn<Drop>("drop");
+    QTest::addColumn<Pace>("pace");
     const QList<BankStep> drags =
         stepsWhere([](const StepRecord &r) { return judge::isDragCode(r.actionNumber()); });
-    const QList<std::pair<Drop, const char *>> drops = {{Drop::Centred, "centred"},
-                                                        {Drop::LaidShort, "laid a little short"},
-                                                        {Drop::LaidPast, "laid a little past"},
-                                                        {Drop::HalfOutside, "half outside"}};
+    struct Row
+    {
+        Drop drop;
+        Pace pace;
+        const char *what;
+    };
+    const QList<Row> rows = {
+        {Drop::Centred, Pace::EveryPixel, "centred, slowly"},
+        {Drop::Centred, Pace::QuickHand, "centred, quickly"},
+        {Drop::Centred, Pace::Flick, "centred, flicked"},
+        {Drop::TenShort, Pace::EveryPixel, "10 px short, slowly"},
+        {Drop::TenShort, Pace::QuickHand, "10 px short, quickly"},
+        {Drop::TenShort, Pace::Flick, "10 px short, flicked"},
+        {Drop::LaidShort, Pace::EveryPixel, "laid a little short"},
+        {Drop::LaidPast, Pace::EveryPixel, "laid a little past"},
+        {Drop::HalfOutside, Pace::EveryPixel, "half outside"},
+        {Drop::HalfOutside, Pace::Flick, "half outside, flicked"},
+    };
     for (const BankStep &s : drags) {
-        for (const auto &[drop, what] : drops)
+        for (const Row &row : rows)
             QTest::addRow("%s %s %s", qPrintable(s.name()), qPrintable(s.record().actionCode()),
-                          what)
-                << s.unit << s.question << s.step << drop;
+                          row.what)
+                << s.unit << s.question << s.step << row.drop << row.pace;
     }
 }
 
 void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
 {
     // Every picture drag of the bank, grabbed by the picture's middle as a
-    // candidate grabs it. The window carries the picture by its top-left
-    // corner, which trails the pointer. Let go with the pointer on the
-    // box's middle (where a picture held by its middle lies centred on the
-    // box), or with the picture as it shows laid on the box a few pixels
-    // short or past, the drop is taken in every direction; a picture left
-    // more than half outside its box, on the side it comes from, is not.
+    // candidate grabs it, the box found where the step's screen picture
+    // draws it. The window carries the picture by its top-left corner,
+    // which trails the pointer. Let go with the pointer on the box's middle
+    // (where a picture held by its middle lies centred on the box) or 10
+    // pixels short of it, or with the picture as it shows laid on the box a
+    // few pixels short or past, the drop is taken in every direction,
+    // however few moves led there; a picture left more than half outside
+    // its box, on the side it comes from, is not.
     QFETCH(int, unit);
     QFETCH(int, question);
     QFETCH(int, step);
     QFETCH(Drop, drop);
+    QFETCH(Pace, pace);
     const BankStep s = stepAt(unit, question, step);
     QVERIFY(!s.records.isEmpty());
-    const QRect design = dropBox(s);
-    QVERIFY2(!design.isNull(), "no dashed box that the next step shows the picture in");
     QVERIFY(openStep(s));
+    QString why;
+    const QRect design = dropBox(s, &why);
+    QVERIFY2(!design.isNull(), qPrintable(why));
 
     const QPoint way = judge::dragDirection(s.record().actionNumber());
     const QRect box = onWindow(design);
     const QRect start(m_form->Image5->mapTo(m_form, QPoint(0, 0)), m_form->Image5->size());
     QCOMPARE(start.size(), box.size());
-    // Where the pointer lets go. Laid by eye, the picture's corner, which
-    // comes to lie under the pointer, goes by `offset` past the box's
-    // corner in the drag's direction (less than 0: short of it); along an
-    // axis the drag leaves alone the pointer stays where it grabbed.
-    QPoint to = box.center();
-    if (drop != Drop::Centred) {
+    // Where the pointer lets go, along each axis the drag moves; along an
+    // axis the drag leaves alone it stays where it grabbed.
+    const auto along = [](int way, int grabbed, int at) { return way ? at : grabbed; };
+    QPoint to;
+    if (drop == Drop::Centred || drop == Drop::TenShort) {
+        const int by = drop == Drop::TenShort ? 10 : 0;
+        to = QPoint(along(way.x(), start.center().x(), box.center().x() - way.x() * by),
+                    along(way.y(), start.center().y(), box.center().y() - way.y() * by));
+    } else {
+        // Laid by eye, the picture's corner, which comes to lie under the
+        // pointer, goes by `offset` past the box's corner in the drag's
+        // direction (less than 0: short of it).
         const QPoint offset = drop == Drop::LaidShort ? QPoint(-3, -3)
                               : drop == Drop::LaidPast
                                   ? QPoint(3, 3)
                                   : -(QPoint(box.width(), box.height()) / 2 + QPoint(25, 25));
-        const auto along = [](int way, int corner, int grabbed, int by) {
-            return way ? corner + way * by : grabbed;
-        };
-        to = QPoint(along(way.x(), box.left(), start.center().x(), offset.x()),
-                    along(way.y(), box.top(), start.center().y(), offset.y()));
+        to = QPoint(along(way.x(), start.center().x(), box.left() + way.x() * offset.x()),
+                    along(way.y(), start.center().y(), box.top() + way.y() * offset.y()));
     }
 
     candidate::Candidate candidate(m_form);
@@ -298,9 +383,20 @@ void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
     candidate.checkReachable(to);
     democheck::Hands hands(m_form);
     const quint64 generation = m_form->layoutGeneration();
-    holdAndMove(hands, start.center(), to);
+    if (pace == Pace::EveryPixel) {
+        holdAndMove(hands, start.center(), to);
+    } else {
+        // A real mouse reports every 15 pixels or so of a quick hand's way.
+        const QPoint d = to - start.center();
+        const int moves = pace == Pace::Flick ? 3 : qMax(3, qMax(qAbs(d.x()), qAbs(d.y())) / 15);
+        hands.hoverAt(start.center());
+        hands.pressAt(start.center());
+        for (int i = 1; i <= moves; ++i)
+            QTest::mouseEvent(QTest::MouseMove, hands.win(), Qt::NoButton, {},
+                              start.center() + d * i / moves);
+    }
     const QPoint shown = m_form->Image5->mapTo(m_form, QPoint(0, 0));
-    if (drop == Drop::LaidShort || drop == Drop::LaidPast) {
+    if (pace == Pace::EveryPixel && (drop == Drop::LaidShort || drop == Drop::LaidPast)) {
         // The picture lies where the candidate laid it, give or take the
         // pixel its corner trails the pointer by.
         QVERIFY2((!way.x() || qAbs(shown.x() - to.x()) <= 1) &&
@@ -319,7 +415,7 @@ void TstCandidateDrags::aPictureLaidOnItsBoxIsTaken()
     } else {
         QVERIFY2(taken, qPrintable(QStringLiteral("refused: pointer let go at %1, the picture "
                                                   "shown at %2, its box at %3")
-                                       .arg(named(to), named(shown), named(box.topLeft()))));
+                                       .arg(named(to), named(shown), named(box))));
         QCOMPARE(app().ex.CurStep, step + 1);
     }
 }

@@ -13,6 +13,8 @@
 #include "judge/textjudge.h"
 #include "platform/platform.h"
 
+#include <utility>
+
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
@@ -270,8 +272,10 @@ void FrmMainJudges::connectControls()
         connect(f->Image[k], &HotSpot::click, this, [this, k](int) { pictureClick(*this, k); });
     connect(f->Image5, &HotSpot::mouseMove, this,
             [this](int, int button, int, double x, double y) { Image5_MouseMove(button, x, y); });
+    connect(f->Image5, &HotSpot::mouseDown, this,
+            [this](int, int, int, double, double) { m_dragMoved = false; });
     connect(f->Image5, &HotSpot::mouseUp, this,
-            [this](int, int, int, double, double) { Image5_MouseUp(); });
+            [this](int, int, int, double x, double y) { Image5_MouseUp(x, y); });
     connect(f->Image6, &HotSpot::mouseMove, this, [this](int, int, int, double, double) {
         const TwipsRect r = m_form->rectOf(m_form->Image6);
         image6MouseMove(*this, r.left, r.top);
@@ -592,19 +596,25 @@ void FrmMainJudges::Image5_MouseMove(int button, double x, double y)
     DragState s{f->DragLeft, f->DragTop};
     if (!dragMove(f->StepCode, button, x, y, s))
         return;
+    m_dragMoved = true;
     f->DragLeft = s.left;
     f->DragTop = s.top;
     f->geometry().move(f->Image5, s.left, s.top);
 }
 
-void FrmMainJudges::Image5_MouseUp()
+void FrmMainJudges::Image5_MouseUp(double x, double y)
 {
     FrmMain *f = m_form;
     const StepRecord rec(record());
     const double startLeft = sx(rec.imageLeft(5));
     const double startTop = sy(rec.imageTop(5));
-    const DragRelease r = dragRelease(f->StepCode, DragState{f->DragLeft, f->DragTop},
-                                      sx(f->DragTargetX), sy(f->DragTargetY), startLeft, startTop);
+    // The corner trails the pointer by about the last move's step (a quick
+    // flick leaves it far behind): the drop is where the button is let go.
+    DragState at{f->DragLeft, f->DragTop};
+    if (std::exchange(m_dragMoved, false))
+        dragLetGo(f->StepCode, x, y, at);
+    const DragRelease r =
+        dragRelease(f->StepCode, at, sx(f->DragTargetX), sy(f->DragTargetY), startLeft, startTop);
     if (!r.judged)
         return;
     f->geometry().move(f->Image5, r.left, r.top);

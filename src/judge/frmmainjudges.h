@@ -62,7 +62,7 @@ public:
     void Lbl2jGun_Click(bool secondPage);
     void LblXXK_Click(int index);
     void Image5_MouseMove(int button, double x, double y);
-    void Image5_MouseUp();
+    void Image5_MouseUp(double x, double y);
     void Text1_Change();
     void Text1_KeyUp(int keyCode);
     void Text1_MouseUp();
@@ -86,4 +86,8 @@ private:
     judge::Label4Judge m_label4;
     judge::ResetPoint m_resetPoint;
     QSet<int> m_text1Presses; // keys pressed in Text1 and not yet released
+    // Image5 has moved with the left button since it was pressed: its
+    // release is judged where it is let go (a press and release without a
+    // move, where the picture stands).
+    bool m_dragMoved = false;
 };

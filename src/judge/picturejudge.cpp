@@ -63,6 +63,15 @@ bool dragMove(int stepCode, int button, double x, double y, DragState &state)
     return true;
 }
 
+void dragLetGo(int stepCode, double x, double y, DragState &state)
+{
+    const QPoint way = dragDirection(stepCode);
+    if (way.x())
+        state.left = int(roundHalfEven(state.left + x));
+    if (way.y())
+        state.top = int(roundHalfEven(state.top + y));
+}
+
 DragRelease dragRelease(int stepCode, const DragState &state, double tx, double ty,
                         double startLeft, double startTop)
 {

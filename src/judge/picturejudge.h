@@ -29,6 +29,11 @@ QPoint dragDirection(int stepCode);
 // false when this move does not move the picture (not the left button alone,
 // not a drag code); otherwise `state` holds the new Left and Top.
 bool dragMove(int stepCode, int button, double x, double y, DragState &state);
+// Letting go of Image5 after it has moved: its corner comes under the
+// pointer (x, y relative to the corner) along each axis the code moves, so
+// that a drop is judged where it is made, however few moves led there (each
+// move only halves the way). Any other code leaves `state` alone.
+void dragLetGo(int stepCode, double x, double y, DragState &state);
 
 struct DragRelease
 {

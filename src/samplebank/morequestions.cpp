@@ -573,6 +573,12 @@ struct PictureMove
 
 constexpr QSize AlbumPicture(120, 72);
 
+// The dashed box a picture of the album goes into.
+QRect albumBox(const PictureMove &m)
+{
+    return QRect(m.to, AlbumPicture);
+}
+
 QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
 {
     const auto slide = [&moves](int moved) {
@@ -582,7 +588,7 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
         for (int i = 0; i < moves.size(); ++i) {
             const PictureMove &m = moves[i];
             if (i >= moved)
-                s.marks.append(Mark{Mark::Dashed, QRect(m.to, AlbumPicture), {}});
+                s.marks.append(Mark{Mark::Dashed, albumBox(m), {}});
             // the picture being dragged is Image5, laid over the canvas
             Mark photo{Mark::Photo, QRect(i < moved ? m.to : m.from, AlbumPicture),
                        QString::number(m.variant)};
@@ -594,7 +600,7 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
     QList<RecordBuilder> steps;
     for (int i = 0; i < moves.size(); ++i) {
         const PictureMove &m = moves[i];
-        const QPoint target = pictureDropTarget(m.code, QRect(m.to, AlbumPicture));
+        const QPoint target = pictureDropTarget(m.code, albumBox(m), grabPoint(AlbumPicture));
         steps.append(step(b, slide(i), QString::fromUtf16(m.hint))
                          .action(m.code)
                          .image(5, m.from.x() * 15, m.from.y() * 15,

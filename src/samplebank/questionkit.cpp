@@ -118,22 +118,29 @@ QRect dragFrame(const QRect &picture)
     return picture.adjusted(-2, -2, 2, 2);
 }
 
-QPoint pictureDropTarget(const QString &code, const QRect &box)
+QPoint grabPoint(QSize size)
 {
-    // How far a picture laid by eye may stop short of its box.
-    constexpr int ShortOfTheBox = 8;
-    // How far a quick pointer may run ahead of the picture's corner.
-    constexpr int PointerLead = 10;
+    return {size.width() / 2, size.height() / 2};
+}
+
+QPoint pictureDropTarget(const QString &code, const QRect &box, QPoint grab)
+{
+    // How far short of where it aims a hand may let go: 10 pixels, and a
+    // few more for a pointer that stands between two pixels at a
+    // fractional scale.
+    constexpr int ShortOfTheAim = 16;
     const QPoint way = judge::dragDirection(code.toInt());
     Q_ASSERT(!way.isNull());
-    const auto along = [&](int direction, int near, int size) {
-        if (direction > 0)
-            return near - ShortOfTheBox;
-        if (direction < 0)
-            return near + size / 2 + PointerLead;
-        return near; // an axis the drag leaves alone
+    const auto along = [](int direction, int near, int grabbed) {
+        if (!direction)
+            return near; // an axis the drag leaves alone
+        // The corner on the box's corner, or the pointer (and with it the
+        // corner) where the grab point lies over the box: whichever the
+        // drag reaches first.
+        const int first = direction > 0 ? qMin(near, near + grabbed) : qMax(near, near + grabbed);
+        return first - direction * ShortOfTheAim;
     };
-    return {along(way.x(), box.x(), box.width()), along(way.y(), box.y(), box.height())};
+    return {along(way.x(), box.x(), grab.x()), along(way.y(), box.y(), grab.y())};
 }
 
 int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy)

@@ -63,17 +63,22 @@ QString desc(int toolId, int item1 = 0, int item2 = 0, QChar jump = u'0');
 // shows it.
 QRect dragFrame(const QRect &picture);
 
-// The target of a picture drag onto the dashed box `box` (design pixels),
-// by its code (8001..8009). The window carries the picture by its top-left
-// corner, which trails the pointer, and takes a release once that corner
-// is at the target or beyond it along each axis the drag moves. A
-// candidate grabs the picture by its middle and lets go with the pointer
-// on the box's middle, or lays the picture as it shows on the box, a few
-// pixels short or past: both are taken. Moving right or down that puts the
-// target a little before the box's corner; moving left or up, past the
-// box's middle by what a quick pointer runs ahead of the corner. The next
-// step shows the picture in its box either way.
-QPoint pictureDropTarget(const QString &code, const QRect &box);
+// Where a candidate holds a picture of `size` to drag it: by its middle,
+// from its top-left corner.
+QPoint grabPoint(QSize size);
+
+// The target of a picture drag by its code (8001..8009) onto `box`, the
+// dashed box as the step's screen draws it (design pixels), for a candidate
+// who holds the picture at `grab`. The window carries the picture by its
+// top-left corner, which comes under the pointer where the button is let
+// go, and takes the drop once that corner is at the target or beyond along
+// each axis the drag moves. A candidate lays the picture on its box one of
+// two ways: the pointer on the box where the grab point lies once the
+// picture covers the box (its middle), or the picture as it shows, its
+// corner at the pointer, laid on the box. Along each axis the target
+// stands short of the nearer of the two by what a hand aiming there may
+// stop short; the next step shows the picture in its box either way.
+QPoint pictureDropTarget(const QString &code, const QRect &box, QPoint grab);
 
 // The background mark of live-preview drop-down `tool`: while the
 // drop-down is open the mark 977nnn stands on the entry the slide has now,

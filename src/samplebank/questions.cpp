@@ -779,7 +779,8 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     const QSize size(150, 90);
     Scene s = base();
     s.body = {QStringLiteral("全年工作回顾")};
-    s.marks.append(Mark{Mark::Dashed, QRect(to, size), QStringLiteral("拖到此处")});
+    const Mark box{Mark::Dashed, QRect(to, size), QStringLiteral("拖到此处")};
+    s.marks.append(box);
     // the picture itself is Image5, laid over the canvas where it starts
     Mark dragged{Mark::Photo, QRect(from, size), QStringLiteral("2")};
     dragged.lifted = true;
@@ -787,7 +788,7 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     Scene e = base();
     e.body = s.body;
     e.marks.append(Mark{Mark::Photo, QRect(to, size), QStringLiteral("2")});
-    const QPoint target = pictureDropTarget(code, QRect(to, size));
+    const QPoint target = pictureDropTarget(code, box.px, grabPoint(size));
     RecordBuilder first = step(b, s, QStringLiteral("将图片拖到虚线框处"));
     first.action(code)
         .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
