@@ -2,7 +2,12 @@
 
 #include "common/keyboardowner.h"
 
-SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    // Whether the candidate turned to another program is known only from
+    // the first window on.
+    keyboardowner::watch();
+}
 
 std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
 {
@@ -19,7 +24,6 @@ bool Forms::unloadSlot(std::type_index key)
     if (!form->queryUnload())
         return false;
     it->second.clear();
-    keyboardowner::windowCloses(form);
     form->formUnload();
     form->hide();
     form->deleteLater();
