@@ -1,5 +1,6 @@
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/keyboardowner.h"
 #include "engine/frmmain.h"
 #include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
@@ -96,6 +97,9 @@ void grabHomePage(const QString &grab)
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    // The program's start is no turn to another program: its first window
+    // takes the keyboard, whatever had it before.
+    keyboardowner::watch();
     exercise::installDemonstrationPlayer();
     const QString data = qEnvironmentVariable("EXAMSIM_DATA");
     if (!data.isEmpty()) {

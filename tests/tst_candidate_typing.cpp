@@ -34,6 +34,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 #include "candidate.h"
 #include "exercisefixture.h"
@@ -210,6 +211,47 @@ protected:
 private:
     QWindow m_window;
     QList<QPointer<QWindow>> m_shownQuietly;
+};
+
+// Holds back the ticks of one of the program's timers until released, as a
+// machine too busy to run it would: what the candidate does meanwhile comes
+// first however slow the machine. The timer is named by a function, for a
+// window that does not exist yet when the hold begins.
+class TickHold : public QObject
+{
+public:
+    explicit TickHold(std::function<VbTimer *()> timer) : m_timer(std::move(timer))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TickHold() override { release(); }
+
+    void release()
+    {
+        if (!m_holding)
+            return;
+        m_holding = false;
+        qApp->removeEventFilter(this);
+        if (VbTimer *t = m_timer())
+            t->blockSignals(false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A tick comes as a timer event: the timer is silenced before it
+        // can pass it on.
+        Q_UNUSED(watched);
+        if (event->type() == QEvent::Timer) {
+            if (VbTimer *t = m_timer())
+                t->blockSignals(true);
+        }
+        return false;
+    }
+
+private:
+    std::function<VbTimer *()> m_timer;
+    bool m_holding = true;
 };
 
 } // namespace
@@ -486,13 +528,17 @@ void TstCandidateTyping::typedAnswerTakenAtTheFirstTry()
         break;
     }
     case Road::Automatic: {
-        // The step comes after two automatic steps of a second each; the
-        // candidate marks the question meanwhile.
+        // The step comes after two automatic steps; the candidate marks the
+        // question meanwhile, before they have run.
+        TickHold automaticSteps([] {
+            FrmMain *f = Forms::peek<FrmMain>();
+            return f ? &f->Timer3 : nullptr;
+        });
         bar = startAfterAutomaticSteps(q.records[step - 1]);
         QVERIFY(bar);
+        QCOMPARE(ex.CurStep, 1);
         QVERIFY(clickAsCandidate(bar->CmdGN[3]));
-        if (ex.CurStep > 2)
-            QSKIP("the automatic steps ended before the candidate could mark the question");
+        automaticSteps.release();
         QVERIFY(QTest::qWaitFor([&ex] { return ex.CurStep >= 3; }, testwait::FarAboveLoadMs));
         own = 3;
         break;
@@ -772,17 +818,11 @@ void TstCandidateTyping::demonstrationWithAnotherProgram(int when)
     if (OpenOver(when) == OpenOver::DemonstrationStarts) {
         // The demonstration shows a moment after its button: the candidate
         // has turned to the other program by then.
-        bool shownBefore = false;
-        const QMetaObject::Connection turned =
-            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow *w) {
-                if (w == other.window())
-                    shownBefore = Forms::loaded<FrmYanShi>();
-            });
+        TickHold start([bar] { return &bar->TimStartYS; });
         QVERIFY(clickAsCandidate(bar->CmdGN[7]));
         QVERIFY(other.takeKeyboard());
-        disconnect(turned);
-        if (shownBefore)
-            QSKIP("the demonstration showed before the candidate could turn to the other program");
+        QVERIFY(!Forms::loaded<FrmYanShi>());
+        start.release();
         QVERIFY(QTest::qWaitFor(
             [] {
                 const QWidget *player = Forms::peek<FrmYanShi>();

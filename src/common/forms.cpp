@@ -9,6 +9,10 @@ SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags
     // report, a box follows a click): the rest of the gesture that opened it
     // does nothing on it, whichever window that is.
     platform::guardOpeningClicks(this);
+
+    // Whether the candidate turned to another program is known only from
+    // the first window on.
+    keyboardowner::watch();
 }
 
 std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
@@ -26,7 +30,6 @@ bool Forms::unloadSlot(std::type_index key)
     if (!form->queryUnload())
         return false;
     it->second.clear();
-    keyboardowner::windowCloses(form);
     form->formUnload();
     form->hide();
     form->deleteLater();

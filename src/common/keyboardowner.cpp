@@ -6,45 +6,66 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace keyboardowner {
 
 namespace {
 
-// Set when the program closed the window that had the keyboard; cleared as
-// soon as one of its windows has it again.
-bool g_handedOn = false;
+// Set when the keyboard left a window of the program that was still shown;
+// cleared as soon as one of its windows has the keyboard again.
+bool g_turnedAway = false;
+// The window of the program that has the keyboard, while one has it.
+QPointer<QWindow> g_holder;
 
-void watchFocus()
+bool isOwnWindow(const QWindow *w)
 {
-    // One watcher for the application it lives in.
-    static QPointer<QObject> watcher;
-    if (watcher)
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [w](const QWidget *t) { return t->windowHandle() == w; });
+}
+
+void focusMoved(QWindow *w)
+{
+    if (w && isOwnWindow(w)) {
+        g_turnedAway = false;
+        g_holder = w;
         return;
-    watcher = new QObject(qApp);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watcher, [](QWindow *w) {
-        if (w)
-            g_handedOn = false;
-    });
+    }
+    // The keyboard left the program. A window that the program hid or
+    // closed itself is hidden before the window system tells of the
+    // keyboard that went with it, wherever the window manager then put
+    // it: only a window still shown was left by the candidate's own turn.
+    if (g_holder && g_holder->isVisible())
+        g_turnedAway = true;
+    g_holder = nullptr;
 }
 
 } // namespace
 
-bool programHasKeyboard()
+void watch()
 {
-    return QApplication::activeWindow() != nullptr || g_handedOn;
+    // One watcher for the application it lives in.
+    static QPointer<QObject> watcher;
+    if (watcher || !qApp)
+        return;
+    watcher = new QObject(qApp);
+    g_turnedAway = false;
+    g_holder = nullptr;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watcher, focusMoved);
+    if (QWindow *w = QGuiApplication::focusWindow())
+        focusMoved(w);
 }
 
-void windowCloses(QWidget *window)
+bool candidateTurnedAway()
 {
-    if (!window->isActiveWindow())
-        return;
-    watchFocus();
-    g_handedOn = true;
+    watch();
+    return g_turnedAway;
 }
 
 void show(QWidget *window)
 {
-    if (window->isVisible() || programHasKeyboard()) {
+    if (window->isVisible() || !candidateTurnedAway()) {
         window->show();
         return;
     }
@@ -66,7 +87,7 @@ void show(QWidget *window)
 
 void take(QWidget *window)
 {
-    if (!window->isVisible() || window->isActiveWindow() || !programHasKeyboard() ||
+    if (!window->isVisible() || window->isActiveWindow() || candidateTurnedAway() ||
         QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     window->activateWindow();

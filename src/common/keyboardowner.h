@@ -2,33 +2,36 @@
 
 class QWidget;
 
-// Who has the keyboard: this program or another one. The system gives the
-// keyboard to a program's window only while that program has it (it
-// refuses a program in the background the foreground); the windows that
-// come back to the candidate by themselves (the exercise after a
-// demonstration) follow that rule whatever the window manager does.
+// Who has the keyboard: this program or another one. The program gives it
+// up only when the candidate turns to another program: a click on it, or
+// the system's switch to it, while a window of this program has the
+// keyboard. That program keeps it until the candidate comes back. Nothing
+// the program does itself is such a turn: hiding, closing or replacing one
+// of its own windows (a demonstration's start and end, a dialog closed, a
+// question loaded), the window manager handing the keyboard on to any
+// window it likes because of it, another program's too, and the program's
+// own start. The window the program shows next then takes the keyboard.
+// The record is kept here, once, and every road that shows a window or
+// gives it the keyboard reads it.
 namespace keyboardowner {
 
-// This program has the keyboard: one of its windows has it, or the program
-// closed the window that had it and none of its windows has had it since
-// (meanwhile the window manager may hand it to any window it likes, another
-// program's too; the candidate has not left the program).
-bool programHasKeyboard();
+// Starts keeping the record; the program calls it once its application
+// object exists, before it shows a window (every window of the program
+// calls it too, for a run that starts with one).
+void watch();
 
-// The program closes a window (before it goes): the keyboard it has stays
-// the program's, for the window that comes next.
-void windowCloses(QWidget *window);
+// The candidate has turned to another program and not come back.
+bool candidateTurnedAway();
 
-// Shows a window. While another program has the keyboard the window shows
-// without taking it, whatever the window manager would make of a window
-// that appears; otherwise it shows as usual.
+// Shows a window. While the candidate has turned to another program the
+// window shows without taking the keyboard, whatever the window manager
+// would make of a window that appears; otherwise it shows as usual.
 void show(QWidget *window);
 
 // Gives a shown window the keyboard by activating it, as a window does that
-// gives one of its boxes the focus: only while the program has the keyboard
-// (another of its windows has it, or had it last), never from another
-// program, nor from a modal dialog or a pop-up open over the program's
-// windows. Whatever has the keyboard otherwise keeps it.
+// gives one of its boxes the focus: never while the candidate has turned to
+// another program, nor from a modal dialog or a pop-up open over the
+// program's windows. Whatever has the keyboard otherwise keeps it.
 void take(QWidget *window);
 
 } // namespace keyboardowner

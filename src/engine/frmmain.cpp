@@ -698,11 +698,12 @@ void FrmMain::takeKeyboard()
     // The focus inside this window reaches the keyboard only while the
     // window is the active one. The candidate may have touched another of
     // the program's windows last (the question bar, its selector or its
-    // input-method menu, the picture window, the demonstration): the
-    // exercise takes the keyboard back from them, as giving a box the focus
-    // activates its window. It takes nothing from another program (the
-    // system refuses a program in the background the foreground), nor from
-    // a dialog or a menu open over the exercise.
+    // input-method menu, the picture window, the demonstration), or the
+    // window manager may have handed the keyboard elsewhere when the program
+    // hid one of its windows: the exercise takes the keyboard back, as
+    // giving a box the focus activates its window. It takes nothing from a
+    // program the candidate turned to, nor from a dialog or a menu open
+    // over the exercise.
     keyboardowner::take(this);
 }
 
