@@ -188,6 +188,7 @@ void TstEditorPanels::shapeOutlineDropsDownAPalette()
     // pointed at, the red cell is framed as lit; clicked, it is taken
     hands.hoverAt(red.center());
     hands.lookAtScreen();
+    candidate::saveShot(m_form, QStringLiteral("outline-palette-lit"));
     shown = screen();
     QVERIFY2(pixelsOf(shown, red.adjusted(-1, -1, 1, 1), HoverLine, 24) > red.width(),
              "the red cell is not lit under the pointer");
@@ -265,6 +266,7 @@ void TstEditorPanels::theEntryUnderThePointerLights()
         const QRect entry = inWindow(m_form->Lbl1J[item]);
         hands.hoverAt(entry.center());
         hands.lookAtScreen();
+        candidate::saveShot(m_form, QStringLiteral("popup-panel-lit"));
         const QImage shown = screen();
         QVERIFY2(pixelsOf(shown, entry, HoverFill) > entry.width() * entry.height() / 3,
                  "the entry under the pointer is not lit");
@@ -289,6 +291,8 @@ void TstEditorPanels::theEntryUnderThePointerLights()
         QTest::mouseMove(menu, row.center());
         QTest::qWaitFor([menu, second] { return menu->activeAction() == second; },
                         testwait::FarAboveLoadMs);
+        candidate::saveShot(menu->parentWidget() ? menu->parentWidget()->window() : menu,
+                            QStringLiteral("context-menu-lit"), menu);
         const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
         *lit = pixelsOf(shown, row, HoverFill);
         *others = pixelsOf(shown, menu->actionGeometry(first), HoverFill);

@@ -1168,7 +1168,8 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
 
     // And over the whole bank: a target or second target that lands on a
     // button of a dialog its step shows, on an entry of a menu its screen
-    // draws (a row of 24 pixels each, under an edge of 3), or in the box the
+    // draws (a row of 24 pixels each, a separator of 8, under an edge of 3),
+    // or in the box the
     // step it goes on to takes typing in (the click that selects a box's text
     // for typing over it) covers all of that button, entry or box.
     using namespace samplebank;
@@ -1192,11 +1193,16 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
         if (const Scene *screen = b.scene(shown.screen))
             for (const Mark &m : screen->marks) {
                 const QStringList entries = m.text.split('|');
-                for (int k = 0; m.kind == Mark::Menu && k < entries.size(); ++k)
-                    if (entries[k] != "-")
-                        wholes << std::pair{
-                            "the menu's " + entries[k],
-                            QRect(m.px.left(), m.px.top() + 3 + k * 24, m.px.width(), 24)};
+                int top = m.px.top() + 3;
+                for (int k = 0; m.kind == Mark::Menu && k < entries.size(); ++k) {
+                    if (entries[k] == "-") {
+                        top += 8;
+                        continue;
+                    }
+                    wholes << std::pair{"the menu's " + entries[k],
+                                        QRect(m.px.left(), top, m.px.width(), 24)};
+                    top += 24;
+                }
             }
         const auto lands = [&](const QString &jump) {
             return jump.isEmpty() || jump == "0" ? i + 1 : textrules::jumpStep(jump[0]) - 1;
@@ -4254,7 +4260,7 @@ int headerUnder(const QRect &twips, const samplebank::Scene &screen, int inFront
     const QRect contextual = samplebank::geo::contextualHeader();
     if ((screen.contextualHeader || inFront > 10) &&
         QRect(contextual.topLeft() * 15, contextual.size() * 15).contains(middle))
-        return inFront > 10 ? inFront : 11;
+        return inFront > 10 ? inFront : samplebank::kit::ShapeFormatTab;
     return 0;
 }
 

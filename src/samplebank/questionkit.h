@@ -96,6 +96,9 @@ QString livePreview(BankBuilder &b, int tool, const QString &current, int pictur
 // Ctrl held, which copies the shape.
 int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
 
+// The format tab of a selected shape, the contextual tab its header opens.
+inline constexpr int ShapeFormatTab = 14;
+
 // The slide with a rectangle, a circle and a star.
 Mark shapeMark(const QString &name, const QRect &px);
 inline const QRect Shape1Px(262, 300, 90, 60);

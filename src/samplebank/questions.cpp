@@ -818,10 +818,8 @@ void dragPictureUp(BankBuilder &b)
           pictureDrag(b, QStringLiteral("8003"), QPoint(480, 340), QPoint(480, 250)));
 }
 
-// The format tab of a selected shape (a contextual tab), and the red of the
-// standard colours in its outline palette: the second of the row under the
-// theme colours' tints.
-constexpr int ShapeFormatTab = 14;
+// The red of the standard colours in the shape format tab's outline
+// palette: the second of the row under the theme colours' tints.
 constexpr int StandardRed = 62;
 
 void outlineContextTab(BankBuilder &b)
