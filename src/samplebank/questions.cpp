@@ -713,8 +713,10 @@ void saveFromFileMenu(BankBuilder &b)
 
 void replaceShortcut(BankBuilder &b)
 {
-    // The button's upper half, or its arrow's 替换... (framed magenta, the
-    // other way), or Ctrl+H.
+    // The button's upper half, or its arrow's 替换..., or Ctrl+H. The
+    // arrow's pick stands in the fourth column, which the window takes but
+    // frames not: the arrow adjoins the button, and a frame of the second
+    // column would lie over the red one in magenta.
     Scene s = base();
     RecordBuilder last = endStep(b, s);
     last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
@@ -725,7 +727,7 @@ void replaceShortcut(BankBuilder &b)
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(160))
-               .descriptor(2, desc(159, 1)),
+               .descriptor(4, desc(159, 1)),
            last});
 }
 
@@ -1319,6 +1321,9 @@ void transitionPushFromLeft(BankBuilder &b)
            endStep(b, e)});
 }
 
+// The 切换 tab's 全部应用, in its 计时 group.
+constexpr int TransitionApplyToAll = 415;
+
 void transitionGalleryToAll(BankBuilder &b)
 {
     // Item 28 of the transition gallery is "涟漪".
@@ -1343,7 +1348,7 @@ void transitionGalleryToAll(BankBuilder &b)
            step(b, one, QStringLiteral("单击“全部应用”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(403))
+               .descriptor(1, desc(TransitionApplyToAll))
                .descriptor(3, livePreview(b, 412, QStringLiteral("涟漪"), 6)),
            endStep(b, e)});
 }
