@@ -1051,18 +1051,19 @@ void pictureMenuBlock2(BankBuilder &b)
     // The picture's menu is pop-up 2303, opened at the pointer by a right
     // release on what shows of the picture (as in u2q15). Its 置于顶层 is the
     // editor's split entry: a click on its name does it at once (and opens
-    // the sub-menu beside it), and the sub-menu's own 置于顶层 does it too.
+    // the sub-menu beside it), the way the demonstration shows; the
+    // sub-menu's own 置于顶层 does it too.
     constexpr int PictureMenu = 2303;
     const int toFront = art::itemNamed(PictureMenu, layoutsource::level1Items(PictureMenu),
                                        QStringLiteral("置于顶层"));
     b.add(2, QStringLiteral("right-click + screen pop-up with a split entry"),
           QStringLiteral("图片的右侧被矩形遮住了。用快捷菜单将图片“置于顶层”。"),
-          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”→“置于顶层”"))
+          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”"))
                .noPressAdvance()
                .action(QStringLiteral("7000"))
                .secondTarget(tw(shownPx))
-               .descriptor(1, desc(PictureMenu, toFront, 1))
-               .descriptor(3, desc(PictureMenu, toFront)),
+               .descriptor(1, desc(PictureMenu, toFront))
+               .descriptor(3, desc(PictureMenu, toFront, 1)),
            endStep(b, withSelections(e, {photoPx}))});
 }
 
