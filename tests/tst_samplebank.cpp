@@ -1690,7 +1690,7 @@ void TstSampleBank::namesAreTheEditors()
         {408, "分割"},
         {409, "显示"},
         {402, "效果选项"},
-        {403, "全部应用"},
+        {415, "全部应用"},
         // the 动画 tab's row of entrance effects
         {602, "出现"},
         {603, "淡出"},
@@ -1736,8 +1736,8 @@ void TstSampleBank::namesAreTheEditors()
         {2006, 4, "只保留文本"},
         // an animation's effect options and its start
         {612, 1, "自底部"},
-        {612, 2, "自左侧"},
-        {612, 3, "自右侧"},
+        {612, 2, "自左下部"},
+        {612, 3, "自左侧"},
         {615, 1, "单击时"},
         {615, 2, "与上一动画同时"},
         {615, 3, "上一动画之后"},

@@ -374,8 +374,12 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setPen(Frame);
         p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(TextColour);
+        // what the box holds is no part of the button's name
+        const CaptionLine named = s_drawingFor;
+        s_drawingFor = CaptionLine();
         drawCaption(p, box.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft,
                     names::listText(toolId, false, 0));
+        s_drawingFor = named;
         drawDownArrow(p, QPointF(box.right() - 6, box.center().y()));
         break;
     }
@@ -555,11 +559,21 @@ void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &
     p.restore();
 }
 
+// Whether the strip draws a button under hot spot index of the tab: the
+// 切换 tab's hot spot 3 lies between 预览 and 效果选项, where the editor has
+// none, and stays bare band.
+bool drawnOnStrip(int ribbonTab, int index)
+{
+    return !(ribbonTab == 4 && index == 3);
+}
+
 } // namespace
 
 QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab)
 {
     QList<layoutsource::HotSpot> buttons = layoutsource::tabHotSpots(ribbonTab);
+    buttons.removeIf(
+        [ribbonTab](const layoutsource::HotSpot &h) { return !drawnOnStrip(ribbonTab, h.index); });
     if (ribbonTab != 8)
         return buttons;
     // The view tab's buttons beside 幻灯片浏览 (8, 58, 74 x 22), in design
@@ -729,6 +743,8 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
         strips.insert(stripTab, ribbonStrip(stripTab));
     const QImage strip = strips.value(stripTab);
     QImage image = strip.copy(QRect(origin, size));
+    if (index <= 60 && !drawnOnStrip(ribbonTab, index))
+        return image; // bare band lights nothing
     QPainter p(&image);
     if (first) {
         p.translate(-origin);

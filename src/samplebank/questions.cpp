@@ -713,8 +713,10 @@ void saveFromFileMenu(BankBuilder &b)
 
 void replaceShortcut(BankBuilder &b)
 {
-    // The button's upper half, or its arrow's 替换... (framed magenta, the
-    // other way), or Ctrl+H.
+    // The button's upper half, or its arrow's 替换..., or Ctrl+H. The
+    // arrow's pick stands in the fourth column, which the window takes but
+    // frames not: the arrow adjoins the button, and a frame of the second
+    // column would lie over the red one in magenta.
     Scene s = base();
     RecordBuilder last = endStep(b, s);
     last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
@@ -725,7 +727,7 @@ void replaceShortcut(BankBuilder &b)
                .mainTab(1)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(160))
-               .descriptor(2, desc(159, 1)),
+               .descriptor(4, desc(159, 1)),
            last});
 }
 
@@ -1056,18 +1058,19 @@ void pictureMenuBlock2(BankBuilder &b)
     // The picture's menu is pop-up 2303, opened at the pointer by a right
     // release on what shows of the picture (as in u2q15). Its 置于顶层 is the
     // editor's split entry: a click on its name does it at once (and opens
-    // the sub-menu beside it), and the sub-menu's own 置于顶层 does it too.
+    // the sub-menu beside it), the way the demonstration shows; the
+    // sub-menu's own 置于顶层 does it too.
     constexpr int PictureMenu = 2303;
     const int toFront = art::itemNamed(PictureMenu, layoutsource::level1Items(PictureMenu),
                                        QStringLiteral("置于顶层"));
     b.add(2, QStringLiteral("right-click + screen pop-up with a split entry"),
           QStringLiteral("图片的右侧被矩形遮住了。用快捷菜单将图片“置于顶层”。"),
-          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”→“置于顶层”"))
+          {step(b, s, QStringLiteral("右键单击图片，选择“置于顶层”"))
                .noPressAdvance()
                .action(QStringLiteral("7000"))
                .secondTarget(tw(shownPx))
-               .descriptor(1, desc(PictureMenu, toFront, 1))
-               .descriptor(3, desc(PictureMenu, toFront)),
+               .descriptor(1, desc(PictureMenu, toFront))
+               .descriptor(3, desc(PictureMenu, toFront, 1)),
            endStep(b, withSelections(e, {photoPx}))});
 }
 
@@ -1326,6 +1329,9 @@ void transitionPushFromLeft(BankBuilder &b)
            endStep(b, e)});
 }
 
+// The 切换 tab's 全部应用, in its 计时 group.
+constexpr int TransitionApplyToAll = 415;
+
 void transitionGalleryToAll(BankBuilder &b)
 {
     // Item 28 of the transition gallery is "涟漪".
@@ -1350,7 +1356,7 @@ void transitionGalleryToAll(BankBuilder &b)
            step(b, one, QStringLiteral("单击“全部应用”"))
                .mainTab(4)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(403))
+               .descriptor(1, desc(TransitionApplyToAll))
                .descriptor(3, livePreview(b, 412, QStringLiteral("涟漪"), 6)),
            endStep(b, e)});
 }
