@@ -66,20 +66,25 @@ started+=($!)
 wait_for "the X server to start" test -s "$work/display" || exit 1
 export DISPLAY=:$(head -1 "$work/display")
 export HOME=$work XDG_CONFIG_HOME=$work/config
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "the window manager to start" wm_ready || exit 1
-# The other program: a window low at the left, clear of the program's.
+# The other program: a window low at the left, clear of the program's. It
+# shows before the window manager starts, which takes it over as it starts:
+# a window mapped while the manager is still starting may be left to
+# itself.
 xev -name other -geometry 300x50+0+730 >"$work/xev.log" 2>&1 &
 started+=($!)
-other_window() { xdotool search --onlyvisible --name '^other$' 2>/dev/null | head -1; }
+other_window() { xdotool search --name '^other$' 2>/dev/null | head -1; }
 other_shown() { [ -n "$(other_window)" ]; }
-wait_for "the other program's window" other_shown || {
-    xwininfo -root -tree >&2
-    exit 1
-}
+wait_for "the other program's window" other_shown || exit 1
 other=$(other_window)
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+started+=($!)
+# Managed: framed by the window manager, and shown.
+other_managed() {
+    xwininfo -children -id "$other" 2>/dev/null | grep -q 'Parent window id:.*(has no name)' &&
+        xwininfo -id "$other" | grep -q 'Map State: IsViewable'
+}
+wait_for "the window manager to take the other program's window" other_managed || exit 1
+
 
 focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
