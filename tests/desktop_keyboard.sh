@@ -98,9 +98,19 @@ click_at() {
 }
 
 # The candidate clicks the other program: it has the keyboard.
-turn_to_other() {
+# A click the window manager takes while it still starts up is lost: the
+# candidate clicks again until the other program has the keyboard.
+click_other_until_focused() {
+    local tries
     click_at "$other" 150 25
-    wait_for "the other program to have the keyboard" focus_on "$other"
+    for tries in $(seq 1 50); do
+        focus_on "$other" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+turn_to_other() {
+    wait_for "the other program to have the keyboard" click_other_until_focused
 }
 
 # Whether the other program got the key of keysym NAME since the row began.
@@ -144,7 +154,9 @@ start_program() {
     started+=($program)
 }
 
+program=""
 stop_program() {
+    [ -n "$program" ] || return 0
     kill "$program" 2>/dev/null
     wait "$program" 2>/dev/null
 }
