@@ -248,7 +248,8 @@ type_28() {
 
 # The home page (not the splash before it, of the same title) has the keys.
 home_page_has_keyboard() {
-    focus_in 'Nordevik练习系统' && xwininfo -id "$(xdotool getwindowfocus)" | grep -q 'Width: 800$'
+    focus_in 'Nordevik练习系统' &&
+        xwininfo -id "$(xdotool getwindowfocus)" 2>/dev/null | grep -q 'Width: 800$'
 }
 
 # --- Rows ----------------------------------------------------------------------
