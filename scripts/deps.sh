@@ -12,7 +12,10 @@ answer_help "$@"
 # The Chinese faces are those the sample bank draws its pictures with:
 # the interface, 宋体 (the slides' own), 黑体 and 楷体.
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-wqy-microhei fonts-arphic-uming
-    fonts-wqy-zenhei fonts-arphic-ukai xvfb xauth)
+    fonts-wqy-zenhei fonts-arphic-ukai xvfb xauth
+    # The keyboard tests on a real desktop: a window manager, another X
+    # program (xev), input events from outside, the screen read back.
+    openbox xdotool x11-utils imagemagick)
 if [ "${1:-}" = sanitize ]; then
     packages+=(clang libclang-rt-dev llvm)
 fi

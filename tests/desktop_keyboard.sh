@@ -1,0 +1,442 @@
+#!/usr/bin/env bash
+# tests/desktop_keyboard.sh PROGRAM_FOLDER ROW...
+# Where the keys go on a real desktop. The built program runs under an X
+# server (Xvfb), a window manager (openbox, click to focus) and another X
+# program that takes the keyboard when clicked (xev, which prints every key
+# it gets). The candidate acts only by input events from outside (xdotool,
+# through XTest). The X server tells which window has the keyboard; the
+# screen tells what the program took: a typed answer taken finishes its
+# question, and the simulated window shows its red banner.
+#
+# PROGRAM_FOLDER holds the built program and the sample installation the
+# build writes beside it. Each ROW is the name of a row below; every row
+# starts the program afresh on a copy of the installation. Exit status 0
+# when every row passed.
+set -uo pipefail
+
+[ $# -ge 2 ] || { echo "usage: desktop_keyboard.sh PROGRAM_FOLDER ROW..." >&2; exit 2; }
+bin=$(cd "$1" && pwd) || exit 2
+shift
+for tool in Xvfb openbox xdotool xev xprop xwininfo import convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/deps.sh" >&2; exit 1; }
+done
+
+# How long a row waits for what it needs (a window shown, the keyboard
+# moved, a picture changed): far above any load, as tests/support/testwait.h.
+limit=60
+work=$(mktemp -d)
+started=()
+finish() {
+    local p
+    for p in "${started[@]}"; do
+        kill "$p" 2>/dev/null
+    done
+    wait 2>/dev/null
+    [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
+}
+trap finish EXIT
+
+keys_at() {
+    local w
+    w=$(xdotool getwindowfocus 2>/dev/null) || {
+        echo nothing
+        return
+    }
+    echo "window $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
+}
+# wait_for WHAT COMMAND...: runs COMMAND until it succeeds; after the limit
+# the row fails, saying what it waited for.
+wait_for() {
+    local what=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        if ((SECONDS >= end)); then
+            echo "FAIL: $what (waited ${limit} s; the keyboard is at: $(keys_at))" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# --- The desktop -------------------------------------------------------------
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+started+=($!)
+wait_for "the X server to start" test -s "$work/display" || exit 1
+export DISPLAY=:$(head -1 "$work/display")
+export HOME=$work XDG_CONFIG_HOME=$work/config
+# The other program: a window low at the left, clear of the program's. It
+# shows before the window manager starts, which takes it over as it starts:
+# a window mapped while the manager is still starting may be left to
+# itself.
+xev -name other -geometry 300x50+0+730 >"$work/xev.log" 2>&1 &
+started+=($!)
+other_window() { xdotool search --name '^other$' 2>/dev/null | head -1; }
+other_shown() { [ -n "$(other_window)" ]; }
+wait_for "the other program's window" other_shown || exit 1
+other=$(other_window)
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+started+=($!)
+# Managed: framed by the window manager, and shown.
+other_managed() {
+    xwininfo -children -id "$other" 2>/dev/null | grep -q 'Parent window id:.*(has no name)' &&
+        xwininfo -id "$other" | grep -q 'Map State: IsViewable'
+}
+wait_for "the window manager to take the other program's window" other_managed || exit 1
+
+
+focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# click_at WINDOW X Y: a click at X, Y inside WINDOW.
+click_at() {
+    local at x y
+    at=$(xwininfo -id "$1") || return 1
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$at")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$at")
+    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+# The candidate clicks the other program: it has the keyboard.
+# A click the window manager takes while it still starts up is lost: the
+# candidate clicks again until the other program has the keyboard.
+click_other_until_focused() {
+    local tries
+    click_at "$other" 150 25
+    for tries in $(seq 1 50); do
+        focus_on "$other" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+turn_to_other() {
+    wait_for "the other program to have the keyboard" click_other_until_focused
+}
+
+# Whether the other program got the key of keysym NAME since the row began.
+other_got() { tail -n +"$xev_from" "$work/xev.log" | grep -q "keysym 0x[0-9a-f]*, $1)"; }
+
+# --- The program -------------------------------------------------------------
+
+# start_program NAME=VALUE...: the program started in a fresh copy of the
+# installation, with those variables (DATA=tkdata stands for EXAMSIM_DATA
+# naming the copy's data folder).
+runs=0
+start_program() {
+    runs=$((runs + 1))
+    inst=$work/inst$runs
+    mkdir "$inst"
+    # The program and its pictures are only read: linked where the system
+    # can. The records and the sets are written (whole, by renames), and
+    # a row's own question is written into the sets: copied.
+    local f
+    for f in examsim examdata sMenu.sys "$bin"/ico*.CUR; do
+        f=$(basename "$f")
+        cp -al "$bin/$f" "$inst/" 2>/dev/null || cp -r "$bin/$f" "$inst/"
+    done
+    mkdir "$inst/tkdata"
+    cp -al "$bin/tkdata/." "$inst/tkdata/" 2>/dev/null || cp -r "$bin/tkdata/." "$inst/tkdata/"
+    rm -f "$inst"/tkdata/2888*.mxy
+    cp "$bin"/tkdata/2888*.mxy "$inst/tkdata/"
+    cp -r "$bin/ksdata" "$bin/ver.txt" "$inst/"
+    [ -z "${own_records:-}" ] || {
+        printf '%s' "$own_records" >"$inst/tkdata/288821.mxy"
+        printf '%s' "$own_task" | iconv -f UTF-8 -t GBK >"$inst/tkdata/288871.mxy"
+    }
+    xev_from=$(($(wc -l <"$work/xev.log") + 1))
+    local vars=("QT_QPA_PLATFORM=xcb")
+    local v
+    for v in "$@"; do
+        vars+=("${v/#DATA=tkdata/EXAMSIM_DATA=$inst/tkdata}")
+    done
+    env "${vars[@]}" "$inst/examsim" >"$work/program$runs.log" 2>&1 &
+    program=$!
+    started+=($program)
+}
+
+program=""
+stop_program() {
+    [ -n "$program" ] || return 0
+    kill "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+}
+
+# window NAME: the program's shown window of that title.
+window() { xdotool search --all --onlyvisible --pid "$program" --name "^$1\$" 2>/dev/null | head -1; }
+shown() { [ -n "$(window "$1")" ]; }
+gone() { [ -z "$(window "$1")" ]; }
+# Whether the program's window of that title has the keyboard: asked in one
+# go, so that a short demonstration is seen while it has it.
+focus_in() {
+    local name
+    name=$(xdotool getwindowfocus getwindowname 2>/dev/null) && [[ $name =~ ^$1$ ]]
+}
+
+# Starts a practice on a question of the first unit at a step, as the
+# manual road does; the simulated window and the question bar show.
+start_practice() {
+    start_program DATA=tkdata EXAMSIM_SET=21 EXAMSIM_QUESTION="$1" EXAMSIM_STEP="$2" \
+        EXAMSIM_MODE="${3:-2}"
+    wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题
+}
+
+# As start_practice, then the candidate clicks the question's text in the
+# bar, which gives the keyboard to the simulated window: the rows of other
+# roads than the start begin with the keyboard in the exercise.
+open_practice() {
+    start_practice "$@" &&
+        click_at "$(window 试题)" 150 100 &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口
+}
+
+# The bar's buttons, from the bar's top left corner.
+bar_click() {
+    local x y
+    case $1 in
+    previous) x=29 y=41 ;;
+    next) x=91 y=41 ;;
+    redo) x=153 y=41 ;;
+    select) x=297 y=41 ;;
+    end) x=34 y=197 ;;
+    demonstration | tip) x=290 y=197 ;; # one place: practice, exam
+    ime) x=314 y=223 ;;
+    esac
+    click_at "$(window 试题)" $x $y
+}
+
+# grab TITLE: a picture of the program's window of that title (none when it
+# is not shown); import waits for a click when it has no window to take.
+grab() {
+    local w
+    w=$(window "$1")
+    [ -n "$w" ] && timeout 20 import -silent -window "$w" png:- 2>/dev/null
+}
+
+# The red of the banner "操作成功！" over the simulated window.
+banner_shown() {
+    local n
+    n=$(grab 模拟考试窗口 |
+        convert - -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
+            -format '%[fx:round(mean*w*h)]' info: 2>/dev/null) || return 1
+    [ "${n:-0}" -gt 1000 ]
+}
+no_banner() { ! banner_shown; }
+
+# A picture of the question bar's caption (question number and state).
+caption() {
+    grab 试题 | convert - -crop 300x24+30+2 +repage rgb:- 2>/dev/null | md5sum
+}
+caption_changed() { [ "$(caption)" != "$1" ]; }
+# A picture of the question bar below its caption.
+bar_picture() {
+    grab 试题 | convert - -crop 320x180+5+30 +repage rgb:- 2>/dev/null | md5sum
+}
+bar_picture_changed() { [ "$(bar_picture)" != "$1" ]; }
+
+# The demonstration's window: the program's window without a title, which
+# the system names after the program.
+demonstration() { window examsim; }
+
+# The answer of u1q02 (its only step), typed: it is judged as it is typed.
+type_annual_report() { xdotool type --delay 30 'Annual Report'; }
+# The answer of u1q04's typed step: the size, then Enter.
+type_28() {
+    xdotool type --delay 30 28
+    xdotool key Return
+}
+
+# The home page (not the splash before it, of the same title) has the keys.
+home_page_has_keyboard() {
+    focus_in 'Nordevik练习系统' &&
+        xwininfo -id "$(xdotool getwindowfocus)" 2>/dev/null | grep -q 'Width: 800$'
+}
+
+# --- Rows ----------------------------------------------------------------------
+
+# The manual road opened at a typed step while another program has the
+# keyboard: the program's start takes it; the answer typed at once is taken.
+row_manual_start() {
+    turn_to_other &&
+        start_practice 4 2 &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_28 &&
+        wait_for "the answer to be taken" banner_shown
+}
+
+# The home road while another program has the keyboard: the home page takes
+# it; the second unit's practice opened from it takes the answer typed at
+# once. The unit is the row's own: u1q02 alone, whose only step is typed.
+row_home_start() {
+    own_records=$(sed -n 3,4p "$bin/tkdata/288821.mxy" | tr -d '\r' | sed 's/$/\r/')$'\n'
+    own_task=$(iconv -f GBK -t UTF-8 "$bin/tkdata/288871.mxy" | sed -n 2p)$'\n'
+    local home before
+    turn_to_other &&
+        start_program &&
+        wait_for "the home page to have the keyboard" home_page_has_keyboard &&
+        home=$(xdotool getwindowfocus) &&
+        before=$(window_picture 'Nordevik练习系统') &&
+        click_at "$home" 235 275 &&
+        wait_for "the units" window_picture_changed "$before" 'Nordevik练习系统' &&
+        click_at "$home" 90 220 &&
+        click_at "$home" 660 522 &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_annual_report &&
+        wait_for "the answer to be taken" banner_shown
+    local status=$?
+    own_records="" own_task=""
+    return $status
+}
+
+# 演示, stopped by Esc: the demonstration has the keyboard, then the
+# exercise, which takes the answer typed at once. The question is u1q02,
+# whose demonstration types its answer: long enough to be seen.
+row_demonstration() {
+    open_practice 2 1 &&
+        bar_click demonstration &&
+        wait_for "the demonstration to have the keyboard" focus_in examsim &&
+        xdotool key Escape &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_annual_report &&
+        wait_for "the answer to be taken" banner_shown
+}
+
+# 操作提示, then 我想立即看答案 and yes: as 演示.
+row_tip_answer() {
+    open_practice 2 1 3 &&
+        bar_click tip &&
+        wait_for "the operation tip" shown '.*模块' &&
+        click_at "$(window '.*模块')" 232 311 &&
+        wait_for "the question whether to see the answer" focus_in 不建议您立即看答案 &&
+        xdotool key y &&
+        wait_for "the demonstration to have the keyboard" focus_in examsim &&
+        xdotool key Escape &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_annual_report &&
+        wait_for "the answer to be taken" banner_shown
+}
+
+# Another program clicked while a demonstration runs: it keeps the keyboard
+# when the demonstration ends and the question is loaded again.
+row_other_during_demonstration() {
+    open_practice 2 1 &&
+        bar_click demonstration &&
+        wait_for "the demonstration to have the keyboard" focus_in examsim &&
+        turn_to_other &&
+        wait_for "the demonstration to end by itself" gone examsim &&
+        wait_for "the simulated window back" shown 模拟考试窗口 &&
+        wait_for "the question bar back" shown 试题 &&
+        xdotool type --delay 30 123 &&
+        wait_for "the other program to get the keys" other_got 3 &&
+        focus_on "$other"
+}
+
+# A typed step reached by a button of the bar, the answer typed at once:
+# u1q02, whose only step is typed, from the question before or after it,
+# or from the selector.
+row_by_bar() {
+    local from=$1 button=$2 before panel
+    open_practice "$from" 1 &&
+        before=$(caption) &&
+        if [ "$button" = select ]; then
+            panel=$(bar_picture) &&
+                bar_click select &&
+                wait_for "the selector" bar_picture_changed "$panel" &&
+                # Question 2, the second button of the selector's first row.
+                click_at "$(window 试题)" 51 53
+        else
+            bar_click "$button"
+        fi &&
+        wait_for "question 2 to show" caption_changed "$before" &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_annual_report &&
+        wait_for "the answer to be taken" banner_shown
+}
+row_next() { row_by_bar 1 next; }
+row_previous() { row_by_bar 3 previous; }
+row_select() { row_by_bar 1 select; }
+
+# The question answered, then 重做: it starts again, and takes the answer
+# typed at once again.
+row_redo() {
+    open_practice 2 1 &&
+        type_annual_report &&
+        wait_for "the answer to be taken" banner_shown &&
+        bar_click redo &&
+        wait_for "the question to start again" no_banner &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_annual_report &&
+        wait_for "the answer to be taken again" banner_shown
+}
+
+# The input-method dialog, closed by Esc: the exercise has the keys again.
+row_ime_dialog() {
+    open_practice 4 2 &&
+        bar_click ime &&
+        wait_for "the input-method dialog to have the keyboard" focus_in '.*模块' &&
+        xdotool key Escape &&
+        wait_for "the dialog to close" gone '.*模块' &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_28 &&
+        wait_for "the answer to be taken" banner_shown
+}
+
+# The operation tip, closed by Esc: the exercise has the keys again.
+row_tip_closed() {
+    open_practice 4 2 3 &&
+        bar_click tip &&
+        wait_for "the operation tip to have the keyboard" focus_in '.*模块' &&
+        xdotool key Escape &&
+        wait_for "the tip to close" gone '.*模块' &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口
+}
+
+# Another program clicked while the exercise is open, then the question's
+# typed step laid out by its automatic steps: the other program keeps the
+# keys. The question is the row's own: automatic steps on the end screen of
+# u1q02 for a while, then u1q02's typed step on its own screen, then the
+# end.
+row_other_then_automatic_step() {
+    local typed end picture s
+    typed=$(sed -n 3p "$bin/tkdata/288821.mxy" | tr -d '\r')
+    end=$(sed -n 4p "$bin/tkdata/288821.mxy" | tr -d '\r')
+    own_records=""
+    for s in $(seq 1 15); do
+        own_records+=$(printf '%03d' "$s")${end:3:4}8888${end:11}$'\r\n'
+    done
+    own_records+=016${typed:3}$'\r\n'017${end:3}$'\r\n'
+    own_task=$(iconv -f GBK -t UTF-8 "$bin/tkdata/288871.mxy" | sed -n 2p | tr -d '\r' |
+        sed 's/^\(0102\)02/\117/')$'\r\n'
+    open_practice 1 1 &&
+        picture=$(window_picture) &&
+        turn_to_other &&
+        wait_for "the typed step" window_picture_changed "$picture" &&
+        xdotool type --delay 30 A &&
+        wait_for "the other program to get the keys" other_got A &&
+        focus_on "$other"
+    local status=$?
+    own_records="" own_task=""
+    return $status
+}
+# A picture of the program's window of that title (the simulated window's
+# by default).
+window_picture() { grab "${1:-模拟考试窗口}" | md5sum; }
+window_picture_changed() { [ "$(window_picture "${2:-}")" != "$1" ]; }
+
+# --- Run -----------------------------------------------------------------------
+
+failed=0
+for row in "$@"; do
+    start=$SECONDS
+    if "row_$row"; then
+        echo "PASS: $row ($((SECONDS - start)) s)"
+    else
+        echo "FAIL: $row ($((SECONDS - start)) s)"
+        failed=$((failed + 1))
+        tail -5 "$work/program$runs.log" 2>/dev/null | sed 's/^/  program: /'
+    fi
+    stop_program
+done
+echo "$(($# - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
