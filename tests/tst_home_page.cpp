@@ -450,10 +450,10 @@ void TstHomePage::recordFolderIsMadeOnlyAsAStartMakesIt()
     app().cfg.ProgramDir = gone + QStringLiteral("/away");
     Forms::get<FrmFengmian>();
     QVERIFY(!QFileInfo::exists(gone));
-    QCOMPARE(m_prompt.questions.size(), 1);
+    QVERIFY2(m_prompt.questions.size() == 1, qPrintable(m_prompt.questions.join(u'#')));
     const QString told = m_prompt.questions.first();
     QVERIFY2(
-        told.contains(QStringLiteral("记录文件夹“%1”不存在，也无法建立")
+        told.contains(QStringLiteral("“%1”不存在，也无法建立")
                           .arg(QDir::toNativeSeparators(gone + QStringLiteral("/away/ksdata")))),
         qPrintable(told));
 }

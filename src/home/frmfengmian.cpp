@@ -379,9 +379,13 @@ void FrmFengmian::ensureRecordFiles()
     // empty form when missing; existing ones are the candidate's and stay.
     // The folder is made as a start makes it, with its checks: when it has
     // gone and cannot be made again (the program folder gone or read-only),
-    // that is said once, and no file is written.
-    if (!installcheck::report(installcheck::makeRecordFolder(home::programDir())))
+    // that is told with the page's other record troubles, and no file is
+    // written.
+    if (const installcheck::Problem p = installcheck::makeRecordFolder(home::programDir());
+        !p.ok()) {
+        noteRecordTrouble(p.file, p.what);
         return;
+    }
     const QString dir = home::recordFolder();
     const auto create = [this](const QString &path, const QStringList &lines) {
         // Whatever stands there already, a link or a folder too, is not

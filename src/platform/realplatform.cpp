@@ -857,15 +857,18 @@ private:
         grid->getItemPosition(index, &row, &column, &rows, &columns);
         // The box was just sized for its text, its layout not yet laid out
         // to that size: laid out now, the label takes the width the box
-        // gave its text (before, it had a width of its own making).
+        // gave its text. That width is taken before the scroll area takes
+        // the label, which sizes it to a hint of its own, a few characters
+        // wide.
         grid->setGeometry(rect());
+        const int textWidth = label->width();
         const int rest = height() - label->height();
         const int lineHeight = label->fontMetrics().lineSpacing();
         grid->removeWidget(label);
         QScrollArea *area = textScroller(label, this);
         area->setWidgetResizable(true);
         // As wide as the text was, with the scroll bar beside it.
-        area->setFixedSize(label->width() + area->verticalScrollBar()->sizeHint().width(),
+        area->setFixedSize(textWidth + area->verticalScrollBar()->sizeHint().width(),
                            qMax(room - rest, lineHeight));
         grid->addWidget(area, row, column, rows, columns);
         // Made after the box showed: shown by hand, else the layout leaves
