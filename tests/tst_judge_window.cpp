@@ -88,6 +88,7 @@ private slots:
     void cleanup();
     void rubberBand();
     void pictureDrag();
+    void pictureDropJudgedWhereLetGo();
     void rightClickMenuPick();
     void windowUnloadedWhileItsMenuIsOpen();
     void ribbonClickOpensPanelAndPicks();
@@ -241,6 +242,37 @@ void TstJudgeWindow::pictureDrag()
     for (int i = 0; i < 10; ++i)
         QTest::mouseMove(win(), px(6000 + 15 * (i % 2), 3150));
     QTest::mouseRelease(win(), Qt::LeftButton, {}, px(6000, 3150));
+    QCOMPARE(ex.CurStep, 2);
+}
+
+void TstJudgeWindow::pictureDropJudgedWhereLetGo()
+{
+    // Image5 (60 x 40 pixels) starts at 1500,3000; dragged right onto X 1800,
+    // less than the way from its corner to its middle.
+    const QString drag = makeRecord({{8, "8002"},
+                                     {151, "01500"},
+                                     {156, "0"},
+                                     {157, "3000"},
+                                     {161, "200005"},
+                                     {167, "01800"},
+                                     {172, "03000"}});
+    FrmMain *f = open({drag, makeRecord({{8, "0001"}}), End});
+    QVERIFY(f);
+    auto &ex = app().ex;
+    const QPoint middle = px(1500 + 450, 3000 + 300);
+
+    // Pressed and let go without a move: judged where the picture stands.
+    QTest::mousePress(win(), Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, middle);
+    QCOMPARE(ex.CurStep, 1);
+    QCOMPARE(f->rectOf(f->Image5).left, 1500.0);
+
+    // A flick: one move takes the corner only half the way to the pointer,
+    // short of the target; let go past it, the drop is taken.
+    QTest::mousePress(win(), Qt::LeftButton, {}, middle);
+    QTest::mouseMove(win(), px(2000, 3300));
+    QVERIFY(f->rectOf(f->Image5).left < 1800);
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, px(2000, 3300));
     QCOMPARE(ex.CurStep, 2);
 }
 
