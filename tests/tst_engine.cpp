@@ -860,10 +860,15 @@ void TstEngine::typedTextWording()
     QString keep = framed;
     keep.replace(108, 3, QStringLiteral("005"));
     const QStringList recs = {
-        typed("0022", "x080r0000"), framed,
-        typed("0024", "x000L0000"), typed("0026", "x000L0000"), keep,
-        typed("0020", "x105m0000"), typed("0021", "x000M0000"),
-        typed("0027", "x000R0700"), typed("0001", "x000L0000"),
+        typed("0022", "x080r0000"),
+        framed,
+        typed("0024", "x000L0000"),
+        typed("0026", "x000L0000"),
+        keep,
+        typed("0020", "x105m0000"),
+        typed("0021", "x000M0000"),
+        typed("0027", "x000R0700"),
+        typed("0001", "x000L0000"),
         makeRecord({{8, "9999"}}),
     };
     FrmMain *f = openSet(recs);
