@@ -18,8 +18,10 @@
 #include "demofixture.h"
 #include "exercisefixture.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using exercisefixture::SampleQuestion;
@@ -45,6 +47,25 @@ QString describe(const TwipsRect &r)
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.left).arg(r.top).arg(r.width).arg(r.height);
 }
 
+// The one question whose step types into a cell of a table on its slide:
+// only there do a cell, a formula bar and its "√" have a meaning.
+const QString TableCellQuestion = QStringLiteral("u3q28");
+
+bool typedCode(const QString &code)
+{
+    return code.startsWith(QLatin1String("002")) && code != QLatin1String("0023");
+}
+
+// What a caption says beyond the answers it names: a caption that is the
+// answer alone (a bare number) tells the candidate nothing to do.
+bool saysWhatToDo(QString caption, const QString &answers)
+{
+    for (const QString &a : answers.split(u'|'))
+        if (!a.isEmpty())
+            caption.remove(a);
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+}
+
 } // namespace
 
 class TstDemoSamples : public QObject
@@ -55,6 +76,8 @@ private slots:
     void cleanup();
     void everySampleQuestionPlaysToItsEnd_data();
     void everySampleQuestionPlaysToItsEnd();
+    void everyStepSpeaksOfWhatTheScreenShows_data();
+    void everyStepSpeaksOfWhatTheScreenShows();
 
 private:
     // Where the pointer must stand when the arrival named `what` happens.
@@ -345,6 +368,112 @@ void TstDemoSamples::everySampleQuestionPlaysToItsEnd()
     QVERIFY(ex.QuestionState == before.QuestionState);
     QVERIFY(ex.ScreenNames == before.ScreenNames);
     QCOMPARE(ex.YanShiMode, false);
+}
+
+void TstDemoSamples::everyStepSpeaksOfWhatTheScreenShows_data()
+{
+    everySampleQuestionPlaysToItsEnd_data();
+}
+
+// What the demonstration's caption and the guided hint say of every step,
+// read as the program shows them: the caption while the step is played, the
+// hint of the simulated window in guided mode (a step the set-up answers at
+// once shows neither). Neither speaks of a cell, a formula bar or its "√"
+// but where a table's cell is typed into; a caption that says to type comes
+// with typing; a typed step's hint says what to do with its text; the notes
+// pane's hint names the click into it, and the pane is framed red.
+void TstDemoSamples::everyStepSpeaksOfWhatTheScreenShows()
+{
+    QFETCH(int, index);
+    const SampleQuestion &q = m_questions[index];
+    const QString name = QStringLiteral("u%1q%2").arg(q.unit).arg(q.number, 2, 10, QChar(u'0'));
+    QVERIFY(democheck::openQuestion(m_dir.path(), 20 + q.unit, q.number, 1.0));
+    auto &ex = app().ex;
+    auto answersOf = [&ex](const StepRecord &rec) {
+        return steps::stepText(ex.StepTextFileName, ValInt(rec.expectedTextLine()));
+    };
+
+    ManualClock clock;
+    FrmYanShi::useClock(&clock);
+    bool ended = false;
+    QMap<int, QString> captions; // by step, the first the step showed
+    QMap<int, QString> typed;    // by step, what the demonstration typed
+    FrmYanShi *w = FrmYanShi::startDemonstration(QStringLiteral("sample task"));
+    connect(w, &FrmYanShi::demonstrationEnded, this, [&ended] { ended = true; });
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
+        if (a.kind == DemoAction::Type)
+            typed[w->DemoStep] += a.text;
+    });
+    auto note = [&] {
+        if (!ended && w->record().actionCode() != QLatin1String("9999") &&
+            !captions.contains(w->DemoStep))
+            captions[w->DemoStep] = w->hintCaption();
+    };
+    note();
+    QVERIFY(clock.advanceUntil(
+        [&] {
+            note();
+            return ended;
+        },
+        10 * 60 * 1000));
+
+    QStringList wrong;
+    auto cellWords = [&](const QString &where, const QString &text) {
+        for (const QString &word :
+             {QStringLiteral("单元格"), QStringLiteral("编辑栏"), QStringLiteral("√")})
+            if (name != TableCellQuestion && text.contains(word))
+                wrong << QStringLiteral("%1 speaks of “%2”: %3").arg(where, word, text);
+    };
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+        const StepRecord rec(q.records.value(it.key() - 1));
+        const QString where =
+            QStringLiteral("step %1 (%2), demonstration").arg(it.key()).arg(rec.actionCode());
+        cellWords(where, it.value());
+        if (it.value().contains(QStringLiteral("输入")) && typed.value(it.key()).isEmpty())
+            wrong << where + QStringLiteral(" says to type and types nothing: ") + it.value();
+    }
+
+    FrmMain *f = Forms::get<FrmMain>();
+    const auto unload = qScopeGuard([] {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    for (int s = 1; s <= q.records.size(); ++s) {
+        const StepRecord rec(q.records[s - 1]);
+        const QString code = rec.actionCode();
+        if (code == QLatin1String("9999"))
+            break;
+        ex.ExamMode = 1;
+        ex.CurStep = s;
+        ex.QuestionState[q.number] = 0;
+        f->setData();
+        f->TimerDisFK_Timer();
+        if (ex.CurStep != s)
+            continue; // answered by its set-up: never shown
+        const QString hint = f->hintCaption();
+        const QString where = QStringLiteral("step %1 (%2), guided").arg(s).arg(code);
+        cellWords(where, hint);
+        if (typedCode(code) && !saysWhatToDo(hint, answersOf(rec)))
+            wrong << where + QStringLiteral(" names the text alone: ") + hint;
+        if (code == QLatin1String("0021")) {
+            if (!hint.contains(QStringLiteral("单击")) ||
+                !hint.contains(QStringLiteral("备注窗格")))
+                wrong << where + QStringLiteral(" does not name the click into the pane: ") + hint;
+            const TwipsRect box = f->rectOf(f->Text2);
+            const QList<FrameShape *> frames = f->findChildren<FrameShape *>();
+            const bool framed =
+                std::any_of(frames.cbegin(), frames.cend(), [&](const FrameShape *frame) {
+                    const TwipsRect r = f->rectOf(frame);
+                    return frame->isVisibleTo(f) && frame->borderColor() == QColor(255, 0, 0) &&
+                           r.left <= box.left && r.top <= box.top &&
+                           r.left + r.width >= box.left + box.width &&
+                           r.top + r.height >= box.top + box.height;
+                });
+            if (!framed)
+                wrong << where + QStringLiteral(": no red frame round the pane");
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(name + QStringLiteral(":\n") + wrong.join(u'\n')));
 }
 
 QTEST_MAIN(TstDemoSamples)

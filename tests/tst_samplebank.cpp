@@ -219,6 +219,8 @@ private slots:
     void picturesNameWhatTheEditorShows_data();
     void picturesNameWhatTheEditorShows();
     void animationStartIsABoxUnderItsHotSpot();
+    void typedTitlesLookAsTheEditorShowsThem();
+    void casedAnswersAreTakenInTheirCase();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1267,6 +1269,9 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"press the dialog's default button", {{13, 0}}}, // Enter
         {"apply what the ribbon's box holds", {{13, 0}}}, // Enter
         {"go to the slide whose number is typed", {{13, 0}}},
+        // the kind that types into a table's cell takes Enter as its own
+        // way to end the typing, beside the click outside the table
+        {"end the typing in a table cell", {{13, 0}}},
         // a button beside the default one: only a click presses it
         {"replace all", {}},
     };
@@ -1314,6 +1319,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q26", 1, {"go to the slide whose number is typed"}},
         {"u3q15", 1, {"show from the current slide"}},
         {"u3q20", 1, {"save"}},
+        {"u3q28", 2, {"end the typing in a table cell"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -3562,9 +3568,11 @@ void TstSampleBank::fontDialogSizeIsASpinBox()
 
 // A box a step takes typing in covers all of the place the screen draws
 // for that typing, as the editor's does: a dialog's box inside its frame
-// and left of its arrows, a title placeholder inside its dashed frame, the
-// notes pane, a comment card below its author's line, the text of the Home
-// tab's font and size boxes. A click anywhere there puts the caret in the
+// and left of its arrows, a title placeholder inside its dashed frame and
+// the handles on it (a press there takes the placeholder, not its text),
+// the notes pane inside the margin it keeps round its notes, a table's cell
+// inside its lines, a comment card below its author's line, the text of the
+// Home tab's font and size boxes. A click anywhere there puts the caret in the
 // text; a box smaller than its place lets such a click take the keyboard
 // away, and what is typed after it is lost. What the question bar (docked
 // at the lower right) covers of a place is out of reach and left out.
@@ -3614,9 +3622,23 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
         // the title placeholder, drawn with its dashed frame, or left out
         // for the box that shows its text
         if (screen->showTitle && (screen->title.isEmpty() || screen->titleInAnswerBox))
-            places << geo::titleBox().adjusted(1, 1, 0, 0);
-        // the notes pane, below its edge and above the status bar
-        places << QRect(QPoint(187, 495), QPoint(1023, 577));
+            places << geo::titleBox().adjusted(4, 4, -4, -4);
+        // the notes pane, from where its notes stand down to the status bar
+        // (a box keeps 2 pixels before its text and 1 above it)
+        places << QRect(geo::notesText(QString()).topLeft() - QPoint(2, 1), QPoint(1023, 577));
+        // a table's cells, inside the lines between them
+        for (const Mark &m : screen->marks) {
+            if (m.kind != Mark::Table)
+                continue;
+            const QStringList size = m.text.split(u'×');
+            const double w = m.px.width() / std::max(1.0, size.value(0).toDouble());
+            const double h = m.px.height() / std::max(1.0, size.value(1).toDouble());
+            const int c = int((middle.x() - m.px.left()) / w);
+            const int r = int((middle.y() - m.px.top()) / h);
+            places << QRectF(m.px.left() + c * w, m.px.top() + r * h, w, h)
+                          .toAlignedRect()
+                          .adjusted(1, 1, -1, -1);
+        }
         if (screen->ribbonTab == 1)
             for (int index : {7, 8}) {
                 const QRect r = kit::ribbonPx(1, index);
@@ -4596,6 +4618,18 @@ void TstSampleBank::notesPaneTakesTypingAfterAClick()
             wrong << where + ": a click into the pane gives it no keyboard";
         else if (f->grab(place).toImage() == bare)
             wrong << where + ": the pane clicked into still shows its placeholder";
+        // The caret, and so what is typed, stands where the pane shows its
+        // notes once they are taken: their first line's top left.
+        const QRect caret = typing->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPointF at(rec.textLeft() / 15 + caret.center().x() / app().cfg.ScaleX,
+                         rec.textTop() / 15 + caret.top() / app().cfg.ScaleY);
+        const QPoint notesAt = geo::notesText(QString()).topLeft();
+        if (std::abs(at.x() - notesAt.x()) > 2 || std::abs(at.y() - notesAt.y()) > 2)
+            wrong << where + QString(": the caret stands at %1, %2, the notes at %3, %4")
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(notesAt.x())
+                                 .arg(notesAt.y());
     });
     QVERIFY2(listedNone(wrong), "notes panes that do not wait for the click (listed above)");
     QVERIFY(notes >= 2);
@@ -4787,6 +4821,110 @@ void TstSampleBank::animationStartIsABoxUnderItsHotSpot()
     const QPoint inBox(int(shows.left()) - 2, int(shows.center().y()));
     QCOMPARE(QColor(strip.pixel(inBox)), QColor(Qt::white));
     QVERIFY(QColor(strip.pixel(spot.left() + 1, spot.top() + 1)) != QColor(Qt::white));
+// A title is typed into its placeholder as the editor takes it: the
+// placeholder shows its prompt until a click puts the caret in it, and then
+// shows no prompt; the title is typed where it stands, centred, at the
+// title's size, and every question types its title one way.
+void TstSampleBank::typedTitlesLookAsTheEditorShowsThem()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const QString prompt = QStringLiteral("单击此处添加标题");
+    const QRect placeholder = kit::tw(geo::titleBox());
+    // the title's size on the slide when nothing has set it, in pixels
+    const int titlePx = kit::titlePixels(QStringLiteral("18"));
+    QStringList wrong;
+    QSet<QString> looks;
+    int titles = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord rec(q.records[i]);
+        const QString code = rec.actionCode();
+        const QRect box = RecordBuilder::fromText(q.records[i]).textBoxRect();
+        const ShownOnStep shown = shownOnStep(q.records, i);
+        const bool overSlide =
+            std::none_of(shown.pictures.begin(), shown.pictures.end(),
+                         [&b](const auto &p) { return b.dialog(p.first) != nullptr; });
+        if (!code.startsWith(QLatin1String("002")) || code == QLatin1String("0023") ||
+            !placeholder.contains(box.center()) || !overSlide)
+            return;
+        ++titles;
+        const QString format = rec.textFormat();
+        looks.insert(format);
+        const double points = ValInt(format.mid(1, 3)) / 10.0;
+        if (!QStringLiteral("Mm").contains(format.at(4)) || std::abs(points * 4 / 3 - titlePx) > 1)
+            wrong << where + ": the title is typed in another look than the title's: " + format;
+        if (b.captions(rec.screenId()).contains(prompt))
+            wrong << where + ": the placeholder typed into still shows its prompt";
+        const StepRecord before(q.records.value(i - 1));
+        const QRect clicked = RecordBuilder::fromText(q.records.value(i - 1)).targetRect();
+        if (i == 0 || before.actionCode() != QLatin1String("0001") ||
+            !clicked.contains(box.center()))
+            wrong << where + ": no click into the placeholder comes before the typing";
+        else if (!b.captions(before.screenId()).contains(prompt))
+            wrong << where + ": the placeholder clicked into shows no prompt before";
+    });
+    if (looks.size() > 1)
+        wrong << "typed titles look different ways: " +
+                     QStringList(looks.begin(), looks.end()).join(", ");
+    QVERIFY2(listedNone(wrong), "titles typed otherwise than the editor shows (listed above)");
+    QVERIFY(titles >= 3);
+}
+
+// Where the task names a text with its capitals, the step that has it typed
+// takes it so and refuses it in small letters, typed into the simulated
+// window as a candidate types (a click into the box, the text over what it
+// holds, Enter where Enter confirms). A step whose box opens on the text
+// asks for none to be typed.
+void TstSampleBank::casedAnswersAreTakenInTheirCase()
+{
+    exercisefixture::quietRaiseNotices();
+    QStringList records;
+    QStringList tasks;
+    int recordsOf = -1;
+    int cased = 0;
+    QStringList wrong;
+    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+        auto &ex = app().ex;
+        if (recordsOf != u) {
+            records = lines(ex.StepFileName);
+            tasks = lines(data(QString::number(288870 + u)));
+            recordsOf = u;
+        }
+        const StepRecord rec(records[ex.QuestionFirstLine[q] + s - 2]);
+        const QString code = rec.actionCode();
+        if (!code.startsWith(QLatin1String("002")) || code == QLatin1String("0023"))
+            return;
+        if (!f->isVisible()) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
+        candidate::Candidate hands(f);
+        const QString answer = hands.expectedText(rec);
+        const bool capitals =
+            std::any_of(answer.begin(), answer.end(), [](QChar c) { return c.isUpper(); });
+        if (!capitals || !tasks.value(q - 1).contains("“" + answer + "”"))
+            return;
+        ex.CurStep = s;
+        f->setData();
+        QLineEdit *box = hands.answerBox(rec);
+        if (ex.CurStep != s || box->text() == answer)
+            return;
+        ++cased;
+        hands.clickOn(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        box->selectAll();
+        hands.typeHere(answer.toLower());
+        if (code == "0022" || code == "0024" || code == "0028")
+            QTest::keyClick(box, Qt::Key_Return);
+        if (ex.CurStep != s)
+            wrong << QString("u%1q%2 step %3 (%4) takes “%5” for “%6”")
+                         .arg(u)
+                         .arg(q, 2, 10, QChar('0'))
+                         .arg(s)
+                         .arg(code, answer.toLower(), answer);
+    });
+    QVERIFY2(listedNone(wrong), "cased answers taken in small letters (listed above)");
+    QVERIFY(cased >= 2);
 }
 
 QTEST_MAIN(TstSampleBank)

@@ -139,6 +139,7 @@ class TstSampleKinds : public QObject
 private slots:
     void initTestCase();
     void everyKindHasAQuestion();
+    void cellKindOnlyInTheTableQuestion();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -278,7 +279,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"0025 typed text, case counts", "u1q03", action("0025")},
         {"0026 typed text + frame", "u1q21", action("0026")},
         {"0027 typed text, formatted box", "u1q08", action("0027")},
-        {"0028 typed text + Enter or second target", "u1q09", action("0028")},
+        {"0028 typed text + Enter or second target", "u3q28", action("0028")},
         {"0030 hover", "u0q12", action("0030")},
         {"004S band up-left", "u3q07", step(band("up-left"))},
         {"004S band up-right", "u3q08", step(band("up-right"))},
@@ -405,7 +406,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
              return r.hasSecondTarget() && !r.secondTargetMark() && r.secondJump() == "0" &&
                     !code(r, "0028"); })},
         {"one key answering two steps in turn", "u3q18", sameKeyTwoSteps},
-        {"two typed alternatives", "u1q02", typedAlternatives},
+        {"two typed alternatives", "u1q09", typedAlternatives},
         {"dialog tabs", "u2q08", step([](const StepRecord &r) { return r.hasDialogTabs(); })},
         // shapes whose demonstration has to choose its way
         {"\"L\" list whose expected entry lies below its view", "u3q22", listBelowView},
@@ -463,6 +464,19 @@ void TstSampleKinds::everyKindHasAQuestion()
     for (const QString &w : wrong)
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "kinds without their question (listed above)");
+}
+
+// The kind that types into a cell speaks, in its demonstration, of a cell,
+// a formula bar and its "√": a slide has them only in a table, so the
+// kind is the table question's alone (the one its row above names).
+void TstSampleKinds::cellKindOnlyInTheTableQuestion()
+{
+    QStringList holding;
+    for (auto it = m_questions.constBegin(); it != m_questions.constEnd(); ++it)
+        if (anyStep(it.value(), [](const StepRecord &r) { return code(r, "0028"); }))
+            holding << it.key();
+    holding.sort();
+    QCOMPARE(holding, QStringList{"u3q28"});
 }
 
 QTEST_MAIN(TstSampleKinds)

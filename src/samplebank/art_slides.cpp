@@ -134,7 +134,9 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
     const QRectF body = SlideBody;
     if (s.showTitle && !(editing && s.titleInAnswerBox)) {
         if (s.title.isEmpty()) {
-            if (editing) {
+            // With the caret in it the placeholder gives up its prompt for
+            // what is typed, inside its editing frame.
+            if (editing && !s.titleEditing) {
                 p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
                 p.drawRect(title);
                 p.setPen(QColor(0x8a, 0x8a, 0x8a));

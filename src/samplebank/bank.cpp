@@ -499,9 +499,11 @@ QStringList textStyles()
     };
     for (const auto &c : colours)
         lines.append(rgb(c));
+    // 5: the ground of a table's banded row, as the slides draw a table, so
+    // that a cell typed into keeps its look.
     const int backgrounds[10][3] = {
         {255, 255, 255}, {255, 255, 204}, {221, 235, 247}, {242, 242, 242}, {0, 0, 0},
-        {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}};
+        {207, 213, 234}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}};
     for (const auto &c : backgrounds)
         lines.append(rgb(c));
     while (lines.size() < 41)

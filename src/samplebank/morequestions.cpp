@@ -775,10 +775,45 @@ void notesOfAnotherSlide(BankBuilder &b)
           {step(b, base(), QStringLiteral("单击第3张幻灯片缩略图"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::thumbnail(3))),
-           step(b, s, text)
-               .action(QStringLiteral("0021"))
-               .textBox(tw(notesTypingBox()))
-               .expectedText(b.text(text)),
+           notesTyping(b, s, text), endStep(b, e)});
+}
+
+// A table cell's text: the editor's face (line 4 of the text styles) on
+// the ground of the table's banded row (background 5).
+constexpr int CellFace = 4;
+constexpr int CellGround = 5;
+
+void typeIntoTableCell(BankBuilder &b)
+{
+    // The one place of a slide with cells: a table. A click into a cell puts
+    // the caret there; the text is typed in the cell, and Enter or a click
+    // on the slide outside the table (the second target, framed red) ends
+    // the typing ("0028"). The cell's box keeps the cell's own ground, and
+    // the text stands in it as the table then shows it.
+    const QRect table(262, 296, 380, 76);
+    const QRect cell(table.left(), table.top() + 38, 127, 38);
+    const QRect typed = cell.adjusted(1, 1, -1, -1);
+    const QString word = QStringLiteral("销售额");
+    Scene s = emptySlide();
+    s.title = QStringLiteral("季度销售");
+    s.showBody = false;
+    s.marks.append(Mark{Mark::Table, table, QStringLiteral("3×2")});
+    Scene e = s;
+    e.marks.append(Mark{Mark::Label, typed.adjusted(2, 0, 0, 0), word});
+    const QRect outside(QPoint(geo::slide().left(), table.bottom() + 8),
+                        geo::slide().bottomRight());
+    b.add(3, QStringLiteral("typed text in a table cell + Enter or second target"),
+          QStringLiteral(
+              "单击表格第2行的第1个单元格，输入“销售额”，然后按回车键或单击表格外的幻灯片。"),
+          {step(b, s, QStringLiteral("单击表格第2行的第1个单元格"))
+               .action(QStringLiteral("0001"))
+               .target(tw(cell)),
+           step(b, s, QStringLiteral("“销售额”填入第2行的第1个单元格"))
+               .action(QStringLiteral("0028"))
+               .textBox(tw(typed))
+               .expectedText(b.text(word))
+               .textFormat(90, u'L', 0, CellFace, 0, CellGround)
+               .secondTarget(tw(outside)),
            endStep(b, e)});
 }
 
@@ -894,6 +929,7 @@ const QuestionFn MoreQuestions[] = {
     fontAlreadySet,
     showGoToSlide,
     spellingFromTheWordsMenu,
+    typeIntoTableCell,
 };
 
 } // namespace

@@ -55,10 +55,32 @@ Scene emptySlide()
     return s;
 }
 
-QRect notesTypingBox()
+QRect notesPane()
 {
     // the pane lies below its line at 494, down to the status bar at 578
     return QRect(QPoint(187, 495), QPoint(691, 577));
+}
+
+QRect notesTypingBox()
+{
+    // The box's first line stands where the pane draws its notes: a box
+    // without a frame keeps 2 pixels before its text and 1 above it.
+    const QPoint text = geo::notesText(QString()).topLeft();
+    return QRect(text - QPoint(2, 1), notesPane().bottomRight());
+}
+
+RecordBuilder notesTyping(BankBuilder &b, const Scene &s, const QString &notes)
+{
+    // The pane, framed red as the place to click, is the second target; a
+    // press on what the box leaves of it does nothing ("EE"), and the box
+    // over it takes the click that gives it the keyboard.
+    RecordBuilder r = step(b, s, notes + QStringLiteral("（先单击红色方框中的备注窗格）"));
+    r.action(QStringLiteral("0021"))
+        .textBox(tw(notesTypingBox()))
+        .expectedText(b.text(notes))
+        .secondTarget(tw(notesPane()))
+        .noPressAdvance();
+    return r;
 }
 
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
@@ -447,10 +469,10 @@ RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, c
         .textBox(tw(typed.translated(at)))
         .initialText(b.text(initial))
         .expectedText(b.text(expected));
-    if (by == ConfirmedBy::EnterOrClick)
-        r.action(QStringLiteral("0028")).secondTarget(tw(button.translated(at)));
-    else
-        r.action(QStringLiteral("0026")).target(tw(button.translated(at)));
+    // Either way the button is the red frame the hint sends the candidate
+    // to: the hint names it, and Enter beside it where Enter presses it.
+    r.action(QLatin1String(by == ConfirmedBy::EnterOrClick ? "0022" : "0026"))
+        .target(tw(button.translated(at)));
     return r;
 }
 

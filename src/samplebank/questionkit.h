@@ -42,9 +42,16 @@ inline constexpr int HintTop = 548 * 15;
 // thumbnails, where the two do not overlap.
 inline constexpr int HintBesidePanelLeft = 6 * 15;
 
-// Where the notes are typed: all of the notes pane inside its edge, as far
-// right as the question bar (docked at the window's lower right) leaves it.
+// The notes pane inside its edge, as far right as the question bar (docked
+// at the window's lower right) leaves it.
+QRect notesPane();
+// Where the notes are typed: the pane from where its notes stand, so that
+// what is typed stands where the pane then shows it.
 QRect notesTypingBox();
+// A step showing s whose notes pane takes `notes` typed after a click into
+// it ("0021": the set-up gives the pane no keyboard). The hint names the
+// click and the pane is framed red, as the task asks for the click first.
+RecordBuilder notesTyping(BankBuilder &b, const Scene &s, const QString &notes);
 
 // A step showing scene, with its hint.
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText);
@@ -192,7 +199,7 @@ QRect fontSizeText();
 // OK takes the size its box holds, and the box takes typing as the editor's
 // does: the step types in it (dialogTypedThenButton, the size shown to start
 // with and as the answer), so OK or Enter takes the size shown, and a size
-// typed over it is refused.
+// typed over it is refused. Its hint says to keep the size and confirm it.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
 
 // The key slot (at its middle column, where key numbers are read as they
@@ -223,17 +230,18 @@ inline const QRect ReplaceWithBox(94, 72, 200, 24);
 inline const QRect MatchCaseBox(14, 80, 160, 24);
 
 // A step showing s with dialog d at `at` (design pixels), whose box `box`
-// (in the dialog) starts on `initial`: `expected` typed over it ("0028",
-// the hint the text alone), then Enter, or a click on the dialog's default
-// button, the first of its foot, as the second target.
+// (in the dialog) starts on `initial`, all of it selected: `expected` typed
+// over it ("0022", the hint the text alone: the window says "type ... and
+// press Enter or click the red frame" round it), then Enter, or a click on
+// the dialog's default button, the first of its foot, framed red.
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                 const QRect &box, const QString &hintText, const QString &initial,
                                 const QString &expected);
 // What presses the button that confirms a dialog's box: Enter in the box
 // presses the dialog's default button, so a step that asks for that one
-// takes Enter or a click on it ("0028", the button the second target); any
-// other button is pressed by a click only ("0026", the button the target,
-// framed red), and Enter there, which presses the default one, is no answer.
+// takes Enter or a click on it ("0022"); any other button is pressed by a
+// click only ("0026"), and Enter there, which presses the default one, is no
+// answer. Either way the button is the target, framed red.
 enum class ConfirmedBy { EnterOrClick, ClickOnly };
 // The same with the place typed in (`typed`: a box's text, left of any
 // arrows) and the button that confirms (`button`: of the foot or beside the

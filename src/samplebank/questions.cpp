@@ -338,39 +338,51 @@ constexpr int TitleFace = 0;
 constexpr int TitleColour = 2;
 
 // The title placeholder's text box takes all of the placeholder inside its
-// frame: a click anywhere there puts the caret in the title, as in the
-// editor (a click on the frame itself selects the placeholder).
+// frame and the handles on it: a click anywhere there puts the caret in the
+// title, as in the editor (a click on the frame itself selects the
+// placeholder), and the frame stays in sight round the box.
 QRect titleEdit()
 {
-    return geo::titleBox().adjusted(1, 1, 0, 0);
+    return geo::titleBox().adjusted(4, 4, -4, -4);
+}
+
+// A title typed into the empty placeholder of the new slide, as the editor
+// takes it: the placeholder shows its prompt until a click puts the caret
+// in it; then the prompt is gone, the editing frame stands round it, and
+// the title is typed where it stands, in the title's own look (code: how
+// the typed text is judged).
+QList<RecordBuilder> typedTitle(BankBuilder &b, const QString &code, const QString &title)
+{
+    const Scene s = emptySlide();
+    Scene typing = s;
+    typing.titleEditing = true;
+    Scene e = emptySlide();
+    e.title = title;
+    return {step(b, s, QStringLiteral("单击标题占位符"))
+                .action(QStringLiteral("0001"))
+                .target(tw(geo::titleBox())),
+            step(b, typing, title)
+                .action(code)
+                .textBox(tw(titleEdit()))
+                .expectedText(b.text(title))
+                .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0),
+            endStep(b, e)};
 }
 
 void typeChineseTitle(BankBuilder &b)
 {
-    Scene s = emptySlide();
-    Scene e = emptySlide();
-    e.title = QStringLiteral("市场分析报告");
     b.add(1, QStringLiteral("typed text (Chinese)"),
-          QStringLiteral("在第2张幻灯片的标题占位符中输入“市场分析报告”。"),
-          {step(b, s, QStringLiteral("市场分析报告"))
-               .action(QStringLiteral("0020"))
-               .textBox(tw(titleEdit()))
-               .expectedText(b.text(QStringLiteral("市场分析报告"))),
-           endStep(b, e)});
+          QStringLiteral("单击第2张幻灯片的标题占位符，输入“市场分析报告”。"),
+          typedTitle(b, QStringLiteral("0020"), QStringLiteral("市场分析报告")));
 }
 
-void typeCaseInsensitive(BankBuilder &b)
+void typeCaseSensitive(BankBuilder &b)
 {
-    Scene s = emptySlide();
-    Scene e = emptySlide();
-    e.title = QStringLiteral("Annual Report");
-    b.add(1, QStringLiteral("typed text (case-insensitive)"),
-          QStringLiteral("在标题占位符中输入英文标题“Annual Report”。"),
-          {step(b, s, QStringLiteral("Annual Report"))
-               .action(QStringLiteral("0020"))
-               .textBox(tw(titleEdit()))
-               .expectedText(b.text(QStringLiteral("Annual Report|Annual report"))),
-           endStep(b, e)});
+    // The task names the title with its capitals: it is taken so and no
+    // other way ("0025"), and shows as typed.
+    b.add(1, QStringLiteral("typed title (case must match)"),
+          QStringLiteral("单击标题占位符，输入英文标题“Annual Report”（注意大小写）。"),
+          typedTitle(b, QStringLiteral("0025"), QStringLiteral("Annual Report")));
 }
 
 void findMatchingCase(BankBuilder &b)
@@ -413,10 +425,9 @@ void fontSizeEnter(BankBuilder &b)
 {
     // The size box selects its value on the click that enters it, so the
     // size typed then replaces it: the click is a step of its own, and the
-    // box it opens on keeps its value selected ("0028", with no second
-    // target: Enter alone sets the size). The box's arrow, right of its
-    // text, still drops the size list down. A "0028" hint is the text
-    // alone: the demonstration says "type ... and press Enter" around it.
+    // box it opens on keeps its value selected ("0024": Enter alone sets the
+    // size, as the hint says round the size). The box's arrow, right of its
+    // text, still drops the size list down.
     const QRect box = ribbonBoxText(8);
     Scene s = base();
     s.titleSelected = true;
@@ -427,7 +438,7 @@ void fontSizeEnter(BankBuilder &b)
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
            step(b, s, QStringLiteral("28"))
-               .action(QStringLiteral("0028"))
+               .action(QStringLiteral("0024"))
                .textBox(tw(box))
                .initialText(b.text(QStringLiteral("18")))
                .expectedText(b.text(QStringLiteral("28"))),
@@ -469,11 +480,7 @@ void notesText2(BankBuilder &b)
     e.notes = QStringLiteral("第一季度 Q1");
     b.add(1, QStringLiteral("typed text (second box, exact)"),
           QStringLiteral("单击备注窗格，然后输入“第一季度 Q1”。"),
-          {step(b, s, QStringLiteral("第一季度 Q1"))
-               .action(QStringLiteral("0021"))
-               .textBox(tw(notesTypingBox()))
-               .expectedText(b.text(QStringLiteral("第一季度 Q1"))),
-           endStep(b, e)});
+          {notesTyping(b, s, QStringLiteral("第一季度 Q1")), endStep(b, e)});
 }
 
 void footerClickFrame(BankBuilder &b)
@@ -507,17 +514,9 @@ void footerClickFrame(BankBuilder &b)
 
 void formattedTitleText3(BankBuilder &b)
 {
-    Scene s = emptySlide();
-    Scene e = emptySlide();
-    e.title = QStringLiteral("工作总结");
     b.add(1, QStringLiteral("typed text (formatted box)"),
-          QStringLiteral("在标题占位符中输入“工作总结”。"),
-          {step(b, s, QStringLiteral("工作总结"))
-               .action(QStringLiteral("0027"))
-               .textBox(tw(titleEdit()))
-               .expectedText(b.text(QStringLiteral("工作总结")))
-               .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0),
-           endStep(b, e)});
+          QStringLiteral("单击标题占位符，输入“工作总结”。"),
+          typedTitle(b, QStringLiteral("0027"), QStringLiteral("工作总结")));
 }
 
 void zoomEnterOrSecondTarget(BankBuilder &b)
@@ -602,7 +601,7 @@ void fontFromList(BankBuilder &b)
     // Two ways, as the editor has them. The box's text is the editor's to
     // type over: a click there selects the name shown (the target over it,
     // framed red, jumping to step 2), and a name typed over it and Enter set
-    // the font (step 2, "0028" keeping the name selected, Enter alone). The
+    // the font (step 2, "0024" keeping the name selected, Enter alone). The
     // box's arrow, right of its text, drops its list down: the picks of the
     // ribbon, which the window takes on a click step as on any other, each
     // jumping to the end. The list names 黑体 twice, as the face used last
@@ -625,7 +624,7 @@ void fontFromList(BankBuilder &b)
              .descriptor(1, desc(107, 6, 0, RecordBuilder::jumpChar(3)))
              .descriptor(4, desc(107, 4, 0, RecordBuilder::jumpChar(3))),
          step(b, s, QStringLiteral("黑体"))
-             .action(QStringLiteral("0028"))
+             .action(QStringLiteral("0024"))
              .textBox(tw(text))
              .initialText(b.text(art::fontBoxText(s)))
              .expectedText(b.text(QStringLiteral("黑体"))),
@@ -1614,7 +1613,7 @@ const QuestionFn QuestionTable[] = {
     menuBlock2Paragraph,
     // unit 1
     typeChineseTitle,
-    typeCaseInsensitive,
+    typeCaseSensitive,
     findMatchingCase,
     fontSizeEnter,
     findEnterOrClick,
