@@ -59,9 +59,9 @@ public:
     QLineEdit *typingBox() const;
     // Gives the keyboard back to this window. Every way back to the exercise
     // calls it (a step laid out, the question bar's commands, a
-    // demonstration's end): it takes the keyboard only from another window
-    // of this program, never from another program, a modal dialog or an
-    // open pop-up.
+    // demonstration's end): it takes the keyboard unless the candidate
+    // turned to another program, or a modal dialog or an open pop-up stands
+    // over the program's windows.
     void takeKeyboard();
     // Brings this window back to the candidate: restored when minimised,
     // shown (without the keyboard while another program has it), then
