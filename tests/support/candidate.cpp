@@ -215,28 +215,6 @@ int stepOfJump(const QString &jump, int step)
     return -1;
 }
 
-namespace {
-
-// Where a key that answered step lands: the next step's ribbon command
-// whose shortcut is the same key takes it too.
-int afterKey(int step, int windowsKey, int shift)
-{
-    const auto &ex = app().ex;
-    QString line;
-    if (!steps::readStepLine(ex.StepFileName, ex.QuestionFirstLine[ex.CurQuestion] + step, &line))
-        return step + 1;
-    const StepRecord next(line);
-    for (int i = 1; i <= 3; ++i) {
-        const ShortcutKey *s = shortcutOf(next.descriptor(i));
-        if (s && keys::windowsKeyCode(s->key) == windowsKey &&
-            keys::shiftState(s->modifiers) == shift)
-            return stepOfJump(next.descriptor(i).right(1), step + 1);
-    }
-    return step + 1;
-}
-
-} // namespace
-
 // The step an answer by route lands on, read from the record's jump fields.
 int landingOf(Route route, const StepRecord &rec, int step, const FrmMain *f)
 {
@@ -244,10 +222,10 @@ int landingOf(Route route, const StepRecord &rec, int step, const FrmMain *f)
     case Route::Key:
     case Route::KeySlot1:
     case Route::KeySlot2:
-    case Route::KeySlot3: {
-        const Keystroke k = keystrokeOf(route, rec);
-        return afterKey(step, k.key, k.shift);
-    }
+    case Route::KeySlot3:
+        // One press answers the step it was pressed on, and no more: the
+        // next step waits for a press of its own, whatever key it takes.
+        return step + 1;
     case Route::ClickTarget:
     case Route::DoubleClick:
     case Route::RightClick:
