@@ -4821,6 +4821,8 @@ void TstSampleBank::animationStartIsABoxUnderItsHotSpot()
     const QPoint inBox(int(shows.left()) - 2, int(shows.center().y()));
     QCOMPARE(QColor(strip.pixel(inBox)), QColor(Qt::white));
     QVERIFY(QColor(strip.pixel(spot.left() + 1, spot.top() + 1)) != QColor(Qt::white));
+}
+
 // A title is typed into its placeholder as the editor takes it: the
 // placeholder shows its prompt until a click puts the caret in it, and then
 // shows no prompt; the title is typed where it stands, centred, at the
