@@ -238,13 +238,21 @@ bar_picture_changed() { [ "$(bar_picture)" != "$1" ]; }
 # the system names after the program.
 demonstration() { window examsim; }
 
-# The answer of u1q02 (its only step), typed: it is judged as it is typed.
-type_annual_report() { xdotool type --delay 30 'Annual Report'; }
+# The answer of u1q09's typed step (its only one, the zoom): 80, then Enter.
+type_80() {
+    xdotool type --delay 30 80
+    xdotool key Return
+}
 # The answer of u1q04's typed step: the size, then Enter.
 type_28() {
     xdotool type --delay 30 28
     xdotool key Return
 }
+
+# records_of N: the records of the first unit's question N, one a line.
+records_of() { tr -d '\r' <"$bin/tkdata/288821.mxy" | awk -v n="$1" '/^001/ { q++ } q == n'; }
+# task_of N: the task line of the first unit's question N.
+task_of() { iconv -f GBK -t UTF-8 "$bin/tkdata/288871.mxy" | tr -d '\r' | sed -n "${1}p"; }
 
 # The home page (not the splash before it, of the same title) has the keys.
 home_page_has_keyboard() {
@@ -266,10 +274,10 @@ row_manual_start() {
 
 # The home road while another program has the keyboard: the home page takes
 # it; the second unit's practice opened from it takes the answer typed at
-# once. The unit is the row's own: u1q02 alone, whose only step is typed.
+# once. The unit is the row's own: u1q09 alone, whose only step is typed.
 row_home_start() {
-    own_records=$(sed -n 3,4p "$bin/tkdata/288821.mxy" | tr -d '\r' | sed 's/$/\r/')$'\n'
-    own_task=$(iconv -f GBK -t UTF-8 "$bin/tkdata/288871.mxy" | sed -n 2p)$'\n'
+    own_records=$(records_of 9 | sed 's/$/\r/')$'\n'
+    own_task=$(task_of 9)$'\r\n'
     local home before
     turn_to_other &&
         start_program &&
@@ -282,7 +290,7 @@ row_home_start() {
         click_at "$home" 660 522 &&
         wait_for "the simulated window" shown 模拟考试窗口 &&
         wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
-        type_annual_report &&
+        type_80 &&
         wait_for "the answer to be taken" banner_shown
     local status=$?
     own_records="" own_task=""
@@ -290,21 +298,21 @@ row_home_start() {
 }
 
 # 演示, stopped by Esc: the demonstration has the keyboard, then the
-# exercise, which takes the answer typed at once. The question is u1q02,
+# exercise, which takes the answer typed at once. The question is u1q09,
 # whose demonstration types its answer: long enough to be seen.
 row_demonstration() {
-    open_practice 2 1 &&
+    open_practice 9 1 &&
         bar_click demonstration &&
         wait_for "the demonstration to have the keyboard" focus_in examsim &&
         xdotool key Escape &&
         wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
-        type_annual_report &&
+        type_80 &&
         wait_for "the answer to be taken" banner_shown
 }
 
 # 操作提示, then 我想立即看答案 and yes: as 演示.
 row_tip_answer() {
-    open_practice 2 1 3 &&
+    open_practice 9 1 3 &&
         bar_click tip &&
         wait_for "the operation tip" shown '.*模块' &&
         click_at "$(window '.*模块')" 232 311 &&
@@ -313,14 +321,14 @@ row_tip_answer() {
         wait_for "the demonstration to have the keyboard" focus_in examsim &&
         xdotool key Escape &&
         wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
-        type_annual_report &&
+        type_80 &&
         wait_for "the answer to be taken" banner_shown
 }
 
 # Another program clicked while a demonstration runs: it keeps the keyboard
 # when the demonstration ends and the question is loaded again.
 row_other_during_demonstration() {
-    open_practice 2 1 &&
+    open_practice 9 1 &&
         bar_click demonstration &&
         wait_for "the demonstration to have the keyboard" focus_in examsim &&
         turn_to_other &&
@@ -333,7 +341,7 @@ row_other_during_demonstration() {
 }
 
 # A typed step reached by a button of the bar, the answer typed at once:
-# u1q02, whose only step is typed, from the question before or after it,
+# u1q09, whose only step is typed, from the question before or after it,
 # or from the selector.
 row_by_bar() {
     local from=$1 button=$2 before panel
@@ -343,30 +351,30 @@ row_by_bar() {
             panel=$(bar_picture) &&
                 bar_click select &&
                 wait_for "the selector" bar_picture_changed "$panel" &&
-                # Question 2, the second button of the selector's first row.
-                click_at "$(window 试题)" 51 53
+                # Question 9, the ninth button of the selector's first row.
+                click_at "$(window 试题)" 275 53
         else
             bar_click "$button"
         fi &&
-        wait_for "question 2 to show" caption_changed "$before" &&
+        wait_for "question 9 to show" caption_changed "$before" &&
         wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
-        type_annual_report &&
+        type_80 &&
         wait_for "the answer to be taken" banner_shown
 }
-row_next() { row_by_bar 1 next; }
-row_previous() { row_by_bar 3 previous; }
+row_next() { row_by_bar 8 next; }
+row_previous() { row_by_bar 10 previous; }
 row_select() { row_by_bar 1 select; }
 
 # The question answered, then 重做: it starts again, and takes the answer
 # typed at once again.
 row_redo() {
-    open_practice 2 1 &&
-        type_annual_report &&
+    open_practice 9 1 &&
+        type_80 &&
         wait_for "the answer to be taken" banner_shown &&
         bar_click redo &&
         wait_for "the question to start again" no_banner &&
         wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
-        type_annual_report &&
+        type_80 &&
         wait_for "the answer to be taken again" banner_shown
 }
 
@@ -395,19 +403,18 @@ row_tip_closed() {
 # Another program clicked while the exercise is open, then the question's
 # typed step laid out by its automatic steps: the other program keeps the
 # keys. The question is the row's own: automatic steps on the end screen of
-# u1q02 for a while, then u1q02's typed step on its own screen, then the
+# u1q09 for a while, then u1q09's typed step on its own screen, then the
 # end.
 row_other_then_automatic_step() {
     local typed end picture s
-    typed=$(sed -n 3p "$bin/tkdata/288821.mxy" | tr -d '\r')
-    end=$(sed -n 4p "$bin/tkdata/288821.mxy" | tr -d '\r')
+    typed=$(records_of 9 | sed -n 1p)
+    end=$(records_of 9 | sed -n 2p)
     own_records=""
     for s in $(seq 1 15); do
         own_records+=$(printf '%03d' "$s")${end:3:4}8888${end:11}$'\r\n'
     done
     own_records+=016${typed:3}$'\r\n'017${end:3}$'\r\n'
-    own_task=$(iconv -f GBK -t UTF-8 "$bin/tkdata/288871.mxy" | sed -n 2p | tr -d '\r' |
-        sed 's/^\(0102\)02/\117/')$'\r\n'
+    own_task=$(task_of 9 | sed 's/^\(0109\)02/\117/')$'\r\n'
     open_practice 1 1 &&
         picture=$(window_picture) &&
         turn_to_other &&

@@ -237,10 +237,10 @@ void TstEditorPanels::theEntryUnderThePointerLights_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("contextMenu");
-    // the picture's menu, opened by a right-click as a pop-up panel (u2q15)
-    // and as the window's context menu (u2q12)
+    // a menu opened by a right-click as a pop-up panel (the picture's,
+    // u2q15) and as the window's context menu (the miniatures', u0q03)
     QTest::newRow("u2q15 pop-up panel") << 2 << 15 << false;
-    QTest::newRow("u2q12 context menu") << 2 << 12 << true;
+    QTest::newRow("u0q03 context menu") << 0 << 3 << true;
 }
 
 // The entry under the pointer lights as the drop-downs' entries do (filled
