@@ -856,19 +856,11 @@ void TstEngine::typedTextWording()
     QString framed = typed("0022", "x080r0000");
     // a target of 3000 x 300 twips at 1000, 300
     framed.replace(65, 20, QStringLiteral("01000003000300000300"));
-    // the same, its box opening on its answer (text 5 expected)
-    QString keep = framed;
-    keep.replace(108, 3, QStringLiteral("005"));
     const QStringList recs = {
-        typed("0022", "x080r0000"),
-        framed,
-        typed("0024", "x000L0000"),
-        typed("0026", "x000L0000"),
-        keep,
-        typed("0020", "x105m0000"),
-        typed("0021", "x000M0000"),
-        typed("0027", "x000R0700"),
-        typed("0001", "x000L0000"),
+        typed("0022", "x080r0000"), framed,
+        typed("0024", "x000L0000"), typed("0026", "x000L0000"),
+        typed("0020", "x105m0000"), typed("0021", "x000M0000"),
+        typed("0027", "x000R0700"), typed("0001", "x000L0000"),
         makeRecord({{8, "9999"}}),
     };
     FrmMain *f = openSet(recs);
@@ -877,26 +869,25 @@ void TstEngine::typedTextWording()
     QVERIFY(f->Shape1->isHidden());               // no target
     QCOMPARE(f->Text1->font().pointSizeF(), 9.0); // "080" is below 9
     QVERIFY(f->Text1->alignment() & Qt::AlignRight);
-    // A box whose text is confirmed opens on it selected: what is typed
-    // takes its place.
-    QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
+    // Every code that types into the box leaves nothing selected: the caret
+    // stands at the start of the box's text.
+    auto caretAtStart = [f]() {
+        return f->Text1->selectedText().isEmpty() && f->Text1->cursorPosition() == 0;
+    };
+    QVERIFY(caretAtStart());
 
     f->doNext();
     QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并按回车键或点红色方框处"));
     QVERIFY(!f->Shape1->isHidden());
-    QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
+    QVERIFY(caretAtStart());
 
     f->doNext();
     QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并按回车键"));
-    QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
+    QVERIFY(caretAtStart());
 
     f->doNext();
     QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙 并点击红色方框处"));
-    QCOMPARE(f->Text1->selectedText(), QStringLiteral("甲"));
-
-    // Nothing to type: the hint says to keep what the box holds.
-    f->doNext();
-    QCOMPARE(f->hintCaption(), QStringLiteral("保留 甲或  乙 并按回车键或点红色方框处"));
+    QVERIFY(caretAtStart());
 
     f->doNext();
     QCOMPARE(f->hintCaption(), QStringLiteral("输入 甲或  乙"));

@@ -4400,10 +4400,11 @@ void TstSampleBank::theTabLeftInFrontStaysInFront()
 // A dialog's 确定 (or the button of its foot or beside its boxes that the
 // step asks for, or Enter, which presses the default one) takes what its
 // boxes hold. A box drawn to be typed in (a text or spin box: no list drops
-// from it) is one a candidate types in, as in the editor: on a step answered
-// by such a button, the step takes the typing in the dialog and judges it,
-// or what is typed there shows nowhere and the button takes it unseen,
-// right or wrong (typed 20 where the task keeps 18, then Enter).
+// from it) that the task asks to type in is typed in on the step answered
+// by such a button, which judges it, or on a step before, which judged it:
+// otherwise the button takes the box as drawn, and the question is answered
+// with nothing typed. A box already holding what the task asks for, which
+// the task leaves as it is, takes the click alone.
 void TstSampleBank::dialogButtonsTakeOnlyWhatTheBoxesShow()
 {
     using namespace samplebank;
@@ -4450,6 +4451,21 @@ void TstSampleBank::dialogButtonsTakeOnlyWhatTheBoxesShow()
                 continue; // typed into the dialog, and judged
             for (const Mark &m : d->marks) {
                 if (m.kind != Mark::Box)
+                    continue;
+                const bool askedToType = m.text.isEmpty() ||
+                                         q.task.contains(QStringLiteral("输入“") + m.text + u'”') ||
+                                         q.task.contains(QStringLiteral("输入") + m.text);
+                if (!askedToType)
+                    continue; // kept as it stands
+                bool typedBefore = false;
+                for (int k = 0; k < i; ++k) {
+                    const StepRecord before(q.records[k]);
+                    const int line = ValInt(before.expectedTextLine());
+                    typedBefore =
+                        typedBefore || (before.actionCode().startsWith(QLatin1String("002")) &&
+                                        line >= 1 && b.stepTexts().value(line - 1) == m.text);
+                }
+                if (typedBefore)
                     continue;
                 // a box with a list to drop shows a single arrow down; a
                 // spin box shows its arrows up and down

@@ -582,7 +582,7 @@ void FrmYanShi::setData()
     } else {
         Text2->hide();
     }
-    stepscreen::hintWording(m_screen, *this, code, stepscreen::boxHoldsAnswer(m_screen, rec));
+    stepscreen::hintWording(m_screen, *this, code);
     // A selection is made on the text as the simulated window shows it, from
     // its start: a text longer than its box would otherwise show its end.
     if (code == QLatin1String("0023"))

@@ -820,7 +820,7 @@ void FrmMain::setSubstitutesAndList(const StepRecord &rec, quint64 gen, bool *ab
     }
 
     // Step 4: hint wording.
-    stepscreen::hintWording(m_screen, *this, code, stepscreen::boxHoldsAnswer(m_screen, rec));
+    stepscreen::hintWording(m_screen, *this, code);
 
     // Step 5: the list.
     const QStringList entries = stepscreen::placeList(m_screen, rec);

@@ -6,7 +6,6 @@
 #include "common/modzcb.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
-#include "judge/textjudge.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -575,22 +574,12 @@ void placeSecondTarget(Controls &c, const StepRecord &rec)
     geo.setRect(c.Shape4, geo.rect(c.Label4));
 }
 
-bool boxHoldsAnswer(const Controls &c, const StepRecord &rec)
+void hintWording(Controls &c, Fields &f, const QString &code)
 {
-    const QString expected =
-        steps::stepText(app().ex.StepTextFileName, ValInt(rec.expectedTextLine()));
-    return !c.Text1->text().isEmpty() && textjudge::expectedTextMatch(c.Text1->text(), expected);
-}
-
-void hintWording(Controls &c, Fields &f, const QString &code, bool holdsAnswer)
-{
-    // A box that opens on its answer asks for nothing to be typed: the hint
-    // says to keep what it shows, and how to confirm it.
-    const QString typeOrKeep = holdsAnswer ? QStringLiteral("保留 ") : QStringLiteral("输入 ");
-    // Where a code clears the selection, the caret keeps its start (the
-    // simulated window selected the whole text, so the caret goes to its
-    // start) or, with nothing selected, its place (the demonstration put it
-    // after the text).
+    // Nothing stays selected; the caret keeps the start of the selection
+    // (the simulated window selected the whole text, so the caret goes to
+    // its start) or, with nothing selected, its place (the demonstration
+    // put it after the text).
     auto noSelection = [&c]() {
         const int caret =
             c.Text1->hasSelectedText() ? c.Text1->selectionStart() : c.Text1->cursorPosition();
@@ -612,27 +601,23 @@ void hintWording(Controls &c, Fields &f, const QString &code, bool holdsAnswer)
         noSelection();
         setHintCaption(c, f, QStringLiteral("输入 ") + now);
     } else if (code == QLatin1String("0022")) {
-        // A box whose text is confirmed (Enter, or a click on the red frame)
-        // opens on the value it holds selected, as a box of the editor
-        // that takes the keys does: what is typed takes its place. With the
-        // caret before it, the value asked for would be typed in front of
-        // the old one, and Enter could never confirm it.
+        noSelection();
         // Without a target there is no red frame to click: Enter alone
         // confirms, and the hint must not send the candidate looking for one.
         const bool frame = f.HasTarget && f.HotHeight > 0;
         setHintCaption(c, f,
-                       typeOrKeep + now +
+                       QStringLiteral("输入 ") + now +
                            (frame ? QStringLiteral(" 并按回车键或点红色方框处")
                                   : QStringLiteral(" 并按回车键")));
     } else if (code == QLatin1String("0024")) {
-        // keeps the selection, as "0022"
-        setHintCaption(c, f, typeOrKeep + now + QStringLiteral(" 并按回车键"));
+        noSelection();
+        setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并按回车键"));
     } else if (code == QLatin1String("0023")) {
         noSelection();
         setHintCaption(c, f, QStringLiteral("请选中 ") + now);
     } else if (code == QLatin1String("0026")) {
-        // keeps the selection, as "0022"
-        setHintCaption(c, f, typeOrKeep + now + QStringLiteral(" 并点击红色方框处"));
+        noSelection();
+        setHintCaption(c, f, QStringLiteral("输入 ") + now + QStringLiteral(" 并点击红色方框处"));
     }
 }
 

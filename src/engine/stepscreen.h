@@ -242,9 +242,7 @@ void placeSecondTarget(Controls &c, const StepRecord &rec);
 
 // The wording of the hint line by the typed-text codes, and which of them
 // keep the red frame; deselects Text1 where the step types into it.
-// Whether the box opens on the step's answer (one of its alternatives).
-bool boxHoldsAnswer(const Controls &c, const StepRecord &rec);
-void hintWording(Controls &c, Fields &f, const QString &code, bool holdsAnswer);
+void hintWording(Controls &c, Fields &f, const QString &code);
 
 // The list of an "L" step over the text box's place with its frame, or the
 // list and frame hidden. Returns the entries to fill in (empty when hidden).

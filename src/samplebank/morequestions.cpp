@@ -184,7 +184,7 @@ void replaceFindThenAll(BankBuilder &b)
     const QString with = QStringLiteral("工作");
     const RecordBuilder second =
         dialogTypedThenButton(b, found, at, replaceDialog(typo, {}), boxText(ReplaceWithBox), with,
-                              {}, with, ReplaceAllButton, ConfirmedBy::ClickOnly);
+                              with, ReplaceAllButton, ConfirmedBy::ClickOnly);
     // The editor reports what 全部替换 did in a message of its own, in front
     // of the Replace dialog, which stays open behind it.
     RecordBuilder last = endStep(b, base());
@@ -847,11 +847,10 @@ void fontAlreadySet(BankBuilder &b)
 {
     // The face list starts on the face asked for and the size box on the
     // size asked for: the window's set-up answers both steps, and the
-    // question opens on OK (or Enter, which presses it), the size still in
-    // its box to type in: OK takes 18 as it stands, and refuses a size typed
-    // over it. The face
-    // list shows dropped down on its own step alone, which the candidate
-    // never sees; the steps after it show it closed.
+    // question opens on OK (or Enter, which presses it), a click alone, as
+    // the task says to leave both as they are. The face list shows dropped
+    // down on its own step alone, which the candidate never sees; the steps
+    // after it show it closed.
     const FontDialogState state;
     Scene s = base();
     s.titleSelected = true;

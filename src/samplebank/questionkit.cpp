@@ -447,32 +447,40 @@ QRect fontSizeText()
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state)
 {
     const art::Dialog d = fontDialog(state);
-    return dialogTypedThenButton(b, s, FontDialogAt, d, fontSizeText(), state.size, state.size,
-                                 state.size, art::dialogButton(d, 0), ConfirmedBy::EnterOrClick);
+    return dialogDefaultButton(b, s, FontDialogAt, d, art::dialogButton(d, 0),
+                               QStringLiteral("确定"));
 }
 
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
-                                const QRect &box, const QString &hintText, const QString &initial,
-                                const QString &expected)
+                                const QRect &box, const QString &hintText, const QString &expected)
 {
-    return dialogTypedThenButton(b, s, at, d, boxText(box), hintText, initial, expected,
+    return dialogTypedThenButton(b, s, at, d, boxText(box), hintText, expected,
                                  art::dialogButton(d, 0), ConfirmedBy::EnterOrClick);
 }
 
 RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                     const QRect &typed, const QString &hintText,
-                                    const QString &initial, const QString &expected,
-                                    const QRect &button, ConfirmedBy by)
+                                    const QString &expected, const QRect &button, ConfirmedBy by)
 {
     RecordBuilder r = step(b, s, hintText);
     r.image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
         .textBox(tw(typed.translated(at)))
-        .initialText(b.text(initial))
         .expectedText(b.text(expected));
     // Either way the button is the red frame the hint sends the candidate
     // to: the hint names it, and Enter beside it where Enter presses it.
     r.action(QLatin1String(by == ConfirmedBy::EnterOrClick ? "0022" : "0026"))
         .target(tw(button.translated(at)));
+    return r;
+}
+
+RecordBuilder dialogDefaultButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                                  const QRect &button, const QString &name)
+{
+    RecordBuilder r = step(b, s, QStringLiteral("单击“") + name + QStringLiteral("”按钮"));
+    r.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+        .target(tw(button.translated(at)))
+        .keySlot(EnterSlot, EnterKey);
     return r;
 }
 

@@ -196,10 +196,7 @@ RecordBuilder fontFacePick(BankBuilder &b, const Scene &s, const QString &hintTe
 QRect fontSizeText();
 // A step showing s that clicks OK in the font dialog shown as `state`, its
 // lists closed; OK is the dialog's default button, so Enter presses it too.
-// OK takes the size its box holds, and the box takes typing as the editor's
-// does: the step types in it (dialogTypedThenButton, the size shown to start
-// with and as the answer), so OK or Enter takes the size shown, and a size
-// typed over it is refused. Its hint says to keep the size and confirm it.
+// The dialog's boxes hold what is asked for: the step is the click alone.
 RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState &state);
 
 // The key slot (at its middle column, where key numbers are read as they
@@ -230,13 +227,12 @@ inline const QRect ReplaceWithBox(94, 72, 200, 24);
 inline const QRect MatchCaseBox(14, 80, 160, 24);
 
 // A step showing s with dialog d at `at` (design pixels), whose box `box`
-// (in the dialog) starts on `initial`, all of it selected: `expected` typed
-// over it ("0022", the hint the text alone: the window says "type ... and
-// press Enter or click the red frame" round it), then Enter, or a click on
-// the dialog's default button, the first of its foot, framed red.
+// (in the dialog) starts empty with the caret in it: `expected` typed there
+// ("0022", the hint the text alone: the window says "type ... and press
+// Enter or click the red frame" round it), then Enter, or a click on the
+// dialog's default button, the first of its foot, framed red.
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
-                                const QRect &box, const QString &hintText, const QString &initial,
-                                const QString &expected);
+                                const QRect &box, const QString &hintText, const QString &expected);
 // What presses the button that confirms a dialog's box: Enter in the box
 // presses the dialog's default button, so a step that asks for that one
 // takes Enter or a click on it ("0022"); any other button is pressed by a
@@ -245,13 +241,17 @@ RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const
 enum class ConfirmedBy { EnterOrClick, ClickOnly };
 // The same with the place typed in (`typed`: a box's text, left of any
 // arrows) and the button that confirms (`button`: of the foot or beside the
-// boxes) named, both in the dialog, and what presses it. A box that shows a
-// value to keep starts on it, all of it selected, as a dialog's box that
-// gets the keys does, so that what is typed takes its place.
+// boxes) named, both in the dialog, and what presses it. The box starts
+// empty, so that what is typed is all it holds.
 RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                     const QRect &typed, const QString &hintText,
-                                    const QString &initial, const QString &expected,
-                                    const QRect &button, ConfirmedBy by);
+                                    const QString &expected, const QRect &button, ConfirmedBy by);
+// A step showing s with dialog d at `at` whose boxes already hold what the
+// task asks for: a click on its default button `button` (in the dialog,
+// framed red), named `name` by the hint, or Enter, which presses it. Nothing
+// is typed.
+RecordBuilder dialogDefaultButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                                  const QRect &button, const QString &name);
 
 // A context menu the screen draws where a right-click lands, its corner at
 // `corner` (design pixels), `width` wide, holding entries ("-" a

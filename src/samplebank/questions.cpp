@@ -407,12 +407,11 @@ void findMatchingCase(BankBuilder &b)
     tick.action(QStringLiteral("0001"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
         .target(tw(MatchCaseBox.translated(at)));
-    // The box still takes typing when 查找下一个 is pressed, as the
-    // editor's does: the step judges what it holds then, so a word typed
-    // over "Demo" is not what is found.
+    // The box holds the word typed on the first step: 查找下一个 (or Enter,
+    // which presses it) finds it.
     const art::Dialog ticked = findDialog(word, true);
-    RecordBuilder find = dialogTypedThenButton(b, s, at, ticked, boxText(FindWhatBox), word, word,
-                                               word, FindNextButton, ConfirmedBy::EnterOrClick);
+    RecordBuilder find =
+        dialogDefaultButton(b, s, at, ticked, FindNextButton, QStringLiteral("查找下一个"));
     RecordBuilder end = endStep(b, e);
     end.image(1, at.x() * 15, at.y() * 15, b.dialogId(ticked));
     b.add(1, QStringLiteral("typed text (case must match)"),
@@ -423,11 +422,10 @@ void findMatchingCase(BankBuilder &b)
 
 void fontSizeEnter(BankBuilder &b)
 {
-    // The size box selects its value on the click that enters it, so the
-    // size typed then replaces it: the click is a step of its own, and the
-    // box it opens on keeps its value selected ("0024": Enter alone sets the
-    // size, as the hint says round the size). The box's arrow, right of its
-    // text, still drops the size list down.
+    // The click into the size box is a step of its own; the box then starts
+    // empty with the caret in it, so that the size typed is all it holds
+    // ("0024": Enter alone sets the size, as the hint says round the size).
+    // The box's arrow, right of its text, still drops the size list down.
     const QRect box = ribbonBoxText(8);
     Scene s = base();
     s.titleSelected = true;
@@ -440,7 +438,6 @@ void fontSizeEnter(BankBuilder &b)
            step(b, s, QStringLiteral("28"))
                .action(QStringLiteral("0024"))
                .textBox(tw(box))
-               .initialText(b.text(QStringLiteral("18")))
                .expectedText(b.text(QStringLiteral("28"))),
            endStep(b, e)});
 }
@@ -538,8 +535,7 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
     e.zoom = 80;
     b.add(1, QStringLiteral("typed text + Enter or second target"),
           QStringLiteral("在“显示比例”对话框中输入80，然后按回车键或单击“确定”。"),
-          {dialogTypedThenOk(b, s, at, d, box, QStringLiteral("80"), QStringLiteral("100"),
-                             QStringLiteral("80|80%")),
+          {dialogTypedThenOk(b, s, at, d, box, QStringLiteral("80"), QStringLiteral("80|80%")),
            endStep(b, e)});
 }
 
@@ -600,8 +596,8 @@ void fontFromList(BankBuilder &b)
     e.titleFont = e.fontBox = QStringLiteral("黑体");
     // Two ways, as the editor has them. The box's text is the editor's to
     // type over: a click there selects the name shown (the target over it,
-    // framed red, jumping to step 2), and a name typed over it and Enter set
-    // the font (step 2, "0024" keeping the name selected, Enter alone). The
+    // framed red, jumping to step 2), and a name typed there and Enter set
+    // the font (step 2, "0024", the box empty to type in, Enter alone). The
     // box's arrow, right of its text, drops its list down: the picks of the
     // ribbon, which the window takes on a click step as on any other, each
     // jumping to the end. The list names 黑体 twice, as the face used last
@@ -626,7 +622,6 @@ void fontFromList(BankBuilder &b)
          step(b, s, QStringLiteral("黑体"))
              .action(QStringLiteral("0024"))
              .textBox(tw(text))
-             .initialText(b.text(art::fontBoxText(s)))
              .expectedText(b.text(QStringLiteral("黑体"))),
          endStep(b, e)});
 }
@@ -886,8 +881,8 @@ void insertTable(BankBuilder &b)
     // Two ways to the table: the grid of the 表格 drop-down, the way the
     // task names (3×2, jumping to the end), or the drop-down's entry
     // 插入表格..., a pick of the fourth column (taken, not framed), whose
-    // dialog opens on 5 columns selected and 2 rows: 3 typed over the 5,
-    // then Enter or 确定. Either way the table stands selected with its own
+    // dialog shows 2 rows and its 列数 box empty with the caret in it: 3
+    // typed there, then Enter or 确定. Either way the table stands selected with its own
     // 设计 tab in front, as the editor shows a table just inserted.
     const QPoint at(300, 200);
     const QRect columnsBox(84, 44, 100, 24);
@@ -912,8 +907,7 @@ void insertTable(BankBuilder &b)
     Scene tab = s;
     tab.ribbonTab = 2;
     const RecordBuilder columns =
-        dialogTypedThenOk(b, tab, at, dialog, columnsBox, QStringLiteral("3"), QStringLiteral("5"),
-                          QStringLiteral("3"));
+        dialogTypedThenOk(b, tab, at, dialog, columnsBox, QStringLiteral("3"), QStringLiteral("3"));
     b.add(2, QStringLiteral("tab header + ribbon level-1 pick"),
           QStringLiteral("picture") + picture +
               QStringLiteral("切换到“插入”选项卡，用“表格”按钮插入一个3列2行的表格（效果如图）。"),
@@ -1567,14 +1561,9 @@ void reviewSpelling(BankBuilder &b)
         QSize(400, 192),
         {}};
     // 更改 is the dialog's default button: Enter presses it. It puts what
-    // the box 更改为 holds in place of the word, and the box takes typing as
-    // the editor's does: the step types in it (the suggestion to start with
-    // and as the answer), so 更改 or Enter takes the word shown, and a word
-    // typed over it is refused.
-    const QString fix = QStringLiteral("工作");
+    // the box 更改为 holds, the first suggestion, in place of the word.
     const RecordBuilder pick =
-        dialogTypedThenButton(b, found, checkAt, check, boxText(changeTo), fix, fix, fix, change,
-                              ConfirmedBy::EnterOrClick);
+        dialogDefaultButton(b, found, checkAt, check, change, QStringLiteral("更改"));
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
