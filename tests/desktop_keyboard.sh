@@ -436,11 +436,17 @@ window_picture_changed() { [ "$(window_picture "${2:-}")" != "$1" ]; }
 failed=0
 for row in "$@"; do
     start=$SECONDS
+    # Each row starts as a new candidate: what the program keeps of earlier
+    # demonstrations in its settings is the row's own.
+    export XDG_CONFIG_HOME=$work/config-$row
     if "row_$row"; then
         echo "PASS: $row ($((SECONDS - start)) s)"
     else
         echo "FAIL: $row ($((SECONDS - start)) s)"
         failed=$((failed + 1))
+        # What the screen showed when the row gave up (kept with
+        # KEEP_WORK=1).
+        timeout 20 import -silent -window root "$work/$row.png" 2>/dev/null
         tail -5 "$work/program$runs.log" 2>/dev/null | sed 's/^/  program: /'
     fi
     stop_program

@@ -714,7 +714,20 @@ void FrmMain::comeBack()
     if (windowState() & Qt::WindowMinimized)
         setWindowState(windowState() & ~Qt::WindowMinimized);
     keyboardowner::show(this);
+    focusTypingBox();
     takeKeyboard();
+}
+
+void FrmMain::focusTypingBox()
+{
+    if (QLineEdit *box = typingBox(); box && !box->hasFocus())
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::showEvent(QShowEvent *event)
+{
+    SimForm::showEvent(event);
+    focusTypingBox();
 }
 
 void FrmMain::DoubleXXK()

@@ -67,6 +67,10 @@ public:
     // shown (without the keyboard while another program has it), then
     // given the keyboard by the rule of takeKeyboard.
     void comeBack();
+    // Gives the step's typing box the focus inside this window: a step laid
+    // out while the window was hidden (a start, a demonstration's end that
+    // reloads the question behind it) could not.
+    void focusTypingBox();
 
     // --- Ribbon and panels (laid out by the tables of src/layout) -----------
     void ToolCSH();
@@ -199,6 +203,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -270,6 +270,10 @@ void FrmTm::formLoad()
     DqExam();
     if (mainWasLoaded)
         dock();
+    // The buttons of the mode show with the bar: a candidate who clicks at
+    // once meets the practice's 演示, not the exam's 操作提示 that shares its
+    // place, before the mode's timer has ticked.
+    TimKsModel_Timer();
     TimKsModel.switchOn();
 }
 
