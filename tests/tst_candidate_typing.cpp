@@ -271,6 +271,8 @@ private slots:
     void keyboardLeftWithWhatIsOpenOverTheExercise();
     void shotShowsTheCaretOnlyWhereTheKeysGo_data();
     void shotShowsTheCaretOnlyWhereTheKeysGo();
+    void keysTypedBeforeTheStepIsLaidOutAnswerIt_data();
+    void keysTypedBeforeTheStepIsLaidOutAnswerIt();
 
 private:
     // Starts a practice on the given questions (bank codes), on the first.
@@ -917,4 +919,62 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
 }
 
 QTEST_MAIN(TstCandidateTyping)
+void TstCandidateTyping::keysTypedBeforeTheStepIsLaidOutAnswerIt_data()
+{
+    QTest::addColumn<bool>("afterDemonstration");
+    QTest::newRow("the bar's next") << false;
+    QTest::newRow("a demonstration stopped") << true;
+}
+
+// The window shows a moment before its step is laid out, longer on a busy
+// machine. A candidate who types the answer as soon as the window is there
+// has typed it for the step that comes: the keys wait for it, in their
+// order, and answer it.
+void TstCandidateTyping::keysTypedBeforeTheStepIsLaidOutAnswerIt()
+{
+    QFETCH(bool, afterDemonstration);
+    // The first unit's question 9: one step, its value typed, then Enter.
+    const auto typed =
+        std::find_if(m_questions.begin(), m_questions.end(),
+                     [](const SampleQuestion &q) { return q.unit == 1 && q.number == 9; });
+    QVERIFY(typed != m_questions.end());
+    const StepRecord rec(typed->records.value(0));
+    QCOMPARE(candidate::routesOf(rec).value(0), Route::TypeEnter);
+    FrmTm *bar = start({108, 109});
+    QVERIFY(bar);
+    const QString answer = hands().expectedText(rec);
+    QVERIFY(!answer.isEmpty());
+    FrmMain *f = Forms::get<FrmMain>();
+    auto &ex = app().ex;
+    if (afterDemonstration) {
+        useBar(bar->CmdGN[1]);
+        QVERIFY(watchDemonstration(bar));
+    }
+    const quint64 before = f->layoutGeneration();
+    TickHold layout([f] { return &f->Timer2; });
+    if (afterDemonstration)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        QVERIFY(clickAsCandidate(bar->CmdGN[1]));
+    QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && QGuiApplication::focusWindow() == f->windowHandle(),
+                             testwait::FarAboveLoadMs);
+    // The question is loading; its step is not laid out yet.
+    QCOMPARE(f->layoutGeneration(), before);
+    QWindow *keys = QGuiApplication::focusWindow();
+    for (const QChar c : answer)
+        QTest::keyClick(keys, c.toLatin1());
+    QTest::keyClick(keys, Qt::Key_Return);
+    QCOMPARE(f->layoutGeneration(), before);
+
+    layout.release();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return exercisefixture::settled() && f->layoutGeneration() != before; },
+        testwait::FarAboveLoadMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(ex.CurQuestion, 2);
+    QVERIFY2(ex.CurStep > 1,
+             qPrintable(QStringLiteral("not taken: the box held \"%1\"")
+                            .arg(f->typingBox() ? f->typingBox()->text() : QString())));
+}
+
 #include "tst_candidate_typing.moc"

@@ -289,8 +289,9 @@ void TstEditorPanels::theEntryUnderThePointerLights()
         QAction *second = entries[1];
         const QRect row = menu->actionGeometry(second);
         QTest::mouseMove(menu, row.center());
-        QTest::qWaitFor([menu, second] { return menu->activeAction() == second; },
-                        testwait::FarAboveLoadMs);
+        if (!QTest::qWaitFor([menu, second] { return menu->activeAction() == second; },
+                             testwait::FarAboveLoadMs))
+            return false;
         candidate::saveShot(menu->parentWidget() ? menu->parentWidget()->window() : menu,
                             QStringLiteral("context-menu-lit"), menu);
         const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -247,6 +247,15 @@ void FrmMain::createControls()
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_keyWindow) {
+        if (!m_holdingKeys ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        // A sanity bound: a candidate types far fewer keys in a layout.
+        if (m_heldKeys.size() < 256)
+            m_heldKeys.emplace_back(static_cast<QKeyEvent *>(event)->clone());
+        return true;
+    }
     stepscreen::focusBackOnHide(this, watched, event);
     return SimForm::eventFilter(watched, event);
 }
@@ -727,7 +736,20 @@ void FrmMain::focusTypingBox()
 void FrmMain::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
+    if (QWindow *handle = windowHandle(); handle && handle != m_keyWindow) {
+        handle->installEventFilter(this);
+        m_keyWindow = handle;
+    }
     focusTypingBox();
+}
+
+void FrmMain::hideEvent(QHideEvent *event)
+{
+    // Keys typed to a window that went away before its step was laid out
+    // answer nothing (a demonstration starting, the exercise ending).
+    m_holdingKeys = false;
+    m_heldKeys.clear();
+    SimForm::hideEvent(event);
 }
 
 void FrmMain::DoubleXXK()
@@ -900,6 +922,39 @@ void FrmMain::Timer2_Timer()
 {
     setData();
     Timer2.switchOff();
+    releaseHeldKeys();
+}
+
+void FrmMain::holdKeysUntilLaidOut()
+{
+    m_holdingKeys = true;
+}
+
+void FrmMain::layOutSoon()
+{
+    holdKeysUntilLaidOut();
+    Timer2.switchOn();
+}
+
+void FrmMain::releaseHeldKeys()
+{
+    m_holdingKeys = false;
+    std::vector<std::unique_ptr<QKeyEvent>> held;
+    held.swap(m_heldKeys);
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        // A key handed on may itself load another step: the rest waits
+        // for that one.
+        if (m_holdingKeys) {
+            m_heldKeys.insert(m_heldKeys.end(), std::make_move_iterator(it),
+                              std::make_move_iterator(held.end()));
+            return;
+        }
+        if (!m_keyWindow || !isVisible())
+            return;
+        // Through the window, as the window system delivers a key: to the
+        // focus box, or past a modal dialog or pop-up opened meanwhile.
+        QCoreApplication::sendEvent(m_keyWindow, it->get());
+    }
 }
 
 void FrmMain::Timer3_Timer()

@@ -6,9 +6,14 @@
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
 
+#include <QKeyEvent>
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class FrmMainJudges;
 class HotSpot;
@@ -71,6 +76,18 @@ public:
     // out while the window was hidden (a start, a demonstration's end that
     // reloads the question behind it) could not.
     void focusTypingBox();
+    // Keys typed while a question is loaded and its step laid out a moment
+    // later (a start, a demonstration's end, the bar's commands) belong to
+    // that step, not to what the window showed before: they wait, in
+    // order, and reach the step once Timer2 has laid it out. Held keys are
+    // dropped when the window hides.
+    void holdKeysUntilLaidOut();
+    // Lays the current step out 100 ms from now (Timer2); keys typed
+    // meanwhile wait for it.
+    void layOutSoon();
+    // Ends the wait: the held keys reach the window as typed. Called when
+    // the step is laid out, or when no layout comes after all.
+    void releaseHeldKeys();
 
     // --- Ribbon and panels (laid out by the tables of src/layout) -----------
     void ToolCSH();
@@ -204,6 +221,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -226,6 +244,11 @@ private:
 
     TwipsModel m_geo;
     TwipsRect m_formRect;
+    // Keys typed while the step is being laid out (holdKeysUntilLaidOut),
+    // caught on the window they were typed to.
+    bool m_holdingKeys = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
+    QPointer<QWindow> m_keyWindow;
     bool m_maximised = false;
     bool m_loaded = false;
     // The controls the shared step set-up places.

@@ -91,7 +91,7 @@ void showExamQuestions()
     // one would; the button-set one-shot shows the exam buttons.
     FrmTm *bar = Forms::get<FrmTm>();
     bar->beginExercise();
-    bar->TimerREDO.switchOn();
+    bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
     Forms::get<FrmMain>()->show();
     bar->show();
@@ -116,7 +116,7 @@ void reopenQuestions()
     bar->show();
     bar->LblUnit->setText(QString());
     app().ex.CurQuestion = 1;
-    bar->TimerREDO.switchOn();
+    bar->reloadQuestionSoon();
     bar->dock();
     // A review is practice: no clock.
     bar->TimeKS.switchOff();

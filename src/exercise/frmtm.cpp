@@ -608,7 +608,7 @@ void FrmTm::DqExam()
     }
 
     // 7. The step is laid out 100 ms later.
-    f->Timer2.switchOn();
+    f->layOutSoon();
 
     // 8, 9. Caption line.
     barrules::CaptionFacts facts;
@@ -806,7 +806,7 @@ void FrmTm::demonstrationEnded()
         return;
     simulatedWindow()->comeBack();
     keyboardowner::show(this);
-    TimerREDO.switchOn();
+    reloadQuestionSoon();
 }
 
 // ---------------------------------------------------------------------------
@@ -875,6 +875,15 @@ void FrmTm::TimerREDO_Timer()
 {
     DqExam();
     TimerREDO.switchOff();
+    // A load that lays no step out lets the held keys go at once.
+    if (FrmMain *f = Forms::peek<FrmMain>(); f && !f->Timer2.isEnabled())
+        f->releaseHeldKeys();
+}
+
+void FrmTm::reloadQuestionSoon()
+{
+    simulatedWindow()->holdKeysUntilLaidOut();
+    TimerREDO.switchOn();
 }
 
 void FrmTm::TimKsModel_Timer()

@@ -99,6 +99,9 @@ public:
     VbTimer TimStartYS{100};
     VbTimer TimeKS{60000};
     void TimerREDO_Timer();
+    // Reloads the question 100 ms from now (TimerREDO); keys typed to the
+    // simulated window meanwhile wait for its step.
+    void reloadQuestionSoon();
     void TimKsModel_Timer();
     void TimStartYS_Timer();
     void TimeKS_Timer();

@@ -796,7 +796,7 @@ void FrmFengmian::startLianXi()
     // its button set after 500 ms.
     FrmTm *bar = Forms::get<FrmTm>();
     bar->beginExercise();
-    bar->TimerREDO.switchOn();
+    bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
     bar->show();
     Forms::get<FrmMain>()->show();

@@ -327,7 +327,7 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
     }
     form->show();
     bar->show();
-    bar->TimerREDO.switchOn();
+    bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
     return true;
 }

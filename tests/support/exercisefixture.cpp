@@ -227,7 +227,7 @@ FrmTm *startExercise(const QString &programDir, int setNo, const QList<int> &cod
     bar->beginExercise();
     bar->show();
     Forms::get<FrmMain>()->show();
-    bar->TimerREDO.switchOn();
+    bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
     if (!QTest::qWaitForWindowExposed(bar, testwait::FarAboveLoadMs))
         return nullptr;
