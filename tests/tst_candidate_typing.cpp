@@ -271,6 +271,7 @@ private slots:
     void keyboardLeftWithWhatIsOpenOverTheExercise();
     void shotShowsTheCaretOnlyWhereTheKeysGo_data();
     void shotShowsTheCaretOnlyWhereTheKeysGo();
+    void keyboardHandedOnByTheWindowManagerComesBack();
     void keysTypedBeforeTheStepIsLaidOutAnswerIt_data();
     void keysTypedBeforeTheStepIsLaidOutAnswerIt();
 
@@ -919,6 +920,41 @@ void TstCandidateTyping::shotShowsTheCaretOnlyWhereTheKeysGo()
 }
 
 QTEST_MAIN(TstCandidateTyping)
+// When the program hides its own windows, the window manager hands the
+// keyboard to a window of its choice, another program's too; on a busy
+// machine before the program's next window shows. That is no turn of the
+// candidate's: the demonstration that shows next takes the keyboard, and
+// the exercise after it.
+void TstCandidateTyping::keyboardHandedOnByTheWindowManagerComesBack()
+{
+    const QString record = firstTypedRecord();
+    QVERIFY(!record.isEmpty());
+    const RecordBuilder end = RecordBuilder()
+                                  .stepNumber(2)
+                                  .action(QStringLiteral("9999"))
+                                  .screen(StepRecord(record).screenId());
+    FrmTm *bar = startOwn({record, end.text()});
+    QVERIFY(bar);
+    FrmMain *f = Forms::get<FrmMain>();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == f->windowHandle(),
+                             testwait::FarAboveLoadMs);
+
+    AnotherProgram other;
+    bool handedOn = false;
+    const auto play = exercise::hooks().startDemonstration;
+    QVERIFY(play);
+    exercise::hooks().startDemonstration = [&](const QString &text) {
+        // The exercise and the bar have just hidden.
+        handedOn = !f->isVisible() && !bar->isVisible() && other.takeKeyboard();
+        play(text);
+    };
+    QVERIFY(watchDemonstration(bar));
+    QVERIFY(handedOn);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && QGuiApplication::focusWindow() == f->windowHandle(),
+                             testwait::FarAboveLoadMs);
+}
+
 void TstCandidateTyping::keysTypedBeforeTheStepIsLaidOutAnswerIt_data()
 {
     QTest::addColumn<bool>("afterDemonstration");
