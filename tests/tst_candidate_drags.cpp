@@ -22,6 +22,7 @@
 
 #include "candidate.h"
 #include "exercisefixture.h"
+#include "testparts.h"
 #include "testwait.h"
 
 namespace {
@@ -116,6 +117,8 @@ void TstCandidateDrags::initTestCase()
 
 void TstCandidateDrags::init()
 {
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
     FrmMain::setScreenSizeOverride(QSize(1280, 800));
 }
 

@@ -17,6 +17,7 @@
 #include "democheck.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
+#include "testparts.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -73,6 +74,7 @@ class TstDemoSamples : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void everySampleQuestionPlaysToItsEnd_data();
     void everySampleQuestionPlaysToItsEnd();
@@ -96,6 +98,12 @@ void TstDemoSamples::initTestCase()
     QVERIFY2(prepareSampleProgramDir(m_dir.path(), &error), qPrintable(error));
     m_questions = sampleQuestions();
     QVERIFY(!m_questions.isEmpty());
+}
+
+void TstDemoSamples::init()
+{
+    if (!testparts::ours())
+        QSKIP("another part of this test runs this case");
 }
 
 void TstDemoSamples::cleanup()
