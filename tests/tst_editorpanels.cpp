@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 #include "candidate.h"
 #include "exercisefixture.h"
 #include "testwait.h"
@@ -34,6 +37,9 @@ namespace {
 // The light the drop-downs put on the entry under the pointer.
 const QColor HoverFill(0xfc, 0xe4, 0xc8);
 const QColor HoverLine(0xf0, 0xa8, 0x5a);
+
+// The ways a menu opens on the window.
+enum MenuWay { PopupPanel, ContextMenu, DrawnMenu };
 
 // Ink of a line or a letter on a white ground: dark and without colour.
 bool isInk(const QColor &c)
@@ -79,10 +85,13 @@ private:
     // The window as drawn now.
     QImage screen() const;
     QRect inWindow(const QWidget *w) const;
+    // The sample bank as built, for what its screens were drawn from.
+    const samplebank::BankBuilder &bank();
 
     QTemporaryDir m_dir;
     QList<SampleQuestion> m_questions;
     FrmMain *m_form = nullptr;
+    std::unique_ptr<samplebank::BankBuilder> m_bank;
 };
 
 void TstEditorPanels::initTestCase()
@@ -135,6 +144,15 @@ QImage TstEditorPanels::screen() const
 QRect TstEditorPanels::inWindow(const QWidget *w) const
 {
     return QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
+}
+
+const samplebank::BankBuilder &TstEditorPanels::bank()
+{
+    if (!m_bank) {
+        m_bank = std::make_unique<samplebank::BankBuilder>();
+        samplebank::addSampleQuestions(*m_bank);
+    }
+    return *m_bank;
 }
 
 // The shape format tab's 形状轮廓 drops down what the editor's does: the
@@ -236,11 +254,18 @@ void TstEditorPanels::theEntryUnderThePointerLights_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("number");
-    QTest::addColumn<bool>("contextMenu");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("way");
     // a menu opened by a right-click as a pop-up panel (the picture's,
-    // u2q15) and as the window's context menu (the miniatures', u0q03)
-    QTest::newRow("u2q15 pop-up panel") << 2 << 15 << false;
-    QTest::newRow("u0q03 context menu") << 0 << 3 << true;
+    // u2q15 and u2q12), as the window's context menu (the miniatures',
+    // u0q03), and drawn open on the step's screen (the star's, u3q13, whose
+    // entry is the target; the misspelt word's, u3q27, whose entry is the
+    // second target)
+    QTest::newRow("u2q15 pop-up panel") << 2 << 15 << 1 << int(PopupPanel);
+    QTest::newRow("u2q12 pop-up panel") << 2 << 12 << 1 << int(PopupPanel);
+    QTest::newRow("u0q03 context menu") << 0 << 3 << 1 << int(ContextMenu);
+    QTest::newRow("u3q13 drawn menu") << 3 << 13 << 2 << int(DrawnMenu);
+    QTest::newRow("u3q27 drawn menu") << 3 << 27 << 2 << int(DrawnMenu);
 }
 
 // The entry under the pointer lights as the drop-downs' entries do (filled
@@ -250,15 +275,63 @@ void TstEditorPanels::theEntryUnderThePointerLights()
 {
     QFETCH(int, unit);
     QFETCH(int, number);
-    QFETCH(bool, contextMenu);
-    openStep(unit, number, 1);
+    QFETCH(int, step);
+    QFETCH(int, way);
+    openStep(unit, number, step);
     if (QTest::currentTestFailed())
         return;
     const StepRecord rec = m_form->record();
     candidate::Candidate hands(m_form);
     democheck::Hands menuHands(m_form);
     hands.lookAtScreen();
-    if (!contextMenu) {
+    if (way == DrawnMenu) {
+        // the menu as the bank drew it on the step's screen
+        const samplebank::Scene *scene = bank().scene(rec.screenId());
+        QVERIFY(scene);
+        const auto menu =
+            std::find_if(scene->marks.cbegin(), scene->marks.cend(), [](const samplebank::Mark &m) {
+                return m.kind == samplebank::Mark::Menu;
+            });
+        QVERIFY(menu != scene->marks.cend());
+        const QStringList entries = menu->text.split(u'|');
+        const auto onWindow = [this](const QRect &r) {
+            return QRect(m_form->PicMain->mapTo(m_form, r.topLeft()), r.size());
+        };
+        // every entry, the target's (under a hot spot) and the others (on
+        // the bare screen), lights alone under the pointer
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i] == u"-")
+                continue;
+            const QRect entry = onWindow(samplebank::art::menuRow(menu->px, entries, i));
+            hands.hoverAt(entry.center());
+            hands.lookAtScreen();
+            if (i == 0)
+                candidate::saveShot(m_form, QStringLiteral("drawn-menu-lit"));
+            const QImage shown = screen();
+            QVERIFY2(pixelsOf(shown, entry, HoverFill) > entry.width() * entry.height() / 3,
+                     qPrintable(QStringLiteral("%1 is not lit").arg(entries[i])));
+            QVERIFY2(pixelsOf(shown, entry, HoverLine) > entry.width(),
+                     qPrintable(QStringLiteral("%1 has no frame").arg(entries[i])));
+            // its caption still reads on the light
+            int ink = 0;
+            for (int y = entry.top(); y <= entry.bottom(); ++y)
+                for (int x = entry.left(); x <= entry.right(); ++x)
+                    ink += isInk(shown.pixelColor(x, y)) ? 1 : 0;
+            QVERIFY2(ink > 10, qPrintable(entries[i]));
+            for (int k = 0; k < entries.size(); ++k)
+                if (k != i && entries[k] != u"-")
+                    QCOMPARE(pixelsOf(shown,
+                                      onWindow(samplebank::art::menuRow(menu->px, entries, k)),
+                                      HoverFill),
+                             0);
+        }
+        // off the menu, nothing is lit
+        hands.hoverAt(onWindow(menu->px).topLeft() - QPoint(40, 40));
+        hands.lookAtScreen();
+        QCOMPARE(pixelsOf(screen(), onWindow(menu->px), HoverFill), 0);
+        return;
+    }
+    if (way == PopupPanel) {
         const QPoint at = hands.centreOf(m_form->Label4);
         hands.clickAt(at, Qt::RightButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_form->Pic1J->isVisible(), testwait::FarAboveLoadMs);

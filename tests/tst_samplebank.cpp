@@ -1074,6 +1074,7 @@ void TstSampleBank::targetsLieOutsideTheQuestionBar()
     // or reached. A target that covers the whole window is fine.
     const QRect window(0, 0, 15360, 9000);
     const QRect bar(15360 - 4980, 9000 - 3630, 4980, 3630);
+    int hoverPicks = 0;
     for (const QString &line : m_records) {
         const samplebank::RecordBuilder r = samplebank::RecordBuilder::fromText(line);
         for (const QRect &t : {r.targetRect(), r.secondTargetRect(), r.textBoxRect()}) {
@@ -1082,7 +1083,30 @@ void TstSampleBank::targetsLieOutsideTheQuestionBar()
             QVERIFY2(window.contains(t), qPrintable(line));
             QVERIFY2(!bar.intersects(t), qPrintable(line));
         }
+        // A pop-up that opens on pointing (tools 20xx) opens at the corner
+        // of Image6, or of the second target where no Image6 shows: the
+        // entry the step picks from it is in sight too, though the pop-up's
+        // lower entries may reach under the bar.
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString d = r.descriptorAt(slot);
+            if (!d.startsWith(QLatin1String("H20")))
+                continue;
+            const int tool = d.mid(1, 4).toInt();
+            const int item = d.mid(5, 2).toInt();
+            const QPoint corner =
+                r.imageId(6).toInt() != 0 ? r.imagePos(6) : r.secondTargetRect().topLeft();
+            QRect entry;
+            for (const auto &h : samplebank::layoutsource::level1Items(tool))
+                if (h.index == item)
+                    entry = h.twips.translated(corner);
+            QVERIFY2(!entry.isEmpty(), qPrintable(line));
+            QVERIFY2(window.contains(entry), qPrintable(line));
+            QVERIFY2(!bar.intersects(entry), qPrintable(line));
+            ++hoverPicks;
+        }
     }
+    // the paste options' menu (u2q16) and the animation pane's (u3q14)
+    QVERIFY(hoverPicks >= 2);
 }
 
 // A hot spot covers all of what its task names: every place a candidate

@@ -22,6 +22,7 @@ public:
     void clearPicture();
     bool showsFile(const QString &source, const QDateTime &sourceTime) const;
     bool hasPicture() const { return !m_pixmap.isNull(); }
+    const QPixmap &picture() const { return m_pixmap; }
     // In points: a picture of more pixels per point shows at this size.
     QSize pictureSize() const { return m_pixmap.deviceIndependentSize().toSize(); }
     // Fills the area the picture does not cover (invalid: left see-through).

@@ -116,6 +116,9 @@ void FrmMain::createControls()
 
     PicMenu = new PictureBox(PicMain);
     PicMenu->hide();
+    drawnMenuLight = new PictureBox(PicMain);
+    drawnMenuLight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    drawnMenuLight->hide();
     ImgMenu = new PictureBox(PicMenu);
     for (int i = 0; i <= 96; ++i) {
         LblZHU[i] = new HotSpot(PicMenu, i);
@@ -271,6 +274,7 @@ void FrmMain::restack()
     ImgElse->raise();
     ImgLogo->raise();
     PicMenu->raise();
+    drawnMenuLight->raise();
     lblMove[0]->raise();
     lblMove[1]->raise();
     Label4->raise();
@@ -523,6 +527,7 @@ void FrmMain::setData()
     ShapeMenu->hide();
     ShapeMenu2->hide();
     hoverItemFrame->hide();
+    drawnMenuLight->hide();
     raiseWindows();
     m_geo.move(Pic1J, sx(30000), sy(30000));
     Shape6->hide();
@@ -1017,4 +1022,5 @@ void FrmMain::frmCsh()
     Pic2J->hide();
     ImgMenu->clearPicture();
     ImgElse->clearPicture();
+    drawnMenuLight->hide();
 }

@@ -191,6 +191,10 @@ public:
     // On the screen, where the item a step picks from a pop-up that opens on
     // pointing will lie once it opens (placed by TimerDisFK_Timer).
     FrameShape *hoverItemFrame = nullptr;
+    // Over a menu the screen picture shows open, its entry under the pointer
+    // lit (placed by the judges as the pointer moves; it never takes the
+    // mouse).
+    PictureBox *drawnMenuLight = nullptr;
     PictureBox *PicMenu = nullptr;
     PictureBox *ImgMenu = nullptr;
     std::array<HotSpot *, 97> LblZHU{};

@@ -8,6 +8,7 @@
 #include "engine/keys.h"
 #include "engine/steprecord.h"
 #include "judge/dialogjudge.h"
+#include "judge/drawnmenu.h"
 #include "judge/paneljudge.h"
 #include "judge/ribbonjudge.h"
 #include "judge/textjudge.h"
@@ -292,6 +293,12 @@ void FrmMainJudges::connectControls()
                 m_form->frmCsh();
         });
 
+    // A menu drawn open on the screen lights its entry under the pointer,
+    // on the screen and on the targets over its entries alike.
+    for (HotSpot *h : std::initializer_list<HotSpot *>{f->PicMain, f->Label1, f->Label4})
+        connect(h, &HotSpot::mouseMove, this,
+                [this, h](int, int, int, double x, double y) { lightDrawnMenuEntry(h, x, y); });
+
     for (int i = 0; i <= 96; ++i) {
         connect(f->LblZHU[i], &HotSpot::mouseUp, this, &FrmMainJudges::LblZHU_MouseUp);
         connect(f->LblZHU[i], &HotSpot::mouseMove, this,
@@ -491,6 +498,36 @@ void FrmMainJudges::LblZHU_MouseMove(int index)
     }
     if (!h.picture.isEmpty())
         loadRibbonPicture(f->ImgMenu, h.picture);
+}
+
+void FrmMainJudges::lightDrawnMenuEntry(const QWidget *over, double x, double y)
+{
+    FrmMain *f = m_form;
+    const QPixmap &shown = f->PicMain->picture();
+    if (shown.isNull()) {
+        f->drawnMenuLight->hide();
+        return;
+    }
+    if (shown.cacheKey() != m_screenKey) {
+        m_screen = shown.toImage().convertToFormat(QImage::Format_RGB32);
+        m_screenKey = shown.cacheKey();
+    }
+    const qreal density = shown.devicePixelRatio();
+    const QPoint onScreen =
+        over->mapTo(f->PicMain, QPoint(twips::toPixelsX(x), twips::toPixelsY(y)));
+    const QRect row = drawnMenuEntryAt(m_screen, (QPointF(onScreen) * density).toPoint());
+    if (row.isEmpty()) {
+        f->drawnMenuLight->hide();
+        return;
+    }
+    QImage lit = litDrawnMenuEntry(m_screen, row);
+    lit.setDevicePixelRatio(density);
+    f->drawnMenuLight->setPicture(lit);
+    TwipsModel &geo = f->geometry();
+    const QPointF corner = QPointF(row.topLeft()) / density;
+    geo.move(f->drawnMenuLight, twips::fromPixelsX(corner.x()), twips::fromPixelsY(corner.y()));
+    geo.takeSizeFromPixels(f->drawnMenuLight, f->drawnMenuLight->pictureSize());
+    f->drawnMenuLight->show();
 }
 
 // ---------------------------------------------------------------------------

@@ -81,6 +81,10 @@ private:
     void openPanelUnderButton();
     void openRibbonBandMenu(double x, double y);
     bool loadRibbonPicture(class PictureBox *box, const QString &name);
+    // Lights the entry under the pointer of a menu the screen picture shows
+    // open; `over` is the control the pointer moves on, (x, y) where on it
+    // (twips).
+    void lightDrawnMenuEntry(const QWidget *over, double x, double y);
 
     FrmMain *m_form;
     judge::Label4Judge m_label4;
@@ -90,4 +94,7 @@ private:
     // release is judged where it is let go (a press and release without a
     // move, where the picture stands).
     bool m_dragMoved = false;
+    // The screen picture as an image, kept while the window shows the same.
+    QImage m_screen;
+    qint64 m_screenKey = 0;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+// The context menus a step's screen picture shows open (a right-click's
+// menu drawn into the screen, its entries reached through the step's
+// targets). The window finds them by their look to light the entry under
+// the pointer as its own drop-downs light theirs: the targets stay where
+// they are and every entry lights alike, so the light tells nothing of the
+// answer.
+namespace judge {
+
+// The row of the entry at `at` (picture pixels) of a menu drawn on
+// `screen`: the menu's width inside its frame, one entry high. Empty where
+// no drawn menu's entry lies (its edge, a separator, anything else).
+QRect drawnMenuEntryAt(const QImage &screen, QPoint at);
+
+// The picture of `row` of `screen` lit: its ground filled light orange in a
+// darker frame, its caption kept.
+QImage litDrawnMenuEntry(const QImage &screen, const QRect &row);
+
+} // namespace judge
