@@ -9,7 +9,6 @@
 #include "common/textrules.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/questionset.h"
 #include "judge/paneljudge.h"
 #include "common/twips.h"
 #include "samplebank/art.h"
@@ -49,9 +48,6 @@ private slots:
     void takesTheEditorsOtherWays();
 
 private:
-    void openUnit(int unit);
-    // The simulated window shown and active, as a candidate has it.
-    void showForm();
     // q's first step laid out in the shown window.
     void openQuestion(const SampleQuestion &q);
 
@@ -62,10 +58,7 @@ private:
 
 void TstCandidate::initTestCase()
 {
-    exercisefixture::quietRaiseNotices();
-    QVERIFY(m_dir.isValid());
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    QVERIFY(exercisefixture::setUpSampleInstallation(m_dir));
     m_questions = exercisefixture::sampleQuestions();
     QVERIFY(m_questions.size() >= 40);
 }
@@ -202,36 +195,10 @@ void TstCandidate::cleanup()
     m_form = nullptr;
 }
 
-void TstCandidate::openUnit(int unit)
-{
-    resetAppState();
-    steps::dropStepTextCache();
-    app().cfg.ProgramDir = m_dir.path();
-    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
-    app().ex.ExamMode = 2;
-    QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
-}
-
-void TstCandidate::showForm()
-{
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form, testwait::FarAboveLoadMs));
-    // The window system makes a window the active one as it shows.
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), testwait::FarAboveLoadMs);
-}
-
 void TstCandidate::openQuestion(const SampleQuestion &q)
 {
-    openUnit(q.unit);
-    auto &ex = app().ex;
-    ex.CurQuestion = q.number;
-    ex.CurStep = 1;
-    showForm();
-    if (QTest::currentTestFailed())
-        return;
-    ex.CurStep = 1;
-    m_form->setData();
+    m_form = exercisefixture::openInstalledStep(m_dir.path(), q.unit, q.number, 1);
+    QVERIFY(m_form);
 }
 
 void TstCandidate::answerEveryQuestion_data()
@@ -333,16 +300,12 @@ void TstCandidate::selectsTextAsSoonAsTheStepIsLaidOut()
                 continue;
             const QString where =
                 QStringLiteral("u%1q%2 step %3").arg(q.unit).arg(q.number).arg(s + 1);
-            openUnit(q.unit);
             // The window shows the question before (the next for the first).
-            auto &ex = app().ex;
-            ex.CurQuestion = q.number > 1 ? q.number - 1 : q.number + 1;
-            ex.CurStep = 1;
-            showForm();
-            if (QTest::currentTestFailed())
-                return;
-            m_form->setData();
+            m_form = exercisefixture::openInstalledStep(
+                m_dir.path(), q.unit, q.number > 1 ? q.number - 1 : q.number + 1, 1);
+            QVERIFY(m_form);
             m_form->grab();
+            auto &ex = app().ex;
             ex.CurQuestion = q.number;
             ex.CurStep = s + 1;
             m_form->setData();

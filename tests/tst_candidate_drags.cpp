@@ -11,7 +11,6 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/questionset.h"
 #include "judge/picturejudge.h"
 #include "samplebank/bank.h"
 
@@ -106,10 +105,7 @@ private:
 
 void TstCandidateDrags::initTestCase()
 {
-    exercisefixture::quietRaiseNotices();
-    QVERIFY(m_dir.isValid());
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    QVERIFY(exercisefixture::setUpSampleInstallation(m_dir));
     // The bank as the installation holds it, with what each screen shows.
     m_bank = std::make_unique<samplebank::BankBuilder>();
     samplebank::addSampleQuestions(*m_bank);
@@ -157,27 +153,9 @@ BankStep TstCandidateDrags::stepAt(int unit, int question, int step) const
 
 bool TstCandidateDrags::openStep(const BankStep &s)
 {
-    resetAppState();
-    steps::dropStepTextCache();
-    auto &ex = app().ex;
-    app().cfg.ProgramDir = m_dir.path();
-    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
-    ex.ExamMode = 2;
-    if (questionset::openUnit(app().cfg.DataDir, s.unit) <= 0)
-        return false;
-    ex.CurQuestion = s.question;
-    ex.CurStep = s.step;
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form, testwait::FarAboveLoadMs))
-        return false;
-    // The window system makes a window the active one as it shows.
-    if (!QTest::qWaitFor([this] { return m_form->isActiveWindow(); }, testwait::FarAboveLoadMs))
-        return false;
-    ex.CurStep = s.step;
-    m_form->setData();
+    m_form = exercisefixture::openInstalledStep(m_dir.path(), s.unit, s.question, s.step);
     // The installation holds the step the bank was built with.
-    return m_form->record().screenId() == s.record().screenId();
+    return m_form && m_form->record().screenId() == s.record().screenId();
 }
 
 namespace {

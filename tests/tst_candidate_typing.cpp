@@ -311,10 +311,7 @@ private:
 
 void TstCandidateTyping::initTestCase()
 {
-    exercisefixture::quietRaiseNotices();
-    QVERIFY(m_dir.isValid());
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    QVERIFY(exercisefixture::setUpSampleInstallation(m_dir));
     m_questions = exercisefixture::installedQuestions(m_dir.path());
     QVERIFY(!m_questions.isEmpty());
     QVERIFY(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288890.mxy"),

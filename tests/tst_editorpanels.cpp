@@ -10,7 +10,6 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
-#include "exercise/questionset.h"
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
@@ -28,7 +27,6 @@
 #include "exercisefixture.h"
 #include "testwait.h"
 
-using exercisefixture::SampleQuestion;
 using textrules::Mid;
 using textrules::ValInt;
 
@@ -89,19 +87,14 @@ private:
     const samplebank::BankBuilder &bank();
 
     QTemporaryDir m_dir;
-    QList<SampleQuestion> m_questions;
     FrmMain *m_form = nullptr;
     std::unique_ptr<samplebank::BankBuilder> m_bank;
 };
 
 void TstEditorPanels::initTestCase()
 {
-    exercisefixture::quietRaiseNotices();
-    QVERIFY(m_dir.isValid());
-    QString error;
-    QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
-    m_questions = exercisefixture::installedQuestions(m_dir.path());
-    QVERIFY(m_questions.size() >= 40);
+    QVERIFY(exercisefixture::setUpSampleInstallation(m_dir));
+    QVERIFY(exercisefixture::installedQuestions(m_dir.path()).size() >= 40);
 }
 
 void TstEditorPanels::init()
@@ -119,21 +112,8 @@ void TstEditorPanels::cleanup()
 
 void TstEditorPanels::openStep(int unit, int number, int step)
 {
-    resetAppState();
-    steps::dropStepTextCache();
-    app().cfg.ProgramDir = m_dir.path();
-    app().cfg.DataDir = m_dir.path() + QStringLiteral("/tkdata/");
-    app().ex.ExamMode = 2;
-    QVERIFY(questionset::openUnit(app().cfg.DataDir, unit) > 0);
-    auto &ex = app().ex;
-    ex.CurQuestion = number;
-    ex.CurStep = step;
-    m_form = Forms::get<FrmMain>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), testwait::FarAboveLoadMs);
-    ex.CurStep = step;
-    m_form->setData();
+    m_form = exercisefixture::openInstalledStep(m_dir.path(), unit, number, step);
+    QVERIFY(m_form);
 }
 
 QImage TstEditorPanels::screen() const

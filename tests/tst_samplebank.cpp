@@ -264,21 +264,45 @@ private:
                   q.records);
     }
 
+    // A step of a unit's own set as the installation writes it: its record,
+    // the record of the step before it in its question (empty on the first)
+    // and the question's task line.
+    struct WrittenStep
+    {
+        QString record;
+        QString before;
+        QString task;
+    };
+
     // Every step of every unit's own set in the simulated window on a
     // 1280 x 800 screen: visit(f, u, q, s) with question q current and the
     // step's set-up left to visit. Stops at the first failure.
     void forEveryStep(const std::function<void(FrmMain *f, int u, int q, int s)> &visit)
     {
+        forEveryWrittenStep(
+            [&](FrmMain *f, int u, int q, int s, const WrittenStep &) { visit(f, u, q, s); });
+    }
+
+    // forEveryStep with the step as the unit's files hold it:
+    // visit(f, u, q, s, step). Each unit's files are read once.
+    void forEveryWrittenStep(
+        const std::function<void(FrmMain *f, int u, int q, int s, const WrittenStep &step)> &visit)
+    {
         FrmMain::setScreenSizeOverride(QSize(1280, 800));
         const auto restore = qScopeGuard([] { FrmMain::setScreenSizeOverride(QSize()); });
         for (int u = 0; u < samplebank::UnitCount; ++u) {
             const QStringList tasks = openUnit(u);
+            const QStringList records = lines(app().ex.StepFileName);
             FrmMain *f = Forms::get<FrmMain>();
             for (int q = 1; q <= tasks.size(); ++q) {
                 app().ex.CurQuestion = q;
                 const int count = ValInt(Mid(tasks[q - 1], 5, 2));
+                const int first = app().ex.QuestionFirstLine[q] - 1;
                 for (int s = 1; s <= count; ++s) {
-                    visit(f, u, q, s);
+                    const WrittenStep step{records.value(first + s - 1),
+                                           s > 1 ? records.value(first + s - 2) : QString(),
+                                           tasks[q - 1]};
+                    visit(f, u, q, s, step);
                     if (QTest::currentTestFailed())
                         return;
                 }
@@ -3189,18 +3213,12 @@ void TstSampleBank::engineLaysOutEveryStep()
     // initial text or list entry already answers it, and a plain
     // target lands where the bank's question table put it (read back by the
     // record builder, not by the window's own record reader).
-    QStringList records;
-    int recordsOf = -1;
-    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+    forEveryWrittenStep([&](FrmMain *f, int u, int q, int s, const WrittenStep &step) {
         auto &ex = app().ex;
-        if (recordsOf != u) {
-            records = lines(ex.StepFileName);
-            recordsOf = u;
-        }
         ex.CurStep = s;
         f->setData();
         const QString where = QString("unit %1 question %2 step %3").arg(u).arg(q).arg(s);
-        const QString &line = records[ex.QuestionFirstLine[q] + s - 2];
+        const QString &line = step.record;
         const samplebank::RecordBuilder built = samplebank::RecordBuilder::fromText(line);
         const QString a = built.actionCode();
         // a box judged on every change of its text, or a list, that starts
@@ -3343,28 +3361,21 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
 
     // the window: the next step shows no live list, and no entry lit where
     // the list stood
-    QStringList records;
-    int recordsOf = -1;
     int looked = 0;
-    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+    forEveryWrittenStep([&](FrmMain *f, int u, int q, int s, const WrittenStep &step) {
         auto &ex = app().ex;
-        if (recordsOf != u) {
-            records = lines(ex.StepFileName);
-            recordsOf = u;
-        }
-        const int at = ex.QuestionFirstLine[q] + s - 2;
-        if (s < 2 || !Mid(records[at - 1], 8, 1).startsWith('L'))
+        if (s < 2 || !Mid(step.before, 8, 1).startsWith('L'))
             return;
         const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
         ex.CurStep = s;
         f->setData();
         f->show();
         QCoreApplication::processEvents();
-        const bool ownList = Mid(records[at], 8, 1).startsWith('L');
+        const bool ownList = Mid(step.record, 8, 1).startsWith('L');
         QVERIFY2(ownList || f->LstLA->isHidden(), qPrintable(where + ": the live list stays"));
-        const QRect listPx = samplebank::RecordBuilder::fromText(records[at - 1]).textBoxRect();
+        const QRect listPx = samplebank::RecordBuilder::fromText(step.before).textBoxRect();
         const QRect list(listPx.topLeft() / 15, listPx.size() / 15);
-        const samplebank::RecordBuilder next = samplebank::RecordBuilder::fromText(records[at]);
+        const samplebank::RecordBuilder next = samplebank::RecordBuilder::fromText(step.record);
         for (int k = 1; k <= 6; ++k) {
             const QString id = next.imageId(k);
             if (ValInt(id) == 0 || id == "888888")
@@ -4225,7 +4236,7 @@ void TstSampleBank::aWayNamedSecondIsNotFramedRed()
         QStringLiteral("按(F\\d+|Ctrl|Shift|Alt|Delete|Esc|Enter|Tab|Home|End)"));
     QStringList wrong;
     int twoWays = 0;
-    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+    forEveryWrittenStep([&](FrmMain *f, int u, int q, int s, const WrittenStep &step) {
         layOutGuided(f, q, s);
         const StepRecord rec(app().ex.CurStepRecord);
         const QString code = rec.actionCode();
@@ -4235,7 +4246,7 @@ void TstSampleBank::aWayNamedSecondIsNotFramedRed()
         if (rec.hintTextLine() != "000")
             texts << textrules::MidToEnd(m_stepTexts.value(ValInt(rec.hintTextLine()) - 1), 4);
         if (s == 1)
-            texts << textrules::MidToEnd(lines(data(QString::number(288870 + u))).value(q - 1), 7);
+            texts << textrules::MidToEnd(step.task, 7);
         const QList<QRect> red = redFrames(f);
         const QString where = QString("u%1q%2 step %3").arg(u).arg(q, 2, 10, QChar('0')).arg(s);
         for (const QString &t : texts) {
@@ -4593,19 +4604,11 @@ void TstSampleBank::notesPaneTakesTypingAfterAClick()
     const QString clickFirst = QStringLiteral("单击备注窗格，然后输入");
     const BankBuilder &b = builtBank();
     exercisefixture::quietRaiseNotices();
-    QStringList records;
-    QStringList tasks;
-    int recordsOf = -1;
     int notes = 0;
     QStringList wrong;
-    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+    forEveryWrittenStep([&](FrmMain *f, int u, int q, int s, const WrittenStep &step) {
         auto &ex = app().ex;
-        if (recordsOf != u) {
-            records = lines(ex.StepFileName);
-            tasks = lines(data(QString::number(288870 + u)));
-            recordsOf = u;
-        }
-        const StepRecord rec(records[ex.QuestionFirstLine[q] + s - 2]);
+        const StepRecord rec(step.record);
         const QRectF box(rec.textLeft(), rec.textTop(), rec.textWidth(), rec.textHeight());
         if (!rec.actionCode().startsWith("002") || !rec.hasTextBox() ||
             !QRectF(pane).contains(box.center()))
@@ -4616,9 +4619,8 @@ void TstSampleBank::notesPaneTakesTypingAfterAClick()
                                   .arg(q, 2, 10, QChar('0'))
                                   .arg(s)
                                   .arg(rec.actionCode());
-        if (!tasks.value(q - 1).contains(clickFirst))
-            wrong << where +
-                         ": the task does not say to click the pane first: " + tasks.value(q - 1);
+        if (!step.task.contains(clickFirst))
+            wrong << where + ": the task does not say to click the pane first: " + step.task;
         if (!f->isVisible()) {
             f->show();
             QVERIFY(QTest::qWaitForWindowActive(f, testwait::FarAboveLoadMs));
@@ -4920,19 +4922,11 @@ void TstSampleBank::typedTitlesLookAsTheEditorShowsThem()
 void TstSampleBank::casedAnswersAreTakenInTheirCase()
 {
     exercisefixture::quietRaiseNotices();
-    QStringList records;
-    QStringList tasks;
-    int recordsOf = -1;
     int cased = 0;
     QStringList wrong;
-    forEveryStep([&](FrmMain *f, int u, int q, int s) {
+    forEveryWrittenStep([&](FrmMain *f, int u, int q, int s, const WrittenStep &step) {
         auto &ex = app().ex;
-        if (recordsOf != u) {
-            records = lines(ex.StepFileName);
-            tasks = lines(data(QString::number(288870 + u)));
-            recordsOf = u;
-        }
-        const StepRecord rec(records[ex.QuestionFirstLine[q] + s - 2]);
+        const StepRecord rec(step.record);
         const QString code = rec.actionCode();
         if (!code.startsWith(QLatin1String("002")) || code == QLatin1String("0023"))
             return;
@@ -4944,7 +4938,7 @@ void TstSampleBank::casedAnswersAreTakenInTheirCase()
         const QString answer = hands.expectedText(rec);
         const bool capitals =
             std::any_of(answer.begin(), answer.end(), [](QChar c) { return c.isUpper(); });
-        if (!capitals || !tasks.value(q - 1).contains("“" + answer + "”"))
+        if (!capitals || !step.task.contains("“" + answer + "”"))
             return;
         ex.CurStep = s;
         f->setData();

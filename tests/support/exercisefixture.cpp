@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QTimer>
 
@@ -131,6 +132,43 @@ bool installSampleBank(const QString &programDir, QString *error)
         return false;
     }
     return samplebank::writeSampleBank(programDir, error);
+}
+
+bool setUpSampleInstallation(const QTemporaryDir &dir)
+{
+    quietRaiseNotices();
+    QString error = dir.errorString();
+    if (dir.isValid() && installSampleBank(dir.path(), &error))
+        return true;
+    qWarning("no sample installation in %s: %s", qPrintable(dir.path()), qPrintable(error));
+    return false;
+}
+
+FrmMain *openInstalledStep(const QString &programDir, int unit, int number, int step)
+{
+    resetAppState();
+    steps::dropStepTextCache();
+    auto &ex = app().ex;
+    app().cfg.ProgramDir = programDir;
+    app().cfg.DataDir = programDir + QStringLiteral("/tkdata/");
+    ex.ExamMode = 2;
+    if (questionset::openUnit(app().cfg.DataDir, unit) <= 0) {
+        qWarning("unit %d of %s does not open", unit, qPrintable(programDir));
+        return nullptr;
+    }
+    ex.CurQuestion = number;
+    ex.CurStep = step;
+    FrmMain *f = Forms::get<FrmMain>();
+    f->show();
+    // The window system makes a window the active one as it shows.
+    if (!QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs) ||
+        !QTest::qWaitFor([f] { return f->isActiveWindow(); }, testwait::FarAboveLoadMs)) {
+        qWarning("the simulated window is not shown and active");
+        return nullptr;
+    }
+    ex.CurStep = step;
+    f->setData();
+    return f;
 }
 
 QList<SampleQuestion> sampleQuestions()

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class FrmMain;
 class FrmTm;
+class QTemporaryDir;
 class QWidget;
 
 // Helpers of the tests that run an exercise through the question bar.
@@ -20,6 +22,18 @@ void quietRaiseNotices();
 // Puts a sample installation into programDir: a copy of the one the build
 // wrote beside the tests (EXAMSIM_BIN_DIR), or a new one when there is none.
 bool installSampleBank(const QString &programDir, QString *error);
+
+// A test's own sample installation in dir, the offscreen platform's notices
+// quietened, for cases that run the simulated window on it: false, with a
+// warning that says why, when dir is not valid or the bank not installed.
+bool setUpSampleInstallation(const QTemporaryDir &dir);
+
+// The simulated window on the installation in programDir as a candidate
+// meets step `step` of question `number` of unit's own set: a fresh state in
+// practice mode, the window shown and active, the step laid out. Null, with
+// a warning, when the unit does not open or the window is not shown and
+// active within testwait::FarAboveLoadMs.
+FrmMain *openInstalledStep(const QString &programDir, int unit, int number, int step);
 
 // A question of the sample bank: its unit, its number within the unit, its
 // family of step kinds, its task and its step records.

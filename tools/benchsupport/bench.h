@@ -31,9 +31,6 @@ QString programFolder(const QString &given, QTemporaryDir &temp, QString *error)
 // exercise does, with a fresh state; its task lines (empty: no such set).
 QStringList openUnit(const QString &programDir, int unit);
 
-// The process's peak resident memory in KB (VmHWM), -1 when not known.
-long peakKilobytes();
-
 // Unloads every window and lets the deletions happen.
 void unloadEverything();
 

@@ -30,6 +30,7 @@
 
 #include "bench.h"
 #include "cmdline.h"
+#include "procio.h"
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -304,7 +305,7 @@ int measureOne(const QString &programDir, int rounds, QTextStream &out)
         out << "start " << ms << "\n";
     for (double ms : std::as_const(work.ms))
         out << "work " << ms << "\n";
-    out << "peak " << bench::peakKilobytes() << "\n";
+    out << "peak " << procio::peakKilobytes() << "\n";
     out << "ratio " << qApp->devicePixelRatio() << "\n";
     return 0;
 }
@@ -522,12 +523,12 @@ int main(int argc, char *argv[])
             bench::unloadEverything();
         }
     }
-    const long before = bench::peakKilobytes();
+    const long before = procio::peakKilobytes();
 
     const QString trouble = mockExam(programDir);
     if (!trouble.isEmpty())
         return cmdline::fail(tool, trouble);
-    const long peak = bench::peakKilobytes();
+    const long peak = procio::peakKilobytes();
 
     out << "Home page and question sets, " << rounds << " rounds, offscreen, times in ms\n\n";
     bench::printHeader(out, 52, QStringLiteral("measure"),

@@ -11,6 +11,7 @@
 
 #include "bench.h"
 #include "cmdline.h"
+#include "procio.h"
 
 #include "common/appstate.h"
 #include "common/safefile.h"
@@ -100,10 +101,10 @@ bool measure(const Update &u, double *before, double *during)
         app().cfg.DataDir = u.program + QStringLiteral("/tkdata/");
         long peaks[2] = {-1, -1};
         if (resetPeak()) {
-            peaks[0] = bench::peakKilobytes();
+            peaks[0] = procio::peakKilobytes();
             QStringList refused;
             if (updater::installChecked(u.staged, u.list, &refused) == safefile::Landed::Done)
-                peaks[1] = bench::peakKilobytes();
+                peaks[1] = procio::peakKilobytes();
         }
         const bool sent = ::write(fds[1], peaks, sizeof peaks) == ssize_t(sizeof peaks);
         ::_exit(sent ? 0 : 1);
