@@ -1393,27 +1393,35 @@ void TstDemoPlayer::typedTextConfirmedByClick()
 
 void TstDemoPlayer::pictureDragFollowsThePointer_data()
 {
-    // The simulated window brings the picture's corner under the pointer and
-    // takes its target as the place of that corner, reached or passed along
-    // each axis the drag moves.
+    // The picture is held by its middle and laid on the step's target
+    // rectangle (its drop box) where the step has one, else on the place the
+    // window puts a drop it takes; never let go short of the drag target,
+    // which the window takes reached or passed along each axis the drag
+    // moves.
     QTest::addColumn<QString>("code");
     QTest::addColumn<QPoint>("way");
-    QTest::newRow("right") << "8002" << QPoint(1, 0);
-    QTest::newRow("left") << "8001" << QPoint(-1, 0);
-    QTest::newRow("up") << "8003" << QPoint(0, -1);
-    QTest::newRow("down-left") << "8006" << QPoint(-1, 1);
-    QTest::newRow("up-right") << "8009" << QPoint(1, -1);
+    QTest::addColumn<bool>("box");
+    QTest::newRow("right") << "8002" << QPoint(1, 0) << false;
+    QTest::newRow("left") << "8001" << QPoint(-1, 0) << false;
+    QTest::newRow("up") << "8003" << QPoint(0, -1) << false;
+    QTest::newRow("down-left") << "8006" << QPoint(-1, 1) << false;
+    QTest::newRow("up-right") << "8009" << QPoint(1, -1) << false;
+    QTest::newRow("left onto its box") << "8001" << QPoint(-1, 0) << true;
+    QTest::newRow("up-right onto its box") << "8009" << QPoint(1, -1) << true;
 }
 
 void TstDemoPlayer::pictureDragFollowsThePointer()
 {
     QFETCH(QString, code);
     QFETCH(QPoint, way);
+    QFETCH(bool, box);
     // Image5 (120 x 90 px) at (6000, 3000), its target 4500 twips away along
-    // the axes the drag moves: taken at its centre, one move a second.
+    // the axes the drag moves: taken at its centre, one move a second. A
+    // drop box has its middle 600 twips beyond the target.
     const int tx = 6000 + way.x() * 4500;
     const int ty = 3000 + way.y() * 2100;
-    RecordBuilder r = withCode(code);
+    const QRect drop(tx + way.x() * 600 - 900, ty + way.y() * 600 - 675, 1800, 1350);
+    RecordBuilder r = withCode(code, box ? drop : QRect());
     r.image(5, 6000, 3000, QStringLiteral("500779")).dragTarget(tx, ty);
     FrmYanShi *w = start({r, endStep()});
     QList<DemoAction> did;
@@ -1422,10 +1430,17 @@ void TstDemoPlayer::pictureDragFollowsThePointer()
     QCOMPARE(did.size(), 1);
     QCOMPARE(did[0].kind, DemoAction::Press);
     QCOMPARE(QPointF(did[0].x, did[0].y), QPointF(6000 + 900, 3000 + 675));
-    // To two pixels beyond the target; an axis the drag leaves keeps the
-    // pointer where it is.
-    QCOMPARE(w->TargetX, way.x() ? tx + way.x() * 30 : 6900);
-    QCOMPARE(w->TargetY, way.y() ? ty + way.y() * 30 : 3675);
+    // To the middle of the place the picture is laid on, but at least two
+    // pixels beyond the target; an axis the drag leaves keeps the pointer
+    // where it is.
+    const QRect place = box ? drop : QRect(tx, ty, 1800, 1350);
+    const auto aim = [](int way, int middle, int target, int here) {
+        if (!way)
+            return here;
+        return way < 0 ? qMin(middle, target - 30) : qMax(middle, target + 30);
+    };
+    QCOMPARE(w->TargetX, aim(way.x(), place.x() + 900, tx, 6900));
+    QCOMPARE(w->TargetY, aim(way.y(), place.y() + 675, ty, 3675));
     const qint64 from = m_fx->clock().now();
     int moves = 0;
     connect(&w->Timer3, &ReplayTimer::tick, this, [&] {
@@ -1433,18 +1448,23 @@ void TstDemoPlayer::pictureDragFollowsThePointer()
         if (w->DemoStep != 1)
             return;
         const TwipsRect img = w->rectOf(w->Image5);
-        QCOMPARE(img.left, way.x() ? double(w->PointerX) : 6000.0);
-        QCOMPARE(img.top, way.y() ? double(w->PointerY) : 3000.0);
+        QCOMPARE(img.left, way.x() ? double(w->PointerX - 900) : 6000.0);
+        QCOMPARE(img.top, way.y() ? double(w->PointerY - 675) : 3000.0);
     });
     QVERIFY(runToStep(w, 2));
     QVERIFY(moves >= 11 && moves <= 15);
     QCOMPARE(m_fx->clock().now() - from, qint64(moves) * 1000);
     QVERIFY(!w->Timer3.isEnabled());
-    // Let go there, the picture stands on its target.
+    // Let go there, the picture stays where it was laid.
     QCOMPARE(did.last().kind, DemoAction::Release);
     QCOMPARE(QPointF(did.last().x, did.last().y), QPointF(w->TargetX, w->TargetY));
-    QCOMPARE(w->rectOf(w->Image5).left, way.x() ? double(tx) : 6000.0);
-    QCOMPARE(w->rectOf(w->Image5).top, way.y() ? double(ty) : 3000.0);
+    QCOMPARE(w->rectOf(w->Image5).left, way.x() ? double(w->TargetX - 900) : 6000.0);
+    QCOMPARE(w->rectOf(w->Image5).top, way.y() ? double(w->TargetY - 675) : 3000.0);
+    // On its box, along the axes the drag moves.
+    if (box && way.x())
+        QCOMPARE(w->rectOf(w->Image5).left, double(drop.x()));
+    if (box && way.y())
+        QCOMPARE(w->rectOf(w->Image5).top, double(drop.y()));
 }
 
 void TstDemoPlayer::pauseAndFlashCountApart()

@@ -6,6 +6,7 @@
 #include "common/forms.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
+#include "common/twips.h"
 #include "demo/drawn.h"
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
@@ -14,6 +15,7 @@
 #include "judge/picturejudge.h"
 #include "layout/recordingribbonhost.h"
 #include "layout/ribbonlayout.h"
+#include "dashedbox.h"
 #include "democheck.h"
 #include "demofixture.h"
 #include "exercisefixture.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using exercisefixture::SampleQuestion;
 using exercisefixture::sampleQuestions;
@@ -80,6 +83,8 @@ private slots:
     void everySampleQuestionPlaysToItsEnd();
     void everyStepSpeaksOfWhatTheScreenShows_data();
     void everyStepSpeaksOfWhatTheScreenShows();
+    void aDemonstratedDragLaysThePictureOnItsBox_data();
+    void aDemonstratedDragLaysThePictureOnItsBox();
 
 private:
     // Where the pointer must stand when the arrival named `what` happens.
@@ -212,21 +217,21 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
             return;
         }
     } else if (what == QLatin1String("Timer3")) {
-        // Let go two pixels beyond the target along the axes the drag moves,
-        // so that the picture's corner reaches it.
-        const QPoint way = judge::dragDirection(rec.actionNumber());
-        const double tx = way.x() ? rec.dragTargetX() * kx + way.x() * 30 * kx : px;
-        const double ty = way.y() ? rec.dragTargetY() * ky + way.y() * 30 * ky : py;
-        if (way.isNull())
-            failures->append(QStringLiteral("step %1: %2 is no drag").arg(w->DemoStep).arg(code));
-        if (px != tx || py != ty)
-            failures->append(QStringLiteral("step %1 (%2): let go at (%3, %4), not at (%5, %6)")
-                                 .arg(w->DemoStep)
-                                 .arg(code)
-                                 .arg(px)
-                                 .arg(py)
-                                 .arg(tx)
-                                 .arg(ty));
+        // Let go where the window takes the drop: at the drag target or
+        // beyond it along the axes the drag moves (where the pointer lets
+        // go over the box, aDemonstratedDragLaysThePictureOnItsBox says).
+        const judge::DragState at{int(std::lround(px)), int(std::lround(py))};
+        const judge::DragRelease r = judge::dragRelease(
+            rec.actionNumber(), at, rec.dragTargetX() * kx, rec.dragTargetY() * ky, 0, 0);
+        if (!r.judged || !r.reached)
+            failures->append(
+                QStringLiteral("step %1 (%2): let go at (%3, %4), short of the target (%5, %6)")
+                    .arg(w->DemoStep)
+                    .arg(code)
+                    .arg(px)
+                    .arg(py)
+                    .arg(rec.dragTargetX() * kx)
+                    .arg(rec.dragTargetY() * ky));
         return;
     } else if (what == QLatin1String("Timer6") || what == QLatin1String("Timer7")) {
         const bool one = what == QLatin1String("Timer6");
@@ -482,6 +487,114 @@ void TstDemoSamples::everyStepSpeaksOfWhatTheScreenShows()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(name + QStringLiteral(":\n") + wrong.join(u'\n')));
+}
+
+void TstDemoSamples::aDemonstratedDragLaysThePictureOnItsBox_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<double>("scale");
+    for (int i = 0; i < m_questions.size(); ++i) {
+        const SampleQuestion &q = m_questions[i];
+        for (int s = 1; s <= q.records.size(); ++s) {
+            const StepRecord rec(q.records[s - 1]);
+            if (!judge::isDragCode(rec.actionNumber()))
+                continue;
+            for (double scale : {1.0, 1.5})
+                QTest::addRow("u%dq%02d s%d %s at %g", q.unit, q.number, s,
+                              qPrintable(rec.actionCode()), scale)
+                    << i << s << scale;
+        }
+    }
+}
+
+// Every picture drag of the bank as the demonstration shows it: the
+// pointer takes the picture by its middle, where a candidate takes it, and
+// lets go with the pointer on the middle of the dashed box the step's
+// screen draws, the picture lying on the box, in every direction and at a
+// scale where twips and pixels do not meet; the window takes that drop.
+void TstDemoSamples::aDemonstratedDragLaysThePictureOnItsBox()
+{
+    QFETCH(int, index);
+    QFETCH(int, step);
+    QFETCH(double, scale);
+    const SampleQuestion &q = m_questions[index];
+    const StepRecord rec(q.records[step - 1]);
+    QVERIFY(democheck::openQuestion(m_dir.path(), 20 + q.unit, q.number, scale));
+
+    ManualClock clock;
+    FrmYanShi::useClock(&clock);
+    bool ended = false;
+    std::optional<DemoAction> press;
+    std::optional<DemoAction> release;
+    TwipsRect start;
+    TwipsRect laid;
+    FrmYanShi *w = FrmYanShi::startDemonstration(QStringLiteral("sample task"));
+    connect(w, &FrmYanShi::demonstrationEnded, this, [&ended] { ended = true; });
+    connect(w, &FrmYanShi::performed, this, [&](const DemoAction &a) {
+        if (w->DemoStep != step)
+            return;
+        if (a.kind == DemoAction::Press) {
+            press = a;
+            start = w->rectOf(w->Image5);
+        } else if (a.kind == DemoAction::Release) {
+            release = a;
+            laid = w->rectOf(w->Image5);
+        }
+    });
+    QVERIFY(clock.advanceUntil([&] { return ended || release.has_value(); }, 10 * 60 * 1000));
+    QVERIFY2(press && release, "the demonstration did not drag the picture on this step");
+
+    // The box in design pixels, found in the step's screen picture, and
+    // its middle on the window (twips).
+    const QImage screen = steps::loadPicture(steps::screenPicturePath(rec.screenId()));
+    const double designWidth = w->rectOf(w->Screen).width / scale / 15;
+    const double pixelX = twips::perPixelX();
+    const double pixelY = twips::perPixelY();
+    const QRect startDesign(QPoint(rec.imageLeft(5) / 15, rec.imageTop(5) / 15),
+                            QSize(qRound(start.width / pixelX), qRound(start.height / pixelY)));
+    const QPoint way = judge::dragDirection(rec.actionNumber());
+    QString why;
+    const QRect box =
+        dashedbox::dropBox(screen, startDesign, way, screen.width() / designWidth, &why);
+    QVERIFY2(!box.isNull(), qPrintable(why + QStringLiteral(" in ") + rec.screenId()));
+    const QPointF middle((box.x() + box.width() / 2.0) * 15 * scale,
+                         (box.y() + box.height() / 2.0) * 15 * scale);
+    const QPointF grabbed(start.left + start.width / 2, start.top + start.height / 2);
+    const QPointF laidMiddle(laid.left + laid.width / 2, laid.top + laid.height / 2);
+    const auto near = [](double a, double b, double pixel) { return std::fabs(a - b) <= pixel; };
+    const QString seen =
+        QStringLiteral("pressed at (%1, %2) on the picture %3, let go at (%4, %5) with the picture "
+                       "at %6; the box's middle at (%7, %8)")
+            .arg(press->x)
+            .arg(press->y)
+            .arg(describe(start))
+            .arg(release->x)
+            .arg(release->y)
+            .arg(describe(laid))
+            .arg(middle.x())
+            .arg(middle.y());
+
+    // Taken by the middle.
+    QVERIFY2(near(press->x, grabbed.x(), pixelX) && near(press->y, grabbed.y(), pixelY),
+             qPrintable(QStringLiteral("not taken by its middle: ") + seen));
+    // Let go on the box's middle along each axis the drag moves, where it
+    // took the picture along the other; the picture lies there.
+    const auto along = [&](int way, double at, double onBox, double taken, double pixel) {
+        return near(at, way ? onBox : taken, pixel);
+    };
+    QVERIFY2(along(way.x(), release->x, middle.x(), press->x, pixelX) &&
+                 along(way.y(), release->y, middle.y(), press->y, pixelY),
+             qPrintable(QStringLiteral("not let go on the box's middle: ") + seen));
+    QVERIFY2(along(way.x(), laidMiddle.x(), middle.x(), grabbed.x(), pixelX) &&
+                 along(way.y(), laidMiddle.y(), middle.y(), grabbed.y(), pixelY),
+             qPrintable(QStringLiteral("the picture does not lie on its box: ") + seen));
+    // The window takes the drop.
+    const judge::DragState at{int(std::lround(release->x)), int(std::lround(release->y))};
+    QVERIFY2(judge::dragRelease(rec.actionNumber(), at, rec.dragTargetX() * scale,
+                                rec.dragTargetY() * scale, 0, 0)
+                 .reached,
+             qPrintable(QStringLiteral("a drop the window refuses: ") + seen));
 }
 
 QTEST_MAIN(TstDemoSamples)

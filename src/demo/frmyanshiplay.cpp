@@ -940,19 +940,34 @@ void FrmYanShi::startPictureDrag()
     act(DemoAction::Press);
     // The picture is let go where it goes, on no element.
     m_aimed = nullptr;
-    // The simulated window brings the picture's corner under the pointer
-    // and accepts a drop with the corner at the target or beyond it along
-    // each axis the drag moves: the pointer goes to two pixels beyond the
-    // target there and stays put along the other axis.
-    const QPoint way = judge::dragDirection(record().actionNumber());
-    const double beyondX = 2 * twips::perPixelX();
-    const double beyondY = 2 * twips::perPixelY();
+    // The picture, held by its middle as a candidate holds it, is laid on
+    // the place the step shows it going: its target's rectangle (the box
+    // drawn on the screen) where the step has one, else the place the
+    // window puts a drop it takes. The window takes a drop let go at the
+    // drag target or beyond it along each axis the drag moves, so the
+    // pointer goes at least two pixels beyond the target there (a drop
+    // box lies further on), and stays put along the other axis.
+    const StepRecord rec = record();
+    const QPoint way = judge::dragDirection(rec.actionNumber());
+    const TwipsRect picture = m_geo.rect(Image5);
+    const TwipsRect place =
+        rec.hasTarget() && rec.targetWidth() > 0 && rec.targetHeight() > 0
+            ? TwipsRect{sx(rec.targetLeft()), sy(rec.targetTop()), sx(rec.targetWidth()),
+                        sy(rec.targetHeight())}
+            : TwipsRect{sx(DragTargetX), sy(DragTargetY), picture.width, picture.height};
+    const auto letGo = [](int way, std::int32_t middle, double target, double pixel) {
+        const double taken = target + way * 2 * pixel;
+        return travel::wholeTwip(way < 0 ? qMin(double(middle), taken)
+                                         : qMax(double(middle), taken));
+    };
     const std::int32_t tx =
-        way.x() != 0 ? travel::wholeTwip(sx(DragTargetX) + way.x() * beyondX).value_or(PointerX)
-                     : PointerX;
+        way.x() != 0
+            ? letGo(way.x(), centreX(place), sx(DragTargetX), twips::perPixelX()).value_or(PointerX)
+            : PointerX;
     const std::int32_t ty =
-        way.y() != 0 ? travel::wholeTwip(sy(DragTargetY) + way.y() * beyondY).value_or(PointerY)
-                     : PointerY;
+        way.y() != 0
+            ? letGo(way.y(), centreY(place), sy(DragTargetY), twips::perPixelY()).value_or(PointerY)
+            : PointerY;
     aimAt(tx, ty);
     Timer2.switchOff();
     Timer3.switchOn();
@@ -965,23 +980,18 @@ void FrmYanShi::Timer3_Timer()
     const bool arrived = travelTick();
     pointMove();
     act(DemoAction::DragTo);
-    // The picture's corner comes under the pointer along the axes the drag
-    // moves, as the simulated window moves it.
+    // The picture goes with the pointer that holds it by its middle, along
+    // the axes the drag moves; let go, it stays where it was laid.
     const QPoint way = judge::dragDirection(record().actionNumber());
+    const TwipsRect picture = m_geo.rect(Image5);
     if (way.x() != 0)
-        m_geo.setLeft(Image5, PointerX);
+        m_geo.setLeft(Image5, PointerX - double(float(picture.width)) / 2);
     if (way.y() != 0)
-        m_geo.setTop(Image5, PointerY);
+        m_geo.setTop(Image5, PointerY - double(float(picture.height)) / 2);
     if (!arrived)
         return;
     emit pointerArrived(QStringLiteral("Timer3"));
     act(DemoAction::Release);
-    // Let go at the target or beyond it, the picture takes the target's
-    // place.
-    if (way.x() != 0)
-        m_geo.setLeft(Image5, sx(DragTargetX));
-    if (way.y() != 0)
-        m_geo.setTop(Image5, sy(DragTargetY));
     doNext();
     Timer3.switchOff();
 }

@@ -606,6 +606,8 @@ QList<RecordBuilder> albumSteps(BankBuilder &b, const QList<PictureMove> &moves)
                          .image(5, m.from.x() * 15, m.from.y() * 15,
                                 b.pictureId(art::photo(AlbumPicture, m.variant)))
                          .dragTarget(target.x() * 15, target.y() * 15)
+                         // the box, where the demonstration lays it
+                         .target(tw(albumBox(m)))
                          .noPressAdvance()
                          .secondTarget(tw(dragFrame(QRect(m.from, AlbumPicture)))));
     }

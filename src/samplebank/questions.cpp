@@ -789,6 +789,9 @@ QList<RecordBuilder> pictureDrag(BankBuilder &b, const QString &code, QPoint fro
     first.action(code)
         .image(5, from.x() * 15, from.y() * 15, b.pictureId(art::photo(size, 2)))
         .dragTarget(target.x() * 15, target.y() * 15)
+        // the box as the step's target: where the demonstration lays the
+        // picture, framed red when guided (the window shrinks the hot spot)
+        .target(tw(box.px))
         .noPressAdvance()
         .secondTarget(tw(dragFrame(QRect(from, size))));
     return {first, endStep(b, e)};
