@@ -283,6 +283,9 @@ private:
     // Starts a practice on a question of the test's own: two automatic steps,
     // then the given step, then the end.
     FrmTm *startAfterAutomaticSteps(const QString &record);
+    // Starts a practice on a question of the test's own: the bank's first
+    // typed step, then the end. Null when the bank has no typed step.
+    FrmTm *startOneTypedStep();
     // A click on a button of the bar, then the question's load and its step.
     void useBar(QWidget *button);
     // Answers the steps of the current question up to step, each by its
@@ -370,6 +373,18 @@ FrmTm *TstCandidateTyping::startAfterAutomaticSteps(const QString &record)
         RecordBuilder().stepNumber(4).action(QStringLiteral("9999")).screen(screen);
     return startOwn(
         {automatic.text(), RecordBuilder(automatic).stepNumber(2).text(), record, end.text()});
+}
+
+FrmTm *TstCandidateTyping::startOneTypedStep()
+{
+    const QString record = firstTypedRecord();
+    if (record.isEmpty())
+        return nullptr;
+    const RecordBuilder end = RecordBuilder()
+                                  .stepNumber(2)
+                                  .action(QStringLiteral("9999"))
+                                  .screen(StepRecord(record).screenId());
+    return startOwn({record, end.text()});
 }
 
 void TstCandidateTyping::useBar(QWidget *button)
@@ -797,13 +812,7 @@ bool TstCandidateTyping::watchDemonstration(FrmTm *bar)
 void TstCandidateTyping::demonstrationWithAnotherProgram(int when)
 {
     // A question of one typed step: its demonstration is short.
-    const QString record = firstTypedRecord();
-    QVERIFY(!record.isEmpty());
-    const RecordBuilder end = RecordBuilder()
-                                  .stepNumber(2)
-                                  .action(QStringLiteral("9999"))
-                                  .screen(StepRecord(record).screenId());
-    FrmTm *bar = startOwn({record, end.text()});
+    FrmTm *bar = startOneTypedStep();
     QVERIFY(bar);
     FrmMain *f = Forms::get<FrmMain>();
     auto &ex = app().ex;
@@ -924,13 +933,7 @@ QTEST_MAIN(TstCandidateTyping)
 // the exercise after it.
 void TstCandidateTyping::keyboardHandedOnByTheWindowManagerComesBack()
 {
-    const QString record = firstTypedRecord();
-    QVERIFY(!record.isEmpty());
-    const RecordBuilder end = RecordBuilder()
-                                  .stepNumber(2)
-                                  .action(QStringLiteral("9999"))
-                                  .screen(StepRecord(record).screenId());
-    FrmTm *bar = startOwn({record, end.text()});
+    FrmTm *bar = startOneTypedStep();
     QVERIFY(bar);
     FrmMain *f = Forms::get<FrmMain>();
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == f->windowHandle(),
