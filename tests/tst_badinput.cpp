@@ -102,6 +102,8 @@ private slots:
     void bitmapWithPixelsPastItsEndIsDamaged();
     void pictureDensityFromItsFile_data();
     void pictureDensityFromItsFile();
+    void pictureNamesItsCells_data();
+    void pictureNamesItsCells();
     void onePixelPictureByScreen_data();
     void onePixelPictureByScreen();
     void onePixelPictureFollowsItsFiles_data();
@@ -497,6 +499,66 @@ void TstBadInput::pictureDensityFromItsFile()
         const int grey = qGray(read.pixel(read.width() / 2, read.height() / 2));
         QVERIFY2(grey > 64 && grey < 192, qPrintable(QString::number(grey)));
     }
+}
+
+void TstBadInput::pictureNamesItsCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("cells"); // "x,y,w,h,name" joined by ';'
+    QTest::newRow("two cells") << "1,2,10,8,右下斜偏移\n12,2,10,8,向下偏移"
+                               << ""
+                               << "1,2,10,8,右下斜偏移;12,2,10,8,向下偏移";
+    QTest::newRow("a name with a comma") << "0,0,5,5,甲,乙"
+                                         << ""
+                                         << "0,0,5,5,甲,乙";
+    QTest::newRow("kept in points at two pixels a point") << "4,6,10,8,居中偏移"
+                                                          << "2"
+                                                          << "4,6,10,8,居中偏移";
+    QTest::newRow("lines that do not read are passed over")
+        << "1,2,10\nx,2,10,8,甲\n1,2,0,8,乙\n-1,2,10,8,丙\n1,2,10,8,\n1,2,99999,8,丁\n"
+           "3,3,4,4,戊"
+        << ""
+        << "3,3,4,4,戊";
+    QTest::newRow("none") << QString() << ""
+                          << "";
+}
+
+// A picture names the cells of a gallery drawn in it in a text entry of its
+// file; what does not read as a cell names nothing, and the names stand in
+// points whatever pixels the screen brings the picture to.
+void TstBadInput::pictureNamesItsCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, density);
+    QFETCH(QString, cells);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    if (!text.isNull())
+        picture.setText(QLatin1String(picturefile::CellsKey), text);
+    if (!density.isEmpty())
+        picture.setText(QLatin1String(picturefile::DensityKey), density);
+    QByteArray png;
+    QBuffer out(&png);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(picture.save(&out, "PNG"));
+    QBuffer in(&png);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QImage read = picturefile::decode(&in);
+    QVERIFY(!read.isNull());
+    PictureBox box;
+    box.setPicture(read);
+    QStringList got;
+    for (const picturefile::NamedCell &c : box.namedCells())
+        got << QStringLiteral("%1,%2,%3,%4,%5")
+                   .arg(c.rect.x())
+                   .arg(c.rect.y())
+                   .arg(c.rect.width())
+                   .arg(c.rect.height())
+                   .arg(c.name);
+    QCOMPARE(got.join(u';'), cells);
+    box.clearPicture();
+    QVERIFY(box.namedCells().isEmpty());
 }
 
 namespace {

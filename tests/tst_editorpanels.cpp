@@ -15,6 +15,7 @@
 #include "samplebank/layoutsource.h"
 #include "samplebank/scene.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QTemporaryDir>
@@ -75,6 +76,7 @@ private slots:
     void theEntryUnderThePointerLights_data();
     void theEntryUnderThePointerLights();
     void drawnMenusHaveNoBlankRow();
+    void galleryCellsLightAndSayTheirNames();
 
 private:
     // Step `step` of question `number` of `unit` laid out in the shown
@@ -399,6 +401,69 @@ void TstEditorPanels::drawnMenusHaveNoBlankRow()
         qWarning("%s", qPrintable(w));
     QVERIFY(menus >= 2);
     QVERIFY(wrong.isEmpty());
+}
+
+// A gallery drawn without words (the shadow presets the 预设 button drops
+// down in the shape format dialog, u2q08) lights the cell under the pointer
+// and names it beside the pointer, as the editor's tip does: every cell
+// alike, the step's answer (under its target) and the others, and nothing
+// off the cells.
+void TstEditorPanels::galleryCellsLightAndSayTheirNames()
+{
+    openStep(2, 8, 3);
+    if (QTest::currentTestFailed())
+        return;
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    const QRect gallery = inWindow(m_form->Image[2]);
+    QVERIFY(m_form->Image[2]->isVisible());
+    struct Cell
+    {
+        int group;
+        int index;
+        const char16_t *name;
+    };
+    // the editor's names: 无阴影 alone, then 外部 and 内部 row by row
+    const Cell cells[] = {{0, 0, u"无阴影"},    {1, 0, u"右下斜偏移"}, {1, 1, u"向下偏移"},
+                          {1, 4, u"居中偏移"},  {1, 8, u"左上斜偏移"}, {2, 0, u"内部左上角"},
+                          {2, 8, u"内部右下角"}};
+    const auto onWindow = [&gallery](const Cell &c) {
+        return samplebank::art::shadowPresetCell(c.group, c.index).translated(gallery.topLeft());
+    };
+    for (const Cell &c : cells) {
+        const QString name = QString::fromUtf16(c.name);
+        const QRect cell = onWindow(c);
+        hands.hoverAt(cell.center());
+        hands.lookAtScreen();
+        if (c.group == 1 && c.index == 0)
+            candidate::saveShot(m_form, QStringLiteral("shadow-preset-lit"));
+        const QImage shown = screen();
+        QVERIFY2(pixelsOf(shown, cell, HoverFill) > cell.width() * cell.height() / 4,
+                 qPrintable(name + QStringLiteral(" is not lit")));
+        QVERIFY2(pixelsOf(shown, cell.adjusted(-1, -1, 1, 1), HoverLine, 24) > cell.width(),
+                 qPrintable(name + QStringLiteral(" has no frame")));
+        for (const Cell &other : cells)
+            if (&other != &c)
+                QCOMPARE(pixelsOf(shown, onWindow(other), HoverFill), 0);
+        // its name stands by the pointer, in the window, clear of the cell
+        const QLabel *tip = m_form->drawnCellName;
+        QVERIFY2(tip->isVisible(), qPrintable(name + QStringLiteral(" is not named")));
+        QCOMPARE(tip->text(), name);
+        const QRect tipAt = inWindow(tip);
+        QVERIFY(m_form->rect().contains(tipAt));
+        QVERIFY(!tipAt.intersects(cell.adjusted(0, 0, 0, -4)));
+        QVERIFY2(pixelsOf(shown, tipAt, QColor(0x3c, 0x3c, 0x3c), 40) > 10,
+                 "the name is not drawn");
+    }
+    // off the cells (a group's caption), and off the gallery, nothing is lit
+    // or named
+    for (const QPoint &off :
+         {gallery.topLeft() + QPoint(gallery.width() / 2, 8), gallery.topLeft() - QPoint(30, 30)}) {
+        hands.hoverAt(off);
+        hands.lookAtScreen();
+        QCOMPARE(pixelsOf(screen(), gallery, HoverFill), 0);
+        QVERIFY(!m_form->drawnCellName->isVisible());
+    }
 }
 
 QTEST_MAIN(TstEditorPanels)

@@ -17,6 +17,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::setPicture(const QImage &image, const QString &source, const QDateTime &sourceTime)
 {
     m_pixmap = QPixmap::fromImage(image);
+    m_cells = picturefile::namedCells(image);
     m_source = source;
     m_sourceTime = sourceTime;
     update();
@@ -31,6 +32,7 @@ bool PictureBox::showsFile(const QString &source, const QDateTime &sourceTime) c
 void PictureBox::clearPicture()
 {
     m_pixmap = QPixmap();
+    m_cells.clear();
     m_source.clear();
     update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hotspot.h"
+#include "picturefile.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -23,6 +24,8 @@ public:
     bool showsFile(const QString &source, const QDateTime &sourceTime) const;
     bool hasPicture() const { return !m_pixmap.isNull(); }
     const QPixmap &picture() const { return m_pixmap; }
+    // The cells the picture names (a gallery drawn in it), in points.
+    const QList<picturefile::NamedCell> &namedCells() const { return m_cells; }
     // In points: a picture of more pixels per point shows at this size.
     QSize pictureSize() const { return m_pixmap.deviceIndependentSize().toSize(); }
     // Fills the area the picture does not cover (invalid: left see-through).
@@ -38,6 +41,7 @@ protected:
 
 private:
     QPixmap m_pixmap;
+    QList<picturefile::NamedCell> m_cells;
     QString m_source;
     QDateTime m_sourceTime;
     QColor m_background;

@@ -420,6 +420,42 @@ QString sourceDigest(const QByteArray &denseFile)
         QCryptographicHash::hash(denseFile, QCryptographicHash::Md5).toHex());
 }
 
+QList<NamedCell> namedCells(const QImage &image)
+{
+    QList<NamedCell> cells;
+    const QString text = image.text(QLatin1String(CellsKey));
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u',');
+        if (fields.size() < 5)
+            continue;
+        int v[4];
+        bool ok = true;
+        for (int i = 0; i < 4 && ok; ++i)
+            v[i] = fields[i].trimmed().toInt(&ok);
+        // a cell of no area, or one far off any picture, names nothing
+        if (!ok || v[2] <= 0 || v[3] <= 0 || v[0] < 0 || v[1] < 0 || v[0] > MaxSide ||
+            v[1] > MaxSide || v[2] > MaxSide || v[3] > MaxSide)
+            continue;
+        const QString name = fields.mid(4).join(u',').trimmed();
+        if (!name.isEmpty())
+            cells.append({QRect(v[0], v[1], v[2], v[3]), name});
+    }
+    return cells;
+}
+
+QString cellsText(const QList<NamedCell> &cells)
+{
+    QStringList lines;
+    for (const NamedCell &c : cells)
+        lines << QStringLiteral("%1,%2,%3,%4,%5")
+                     .arg(c.rect.x())
+                     .arg(c.rect.y())
+                     .arg(c.rect.width())
+                     .arg(c.rect.height())
+                     .arg(c.name);
+    return lines.join(u'\n');
+}
+
 QImage atDensity(const QImage &image, qreal density)
 {
     const QSizeF points = image.deviceIndependentSize();

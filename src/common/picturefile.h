@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 class QFile;
@@ -36,6 +38,24 @@ inline constexpr char OnePixelSuffix[] = "_1x";
 // the MD5 digest of that file's bytes (hex). A larger picture replaced since
 // (an update that brought it alone) no longer matches, and is read itself.
 inline constexpr char SourceKey[] = "DensitySource";
+
+// A picture that draws a gallery of choices without writing their names (a
+// grid of small pictures) may name its cells in this text entry, so that the
+// window can light the cell under the pointer and say its name as the
+// editor does: a line a cell, "left,top,width,height,name", in points from
+// the picture's top-left corner. Lines that do not read so are passed over.
+inline constexpr char CellsKey[] = "Cells";
+
+struct NamedCell
+{
+    QRect rect; // in points
+    QString name;
+};
+
+// The cells a picture names (none when it names none).
+QList<NamedCell> namedCells(const QImage &image);
+// The text of the entry naming cells.
+QString cellsText(const QList<NamedCell> &cells);
 
 // The pixels per point of the screen the program shows on (the highest of
 // its screens), 1 without one.

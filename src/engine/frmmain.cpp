@@ -119,6 +119,13 @@ void FrmMain::createControls()
     drawnMenuLight = new PictureBox(PicMain);
     drawnMenuLight->setAttribute(Qt::WA_TransparentForMouseEvents);
     drawnMenuLight->hide();
+    drawnCellName = new QLabel(PicMain);
+    drawnCellName->setTextFormat(Qt::PlainText);
+    drawnCellName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    drawnCellName->setStyleSheet(QStringLiteral("QLabel { background: #ffffff; color: #3c3c3c; "
+                                                "border: 1px solid #767676; padding: 1px 4px; }"));
+    twips::setPointSize(drawnCellName, 9);
+    drawnCellName->hide();
     ImgMenu = new PictureBox(PicMenu);
     for (int i = 0; i <= 96; ++i) {
         LblZHU[i] = new HotSpot(PicMenu, i);
@@ -275,6 +282,7 @@ void FrmMain::restack()
     ImgLogo->raise();
     PicMenu->raise();
     drawnMenuLight->raise();
+    drawnCellName->raise();
     lblMove[0]->raise();
     lblMove[1]->raise();
     Label4->raise();
@@ -528,6 +536,7 @@ void FrmMain::setData()
     ShapeMenu2->hide();
     hoverItemFrame->hide();
     drawnMenuLight->hide();
+    drawnCellName->hide();
     raiseWindows();
     m_geo.move(Pic1J, sx(30000), sy(30000));
     Shape6->hide();
@@ -1023,4 +1032,5 @@ void FrmMain::frmCsh()
     ImgMenu->clearPicture();
     ImgElse->clearPicture();
     drawnMenuLight->hide();
+    drawnCellName->hide();
 }

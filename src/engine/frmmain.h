@@ -195,6 +195,9 @@ public:
     // lit (placed by the judges as the pointer moves; it never takes the
     // mouse).
     PictureBox *drawnMenuLight = nullptr;
+    // Beside a lit cell of a gallery drawn in a picture, the cell's name, as
+    // the editor's tip says it (the picture names its cells).
+    QLabel *drawnCellName = nullptr;
     PictureBox *PicMenu = nullptr;
     PictureBox *ImgMenu = nullptr;
     std::array<HotSpot *, 97> LblZHU{};

@@ -295,7 +295,8 @@ void FrmMainJudges::connectControls()
 
     // A menu drawn open on the screen lights its entry under the pointer,
     // on the screen and on the targets over its entries alike.
-    for (HotSpot *h : std::initializer_list<HotSpot *>{f->PicMain, f->Label1, f->Label4})
+    for (HotSpot *h : std::initializer_list<HotSpot *>{f->PicMain, f->Label1, f->Label4,
+                                                       f->Image[1], f->Image[2], f->Image[6]})
         connect(h, &HotSpot::mouseMove, this,
                 [this, h](int, int, int, double x, double y) { lightDrawnMenuEntry(h, x, y); });
 
@@ -503,6 +504,32 @@ void FrmMainJudges::LblZHU_MouseMove(int index)
 void FrmMainJudges::lightDrawnMenuEntry(const QWidget *over, double x, double y)
 {
     FrmMain *f = m_form;
+    const QPoint onScreen =
+        over->mapTo(f->PicMain, QPoint(twips::toPixelsX(x), twips::toPixelsY(y)));
+    f->drawnCellName->hide();
+    // A picture laid over the screen hides what the screen draws beneath
+    // it (the dragged picture, Image5, lies over the others); one that names
+    // the cells of its gallery lights the cell under the pointer and says
+    // its name.
+    for (PictureBox *box :
+         {f->Image[5], f->Image[6], f->Image[4], f->Image[3], f->Image[2], f->Image[1]}) {
+        if (box->isHidden() || !box->hasPicture())
+            continue;
+        const QPoint corner = box->mapTo(f->PicMain, QPoint(0, 0));
+        const QPoint local = onScreen - corner;
+        if (!box->rect().contains(local))
+            continue;
+        for (const picturefile::NamedCell &cell : box->namedCells()) {
+            if (!cell.rect.contains(local))
+                continue;
+            lightPicturePart(box->picture(), cell.rect, corner);
+            showCellName(cell.name, onScreen);
+            return;
+        }
+        f->drawnMenuLight->hide();
+        return;
+    }
+
     const QPixmap &shown = f->PicMain->picture();
     if (shown.isNull()) {
         f->drawnMenuLight->hide();
@@ -513,8 +540,6 @@ void FrmMainJudges::lightDrawnMenuEntry(const QWidget *over, double x, double y)
         m_screenKey = shown.cacheKey();
     }
     const qreal density = shown.devicePixelRatio();
-    const QPoint onScreen =
-        over->mapTo(f->PicMain, QPoint(twips::toPixelsX(x), twips::toPixelsY(y)));
     const QRect row = drawnMenuEntryAt(m_screen, (QPointF(onScreen) * density).toPoint());
     if (row.isEmpty()) {
         f->drawnMenuLight->hide();
@@ -522,12 +547,45 @@ void FrmMainJudges::lightDrawnMenuEntry(const QWidget *over, double x, double y)
     }
     QImage lit = litDrawnMenuEntry(m_screen, row);
     lit.setDevicePixelRatio(density);
+    placeDrawnMenuLight(lit, QPointF(row.topLeft()) / density);
+}
+
+void FrmMainJudges::lightPicturePart(const QPixmap &picture, const QRect &points,
+                                     const QPoint &corner)
+{
+    const qreal density = picture.devicePixelRatio();
+    const QRect pixels(QPointF(QPointF(points.topLeft()) * density).toPoint(),
+                       QSizeF(QSizeF(points.size()) * density).toSize());
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QImage lit = litDrawnMenuEntry(image, pixels.intersected(image.rect()));
+    lit.setDevicePixelRatio(density);
+    placeDrawnMenuLight(lit, QPointF(corner + points.topLeft()));
+}
+
+void FrmMainJudges::placeDrawnMenuLight(const QImage &lit, const QPointF &corner)
+{
+    FrmMain *f = m_form;
     f->drawnMenuLight->setPicture(lit);
     TwipsModel &geo = f->geometry();
-    const QPointF corner = QPointF(row.topLeft()) / density;
     geo.move(f->drawnMenuLight, twips::fromPixelsX(corner.x()), twips::fromPixelsY(corner.y()));
     geo.takeSizeFromPixels(f->drawnMenuLight, f->drawnMenuLight->pictureSize());
     f->drawnMenuLight->show();
+}
+
+void FrmMainJudges::showCellName(const QString &name, const QPoint &pointer)
+{
+    // Under the pointer's tip, as a tip stands, kept inside the screen.
+    QLabel *tip = m_form->drawnCellName;
+    tip->setText(name);
+    tip->resize(tip->sizeHint());
+    const QRect screen = m_form->PicMain->rect();
+    QPoint at = pointer + QPoint(0, 20);
+    at.setX(std::clamp(at.x(), 0, std::max(0, screen.width() - tip->width())));
+    if (at.y() + tip->height() > screen.height())
+        at.setY(pointer.y() - tip->height() - 4);
+    tip->move(at);
+    tip->show();
+    tip->raise();
 }
 
 // ---------------------------------------------------------------------------

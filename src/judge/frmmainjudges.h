@@ -4,7 +4,9 @@
 #include "judge/picturejudge.h"
 #include "judge/targetjudge.h"
 
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 
@@ -85,6 +87,11 @@ private:
     // open; `over` is the control the pointer moves on, (x, y) where on it
     // (twips).
     void lightDrawnMenuEntry(const QWidget *over, double x, double y);
+    // Lights the part `points` of a picture whose corner stands at `corner`
+    // on the screen.
+    void lightPicturePart(const QPixmap &picture, const QRect &points, const QPoint &corner);
+    void placeDrawnMenuLight(const QImage &lit, const QPointF &corner);
+    void showCellName(const QString &name, const QPoint &pointer);
 
     FrmMain *m_form;
     judge::Label4Judge m_label4;

@@ -1,5 +1,7 @@
 #include "artkit.h"
 
+#include "common/picturefile.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -132,6 +134,20 @@ QImage shadowPresets(QStringList *captions)
         for (int i = 0; i < (g == 0 ? 1 : 9); ++i)
             drawShadowIcon(p, shadowPresetCell(g, i), g, i);
     }
+    // The cells carry no words: the picture names them, as the editor's tip
+    // names the one under the pointer.
+    const QString names[] = {
+        QStringLiteral("右下斜偏移"), QStringLiteral("向下偏移"), QStringLiteral("左下斜偏移"),
+        QStringLiteral("向右偏移"),   QStringLiteral("居中偏移"), QStringLiteral("向左偏移"),
+        QStringLiteral("右上斜偏移"), QStringLiteral("向上偏移"), QStringLiteral("左上斜偏移"),
+        QStringLiteral("内部左上角"), QStringLiteral("内部上方"), QStringLiteral("内部右上角"),
+        QStringLiteral("内部左侧"),   QStringLiteral("内部居中"), QStringLiteral("内部右侧"),
+        QStringLiteral("内部左下角"), QStringLiteral("内部下方"), QStringLiteral("内部右下角")};
+    QList<picturefile::NamedCell> cells{{shadowPresetCell(0, 0), QStringLiteral("无阴影")}};
+    for (int g = 1; g <= 2; ++g)
+        for (int i = 0; i < 9; ++i)
+            cells.append({shadowPresetCell(g, i), names[(g - 1) * 9 + i]});
+    image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
     return image;
 }
 
