@@ -120,7 +120,8 @@ void TstEditorPanels::openStep(int unit, int number, int step)
 
 QImage TstEditorPanels::screen() const
 {
-    return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return grabbed.scaled(grabbed.deviceIndependentSize().toSize());
 }
 
 QRect TstEditorPanels::inWindow(const QWidget *w) const
