@@ -1812,6 +1812,22 @@ void TstSampleBank::namesAreTheEditors()
     };
     expect("the 切换 tab's groups", groups(4), QStringLiteral("预览|切换到此幻灯片|计时"));
     expect("the 动画 tab's groups", groups(6), QStringLiteral("预览|动画|高级动画|计时"));
+    // 效果选项 (its picture over its drop-down's arrow, hot spot 12) closes
+    // the 动画 group, right of every effect of it
+    {
+        QHash<int, int> left;
+        for (const layoutsource::HotSpot &h : layoutsource::tabHotSpots(6))
+            left.insert(h.index, h.twips.left());
+        for (const names::Group &g : names::groups(6)) {
+            if (!g.members.contains(12))
+                continue;
+            expect("the group of the 动画 tab's 效果选项", g.caption, QStringLiteral("动画"));
+            for (int member : g.members)
+                if (member != 12 && member != 16 && left.value(member) >= left.value(12))
+                    expect("an effect of the 动画 tab", names::toolLabel(600 + member),
+                           QStringLiteral("(left of 效果选项)"));
+        }
+    }
     // every screen's status bar, and every message of the editor's
     static const QRegularExpression count(QStringLiteral("^幻灯片 第 \\d+ 张，共 \\d+ 张$"));
     const BankBuilder &b = builtBank();
