@@ -124,7 +124,6 @@ void FrmMain::createControls()
     drawnCellName->setAttribute(Qt::WA_TransparentForMouseEvents);
     drawnCellName->setStyleSheet(QStringLiteral("QLabel { background: #ffffff; color: #3c3c3c; "
                                                 "border: 1px solid #767676; padding: 1px 4px; }"));
-    twips::setPointSize(drawnCellName, 9);
     drawnCellName->hide();
     ImgMenu = new PictureBox(PicMenu);
     for (int i = 0; i <= 96; ++i) {

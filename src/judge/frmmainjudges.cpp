@@ -576,6 +576,7 @@ void FrmMainJudges::showCellName(const QString &name, const QPoint &pointer)
 {
     // Under the pointer's tip, as a tip stands, kept inside the screen.
     QLabel *tip = m_form->drawnCellName;
+    twips::setPointSize(tip, 9);
     tip->setText(name);
     tip->resize(tip->sizeHint());
     const QRect screen = m_form->PicMain->rect();
