@@ -3,6 +3,7 @@
 // draws it (a palette of colours, lines of each style), and the entry under
 // the pointer lit the way every other drop-down lights it.
 #include "common/appstate.h"
+#include "common/datapath.h"
 #include "common/forms.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +29,7 @@
 #include <memory>
 
 #include "candidate.h"
+#include "demofixture.h"
 #include "exercisefixture.h"
 #include "testwait.h"
 
@@ -503,10 +506,13 @@ void TstEditorPanels::aSubMenuWithPicturesIsAGallery_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("cascade");
+    QTest::addColumn<bool>("broken");
     QTest::addColumn<bool>("pictures");
     // the miniature's 版式, whose entries the bank gives pictures (u0q04),
-    // and the body text's 项目符号 and 编号, whose entries have none
-    QTest::newRow("版式") << 0 << 4 << QStringLiteral("版式") << true;
+    // unless one of them does not read; the body text's 项目符号 and 编号,
+    // whose entries have none
+    QTest::newRow("版式") << 0 << 4 << QStringLiteral("版式") << false << true;
+    QTest::newRow("版式, a picture broken") << 0 << 4 << QStringLiteral("版式") << true << false;
     int cut = 0;
     for (const samplebank::BankQuestion &q : bank().questions()) {
         if (q.unit == 3)
@@ -514,8 +520,8 @@ void TstEditorPanels::aSubMenuWithPicturesIsAGallery_data()
         if (q.unit == 3 && q.family == u"keystroke or context menu (R reference)")
             break;
     }
-    QTest::newRow("项目符号") << 3 << cut << QStringLiteral("项目符号") << false;
-    QTest::newRow("编号") << 3 << cut << QStringLiteral("编号") << false;
+    QTest::newRow("项目符号") << 3 << cut << QStringLiteral("项目符号") << false << false;
+    QTest::newRow("编号") << 3 << cut << QStringLiteral("编号") << false << false;
 }
 
 // A sub-menu whose entries have pictures shows the editor's gallery: a
@@ -526,12 +532,39 @@ void TstEditorPanels::aSubMenuWithPicturesIsAGallery()
     QFETCH(int, unit);
     QFETCH(int, number);
     QFETCH(QString, cascade);
+    QFETCH(bool, broken);
     QFETCH(bool, pictures);
     openStep(unit, number, 1);
     if (QTest::currentTestFailed())
         return;
     const QStringList entries = subMenuEntries(cascade);
     QVERIFY(entries.size() >= 2);
+    // The installation's files may be the build's: one is replaced, never
+    // written into, and put back after.
+    QString picture;
+    QByteArray kept;
+    const auto restore = qScopeGuard([&] {
+        if (picture.isEmpty())
+            return;
+        QFile back(replaceable(picture));
+        if (back.open(QIODevice::WriteOnly))
+            back.write(kept);
+    });
+    if (broken) {
+        const int code = menufile::rightClickMenuCode(m_form->record().line());
+        picture = datapath::resolve(m_form->ToolPicDir +
+                                    menufile::entryPictureName(menufile::blockOf(code),
+                                                               menufile::groupDigit(code),
+                                                               menufile::positionDigit(code), 1) +
+                                    m_form->PicExt);
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+        file.close();
+        QFile damaged(replaceable(picture));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a picture");
+    }
     auto looked = std::make_shared<bool>(false);
     inSubMenu(cascade, [&](QMenu *menu) {
         QStringList words;
