@@ -78,6 +78,8 @@ public:
     // --- Drawn menus ----------------------------------------------------------
     void RightKeyMenu();
     void showSubMenuGallery(const QList<MenuGallery::Entry> &entries, double left, double top);
+    // Where the gallery shows the entry with this index (picture and name).
+    TwipsRect subMenuGalleryCell(int index) const;
     void RightKeySub();
 
     // --- Timer ticks ----------------------------------------------------------

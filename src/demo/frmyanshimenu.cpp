@@ -325,13 +325,19 @@ void FrmYanShi::showSubMenuGallery(const QList<MenuGallery::Entry> &entries, dou
     for (const MenuGallery::Entry &e : entries)
         LRS[e.index]->setMenuCaption(e.caption);
 
-    const QRect cell = subMenuGallery->cellRect(menuItem(CurStepRecord));
-    const TwipsRect target = {gallery.left + twips::fromPixelsX(cell.left()),
-                              gallery.top + twips::fromPixelsY(cell.top()),
-                              twips::fromPixelsX(cell.width()), twips::fromPixelsY(cell.height())};
+    const TwipsRect target = subMenuGalleryCell(menuItem(CurStepRecord));
     m_geo.setRect(Shape1, target);
     aimAt(centreX(target), centreY(target));
     TimerRS.switchOn();
+}
+
+TwipsRect FrmYanShi::subMenuGalleryCell(int index) const
+{
+    const TwipsRect gallery = m_geo.rect(subMenuGallery);
+    const QRect cell = subMenuGallery->cellRect(index);
+    return {gallery.left + twips::fromPixelsX(cell.left()),
+            gallery.top + twips::fromPixelsY(cell.top()), twips::fromPixelsX(cell.width()),
+            twips::fromPixelsY(cell.height())};
 }
 
 void FrmYanShi::TimerRS_Timer()

@@ -2,6 +2,7 @@
 
 #include "common/datapath.h"
 #include "engine/steprecord.h"
+#include "judge/drawnmenu.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -21,10 +22,6 @@ constexpr double Edge = 4;
 constexpr double CellEdge = 4;
 constexpr double NameLine = 20;
 constexpr double NameSize = 12;
-// The lit cell, as the drop-downs' entries light.
-const QColor LitFill(0xfc, 0xe4, 0xc8);
-const QColor LitLine(0xf0, 0xa8, 0x5a);
-const QColor NameColour(0x26, 0x26, 0x26);
 
 } // namespace
 
@@ -149,14 +146,14 @@ void MenuGallery::paintEvent(QPaintEvent *)
         const Entry &e = m_entries.at(k);
         const QRect cell = cellAt(k);
         if (e.index == m_lit) {
-            p.fillRect(cell, LitLine);
-            p.fillRect(cell.adjusted(line, line, -line, -line), LitFill);
+            p.fillRect(cell, judge::LitLine);
+            p.fillRect(cell.adjusted(line, line, -line, -line), judge::LitFill);
         }
         const QSize picture(px(m_picture.width()), px(m_picture.height()));
         const QRect at(cell.left() + (cell.width() - picture.width()) / 2,
                        cell.top() + px(CellEdge), picture.width(), picture.height());
         p.drawImage(at, e.picture);
-        p.setPen(NameColour);
+        p.setPen(judge::MenuCaption);
         p.drawText(QRect(cell.left(), at.bottom() + 1, cell.width(), px(NameLine)),
                    Qt::AlignCenter | Qt::TextShowMnemonic, e.caption);
     }
