@@ -13,6 +13,8 @@
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "judge/menufile.h"
+#include "judge/menugallery.h"
 #include "layout/pointertravel.h"
 #include "samplebank/bank.h"
 #include "demofixture.h"
@@ -20,6 +22,7 @@
 #include "exercisefixture.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +85,8 @@ private slots:
     void emptyAndMissingMenus();
     void subMenuLayout();
     void subMenuSeparatorsAndEmptyList();
+    void subMenuWithPicturesIsAGallery_data();
+    void subMenuWithPicturesIsAGallery();
 
 private:
     FrmYanShi *start(const QList<RecordBuilder> &steps, const QStringList &texts = {})
@@ -756,6 +761,91 @@ void TstDemoRibbonMenu::subMenuSeparatorsAndEmptyList()
     QCOMPARE(w->rectOf(w->LRS[7]).top, T + 1080);
     QCOMPARE(w->LRS[7]->caption(), QStringLiteral("尾"));
     QCOMPARE(w->TargetY, mid(T + 1080, 180));
+}
+
+void TstDemoRibbonMenu::subMenuWithPicturesIsAGallery_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("gallery");
+    QTest::newRow("pictures") << QString() << true;
+    QTest::newRow("one picture broken") << QStringLiteral("broken") << false;
+    QTest::newRow("one picture missing") << QStringLiteral("missing") << false;
+}
+
+// The sub-menu the window shows as a gallery is shown as that gallery, and
+// the pointer goes to the expected entry's picture, lit when it gets there;
+// with a picture missing or broken both show the list of words.
+void TstDemoRibbonMenu::subMenuWithPicturesIsAGallery()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, gallery);
+    // The bank's 版式 sub-menu: block 1, group 1, the cascading entry at
+    // position 3, whose entry 5 is 空白.
+    writeMenu({{1, 1, 4, QStringLiteral("版式")},
+               {1, 1, 5, QStringLiteral("标题幻灯片|标题和内容|节标题|两栏内容|仅标题|空白")}});
+    // The files are the build's bank's: each is replaced, never written
+    // into.
+    const QString picture = datapath::resolve(examdata(menufile::entryPictureName(1, 1, 3, 2)));
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    const auto restore = qScopeGuard([&] {
+        QFile back(replaceable(picture));
+        if (back.open(QIODevice::WriteOnly))
+            back.write(kept);
+    });
+    if (damage == u"broken") {
+        QFile broken(replaceable(picture));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    } else if (damage == u"missing") {
+        QVERIFY(QFile::remove(picture));
+    }
+
+    FrmYanShi *w = start({withCode(QStringLiteral("3135")), endStep()});
+    QVERIFY(runUntil([&] { return w->TimerRS.isEnabled(); }));
+    MenuGallery *shown = w->subMenuGallery;
+    if (!gallery) {
+        QVERIFY(shown->isHidden());
+        QVERIFY(!w->LRS[5]->isHidden());
+        QCOMPARE(w->LRS[5]->caption(), QStringLiteral("空白"));
+        const TwipsRect entry = w->rectOf(w->LRS[5]);
+        QCOMPARE(w->TargetY, mid(entry.top, entry.height));
+        return;
+    }
+    QVERIFY(!shown->isHidden());
+    for (DemoLabel *l : w->LRS)
+        QVERIFY(l->isHidden());
+    QCOMPARE(shown->caption(5), QStringLiteral("空白"));
+    const TwipsRect g = w->rectOf(shown);
+    const TwipsRect sub = w->rectOf(w->LRightSub);
+    QVERIFY(sub.left <= g.left && sub.top <= g.top && g.left + g.width <= sub.left + sub.width &&
+            g.top + g.height <= sub.top + sub.height);
+    QCOMPARE(w->rectOf(w->ShapeRSUB), sub);
+    // aimed at 空白's picture
+    const QPoint aim(twips::toPixelsX(w->TargetX - g.left), twips::toPixelsY(w->TargetY - g.top));
+    QCOMPARE(shown->entryAt(aim), 5);
+    // lit under the pointer when it gets there
+    int litThere = -1;
+    int fill = 0;
+    const QMetaObject::Connection c =
+        connect(w, &FrmYanShi::pointerArrived, this, [&](const QString &name) {
+            if (name != u"TimerRS")
+                return;
+            litThere = shown->lit();
+            const QImage image = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect cell = shown->cellRect(5);
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    fill += image.pixel(x, y) == qRgb(0xfc, 0xe4, 0xc8) ? 1 : 0;
+        });
+    QVERIFY(runToArrival(w, QStringLiteral("TimerRS")));
+    disconnect(c);
+    QCOMPARE(litThere, 5);
+    QVERIFY(fill > 0);
+    QCOMPARE(w->DemoStep, 2);
+    QVERIFY(shown->isHidden());
 }
 
 QTEST_MAIN(TstDemoRibbonMenu)

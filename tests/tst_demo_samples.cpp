@@ -279,11 +279,15 @@ void TstDemoSamples::checkArrival(FrmYanShi *w, const QString &what, QStringList
                 QStringLiteral("step %1: no menu entry for %2").arg(w->DemoStep).arg(code));
             return;
         }
-        if (label->isHidden() || label->caption() != caption)
+        // A sub-menu with pictures shows them as a gallery: the entry is its
+        // picture there.
+        const bool gallery = what == QLatin1String("TimerRS") && !w->subMenuGallery->isHidden();
+        const QString shown = gallery ? w->subMenuGallery->caption(item) : label->caption();
+        if ((!gallery && label->isHidden()) || shown != caption)
             failures->append(QStringLiteral("step %1: the menu entry shows \"%2\", not \"%3\"")
                                  .arg(w->DemoStep)
-                                 .arg(label->caption(), caption));
-        expected = w->rectOf(label);
+                                 .arg(shown, caption));
+        expected = gallery ? w->subMenuGalleryCell(item) : w->rectOf(label);
         name = QStringLiteral("menu entry \"%1\"").arg(caption);
     } else {
         return;

@@ -3,6 +3,7 @@
 // draws it (a palette of colours, lines of each style), and the entry under
 // the pointer lit the way every other drop-down lights it.
 #include "common/appstate.h"
+#include "common/datapath.h"
 #include "common/forms.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
@@ -10,13 +11,17 @@
 #include "common/twips.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
+#include "judge/menufile.h"
+#include "judge/menugallery.h"
 #include "samplebank/art.h"
 #include "samplebank/bank.h"
 #include "samplebank/layoutsource.h"
 #include "samplebank/scene.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +30,7 @@
 #include <memory>
 
 #include "candidate.h"
+#include "demofixture.h"
 #include "exercisefixture.h"
 #include "testwait.h"
 
@@ -38,7 +44,7 @@ const QColor HoverFill(0xfc, 0xe4, 0xc8);
 const QColor HoverLine(0xf0, 0xa8, 0x5a);
 
 // The ways a menu opens on the window.
-enum MenuWay { PopupPanel, ContextMenu, DrawnMenu };
+enum MenuWay { PopupPanel, ContextMenu, DrawnMenu, ContextGallery };
 
 // Ink of a line or a letter on a white ground: dark and without colour.
 bool isInk(const QColor &c)
@@ -47,6 +53,14 @@ bool isInk(const QColor &c)
 }
 
 // How many pixels of colour c the rectangle r of image holds.
+// A widget as grabbed, one pixel a point whatever the screen's density, so
+// that the rows read the same places on every screen.
+QImage inPoints(const QPixmap &grabbed)
+{
+    const QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    return image.scaled(image.deviceIndependentSize().toSize());
+}
+
 int pixelsOf(const QImage &image, const QRect &r, const QColor &c, int tolerance = 8)
 {
     int n = 0;
@@ -77,6 +91,10 @@ private slots:
     void theEntryUnderThePointerLights();
     void drawnMenusHaveNoBlankRow();
     void galleryCellsLightAndSayTheirNames();
+    void aSubMenuWithPicturesIsAGallery_data();
+    void aSubMenuWithPicturesIsAGallery();
+    void aPictureOfTheGalleryIsItsEntrysPick_data();
+    void aPictureOfTheGalleryIsItsEntrysPick();
 
 private:
     // Step `step` of question `number` of `unit` laid out in the shown
@@ -87,6 +105,13 @@ private:
     QRect inWindow(const QWidget *w) const;
     // The sample bank as built, for what its screens were drawn from.
     const samplebank::BankBuilder &bank();
+    // Right-clicks the step's target and opens the menu's cascading entry
+    // `cascade` by keyboard; `look` sees its sub-menu while it is open, and
+    // whatever it leaves open is closed after it.
+    void inSubMenu(const QString &cascade, const std::function<void(QMenu *)> &look);
+    // The entries the menu file lists under the cascading entry `cascade` of
+    // the menu the step's right-click opens.
+    QStringList subMenuEntries(const QString &cascade) const;
 
     QTemporaryDir m_dir;
     FrmMain *m_form = nullptr;
@@ -120,8 +145,7 @@ void TstEditorPanels::openStep(int unit, int number, int step)
 
 QImage TstEditorPanels::screen() const
 {
-    const QImage grabbed = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return grabbed.scaled(grabbed.deviceIndependentSize().toSize());
+    return inPoints(m_form->grab());
 }
 
 QRect TstEditorPanels::inWindow(const QWidget *w) const
@@ -136,6 +160,46 @@ const samplebank::BankBuilder &TstEditorPanels::bank()
         samplebank::addSampleQuestions(*m_bank);
     }
     return *m_bank;
+}
+
+void TstEditorPanels::inSubMenu(const QString &cascade, const std::function<void(QMenu *)> &look)
+{
+    candidate::Candidate hands(m_form);
+    democheck::Hands menuHands(m_form);
+    hands.lookAtScreen();
+    auto opened = std::make_shared<bool>(false);
+    menuHands.watchMenus([opened, cascade, look](QMenu *menu) {
+        if (!*opened) {
+            *opened = true;
+            for (QAction *a : menu->actions()) {
+                if (a->isVisible() && a->menu() && a->text() == cascade) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Right);
+                    return false;
+                }
+            }
+        } else {
+            look(menu);
+        }
+        while (QWidget *open = QApplication::activePopupWidget())
+            open->close();
+        return true;
+    });
+    hands.clickAt(hands.centreOf(m_form->Label1), Qt::RightButton);
+    menuHands.stopMenuPick();
+    QVERIFY2(*opened, "no menu opened");
+}
+
+QStringList TstEditorPanels::subMenuEntries(const QString &cascade) const
+{
+    const int code = menufile::rightClickMenuCode(m_form->record().line());
+    const menufile::ContextMenuLayout menu = menufile::buildMenu(
+        menufile::readGroup(menufile::menuFilePath(app().cfg.ProgramDir), menufile::blockOf(code),
+                            menufile::groupDigit(code)));
+    for (const menufile::CascadeEntry &c : menu.mains)
+        if (c.present && c.caption == cascade)
+            return c.list.entries;
+    return {};
 }
 
 // The shape format tab's 形状轮廓 drops down what the editor's does: the
@@ -249,6 +313,8 @@ void TstEditorPanels::theEntryUnderThePointerLights_data()
     QTest::newRow("u0q03 context menu") << 0 << 3 << 1 << int(ContextMenu);
     QTest::newRow("u3q13 drawn menu") << 3 << 13 << 2 << int(DrawnMenu);
     QTest::newRow("u3q27 drawn menu") << 3 << 27 << 2 << int(DrawnMenu);
+    // the miniature's 版式 sub-menu, a gallery of the layouts (u0q04)
+    QTest::newRow("u0q04 gallery") << 0 << 4 << 1 << int(ContextGallery);
 }
 
 // The entry under the pointer lights as the drop-downs' entries do (filled
@@ -330,6 +396,46 @@ void TstEditorPanels::theEntryUnderThePointerLights()
         QCOMPARE(pixelsOf(shown, other, HoverFill), 0);
         return;
     }
+    if (way == ContextGallery) {
+        // every picture, first to last, lights alone under the pointer, in
+        // the light's frame, its name still read on the light
+        auto looked = std::make_shared<int>(0);
+        inSubMenu(QStringLiteral("版式"), [looked](QMenu *menu) {
+            auto *gallery = menu->findChild<MenuGallery *>();
+            QVERIFY(gallery && gallery->isVisible());
+            QList<int> entries;
+            for (int i = 0; i <= menufile::MaxEntries; ++i)
+                if (!gallery->cellRect(i).isEmpty())
+                    entries << i;
+            QVERIFY(entries.size() >= 2);
+            for (int i : entries) {
+                const QRect cell = gallery->cellRect(i);
+                QTest::mouseMove(gallery, cell.center());
+                QVERIFY(QTest::qWaitFor([gallery, i] { return gallery->lit() == i; },
+                                        testwait::FarAboveLoadMs));
+                if (i == entries.first())
+                    candidate::saveShot(menu->parentWidget() ? menu->parentWidget()->window()
+                                                             : menu,
+                                        QStringLiteral("context-gallery-lit"), menu);
+                const QImage shown = inPoints(gallery->grab());
+                QVERIFY2(pixelsOf(shown, cell, HoverFill) > cell.width() * cell.height() / 5,
+                         qPrintable(QStringLiteral("%1 is not lit").arg(gallery->caption(i))));
+                QVERIFY(pixelsOf(shown, cell, HoverLine) > cell.width());
+                int ink = 0;
+                const QRect name = cell.adjusted(0, cell.height() * 3 / 4, 0, 0);
+                for (int y = name.top(); y <= name.bottom(); ++y)
+                    for (int x = name.left(); x <= name.right(); ++x)
+                        ink += isInk(shown.pixelColor(x, y)) ? 1 : 0;
+                QVERIFY2(ink > 10, qPrintable(gallery->caption(i)));
+                for (int k : entries)
+                    if (k != i)
+                        QCOMPARE(pixelsOf(shown, gallery->cellRect(k), HoverFill), 0);
+                ++*looked;
+            }
+        });
+        QVERIFY(*looked >= 2);
+        return;
+    }
     // The context menu runs its own loop: what it shows is looked at while
     // it is open, then it is closed without a pick.
     auto lit = std::make_shared<int>(-1);
@@ -350,7 +456,7 @@ void TstEditorPanels::theEntryUnderThePointerLights()
             return false;
         candidate::saveShot(menu->parentWidget() ? menu->parentWidget()->window() : menu,
                             QStringLiteral("context-menu-lit"), menu);
-        const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = inPoints(menu->grab());
         *lit = pixelsOf(shown, row, HoverFill);
         *others = pixelsOf(shown, menu->actionGeometry(first), HoverFill);
         menu->close();
@@ -465,6 +571,165 @@ void TstEditorPanels::galleryCellsLightAndSayTheirNames()
         QCOMPARE(pixelsOf(screen(), gallery, HoverFill), 0);
         QVERIFY(!m_form->drawnCellName->isVisible());
     }
+}
+
+void TstEditorPanels::aSubMenuWithPicturesIsAGallery_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("cascade");
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<bool>("pictures");
+    // the miniature's 版式, whose entries the bank gives pictures (u0q04),
+    // unless one of them does not read; the body text's 项目符号 and 编号,
+    // whose entries have none
+    QTest::newRow("版式") << 0 << 4 << QStringLiteral("版式") << false << true;
+    QTest::newRow("版式, a picture broken") << 0 << 4 << QStringLiteral("版式") << true << false;
+    int cut = 0;
+    for (const samplebank::BankQuestion &q : bank().questions()) {
+        if (q.unit == 3)
+            ++cut;
+        if (q.unit == 3 && q.family == u"keystroke or context menu (R reference)")
+            break;
+    }
+    QTest::newRow("项目符号") << 3 << cut << QStringLiteral("项目符号") << false << false;
+    QTest::newRow("编号") << 3 << cut << QStringLiteral("编号") << false << false;
+}
+
+// A sub-menu whose entries have pictures shows the editor's gallery: a
+// picture of its own for every entry, with the entry's name under it, and
+// no word list; a sub-menu without pictures stays a list of its words.
+void TstEditorPanels::aSubMenuWithPicturesIsAGallery()
+{
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    QFETCH(QString, cascade);
+    QFETCH(bool, broken);
+    QFETCH(bool, pictures);
+    openStep(unit, number, 1);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList entries = subMenuEntries(cascade);
+    QVERIFY(entries.size() >= 2);
+    // The installation's files may be the build's: one is replaced, never
+    // written into, and put back after.
+    QString picture;
+    QByteArray kept;
+    const auto restore = qScopeGuard([&] {
+        if (picture.isEmpty())
+            return;
+        QFile back(replaceable(picture));
+        if (back.open(QIODevice::WriteOnly))
+            back.write(kept);
+    });
+    if (broken) {
+        const int code = menufile::rightClickMenuCode(m_form->record().line());
+        picture = datapath::resolve(m_form->ToolPicDir +
+                                    menufile::entryPictureName(menufile::blockOf(code),
+                                                               menufile::groupDigit(code),
+                                                               menufile::positionDigit(code), 1) +
+                                    m_form->PicExt);
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+        file.close();
+        QFile damaged(replaceable(picture));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a picture");
+    }
+    auto looked = std::make_shared<bool>(false);
+    inSubMenu(cascade, [&](QMenu *menu) {
+        QStringList words;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && !a->isSeparator() && !menu->actionGeometry(a).isEmpty() &&
+                !a->text().isEmpty())
+                words << a->text();
+        auto *gallery = menu->findChild<MenuGallery *>();
+        const bool shown = gallery && gallery->isVisible();
+        *looked = true;
+        if (!pictures) {
+            QVERIFY(!shown);
+            QStringList expected = entries;
+            expected.removeAll(QStringLiteral("-"));
+            QCOMPARE(words, expected);
+            return;
+        }
+        QVERIFY(shown);
+        QVERIFY2(words.isEmpty(), qPrintable(words.join(u'|')));
+        candidate::saveShot(menu, QStringLiteral("context-gallery"), menu);
+        const QImage image = inPoints(gallery->grab());
+        QSet<QByteArray> seen;
+        QList<QRect> cells;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QRect cell = gallery->cellRect(i);
+            QVERIFY2(!cell.isEmpty(), qPrintable(entries[i]));
+            QVERIFY(gallery->rect().contains(cell));
+            for (const QRect &other : cells)
+                QVERIFY(!other.intersects(cell));
+            cells << cell;
+            QCOMPARE(gallery->caption(i), entries[i]);
+            // its picture above: a slide of several colours, unlike any
+            // other entry's
+            const QImage picture = image.copy(cell.adjusted(0, 0, 0, -cell.height() * 2 / 5));
+            QSet<QRgb> colours;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    colours.insert(picture.pixel(x, y));
+            QVERIFY2(colours.size() >= 3, qPrintable(entries[i]));
+            seen.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()),
+                                   picture.sizeInBytes()));
+            // its name below
+            int ink = 0;
+            const QRect name = cell.adjusted(0, cell.height() * 3 / 4, 0, 0);
+            for (int y = name.top(); y <= name.bottom(); ++y)
+                for (int x = name.left(); x <= name.right(); ++x)
+                    ink += isInk(image.pixelColor(x, y)) ? 1 : 0;
+            QVERIFY2(ink > 10, qPrintable(entries[i]));
+        }
+        QCOMPARE(seen.size(), entries.size());
+    });
+    QVERIFY(*looked);
+}
+
+void TstEditorPanels::aPictureOfTheGalleryIsItsEntrysPick_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("空白 answers") << QStringLiteral("空白") << true;
+    QTest::newRow("仅标题 does not") << QStringLiteral("仅标题") << false;
+    QTest::newRow("标题幻灯片 does not") << QStringLiteral("标题幻灯片") << false;
+}
+
+// A click on a picture of the gallery is the pick of its entry: 空白's
+// answers u0q04, any other leaves the step as it was; the menu closes
+// either way.
+void TstEditorPanels::aPictureOfTheGalleryIsItsEntrysPick()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, answers);
+    openStep(0, 4, 1);
+    if (QTest::currentTestFailed())
+        return;
+    auto clicked = std::make_shared<bool>(false);
+    inSubMenu(QStringLiteral("版式"), [entry, clicked](QMenu *menu) {
+        auto *gallery = menu->findChild<MenuGallery *>();
+        QVERIFY(gallery && gallery->isVisible());
+        for (int i = 0; i <= menufile::MaxEntries; ++i) {
+            const QRect cell = gallery->cellRect(i);
+            if (cell.isEmpty() || gallery->caption(i) != entry)
+                continue;
+            // on the picture, the upper part of the cell
+            const QPoint at(cell.center().x(), cell.top() + cell.height() / 3);
+            QTest::mouseMove(gallery, at);
+            QTest::mouseClick(gallery, Qt::LeftButton, {}, at);
+            *clicked = true;
+            QVERIFY(!menu->isVisible());
+            return;
+        }
+    });
+    QVERIFY(*clicked);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(app().ex.CurStep, answers ? 2 : 1);
 }
 
 QTEST_MAIN(TstEditorPanels)

@@ -11,6 +11,7 @@
 #include "demo/drawn.h"
 #include "engine/frmmain.h"
 #include "judge/dialogjudge.h"
+#include "judge/menugallery.h"
 #include "judge/ribbonjudge.h"
 
 #include <QCloseEvent>
@@ -219,6 +220,11 @@ void FrmYanShi::createControls()
         LRSFgx[i] = new LineShape(Screen);
         LRSFgx[i]->hide();
     }
+    // It lights under the drawn pointer, never under the real one: the
+    // sub-menu's ground beneath it takes the mouse.
+    subMenuGallery = new MenuGallery(Screen);
+    subMenuGallery->setAttribute(Qt::WA_TransparentForMouseEvents);
+    subMenuGallery->hide();
 
     ImgICO = new PictureBox(Screen);
     ImgICO->setPicture(designCursorPicture());
@@ -332,6 +338,7 @@ void FrmYanShi::restack()
         l->raise();
     for (LineShape *l : LRSFgx)
         l->raise();
+    subMenuGallery->raise();
     ImgICO->raise();
     Shape1->raise();
     Shape6->raise();
@@ -735,6 +742,7 @@ void FrmYanShi::CSH()
     ShapeRMain->hide();
     LRightSub->hide();
     ShapeRSUB->hide();
+    subMenuGallery->hide();
     if (OpenToolIndex != 33 && OpenToolIndex != 34)
         Pic1J->hide();
     Pic2J->hide();

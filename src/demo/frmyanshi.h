@@ -9,6 +9,7 @@
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
 #include "judge/keyjudge.h"
+#include "judge/menugallery.h"
 
 #include <QString>
 
@@ -76,6 +77,9 @@ public:
 
     // --- Drawn menus ----------------------------------------------------------
     void RightKeyMenu();
+    void showSubMenuGallery(const QList<MenuGallery::Entry> &entries, double left, double top);
+    // Where the gallery shows the entry with this index (picture and name).
+    TwipsRect subMenuGalleryCell(int index) const;
     void RightKeySub();
 
     // --- Timer ticks ----------------------------------------------------------
@@ -223,6 +227,8 @@ public:
     FrameShape *ShapeRSUB = nullptr;
     std::array<DemoLabel *, 10> LRS{};
     std::array<LineShape *, 6> LRSFgx{};
+    // The sub-menu as the window shows it when its entries have pictures.
+    MenuGallery *subMenuGallery = nullptr;
 
     ReplayTimer Timer1;
     ReplayTimer Timer2;

@@ -10,6 +10,7 @@
 #include "common/textrules.h"
 #include "demo/drawn.h"
 #include "judge/menufile.h"
+#include "judge/menugallery.h"
 #include "layout/pointertravel.h"
 
 #include <QMenu>
@@ -274,6 +275,14 @@ void FrmYanShi::RightKeySub()
     int separators = 0;
     const int listLine = subMenuLine(position);
     const QString list = listLine >= 0 ? group.value(listLine) : QString();
+    const QList<MenuGallery::Entry> pictures =
+        listLine >= 0 ? MenuGallery::entriesWithPictures(menufile::splitItemLine(list), ToolPicDir,
+                                                         PicExt, block, MenuGroup, position)
+                      : QList<MenuGallery::Entry>();
+    if (!pictures.isEmpty()) {
+        showSubMenuGallery(pictures, left, top);
+        return;
+    }
     drawEntries(list, LRS.data(), LRSFgx.data(), int(LRSFgx.size()), left, &nextTop, &widest,
                 &separators);
 
@@ -296,9 +305,51 @@ void FrmYanShi::RightKeySub()
     TimerRS.switchOn();
 }
 
+// The sub-menu the window shows as a gallery, shown alike in a frame of
+// the menu's edge; the pointer goes to the picture of the expected entry.
+void FrmYanShi::showSubMenuGallery(const QList<MenuGallery::Entry> &entries, double left,
+                                   double top)
+{
+    subMenuGallery->setEntries(entries, app().cfg.ScaleY);
+    const double edgeX = twips::fromPixelsX(1);
+    const double edgeY = twips::fromPixelsY(1);
+    const QSize size = subMenuGallery->sizeHint();
+    const TwipsRect gallery = {left + edgeX, top + edgeY, twips::fromPixelsX(size.width()),
+                               twips::fromPixelsY(size.height())};
+    m_geo.setRect(subMenuGallery, gallery);
+    subMenuGallery->show();
+    const TwipsRect frame = {left, top, gallery.width + 2 * edgeX, gallery.height + 2 * edgeY};
+    m_geo.setRect(LRightSub, frame);
+    m_geo.setRect(ShapeRSUB, frame);
+    // What the replay says it picked reads the entry's caption.
+    for (const MenuGallery::Entry &e : entries)
+        LRS[e.index]->setMenuCaption(e.caption);
+
+    const TwipsRect target = subMenuGalleryCell(menuItem(CurStepRecord));
+    m_geo.setRect(Shape1, target);
+    aimAt(centreX(target), centreY(target));
+    TimerRS.switchOn();
+}
+
+TwipsRect FrmYanShi::subMenuGalleryCell(int index) const
+{
+    const TwipsRect gallery = m_geo.rect(subMenuGallery);
+    const QRect cell = subMenuGallery->cellRect(index);
+    return {gallery.left + twips::fromPixelsX(cell.left()),
+            gallery.top + twips::fromPixelsY(cell.top()), twips::fromPixelsX(cell.width()),
+            twips::fromPixelsY(cell.height())};
+}
+
 void FrmYanShi::TimerRS_Timer()
 {
-    if (!travelAndDraw())
+    const bool arrived = travelAndDraw();
+    if (!subMenuGallery->isHidden()) {
+        // Its cell under the drawn pointer lights, as under the candidate's.
+        const TwipsRect g = m_geo.rect(subMenuGallery);
+        subMenuGallery->setLit(subMenuGallery->entryAt(
+            QPoint(twips::toPixelsX(PointerX - g.left), twips::toPixelsY(PointerY - g.top))));
+    }
+    if (!arrived)
         return;
     clickOnArrival(TimerRS, QStringLiteral("TimerRS"));
     actText(DemoAction::MenuEntry, LRS[menuItem(CurStepRecord)]->caption());

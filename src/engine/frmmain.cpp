@@ -11,6 +11,7 @@
 #include "engine/questionbarlink.h"
 #include "judge/frmmainjudges.h"
 #include "judge/keyjudge.h"
+#include "judge/menugallery.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <limits>
@@ -349,6 +351,14 @@ void FrmMain::createMenuItems()
             sVemoMain[o[1]] = wm100->addMenu(QString());
             sVemoMain[o[1]]->menuAction()->setVisible(false);
             addItems(sVemoMain[o[1]], sVemoSub[o[1]], true, o[1]);
+            const int n = o[1];
+            subMenuGallery[n] = new MenuGallery;
+            subMenuGalleryAction[n] = new QWidgetAction(sVemoMain[n]);
+            subMenuGalleryAction[n]->setDefaultWidget(subMenuGallery[n]);
+            subMenuGalleryAction[n]->setVisible(false);
+            sVemoMain[n]->addAction(subMenuGalleryAction[n]);
+            connect(subMenuGallery[n], &MenuGallery::picked, this,
+                    [this, n](int i) { subMenuGallery_Picked(n, i); });
         } else {
             addItems(wm100, sVemoInde[o[1]], false, o[1]);
         }

@@ -24,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QWidgetAction;
+class MenuGallery;
 
 // The simulated editor window in which the candidate answers. It lays out
 // one step at a time from the step record (setData), advances and jumps
@@ -104,6 +106,8 @@ public:
     void TimerDisFK_Timer();
     void sVemoSub_Click(int menu, int Index);
     void sVemoInde_Click(int menu, int Index);
+    // A pick in the gallery sub-menu n shows: its entry's own pick.
+    void subMenuGallery_Picked(int menu, int Index);
 
     // --- Window shell -------------------------------------------------------
     void lblMove_MouseDown(int Index, int Button, int Shift, double X, double Y);
@@ -219,6 +223,10 @@ public:
     std::array<QMenu *, 6> sVemoMain{};                   // 1..5
     std::array<std::array<QAction *, 11>, 6> sVemoSub{};  // 1..5
     std::array<std::array<QAction *, 11>, 5> sVemoInde{}; // 1..4
+    // Sub-menu n as a gallery, in place of its words when the question set
+    // gives its entries pictures (1..5).
+    std::array<MenuGallery *, 6> subMenuGallery{};
+    std::array<QWidgetAction *, 6> subMenuGalleryAction{};
 
     VbTimer Timer2{100};
     VbTimer Timer3{1000};

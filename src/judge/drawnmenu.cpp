@@ -19,10 +19,6 @@ constexpr int Edge = 3;
 constexpr int Row = 24;
 constexpr int Separator = 8;
 constexpr int SeparatorInset = 27;
-// The lit entry, as the drop-downs' entries light.
-const QColor LitFill(0xfc, 0xe4, 0xc8);
-const QColor LitLine(0xf0, 0xa8, 0x5a);
-const QColor Caption(0x26, 0x26, 0x26);
 
 // The frame's grey; at the corners it blends a little with what lies
 // around the menu.
@@ -118,7 +114,7 @@ QImage litDrawnMenuEntry(const QImage &screen, const QRect &row)
     // between the ground and the caption's colour says how much ink it
     // holds.
     const int ground = qGreen(Ground);
-    const int span = ground - Caption.green();
+    const int span = ground - MenuCaption.green();
     for (int y = 0; y < lit.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(lit.scanLine(y));
         for (int x = 0; x < lit.width(); ++x) {

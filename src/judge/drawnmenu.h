@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -11,6 +12,13 @@
 // they are and every entry lights alike, so the light tells nothing of the
 // answer.
 namespace judge {
+
+// The entry under the pointer of every menu the window draws itself, lit as
+// the drop-downs' entries light: filled light orange in a darker frame; and
+// the ink of the menus' captions.
+inline const QColor LitFill(0xfc, 0xe4, 0xc8);
+inline const QColor LitLine(0xf0, 0xa8, 0x5a);
+inline const QColor MenuCaption(0x26, 0x26, 0x26);
 
 // The row of the entry at `at` (picture pixels) of a menu drawn on
 // `screen`: the menu's width inside its frame, one entry high. Empty where

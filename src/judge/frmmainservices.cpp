@@ -9,12 +9,14 @@
 #include "judge/dialogjudge.h"
 #include "judge/hintframes.h"
 #include "judge/menufile.h"
+#include "judge/menugallery.h"
 
 #include <QAction>
 #include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QWidgetAction>
 
 void FrmMain::systemMenu()
 {
@@ -22,6 +24,7 @@ void FrmMain::systemMenu()
         for (QAction *a : sVemoSub[n])
             a->setVisible(false);
         sVemoMain[n]->menuAction()->setVisible(false);
+        subMenuGalleryAction[n]->setVisible(false);
     }
     for (int n = 1; n <= 4; ++n) {
         for (QAction *a : sVemoInde[n])
@@ -55,6 +58,15 @@ void FrmMain::systemMenu()
         sVemoMain[n]->setTitle(main.caption);
         sVemoMain[n]->menuAction()->setVisible(true);
         fill(sVemoSub[n], main.list);
+        const QList<MenuGallery::Entry> pictures =
+            MenuGallery::entriesWithPictures(main.list, ToolPicDir, PicExt, menufile::blockOf(code),
+                                             MenuGroup, menufile::SubPosition[n - 1]);
+        if (pictures.isEmpty())
+            continue;
+        subMenuGallery[n]->setEntries(pictures, app().cfg.ScaleY);
+        for (QAction *a : sVemoSub[n])
+            a->setVisible(false);
+        subMenuGalleryAction[n]->setVisible(true);
     }
 }
 
@@ -74,6 +86,16 @@ void FrmMain::sVemoSub_Click(int menu, int Index)
 {
     if (menu >= 1 && menu <= 5)
         judgeMenuItem(this, menufile::SubPosition[menu - 1], Index);
+}
+
+void FrmMain::subMenuGallery_Picked(int menu, int Index)
+{
+    if (menu < 1 || menu > 5 || Index < 0 || Index > 10)
+        return;
+    // The menus close as they do on a picked entry, then its judge runs.
+    sVemoMain[menu]->hide();
+    wm100->hide();
+    sVemoSub[menu][Index]->trigger();
 }
 
 void FrmMain::sVemoInde_Click(int menu, int Index)

@@ -43,6 +43,11 @@ QString menuFilePath(const QString &programDir)
     return programDir + QStringLiteral("\\sMenu.sys");
 }
 
+QString entryPictureName(int block, int group, int position, int item)
+{
+    return QStringLiteral("cm%1%2%3%4").arg(block + 2).arg(group).arg(position).arg(item);
+}
+
 QStringList linesFrom(const QStringList &fileLines, int firstLine)
 {
     QStringList out;

@@ -45,6 +45,12 @@ inline int itemDigit(int code)
 // The menu file in the program folder.
 QString menuFilePath(const QString &programDir);
 
+// The name (without folder or extension) of the picture a question set may
+// give entry `item` of the list at `position` of group `group` of block
+// `block` (1..4): "cm" and the menu code that names the entry. A sub-menu
+// whose every entry has one shows as a gallery of them.
+QString entryPictureName(int block, int group, int position, int item);
+
 // The lines a menu file must have: every group of every block (4 × 135).
 constexpr int FileLines = 4 * BlockLines;
 // Why the lines of a file cannot serve as the menu file (it does not reach

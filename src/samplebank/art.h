@@ -150,6 +150,12 @@ int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString 
 int menuHeight(const QStringList &entries);
 QRect menuRow(const QRect &menu, const QStringList &entries, int i);
 
+// The miniature the editor's layout gallery shows for the slide layout of
+// this name (标题幻灯片, 标题和内容, 节标题, 两栏内容, 仅标题, 空白): a
+// slide of the sample presentation's look with the layout's placeholders
+// and no text; a null picture for a name that is no layout.
+QImage slideLayoutThumbnail(const QString &name);
+
 // A whole screen of the editor, 1024 x 600.
 QImage screen(const Scene &scene, QStringList *captions = nullptr);
 // A screen showing slide 1..4 of the sample presentation as the current one,

@@ -274,6 +274,56 @@ void drawStatusBar(QPainter &p, const QString &left, int zoom, int view)
 
 } // namespace
 
+QImage slideLayoutThumbnail(const QString &name)
+{
+    // The placeholders of each layout on the 480 x 270 slide.
+    const QRectF title = slideTitleBox(Scene{});
+    const QRectF body = SlideBody;
+    QList<QRectF> boxes;
+    if (name == u"标题幻灯片")
+        boxes = {QRectF(60, 70, 360, 70), QRectF(100, 152, 280, 44)};
+    else if (name == u"标题和内容")
+        boxes = {title, body};
+    else if (name == u"节标题")
+        boxes = {QRectF(40, 96, 400, 64), QRectF(40, 168, 400, 40)};
+    else if (name == u"两栏内容")
+        boxes = {title, body.adjusted(0, 0, -body.width() / 2 - 5, 0),
+                 body.adjusted(body.width() / 2 + 5, 0, 0, 0)};
+    else if (name == u"仅标题")
+        boxes = {title};
+    else if (name != u"空白")
+        return {};
+    const QSize size(96, 54);
+    const qreal scale = size.width() / 480.0;
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.save();
+    p.scale(scale, scale);
+    drawSlideBackground(p, QRectF(0, 0, 480, 270), Scene{});
+    p.restore();
+    // Each placeholder a thin grey frame, with the grey bars of its text:
+    // one for a title, lines of a list for a body.
+    const QColor placeholder(0x9a, 0x9a, 0x9a);
+    for (int k = 0; k < boxes.size(); ++k) {
+        const QRectF r(boxes[k].left() * scale, boxes[k].top() * scale, boxes[k].width() * scale,
+                       boxes[k].height() * scale);
+        p.setPen(QPen(placeholder, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.toRect());
+        const bool list = r.height() > 20;
+        const int lines = list ? 3 : 1;
+        for (int i = 0; i < lines; ++i) {
+            const qreal w = list ? r.width() * (0.7 - 0.15 * i) : r.width() * 0.6;
+            const qreal left = list ? r.left() + 3 : r.center().x() - w / 2;
+            const qreal top = list ? r.top() + 3 + 4 * i : r.center().y() - 1;
+            p.fillRect(QRectF(left, top, w, 2), QColor(0xc0, 0xc0, 0xc0));
+        }
+    }
+    p.setPen(QPen(Frame, 1));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
 QImage screen(const Scene &s, QStringList *captions)
 {
     const Captions collect(captions);

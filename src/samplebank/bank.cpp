@@ -12,6 +12,7 @@
 #include "common/infocode.h"
 #include "common/picturefile.h"
 #include "common/safefile.h"
+#include "judge/menufile.h"
 #include "helppages.h"
 #include "layoutsource.h"
 #include "skins.h"
@@ -466,6 +467,34 @@ bool writeExamData(Writer &w)
             if (!w.picture(dir + code + twoDigits(h.index) + QStringLiteral(".mxy"),
                            art::itemHover(key, items, h.index, true)))
                 return false;
+        }
+    }
+    // The sub-menus the editor shows as a gallery (the slide layouts): a
+    // picture for every entry, named by the menu code that names it.
+    const QStringList menus = menuFileLines();
+    for (int block = 1; block <= 4; ++block) {
+        for (int group = 1; group <= 9; ++group) {
+            const menufile::ContextMenuLayout menu =
+                menufile::buildMenu(menufile::groupFromLines(menus, block, group));
+            for (int n = 0; n < int(menu.mains.size()); ++n) {
+                const menufile::MenuList &list = menu.mains[n].list;
+                QList<QImage> pictures;
+                for (const QString &entry : list.entries)
+                    pictures.append(menufile::MenuList::isSeparator(entry)
+                                        ? QImage()
+                                        : art::slideLayoutThumbnail(entry));
+                if (!menu.mains[n].present || pictures.isEmpty() ||
+                    std::any_of(pictures.cbegin(), pictures.cend(),
+                                [](const QImage &i) { return i.isNull(); }))
+                    continue;
+                for (int i = 0; i < pictures.size(); ++i)
+                    if (!w.picture(dir +
+                                       menufile::entryPictureName(block, group,
+                                                                  menufile::SubPosition[n], i) +
+                                       QStringLiteral(".mxy"),
+                                   pictures[i]))
+                        return false;
+            }
         }
     }
     return true;

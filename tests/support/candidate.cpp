@@ -10,6 +10,7 @@
 #include "engine/keys.h"
 #include "engine/steprecord.h"
 #include "judge/menufile.h"
+#include "judge/menugallery.h"
 
 #include "testwait.h"
 
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QWidgetAction>
 #include <QtTest>
 
 #include <memory>
@@ -429,10 +431,12 @@ void Candidate::pickFromContextMenu(int code, bool wrong)
     FrmMain *f = m_form;
     QAction *cascade = nullptr;
     const std::array<QAction *, 11> *items = nullptr;
+    int sub = 0;
     for (int n = 1; n <= 5; ++n) {
         if (menufile::SubPosition[n - 1] == position) {
             cascade = f->sVemoMain[n]->menuAction();
             items = &f->sVemoSub[n];
+            sub = n;
         }
     }
     for (int n = 1; n <= 4; ++n) {
@@ -442,21 +446,32 @@ void Candidate::pickFromContextMenu(int code, bool wrong)
     QVERIFY(items);
     const auto *list = items;
     const QString shotName = m_shotName;
-    const auto pick = [list, item, wrong, shotName, form = m_form](QMenu *menu) {
+    const auto pick = [list, item, wrong, shotName, sub, form = m_form](QMenu *menu) {
+        // A sub-menu shown as a gallery is picked from by its pictures.
+        MenuGallery *gallery = sub && form->subMenuGalleryAction[sub]->isVisible()
+                                   ? form->subMenuGallery[sub]
+                                   : nullptr;
+        const auto shown = [list, gallery](int i) {
+            return gallery ? !gallery->cellRect(i).isEmpty()
+                           : (*list)[i]->isVisible() && !(*list)[i]->isSeparator();
+        };
         int wanted = item;
         if (wrong) {
             for (int d : {1, -1, 2, -2, 3}) {
                 const int i = item + d;
-                if (i >= 0 && i <= 10 && (*list)[i]->isVisible() && !(*list)[i]->isSeparator()) {
+                if (i >= 0 && i <= 10 && shown(i)) {
                     wanted = i;
                     break;
                 }
             }
         }
-        QAction *a = (*list)[wanted];
         if (!wrong)
             saveShot(form, shotName + QStringLiteral("-menu"), menu);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        if (gallery)
+            QTest::mouseClick(gallery, Qt::LeftButton, {}, gallery->cellRect(wanted).center());
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry((*list)[wanted]).center());
     };
     // The menu the right-click opens; with a cascade, into the sub-menu by
     // keyboard, then the entry by mouse.

@@ -5,11 +5,13 @@
 #include "engine/frmmain.h"
 #include "engine/keys.h"
 #include "exercise/frmtm.h"
+#include "judge/menugallery.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QWidgetAction>
 #include <QtTest>
 
 #include <memory>
@@ -247,8 +249,24 @@ void Hands::rightClickAndPick(QPoint p, Qt::KeyboardModifiers mods, const QStrin
                 }
             }
         }
-        if (!a)
+        if (!a) {
+            // A sub-menu shown as a gallery: the entry's picture.
+            for (QAction *x : menu->actions()) {
+                auto *w = qobject_cast<QWidgetAction *>(x);
+                auto *gallery = w ? qobject_cast<MenuGallery *>(w->defaultWidget()) : nullptr;
+                if (!gallery || !x->isVisible() || *depth + 1 != captions.size())
+                    continue;
+                for (int i = 0; i <= menufile::MaxEntries; ++i) {
+                    if (!gallery->cellRect(i).isEmpty() &&
+                        gallery->caption(i) == captions[*depth]) {
+                        QTest::mouseClick(gallery, Qt::LeftButton, {},
+                                          gallery->cellRect(i).center());
+                        return true;
+                    }
+                }
+            }
             return true;
+        }
         if (++*depth < captions.size()) {
             menu->setActiveAction(a);
             QTest::keyClick(menu, Qt::Key_Right);
