@@ -2,6 +2,9 @@
 
 #include "common/gbk.h"
 #include "judge/menufile.h"
+#include "judge/menugallery.h"
+
+#include <QImage>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +24,7 @@ private slots:
     void readFromFile();
     void picks_data();
     void picks();
+    void galleryKeepsEntriesInTheirPlaces();
 };
 
 void TstJudgeMenu::codes_data()
@@ -161,6 +165,44 @@ void TstJudgeMenu::picks()
     QFETCH(int, index);
     QFETCH(bool, match);
     QCOMPARE(pickMatches(code, group, position, index), match);
+}
+
+// A sub-menu's pictures are looked up by the entries' own places: a
+// separator takes its place and needs no picture, and a cell answers for
+// the entry it shows, the last one as well as the first.
+void TstJudgeMenu::galleryKeepsEntriesInTheirPlaces()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const MenuList list = splitItemLine(QStringLiteral("甲|-|乙|丙"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const auto write = [&](int item) {
+        return picture.save(
+            dir.path() + u'/' + entryPictureName(1, 2, 3, item) + QStringLiteral(".mxy"), "PNG");
+    };
+    const QString folder = dir.path() + u'/';
+    QVERIFY(write(0) && write(2));
+    // one entry without its picture: no gallery
+    QVERIFY(
+        MenuGallery::entriesWithPictures(list, folder, QStringLiteral(".mxy"), 1, 2, 3).isEmpty());
+    QVERIFY(write(3));
+    const QList<MenuGallery::Entry> entries =
+        MenuGallery::entriesWithPictures(list, folder, QStringLiteral(".mxy"), 1, 2, 3);
+    QStringList got;
+    for (const MenuGallery::Entry &e : entries)
+        got << QStringLiteral("%1:%2").arg(e.index).arg(e.caption);
+    QCOMPARE(got.join(u' '), QStringLiteral("0:甲 2:乙 3:丙"));
+
+    MenuGallery gallery;
+    gallery.setEntries(entries, 1.0);
+    QVERIFY(gallery.cellRect(1).isEmpty());
+    for (int index : {0, 2, 3}) {
+        const QRect cell = gallery.cellRect(index);
+        QVERIFY(!cell.isEmpty());
+        QCOMPARE(gallery.entryAt(cell.center()), index);
+        QCOMPARE(gallery.caption(index), list.entries.at(index));
+    }
 }
 
 QTEST_MAIN(TstJudgeMenu)

@@ -535,17 +535,14 @@ void FrmMainJudges::lightDrawnMenuEntry(const QWidget *over, double x, double y)
         f->drawnMenuLight->hide();
         return;
     }
-    if (shown.cacheKey() != m_screenKey) {
-        m_screen = shown.toImage().convertToFormat(QImage::Format_RGB32);
-        m_screenKey = shown.cacheKey();
-    }
+    const QImage &screen = pixelsOf(shown);
     const qreal density = shown.devicePixelRatio();
-    const QRect row = drawnMenuEntryAt(m_screen, (QPointF(onScreen) * density).toPoint());
+    const QRect row = drawnMenuEntryAt(screen, (QPointF(onScreen) * density).toPoint());
     if (row.isEmpty()) {
         f->drawnMenuLight->hide();
         return;
     }
-    QImage lit = litDrawnMenuEntry(m_screen, row);
+    QImage lit = litDrawnMenuEntry(screen, row);
     lit.setDevicePixelRatio(density);
     placeDrawnMenuLight(lit, QPointF(row.topLeft()) / density);
 }
@@ -556,10 +553,20 @@ void FrmMainJudges::lightPicturePart(const QPixmap &picture, const QRect &points
     const qreal density = picture.devicePixelRatio();
     const QRect pixels(QPointF(QPointF(points.topLeft()) * density).toPoint(),
                        QSizeF(QSizeF(points.size()) * density).toSize());
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &image = pixelsOf(picture);
     QImage lit = litDrawnMenuEntry(image, pixels.intersected(image.rect()));
     lit.setDevicePixelRatio(density);
     placeDrawnMenuLight(lit, QPointF(corner + points.topLeft()));
+}
+
+const QImage &FrmMainJudges::pixelsOf(const QPixmap &shown)
+{
+    // The pointer moves many times over one picture: it is read once.
+    if (shown.cacheKey() != m_pixelsKey) {
+        m_pixels = shown.toImage().convertToFormat(QImage::Format_RGB32);
+        m_pixelsKey = shown.cacheKey();
+    }
+    return m_pixels;
 }
 
 void FrmMainJudges::placeDrawnMenuLight(const QImage &lit, const QPointF &corner)

@@ -91,6 +91,8 @@ private:
     // on the screen.
     void lightPicturePart(const QPixmap &picture, const QRect &points, const QPoint &corner);
     void placeDrawnMenuLight(const QImage &lit, const QPointF &corner);
+    // The pixels of a picture the window shows, as last read.
+    const QImage &pixelsOf(const QPixmap &shown);
     void showCellName(const QString &name, const QPoint &pointer);
 
     FrmMain *m_form;
@@ -101,7 +103,8 @@ private:
     // release is judged where it is let go (a press and release without a
     // move, where the picture stands).
     bool m_dragMoved = false;
-    // The screen picture as an image, kept while the window shows the same.
-    QImage m_screen;
-    qint64 m_screenKey = 0;
+    // The picture last lit from (the screen or a gallery over it) as an
+    // image, kept while the window shows the same.
+    QImage m_pixels;
+    qint64 m_pixelsKey = 0;
 };

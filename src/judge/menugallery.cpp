@@ -1,10 +1,8 @@
 #include "judge/menugallery.h"
 
-#include "common/datapath.h"
 #include "engine/steprecord.h"
 #include "judge/drawnmenu.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,10 +41,10 @@ QList<MenuGallery::Entry> MenuGallery::entriesWithPictures(const menufile::MenuL
         const QString &caption = list.entries.at(i);
         if (menufile::MenuList::isSeparator(caption))
             continue;
-        // Most menus have no pictures: a missing one is no fault to report.
-        const QString path = datapath::resolve(
+        // Most menus have no pictures: a missing one is no fault to report,
+        // and the reader says nothing of it.
+        const QImage picture = steps::loadPicture(
             toolPicDir + menufile::entryPictureName(block, group, position, i) + picExt);
-        const QImage picture = QFileInfo::exists(path) ? steps::loadPicture(path) : QImage();
         if (picture.isNull())
             return {};
         entries.append({i, caption, picture});

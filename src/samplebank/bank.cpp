@@ -477,22 +477,26 @@ bool writeExamData(Writer &w)
             const menufile::ContextMenuLayout menu =
                 menufile::buildMenu(menufile::groupFromLines(menus, block, group));
             for (int n = 0; n < int(menu.mains.size()); ++n) {
-                const menufile::MenuList &list = menu.mains[n].list;
-                QList<QImage> pictures;
-                for (const QString &entry : list.entries)
-                    pictures.append(menufile::MenuList::isSeparator(entry)
-                                        ? QImage()
-                                        : art::slideLayoutThumbnail(entry));
-                if (!menu.mains[n].present || pictures.isEmpty() ||
-                    std::any_of(pictures.cbegin(), pictures.cend(),
-                                [](const QImage &i) { return i.isNull(); }))
+                if (!menu.mains[n].present)
                     continue;
-                for (int i = 0; i < pictures.size(); ++i)
+                // separators keep their places and have no picture
+                const QStringList &entries = menu.mains[n].list.entries;
+                QList<std::pair<int, QImage>> pictures;
+                bool every = true;
+                for (int i = 0; i < entries.size() && every; ++i) {
+                    if (menufile::MenuList::isSeparator(entries[i]))
+                        continue;
+                    pictures.append({i, art::slideLayoutThumbnail(entries[i])});
+                    every = !pictures.last().second.isNull();
+                }
+                if (!every || pictures.isEmpty())
+                    continue;
+                for (const auto &[i, picture] : pictures)
                     if (!w.picture(dir +
                                        menufile::entryPictureName(block, group,
                                                                   menufile::SubPosition[n], i) +
                                        QStringLiteral(".mxy"),
-                                   pictures[i]))
+                                   picture))
                         return false;
             }
         }
