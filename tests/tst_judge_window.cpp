@@ -104,6 +104,8 @@ private slots:
     void eachKeyReachesKeyClickOnce();
     void onePressAnswersOneStep_data();
     void onePressAnswersOneStep();
+    void heldKeyAsTheWindowSystemRepeatsIt_data();
+    void heldKeyAsTheWindowSystemRepeatsIt();
     void keysTypedInTextBoxStayThere();
     void hintFramesLetTheMouseThrough();
     void hintFrameColours_data();
@@ -802,6 +804,49 @@ void TstJudgeWindow::onePressAnswersOneStep()
     // The next press answers the next step.
     QTest::keyClick(win(), Qt::Key(key), modifiers);
     QCOMPARE(ex.CurStep, 3);
+}
+
+void TstJudgeWindow::heldKeyAsTheWindowSystemRepeatsIt_data()
+{
+    // Ctrl+Z as the window system reports it, one event a word: P a press,
+    // R a release, lower case marked as a repeat, with the event's time in
+    // ms; O the window losing the keyboard. X repeats a held key as a
+    // release and a press at the same time, after its repeat delay.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("answered"); // steps answered
+    QTest::newRow("held: the first repeat unmarked, the later ones marked")
+        << "P1000 R1660 P1660 r1700 p1700 r1740 p1740 R2200" << 1;
+    QTest::newRow("held: no repeat marked") << "P1000 R1660 P1660 R1700 P1700 R2200" << 1;
+    QTest::newRow("held: every repeat marked") << "P1000 p1660 p1700 R2200" << 1;
+    QTest::newRow("pressed twice") << "P1000 R1100 P1300 R1400" << 2;
+    QTest::newRow("pressed twice, the second release and press quick")
+        << "P1000 R1100 P1101 R1200" << 2;
+    QTest::newRow("let go while another window had the keyboard") << "P1000 O P3000 R3100" << 2;
+}
+
+void TstJudgeWindow::heldKeyAsTheWindowSystemRepeatsIt()
+{
+    // Ctrl+Z undoes one step; the next step's undo command takes a second
+    // Ctrl+Z, not the same one held down.
+    QFETCH(QString, events);
+    QFETCH(int, answered);
+    FrmMain *f =
+        open({makeRecord({{8, "6290"}}), makeRecord({{8, "7000"}, {125, "H008800000"}}), End});
+    QVERIFY(f);
+    const quint32 zKey = 52; // the key's number in the window system
+    for (const QString &e : events.split(u' ')) {
+        if (e == u"O") {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(win(), &out);
+            continue;
+        }
+        const bool press = e[0].toUpper() == u'P';
+        QKeyEvent key(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier,
+                      zKey, 'z', 0x4, QString(), e[0].isLower());
+        key.setTimestamp(e.mid(1).toULongLong());
+        QApplication::sendEvent(win(), &key);
+    }
+    QCOMPARE(app().ex.CurStep, 1 + answered);
 }
 
 void TstJudgeWindow::keysTypedInTextBoxStayThere()

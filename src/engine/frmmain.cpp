@@ -259,9 +259,20 @@ void FrmMain::createControls()
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_keyWindow) {
-        if (!m_holdingKeys ||
-            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        if (event->type() == QEvent::FocusOut)
+            m_presses.clear();
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
+        if (!m_holdingKeys) {
+            // Seen as the keys reach the window, held ones when they are
+            // handed on.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (event->type() == QEvent::KeyRelease)
+                m_presses.released(*key);
+            else
+                m_repeatedPress = m_presses.begins(*key) ? nullptr : event;
+            return false;
+        }
         // A sanity bound: a candidate types far fewer keys in a layout.
         if (m_heldKeys.size() < 256)
             m_heldKeys.emplace_back(static_cast<QKeyEvent *>(event)->clone());
@@ -1018,7 +1029,9 @@ void FrmMain::keyPressEvent(QKeyEvent *event)
         return;
     // A key held down is one press: the window system's repeats of it would
     // answer the steps after the one it answered.
-    if (event->isAutoRepeat())
+    const bool repeated = event == m_repeatedPress;
+    m_repeatedPress = nullptr;
+    if (event->isAutoRepeat() || repeated)
         return;
     // A key without a Windows number never makes a key-down there: it must
     // not pass for key 0, which a "6000" step would take as its answer.

@@ -3,6 +3,7 @@
 #include "common/forms.h"
 #include "common/twipsmodel.h"
 #include "common/vbtimer.h"
+#include "engine/keys.h"
 #include "engine/steprecord.h"
 #include "engine/stepscreen.h"
 
@@ -264,6 +265,11 @@ private:
     bool m_holdingKeys = false;
     std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
     QPointer<QWindow> m_keyWindow;
+    // Every key the window gets, so that a key held down answers one step.
+    keys::Presses m_presses;
+    // The key-down event on its way through the window that repeats a key
+    // still held down.
+    const QEvent *m_repeatedPress = nullptr;
     bool m_maximised = false;
     bool m_loaded = false;
     // The controls the shared step set-up places.

@@ -131,4 +131,45 @@ int shiftState(const QKeyEvent *event)
     return shiftState(event->modifiers());
 }
 
+namespace {
+
+// The key itself, not what it types: the same key held with or without
+// Shift is one key. The window system's number where it gives one.
+unsigned long long keyOf(const QKeyEvent &event)
+{
+    if (event.nativeScanCode() != 0)
+        return event.nativeScanCode();
+    return (1ULL << 32) | static_cast<unsigned int>(event.key());
+}
+
+} // namespace
+
+bool Presses::begins(const QKeyEvent &press)
+{
+    Key &key = m_keys[keyOf(press)];
+    // Only the window system's own events carry its time to the
+    // millisecond: a press and release made up by a program (the key
+    // number 0) may share a time with the next press.
+    const bool sameMoment = press.nativeScanCode() != 0 && press.timestamp() != 0 &&
+                            press.timestamp() == key.releasedAt;
+    const bool repeat = press.isAutoRepeat() || key.down || sameMoment;
+    key.down = true;
+    return !repeat;
+}
+
+void Presses::released(const QKeyEvent &release)
+{
+    // A release marked as a repeat is followed at once by the next press.
+    if (release.isAutoRepeat())
+        return;
+    Key &key = m_keys[keyOf(release)];
+    key.down = false;
+    key.releasedAt = release.timestamp();
+}
+
+void Presses::clear()
+{
+    m_keys.clear();
+}
+
 } // namespace keys
