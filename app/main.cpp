@@ -1,6 +1,7 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/keyboardowner.h"
+#include "common/modal.h"
 #include "engine/frmmain.h"
 #include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
     // The program's start is no turn to another program: its first window
     // takes the keyboard, whatever had it before.
     keyboardowner::watch();
+    modal::keepModalsUp();
     exercise::installDemonstrationPlayer();
     const QString data = qEnvironmentVariable("EXAMSIM_DATA");
     if (!data.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "testwait.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -61,6 +62,8 @@ private slots:
     void closedByWindowSystemIsUnloaded();
     void longTextScrollsWithTheButtonsInSight_data();
     void longTextScrollsWithTheButtonsInSight();
+    void minimisedBoxComesBack_data();
+    void minimisedBoxComesBack();
 
 private:
     FakeWindowHandling m_window;
@@ -312,6 +315,57 @@ void TstFrmYQMSGBOX::longTextScrollsWithTheButtonsInSight()
                             .arg(frame.width())));
     for (const QRect &b : std::as_const(buttons))
         QVERIFY2(!textPlace.intersects(b), "the text lies over a button");
+}
+
+void TstFrmYQMSGBOX::minimisedBoxComesBack_data()
+{
+    longTextScrollsWithTheButtonsInSight_data();
+}
+
+// A box minimised by the window manager (its button, a keyboard command)
+// comes back: nothing else on the screen would bring it back while it
+// blocks the program's other windows.
+void TstFrmYQMSGBOX::minimisedBoxComesBack()
+{
+    QFETCH(Box, kind);
+    QPointer<QWidget> box;
+    bool minimised = false;
+    bool cameBack = false;
+    QElapsedTimer waited;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!box) {
+            box = kind == Box::Program ? static_cast<QWidget *>(Forms::peek<FrmYQMSGBOX>())
+                                       : QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            box->setWindowState(box->windowState() | Qt::WindowMinimized);
+            minimised = box->isMinimized();
+            waited.start();
+            return;
+        }
+        cameBack = box->isVisible() && !box->isMinimized();
+        if (cameBack || waited.elapsed() > testwait::FarAboveLoadMs) {
+            watch.stop();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    watch.start(10);
+    switch (kind) {
+    case Box::Program:
+        FrmYQMSGBOX::ask(QStringLiteral("升级提示"), QStringLiteral("l20072"), QStringLiteral("x"));
+        break;
+    case Box::YesNo:
+        platform::MessageBoxPrompt().askYesNo(nullptr, QStringLiteral("升级软件"),
+                                              QStringLiteral("x"));
+        break;
+    case Box::Notice:
+        platform::MessageBoxPrompt().inform(nullptr, QStringLiteral("系统提示"),
+                                            QStringLiteral("x"));
+        break;
+    }
+    QVERIFY(minimised);
+    QVERIFY2(cameBack, "the minimised box stayed minimised");
 }
 
 QTEST_MAIN(TstFrmYQMSGBOX)

@@ -1,6 +1,7 @@
 #include "platform/realplatform.h"
 
 #include "common/datapath.h"
+#include "common/modal.h"
 #include "common/safefile.h"
 #include "platform/clickguard.h"
 #include "platform/httpresponse.h"
@@ -813,6 +814,7 @@ public:
     {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         guardOpeningClicks(this);
+        modal::keepModalsUp();
     }
 
 protected:
