@@ -1,6 +1,7 @@
 #include "common/keyboardowner.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -41,6 +42,24 @@ void focusMoved(QWindow *w)
     g_holder = nullptr;
 }
 
+// A click of the candidate's on a window of the program is a turn back to
+// it, also on a window that never takes the keyboard (the question bar),
+// whose buttons then give the keyboard to the exercise.
+class ClickWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+            watched->isWidgetType())
+            g_turnedAway = false;
+        return false;
+    }
+};
+
 } // namespace
 
 void watch()
@@ -49,7 +68,8 @@ void watch()
     static QPointer<QObject> watcher;
     if (watcher || !qApp)
         return;
-    watcher = new QObject(qApp);
+    watcher = new ClickWatcher(qApp);
+    qApp->installEventFilter(watcher);
     g_turnedAway = false;
     g_holder = nullptr;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watcher, focusMoved);

@@ -85,7 +85,13 @@ FrmMain *simulatedWindow()
 
 } // namespace
 
-FrmTm::FrmTm() : SimForm(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+// A helper of the simulated window, never a window of its own to switch to:
+// the window manager leaves it out of its switch list only when it never
+// takes the keyboard (a click on it would hand the keys back at once
+// anyway). Typing in the bar ends in the simulated window.
+FrmTm::FrmTm()
+    : SimForm(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
+                           Qt::WindowDoesNotAcceptFocus)
 {
     setWindowTitle(QStringLiteral("试题"));
     createControls();
