@@ -736,7 +736,16 @@ void TstManualCheck::programFolderAsNamed()
         return;
     }
     QVERIFY2(o.programDir.isEmpty(), qPrintable(o.programDir));
-    QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+    // The installation that holds the data folder, damaged: what is wrong
+    // with it is said, not that the data folder lies outside one, nor that
+    // naming the program folder would help.
+    const bool damagedInstallation = !set && data.startsWith(emptyVer.path());
+    if (damagedInstallation) {
+        QVERIFY2(!why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+        QVERIFY2(!why.contains(QStringLiteral("不在软件的安装文件夹中")), qPrintable(why));
+    } else {
+        QVERIFY2(why.contains(QStringLiteral("EXAMSIM_PROGRAM")), qPrintable(why));
+    }
     QVERIFY2(why.contains(says), qPrintable(why));
     if (!value.trimmed().isEmpty())
         QVERIFY2(why.contains(QDir::toNativeSeparators(value)), qPrintable(why));

@@ -160,10 +160,16 @@ QString defaultProgramDir(const QString &dataDir, QString *why)
     const QString trouble = notAnInstallation(holder);
     if (trouble.isEmpty())
         return holder;
-    if (why)
+    if (why && QFileInfo::exists(installcheck::programInfoPath(holder))) {
+        // The folder holding the data folder is the installation, with its
+        // program information file damaged: naming it again would not mend
+        // it.
+        *why = installcheck::message(installcheck::checkProgramFolder(holder));
+    } else if (why) {
         *why = QStringLiteral("题库文件夹“%1”不在软件的安装文件夹中：")
                    .arg(QDir::toNativeSeparators(data)) +
                trouble + QStringLiteral("请用环境变量EXAMSIM_PROGRAM指明软件文件夹。");
+    }
     return QString();
 }
 
