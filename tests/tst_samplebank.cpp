@@ -221,6 +221,8 @@ private slots:
     void animationStartIsABoxUnderItsHotSpot();
     void typedTitlesLookAsTheEditorShowsThem();
     void casedAnswersAreTakenInTheirCase();
+    void logOnPagesKeepTheirTextInsideTheFrame_data();
+    void logOnPagesKeepTheirTextInsideTheFrame();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -3208,6 +3210,53 @@ void TstSampleBank::scoreLegendShowsTheGridColours()
         const QColor grid = button.pixelColor(button.width() / 8, button.height() / 2);
         QCOMPARE(report.pixelColor(l.swatch * report.devicePixelRatio()).name(), grid.name());
     }
+}
+
+void TstSampleBank::logOnPagesKeepTheirTextInsideTheFrame_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("log-on") << "9l0056";
+    QTest::newRow("confirmation") << "9l0057";
+}
+
+// The field names of the log-on pages ("身份证号：" the longest) stand inside
+// the white frame that holds the fields: on every row that crosses the
+// frame, the first thing drawn from the left is the frame's border.
+void TstSampleBank::logOnPagesKeepTheirTextInsideTheFrame()
+{
+    QFETCH(QString, picture);
+    const QImage page = samplebank::skins::pictures().value(picture);
+    QVERIFY(!page.isNull());
+    const QColor background = page.pixelColor(2, page.height() - 2);
+    const QColor border(0x9a, 0xa8, 0xbb);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 24 && qAbs(a.green() - b.green()) <= 24 &&
+               qAbs(a.blue() - b.blue()) <= 24;
+    };
+    int framed = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        // Rows of the page's own background at its left edge that hold
+        // the frame's white inside (the title strip has neither).
+        if (page.pixelColor(0, y) != background)
+            continue;
+        int first = -1;
+        bool crossesFrame = false;
+        for (int x = 0; x < page.width() / 2; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (first < 0 && c != background)
+                first = x;
+            crossesFrame = crossesFrame || c == QColor(Qt::white);
+        }
+        if (!crossesFrame)
+            continue;
+        ++framed;
+        QVERIFY2(near(page.pixelColor(first, y), border),
+                 qPrintable(QStringLiteral("row %1: %2 drawn at x %3, left of the frame")
+                                .arg(y)
+                                .arg(page.pixelColor(first, y).name())
+                                .arg(first)));
+    }
+    QVERIFY(framed > 100);
 }
 
 void TstSampleBank::rewriteKeepsRecords()

@@ -69,7 +69,9 @@ QImage logonPage()
 
 QImage confirmPage()
 {
-    QImage image = page(QStringLiteral("模拟考试  考生信息确认"), QRect(100, 140, 600, 270));
+    // The frame reaches far enough left for the longest field name,
+    // "身份证号：", right-aligned at x 159.
+    QImage image = page(QStringLiteral("模拟考试  考生信息确认"), QRect(40, 140, 720, 270));
     QPainter p(&image);
     // labels at x 272 (name, seat, slot) and x 167 (subject, identity
     // number, archive number, date)
