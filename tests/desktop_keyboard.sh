@@ -431,6 +431,111 @@ row_other_then_automatic_step() {
 window_picture() { grab "${1:-模拟考试窗口}" | md5sum; }
 window_picture_changed() { [ "$(window_picture "${2:-}")" != "$1" ]; }
 
+# --- Held keys, the switch between programs, modal windows -------------------
+
+# Opens a question as start_practice does, for any set and mode: SET
+# QUESTION STEP [EXERCISE [MODE]]; the candidate then clicks the question's
+# text in the bar, which gives the keyboard to the simulated window.
+open_question() {
+    start_program DATA=tkdata EXAMSIM_SET="$1" EXAMSIM_QUESTION="$2" EXAMSIM_STEP="$3" \
+        EXAMSIM_EXERCISE="${4:-20}" EXAMSIM_MODE="${5:-2}" &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题 &&
+        click_at "$(window 试题)" 150 100 &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口
+}
+
+# A key held down is one press. u3q18: Ctrl+Z answers the first step, the
+# undo command of the second takes a second Ctrl+Z. Ctrl+Z is held past the
+# X server's repeat delay, which then repeats it as the server does (the
+# first repeat, to the program, a release and a press).
+row_held_key() {
+    local picture panel
+    if command -v xset >/dev/null; then xset r on; fi
+    open_question 23 18 1 &&
+        picture=$(window_picture) &&
+        xdotool keydown ctrl+z && sleep 1.2 && xdotool keyup ctrl+z &&
+        wait_for "the first step answered" window_picture_changed "$picture" &&
+        # The pointer onto the bar's 下一题 lights it up: seen, the program
+        # has taken every key sent before the move.
+        panel=$(bar_picture) &&
+        xdotool mousemove --sync $(($(window_x 试题) + 91)) $(($(window_y 试题) + 41)) &&
+        wait_for "下一题 lit under the pointer" bar_picture_changed "$panel" &&
+        { no_banner || { echo "FAIL: the held key answered both steps" >&2; false; }; } &&
+        xdotool key ctrl+z &&
+        wait_for "the second step answered by the second press" banner_shown
+}
+window_x() { xwininfo -id "$(window "$1")" | sed -n 's/^ *Absolute upper-left X: *//p'; }
+window_y() { xwininfo -id "$(window "$1")" | sed -n 's/^ *Absolute upper-left Y: *//p'; }
+
+# After a click on the bar, the system's switch from the exercise reaches
+# the other program, which keeps the keys: the bar is not in the switch
+# list, either way round.
+row_alt_tab() {
+    local key
+    for key in alt+Tab alt+shift+Tab; do
+        open_question 21 9 1 &&
+            xdotool key "$key" &&
+            wait_for "the other program to have the keyboard after $key" focus_on "$other" &&
+            xdotool type --delay 30 42 &&
+            wait_for "42 typed to the other program" other_got 2 &&
+            focus_on "$other" && other_got 4 || return 1
+        stop_program
+    done
+}
+
+viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+        ! xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN
+}
+# stays_up TITLE: the program's modal window of that title, minimised by the
+# window manager, comes back; a click on the simulated window it blocks
+# leaves the keyboard with it. What the window manager made of the window
+# is watched as it happens: it may be back before a look would see it gone.
+stays_up() {
+    local w watch spy
+    w=$(window "$1")
+    [ -n "$w" ] || { echo "FAIL: no window $1" >&2; return 1; }
+    watch=$work/watch-$w.log
+    xprop -spy -id "$w" WM_STATE >"$watch" 2>&1 &
+    spy=$!
+    started+=($spy)
+    wait_for "the window manager's state of $1" grep -q 'window state' "$watch" &&
+        xdotool windowminimize "$w" &&
+        wait_for "$1 minimised" grep -q 'window state: Iconic' "$watch" &&
+        wait_for "$1 back on the screen" viewable "$w" &&
+        click_at "$(window 模拟考试窗口)" 60 300 &&
+        wait_for "$1 to have the keyboard" focus_in "$1"
+    local status=$?
+    kill "$spy" 2>/dev/null
+    return $status
+}
+
+# Every modal window of a mock exam: 重要提示 after 交卷, 操作提示, its
+# question 不建议您立即看答案, and the input-method dialog.
+row_exam_modals() {
+    open_question 21 9 1 0 3 &&
+        bar_click end &&
+        wait_for "重要提示" shown 重要提示 &&
+        stays_up 重要提示 &&
+        # 返回考试
+        click_at "$(window 重要提示)" 204 158 &&
+        wait_for "重要提示 to close" gone 重要提示 &&
+        bar_click tip &&
+        wait_for "the operation tip" shown '.*模块' &&
+        stays_up '.*模块' &&
+        click_at "$(window '.*模块')" 232 311 &&
+        wait_for "the question whether to see the answer" shown 不建议您立即看答案 &&
+        stays_up 不建议您立即看答案 &&
+        xdotool key n &&
+        wait_for "the question to close" gone 不建议您立即看答案 &&
+        xdotool key Escape &&
+        wait_for "the tip to close" gone '.*模块' &&
+        bar_click ime &&
+        wait_for "the input-method dialog" shown '.*模块' &&
+        stays_up '.*模块'
+}
+
 # --- Run -----------------------------------------------------------------------
 
 failed=0
