@@ -13,9 +13,9 @@ using twips::sx;
 using twips::sy;
 
 // Shown beside the exercise as the question bar is, and as it, never a
-// window to switch to: it takes no keyboard.
+// window to switch to (see FrmTm): it takes no keyboard.
 FrmPicture::FrmPicture()
-    : SimForm(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+    : SimForm(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus)
 {
     setWindowTitle(QStringLiteral("图片"));

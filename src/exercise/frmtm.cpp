@@ -85,12 +85,14 @@ FrmMain *simulatedWindow()
 
 } // namespace
 
-// A helper of the simulated window, never a window of its own to switch to:
-// the window manager leaves it out of its switch list only when it never
-// takes the keyboard (a click on it would hand the keys back at once
-// anyway). Typing in the bar ends in the simulated window.
+// A helper of the simulated window, never a window of its own to switch to.
+// Window managers list a tool window in their switch list while another
+// window of its program has the keyboard (where the bar would hand the keys
+// straight back to the exercise); a window of the splash kind they leave
+// out, and give no keyboard on a click. It still floats on top and moves.
+// Typing in the bar ends in the simulated window.
 FrmTm::FrmTm()
-    : SimForm(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
+    : SimForm(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
                            Qt::WindowDoesNotAcceptFocus)
 {
     setWindowTitle(QStringLiteral("试题"));
