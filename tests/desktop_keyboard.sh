@@ -474,13 +474,15 @@ window_y() { xwininfo -id "$(window "$1")" | sed -n 's/^ *Absolute upper-left Y:
 row_alt_tab() {
     local key
     for key in alt+Tab alt+shift+Tab; do
+        stop_program
         open_question 21 9 1 &&
             xdotool key "$key" &&
             wait_for "the other program to have the keyboard after $key" focus_on "$other" &&
+            xev_from=$(($(wc -l <"$work/xev.log") + 1)) &&
             xdotool type --delay 30 42 &&
-            wait_for "42 typed to the other program" other_got 2 &&
-            focus_on "$other" && other_got 4 || return 1
-        stop_program
+            wait_for "4 typed to the other program" other_got 4 &&
+            wait_for "2 typed to the other program" other_got 2 &&
+            focus_on "$other" || return 1
     done
 }
 
