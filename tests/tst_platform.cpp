@@ -387,14 +387,10 @@ void TstPlatform::systemMoveStartsPastTheDragDistance()
     };
     dw.drag(wh, moves);
     QCOMPARE(started, drags ? 1 : 0);
-    // The window system carries the window on from where it stands when its
-    // move starts: the spot grabbed is under the pointer then, past the
-    // drag distance (the window system moves it from there, not we).
-    const QPoint handedOver = drags ? moves.first() : QPoint();
-    QCOMPARE(dw.w.pos(), dw.start + handedOver);
+    QCOMPARE(dw.w.pos(), dw.start); // the window system moves it, not we
     dw.moveOn();
     QCOMPARE(started, drags ? 1 : 0);
-    QCOMPARE(dw.w.pos(), dw.start + handedOver);
+    QCOMPARE(dw.w.pos(), dw.start);
 }
 
 void TstPlatform::downloadReplacesFileOnlyWhenComplete()

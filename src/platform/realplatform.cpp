@@ -771,10 +771,6 @@ bool PendingDrag::eventFilter(QObject *watched, QEvent *event)
     }
     if ((at - m_pressGlobal).manhattanLength() <= QApplication::startDragDistance())
         return false;
-    // The spot grabbed stays under the pointer: the way already gone before
-    // the drag began is made up first, as the window system's move carries
-    // the window on from where it stands.
-    m_window->move(m_startPos + (at - m_pressGlobal));
     QWindow *handle = m_window->windowHandle();
     const bool handedOver =
         handle && (m_systemMove ? m_systemMove(handle) : handle->startSystemMove());
@@ -784,6 +780,7 @@ bool PendingDrag::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     m_following = true;
+    m_window->move(m_startPos + (at - m_pressGlobal));
     return false;
 }
 
