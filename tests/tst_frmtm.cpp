@@ -585,10 +585,12 @@ void TstFrmTm::focusGoesBackToSimulatedWindow()
     QTRY_VERIFY_WITH_TIMEOUT(!f->isMinimized(), testwait::FarAboveLoadMs);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(f),
                               testwait::FarAboveLoadMs);
-    // A key typed in the bar ends there too.
+    // The bar never takes the keyboard (it is no window to switch to): asked
+    // to, it leaves it with the simulated window; a key sent to it all the
+    // same ends there too.
     bar->activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(bar),
-                              testwait::FarAboveLoadMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
     QTest::keyClick(bar->RtbTM, Qt::Key_A);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(f),
                               testwait::FarAboveLoadMs);
