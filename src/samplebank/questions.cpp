@@ -698,10 +698,13 @@ void saveFromFileMenu(BankBuilder &b)
     Scene e = base();
     b.add(1, QStringLiteral("File menu pick + keyboard shortcut"),
           QStringLiteral("单击“文件”按钮，选择“保存”（或按Ctrl+S）保存演示文稿。"),
+          // The quick-access 保存 is the same command: a second pick, framed
+          // magenta in guided mode as the other way.
           {step(b, s, QStringLiteral("单击“文件”，选择“保存”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(86, 3)),
+               .descriptor(1, desc(86, 3))
+               .descriptor(2, desc(87)),
            endStep(b, e)});
 }
 
@@ -1003,8 +1006,9 @@ void dialogBackField(BankBuilder &b)
 
 void slideShowRibbon(BankBuilder &b)
 {
-    // "从头开始" (or F5) goes on to step 2. "从当前幻灯片开始" is no way
-    // here: it starts where the selection stands, not from the beginning.
+    // "从头开始" (or F5) goes on to step 2. The first slide is the current
+    // one, so "从当前幻灯片开始" (or Shift+F5) starts the same show: the
+    // second pick.
     Scene s = base();
     s.ribbonTab = 5;
     Scene show = base();
@@ -1017,7 +1021,8 @@ void slideShowRibbon(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“从头开始”"))
                .mainTab(5)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(501)),
+               .descriptor(1, desc(501))
+               .descriptor(2, desc(502)),
            step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
            step(b, show, QStringLiteral("单击鼠标"))
                .action(QStringLiteral("0001"))
@@ -1545,6 +1550,7 @@ void reviewSpelling(BankBuilder &b)
     found.selectedText = QStringLiteral("工做");
     const QPoint checkAt(460, 164);
     const QRect change(280, 108, 106, 24);
+    const QRect changeAll(280, 136, 106, 24);
     const QRect changeTo(14, 102, 250, 24);
     const art::Dialog check{
         QStringLiteral("拼写检查"),
@@ -1559,14 +1565,17 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
          Mark{Mark::Button, QRect(280, 80, 106, 24), QStringLiteral("全部忽略")},
          Mark{Mark::Button, change, QStringLiteral("更改")},
-         Mark{Mark::Button, QRect(280, 136, 106, 24), QStringLiteral("全部更改")},
+         Mark{Mark::Button, changeAll, QStringLiteral("全部更改")},
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
         {}};
     // 更改 is the dialog's default button: Enter presses it. It puts what
     // the box 更改为 holds, the first suggestion, in place of the word.
-    const RecordBuilder pick =
+    // With one word to correct, 全部更改 does the same: a press on it
+    // (the second target) goes on as well.
+    RecordBuilder pick =
         dialogDefaultButton(b, found, checkAt, check, change, QStringLiteral("更改"));
+    pick.secondTarget(tw(changeAll.translated(checkAt)));
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);
