@@ -960,8 +960,8 @@ void dialogWrongAndRightTab(BankBuilder &b)
     RecordBuilder end = endStep(b, e);
     end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(shadowFormatDialog()));
     b.add(2, QStringLiteral("dialog tabs (wrong tab, right tab, back)"),
-          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中单击“预设”按钮，选择“外部”中的"
-                         "第一个阴影（右下斜偏移）。"),
+          QStringLiteral("单击“开始”选项卡“绘图”组右下角的按钮，打开“设置形状格式”对话框，在“阴影”"
+                         "选项卡中单击“预设”按钮，选择“外部”中的第一个阴影（右下斜偏移）。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
@@ -984,7 +984,8 @@ void dialogBackField(BankBuilder &b)
     // 关闭 leaves the dialog: back to the step that opened it
     const QRect close(DialogAt + art::dialogButton(formatDialog(4), 0).topLeft(), QSize(73, 19));
     b.add(2, QStringLiteral("dialog tabs + back field"),
-          QStringLiteral("打开“设置形状格式”对话框，在“大小”选项卡中勾选“锁定纵横比”。"),
+          QStringLiteral("单击“开始”选项卡“绘图”组右下角的按钮，打开“设置形状格式”对话框，在“大小”"
+                         "选项卡中勾选“锁定纵横比”。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
