@@ -179,6 +179,7 @@ void replaceFindThenAll(BankBuilder &b)
         .textBox(tw(boxText(FindWhatBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(typo));
+    first = inEditorFace(first);
     Scene found = s;
     found.selectedText = typo;
     const QString with = QStringLiteral("工作");
@@ -863,6 +864,7 @@ void fontAlreadySet(BankBuilder &b)
         .textBox(tw(fontSizeText().translated(FontDialogAt)))
         .initialText(b.text(state.size))
         .expectedText(b.text(QStringLiteral("18")));
+    size = inEditorFace(size);
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
           QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
           {fontFacePick(b, s, QStringLiteral("中文字体选“宋体”"), state, fontDialogFaces(),

@@ -403,6 +403,7 @@ void findMatchingCase(BankBuilder &b)
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog()))
         .textBox(tw(boxText(FindWhatBox).translated(at)))
         .expectedText(b.text(word));
+    type = inEditorFace(type);
     RecordBuilder tick = step(b, s, QStringLiteral("勾选“区分大小写”"));
     tick.action(QStringLiteral("0001"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
@@ -435,10 +436,10 @@ void fontSizeEnter(BankBuilder &b)
     b.add(1, QStringLiteral("click into a box, typed text + Enter"),
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
-           step(b, s, QStringLiteral("28"))
-               .action(QStringLiteral("0024"))
-               .textBox(tw(box))
-               .expectedText(b.text(QStringLiteral("28"))),
+           inEditorFace(step(b, s, QStringLiteral("28"))
+                            .action(QStringLiteral("0024"))
+                            .textBox(tw(box))
+                            .expectedText(b.text(QStringLiteral("28")))),
            endStep(b, e)});
 }
 
@@ -462,6 +463,7 @@ void findEnterOrClick(BankBuilder &b)
         .textBox(tw(boxText(FindWhatBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("市场部")));
+    first = inEditorFace(first);
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
           {first, end});
@@ -504,6 +506,7 @@ void footerClickFrame(BankBuilder &b)
         .textBox(tw(boxText(footerBox).translated(at)))
         .target(tw(art::dialogButton(d, 0).translated(at)))
         .expectedText(b.text(QStringLiteral("第一事业部")));
+    first = inEditorFace(first);
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”（或按回车键）。"),
           {first, endStep(b, e)});
@@ -619,10 +622,10 @@ void fontFromList(BankBuilder &b)
              .target(tw(text), RecordBuilder::jumpChar(2))
              .descriptor(1, desc(107, 6, 0, RecordBuilder::jumpChar(3)))
              .descriptor(4, desc(107, 4, 0, RecordBuilder::jumpChar(3))),
-         step(b, s, QStringLiteral("黑体"))
-             .action(QStringLiteral("0024"))
-             .textBox(tw(text))
-             .expectedText(b.text(QStringLiteral("黑体"))),
+         inEditorFace(step(b, s, QStringLiteral("黑体"))
+                          .action(QStringLiteral("0024"))
+                          .textBox(tw(text))
+                          .expectedText(b.text(QStringLiteral("黑体")))),
          endStep(b, e)});
 }
 
