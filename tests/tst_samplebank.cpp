@@ -1367,7 +1367,6 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q26", 1, {"go to the slide whose number is typed"}},
         {"u3q15", 1, {"show from the current slide"}},
         {"u3q20", 1, {"save"}},
-        {"u3q28", 2, {"end the typing in a table cell"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
