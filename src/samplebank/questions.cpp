@@ -10,6 +10,8 @@
 #include "questionkit.h"
 #include "ribbonnames.h"
 
+#include "common/picturefile.h"
+
 #include <QPainter>
 
 namespace samplebank {
@@ -1206,8 +1208,8 @@ void designThemeFromStrip(BankBuilder &b)
 }
 
 // The theme gallery as it stands open under its button, drawn over the
-// screen: the entry in force marked and, when `pointed` is not 0, that
-// entry lit under the pointer. Its place on the screen in design pixels.
+// screen: the entry in force marked; the window lights the entry under the
+// pointer. Its place on the screen in design pixels.
 struct OpenGallery
 {
     QImage image;
@@ -1224,7 +1226,7 @@ struct OpenGallery
     }
 };
 
-OpenGallery themeGalleryOpen(int inForce, int pointed)
+OpenGallery themeGalleryOpen(int inForce)
 {
     const QList<layoutsource::HotSpot> items = layoutsource::level1Items(314);
     OpenGallery g;
@@ -1237,9 +1239,16 @@ OpenGallery themeGalleryOpen(int inForce, int pointed)
         return QPoint();
     };
     p.drawImage(entryAt(inForce), art::itemMark(314, items, inForce));
-    if (pointed)
-        p.drawImage(entryAt(pointed), art::itemHover(314, items, pointed, false));
     p.end();
+    // The themes are named cells: the window lights the one under the
+    // pointer, wherever it goes, and says its name.
+    QList<picturefile::NamedCell> cells;
+    for (const auto &h : items) {
+        const QString name = art::itemName(314, items, h.index);
+        if (names::themeNumber(name) >= 0)
+            cells.append({QRect(entryAt(h.index), h.twips.size() / 15), name});
+    }
+    g.image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
     // where the window opens the drop-down: under the button's pressed
     // picture, moved left to end inside the window
     const QRect button = ribbonPx(3, 14);
@@ -1259,8 +1268,7 @@ void designThemeGallery(BankBuilder &b)
     const int inForce = art::itemNamed(314, items, QStringLiteral("默认主题"));
     const int parallax = art::itemNamed(314, items, QStringLiteral("视差"));
     Q_ASSERT(inForce > 0 && parallax > 0);
-    const OpenGallery open = themeGalleryOpen(inForce, 0);
-    const OpenGallery pointed = themeGalleryOpen(inForce, parallax);
+    const OpenGallery open = themeGalleryOpen(inForce);
     Scene s = base();
     s.ribbonTab = 3;
     Scene preview = s;
@@ -1279,9 +1287,8 @@ void designThemeGallery(BankBuilder &b)
                .target(tw(open.entry(parallax))),
            step(b, preview, QStringLiteral("单击“视差”主题"))
                .action(QStringLiteral("0001"))
-               .image(1, pointed.at.x() * 15, pointed.at.y() * 15,
-                      b.pictureId(pointed.image, pointed.captions))
-               .target(tw(pointed.entry(parallax))),
+               .image(1, open.at.x() * 15, open.at.y() * 15, b.pictureId(open.image, open.captions))
+               .target(tw(open.entry(parallax))),
            endStep(b, e)});
 }
 
