@@ -168,9 +168,11 @@ void slideShowKeySlots(BankBuilder &b)
 
 void shiftClickThumbnails(BankBuilder &b)
 {
+    // The slide clicked becomes the one the main pane shows, the others
+    // staying selected with it.
     Scene s = base();
-    Scene e = base();
-    e.alsoSelected = {2, 3};
+    Scene e = art::slideScene(3);
+    e.alsoSelected = {1, 2};
     b.add(0, QStringLiteral("mouse-button code (Shift + left)"),
           QStringLiteral(
               "第1张幻灯片已选中，按住Shift键单击第3张幻灯片的缩略图，选中第1至3张幻灯片。"),
@@ -183,8 +185,8 @@ void shiftClickThumbnails(BankBuilder &b)
 void ctrlClickThumbnail(BankBuilder &b)
 {
     Scene s = base();
-    Scene e = base();
-    e.alsoSelected = {4};
+    Scene e = art::slideScene(4);
+    e.alsoSelected = {1};
     b.add(0, QStringLiteral("mouse-button code (Ctrl + left)"),
           QStringLiteral("按住Ctrl键单击第4张幻灯片的缩略图，同时选中第1张和第4张幻灯片。"),
           {step(b, s, QStringLiteral("按住Ctrl键单击第4张缩略图"))
