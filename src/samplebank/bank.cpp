@@ -1,5 +1,4 @@
 #include "bank.h"
-#include "papers.h"
 
 #include <algorithm>
 
@@ -733,16 +732,14 @@ bool writeBuilt(const BankBuilder &b, const QString &programDir, QString *error)
 
     // Eight fixed papers: four sprint papers and four mock papers.
     constexpr int PaperCount = 8;
-    QStringList paperLines = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
-    QList<papers::PaperQuestion> paperQuestions;
-    for (int i = 0; i < b.questions().size(); ++i) {
-        const BankQuestion &q = b.questions()[i];
-        const QString point = q.point.isEmpty() ? papers::pointOf(codes[i]) : q.point;
-        paperQuestions.append({codes[i], point, papers::areaOf(point, q.unit)});
+    QStringList papers = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
+    for (int p = 0; p < PaperCount; ++p) {
+        QString paper;
+        for (int k = 0; k < 40; ++k)
+            paper += codes[(p * 3 + k) % codes.size()];
+        papers.append(paper);
     }
-    for (const QStringList &paper : papers::compose(paperQuestions, PaperCount, 40))
-        paperLines.append(paper.join(QString()));
-    ok = ok && w.lines(data + QStringLiteral("288891.mxy"), paperLines);
+    ok = ok && w.lines(data + QStringLiteral("288891.mxy"), papers);
 
     // pictures
     ok = ok && w.bytes(data + QStringLiteral("300000.mxy"), startScreen);

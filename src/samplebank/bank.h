@@ -117,7 +117,8 @@ void addSampleQuestions(BankBuilder &b);
 bool writeSampleBank(const QString &programDir, QString *error = nullptr);
 // The same from a builder already filled by addSampleQuestions (building
 // the question table draws every screen, the longest part of the work).
-bool writeSampleBank(const BankBuilder &built, const QString &programDir, QString *error = nullptr);
+bool writeSampleBank(const BankBuilder &built, const QString &programDir,
+                     QString *error = nullptr);
 
 // The texts of the menu file (540 lines).
 QStringList menuFileLines();
