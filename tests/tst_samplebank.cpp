@@ -4778,6 +4778,13 @@ void TstSampleBank::aSelectedTitleNamesTheHeadingFace()
     QVERIFY(titles >= 3);
 }
 
+// The middle of a step's target, in design pixels (targets are in twips).
+static QPoint targetCentre(const StepRecord &r)
+{
+    const QRect t = samplebank::RecordBuilder::fromText(r.line()).targetRect();
+    return QRect(t.topLeft() / 15, t.size() / 15).center();
+}
+
 // A miniature clicked with Shift or Ctrl held joins the selection and
 // becomes the slide the main pane shows, as any miniature clicked does.
 void TstSampleBank::aMiniatureClickedWithAKeyIsShown()
@@ -4791,9 +4798,7 @@ void TstSampleBank::aMiniatureClickedWithAKeyIsShown()
         const int code = r.actionNumber();
         if (code < 9101 || code > 9299 || !r.hasTarget() || i + 1 >= int(q.records.size()))
             return;
-        const RecordBuilder built = RecordBuilder::fromText(r.line());
-        const QPoint at =
-            QRect(built.targetRect().topLeft() / 15, built.targetRect().size() / 15).center();
+        const QPoint at = targetCentre(r);
         const Scene *before = b.scene(shownOnStep(q.records, i).screen);
         const Scene *after = b.scene(shownOnStep(q.records, i + 1).screen);
         QVERIFY(before && after);
@@ -4830,9 +4835,7 @@ void TstSampleBank::aRightClickedMiniatureShowsSelected()
         const int code = r.actionNumber();
         if (code < 3100 || code > 3199 || !r.hasTarget())
             return;
-        const RecordBuilder built = RecordBuilder::fromText(r.line());
-        const QPoint at =
-            QRect(built.targetRect().topLeft() / 15, built.targetRect().size() / 15).center();
+        const QPoint at = targetCentre(r);
         const Scene *s = b.scene(shownOnStep(q.records, i).screen);
         QVERIFY(s);
         for (int slide = 1; slide <= s->slideCount; ++slide) {
