@@ -490,6 +490,12 @@ viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
         ! xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN
 }
+# The window manager's minimise, in the log of xprop -spy: xprop reads the
+# state as it takes each change in, so a program quicker than it at
+# bringing the window back shows as two changes after the first look.
+minimised_seen() {
+    grep -q 'window state: Iconic' "$1" || [ "$(grep -c 'window state' "$1")" -ge 3 ]
+}
 # stays_up TITLE: the program's modal window of that title, minimised by the
 # window manager, comes back; a click on the simulated window it blocks
 # leaves the keyboard with it. What the window manager made of the window
@@ -504,7 +510,7 @@ stays_up() {
     started+=($spy)
     wait_for "the window manager's state of $1" grep -q 'window state' "$watch" &&
         xdotool windowminimize "$w" &&
-        wait_for "$1 minimised" grep -q 'window state: Iconic' "$watch" &&
+        wait_for "$1 minimised" minimised_seen "$watch" &&
         wait_for "$1 back on the screen" viewable "$w" &&
         click_at "$(window 模拟考试窗口)" 60 300 &&
         wait_for "$1 to have the keyboard" focus_in "$1"

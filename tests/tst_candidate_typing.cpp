@@ -730,7 +730,10 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
         // What the set-up asked of the window system has been done.
         QCoreApplication::processEvents();
         stepLaidOut = ex.CurStep == 3;
-        const QWindow *keys = QGuiApplication::focusWindow();
+        // An open menu takes the keys typed wherever the window system has
+        // the keyboard, as long as it is the one open.
+        const QWidget *menu = QApplication::activePopupWidget();
+        const QWindow *keys = menu ? menu->windowHandle() : QGuiApplication::focusWindow();
         kept = keys && keys == holder;
         keysAt = keys ? keys->objectName() : QStringLiteral("nothing");
         simulatedActive = f->isActiveWindow();
@@ -780,7 +783,9 @@ void TstCandidateTyping::keyboardLeftWithWhatIsOpenOverTheExercise()
     }
     QVERIFY2(stepLaidOut, "the typed step was not laid out while that was open");
     QVERIFY2(kept, qPrintable(QStringLiteral("the keyboard went to %1").arg(keysAt)));
-    QVERIFY(!simulatedActive);
+    // The bar takes no keyboard: the candidate opened its menu from the
+    // exercise, which stays the active window under the menu.
+    QVERIFY(!simulatedActive || OpenOver(what) == OpenOver::InputMethodMenu);
 }
 
 QString TstCandidateTyping::firstTypedRecord() const

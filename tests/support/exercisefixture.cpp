@@ -342,8 +342,12 @@ bool clickAsCandidate(QWidget *w, QPoint at)
     QWindow *window = top->windowHandle();
     if (!window)
         return false;
-    // A menu takes the mouse while it is open, without being activated.
-    if (top->windowType() != Qt::Popup && QGuiApplication::focusWindow() != window) {
+    // A menu takes the mouse while it is open, without being activated; a
+    // window that takes no keyboard (the question bar) is clicked as it
+    // stands, as the window manager gives it none on a click.
+    const bool activates =
+        top->windowType() != Qt::Popup && !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    if (activates && QGuiApplication::focusWindow() != window) {
         window->requestActivate();
         if (!QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; },
                              testwait::FarAboveLoadMs))

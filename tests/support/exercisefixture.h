@@ -95,7 +95,8 @@ bool click(QWidget *w);
 // taking the click first (a menu open, a modal dialog, a window that stays
 // on top lying over it): false then, and nothing sent. The press makes its
 // window the active one first, as the window system does with every window
-// of the program (the test platform leaves windows as they are).
+// of the program that takes the keyboard (the test platform leaves windows
+// as they are); a window that takes none (the question bar) stays as it is.
 bool clickAsCandidate(QWidget *w);
 bool clickAsCandidate(QWidget *w, QPoint at);
 
