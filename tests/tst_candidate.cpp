@@ -92,9 +92,15 @@ void TstCandidate::everyQuestionShowsItsResult()
     // editor itself shows nothing of ends as it started: a copy (the
     // clipboard shows nowhere), a save of a presentation that has its name,
     // a layout whose boxes all keep their text, a dialog confirmed on the
-    // values already in force.
-    const QStringList showsNothing = {QStringLiteral("复制"), QStringLiteral("保存演示文稿"),
-                                      QStringLiteral("版式改为“空白”"), QStringLiteral("保持不变")};
+    // values already in force or a change declined, the settings of a show that only a show
+    // shows (its set-up, a custom show defined), and what leaves the editor
+    // (a print, an export).
+    const QStringList showsNothing = {
+        QStringLiteral("复制"),           QStringLiteral("保存演示文稿"),
+        QStringLiteral("版式改为“空白”"), QStringLiteral("保持不变"),
+        QStringLiteral("设置放映方式"),   QStringLiteral("新建一个名为“精简版”的自定义放映"),
+        QStringLiteral("“打印”对话框"),   QStringLiteral("导出为PDF"),
+        QStringLiteral("创建讲义"),       QStringLiteral("不保留")};
     QStringList unchanged;
     for (const SampleQuestion &q : m_questions) {
         if (std::any_of(showsNothing.begin(), showsNothing.end(),
@@ -408,6 +414,8 @@ void TstCandidate::takesTheEditorsOtherWays_data()
         << 1 << 19 << 0 << 0 << 59 << 159 << QStringLiteral("替换...");
     QTest::newRow("u2q12 a click on the name of 置于顶层")
         << 2 << 12 << 0 << 0 << 0 << 2303 << QStringLiteral("置于顶层");
+    QTest::newRow("u4q13 Shift+F5: a show from the current slide")
+        << 4 << 13 << 116 << 1 << 0 << 0 << QString();
 }
 
 void TstCandidate::takesTheEditorsOtherWays()

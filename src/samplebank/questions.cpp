@@ -1659,6 +1659,7 @@ void addSampleQuestions(BankBuilder &b)
     for (QuestionFn fn : QuestionTable)
         fn(b);
     kit::addMoreQuestions(b);
+    kit::addShowQuestions(b);
 }
 
 } // namespace samplebank
