@@ -405,17 +405,22 @@ void TstCandidate::takesTheEditorsOtherWays_data()
     QTest::addColumn<int>("key"); // Windows key number, 0: none
     QTest::addColumn<int>("shift");
     QTest::addColumn<int>("hotSpot"); // ribbon hot spot to click, 0: a right-click
-    QTest::addColumn<int>("tool");    // the drop-down that opens
+    QTest::addColumn<int>("tool");    // the drop-down that opens, 0: the click is the command
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("reached"); // the step the way leads to, 0: the question's end
     QTest::newRow("u3q15 Shift+F5: a show from the current slide")
-        << 3 << 15 << 116 << 1 << 0 << 0 << QString();
-    QTest::newRow("u3q20 Ctrl+S: save") << 3 << 20 << 83 << 2 << 0 << 0 << QString();
+        << 3 << 15 << 116 << 1 << 0 << 0 << QString() << 0;
+    QTest::newRow("u3q20 Ctrl+S: save") << 3 << 20 << 83 << 2 << 0 << 0 << QString() << 0;
     QTest::newRow("u1q19 替换's arrow, then 替换...")
-        << 1 << 19 << 0 << 0 << 59 << 159 << QStringLiteral("替换...");
+        << 1 << 19 << 0 << 0 << 59 << 159 << QStringLiteral("替换...") << 0;
     QTest::newRow("u2q12 a click on the name of 置于顶层")
-        << 2 << 12 << 0 << 0 << 0 << 2303 << QStringLiteral("置于顶层");
+        << 2 << 12 << 0 << 0 << 0 << 2303 << QStringLiteral("置于顶层") << 0;
+    QTest::newRow("u1q18 the quick-access 保存") << 1 << 18 << 0 << 0 << 87 << 0 << QString() << 0;
+    // the first slide is the current one: the show starts where 从头开始 does
+    QTest::newRow("u2q10 从当前幻灯片开始") << 2 << 10 << 0 << 0 << 2 << 0 << QString() << 2;
+    QTest::newRow("u2q10 Shift+F5") << 2 << 10 << 116 << 1 << 0 << 0 << QString() << 2;
     QTest::newRow("u4q13 Shift+F5: a show from the current slide")
-        << 4 << 13 << 116 << 1 << 0 << 0 << QString();
+        << 4 << 13 << 116 << 1 << 0 << 0 << QString() << 0;
 }
 
 void TstCandidate::takesTheEditorsOtherWays()
@@ -427,6 +432,7 @@ void TstCandidate::takesTheEditorsOtherWays()
     QFETCH(int, hotSpot);
     QFETCH(int, tool);
     QFETCH(QString, entry);
+    QFETCH(int, reached);
     const auto found =
         std::find_if(m_questions.cbegin(), m_questions.cend(),
                      [&](const SampleQuestion &q) { return q.unit == unit && q.number == number; });
@@ -454,12 +460,19 @@ void TstCandidate::takesTheEditorsOtherWays()
             hands.clickAt(hands.centreOf(covered), Qt::RightButton);
             keys.stopMenuPick();
         }
-        QVERIFY2(m_form->Pic1J->isVisible(), "no drop-down opened");
-        const int item =
-            samplebank::art::itemNamed(tool, samplebank::layoutsource::level1Items(tool), entry);
-        QVERIFY(item > 0);
-        hands.lookAtScreen();
-        hands.clickOn(m_form->Lbl1J[item]);
+        if (tool) {
+            QVERIFY2(m_form->Pic1J->isVisible(), "no drop-down opened");
+            const int item = samplebank::art::itemNamed(
+                tool, samplebank::layoutsource::level1Items(tool), entry);
+            QVERIFY(item > 0);
+            hands.lookAtScreen();
+            hands.clickOn(m_form->Lbl1J[item]);
+        }
+    }
+    if (reached) {
+        // the step it leads to may go on by itself (a show's start)
+        QVERIFY2(app().ex.CurStep >= reached, "the way was not taken");
+        return;
     }
     QCOMPARE(m_form->record().actionCode(), QStringLiteral("9999"));
     QVERIFY(m_form->LblSuccess->isVisible());

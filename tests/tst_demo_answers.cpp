@@ -60,6 +60,15 @@ QList<Fixture> fixtures()
     f.append({"0022 without a target",
               {hinted("0022").textBox(box).expectedText(2)},
               {QStringLiteral("hint"), QStringLiteral("abc")}});
+    // Typed into a cell, then Enter (a spreadsheet's way, which no sample
+    // question takes), with and without the click outside beside it.
+    f.append({"0028 typed into a cell",
+              {hinted("0028").textBox(box).expectedText(2)},
+              {QStringLiteral("hint"), QStringLiteral("合计")}});
+    f.append(
+        {"0028 beside a second target",
+         {hinted("0028").textBox(box).expectedText(2).secondTarget(QRect(6000, 1500, 600, 300))},
+         {QStringLiteral("hint"), QStringLiteral("合计")}});
     // Ribbon picks whose descriptor the window reads elsewhere than at 125.
     f.append({"7000, H at 86", {ribbon(1, 2, QStringLiteral("H0103000000"))}, {}});
     f.append(

@@ -52,7 +52,7 @@ QString describe(const TwipsRect &r)
 }
 
 // The one question whose step types into a cell of a table on its slide:
-// only there do a cell, a formula bar and its "√" have a meaning.
+// only there does a cell have a meaning.
 const QString TableCellQuestion = QStringLiteral("u3q28");
 
 bool typedCode(const QString &code)
@@ -435,10 +435,12 @@ void TstDemoSamples::everyStepSpeaksOfWhatTheScreenShows()
         10 * 60 * 1000));
 
     QStringList wrong;
+    // A formula bar and its "√" are a spreadsheet's: no question has them.
     auto cellWords = [&](const QString &where, const QString &text) {
         for (const QString &word :
              {QStringLiteral("单元格"), QStringLiteral("编辑栏"), QStringLiteral("√")})
-            if (name != TableCellQuestion && text.contains(word))
+            if ((name != TableCellQuestion || word != QStringLiteral("单元格")) &&
+                text.contains(word))
                 wrong << QStringLiteral("%1 speaks of “%2”: %3").arg(where, word, text);
     };
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {

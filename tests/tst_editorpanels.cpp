@@ -257,6 +257,21 @@ void TstEditorPanels::shapeOutlineDropsDownAPalette()
     shown = screen();
     QVERIFY2(pixelsOf(shown, red.adjusted(-1, -1, 1, 1), HoverLine, 24) > red.width(),
              "the red cell is not lit under the pointer");
+    // each swatch says its name in a tip, as the editor's do: the two reds
+    // side by side apart; off the drop-down, none
+    const QLabel *tip = m_form->drawnCellName;
+    QVERIFY2(tip->isVisible(), "the red cell is not named");
+    QCOMPARE(tip->text(), QStringLiteral("红色"));
+    QVERIFY(!inWindow(tip).intersects(red.adjusted(0, 0, 0, -4)));
+    const QRect darkRed = inWindow(m_form->Lbl1J[item - 1]);
+    hands.hoverAt(darkRed.center());
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("深红"));
+    hands.hoverAt(inWindow(m_form->LblZHU[tool % 100]).center());
+    QVERIFY(!tip->isVisible());
+    hands.hoverAt(red.center());
+    hands.lookAtScreen();
+    QCOMPARE(tip->text(), QStringLiteral("红色"));
     hands.clickAt(red.center());
     QCOMPARE(ex.CurStep, 4);
 }

@@ -216,6 +216,7 @@ private slots:
     void dialogPagesHoldTheEditorsControls();
     void aSelectedTitleNamesTheHeadingFace();
     void aRightClickedMiniatureShowsSelected();
+    void aMiniatureClickedWithAKeyIsShown();
     void picturesNameWhatTheEditorShows_data();
     void picturesNameWhatTheEditorShows();
     void animationStartIsABoxUnderItsHotSpot();
@@ -1367,7 +1368,6 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q26", 1, {"go to the slide whose number is typed"}},
         {"u3q15", 1, {"show from the current slide"}},
         {"u3q20", 1, {"save"}},
-        {"u3q28", 2, {"end the typing in a table cell"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -2386,12 +2386,15 @@ void TstSampleBank::thumbnailsShowWhatTheirSlideShows()
             continue;
         seen.insert(key);
         QImage window = picture(data(screenId));
+        // the framed thumbnail: of several selected, the slide the pane shows
+        const Scene *shownScene = builtBank().scene(screenId);
         QRect thumb;
         for (int count = 4; count <= 8 && thumb.isNull(); ++count)
             for (int i = 1; i <= count; ++i) {
                 const QRect t = geo::thumbnail(i, count);
                 if (window.pixelColor(t.left() - 1, t.center().y()) == accent &&
-                    window.pixelColor(t.center().x(), t.top() - 1) == accent) {
+                    window.pixelColor(t.center().x(), t.top() - 1) == accent &&
+                    (!shownScene || shownScene->currentSlide == i)) {
                     thumb = t;
                     break;
                 }
@@ -4775,6 +4778,49 @@ void TstSampleBank::aSelectedTitleNamesTheHeadingFace()
     QVERIFY(titles >= 3);
 }
 
+// The middle of a step's target, in design pixels (targets are in twips).
+static QPoint targetCentre(const StepRecord &r)
+{
+    const QRect t = samplebank::RecordBuilder::fromText(r.line()).targetRect();
+    return QRect(t.topLeft() / 15, t.size() / 15).center();
+}
+
+// A miniature clicked with Shift or Ctrl held joins the selection and
+// becomes the slide the main pane shows, as any miniature clicked does.
+void TstSampleBank::aMiniatureClickedWithAKeyIsShown()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int clicks = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord r(q.records[i]);
+        const int code = r.actionNumber();
+        if (code < 9101 || code > 9299 || !r.hasTarget() || i + 1 >= int(q.records.size()))
+            return;
+        const QPoint at = targetCentre(r);
+        const Scene *before = b.scene(shownOnStep(q.records, i).screen);
+        const Scene *after = b.scene(shownOnStep(q.records, i + 1).screen);
+        QVERIFY(before && after);
+        for (int slide = 1; slide <= before->slideCount; ++slide) {
+            if (!geo::thumbnail(slide, before->slideCount).contains(at))
+                continue;
+            ++clicks;
+            if (after->currentSlide != slide || after->title != art::slideScene(slide).title)
+                wrong << QString("%1: miniature %2 is clicked, the pane shows slide %3")
+                             .arg(where)
+                             .arg(slide)
+                             .arg(after->currentSlide);
+            if (!after->alsoSelected.contains(before->currentSlide))
+                wrong << QString("%1: slide %2 is no longer selected")
+                             .arg(where)
+                             .arg(before->currentSlide);
+        }
+    });
+    QVERIFY2(listedNone(wrong), "miniatures clicked and not shown (listed above)");
+    QVERIFY(clicks >= 2);
+}
+
 // The editor selects the miniature a right-click lands on before it opens
 // the miniatures' menu: the screen under that menu shows it selected.
 void TstSampleBank::aRightClickedMiniatureShowsSelected()
@@ -4789,9 +4835,7 @@ void TstSampleBank::aRightClickedMiniatureShowsSelected()
         const int code = r.actionNumber();
         if (code < 3100 || code > 3199 || !r.hasTarget())
             return;
-        const RecordBuilder built = RecordBuilder::fromText(r.line());
-        const QPoint at =
-            QRect(built.targetRect().topLeft() / 15, built.targetRect().size() / 15).center();
+        const QPoint at = targetCentre(r);
         const Scene *s = b.scene(shownOnStep(q.records, i).screen);
         QVERIFY(s);
         for (int slide = 1; slide <= s->slideCount; ++slide) {

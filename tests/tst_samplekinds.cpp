@@ -139,7 +139,7 @@ class TstSampleKinds : public QObject
 private slots:
     void initTestCase();
     void everyKindHasAQuestion();
-    void cellKindOnlyInTheTableQuestion();
+    void noQuestionTypesAsIntoASpreadsheet();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -279,7 +279,7 @@ QList<Kind> kinds(const QStringList &stepTexts,
         {"0025 typed text, case counts", "u1q03", action("0025")},
         {"0026 typed text + frame", "u1q21", action("0026")},
         {"0027 typed text, formatted box", "u1q08", action("0027")},
-        {"0028 typed text + Enter or second target", "u3q28", action("0028")},
+        // (no "0028": its words are a spreadsheet's, tst_demo_answers holds it)
         {"0030 hover", "u0q12", action("0030")},
         {"004S band up-left", "u3q07", step(band("up-left"))},
         {"004S band up-right", "u3q08", step(band("up-right"))},
@@ -467,16 +467,17 @@ void TstSampleKinds::everyKindHasAQuestion()
 }
 
 // The kind that types into a cell speaks, in its demonstration, of a cell,
-// a formula bar and its "√": a slide has them only in a table, so the
-// kind is the table question's alone (the one its row above names).
-void TstSampleKinds::cellKindOnlyInTheTableQuestion()
+// a formula bar and its "√", and takes Enter: a spreadsheet's, not the
+// editor's, whose table cell takes Enter as a new line and ends its typing
+// by a click outside the table. No sample question uses it.
+void TstSampleKinds::noQuestionTypesAsIntoASpreadsheet()
 {
     QStringList holding;
     for (auto it = m_questions.constBegin(); it != m_questions.constEnd(); ++it)
         if (anyStep(it.value(), [](const StepRecord &r) { return code(r, "0028"); }))
             holding << it.key();
     holding.sort();
-    QCOMPARE(holding, QStringList{"u3q28"});
+    QCOMPARE(holding, QStringList{});
 }
 
 QTEST_MAIN(TstSampleKinds)

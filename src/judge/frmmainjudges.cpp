@@ -487,6 +487,7 @@ void FrmMainJudges::LblZHU_MouseMove(int index)
 {
     FrmMain *f = m_form;
     const RibbonHover h = ribbonHover(index, f->OpenToolIndex, f->RibbonTab);
+    f->drawnCellName->hide(); // the pointer has left a drop-down's cell
     if (h.ignore)
         return;
     f->OpenToolIndex = -1;
@@ -611,6 +612,16 @@ void FrmMainJudges::Lbl1J_MouseMove(int index)
         loadRibbonPicture(f->Img1J, name);
     if (h.hidePanel2)
         f->Pic2J->hide();
+    // A drop-down whose picture names its cells (a palette's swatches, which
+    // carry no words) says the name of the one under the pointer in a tip.
+    f->drawnCellName->hide();
+    const QPoint middle = f->Lbl1J[index]->geometry().center();
+    for (const picturefile::NamedCell &cell : f->Pic1J->namedCells()) {
+        if (cell.rect.contains(middle)) {
+            showCellName(cell.name, f->Pic1J->mapTo(f->PicMain, middle));
+            break;
+        }
+    }
 }
 
 void FrmMainJudges::Lbl1J_Click(int index)

@@ -2,6 +2,7 @@
 
 #include "ribbonnames.h"
 
+#include "common/picturefile.h"
 #include "judge/paneljudge.h"
 
 #include <QFontMetricsF>
@@ -72,6 +73,37 @@ QColor paletteColour(int n)
         return QColor::fromHsv(0, 0, 242 - (row - 1) * 35);
     static const int factor[] = {0, 180, 150, 125, 75, 50};
     return row <= 3 ? c.lighter(factor[row]) : c.darker(100 * 100 / factor[row]);
+}
+
+QString paletteName(int n)
+{
+    // The theme's colours and their tints and shades, by the editor's names:
+    // the colour, its place in the theme, and how much lighter or darker.
+    static const char16_t *const theme[] = {
+        u"白色，背景 1",   u"黑色，文字 1",   u"灰色-25%，背景 2",   u"蓝灰，文字 2",
+        u"蓝色，个性色 1", u"橙色，个性色 2", u"灰色-50%，个性色 3", u"金色，个性色 4",
+        u"蓝色，个性色 5", u"绿色，个性色 6"};
+    static const char16_t *const standard[] = {u"深红", u"红色", u"橙色", u"黄色", u"浅绿",
+                                               u"绿色", u"浅蓝", u"蓝色", u"深蓝", u"紫色"};
+    static const char16_t *const light[] = {u"深色 5%", u"深色 15%", u"深色 25%", u"深色 35%",
+                                            u"深色 50%"};
+    static const char16_t *const black[] = {u"淡色 50%", u"淡色 35%", u"淡色 25%", u"淡色 15%",
+                                            u"淡色 5%"};
+    static const char16_t *const grey[] = {u"深色 10%", u"深色 25%", u"深色 50%", u"深色 75%",
+                                           u"深色 90%"};
+    static const char16_t *const accent[] = {u"淡色 80%", u"淡色 60%", u"淡色 40%", u"深色 25%",
+                                             u"深色 50%"};
+    const int col = n % 10;
+    const int row = n / 10;
+    if (n < 0 || row > 6)
+        return {};
+    if (row == 6)
+        return QString::fromUtf16(standard[col]);
+    const QString base = QString::fromUtf16(theme[col]);
+    if (row == 0)
+        return base;
+    const char16_t *const *shades = col == 0 ? light : col == 1 ? black : col == 2 ? grey : accent;
+    return base + u'，' + QString::fromUtf16(shades[row - 1]);
 }
 
 void drawShapeGlyph(QPainter &p, const QRectF &r, int n)
@@ -995,6 +1027,15 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
     }
     drawPanelItems(image, shown, key, false);
     drawSectionHeaders(image, shown, key);
+    if (names::cellKind(key, false) == names::Cell::Palette) {
+        // The swatches carry no words: the picture names them, as the
+        // editor's tip names the one under the pointer.
+        QList<picturefile::NamedCell> cells;
+        for (const Entry &e : entriesOf(shown, key))
+            if (e.cell && !paletteName(e.ordinal).isEmpty())
+                cells.append({px(e.spot.twips).toAlignedRect(), paletteName(e.ordinal)});
+        image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
+    }
     if (key == UnderlineStyleList) {
         // the box shows "(无)", the list's first entry, when it drops down
         const QImage mark = itemMark(key, items, 1);

@@ -203,13 +203,12 @@ QChar BankBuilder::dialogTable(const std::function<art::Dialog(int)> &page, int 
 }
 
 void BankBuilder::add(int unit, const QString &family, const QString &task,
-                      QList<RecordBuilder> steps, const QString &point)
+                      QList<RecordBuilder> steps)
 {
     BankQuestion q;
     q.unit = unit;
     q.family = family;
     q.task = task;
-    q.point = point;
     for (int i = 0; i < steps.size(); ++i)
         q.records.append(steps[i].stepNumber(i + 1).text());
     m_questions.append(q);

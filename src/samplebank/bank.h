@@ -32,10 +32,6 @@ struct BankQuestion
     QString family;      // the kind of action the question practises
     QString task;        // task text, "|" a line break
     QStringList records; // its step records
-    // The point of the module it practises (such as "超链接"), by which the
-    // fixed papers spread over the module; empty where the paper table
-    // names it by its code.
-    QString point;
 };
 
 // Collects questions, step texts and pictures while the question table is
@@ -71,8 +67,7 @@ public:
     // page(i); returns its letter (the same dialog gets the same letter).
     QChar dialogTable(const std::function<art::Dialog(int)> &page, int tabCount);
 
-    void add(int unit, const QString &family, const QString &task, QList<RecordBuilder> steps,
-             const QString &point = {});
+    void add(int unit, const QString &family, const QString &task, QList<RecordBuilder> steps);
 
     const QList<BankQuestion> &questions() const { return m_questions; }
     const QStringList &stepTexts() const { return m_texts; }

@@ -179,6 +179,7 @@ void replaceFindThenAll(BankBuilder &b)
         .textBox(tw(boxText(FindWhatBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(typo));
+    first = inEditorFace(first);
     Scene found = s;
     found.selectedText = typo;
     const QString with = QStringLiteral("工作");
@@ -788,12 +789,16 @@ constexpr int CellGround = 5;
 void typeIntoTableCell(BankBuilder &b)
 {
     // The one place of a slide with cells: a table. A click into a cell puts
-    // the caret there; the text is typed in the cell, and Enter or a click
-    // on the slide outside the table (the second target, framed red) ends
-    // the typing ("0028"). The cell's box keeps the cell's own ground, and
-    // the text stands in it as the table then shows it.
-    const QRect table(262, 296, 380, 76);
-    const QRect cell(table.left(), table.top() + 38, 127, 38);
+    // the caret there; the text is typed in the cell, and a click anywhere
+    // outside the table ends the typing ("0026": Enter in a cell starts a
+    // new line, so it ends nothing). The click is taken on the slide and the
+    // canvas round it, framed red, as far as the question bar leaves them;
+    // the cell's box lies over it, and the table stands clear of its middle,
+    // where the demonstration clicks. The cell's box keeps the cell's own
+    // ground, and the text stands in it as the table then shows it.
+    const QRect table(geo::titleBox().left(), geo::titleBox().bottom() + 8, geo::titleBox().width(),
+                      56);
+    const QRect cell(table.left(), table.top() + 28, table.width() / 3, 28);
     const QRect typed = cell.adjusted(1, 1, -1, -1);
     const QString word = QStringLiteral("销售额");
     Scene s = emptySlide();
@@ -802,20 +807,19 @@ void typeIntoTableCell(BankBuilder &b)
     s.marks.append(Mark{Mark::Table, table, QStringLiteral("3×2")});
     Scene e = s;
     e.marks.append(Mark{Mark::Label, typed.adjusted(2, 0, 0, 0), word});
-    const QRect outside(QPoint(geo::slide().left(), table.bottom() + 8),
-                        geo::slide().bottomRight());
-    b.add(3, QStringLiteral("typed text in a table cell + Enter or second target"),
-          QStringLiteral(
-              "单击表格第2行的第1个单元格，输入“销售额”，然后按回车键或单击表格外的幻灯片。"),
+    const QRect outside(QPoint(notesPane().left(), geo::slide().top() - 12),
+                        QPoint(geo::slide().right(), notesPane().top() - 2));
+    b.add(3, QStringLiteral("typed text in a table cell + a click outside the table"),
+          QStringLiteral("单击表格第2行的第1个单元格，输入“销售额”，然后单击表格以外的任意位置。"),
           {step(b, s, QStringLiteral("单击表格第2行的第1个单元格"))
                .action(QStringLiteral("0001"))
                .target(tw(cell)),
-           step(b, s, QStringLiteral("“销售额”填入第2行的第1个单元格"))
-               .action(QStringLiteral("0028"))
+           step(b, s, word)
+               .action(QStringLiteral("0026"))
                .textBox(tw(typed))
                .expectedText(b.text(word))
                .textFormat(90, u'L', 0, CellFace, 0, CellGround)
-               .secondTarget(tw(outside)),
+               .target(tw(outside)),
            endStep(b, e)});
 }
 
@@ -863,6 +867,7 @@ void fontAlreadySet(BankBuilder &b)
         .textBox(tw(fontSizeText().translated(FontDialogAt)))
         .initialText(b.text(state.size))
         .expectedText(b.text(QStringLiteral("18")));
+    size = inEditorFace(size);
     b.add(3, QStringLiteral("steps the set-up answers (list and typed box)"),
           QStringLiteral("“字体”对话框中中文字体已是“宋体”、字号已是“18”，保持不变，单击“确定”。"),
           {fontFacePick(b, s, QStringLiteral("中文字体选“宋体”"), state, fontDialogFaces(),

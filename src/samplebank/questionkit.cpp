@@ -90,6 +90,13 @@ RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
     return r;
 }
 
+RecordBuilder inEditorFace(RecordBuilder r)
+{
+    // line 4 of the text styles: the editor's own face, at the 12 pixels
+    // its boxes draw their text at
+    return r.textFormat(90, u'L', 0, 4, 0, 0);
+}
+
 RecordBuilder endStep(BankBuilder &b, const Scene &scene)
 {
     RecordBuilder r;
@@ -470,7 +477,7 @@ RecordBuilder dialogTypedThenButton(BankBuilder &b, const Scene &s, QPoint at, c
     // to: the hint names it, and Enter beside it where Enter presses it.
     r.action(QLatin1String(by == ConfirmedBy::EnterOrClick ? "0022" : "0026"))
         .target(tw(button.translated(at)));
-    return r;
+    return inEditorFace(r);
 }
 
 RecordBuilder dialogDefaultButton(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,

@@ -55,6 +55,10 @@ RecordBuilder notesTyping(BankBuilder &b, const Scene &s, const QString &notes);
 
 // A step showing scene, with its hint.
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText);
+// r, what is typed into its box standing in the face and size the editor
+// draws the text of its own boxes in (a dialog's, the ribbon's, a pane's):
+// the slides' face would draw Latin letters and digits smaller and paler.
+RecordBuilder inEditorFace(RecordBuilder r);
 // The question's end, showing scene.
 RecordBuilder endStep(BankBuilder &b, const Scene &scene);
 

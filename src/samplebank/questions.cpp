@@ -10,6 +10,8 @@
 #include "questionkit.h"
 #include "ribbonnames.h"
 
+#include "common/picturefile.h"
+
 #include <QPainter>
 
 namespace samplebank {
@@ -166,9 +168,11 @@ void slideShowKeySlots(BankBuilder &b)
 
 void shiftClickThumbnails(BankBuilder &b)
 {
+    // The slide clicked becomes the one the main pane shows, the others
+    // staying selected with it.
     Scene s = base();
-    Scene e = base();
-    e.alsoSelected = {2, 3};
+    Scene e = art::slideScene(3);
+    e.alsoSelected = {1, 2};
     b.add(0, QStringLiteral("mouse-button code (Shift + left)"),
           QStringLiteral(
               "第1张幻灯片已选中，按住Shift键单击第3张幻灯片的缩略图，选中第1至3张幻灯片。"),
@@ -181,8 +185,8 @@ void shiftClickThumbnails(BankBuilder &b)
 void ctrlClickThumbnail(BankBuilder &b)
 {
     Scene s = base();
-    Scene e = base();
-    e.alsoSelected = {4};
+    Scene e = art::slideScene(4);
+    e.alsoSelected = {1};
     b.add(0, QStringLiteral("mouse-button code (Ctrl + left)"),
           QStringLiteral("按住Ctrl键单击第4张幻灯片的缩略图，同时选中第1张和第4张幻灯片。"),
           {step(b, s, QStringLiteral("按住Ctrl键单击第4张缩略图"))
@@ -403,6 +407,7 @@ void findMatchingCase(BankBuilder &b)
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog()))
         .textBox(tw(boxText(FindWhatBox).translated(at)))
         .expectedText(b.text(word));
+    type = inEditorFace(type);
     RecordBuilder tick = step(b, s, QStringLiteral("勾选“区分大小写”"));
     tick.action(QStringLiteral("0001"))
         .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
@@ -435,10 +440,10 @@ void fontSizeEnter(BankBuilder &b)
     b.add(1, QStringLiteral("click into a box, typed text + Enter"),
           QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
           {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
-           step(b, s, QStringLiteral("28"))
-               .action(QStringLiteral("0024"))
-               .textBox(tw(box))
-               .expectedText(b.text(QStringLiteral("28"))),
+           inEditorFace(step(b, s, QStringLiteral("28"))
+                            .action(QStringLiteral("0024"))
+                            .textBox(tw(box))
+                            .expectedText(b.text(QStringLiteral("28")))),
            endStep(b, e)});
 }
 
@@ -462,6 +467,7 @@ void findEnterOrClick(BankBuilder &b)
         .textBox(tw(boxText(FindWhatBox).translated(at)))
         .target(tw(FindNextButton.translated(at)))
         .expectedText(b.text(QStringLiteral("市场部")));
+    first = inEditorFace(first);
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
           {first, end});
@@ -504,6 +510,7 @@ void footerClickFrame(BankBuilder &b)
         .textBox(tw(boxText(footerBox).translated(at)))
         .target(tw(art::dialogButton(d, 0).translated(at)))
         .expectedText(b.text(QStringLiteral("第一事业部")));
+    first = inEditorFace(first);
     b.add(1, QStringLiteral("typed text + Enter or click"),
           QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”（或按回车键）。"),
           {first, endStep(b, e)});
@@ -619,10 +626,10 @@ void fontFromList(BankBuilder &b)
              .target(tw(text), RecordBuilder::jumpChar(2))
              .descriptor(1, desc(107, 6, 0, RecordBuilder::jumpChar(3)))
              .descriptor(4, desc(107, 4, 0, RecordBuilder::jumpChar(3))),
-         step(b, s, QStringLiteral("黑体"))
-             .action(QStringLiteral("0024"))
-             .textBox(tw(text))
-             .expectedText(b.text(QStringLiteral("黑体"))),
+         inEditorFace(step(b, s, QStringLiteral("黑体"))
+                          .action(QStringLiteral("0024"))
+                          .textBox(tw(text))
+                          .expectedText(b.text(QStringLiteral("黑体")))),
          endStep(b, e)});
 }
 
@@ -698,10 +705,13 @@ void saveFromFileMenu(BankBuilder &b)
     Scene e = base();
     b.add(1, QStringLiteral("File menu pick + keyboard shortcut"),
           QStringLiteral("单击“文件”按钮，选择“保存”（或按Ctrl+S）保存演示文稿。"),
+          // The quick-access 保存 is the same command: a second pick, framed
+          // magenta in guided mode as the other way.
           {step(b, s, QStringLiteral("单击“文件”，选择“保存”"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(86, 3)),
+               .descriptor(1, desc(86, 3))
+               .descriptor(2, desc(87)),
            endStep(b, e)});
 }
 
@@ -957,8 +967,8 @@ void dialogWrongAndRightTab(BankBuilder &b)
     RecordBuilder end = endStep(b, e);
     end.image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(shadowFormatDialog()));
     b.add(2, QStringLiteral("dialog tabs (wrong tab, right tab, back)"),
-          QStringLiteral("打开“设置形状格式”对话框，在“阴影”选项卡中单击“预设”按钮，选择“外部”中的"
-                         "第一个阴影（右下斜偏移）。"),
+          QStringLiteral("单击“开始”选项卡“绘图”组右下角的按钮，打开“设置形状格式”对话框，在“阴影”"
+                         "选项卡中单击“预设”按钮，选择“外部”中的第一个阴影（右下斜偏移）。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
@@ -981,7 +991,8 @@ void dialogBackField(BankBuilder &b)
     // 关闭 leaves the dialog: back to the step that opened it
     const QRect close(DialogAt + art::dialogButton(formatDialog(4), 0).topLeft(), QSize(73, 19));
     b.add(2, QStringLiteral("dialog tabs + back field"),
-          QStringLiteral("打开“设置形状格式”对话框，在“大小”选项卡中勾选“锁定纵横比”。"),
+          QStringLiteral("单击“开始”选项卡“绘图”组右下角的按钮，打开“设置形状格式”对话框，在“大小”"
+                         "选项卡中勾选“锁定纵横比”。"),
           {step(b, s, QStringLiteral("单击“绘图”组右下角的按钮"))
                .mainTab(1)
                .action(QStringLiteral("7000"))
@@ -1003,8 +1014,9 @@ void dialogBackField(BankBuilder &b)
 
 void slideShowRibbon(BankBuilder &b)
 {
-    // "从头开始" (or F5) goes on to step 2. "从当前幻灯片开始" is no way
-    // here: it starts where the selection stands, not from the beginning.
+    // "从头开始" (or F5) goes on to step 2. The first slide is the current
+    // one, so "从当前幻灯片开始" (or Shift+F5) starts the same show: the
+    // second pick.
     Scene s = base();
     s.ribbonTab = 5;
     Scene show = base();
@@ -1017,7 +1029,8 @@ void slideShowRibbon(BankBuilder &b)
           {step(b, s, QStringLiteral("单击“从头开始”"))
                .mainTab(5)
                .action(QStringLiteral("7000"))
-               .descriptor(1, desc(501)),
+               .descriptor(1, desc(501))
+               .descriptor(2, desc(502)),
            step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
            step(b, show, QStringLiteral("单击鼠标"))
                .action(QStringLiteral("0001"))
@@ -1197,8 +1210,8 @@ void designThemeFromStrip(BankBuilder &b)
 }
 
 // The theme gallery as it stands open under its button, drawn over the
-// screen: the entry in force marked and, when `pointed` is not 0, that
-// entry lit under the pointer. Its place on the screen in design pixels.
+// screen: the entry in force marked; the window lights the entry under the
+// pointer. Its place on the screen in design pixels.
 struct OpenGallery
 {
     QImage image;
@@ -1215,7 +1228,7 @@ struct OpenGallery
     }
 };
 
-OpenGallery themeGalleryOpen(int inForce, int pointed)
+OpenGallery themeGalleryOpen(int inForce)
 {
     const QList<layoutsource::HotSpot> items = layoutsource::level1Items(314);
     OpenGallery g;
@@ -1228,9 +1241,16 @@ OpenGallery themeGalleryOpen(int inForce, int pointed)
         return QPoint();
     };
     p.drawImage(entryAt(inForce), art::itemMark(314, items, inForce));
-    if (pointed)
-        p.drawImage(entryAt(pointed), art::itemHover(314, items, pointed, false));
     p.end();
+    // The themes are named cells: the window lights the one under the
+    // pointer, wherever it goes, and says its name.
+    QList<picturefile::NamedCell> cells;
+    for (const auto &h : items) {
+        const QString name = art::itemName(314, items, h.index);
+        if (names::themeNumber(name) >= 0)
+            cells.append({QRect(entryAt(h.index), h.twips.size() / 15), name});
+    }
+    g.image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
     // where the window opens the drop-down: under the button's pressed
     // picture, moved left to end inside the window
     const QRect button = ribbonPx(3, 14);
@@ -1250,8 +1270,7 @@ void designThemeGallery(BankBuilder &b)
     const int inForce = art::itemNamed(314, items, QStringLiteral("默认主题"));
     const int parallax = art::itemNamed(314, items, QStringLiteral("视差"));
     Q_ASSERT(inForce > 0 && parallax > 0);
-    const OpenGallery open = themeGalleryOpen(inForce, 0);
-    const OpenGallery pointed = themeGalleryOpen(inForce, parallax);
+    const OpenGallery open = themeGalleryOpen(inForce);
     Scene s = base();
     s.ribbonTab = 3;
     Scene preview = s;
@@ -1270,9 +1289,8 @@ void designThemeGallery(BankBuilder &b)
                .target(tw(open.entry(parallax))),
            step(b, preview, QStringLiteral("单击“视差”主题"))
                .action(QStringLiteral("0001"))
-               .image(1, pointed.at.x() * 15, pointed.at.y() * 15,
-                      b.pictureId(pointed.image, pointed.captions))
-               .target(tw(pointed.entry(parallax))),
+               .image(1, open.at.x() * 15, open.at.y() * 15, b.pictureId(open.image, open.captions))
+               .target(tw(open.entry(parallax))),
            endStep(b, e)});
 }
 
@@ -1545,6 +1563,7 @@ void reviewSpelling(BankBuilder &b)
     found.selectedText = QStringLiteral("工做");
     const QPoint checkAt(460, 164);
     const QRect change(280, 108, 106, 24);
+    const QRect changeAll(280, 136, 106, 24);
     const QRect changeTo(14, 102, 250, 24);
     const art::Dialog check{
         QStringLiteral("拼写检查"),
@@ -1559,14 +1578,17 @@ void reviewSpelling(BankBuilder &b)
          Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
          Mark{Mark::Button, QRect(280, 80, 106, 24), QStringLiteral("全部忽略")},
          Mark{Mark::Button, change, QStringLiteral("更改")},
-         Mark{Mark::Button, QRect(280, 136, 106, 24), QStringLiteral("全部更改")},
+         Mark{Mark::Button, changeAll, QStringLiteral("全部更改")},
          Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
         QSize(400, 192),
         {}};
     // 更改 is the dialog's default button: Enter presses it. It puts what
     // the box 更改为 holds, the first suggestion, in place of the word.
-    const RecordBuilder pick =
+    // With one word to correct, 全部更改 does the same: a press on it
+    // (the second target) goes on as well.
+    RecordBuilder pick =
         dialogDefaultButton(b, found, checkAt, check, change, QStringLiteral("更改"));
+    pick.secondTarget(tw(changeAll.translated(checkAt)));
     // Once the check has closed, the editor says it is done in a message of
     // its own, under its own name.
     RecordBuilder end = endStep(b, e);

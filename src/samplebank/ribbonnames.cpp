@@ -148,8 +148,9 @@ const QHash<int, Panel> &level1Panels()
         // The theme's heading and body faces, the face used last, then every
         // face (the row between the first two sections carries the second's
         // caption).
-        list(107, u"宋体 (标题)|宋体 (正文)|黑体|宋体|黑体|楷体|仿宋|雅黑|隶书|幼圆|行楷|"
-                  u"新魏|Arial|Times New Roman|Calibri|Verdana");
+        // Every face goes by its full name, as the box lists it.
+        list(107, u"宋体 (标题)|宋体 (正文)|黑体|宋体|黑体|楷体|仿宋|等线|隶书|幼圆|新宋体|"
+                  u"等线 Light|Arial|Times New Roman|Calibri|Verdana");
         cells(108, Cell::Text,
               splitBar(u"8|9|10|10.5|11|12|14|16|18|20|24|28|32|36|40|44|48|54|60|66|72|80|88|96"));
         list(117, u"复制选定幻灯片|幻灯片(从大纲)...|重用幻灯片...");
@@ -205,7 +206,7 @@ const QHash<int, Panel> &level1Panels()
         cells(314, Cell::Theme, QStringList{themeNames().first()} + themeNames());
         list(315, u"默认|灰度|蓝色暖调|蓝色|蓝色 II|蓝绿色|绿色|黄绿色|黄色|橙黄色|橙色|橙红色|"
                   u"红色|红紫色|紫罗兰色|紫罗兰色 II|中性|纸张|字幕|视点|暗香扑面|自定义颜色...");
-        list(316, u"默认字体|宋体 黑体|雅黑|楷体 仿宋|隶书|行楷|自定义字体...");
+        list(316, u"默认字体|宋体 黑体|等线|楷体 仿宋|隶书|新宋体|自定义字体...");
         cells(317, Cell::Effect);
         list(318, u"设置背景格式...|重置幻灯片背景");
         cells(318, Cell::Background,
