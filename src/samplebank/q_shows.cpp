@@ -60,6 +60,11 @@ struct ShowSetUp
     bool timings = false; // 如果存在排练时间，则使用它 rather than 手动
 };
 
+// While 全部 is chosen the greyed range spans the presentation; choosing
+// 从 empties its boxes for the slides to be typed.
+constexpr auto WholeFrom = u"1";
+constexpr auto WholeTo = u"4";
+
 // Its places, in the dialog: the show types and options in the left column,
 // the slides and how the show moves on in the right one.
 const QRect KioskType(30, 104, 220, 24);
@@ -100,9 +105,9 @@ art::Dialog showSetUpDialog(const ShowSetUp &v)
         Mark{Mark::Label, QRect(276, 30, 200, 22), QStringLiteral("放映幻灯片")},
         Mark{Mark::Label, RangeChoice.translated(0, -26), radio(!v.range, QStringLiteral("全部"))},
         Mark{Mark::Label, RangeChoice, radio(v.range, QStringLiteral("从："))},
-        rangeBox(FromBox, v.from, v.range),
+        rangeBox(FromBox, v.range ? v.from : QString::fromUtf16(WholeFrom), v.range),
         Mark{Mark::Label, QRect(408, 78, 30, 24), QStringLiteral("到：")},
-        rangeBox(ToBox, v.to, v.range),
+        rangeBox(ToBox, v.range ? v.to : QString::fromUtf16(WholeTo), v.range),
         Mark{Mark::Label, RangeChoice.translated(0, 26).adjusted(0, 0, 140, 0),
              radio(false, QStringLiteral("自定义放映"))},
         Mark{Mark::Label, QRect(276, 152, 200, 22), QStringLiteral("换片方式")},
@@ -151,8 +156,7 @@ void showSetUpKiosk(BankBuilder &b)
                          "放映类型设为“在展台浏览(全屏幕)”，然后单击“确定”。"),
           {openSetUp(b),
            setUpClick(b, ShowSetUp{}, KioskType, QStringLiteral("单击“在展台浏览(全屏幕)”")),
-           setUpOk(b, kiosk), endStep(b, showTab())},
-          QStringLiteral("设置放映方式"));
+           setUpOk(b, kiosk), endStep(b, showTab())});
 }
 
 void showSetUpRangeAndTimings(BankBuilder &b)
@@ -180,8 +184,7 @@ void showSetUpRangeAndTimings(BankBuilder &b)
                                  ConfirmedBy::ClickOnly),
            dialogTypedThenOk(b, showTab(), SetUpAt, fromDialog, ToBox, QStringLiteral("4"),
                              QStringLiteral("4")),
-           endStep(b, showTab())},
-          QStringLiteral("设置放映方式"));
+           endStep(b, showTab())});
 }
 
 // ---- 自定义放映 ------------------------------------------------------------
@@ -219,29 +222,30 @@ art::Dialog customShowsDialog(const QString &shows)
         {},
         0,
         {Mark{Mark::List, CustomShowList, shows},
-         Mark{Mark::Button, NewShowButton, QStringLiteral("新建(N)...")},
-         Mark{Mark::Button, NewShowButton.translated(0, 30), QStringLiteral("编辑(E)...")},
-         Mark{Mark::Button, NewShowButton.translated(0, 60), QStringLiteral("删除(R)")},
-         Mark{Mark::Button, NewShowButton.translated(0, 90), QStringLiteral("复制(Y)")}},
+         Mark{Mark::Button, NewShowButton, QStringLiteral("新建...")},
+         Mark{Mark::Button, NewShowButton.translated(0, 30), QStringLiteral("编辑...")},
+         Mark{Mark::Button, NewShowButton.translated(0, 60), QStringLiteral("删除")},
+         Mark{Mark::Button, NewShowButton.translated(0, 90), QStringLiteral("复制")}},
         QSize(404, 240),
-        {QStringLiteral("放映(S)"), QStringLiteral("关闭(C)")}};
+        {QStringLiteral("放映"), QStringLiteral("关闭")}};
 }
 
-// The dialog that defines a show: its name, the presentation's slides
-// (those of ticked ticked) and the slides of the show (added).
-art::Dialog defineShowDialog(const QList<int> &ticked, const QList<int> &added)
+// The dialog that defines a show: its name as typed, the presentation's
+// slides (those of ticked ticked) and the slides of the show (added).
+art::Dialog defineShowDialog(const QString &name, const QList<int> &ticked, const QList<int> &added)
 {
     QList<Mark> marks{
         Mark{Mark::Label, QRect(16, 34, 114, 24), QStringLiteral("幻灯片放映名称：")},
-        Mark{Mark::Box, ShowNameBox, {}},
+        Mark{Mark::Box, ShowNameBox, name},
         Mark{Mark::Label, QRect(16, 66, 220, 22), QStringLiteral("在演示文稿中的幻灯片：")},
-        Mark{Mark::Box, QRect(16, 88, 230, 150), {}},
+        // a list of the slides, each with its box to tick, drawn over it
+        Mark{Mark::List, QRect(16, 88, 230, 150), {}},
         Mark{Mark::Label, QRect(356, 66, 220, 22), QStringLiteral("在自定义放映中的幻灯片：")}};
     for (int i = 1; i <= 4; ++i)
         marks +=
             Mark{Mark::Label, slideTick(i),
                  tick(ticked.contains(i), QStringLiteral("%1. ").arg(i) + slideTitles()[i - 1])};
-    marks += Mark{Mark::Button, AddSlidesButton, QStringLiteral("添加(A) >>")};
+    marks += Mark{Mark::Button, AddSlidesButton, QStringLiteral("添加 >>")};
     QStringList shown;
     for (int i = 0; i < added.size(); ++i)
         shown += QStringLiteral("%1. ").arg(i + 1) + slideTitles()[added[i] - 1];
@@ -261,7 +265,8 @@ void customShowNew(BankBuilder &b)
     // the slides are then ticked and added, and 确定 (or Enter) ends it.
     const Scene s = showTab();
     const art::Dialog none = customShowsDialog({});
-    const art::Dialog named = defineShowDialog({}, {});
+    const QString name = QStringLiteral("精简版");
+    const art::Dialog named = defineShowDialog({}, {}, {});
     b.add(ShowsUnit, QStringLiteral("ribbon pick + dialogs: typed name, ticks, buttons"),
           QStringLiteral(
               "单击“幻灯片放映”选项卡中的“自定义幻灯片放映”→“自定义放映...”，新建一个名为"
@@ -271,22 +276,21 @@ void customShowNew(BankBuilder &b)
            dialogTypedThenButton(b, s, DefineShowAt, named, boxText(ShowNameBox),
                                  QStringLiteral("精简版"), QStringLiteral("精简版"), slideTick(1),
                                  ConfirmedBy::ClickOnly),
-           dialogClick(b, s, DefineShowAt, defineShowDialog({1}, {}), slideTick(4),
+           dialogClick(b, s, DefineShowAt, defineShowDialog(name, {1}, {}), slideTick(4),
                        QStringLiteral("勾选第4张幻灯片")),
-           dialogClick(b, s, DefineShowAt, defineShowDialog({1, 4}, {}), AddSlidesButton,
-                       QStringLiteral("单击“添加”")),
+           dialogClick(b, s, DefineShowAt, defineShowDialog(name, {1, 4}, {}), AddSlidesButton,
+                       QStringLiteral("单击“添加 >>”")),
            [&] {
-               const art::Dialog d = defineShowDialog({}, {1, 4});
+               const art::Dialog d = defineShowDialog(name, {}, {1, 4});
                return dialogDefaultButton(b, s, DefineShowAt, d, art::dialogButton(d, 0),
                                           QStringLiteral("确定"));
            }(),
            [&] {
                const art::Dialog d = customShowsDialog(QStringLiteral("*精简版"));
-               return dialogClick(b, s, CustomShowsAt, d, art::dialogButton(d, 1),
-                                  QStringLiteral("单击“关闭”"));
+               return dialogDefaultButton(b, s, CustomShowsAt, d, art::dialogButton(d, 1),
+                                          QStringLiteral("关闭"));
            }(),
-           endStep(b, s)},
-          QStringLiteral("自定义放映"));
+           endStep(b, s)});
 }
 
 void customShowPlay(BankBuilder &b)
@@ -302,8 +306,7 @@ void customShowPlay(BankBuilder &b)
                        FirstCustomShow, QStringLiteral("单击“精简版”")),
            dialogClick(b, showTab(), CustomShowsAt, chosen, art::dialogButton(chosen, 0),
                        QStringLiteral("单击“放映”")),
-           endStep(b, show)},
-          QStringLiteral("自定义放映"));
+           endStep(b, show)});
 }
 
 // ---- 排练计时 --------------------------------------------------------------
@@ -381,7 +384,7 @@ art::Dialog keepTimingsMessage(const QString &total)
 {
     art::Dialog d = editorMessage(QStringLiteral("幻灯片放映共需 ") + total +
                                   QStringLiteral("。是否保留新的幻灯片计时？"));
-    d.foot = {QStringLiteral("是(Y)"), QStringLiteral("否(N)")};
+    d.foot = {QStringLiteral("是"), QStringLiteral("否")};
     return d;
 }
 
@@ -401,20 +404,20 @@ void rehearseKeepTimings(BankBuilder &b)
     const art::Dialog keep = keepTimingsMessage(total);
     Scene sorter = showTab();
     sorter.sorterView = true;
-    b.add(ShowsUnit, QStringLiteral("ribbon command + toolbar button + key + message (是)"),
-          QStringLiteral("单击“幻灯片放映”选项卡中的“排练计时”，在“录制”工具栏中单击“下一项”切换到"
-                         "第2张幻灯片，然后按Esc键结束放映，并保留新的幻灯片计时。"),
-          {showTabPick(b, QStringLiteral("单击“排练计时”"), RehearseTool),
-           withRecordingBar(b,
-                            step(b, showOf(1), QStringLiteral("单击“下一项”"))
-                                .action(QStringLiteral("0001"))
-                                .target(tw(NextItemButton.translated(RecordingBarAt))),
-                            QStringLiteral("0:00:07"), QStringLiteral("0:00:07")),
-           escapeRehearsal(b, showOf(2), QStringLiteral("0:00:05"), total),
-           dialogDefaultButton(b, showTab(), EditorMessageAt, keep, art::dialogButton(keep, 0),
-                               QStringLiteral("是")),
-           endStep(b, sorter)},
-          QStringLiteral("排练计时"));
+    b.add(
+        ShowsUnit, QStringLiteral("ribbon command + toolbar button + key + message (是)"),
+        QStringLiteral("单击“幻灯片放映”选项卡中的“排练计时”，单击“录制”工具栏最左侧的下一项箭头，"
+                       "切换到第2张幻灯片，然后按Esc键结束放映，并保留新的幻灯片计时。"),
+        {showTabPick(b, QStringLiteral("单击“排练计时”"), RehearseTool),
+         withRecordingBar(b,
+                          step(b, showOf(1), QStringLiteral("单击“录制”工具栏最左侧的下一项箭头"))
+                              .action(QStringLiteral("0001"))
+                              .target(tw(NextItemButton.translated(RecordingBarAt))),
+                          QStringLiteral("0:00:07"), QStringLiteral("0:00:07")),
+         escapeRehearsal(b, showOf(2), QStringLiteral("0:00:05"), total),
+         dialogDefaultButton(b, showTab(), EditorMessageAt, keep, art::dialogButton(keep, 0),
+                             QStringLiteral("是")),
+         endStep(b, sorter)});
 }
 
 void rehearseDiscardTimings(BankBuilder &b)
@@ -435,8 +438,7 @@ void rehearseDiscardTimings(BankBuilder &b)
            escapeRehearsal(b, showOf(2), QStringLiteral("0:00:05"), total),
            dialogClick(b, showTab(), EditorMessageAt, keep, art::dialogButton(keep, 1),
                        QStringLiteral("单击“否”")),
-           endStep(b, showTab())},
-          QStringLiteral("排练计时"));
+           endStep(b, showTab())});
 }
 
 // ---- 打印 ------------------------------------------------------------------
@@ -517,8 +519,7 @@ void printCopies(BankBuilder &b)
            dialogTypedThenButton(b, base(), PrintAt, d, boxText(CopiesBox, spinArrows(CopiesBox)),
                                  QStringLiteral("3"), QStringLiteral("3"), art::dialogButton(d, 0),
                                  ConfirmedBy::EnterOrClick),
-           endStep(b, base())},
-          QStringLiteral("打印"));
+           endStep(b, base())});
 }
 
 void printHandouts(BankBuilder &b)
@@ -554,8 +555,7 @@ void printHandouts(BankBuilder &b)
                        drawnMenuEntry(perPageList, QStringLiteral("3")), QStringLiteral("选择“3”")),
            dialogDefaultButton(b, s, PrintAt, done, art::dialogButton(done, 0),
                                QStringLiteral("确定")),
-           endStep(b, s)},
-          QStringLiteral("打印"));
+           endStep(b, s)});
 }
 
 // ---- 导出 ------------------------------------------------------------------
@@ -589,8 +589,7 @@ void exportPdf(BankBuilder &b)
                .descriptor(1, desc(86, 12, 2)),
            dialogDefaultButton(b, base(), SaveAsAt, d, art::dialogButton(d, 0),
                                QStringLiteral("保存")),
-           endStep(b, base())},
-          QStringLiteral("导出"));
+           endStep(b, base())});
 }
 
 void exportHandouts(BankBuilder &b)
@@ -623,8 +622,7 @@ void exportHandouts(BankBuilder &b)
                        QStringLiteral("单击“空行在幻灯片下”")),
            dialogDefaultButton(b, base(), at, chosen, art::dialogButton(chosen, 0),
                                QStringLiteral("确定")),
-           endStep(b, base())},
-          QStringLiteral("导出"));
+           endStep(b, base())});
 }
 
 // ---- 从当前幻灯片开始, 另存为 ------------------------------------------------
@@ -645,8 +643,7 @@ void showFromCurrentRibbon(BankBuilder &b)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(FromCurrentTool))
                .keySlot(1, ShiftF5),
-           endStep(b, showOf(3))},
-          QStringLiteral("从当前幻灯片开始"));
+           endStep(b, showOf(3))});
 }
 
 // The window's title once the presentation is saved under `name`: the
@@ -685,8 +682,7 @@ void saveAsNamed(BankBuilder &b)
                end.image(1, TitleBarName.x() * 15, TitleBarName.y() * 15,
                          titleBarId(b, QStringLiteral("汇报定稿")));
                return end;
-           }()},
-          QStringLiteral("另存为"));
+           }()});
 }
 
 // ---- 笔和墨迹 --------------------------------------------------------------
@@ -736,10 +732,10 @@ QImage penPoint()
 void penFromShowMenu(BankBuilder &b)
 {
     // A right-click on the slide opens the show's menu where it lands: the
-    // target is the middle of the slide, and the menu opens at its middle,
-    // so no click there is far from it. 指针选项 opens its sub-menu beside
-    // it.
-    const QRect middle(262, 110, 300, 160);
+    // target is a square in the middle of the slide round the menu's
+    // corner, so that the menu drawn stands near where the click was.
+    // 指针选项 opens its sub-menu beside it.
+    const QRect middle(372, 150, 80, 80);
     const Mark menu = drawnMenu(middle.center(), 170,
                                 QStringLiteral("下一张|上一张|上次查看过的|定位至幻灯片 ▸|-|"
                                                "指针选项 ▸|帮助|暂停|结束放映")
@@ -753,26 +749,26 @@ void penFromShowMenu(BankBuilder &b)
     withMenu.marks += menu;
     Scene withPointers = withMenu;
     withPointers.marks += pointers;
-    b.add(ShowsUnit, QStringLiteral("right-click in a show + drawn menu and sub-menu"),
-          QStringLiteral("第2张幻灯片正在放映。右键单击幻灯片，在快捷菜单中选择“指针选项”→“笔”，"
-                         "准备在幻灯片上书写。"),
-          {step(b, showOf(2), QStringLiteral("右键单击幻灯片"))
-               .action(QStringLiteral("9002"))
-               .target(tw(middle)),
-           step(b, withMenu, QStringLiteral("单击“指针选项”"))
-               .action(QStringLiteral("0001"))
-               .target(tw(options)),
-           step(b, withPointers, QStringLiteral("单击“笔”"))
-               .action(QStringLiteral("0001"))
-               .target(tw(drawnMenuEntry(pointers, QStringLiteral("笔")))),
-           [&] {
-               // the pointer is the pen now: a red point where the menu was
-               RecordBuilder end = endStep(b, showOf(2));
-               end.image(1, (middle.center().x() - 4) * 15, (middle.center().y() - 4) * 15,
-                         b.pictureId(penPoint()));
-               return end;
-           }()},
-          QStringLiteral("笔和墨迹"));
+    b.add(
+        ShowsUnit, QStringLiteral("right-click in a show + drawn menu and sub-menu"),
+        QStringLiteral("第2张幻灯片正在放映。右键单击幻灯片中部，在快捷菜单中选择“指针选项”→“笔”，"
+                       "准备在幻灯片上书写。"),
+        {step(b, showOf(2), QStringLiteral("右键单击幻灯片中部"))
+             .action(QStringLiteral("9002"))
+             .target(tw(middle)),
+         step(b, withMenu, QStringLiteral("单击“指针选项”"))
+             .action(QStringLiteral("0001"))
+             .target(tw(options)),
+         step(b, withPointers, QStringLiteral("单击“笔”"))
+             .action(QStringLiteral("0001"))
+             .target(tw(drawnMenuEntry(pointers, QStringLiteral("笔")))),
+         [&] {
+             // the pointer is the pen now: a red point where the menu was
+             RecordBuilder end = endStep(b, showOf(2));
+             end.image(1, (middle.center().x() - 4) * 15, (middle.center().y() - 4) * 15,
+                       b.pictureId(penPoint()));
+             return end;
+         }()});
 }
 
 void keepInk(BankBuilder &b)
@@ -781,7 +777,7 @@ void keepInk(BankBuilder &b)
     // kept: 保留 (the default button) or 放弃. Kept, it stands on the slide.
     const art::Dialog ask = [] {
         art::Dialog d = editorMessage(QStringLiteral("是否保留墨迹注释？"));
-        d.foot = {QStringLiteral("保留(K)"), QStringLiteral("放弃(D)")};
+        d.foot = {QStringLiteral("保留"), QStringLiteral("放弃")};
         return d;
     }();
     const QRect slide = geo::slide();
@@ -800,7 +796,7 @@ void keepInk(BankBuilder &b)
               onCanvas);
     b.add(ShowsUnit, QStringLiteral("key slot in a show + message (保留)"),
           QStringLiteral("放映时已用笔在第2张幻灯片上画了线。按Esc键结束放映，并保留墨迹注释。"),
-          {esc, keep, end}, QStringLiteral("笔和墨迹"));
+          {esc, keep, end});
 }
 
 using QuestionFn = void (*)(BankBuilder &);
