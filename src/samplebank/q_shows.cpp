@@ -449,7 +449,8 @@ constexpr int CtrlP = 6280;
 inline constexpr QPoint PrintAt(170, 80);
 const QRect CopiesBox(330, 58, 70, 24);
 const QRect ContentBox(24, 204, 150, 24);
-const QRect PerPageBox(330, 120, 70, 24);
+// 每页幻灯片数 is a longer name than 打印份数: its box stands further right.
+const QRect PerPageBox(352, 120, 60, 24);
 
 struct PrintState
 {
@@ -488,7 +489,7 @@ art::Dialog printDialog(const PrintState &v, const Mark &list = Mark{})
              QStringLiteral("▾")},
         Mark{Mark::Label, QRect(16, 180, 100, 22), QStringLiteral("打印内容：")},
         Mark{Mark::Label, QRect(250, 96, 140, 22), QStringLiteral("讲义")},
-        Mark{Mark::Label, QRect(250, 120, 78, 24), QStringLiteral("每页幻灯片数：")}};
+        Mark{Mark::Label, QRect(250, 120, 100, 24), QStringLiteral("每页幻灯片数：")}};
     marks += dropDownBox(ContentBox, v.content);
     marks += dropDownBox(PerPageBox, v.perPage, !handouts);
     if (!list.text.isEmpty())
@@ -734,8 +735,9 @@ void penFromShowMenu(BankBuilder &b)
     // A right-click on the slide opens the show's menu where it lands: the
     // target is a square in the middle of the slide round the menu's
     // corner, so that the menu drawn stands near where the click was.
-    // 指针选项 opens its sub-menu beside it.
-    const QRect middle(372, 150, 80, 80);
+    // 指针选项 opens its sub-menu beside it, both clear of the question
+    // bar at the lower right.
+    const QRect middle(260, 110, 80, 80);
     const Mark menu = drawnMenu(middle.center(), 170,
                                 QStringLiteral("下一张|上一张|上次查看过的|定位至幻灯片 ▸|-|"
                                                "指针选项 ▸|帮助|暂停|结束放映")
