@@ -733,10 +733,10 @@ QImage penPoint()
 void penFromShowMenu(BankBuilder &b)
 {
     // A right-click on the slide opens the show's menu where it lands: the
-    // target is a square in the middle of the slide round the menu's
-    // corner, so that the menu drawn stands near where the click was.
-    // 指针选项 opens its sub-menu beside it, both clear of the question
-    // bar at the lower right.
+    // target is a square round the menu's corner, so that the menu drawn
+    // stands near where the click was, in the upper left part of the slide
+    // (the task says so): 指针选项 opens its sub-menu beside it, both clear
+    // of the question bar at the lower right.
     const QRect middle(260, 110, 80, 80);
     const Mark menu = drawnMenu(middle.center(), 170,
                                 QStringLiteral("下一张|上一张|上次查看过的|定位至幻灯片 ▸|-|"
@@ -751,26 +751,26 @@ void penFromShowMenu(BankBuilder &b)
     withMenu.marks += menu;
     Scene withPointers = withMenu;
     withPointers.marks += pointers;
-    b.add(
-        ShowsUnit, QStringLiteral("right-click in a show + drawn menu and sub-menu"),
-        QStringLiteral("第2张幻灯片正在放映。右键单击幻灯片中部，在快捷菜单中选择“指针选项”→“笔”，"
-                       "准备在幻灯片上书写。"),
-        {step(b, showOf(2), QStringLiteral("右键单击幻灯片中部"))
-             .action(QStringLiteral("9002"))
-             .target(tw(middle)),
-         step(b, withMenu, QStringLiteral("单击“指针选项”"))
-             .action(QStringLiteral("0001"))
-             .target(tw(options)),
-         step(b, withPointers, QStringLiteral("单击“笔”"))
-             .action(QStringLiteral("0001"))
-             .target(tw(drawnMenuEntry(pointers, QStringLiteral("笔")))),
-         [&] {
-             // the pointer is the pen now: a red point where the menu was
-             RecordBuilder end = endStep(b, showOf(2));
-             end.image(1, (middle.center().x() - 4) * 15, (middle.center().y() - 4) * 15,
-                       b.pictureId(penPoint()));
-             return end;
-         }()});
+    b.add(ShowsUnit, QStringLiteral("right-click in a show + drawn menu and sub-menu"),
+          QStringLiteral(
+              "第2张幻灯片正在放映。右键单击幻灯片左上部，在快捷菜单中选择“指针选项”→“笔”，"
+              "准备在幻灯片上书写。"),
+          {step(b, showOf(2), QStringLiteral("右键单击幻灯片左上部"))
+               .action(QStringLiteral("9002"))
+               .target(tw(middle)),
+           step(b, withMenu, QStringLiteral("单击“指针选项”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(options)),
+           step(b, withPointers, QStringLiteral("单击“笔”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(pointers, QStringLiteral("笔")))),
+           [&] {
+               // the pointer is the pen now: a red point where the menu was
+               RecordBuilder end = endStep(b, showOf(2));
+               end.image(1, (middle.center().x() - 4) * 15, (middle.center().y() - 4) * 15,
+                         b.pictureId(penPoint()));
+               return end;
+           }()});
 }
 
 void keepInk(BankBuilder &b)
