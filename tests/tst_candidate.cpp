@@ -92,9 +92,15 @@ void TstCandidate::everyQuestionShowsItsResult()
     // editor itself shows nothing of ends as it started: a copy (the
     // clipboard shows nowhere), a save of a presentation that has its name,
     // a layout whose boxes all keep their text, a dialog confirmed on the
-    // values already in force.
-    const QStringList showsNothing = {QStringLiteral("复制"), QStringLiteral("保存演示文稿"),
-                                      QStringLiteral("版式改为“空白”"), QStringLiteral("保持不变")};
+    // values already in force or a change declined, the settings of a show that only a show
+    // shows (its set-up, a custom show defined), and what leaves the editor
+    // (a print, an export).
+    const QStringList showsNothing = {
+        QStringLiteral("复制"),           QStringLiteral("保存演示文稿"),
+        QStringLiteral("版式改为“空白”"), QStringLiteral("保持不变"),
+        QStringLiteral("设置放映方式"),   QStringLiteral("新建一个名为“精简版”的自定义放映"),
+        QStringLiteral("“打印”对话框"),   QStringLiteral("导出为PDF"),
+        QStringLiteral("创建讲义"),       QStringLiteral("不保留")};
     QStringList unchanged;
     for (const SampleQuestion &q : m_questions) {
         if (std::any_of(showsNothing.begin(), showsNothing.end(),
@@ -413,6 +419,8 @@ void TstCandidate::takesTheEditorsOtherWays_data()
     // the first slide is the current one: the show starts where 从头开始 does
     QTest::newRow("u2q10 从当前幻灯片开始") << 2 << 10 << 0 << 0 << 2 << 0 << QString() << 2;
     QTest::newRow("u2q10 Shift+F5") << 2 << 10 << 116 << 1 << 0 << 0 << QString() << 2;
+    QTest::newRow("u4q13 Shift+F5: a show from the current slide")
+        << 4 << 13 << 116 << 1 << 0 << 0 << QString() << 0;
 }
 
 void TstCandidate::takesTheEditorsOtherWays()

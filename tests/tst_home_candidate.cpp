@@ -23,6 +23,7 @@
 #include "home/frmstart.h"
 #include "home/homestate.h"
 #include "platform/fakes.h"
+#include "samplebank/bank.h"
 #include "testwait.h"
 
 #include <QDir>
@@ -208,6 +209,22 @@ void TstHomeCandidate::goesThroughThePanels()
     click(m_page->ClickBotn[52]); // third unit
     QCOMPARE(m_page->CurUnit, 2);
     QVERIFY(m_page->LblUnitDQCAP[1]->text().startsWith("第3单元 "));
+    // Every unit of the bank has its row, the last one too: named as the
+    // bank names it, with as many questions as its task file holds, none
+    // of them learned yet.
+    const int last = samplebank::UnitCount - 1;
+    QVERIFY(m_page->ClickBotn[50 + last]->isVisible());
+    QVERIFY(!m_page->ClickBotn[50 + last + 1]->isVisible());
+    click(m_page->ClickBotn[50 + last]);
+    QCOMPARE(m_page->CurUnit, last);
+    QCOMPARE(m_page->LblUnitDQCAP[1]->text(),
+             QString("第%1单元 %2").arg(last + 1).arg(samplebank::units().value(last).title));
+    QStringList tasks;
+    QVERIFY(gbk::readLines(m_dir.filePath(QString("tkdata/%1.mxy").arg(288870 + last)),
+                           filelimits::Kind::TaskFile, &tasks));
+    QCOMPARE(m_page->LblUnitDQCAP[2]->text(), QString("%1题").arg(tasks.size()));
+    QCOMPARE(m_page->LblUnitDQCAP[3]->text(), QString("0题"));
+    saveShot("units-last");
     click(m_page->ClickBotn[49]); // overview
     QCOMPARE(m_page->LblUnitDQCAP[1]->text(), QString("所有题库中题目"));
     // Start with no unit chosen: the program's own box says what to do.

@@ -1317,6 +1317,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"undo", {{90, Ctrl}}},                           // Ctrl+Z
         {"save", {{83, Ctrl}}},                           // Ctrl+S
         {"replace", {{72, Ctrl}}},                        // Ctrl+H
+        {"print", {{80, Ctrl}}},                          // Ctrl+P
         {"press the dialog's default button", {{13, 0}}}, // Enter
         {"apply what the ribbon's box holds", {{13, 0}}}, // Enter
         {"go to the slide whose number is typed", {{13, 0}}},
@@ -1370,6 +1371,24 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u3q26", 1, {"go to the slide whose number is typed"}},
         {"u3q15", 1, {"show from the current slide"}},
         {"u3q20", 1, {"save"}},
+        {"u4q01", 3, {"press the dialog's default button"}},
+        {"u4q02", 5, {"press the dialog's default button"}},
+        {"u4q03", 6, {"press the dialog's default button"}},
+        {"u4q03", 7, {"press the dialog's default button"}},
+        // Esc ends a rehearsal as it ends any show
+        {"u4q05", 3, {"end the slide show"}},
+        {"u4q05", 4, {"press the dialog's default button"}},
+        {"u4q06", 3, {"end the slide show"}},
+        {"u4q07", 1, {"print"}},
+        {"u4q07", 2, {"press the dialog's default button"}},
+        {"u4q08", 1, {"print"}},
+        {"u4q08", 6, {"press the dialog's default button"}},
+        {"u4q09", 2, {"press the dialog's default button"}},
+        {"u4q10", 3, {"press the dialog's default button"}},
+        {"u4q12", 1, {"end the slide show"}},
+        {"u4q12", 2, {"press the dialog's default button"}},
+        {"u4q13", 1, {"show from the current slide"}},
+        {"u4q14", 2, {"press the dialog's default button"}},
     };
     for (const auto &row : bound) {
         for (const QString &command : row.commands)
@@ -2583,6 +2602,24 @@ void TstSampleBank::syllabusNamesTheBanksUnits()
 
 namespace {
 
+// The editor's messages under its own name that ask before they act, by the
+// words of their question: their buttons, the first the default one. Every
+// other message under its name reports what was done, with 确定 alone.
+QStringList buttonsOfTheEditorsQuestion(const samplebank::art::Dialog &d)
+{
+    static const QList<std::pair<QString, QStringList>> questions = {
+        {QStringLiteral("是否保留新的幻灯片计时"), {QStringLiteral("是"), QStringLiteral("否")}},
+        {QStringLiteral("是否保留墨迹注释"), {QStringLiteral("保留"), QStringLiteral("放弃")}},
+    };
+    if (d.title != samplebank::art::editorName())
+        return {};
+    for (const samplebank::Mark &m : d.marks)
+        for (const auto &[asked, buttons] : questions)
+            if (m.kind == samplebank::Mark::Label && m.text.contains(asked))
+                return buttons;
+    return {};
+}
+
 // A name as a candidate reads it: without the marks around it (a tick box,
 // a bullet, "...", a colon, an arrow).
 QString plainName(QString s)
@@ -2783,8 +2820,10 @@ void TstSampleBank::oneDialogHasOneLook()
                 wrong << QString("%1 on %2: %3\n    on %4: %5")
                              .arg(key, look.where, look.look, it->where, it->look);
         };
+        // a question of the editor's has the buttons of its answers
+        const QString asked = buttonsOfTheEditorsQuestion(d).join('|');
         compare(dialogs, d.title, Look{where, place});
-        compare(pages, QString("%1 (tab %2 in front)").arg(d.title).arg(d.front),
+        compare(pages, QString("%1 (tab %2 in front)%3").arg(d.title).arg(d.front).arg(asked),
                 Look{where, controls.join(", ")});
     });
     QVERIFY2(listedNone(wrong), "dialogs drawn two ways (listed above)");
@@ -2815,6 +2854,11 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"设置形状格式", {"关闭"}},
         {"大小和位置", {"关闭"}},
         {"设置背景格式", {"重置背景", "关闭", "全部应用"}},
+        {"设置放映方式", {"确定", "取消"}},
+        {"自定义放映", {"新建...", "编辑...", "删除", "复制", "放映", "关闭"}},
+        {"定义自定义放映", {"添加 >>", "删除", "确定", "取消"}},
+        {"打印", {"属性", "预览", "确定", "取消"}},
+        {"创建讲义", {"确定", "取消"}},
         {art::editorName(), {"确定"}},
     };
     const QStringList closing = {"确定", "取消", "关闭"};
@@ -2826,7 +2870,8 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
             return;
         ++checked;
         const QString where = step + ", " + d.title;
-        const QStringList &theirs = editors[d.title];
+        const QStringList asked = buttonsOfTheEditorsQuestion(d);
+        const QStringList &theirs = asked.isEmpty() ? editors[d.title] : asked;
         QStringList drawn = d.foot;
         bool sign = false;
         for (const Mark &m : d.marks) {
@@ -3789,6 +3834,12 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("设置背景格式"), QStringLiteral("关闭")},
         {QStringLiteral("网格和参考线"), QStringLiteral("确定")},
         {QStringLiteral("插入表格"), QStringLiteral("确定")},
+        {QStringLiteral("设置放映方式"), QStringLiteral("确定")},
+        {QStringLiteral("自定义放映"), QStringLiteral("关闭")},
+        {QStringLiteral("定义自定义放映"), QStringLiteral("确定")},
+        {QStringLiteral("打印"), QStringLiteral("确定")},
+        {QStringLiteral("另存为"), QStringLiteral("保存")},
+        {QStringLiteral("创建讲义"), QStringLiteral("确定")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;
@@ -3817,19 +3868,21 @@ void TstSampleBank::defaultButtonsTakeEnter()
             for (const Mark &m : d->marks)
                 if (m.kind == Mark::Button)
                     buttons << std::pair{m.text, m.px};
+            const QStringList asked = buttonsOfTheEditorsQuestion(*d);
+            const QString byDefault = asked.isEmpty() ? defaults.value(d->title) : asked.first();
             for (const auto &[caption, px] : buttons) {
                 const QRect button = px.translated(at);
                 if (std::none_of(clicks.begin(), clicks.end(),
                                  [&button](QPoint c) { return button.contains(c); }))
                     continue;
-                if (!defaults.contains(d->title)) {
+                if (byDefault.isEmpty()) {
                     wrong << where + ": name the default button of " + d->title;
                     continue;
                 }
-                if (caption != defaults.value(d->title)) {
+                if (caption != byDefault) {
                     if (enter)
                         wrong << QString("%1: takes Enter, which presses %2's %3, for %4")
-                                     .arg(where, d->title, defaults.value(d->title), caption);
+                                     .arg(where, d->title, byDefault, caption);
                     continue;
                 }
                 ++pressed;

@@ -277,6 +277,8 @@ QString listCode(BankBuilder &b, const QString &entries);
 
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);
+// The questions of the unit of slide shows and output.
+void addShowQuestions(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

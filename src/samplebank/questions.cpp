@@ -1681,6 +1681,7 @@ void addSampleQuestions(BankBuilder &b)
     for (QuestionFn fn : QuestionTable)
         fn(b);
     kit::addMoreQuestions(b);
+    kit::addShowQuestions(b);
 }
 
 } // namespace samplebank
