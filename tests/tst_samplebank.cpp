@@ -178,6 +178,7 @@ private slots:
     void densePicturesHaveTheirOnePixelPicture();
     void aPictureIsStoredOncePerContent();
     void ribbonCaptionsFitTheirButtons();
+    void hoverPicturesShowTheirButton();
     void softEdgeIconsShowTheirSize();
     void slideTextIsDrawnInTheFaceChosen();
     void ribbonButtonsStandInTheirGroups();
@@ -2064,6 +2065,58 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
         }
     }
     QVERIFY(checked > 100);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+// Pointing at a gallery cell lights it and keeps showing it: where the
+// strip fills most of a button with its face (a theme, an effect, a
+// style: the pixels far from the background), its lit picture shows most
+// of the same, so the cell the pointer rests on never goes blank. A lit
+// cell may brighten a little, and thin strokes smoothed against the lit
+// fill may differ.
+void TstSampleBank::hoverPicturesShowTheirButton()
+{
+    using namespace samplebank;
+    auto distance = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    };
+    QStringList wrong;
+    int checked = 0;
+    for (int tab : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        const QImage strip = art::ribbonStrip(tab);
+        for (const layoutsource::HotSpot &h : art::ribbonButtons(tab)) {
+            if (h.index > 60 || h.twips.width() <= 0 || h.twips.height() <= 0)
+                continue;
+            const QRect button(h.twips.left() / 15, h.twips.top() / 15, h.twips.width() / 15,
+                               h.twips.height() / 15);
+            const QRgb back = strip.pixel(button.topLeft());
+            {
+                const QImage lit = art::hotSpotPicture(tab, h.index, false);
+                if (lit.size() != button.size())
+                    continue; // a split button's half shows the whole button
+                int face = 0;
+                int kept = 0;
+                for (int y = 2; y < button.height() - 2; ++y)
+                    for (int x = 2; x < button.width() - 2; ++x) {
+                        const QRgb drawn = strip.pixel(button.topLeft() + QPoint(x, y));
+                        if (distance(drawn, back) <= 96)
+                            continue;
+                        ++face;
+                        kept += distance(lit.pixel(x, y), drawn) <= 64;
+                    }
+                if (face * 3 < button.width() * button.height())
+                    continue;
+                ++checked;
+                if (kept * 2 < face)
+                    wrong << QString("tab %1 hot spot %2 (%3 of %4)")
+                                 .arg(tab)
+                                 .arg(h.index)
+                                 .arg(kept)
+                                 .arg(face);
+            }
+        }
+    }
+    QVERIFY(checked >= 10);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 

@@ -149,7 +149,9 @@ void drawThemeCell(QPainter &p, const QRectF &r, int n, const QString &name)
         drawCaption(p, face.adjusted(1, face.height() * 0.55, -1, 0),
                     Qt::AlignHCenter | Qt::AlignTop, name);
     }
+    // the frame only: a lit cell's painter still holds the hover fill
     p.setPen(QColor(0xb0, 0xb0, 0xb0));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(slide);
 }
 
