@@ -94,7 +94,8 @@ click_at() {
     at=$(xwininfo -id "$1") || return 1
     x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$at")
     y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$at")
-    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+    # A pointer held by a grab never arrives: the row fails, it does not hang.
+    timeout "$limit" xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
 }
 
 # The candidate clicks the other program: it has the keyboard.
@@ -459,7 +460,7 @@ row_held_key() {
         # The pointer onto the bar's 下一题 lights it up: seen, the program
         # has taken every key sent before the move.
         panel=$(bar_picture) &&
-        xdotool mousemove --sync $(($(window_x 试题) + 91)) $(($(window_y 试题) + 41)) &&
+        timeout "$limit" xdotool mousemove --sync $(($(window_x 试题) + 91)) $(($(window_y 试题) + 41)) &&
         wait_for "下一题 lit under the pointer" bar_picture_changed "$panel" &&
         { no_banner || { echo "FAIL: the held key answered both steps" >&2; false; }; } &&
         xdotool key ctrl+z &&
