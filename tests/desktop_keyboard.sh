@@ -545,6 +545,49 @@ row_exam_modals() {
         stays_up '.*模块'
 }
 
+# --- Dragging a window ------------------------------------------------------
+
+# drag_bar SCALE STEPS: the candidate drags the question bar by its caption
+# (100, 50) to the left and up, the pointer going there in STEPS moves with
+# the button held (one move: a quick drag). The spot grabbed ends under the
+# pointer: the bar has moved as far as the pointer has, to a pixel (the
+# program's own coordinates at scale 1.5 round).
+drag_bar() {
+    local scale=$1 steps=$2 x0 y0 px py i x1 y1
+    stop_program
+    start_program DATA=tkdata EXAMSIM_SET=21 EXAMSIM_QUESTION=1 EXAMSIM_STEP=1 \
+        EXAMSIM_MODE=2 QT_SCALE_FACTOR="$scale" &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题 || return 1
+    x0=$(window_x 试题) y0=$(window_y 试题)
+    # the caption, left of its number
+    px=$((x0 + 150)) py=$((y0 + 16))
+    timeout "$limit" xdotool mousemove --sync "$px" "$py" || return 1
+    xdotool mousedown 1
+    for i in $(seq 1 "$steps"); do
+        timeout "$limit" xdotool mousemove --sync $((px - 100 * i / steps)) $((py - 50 * i / steps)) ||
+            return 1
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    bar_moved() {
+        x1=$(window_x 试题) y1=$(window_y 试题)
+        ((x1 - x0 <= -99 && x1 - x0 >= -101 && y1 - y0 <= -49 && y1 - y0 >= -51))
+    }
+    # The moves reach the window manager after the release: given time.
+    local end=$((SECONDS + 5))
+    until bar_moved; do
+        if ((SECONDS >= end)); then
+            echo "FAIL: at scale $scale in $steps moves the bar moved by $((x1 - x0)), $((y1 - y0))" \
+                "where the pointer moved by -100, -50" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+row_drag_bar() { drag_bar 1 10 && drag_bar 1 1; }
+row_drag_bar_scaled() { drag_bar 1.5 10 && drag_bar 1.5 1; }
+
 # --- Run -----------------------------------------------------------------------
 
 failed=0

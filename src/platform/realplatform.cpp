@@ -718,7 +718,17 @@ void QtWindowHandling::startDrag(QWidget *window, QWidget *handle, const QPoint 
     Q_UNUSED(handle);
     if (!window)
         return;
-    new PendingDrag(window->window(), globalPos, systemMove);
+    std::function<bool(QWindow *)> move = systemMove;
+    // The X11 window system's move starts from the pointer of the last event
+    // the window took and the window where it stands: the way gone before
+    // the move is handed over (the drag distance and more) is lost, and a
+    // drag done in one motion moves nothing. Making up that way by a move
+    // of our own first does not help, as the start is then reckoned from
+    // the window moved. There the window follows the pointer by our own
+    // moves, which keep the spot grabbed under it.
+    if (!move && QGuiApplication::platformName() == QLatin1String("xcb"))
+        move = [](QWindow *) { return false; };
+    new PendingDrag(window->window(), globalPos, std::move(move));
 }
 
 bool QtWindowHandling::isPointerOver(const QWidget *w)
