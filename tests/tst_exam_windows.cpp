@@ -137,6 +137,28 @@ void TstExamWindows::initTestCase()
     exercisefixture::quietRaiseNotices();
     QString error;
     QVERIFY2(samplebank::writeSampleBank(m_dir.path(), &error), qPrintable(error));
+    // The report's cases sit the bank's third paper and look at a question
+    // that comes with a picture: where the bank's composition leaves every
+    // such question out of that paper, one takes its last place.
+    const QString tkdata = m_dir.path() + QStringLiteral("/tkdata/");
+    QString withPicture;
+    for (int u = 0; u < samplebank::UnitCount && withPicture.isEmpty(); ++u)
+        for (const QString &task : gbk::readLines(tkdata + QString::number(288870 + u) + ".mxy",
+                                                  filelimits::Kind::TaskFile))
+            if (task.mid(6, 7) == QStringLiteral("picture")) {
+                withPicture = task.left(4);
+                break;
+            }
+    QVERIFY2(!withPicture.isEmpty(), "the bank has no question with a picture");
+    QStringList papers = gbk::readLines(tkdata + "288891.mxy", filelimits::Kind::PaperList);
+    QVERIFY(papers.size() >= 5 && papers[4].size() == 160);
+    bool set = false;
+    for (int i = 0; i < 40; ++i)
+        set = set || papers[4].mid(4 * i, 4) == withPicture;
+    if (!set) {
+        papers[4] = papers[4].left(156) + withPicture;
+        QVERIFY(gbk::writeLines(tkdata + "288891.mxy", papers));
+    }
     m_records = m_dir.path() + QStringLiteral("/ksdata/");
     m_newCandidate = exercisefixture::folderFiles(m_records);
 }
@@ -720,7 +742,10 @@ void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt()
         QVERIFY(QTest::qWaitForWindowExposed(&below, testwait::FarAboveLoadMs));
         app().MsgBoxAnswer = 0;
         noticeClosed = false;
-        run = [&] { QTRY_VERIFY_WITH_TIMEOUT(answered() || QTest::currentTestFailed(), testwait::FarAboveLoadMs); };
+        run = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(answered() || QTest::currentTestFailed(),
+                                     testwait::FarAboveLoadMs);
+        };
     }
 
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -881,11 +906,16 @@ void TstExamWindows::scoreReport()
     const QString line7 = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(6);
     QCOMPARE(report->LblTiMuYQ->text(),
              QStringLiteral("第7题： ") + questionset::taskText(line7).replace("\r\n", "|"));
-    // A question with a picture: its text after the picture's id.
-    const QString line38 = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile).value(37);
-    QCOMPARE(line38.mid(6, 7), QStringLiteral("picture"));
-    click(report->CmTNO[38]);
-    QCOMPARE(report->LblTiMuYQ->text(), QStringLiteral("第38题： ") + line38.mid(19));
+    // A question with a picture, wherever the paper sets it: its text after
+    // the picture's id.
+    const QStringList lines = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);
+    int withPicture = 0;
+    while (withPicture < 40 && lines.value(withPicture).mid(6, 7) != QStringLiteral("picture"))
+        ++withPicture;
+    QVERIFY2(withPicture < 40, "the paper sets no question with a picture");
+    click(report->CmTNO[withPicture + 1]);
+    QCOMPARE(report->LblTiMuYQ->text(),
+             QStringLiteral("第%1题： ").arg(withPicture + 1) + lines[withPicture].mid(19));
 }
 
 void TstExamWindows::scoreReportHome()

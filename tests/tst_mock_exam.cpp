@@ -21,12 +21,15 @@
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
 #include "platform/fakes.h"
+#include "samplebank/bank.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "exercisefixture.h"
 #include "shownwatch.h"
@@ -99,6 +102,34 @@ void TstMockExam::initTestCase()
     exercisefixture::quietRaiseNotices();
     QString error;
     QVERIFY2(exercisefixture::installSampleBank(m_dir.path(), &error), qPrintable(error));
+    // The papers these cases sit, whatever papers the bank sets: runs of the
+    // bank in order, each the next shifted by three, so that the questions
+    // the cases answer (0001 by a click, 0006 by Delete, 0007 by Ctrl+M)
+    // stand where they take them.
+    const QString list = m_dir.path() + "/tkdata/288891.mxy";
+    QStringList papers = gbk::readLines(list, filelimits::Kind::PaperList).mid(0, 2);
+    QVERIFY(papers.size() == 2);
+    QStringList codes;
+    for (int u = 0; u < samplebank::UnitCount; ++u)
+        for (const QString &task :
+             gbk::readLines(m_dir.path() + "/tkdata/" + QString::number(288870 + u) + ".mxy",
+                            filelimits::Kind::TaskFile))
+            if (task.size() >= 4)
+                codes << task.left(4);
+    // The questions the second unit gained after its first 22 go last, so
+    // that 0201 and the question with a picture keep the places the cases
+    // take them at.
+    std::stable_partition(codes.begin(), codes.end(), [](const QString &code) {
+        return !(code.startsWith(QStringLiteral("01")) && code.mid(2).toInt() > 22);
+    });
+    QVERIFY(codes.size() >= 43);
+    for (int p = 0; p < 8; ++p) {
+        QString paper;
+        for (int k = 0; k < 40; ++k)
+            paper += codes[p * 3 + k];
+        papers << paper;
+    }
+    QVERIFY(gbk::writeLines(list, papers));
     m_records = m_dir.path() + "/ksdata/";
     m_newCandidate = exercisefixture::folderFiles(m_records);
 }

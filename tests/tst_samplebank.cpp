@@ -54,6 +54,24 @@ using textrules::ValInt;
 
 namespace {
 
+// The bank's unit of objects, links and media.
+constexpr int ObjectsUnit = 5;
+
+// "uUqNN" of question n of the unit of objects.
+QString objectsQuestion(int n)
+{
+    return QString("u%1q%2").arg(ObjectsUnit).arg(n, 2, 10, QChar('0'));
+}
+
+// The unit of masters, transitions and animations, and the name a table
+// keys its question n by.
+constexpr int MotionUnit = 6;
+
+QString motionQuestion(int n)
+{
+    return QString("u%1q%2").arg(MotionUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -174,6 +192,7 @@ private slots:
     void textsSurviveTheCodePage();
     void namesAreOurOwn();
     void namesAreTheEditors();
+    void chartAndGraphicTabsNameTheirTools();
     void picturesDecode();
     void densePicturesHaveTheirOnePixelPicture();
     void aPictureIsStoredOncePerContent();
@@ -1319,6 +1338,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"save", {{83, Ctrl}}},                           // Ctrl+S
         {"replace", {{72, Ctrl}}},                        // Ctrl+H
         {"print", {{80, Ctrl}}},                          // Ctrl+P
+        {"centre the paragraphs", {{69, Ctrl}}},          // Ctrl+E
+        {"insert a hyperlink", {{75, Ctrl}}},             // Ctrl+K
         {"press the dialog's default button", {{13, 0}}}, // Enter
         {"apply what the ribbon's box holds", {{13, 0}}}, // Enter
         {"go to the slide whose number is typed", {{13, 0}}},
@@ -1331,7 +1352,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     // The steps that take a key, and what each does.
     const struct
     {
-        const char *question;
+        QString question;
         int step;
         QStringList commands;
     } bound[] = {
@@ -1354,6 +1375,13 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q19", 1, {"replace"}},
         {"u1q22", 1, {"check the spelling"}},
         {"u1q22", 2, {"press the dialog's default button"}},
+        {"u1q25", 1, {"centre the paragraphs"}},
+        {"u1q27", 6, {"press the dialog's default button"}},
+        // 插入 is the symbol dialog's default button; 关闭 takes a click
+        {"u1q30", 3, {"press the dialog's default button"}},
+        {"u1q31", 5, {"press the dialog's default button"}},
+        {"u1q32", 4, {"press the dialog's default button"}},
+        {"u1q34", 5, {"press the dialog's default button"}},
         {"u2q07", 3, {"press the dialog's default button"}},
         // as in u0q08
         {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
@@ -1391,49 +1419,83 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u4q13", 1, {"show from the current slide"}},
         {"u4q14", 2, {"press the dialog's default button"}},
     };
-    for (const auto &row : bound) {
+    struct Bound
+    {
+        QString question;
+        int step;
+        QStringList commands;
+    };
+    QList<Bound> rows;
+    for (const auto &row : bound)
+        rows.append({row.question, row.step, row.commands});
+    // the unit of objects: its dialogs' default buttons, and Ctrl+K
+    const struct
+    {
+        int question;
+        int step;
+        QStringList commands;
+    } objects[] = {
+        {1, 4, {"press the dialog's default button"}},
+        {3, 3, {"press the dialog's default button"}},
+        {7, 3, {"press the dialog's default button"}},
+        {8, 3, {"press the dialog's default button"}},
+        {9, 1, {"insert a hyperlink"}},
+        {9, 4, {"press the dialog's default button"}},
+        {10, 2, {"press the dialog's default button"}},
+        {11, 5, {"press the dialog's default button"}},
+        {12, 4, {"press the dialog's default button"}},
+    };
+    for (const auto &row : objects)
+        rows.append({objectsQuestion(row.question), row.step, row.commands});
+    // the unit of masters, transitions and animations: its dialogs' default
+    // buttons and the 切换 tab's time box
+    rows.append({motionQuestion(1), 7, {"press the dialog's default button"}});
+    rows.append({motionQuestion(4), 5, {"press the dialog's default button"}});
+    rows.append({motionQuestion(6), 4, {"apply what the ribbon's box holds"}});
+    rows.append({motionQuestion(9), 4, {"apply what the ribbon's box holds"}});
+    for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
     }
     QSet<QString> seen;
     QStringList wrong;
-    forEveryWrittenQuestion([&](const QString &question, const QString &,
-                                const QStringList &records) {
-        for (int s = 1; s <= records.size(); ++s) {
-            const StepRecord rec(records[s - 1]);
-            QList<Keystroke> keys = judge::answeringKeys(rec);
-            const QString code = rec.actionCode();
-            const Keystroke enter{13, 0};
-            if ((code == "0022" || code == "0024" || code == "0028") && !keys.contains(enter))
-                keys << enter;
-            if (keys.isEmpty())
-                continue;
-            const QString where =
-                QString("%1 step %2 (%3)").arg(question).arg(s).arg(rec.actionCode());
-            const auto *row = std::find_if(std::begin(bound), std::end(bound), [&](const auto &b) {
-                return question == QLatin1String(b.question) && s == b.step;
-            });
-            if (row == std::end(bound)) {
-                wrong << where + ": takes a key on a step the table does not name";
-                continue;
+    forEveryWrittenQuestion(
+        [&](const QString &question, const QString &, const QStringList &records) {
+            for (int s = 1; s <= records.size(); ++s) {
+                const StepRecord rec(records[s - 1]);
+                QList<Keystroke> keys = judge::answeringKeys(rec);
+                const QString code = rec.actionCode();
+                const Keystroke enter{13, 0};
+                if ((code == "0022" || code == "0024" || code == "0028") && !keys.contains(enter))
+                    keys << enter;
+                if (keys.isEmpty())
+                    continue;
+                const QString where =
+                    QString("%1 step %2 (%3)").arg(question).arg(s).arg(rec.actionCode());
+                const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const Bound &b) {
+                    return question == b.question && s == b.step;
+                });
+                if (row == rows.cend()) {
+                    wrong << where + ": takes a key on a step the table does not name";
+                    continue;
+                }
+                for (const Keystroke &key : keys)
+                    if (std::none_of(row->commands.begin(), row->commands.end(),
+                                     [&](const QString &command) {
+                                         return editor.value(command).contains(key);
+                                     }))
+                        wrong << QString("%1: the editor does not bind key %2 (shift %3) to %4")
+                                     .arg(where)
+                                     .arg(key.keyCode)
+                                     .arg(key.shift)
+                                     .arg(row->commands.join(" or "));
+                seen.insert(question + QString::number(s));
             }
-            for (const Keystroke &key : keys)
-                if (std::none_of(row->commands.begin(), row->commands.end(),
-                                 [&](const QString &command) {
-                                     return editor.value(command).contains(key);
-                                 }))
-                    wrong << QString("%1: the editor does not bind key %2 (shift %3) to %4")
-                                 .arg(where)
-                                 .arg(key.keyCode)
-                                 .arg(key.shift)
-                                 .arg(row->commands.join(" or "));
-            seen.insert(question + QString::number(s));
-        }
-    });
+        });
     QVERIFY2(listedNone(wrong), "keys the editor does not bind to the step (listed above)");
     // The table names no step that takes no key, but those that do what
     // the editor binds no key to.
-    const auto keyed = std::count_if(std::begin(bound), std::end(bound), [&](const auto &row) {
+    const auto keyed = std::count_if(rows.cbegin(), rows.cend(), [&](const Bound &row) {
         return std::any_of(row.commands.begin(), row.commands.end(), [&](const QString &command) {
             return !editor.value(command).isEmpty();
         });
@@ -1874,6 +1936,55 @@ void TstSampleBank::namesAreTheEditors()
     QVERIFY(bars > 50);
     QCOMPARE(spelling, 1);
     QVERIFY2(listedNone(wrong), "names the editor does not use (listed above)");
+}
+
+// The contextual tabs of a chart (its design and format tabs, 15 and 16)
+// and of a smart graphic (17 and 18) group their buttons as the editor
+// does, under its captions (not the generic words of a tab no question
+// shows), and the drop-downs the unit of objects picks from hold the
+// editor's entries.
+void TstSampleBank::chartAndGraphicTabsNameTheirTools()
+{
+    using namespace samplebank;
+    // their groups, left to right, as the editor captions them
+    const QStringList groups = {
+        "图表布局|数据|布局|图表样式|类型",
+        "当前所选内容|插入形状|形状样式|艺术字样式",
+        "创建图形|版式|图形样式|形状|艺术字样式|重置|排列",
+        "形状|形状样式|艺术字样式|排列|大小",
+    };
+    QStringList wrong;
+    for (int tab = 15; tab <= 18; ++tab) {
+        QStringList captions;
+        for (const names::Group &g : names::groups(tab))
+            captions << g.caption;
+        if (captions.join('|') != groups[tab - 15])
+            wrong << QString("tab %1's groups read “%2”, the editor's “%3”")
+                         .arg(tab)
+                         .arg(captions.join('|'), groups[tab - 15]);
+    }
+    const struct
+    {
+        int tool;
+        int item;
+        const char *name;
+    } entries[] = {
+        {1505, 3, "彩色调色板 3"},  // 图表: 更改颜色
+        {1711, 2, "彩色 - 个性色"}, // 智能图形: 更改颜色
+        {1724, 5, "强烈效果"},      // 智能图形: 快速样式
+        {1413, 2, "映像"},          // 艺术字: 文本效果
+    };
+    for (const auto &e : entries) {
+        const QString shown = art::itemName(e.tool, layoutsource::level1Items(e.tool), e.item);
+        if (shown != QString::fromUtf8(e.name))
+            wrong << QString("entry %1 of drop-down %2 reads “%3”, the editor's “%4”")
+                         .arg(e.item)
+                         .arg(e.tool)
+                         .arg(shown, QString::fromUtf8(e.name));
+    }
+    QCOMPARE(art::toolLabel(1505), QStringLiteral("更改颜色"));
+    QCOMPARE(art::toolLabel(1711), QStringLiteral("更改颜色"));
+    QVERIFY2(listedNone(wrong), "buttons and entries not named as the editor does (listed above)");
 }
 
 void TstSampleBank::picturesDecode()
@@ -2663,6 +2774,9 @@ QStringList buttonsOfTheEditorsQuestion(const samplebank::art::Dialog &d)
     static const QList<std::pair<QString, QStringList>> questions = {
         {QStringLiteral("是否保留新的幻灯片计时"), {QStringLiteral("是"), QStringLiteral("否")}},
         {QStringLiteral("是否保留墨迹注释"), {QStringLiteral("保留"), QStringLiteral("放弃")}},
+        // a smaller slide: its content made as large as it goes, or fitted
+        {QStringLiteral("是要最大化内容大小"),
+         {QStringLiteral("最大化"), QStringLiteral("确保适合"), QStringLiteral("取消")}},
     };
     if (d.title != samplebank::art::editorName())
         return {};
@@ -2792,9 +2906,14 @@ void TstSampleBank::quotedNamesAreDrawnWhereUsed()
                     drawn += menu.value(i).split('|');
             }
             QSet<QString> plain;
+            // a dialog's label may end in its access key, "(G)", which a
+            // task leaves out
+            static const QRegularExpression accessKey(QStringLiteral("\\([A-Z]\\)$"));
             for (const QString &c : drawn)
-                for (const QString &l : c.split('\n'))
+                for (const QString &l : c.split('\n')) {
                     plain << plainName(l);
+                    plain << plainName(plainName(l).remove(accessKey));
+                }
             shown << plain;
         }
         QSet<QString> all;
@@ -2912,6 +3031,12 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"定义自定义放映", {"添加 >>", "删除", "确定", "取消"}},
         {"打印", {"属性", "预览", "确定", "取消"}},
         {"创建讲义", {"确定", "取消"}},
+        {"插入图表", {"确定", "取消"}},
+        {"选择智能图形", {"确定", "取消"}},
+        {"插入音频", {"插入", "取消"}},
+        {"插入视频文件", {"插入", "取消"}},
+        {"插入超链接", {"屏幕提示...", "书签...", "确定", "取消"}},
+        {"操作设置", {"确定", "取消"}},
         {art::editorName(), {"确定"}},
     };
     const QStringList closing = {"确定", "取消", "关闭"};
@@ -3011,6 +3136,12 @@ void TstSampleBank::endScreensShowTheirEffect()
         for (const BankQuestion &q : b.questions()) {
             const QRegularExpressionMatch m = tick.match(q.task);
             if (!m.hasMatch())
+                continue;
+            // a button named after the tick closes the dialog: the end
+            // shows what it did instead
+            static const QRegularExpression closed(
+                QStringLiteral("勾选“[^”]+”.*单击“(确定|应用|全部应用|关闭)”"));
+            if (closed.match(q.task).hasMatch())
                 continue;
             ++ticks;
             bool ticked = false;
@@ -3820,6 +3951,10 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
         for (const Mark &m : screen->marks)
             if (m.kind == Mark::Box)
                 places << boxPlace(screen->marks, m, QPoint(), middle);
+        // a text box drawn on the slide, inside its frame
+        for (const Mark &m : screen->marks)
+            if (m.kind == Mark::TextFrame)
+                places << m.px.adjusted(1, 1, -1, -1);
         // the title placeholder, drawn with its dashed frame, or left out
         // for the box that shows its text
         if (screen->showTitle && (screen->title.isEmpty() || screen->titleInAnswerBox))
@@ -3846,6 +3981,12 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
                 places << QRect(QPoint(r.left() + 2, r.top() + 3),
                                 QPoint(r.right() - 12, r.bottom() - 3));
             }
+        // the 切换 tab's time after which a slide moves on
+        if (screen->ribbonTab == 4) {
+            const QRect r = kit::ribbonPx(4, 18);
+            places << QRect(QPoint(r.left() + 2, r.top() + 3),
+                            QPoint(r.right() - 2, r.bottom() - 3));
+        }
         QRect place;
         for (const QRect &p : places)
             if (p.contains(middle) &&
@@ -3893,6 +4034,16 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("打印"), QStringLiteral("确定")},
         {QStringLiteral("另存为"), QStringLiteral("保存")},
         {QStringLiteral("创建讲义"), QStringLiteral("确定")},
+        {QStringLiteral("段落"), QStringLiteral("确定")},
+        {QStringLiteral("符号"), QStringLiteral("插入")},
+        {QStringLiteral("日期和时间"), QStringLiteral("确定")},
+        {QStringLiteral("插入图表"), QStringLiteral("确定")},
+        {QStringLiteral("选择智能图形"), QStringLiteral("确定")},
+        {QStringLiteral("插入音频"), QStringLiteral("插入")},
+        {QStringLiteral("插入视频文件"), QStringLiteral("插入")},
+        {QStringLiteral("插入超链接"), QStringLiteral("确定")},
+        {QStringLiteral("操作设置"), QStringLiteral("确定")},
+        {QStringLiteral("页面设置"), QStringLiteral("确定")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;
@@ -4659,7 +4810,8 @@ void TstSampleBank::dialogButtonsTakeOnlyWhatTheBoxesShow()
             if (QRect(at, d->size).contains(typedAt))
                 continue; // typed into the dialog, and judged
             for (const Mark &m : d->marks) {
-                if (m.kind != Mark::Box)
+                // a greyed box takes nothing, and nothing is asked of it
+                if (m.kind != Mark::Box || m.disabled)
                     continue;
                 const bool askedToType = m.text.isEmpty() ||
                                          q.task.contains(QStringLiteral("输入“") + m.text + u'”') ||

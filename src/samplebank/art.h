@@ -58,6 +58,13 @@ QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab);
 
 // The ribbon strip of a tab: the whole top of the window, 1024 x 161.
 QImage ribbonStrip(int ribbonTab, QStringList *captions = nullptr);
+// The ribbon while the slide master is shown: its own tab (幻灯片母版) in
+// front, mainTabInFront 0, or behind main tab 1..8, whose strip is then
+// drawn; and where a button of its own tab stands, in window pixels (empty
+// for a name it has none of). The window's layout places no hot spot on it:
+// a question's target stands over the button it asks for.
+QImage masterViewStrip(int mainTabInFront, QStringList *captions = nullptr);
+QRect masterViewButton(const QString &name);
 // A group of buttons on a tab's strip as drawn, in pixels: its caption is
 // centred under the span of its buttons, a separator follows it.
 struct GroupSpan

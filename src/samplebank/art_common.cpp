@@ -5,6 +5,7 @@
 #include "engine/stepscreen.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -402,7 +403,10 @@ void drawMark(QPainter &p, const Mark &m)
         break;
     }
     case Mark::Photo:
-        p.drawImage(r, photo(m.px.size(), m.text.toInt()));
+        if (!m.picture.isNull())
+            p.drawImage(r, m.picture);
+        else
+            p.drawImage(r, photo(m.px.size(), m.text.toInt()));
         break;
     case Mark::List:
         drawList(p, r, m.text);
@@ -448,6 +452,26 @@ void drawMark(QPainter &p, const Mark &m)
         p.setPen(TextColour);
         p.setFont(uiFont(10));
         drawCaption(p, r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, m.text);
+        break;
+    }
+    case Mark::TextFrame: {
+        // a new text box's text: 18 points (24 pixels) in the slide's face,
+        // from its upper left inside the box's margins, or a column of
+        // characters one under the other
+        const QFont f = slideFont(QString(), 24);
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.setFont(f);
+        if (!m.vertical) {
+            drawCaption(p, r.adjusted(7, 4, -7, -4), Qt::AlignLeft | Qt::AlignTop, m.text);
+            break;
+        }
+        const QFontMetricsF fm(f);
+        qreal y = r.top() + 7;
+        for (const QChar c : m.text) {
+            drawCaption(p, QRectF(r.left(), y, r.width(), fm.height()), Qt::AlignCenter,
+                        QString(c));
+            y += fm.height();
+        }
         break;
     }
     case Mark::Information: {

@@ -206,6 +206,76 @@ void drawShapeGlyph(QPainter &p, const QRectF &r, int n)
     p.drawPath(path);
 }
 
+// An action button of the shape gallery: a square button with the sign of
+// what it does (i from 0, in the gallery's order: back, forward, beginning,
+// end, home, information, return, video, document, sound, help, blank).
+void drawActionButtonGlyph(QPainter &p, const QRectF &r, int i)
+{
+    const QRectF b =
+        r.adjusted(r.width() * 0.15, r.height() * 0.15, -r.width() * 0.15, -r.height() * 0.15);
+    p.drawRect(b);
+    const QRectF g =
+        b.adjusted(b.width() * 0.22, b.height() * 0.22, -b.width() * 0.22, -b.height() * 0.22);
+    const QPointF c = g.center();
+    p.save();
+    p.setBrush(p.pen().color());
+    const auto triangle = [&](bool right, qreal x0, qreal x1) {
+        p.drawPolygon(QPolygonF({QPointF(right ? x0 : x1, g.top()), QPointF(right ? x1 : x0, c.y()),
+                                 QPointF(right ? x0 : x1, g.bottom())}));
+    };
+    switch (i) {
+    case 0:
+        triangle(false, g.left(), g.right());
+        break;
+    case 1:
+        triangle(true, g.left(), g.right());
+        break;
+    case 2:
+        triangle(false, g.left() + g.width() * 0.25, g.right());
+        p.drawRect(QRectF(g.left(), g.top(), g.width() * 0.15, g.height()));
+        break;
+    case 3:
+        triangle(true, g.left(), g.right() - g.width() * 0.25);
+        p.drawRect(QRectF(g.right() - g.width() * 0.15, g.top(), g.width() * 0.15, g.height()));
+        break;
+    case 4:
+        p.drawPolygon(QPolygonF({QPointF(c.x(), g.top()), QPointF(g.right(), c.y()),
+                                 g.bottomRight(), g.bottomLeft(), QPointF(g.left(), c.y())}));
+        break;
+    case 5:
+    case 10:
+        p.setBrush(Qt::NoBrush);
+        p.setFont(uiFont(std::max(6.0, g.height() * 1.1), true));
+        p.drawText(g.adjusted(-2, -2, 2, 2), Qt::AlignCenter,
+                   i == 5 ? QStringLiteral("i") : QStringLiteral("?"));
+        break;
+    case 6:
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(g, 90 * 16, -270 * 16);
+        break;
+    case 7:
+        p.drawRect(
+            QRectF(g.left(), g.top() + g.height() * 0.2, g.width() * 0.65, g.height() * 0.6));
+        triangle(false, g.left() + g.width() * 0.65, g.right());
+        break;
+    case 8:
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(g.adjusted(g.width() * 0.15, 0, -g.width() * 0.15, 0));
+        break;
+    case 9:
+        p.drawPolygon(QPolygonF({QPointF(g.left(), c.y() - g.height() * 0.2),
+                                 QPointF(c.x() - g.width() * 0.1, c.y() - g.height() * 0.2),
+                                 QPointF(c.x() + g.width() * 0.2, g.top()),
+                                 QPointF(c.x() + g.width() * 0.2, g.bottom()),
+                                 QPointF(c.x() - g.width() * 0.1, c.y() + g.height() * 0.2),
+                                 QPointF(g.left(), c.y() + g.height() * 0.2)}));
+        break;
+    default:
+        break;
+    }
+    p.restore();
+}
+
 void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QString &name, int seed)
 {
     using names::Cell;
@@ -295,7 +365,10 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
     case Cell::Shape:
         p.setPen(QPen(QColor(0x35, 0x5a, 0x8c), 1.2));
         p.setBrush(Qt::NoBrush);
-        drawShapeGlyph(p, r, n);
+        if (n >= names::ShapeGalleryActionButtons)
+            drawActionButtonGlyph(p, r, n - names::ShapeGalleryActionButtons);
+        else
+            drawShapeGlyph(p, r, n);
         break;
     case Cell::QuickStyle:
     case Cell::Effect: {
@@ -891,6 +964,7 @@ QStringList sectionHeaders(int key)
     case 125:
     case 152:
     case 156:
+    case 1410:
     case 1401:
     case 1402:
     case 1121:
@@ -912,11 +986,13 @@ QStringList sectionHeaders(int key)
         return {QStringLiteral("默认主题")};
     case 136:
     case 207:
+        // nine groups of rows: the rectangles stand among the basic shapes,
+        // and the action buttons close the gallery under their own header
         return {QStringLiteral("最近使用的形状"), QStringLiteral("线条"),
-                QStringLiteral("矩形"),           QStringLiteral("基本形状"),
-                QStringLiteral("箭头总汇"),       QStringLiteral("公式形状"),
-                QStringLiteral("流程图"),         QStringLiteral("星与旗帜"),
-                QStringLiteral("标注"),           QStringLiteral("动作按钮")};
+                QStringLiteral("基本形状"),       QStringLiteral("箭头总汇"),
+                QStringLiteral("公式形状"),       QStringLiteral("流程图"),
+                QStringLiteral("星与旗帜"),       QStringLiteral("标注"),
+                QStringLiteral("动作按钮")};
     case 155:
     case 1115:
         return {QStringLiteral("主题样式"), QStringLiteral("预设")};
@@ -1035,6 +1111,15 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
             if (e.cell && !paletteName(e.ordinal).isEmpty())
                 cells.append({px(e.spot.twips).toAlignedRect(), paletteName(e.ordinal)});
         image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
+    } else if (names::cellKind(key, false) == names::Cell::Shape) {
+        // the action buttons are told apart by their tips, as in the editor
+        QList<picturefile::NamedCell> cells;
+        for (const Entry &e : entriesOf(shown, key))
+            if (e.cell && !names::cellText(key, false, e.ordinal).isEmpty())
+                cells.append(
+                    {px(e.spot.twips).toAlignedRect(), names::cellText(key, false, e.ordinal)});
+        if (!cells.isEmpty())
+            image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
     }
     if (key == UnderlineStyleList) {
         // the box shows "(无)", the list's first entry, when it drops down

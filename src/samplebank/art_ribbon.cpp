@@ -232,7 +232,20 @@ enum class RibbonLook {
     TimingBox,      // the animation tab's 开始: a named drop-down box
     Glyph,          // a narrow button showing a character of its name
     Small,          // a caption beside a pictogram, or alone (smallCaption)
+    TickBox,        // a box to tick before its caption
+    TimeBox,        // a box the time is typed into, its spin arrows beside it
 };
+
+// The box of the time after which the slide moves on.
+constexpr int AdvanceTimeBox = 418;
+
+// The 切换 tab's ways to move on, boxes to tick: on a click (ticked as the
+// editor starts) and after the time in the box beside.
+constexpr int AdvanceOnClick = 416;
+constexpr int AdvanceAfter = 417;
+// What a tick box's shownLabel says of it: ticked or not.
+const QString TickedBox = QStringLiteral("☑");
+const QString EmptyBox = QStringLiteral("□");
 
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
@@ -241,6 +254,10 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
     if (toolId == AnimationStartBox)
         return RibbonLook::TimingBox;
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter)
+        return RibbonLook::TickBox;
+    if (toolId == AdvanceTimeBox)
+        return RibbonLook::TimeBox;
     if (toolId >= 303 && toolId <= 311)
         return RibbonLook::ThemeCell;
     if (toolId >= 404 && toolId <= 409)
@@ -273,9 +290,45 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setBrush(state == 1 ? HoverFill : PressFill);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    const QString label = shownLabel.isEmpty() ? toolLabel(toolId) : shownLabel;
+    QString label = shownLabel.isEmpty() ? toolLabel(toolId) : shownLabel;
+    // a tick box's shown label is its state; the editor starts with a click
+    // moving on and no time
+    bool ticked = toolId == AdvanceOnClick;
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter) {
+        if (!shownLabel.isEmpty())
+            ticked = shownLabel == TickedBox;
+        label = toolLabel(toolId);
+    }
     p.setPen(TextColour);
     switch (ribbonLook(r, toolId, label)) {
+    case RibbonLook::TimeBox:
+        p.setBrush(Qt::white);
+        p.setPen(Frame);
+        p.drawRect(r.adjusted(1, 2, -1, -3));
+        p.setPen(TextColour);
+        p.setFont(uiFont(11));
+        drawCaption(p, r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+        break;
+    case RibbonLook::TickBox: {
+        const qreal side = std::min<qreal>(11, r.height() - 2);
+        const QRectF box(r.left() + 3, r.center().y() - side / 2, side, side);
+        p.setBrush(Qt::white);
+        p.setPen(QColor(0x70, 0x70, 0x70));
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (ticked) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(TextColour, 1.6));
+            p.drawPolyline(QPolygonF({box.topLeft() + QPointF(side * 0.2, side * 0.5),
+                                      box.topLeft() + QPointF(side * 0.42, side * 0.75),
+                                      box.topLeft() + QPointF(side * 0.82, side * 0.22)}));
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
+        p.setPen(TextColour);
+        p.setFont(uiFont(11));
+        drawCaption(p, QRectF(box.right() + 4, r.top(), r.right() - box.right() - 4, r.height()),
+                    Qt::AlignVCenter | Qt::AlignLeft, label);
+        break;
+    }
     case RibbonLook::ThemeCell:
         // the design tab's theme gallery
         drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303, label);
@@ -652,6 +705,13 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = fontBoxText(*scene);
             if (scene && ribbonTab == 1 && h.index == 8)
                 label = scene->sizeBox;
+            // the 切换 tab's ways to move on, and the time after which it does
+            if (scene && ribbonTab * 100 + h.index == AdvanceOnClick)
+                label = scene->advanceOnClick ? TickedBox : EmptyBox;
+            if (scene && ribbonTab * 100 + h.index == AdvanceAfter)
+                label = scene->advanceAfter ? TickedBox : EmptyBox;
+            if (scene && ribbonTab == 4 && h.index == 18)
+                label = scene->advanceTime;
             s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}, 0};
             drawRibbonButton(p, r, ribbonTab * 100 + h.index,
                              scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0, label);
@@ -699,6 +759,105 @@ QImage ribbonStrip(int ribbonTab, QStringList *captions)
     drawWindowTop(p, ribbonTab);
     drawRibbonBody(p, ribbonTab);
     return image;
+}
+
+namespace {
+
+// The master view's tab: its groups and buttons, in design pixels, as the
+// strip draws its own (large buttons 78 high, small ones three to a column).
+struct OwnButton
+{
+    const char16_t *name;
+    int left, top, width, height;
+};
+struct OwnGroup
+{
+    const char16_t *name;
+    QList<OwnButton> buttons;
+};
+
+const QList<OwnGroup> &masterTab()
+{
+    static const QList<OwnGroup> groups = {
+        {u"编辑母版",
+         {{u"插入幻灯片母版", 8, 58, 60, 78},
+          {u"插入版式", 68, 58, 53, 78},
+          {u"删除", 123, 58, 60, 22},
+          {u"重命名", 123, 80, 60, 22},
+          {u"保留", 123, 102, 60, 22}}},
+        {u"母版版式",
+         {{u"母版版式", 191, 58, 53, 78},
+          {u"插入占位符", 244, 58, 60, 78},
+          {u"标题", 306, 58, 56, 22},
+          {u"页脚", 306, 80, 56, 22}}},
+        {u"编辑主题", {{u"主题", 370, 58, 53, 78}}},
+        {u"背景",
+         {{u"颜色", 431, 58, 60, 22},
+          {u"字体", 431, 80, 60, 22},
+          {u"效果", 431, 102, 60, 22},
+          {u"背景样式", 493, 58, 96, 22},
+          {u"隐藏背景图形", 493, 80, 96, 22}}},
+        {u"大小", {{u"幻灯片大小", 597, 58, 60, 78}}},
+        {u"关闭", {{u"关闭母版视图", 665, 58, 60, 78}}},
+    };
+    return groups;
+}
+
+constexpr auto MasterTabName = u"幻灯片母版";
+
+} // namespace
+
+QImage masterViewStrip(int mainTabInFront, QStringList *captions)
+{
+    const Captions collect(captions);
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    image.fill(RibbonBack);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawWindowTop(p, mainTabInFront);
+    // the view's own tab stands after the main tabs, where a tab of what is
+    // selected stands
+    const QRectF header = geo::contextualHeader();
+    p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
+    p.setPen(Qt::white);
+    drawTabHeader(p, header, QString::fromUtf16(MasterTabName), mainTabInFront == 0, 0);
+    if (mainTabInFront != 0) {
+        drawRibbonBody(p, mainTabInFront);
+        return image;
+    }
+    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
+    p.setPen(Frame);
+    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
+    p.setPen(TextColour);
+    p.setFont(uiFont(13, true));
+    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    int seed = 9000;
+    for (const OwnGroup &g : masterTab()) {
+        int left = WindowWidth;
+        int right = 0;
+        for (const OwnButton &b : g.buttons) {
+            const QRectF r(b.left, b.top, b.width, b.height);
+            left = std::min(left, b.left);
+            right = std::max(right, b.left + b.width);
+            drawRibbonButton(p, r, ++seed, 0, QString::fromUtf16(b.name));
+        }
+        p.setPen(Frame);
+        p.drawLine(QPointF(right + 4, 60), QPointF(right + 4, 150));
+        p.setPen(QColor(0x60, 0x60, 0x60));
+        p.setFont(uiFont(10));
+        drawCaption(p, QRectF(left, 139, right - left, 14), Qt::AlignCenter,
+                    QString::fromUtf16(g.name));
+    }
+    return image;
+}
+
+QRect masterViewButton(const QString &name)
+{
+    for (const OwnGroup &g : masterTab())
+        for (const OwnButton &b : g.buttons)
+            if (name == QString::fromUtf16(b.name))
+                return QRect(b.left, b.top, b.width, b.height);
+    return {};
 }
 
 QList<CaptionLine> ribbonCaptionLines(int ribbonTab)

@@ -46,7 +46,7 @@ void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
 bool isSlideObject(const Mark &m)
 {
     return m.kind == Mark::Shape || m.kind == Mark::Photo || m.kind == Mark::Box ||
-           m.kind == Mark::Comment || m.kind == Mark::Table;
+           m.kind == Mark::Comment || m.kind == Mark::Table || m.kind == Mark::TextFrame;
 }
 
 // Marks drawn over a view that shows the slide only in miniature or at
@@ -64,23 +64,49 @@ QRectF slideTitleBox(const Scene &s)
 {
     bool objects = false;
     for (const Mark &m : s.marks)
-        objects = objects || (isSlideObject(m) && geo::slide().intersects(m.px));
+        // a text box drawn under a title slide's title leaves it where it is
+        objects = objects ||
+                  (isSlideObject(m) && m.kind != Mark::TextFrame && geo::slide().intersects(m.px));
     return s.showBody || objects ? QRectF(30, 22, 420, 60) : QRectF(30, 80, 420, 80);
 }
 
 // The body's box on the slide (480 x 270) and the place of its line i.
 const QRectF SlideBody(30, 94, 420, 150);
 
-QRectF bodyLine(int i)
-{
-    return SlideBody.adjusted(16, 8 + i * 28, 0, 0);
-}
-
 QFont bodyFont(const Scene &s)
 {
     QFont f = slideFont(QString(), 16);
     f.setItalic(s.bodyItalic);
     return f;
+}
+
+// Line i of the body as it reads: its bullet, or its number where the
+// lines are numbered ("1)" counts on as 2), 3) ...).
+QString bodyLineText(const Scene &s, int i)
+{
+    QString mark = s.bullet.isEmpty() ? QStringLiteral("•") : s.bullet;
+    if (mark.startsWith(u'1'))
+        mark = QString::number(i + 1) + mark.mid(1);
+    return mark + u' ' + s.body.value(i);
+}
+
+// Where line i of the body begins, in slide pixels: from the box's left
+// or centred in it, one line's height (28 pixels at single spacing)
+// times the spacing below the line before.
+QPointF bodyLineStart(const Scene &s, int i)
+{
+    const QRectF inside = SlideBody.adjusted(16, 8, -16, 0);
+    qreal left = inside.left();
+    if (s.bodyCentred)
+        left = inside.center().x() -
+               QFontMetricsF(bodyFont(s)).horizontalAdvance(bodyLineText(s, i)) / 2;
+    return QPointF(left, inside.top() + i * 28 * s.lineSpacing);
+}
+
+QRectF bodyLine(const Scene &s, int i)
+{
+    const QPointF at = bodyLineStart(s, i);
+    return QRectF(at, QPointF(SlideBody.right(), SlideBody.bottom()));
 }
 
 // The red wave under a word the spelling check does not know, in a line
@@ -119,7 +145,7 @@ void markSelectedText(QPainter &p, const QString &line, const QString &selected,
     p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()), SelectionFill);
 }
 
-void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
+void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
 {
     p.save();
     p.translate(slide.topLeft());
@@ -171,8 +197,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
             p.setFont(f);
             const QFontMetricsF m(f);
             for (int i = 0; i < s.body.size(); ++i) {
-                const QString line = QStringLiteral("• ") + s.body[i];
-                const QRectF at = bodyLine(i);
+                const QString line = bodyLineText(s, i);
+                const QRectF at = bodyLine(s, i);
                 markSelectedText(p, line, s.selectedText,
                                  QPointF(at.left(), at.top() + m.height() / 2), m);
                 drawCaption(p, at, Qt::AlignLeft | Qt::AlignTop, line);
@@ -183,11 +209,14 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
         if ((s.bodySelected || s.bodyEditing) && editing)
             drawSelectionFrame(p, body.toRect(), s.bodySelected ? Qt::SolidLine : Qt::DashLine);
     }
-    if (!s.footer.isEmpty()) {
-        p.setPen(QColor(0x6a, 0x6a, 0x6a));
-        p.setFont(slideFont(QString(), 12));
+    p.setPen(QColor(0x6a, 0x6a, 0x6a));
+    p.setFont(slideFont(QString(), 12));
+    if (!s.footer.isEmpty())
         drawCaption(p, QRectF(30, 242, 420, 18), Qt::AlignCenter, s.footer);
-    }
+    if (!s.footDate.isEmpty())
+        drawCaption(p, QRectF(30, 242, 130, 18), Qt::AlignLeft | Qt::AlignVCenter, s.footDate);
+    if (!s.footNumber.isEmpty())
+        drawCaption(p, QRectF(390, 242, 60, 18), Qt::AlignRight | Qt::AlignVCenter, s.footNumber);
     if (!editing) {
         // A miniature shows the objects placed on the slide too (the
         // canvas draws them itself, with everything else over the window).
@@ -199,6 +228,37 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
         }
     }
     p.restore();
+}
+
+// The page a slide of shape `shape` stands on, inside the place of a wide
+// slide: as high as it, centred.
+QRectF pageRect(const QRectF &slide, int shape)
+{
+    if (shape == 0)
+        return slide;
+    const qreal ratio = shape == 1 ? 4.0 / 3.0 : 210.0 / 297.0;
+    const qreal w = slide.height() * ratio;
+    return QRectF(slide.center().x() - w / 2, slide.top(), w, slide.height());
+}
+
+// A slide whose size was changed keeps its content whole: drawn as the wide
+// slide was, made as small as the page's width asks, in the page's middle.
+void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
+{
+    if (s.slideShape == 0) {
+        drawWideSlide(p, slide, s, scale, editing);
+        return;
+    }
+    const QRectF page = pageRect(slide, s.slideShape);
+    p.save();
+    p.translate(page.topLeft());
+    p.scale(page.width() / 480.0, page.height() / 270.0);
+    drawSlideBackground(p, QRectF(0, 0, 480, 270), s);
+    p.restore();
+    const qreal k = page.width() / slide.width();
+    const QRectF content(page.left(), page.center().y() - slide.height() * k / 2, page.width(),
+                         slide.height() * k);
+    drawWideSlide(p, content, s, scale * k, editing);
 }
 
 } // namespace
@@ -242,7 +302,18 @@ Scene otherSlide(const Scene &current, int i)
     Scene o = n > 0 ? slideScene(n) : Scene();
     o.theme = current.theme;
     o.background = current.background;
-    o.footer = current.footer;
+    o.slideShape = current.slideShape;
+    if (current.fromMaster) {
+        o.fromMaster = true;
+        o.titleFont = current.titleFont;
+        o.bullet = current.bullet;
+    }
+    if (!current.footOnThisSlideOnly && !(current.footOffTitleSlide && n == 1)) {
+        o.footer = current.footer;
+        o.footDate = current.footDate;
+        if (!current.footNumber.isEmpty())
+            o.footNumber = QString::number(i);
+    }
     return o;
 }
 
@@ -391,7 +462,7 @@ QImage screen(const Scene &s, QStringList *captions)
         const bool selected = i == s.currentSlide || s.alsoSelected.contains(i);
         p.setPen(QPen(selected ? Accent : Frame, selected ? 2 : 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(t.adjusted(-1, -1, 1, 1));
+        p.drawRect(pageRect(t, s.slideShape).toRect().adjusted(-1, -1, 1, 1));
     }
     // canvas, slide, notes; a zoom other than 100 % keeps the slide's middle
     const QRectF full = geo::slide();
@@ -400,7 +471,7 @@ QImage screen(const Scene &s, QStringList *captions)
     slide.moveCenter(full.center());
     drawSlideContent(p, slide, s, zoom, true);
     p.setPen(Frame);
-    p.drawRect(slide.adjusted(-1, -1, 0, 0));
+    p.drawRect(pageRect(slide, s.slideShape).adjusted(-1, -1, 0, 0));
     p.fillRect(QRect(187, 494, 837, 84), Qt::white);
     p.setPen(Frame);
     p.drawLine(187, 494, 1024, 494);
@@ -490,11 +561,11 @@ QRect bodyText(const Scene &s, const QString &part)
 {
     const QFontMetricsF m(art::bodyFont(s));
     for (int i = 0; i < s.body.size(); ++i) {
-        const QString line = QStringLiteral("• ") + s.body[i];
+        const QString line = art::bodyLineText(s, i);
         const int at = part.isEmpty() ? -1 : int(line.indexOf(part));
         if (at < 0)
             continue;
-        const QPointF topLeft = art::bodyLine(i).topLeft() + slide().topLeft() +
+        const QPointF topLeft = art::bodyLine(s, i).topLeft() + slide().topLeft() +
                                 QPointF(m.horizontalAdvance(line.left(at)), 0);
         return QRectF(topLeft, QSizeF(m.horizontalAdvance(part), m.height())).toAlignedRect();
     }

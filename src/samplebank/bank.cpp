@@ -1,4 +1,5 @@
 #include "bank.h"
+#include "papers.h"
 
 #include <algorithm>
 
@@ -553,8 +554,10 @@ QList<Unit> units()
          QStringLiteral(
              "选择、新建、删除和移动幻灯片，使用快捷菜单和快捷键，切换视图，放映演示文稿。")},
         {QStringLiteral("文本的输入与格式"),
-         QStringLiteral("在标题、备注和对话框中输入文字，查找与替换，设置字体、字号和大小写，撤消与"
-                        "保存，新建批注，拼写检查。")},
+         QStringLiteral(
+             "在标题、备注、文本框和对话框中输入文字，查找与替换，设置字体、字号和大小写，"
+             "设置段落、项目符号和编号，插入符号、日期和幻灯片编号，设置页眉和页脚，撤消与"
+             "保存，新建批注，拼写检查。")},
         {QStringLiteral("图形、图片与放映"),
          QStringLiteral(
              "选择和拖动形状与图片，设置形状轮廓和形状效果，插入表格，使用对话框的选项卡，"
@@ -566,6 +569,12 @@ QList<Unit> units()
         {QStringLiteral("幻灯片放映与输出"),
          QStringLiteral("设置放映方式，新建和放映自定义放映，排练计时，在放映中用笔书写，打印、"
                         "导出和另存为演示文稿。")},
+        {QStringLiteral("对象、链接与媒体"),
+         QStringLiteral("插入图表和智能图形并设置其样式与颜色，插入和设置艺术字，插入音频和视频，"
+                        "为文字和图片添加超链接，为对象设置单击和鼠标悬停时的动作。")},
+        {QStringLiteral("母版、切换与动画"),
+         QStringLiteral("编辑幻灯片母版，设置幻灯片大小和页面，设置切换的声音、持续时间和换片方式，"
+                        "添加进入、强调和退出动画，调整动画顺序。")},
     };
 }
 
@@ -732,16 +741,21 @@ bool writeBuilt(const BankBuilder &b, const QString &programDir, QString *error)
         ok = ok && w.lines(records + QStringLiteral("288893.mxy"), progress);
     }
 
-    // Eight fixed papers: four sprint papers and four mock papers.
+    // Eight fixed papers: four sprint papers and four mock papers, each set
+    // across the module.
     constexpr int PaperCount = 8;
-    QStringList papers = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
-    for (int p = 0; p < PaperCount; ++p) {
-        QString paper;
-        for (int k = 0; k < 40; ++k)
-            paper += codes[(p * 3 + k) % codes.size()];
-        papers.append(paper);
+    constexpr int PaperSize = 40;
+    QStringList paperLines = {twoDigits(PaperCount) + twoDigits(UnitCount), counts};
+    for (const QStringList &paper :
+         papers::compose(papers::paperQuestions(codes), PaperCount, PaperSize)) {
+        if (paper.size() < PaperSize) {
+            if (error)
+                *error = QStringLiteral("too few questions for a paper of %1").arg(PaperSize);
+            return false;
+        }
+        paperLines.append(paper.join(QString()));
     }
-    ok = ok && w.lines(data + QStringLiteral("288891.mxy"), papers);
+    ok = ok && w.lines(data + QStringLiteral("288891.mxy"), paperLines);
 
     // pictures
     ok = ok && w.bytes(data + QStringLiteral("300000.mxy"), startScreen);

@@ -24,7 +24,7 @@ inline constexpr char DataFolderName[] = "tkdata";
 // and two arrows; questions add their own after them.
 inline constexpr int ShippedCursors = 5;
 inline constexpr int ModuleNumber = 5;
-inline constexpr int UnitCount = 5;
+inline constexpr int UnitCount = 7;
 
 struct BankQuestion
 {
@@ -112,8 +112,7 @@ void addSampleQuestions(BankBuilder &b);
 bool writeSampleBank(const QString &programDir, QString *error = nullptr);
 // The same from a builder already filled by addSampleQuestions (building
 // the question table draws every screen, the longest part of the work).
-bool writeSampleBank(const BankBuilder &built, const QString &programDir,
-                     QString *error = nullptr);
+bool writeSampleBank(const BankBuilder &built, const QString &programDir, QString *error = nullptr);
 
 // The texts of the menu file (540 lines).
 QStringList menuFileLines();

@@ -505,6 +505,97 @@ QRect drawnMenuEntry(const Mark &menu, const QString &entry)
     return art::menuRow(menu.px, entries, i);
 }
 
+namespace {
+
+// A box of a dialog with its list to drop down: the box and its arrow.
+QList<Mark> dropDownBox(const QRect &box, const QString &text)
+{
+    return {Mark{Mark::Box, box, text},
+            Mark{Mark::Label, QRect(box.right() - 15, box.top(), 14, box.height()),
+                 QStringLiteral("▾")}};
+}
+
+} // namespace
+
+art::Dialog paragraphDialog(const QString &align, const QString &spacing, const Mark &list)
+{
+    art::Dialog d{QStringLiteral("段落"),
+                  {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")},
+                  1,
+                  {},
+                  QSize(520, 340)};
+    const auto heading = [&d](int top, const QString &text) {
+        d.marks.append(Mark{Mark::Label, QRect(16, top, 120, 22), text});
+    };
+    const auto field = [&d](const QRect &box, const QString &label, const QString &shown,
+                            bool dropDown) {
+        d.marks.append(Mark{Mark::Label, QRect(box.left() - 90, box.top(), 90, 24), label});
+        if (dropDown)
+            d.marks += dropDownBox(box, shown);
+        else
+            d.marks.append(Mark{Mark::Box, box, shown});
+    };
+    const auto second = [](int top) { return QRect(ParagraphSpacingBox.left(), top, 100, 24); };
+    heading(64, QStringLiteral("常规"));
+    field(ParagraphAlignBox, QStringLiteral("对齐方式(G)："), align, true);
+    heading(116, QStringLiteral("缩进"));
+    field(QRect(122, 138, 100, 24), QStringLiteral("文本之前(R)："), QStringLiteral("0 厘米"),
+          false);
+    field(second(138), QStringLiteral("特殊格式(S)："), QStringLiteral("悬挂缩进"), true);
+    field(second(166), QStringLiteral("度量值(Y)："), QStringLiteral("0.95 厘米"), false);
+    heading(196, QStringLiteral("间距"));
+    field(QRect(122, 218, 100, 24), QStringLiteral("段前(B)："), QStringLiteral("0 磅"), false);
+    field(ParagraphSpacingBox, QStringLiteral("行距(N)："), spacing, true);
+    field(QRect(122, 246, 100, 24), QStringLiteral("段后(E)："), QStringLiteral("0 磅"), false);
+    field(second(246), QStringLiteral("设置值(A)："), QStringLiteral("0"), false);
+    if (!list.text.isEmpty())
+        d.marks += list;
+    return d;
+}
+
+QString sampleDate()
+{
+    return QStringLiteral("2026/12/16");
+}
+
+art::Dialog headerFooterDialog(const HeaderFooterState &v)
+{
+    const auto tick = [](bool on, const QString &text) {
+        return (on ? QStringLiteral("☑ ") : QStringLiteral("□ ")) + text;
+    };
+    const auto radio = [](bool on, const QString &text) {
+        return (on ? QStringLiteral("● ") : QStringLiteral("○ ")) + text;
+    };
+    const auto box = [](const QRect &r, const QString &text, bool enabled) {
+        Mark m{Mark::Box, r, text};
+        m.disabled = !enabled;
+        return m;
+    };
+    const QRect autoDate(64, 138, 200, 24);
+    const QRect fixedDate(64, 192, 200, 24);
+    QList<Mark> marks{
+        Mark{Mark::Label, QRect(16, 62, 200, 22), QStringLiteral("幻灯片包含内容")},
+        Mark{Mark::Label, HeaderFooterDateTick, tick(v.date, QStringLiteral("日期和时间(D)"))},
+        Mark{Mark::Label, QRect(44, 112, 160, 24), radio(true, QStringLiteral("自动更新(U)"))},
+        box(autoDate, sampleDate(), v.date),
+        Mark{Mark::Label, QRect(autoDate.right() - 15, autoDate.top(), 14, autoDate.height()),
+             QStringLiteral("▾")},
+        Mark{Mark::Label, QRect(44, 166, 160, 24), radio(false, QStringLiteral("固定(X)"))},
+        box(fixedDate, sampleDate(), false),
+        Mark{Mark::Label, HeaderFooterNumberTick, tick(v.number, QStringLiteral("幻灯片编号(N)"))},
+        Mark{Mark::Label, HeaderFooterFooterTick, tick(v.footer, QStringLiteral("页脚(F)"))},
+        box(HeaderFooterFooterBox, v.footerText, v.footer),
+        Mark{Mark::Label, HeaderFooterNotOnTitleTick,
+             tick(v.notOnTitleSlide, QStringLiteral("标题幻灯片中不显示(S)"))}};
+    return art::Dialog{
+        QStringLiteral("页眉和页脚"),
+        {QStringLiteral("幻灯片"), QStringLiteral("备注和讲义")},
+        1,
+        marks,
+        QSize(500, 390),
+        {QStringLiteral("全部应用"), QStringLiteral("应用"), QStringLiteral("取消")}};
+}
+
 QString listCode(BankBuilder &b, const QString &entries)
 {
     return QStringLiteral("L") + QStringLiteral("%1").arg(b.text(entries), 3, 10, QChar(u'0'));

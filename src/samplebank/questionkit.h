@@ -272,13 +272,55 @@ QRect drawnMenuEntry(const Mark &menu, const QString &entry);
 art::Dialog editorMessage(const QString &text);
 inline constexpr QPoint EditorMessageAt(350, 168);
 
+// The paragraph dialog (段落) on its 缩进和间距 page, as it opens on the
+// body's bulleted lines: 常规, 缩进 and 间距, each a row of boxes under its
+// heading, the alignment and the line spacing as `align` and `spacing`
+// show them; `list` a list dropped down from one of its boxes (none when
+// its text is empty).
+art::Dialog paragraphDialog(const QString &align, const QString &spacing, const Mark &list = {});
+inline const QRect ParagraphAlignBox(122, 86, 100, 24);
+inline const QRect ParagraphSpacingBox(330, 218, 100, 24);
+
+// The header and footer dialog (页眉和页脚) on its 幻灯片 page, as the
+// editor shows it: what the slides hold (日期和时间, updated by itself or
+// fixed; 幻灯片编号; 页脚 and its text), 标题幻灯片中不显示, and the
+// three buttons the dialog closes with (全部应用, its default, 应用 for
+// the current slide only, 取消).
+struct HeaderFooterState
+{
+    bool date = false;
+    bool number = false;
+    bool footer = false;
+    QString footerText;
+    bool notOnTitleSlide = false;
+};
+art::Dialog headerFooterDialog(const HeaderFooterState &state);
+// Its places, in the dialog: the boxes to tick and the footer's text.
+inline const QRect HeaderFooterDateTick(24, 86, 200, 24);
+inline const QRect HeaderFooterNumberTick(24, 226, 200, 24);
+inline const QRect HeaderFooterFooterTick(24, 254, 200, 24);
+inline const QRect HeaderFooterFooterBox(44, 280, 240, 24);
+inline const QRect HeaderFooterNotOnTitleTick(24, 314, 240, 24);
+// Where the dialog stands: left of the question bar docked at the lower
+// right, below the ribbon.
+inline constexpr QPoint HeaderFooterAt(230, 96);
+// What the date shows, updated by itself: the day the sample is set on.
+QString sampleDate();
+
 // The action code of a list step whose list holds entries ("|" between).
 QString listCode(BankBuilder &b, const QString &entries);
 
+// The further questions of the unit of text (after those of the question
+// table).
+void addTextQuestions(BankBuilder &b);
 // The questions of the fourth unit.
 void addMoreQuestions(BankBuilder &b);
 // The questions of the unit of slide shows and output.
 void addShowQuestions(BankBuilder &b);
+// The questions of the unit of objects, links and media.
+void addObjectQuestions(BankBuilder &b);
+// The questions of the unit of masters, transitions and animations.
+void addMotionQuestions(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

@@ -291,36 +291,7 @@ void menuBlock2Paragraph(BankBuilder &b)
 {
     Scene s = base();
     s.bodySelected = true;
-    // The 缩进和间距 page as the editor opens it on the body's bulleted
-    // lines: 常规, 缩进 and 间距, each a row of boxes under its heading.
-    art::Dialog d{QStringLiteral("段落"),
-                  {QStringLiteral("缩进和间距"), QStringLiteral("中文版式")},
-                  1,
-                  {},
-                  QSize(520, 340)};
-    const auto heading = [&d](int top, const QString &text) {
-        d.marks.append(Mark{Mark::Label, QRect(16, top, 120, 22), text});
-    };
-    const auto field = [&d](int left, int top, const QString &label, const QString &shown,
-                            bool dropDown) {
-        d.marks.append(Mark{Mark::Label, QRect(left, top, 90, 24), label});
-        const QRect box(left + 90, top, 76, 24);
-        d.marks.append(Mark{Mark::Box, box, shown});
-        if (dropDown)
-            d.marks.append(Mark{Mark::Label, QRect(box.right() - 15, box.top(), 14, box.height()),
-                                QStringLiteral("▾")});
-    };
-    heading(64, QStringLiteral("常规"));
-    field(32, 86, QStringLiteral("对齐方式(G)："), QStringLiteral("左对齐"), true);
-    heading(116, QStringLiteral("缩进"));
-    field(32, 138, QStringLiteral("文本之前(R)："), QStringLiteral("0 厘米"), false);
-    field(206, 138, QStringLiteral("特殊格式(S)："), QStringLiteral("悬挂缩进"), true);
-    field(206, 166, QStringLiteral("度量值(Y)："), QStringLiteral("0.95 厘米"), false);
-    heading(196, QStringLiteral("间距"));
-    field(32, 218, QStringLiteral("段前(B)："), QStringLiteral("0 磅"), false);
-    field(206, 218, QStringLiteral("行距(N)："), QStringLiteral("单倍行距"), true);
-    field(32, 246, QStringLiteral("段后(E)："), QStringLiteral("0 磅"), false);
-    field(206, 246, QStringLiteral("设置值(A)："), QStringLiteral("0"), false);
+    const art::Dialog d = paragraphDialog(QStringLiteral("左对齐"), QStringLiteral("单倍行距"));
     Scene e = base();
     RecordBuilder last = endStep(b, e);
     last.image(1, 200 * 15, 150 * 15, b.dialogId(d));
@@ -488,17 +459,14 @@ void notesText2(BankBuilder &b)
 
 void footerClickFrame(BankBuilder &b)
 {
-    const QPoint at(260, 200);
-    const QRect footerBox(44, 96, 240, 24);
+    const QPoint at = HeaderFooterAt;
+    const QRect footerBox = HeaderFooterFooterBox;
     // The editor's dialog has no 确定: it closes by applying to every slide
-    // (全部应用), to the current one (应用), or by 取消.
-    art::Dialog d{QStringLiteral("页眉和页脚"),
-                  {QStringLiteral("幻灯片"), QStringLiteral("备注和讲义")},
-                  1,
-                  {Mark{Mark::Label, QRect(24, 70, 200, 24), QStringLiteral("☑ 页脚")},
-                   Mark{Mark::Box, footerBox, {}}},
-                  QSize(420, 260),
-                  {QStringLiteral("全部应用"), QStringLiteral("应用"), QStringLiteral("取消")}};
+    // (全部应用), to the current one (应用), or by 取消. 页脚 is ticked
+    // already, its box empty.
+    HeaderFooterState ticked;
+    ticked.footer = true;
+    const art::Dialog d = headerFooterDialog(ticked);
     Scene s = base();
     // "全部应用": the footer stands on every slide
     Scene e = base();
@@ -1680,8 +1648,13 @@ void addSampleQuestions(BankBuilder &b)
 {
     for (QuestionFn fn : QuestionTable)
         fn(b);
+    // each unit numbers its questions in the order they are added: these
+    // follow the unit of text's in the table
+    kit::addTextQuestions(b);
     kit::addMoreQuestions(b);
     kit::addShowQuestions(b);
+    kit::addObjectQuestions(b);
+    kit::addMotionQuestions(b);
 }
 
 } // namespace samplebank

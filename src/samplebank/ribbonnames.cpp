@@ -66,7 +66,7 @@ const QHash<int, QString> &toolNames()
         // effect buttons beside it, the text styles, the arrangement and
         // the size.
         tab(14, u"1:形状填充|2:形状轮廓|3:形状效果|4:A|5:A|6:A|7:▲|8:▼|9:文本填充|10:▾|"
-                u"11:文本轮廓|12:▾|13:效果|14:样式1|15:样式2|16:样式3|17:上移一层|"
+                u"11:文本轮廓|12:▾|13:文本效果|14:样式1|15:样式2|16:样式3|17:上移一层|"
                 u"18:下移一层|19:选择窗格|20:对齐|21:组合|22:旋转|23:高度|24:▲|25:▼|"
                 u"26:宽度|27:▲|28:▼|29:▾|30:▾|31:形状格式|32:文本效果格式|33:▲|34:▼|"
                 u"35:形状格式|36:编辑|37:文本框|38:▾|39:▲|40:▼|41:╲|42:□|43:○|44:△|45:⇨|"
@@ -77,6 +77,30 @@ const QHash<int, QString> &toolNames()
                 u"18:效果|19:表格样式|20:笔样式|21:笔画粗细|22:笔颜色|23:绘制表格|24:橡皮擦|"
                 u"25:边框刷|26:快速样式|27:文本填充|28:▾|29:▾|30:文本轮廓|31:▾|32:▾|33:▾|"
                 u"34:▾|35:艺术字样式");
+        // A chart's design tab: its elements and layouts, the colours and
+        // the style gallery, its data and its type.
+        tab(15, u"1:添加图表元素|2:添加图表元素|3:快速布局|4:图表筛选器|5:更改颜色|"
+                u"6:切换行/列|7:选择数据|8:编辑数据|9:布局 1|10:布局 2|11:布局 3|12:▲|13:▼|"
+                u"14:快速样式|15:样式 1|16:样式 2|17:样式 3|18:样式 4|19:样式 5|20:▲|"
+                u"21:▼|22:更改图表类型");
+        // a chart's format tab
+        tab(16, u"1:设置格式|2:重设样式|3:插入形状|4:更改形状|5:文本框|"
+                u"7:样式 1|8:样式 2|9:样式 3|10:▲|11:▼|12:艺术字 1|13:艺术字 2|14:艺术字 3|"
+                u"15:艺术字 4|16:▲|17:▼");
+        // A smart graphic's design tab: the graphic's shapes and their
+        // levels, its layout, colours and styles (the style gallery folded
+        // into 快速样式, whose two hot spots lie on one place), its shapes,
+        // its text and its reset.
+        tab(17, u"1:添加形状|2:▾|3:添加项目符号|4:文本窗格|5:升级|6:上移|7:降级|8:下移|"
+                u"9:布局|10:从右向左|11:更改颜色|12:快速样式|24:快速样式|13:三维|"
+                u"14:更改形状|15:增大|16:艺术字|19:重设图形|20:转换|21:排列|"
+                u"22:大小|25:文本填充|26:文本轮廓|27:文本效果");
+        // a smart graphic's format tab
+        tab(18, u"1:更改形状|2:▾|3:增大|4:减小|5:样式 1|6:样式 2|7:样式 3|8:▲|9:▼|10:▾|"
+                u"11:形状填充|12:形状轮廓|13:形状效果|14:A|15:A|16:A|17:▲|18:▼|19:▾|"
+                u"20:文本填充|21:▾|22:文本轮廓|23:▾|24:文本效果|25:上移一层|26:▾|"
+                u"27:下移一层|28:▾|29:选择窗格|30:对齐|31:组合|32:旋转|33:高度|34:▲|35:▼|"
+                u"36:宽度|37:▲|38:▼|39:形状格式|40:文本效果格式|41:大小和位置");
         n.insert(61, QStringLiteral("开始"));
         return n;
     }();
@@ -117,6 +141,18 @@ const QStringList &transitionNames()
                  u"棋盘|百叶窗|时钟|涟漪|蜂巢|闪耀|涡流|碎片|切换|翻转|库|立方体|"
                  u"门|框|梳理|缩放|随机|平移|摩天轮|传送带|旋转|窗口|轨道|飞过|"
                  u"平滑|上拉|缩小|溶出|分裂|菱形|圆形|加号|条纹|弹跳");
+    return n;
+}
+
+// The 插入 tab's shape gallery names its action buttons, the last row
+// (the cells before them are known by their outline alone).
+QStringList shapeGalleryNames()
+{
+    QStringList n(ShapeGalleryActionButtons, QString());
+    n += splitBar(u"动作按钮: 后退或前一项|动作按钮: 前进或下一项|动作按钮: 转到开头|"
+                  u"动作按钮: 转到结尾|动作按钮: 转到主页|动作按钮: 获取信息|"
+                  u"动作按钮: 上一张|动作按钮: 视频|动作按钮: 文档|动作按钮: 声音|"
+                  u"动作按钮: 帮助|动作按钮: 空白");
     return n;
 }
 
@@ -187,7 +223,7 @@ const QHash<int, Panel> &level1Panels()
         list(203, u"横排文本框|竖排文本框");
         list(204, u"插入表格...|绘制表格|电子表格");
         cells(204, Cell::TableGrid);
-        cells(207, Cell::Shape);
+        cells(207, Cell::Shape, shapeGalleryNames());
         list(212, u"PC 上的视频...|联机视频...");
         list(213, u"PC 上的视频...|联机视频...|录制视频...|淡入|循环播放|全屏播放");
         list(214, u"PC 上的音频...|录制音频...|联机音频...|跨幻灯片播放|循环播放|放映时隐藏");
@@ -267,10 +303,28 @@ const QHash<int, Panel> &level1Panels()
         // the picture's menu, the same as the menu file's (u2q12)
         list(2303, u"剪切|复制|粘贴|更改图片...|组合|置于顶层|置于底层|超链接...|另存为图片...|"
                    u"大小和位置...|设置图片格式...");
+        // the chart's elements to add, and its colour palettes
+        list(1502, u"坐标轴|轴标题|图表标题|数据标签|图例");
+        list(1505, u"彩色调色板 1|彩色调色板 2|彩色调色板 3|单色调色板 1");
+        // the smart graphic's shape to add, and where
+        list(1702, u"在后面添加形状|在前面添加形状|在上方添加形状|在下方添加形状|添加助理|"
+                   u"添加项目符号|从右向左|布局");
+        list(1802, u"矩形|圆角矩形|椭圆|三角形|菱形|五边形|六边形|箭头");
+        // the smart graphic's layouts, colours and styles, in tall rows
+        list(1709, u"基本流程|交错流程|连续块状流程|其他布局...");
+        list(1711, u"主要主题颜色|彩色 - 个性色|彩色范围 - 个性色 2 至 3|"
+                   u"彩色范围 - 个性色 3 至 4|个性色 1|个性色 2|个性色 3|重新着色图形中的图片");
+        list(1724, u"简单填充|白色轮廓|细微效果|中等效果|强烈效果|优雅|重设图形");
+        // the word art's text fill, as the shape fill's palette
+        // (by item number: 其他填充颜色... stands second, under 无填充)
+        list(1410, u"无填充|图片...|渐变|纹理|其他填充颜色...");
+        cells(1410, Cell::Palette);
+        // the word art's text effects, each opening a gallery of its own
+        list(1413, u"阴影|映像|发光|棱台|三维旋转|转换");
         cells(2099, Cell::Symbol);
         // Panels of the contextual tabs no question shows
         // are drawn like their counterparts on the shape format tab.
-        for (int key : {1317, 1410, 1412, 1811, 1812, 1821, 1823})
+        for (int key : {1317, 1412, 1811, 1812, 1821, 1823})
             cells(key, Cell::Palette);
         for (int key : {1316, 1440, 1707})
             cells(key, Cell::Shape);
@@ -312,8 +366,8 @@ const QHash<int, Panel> &level2Panels()
             u"箭头样式 1|箭头样式 2|箭头样式 3|箭头样式 4|箭头样式 5|箭头样式 6|箭头样式 7|"
             u"箭头样式 8|箭头样式 9|箭头样式 10|箭头样式 11|其他箭头...");
         set({15301, 112501, 113101, 140301}, Cell::Effect3D, u"三维选项...");
-        set({15302, 112502, 113102, 140302}, Cell::Shadow, u"阴影选项...");
-        set({15303, 112503, 113103, 140303}, Cell::Reflection, nullptr);
+        set({15302, 112502, 113102, 140302, 141301}, Cell::Shadow, u"阴影选项...");
+        set({15303, 112503, 113103, 140303, 141302}, Cell::Reflection, nullptr);
         set({15304, 113104, 140304}, Cell::Glow, u"发光选项...");
         set({15305, 113105, 140305}, Cell::Swatch,
             u"无柔化边缘|1 磅|2.5 磅|5 磅|10 磅|25 磅|50 磅");
@@ -440,6 +494,27 @@ QList<Group> groups(int ribbonTab)
         group(13, u"表格样式", {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
         group(13, u"绘图边框", {20, 21, 22, 33, 34, 23, 24, 25});
         group(13, u"艺术字样式", {26, 27, 28, 29, 30, 31, 32, 35});
+        group(15, u"图表布局", {1, 2, 3, 4, 5});
+        group(15, u"数据", {6, 7, 8});
+        group(15, u"布局", {9, 10, 11, 12, 13});
+        group(15, u"图表样式", {14, 15, 16, 17, 18, 19, 20, 21});
+        group(15, u"类型", {22});
+        group(16, u"当前所选内容", {1, 2});
+        group(16, u"插入形状", {3, 4, 5});
+        group(16, u"形状样式", {7, 8, 9, 10, 11});
+        group(16, u"艺术字样式", {12, 13, 14, 15, 16, 17});
+        group(17, u"创建图形", {1, 2, 3, 4, 5, 7, 6, 8});
+        group(17, u"版式", {9, 10});
+        group(17, u"图形样式", {11, 12, 24, 13});
+        group(17, u"形状", {14, 15});
+        group(17, u"艺术字样式", {16, 25, 26, 27});
+        group(17, u"重置", {19, 20});
+        group(17, u"排列", {21, 22});
+        group(18, u"形状", {1, 2, 3, 4});
+        group(18, u"形状样式", {5, 6, 7, 8, 9, 10, 11, 12, 13, 39});
+        group(18, u"艺术字样式", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 40});
+        group(18, u"排列", {25, 26, 27, 28, 29, 30, 31, 32});
+        group(18, u"大小", {33, 34, 35, 36, 37, 38, 41});
         return t;
     }();
     const auto it = tables.constFind(ribbonTab);

@@ -35,6 +35,10 @@ enum class Cell {
     Arrow,      // the arrow part of a split entry
 };
 
+// The shape galleries hold 173 cells, the action buttons the last twelve:
+// the ordinal of the first of them.
+inline constexpr int ShapeGalleryActionButtons = 155;
+
 QString tabName(int ribbonTab);
 // What the header of contextual tab 11..18 says ("设计" for a table's tab);
 // a shape's format tab ("格式") for any other value.

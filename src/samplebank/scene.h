@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,10 @@ struct Mark
         Table,     // a table of "columns×rows" cells, a header row on top
         // the sign of a message that informs: a blue disc with a white "i"
         Information,
+        // a text box drawn on the slide: its text in the slide's face, no
+        // outline of its own (its dashed frame while the caret is in it is
+        // a Selection laid over it)
+        TextFrame,
     };
     Kind kind = Label;
     QRect px;
@@ -41,6 +46,11 @@ struct Mark
     // parts of a shadow while there is none): greyed, as the editor draws
     // it, so that it does not look ready for typing.
     bool disabled = false;
+    // A text box whose characters stand one under the other (竖排).
+    bool vertical = false;
+    // An object the editor draws itself (a chart, a smart graphic, word art,
+    // a media frame): a Photo mark shows this picture instead of a photo.
+    QImage picture;
 };
 
 struct Scene
@@ -93,8 +103,34 @@ struct Scene
     QString sizeBox;
     // A footer shown at the foot of every slide (empty: none).
     QString footer;
+    // The other two places of the foot: the date at its left, the slide's
+    // number at its right (empty: none).
+    QString footDate;
+    QString footNumber;
+    // The foot as set for this slide alone (应用 rather than 全部应用), or
+    // for every slide but the title slide (slide 1): the other slides'
+    // miniatures show theirs accordingly, each with its own number.
+    bool footOnThisSlideOnly = false;
+    bool footOffTitleSlide = false;
+    // How the body's lines stand: the mark before each ("•", "■"; "1)" and
+    // the like count up line by line), centred or from the left, and the
+    // space between them as a multiple of a single line.
+    QString bullet = QStringLiteral("•");
+    bool bodyCentred = false;
+    qreal lineSpacing = 1.0;
     // The canvas shows the slide at this size, in percent.
     int zoom = 100;
+    // Set on the slide master: the title's face and the body's bullet then
+    // stand on every slide, not on this one alone.
+    bool fromMaster = false;
+    // The slide's shape: 0 wide (16:9), 1 standard (4:3) with its content
+    // fitted inside, 2 an A4 page upright.
+    int slideShape = 0;
+    // The 切换 tab's 计时 group: how the slide moves on (on a click, after
+    // the time in its box, or both).
+    bool advanceOnClick = true;
+    bool advanceAfter = false;
+    QString advanceTime;
     bool slideShow = false;  // the whole window shows the slide only
     bool sorterView = false; // the canvas shows all slides side by side
     QList<Mark> marks;

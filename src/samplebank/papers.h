@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace samplebank::papers {
+
+// A question as the fixed papers see it: its four-digit code (unit and
+// item), the point of the module it practises and the area that point
+// belongs to.
+struct PaperQuestion
+{
+    QString code;
+    QString point;
+    int area = 0;
+};
+
+// The areas of the module in the order a paper runs through them.
+QStringList areas();
+// The area of a point (an index into areas()); a point the table does not
+// know belongs to the area of its unit.
+int areaOf(const QString &point, int unit);
+// The point of the module a question of the bank practises, by its code;
+// empty for a question the table does not name yet.
+QString pointOf(const QString &code);
+// The bank's questions as the papers see them, by their codes: a question
+// without a point stands for a point of its own, so that it is neither lost
+// nor taken for another.
+QList<PaperQuestion> paperQuestions(const QStringList &codes);
+
+// Fixed papers of `size` questions each, as a teacher sets them. Each paper
+// holds a question of every unit and every area, gives each area a share
+// of its questions by how many points the area has, and takes no point
+// twice while a point of the module is left out of it. Across the papers,
+// each takes first the questions no paper took before, then the points
+// taken least, so that the papers differ and every question is set in
+// some paper. A paper runs through the areas in order; no question comes
+// twice in a paper. A paper is shorter than `size` only where the bank has
+// fewer questions.
+QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount, int size);
+
+} // namespace samplebank::papers
