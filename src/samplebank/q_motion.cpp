@@ -18,13 +18,6 @@ using namespace kit;
 // The unit's place among the bank's units.
 constexpr int MotionUnit = 6;
 
-// Main tabs, by their place among the headers.
-constexpr int HomeTab = 1;
-constexpr int DesignTab = 3;
-constexpr int TransitionsTab = 4;
-constexpr int AnimationsTab = 6;
-constexpr int ViewTab = 8;
-
 Scene onTab(Scene s, int tab)
 {
     s.ribbonTab = tab;
@@ -103,7 +96,7 @@ QImage masterPane(const Scene &master)
     p.drawLine(186, 0, 186, pane.height());
     Scene mini = master;
     mini.titleSelected = mini.bodySelected = mini.titleEditing = mini.bodyEditing = false;
-    mini.ribbonTab = 1;
+    mini.ribbonTab = HomeTab;
     const QRect first = geo::thumbnail(1).translated(-pane.topLeft());
     p.drawImage(first.topLeft(), art::screen(mini).copy(geo::thumbnail(1)));
     p.setPen(QPen(art::Accent, 2));

@@ -21,8 +21,7 @@ using namespace kit;
 // The unit's place among the bank's units.
 constexpr int ObjectsUnit = 5;
 
-// The 插入 tab and its buttons, by their hot spots.
-constexpr int InsertTab = 2;
+// The 插入 tab's buttons, by their hot spots.
 constexpr int SmartGraphicTool = 208;
 constexpr int ChartTool = 209;
 constexpr int HyperlinkTool = 210;
@@ -777,29 +776,6 @@ RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const Q
     return withPicture(b, r, 3, QPoint(left, px.bottom() + 8), bar, captions);
 }
 
-void audioInsert(BankBuilder &b)
-{
-    const QStringList files = {QStringLiteral("背景音乐.mp3"), QStringLiteral("开场.wav"),
-                               QStringLiteral("掌声.wav")};
-    const QString music = files.first();
-    const QString type = QStringLiteral("音频文件");
-    Scene s = objectSlide();
-    s.title = QStringLiteral("年度工作汇报");
-    const Scene inDialog = insertTab(s);
-    const art::Dialog none =
-        insertFileDialog(QStringLiteral("插入音频"), QStringLiteral("音乐"), files, {}, type);
-    const art::Dialog chosen =
-        insertFileDialog(QStringLiteral("插入音频"), QStringLiteral("音乐"), files, music, type);
-    b.add(ObjectsUnit, QStringLiteral("ribbon level-1 pick + file dialog + default button"),
-          QStringLiteral("单击“插入”选项卡中“音频”按钮的下半部分，选择“PC 上的音频...”，在"
-                         "“插入音频”对话框中选择“背景音乐.mp3”，然后单击“插入”。"),
-          {insertPick(b, s, QStringLiteral("单击“音频”下半部分，选择“PC 上的音频...”"),
-                      AudioListTool, 1),
-           dialogClick(b, inDialog, none, listEntry(FileList, 0),
-                       QStringLiteral("单击“背景音乐.mp3”")),
-           dialogOk(b, inDialog, chosen), withMedia(b, insertTab(s), SpeakerPx, speaker())});
-}
-
 const QRect VideoPx(292, 262, 240, 136);
 
 QImage videoFrame()
@@ -812,26 +788,58 @@ QImage videoFrame()
     return image;
 }
 
+// A sound or a film inserted from the computer: the lower half of its
+// button, "PC 上的…", the file picked in the dialog, 插入; the slide then
+// holds the object with its play bar.
+struct MediaInsert
+{
+    const char16_t *kind;   // 音频, 视频
+    int tool;
+    const char16_t *dialog; // the dialog's title
+    const char16_t *folder;
+    QStringList files;      // the first is the one the task picks
+    const char16_t *type;
+    const char16_t *slideTitle;
+    QRect px;
+    QImage (*object)();
+};
+
+void mediaInsert(BankBuilder &b, const MediaInsert &m)
+{
+    const QString kind = QString::fromUtf16(m.kind);
+    const QString title = QString::fromUtf16(m.dialog);
+    const QString folder = QString::fromUtf16(m.folder);
+    const QString type = QString::fromUtf16(m.type);
+    const QString file = m.files.first();
+    Scene s = objectSlide();
+    s.title = QString::fromUtf16(m.slideTitle);
+    const Scene inDialog = insertTab(s);
+    const art::Dialog none = insertFileDialog(title, folder, m.files, {}, type);
+    const art::Dialog chosen = insertFileDialog(title, folder, m.files, file, type);
+    b.add(ObjectsUnit, QStringLiteral("ribbon level-1 pick + file dialog + default button"),
+          QStringLiteral("单击“插入”选项卡中“%1”按钮的下半部分，选择“PC 上的%1...”，在"
+                         "“%2”对话框中选择“%3”，然后单击“插入”。")
+              .arg(kind, title, file),
+          {insertPick(b, s, QStringLiteral("单击“%1”下半部分，选择“PC 上的%1...”").arg(kind),
+                      m.tool, 1),
+           dialogClick(b, inDialog, none, listEntry(FileList, 0),
+                       QStringLiteral("单击“%1”").arg(file)),
+           dialogOk(b, inDialog, chosen), withMedia(b, insertTab(s), m.px, m.object())});
+}
+
+void audioInsert(BankBuilder &b)
+{
+    mediaInsert(b, {u"音频", AudioListTool, u"插入音频", u"音乐",
+                    {QStringLiteral("背景音乐.mp3"), QStringLiteral("开场.wav"),
+                     QStringLiteral("掌声.wav")},
+                    u"音频文件", u"年度工作汇报", SpeakerPx, speaker});
+}
+
 void videoInsert(BankBuilder &b)
 {
-    const QStringList files = {QStringLiteral("产品介绍.mp4"), QStringLiteral("年会花絮.wmv")};
-    const QString film = files.first();
-    const QString type = QStringLiteral("视频文件");
-    Scene s = objectSlide();
-    s.title = QStringLiteral("产品介绍");
-    const Scene inDialog = insertTab(s);
-    const art::Dialog none =
-        insertFileDialog(QStringLiteral("插入视频文件"), QStringLiteral("视频"), files, {}, type);
-    const art::Dialog chosen =
-        insertFileDialog(QStringLiteral("插入视频文件"), QStringLiteral("视频"), files, film, type);
-    b.add(ObjectsUnit, QStringLiteral("ribbon level-1 pick + file dialog + default button"),
-          QStringLiteral("单击“插入”选项卡中“视频”按钮的下半部分，选择“PC 上的视频...”，在"
-                         "“插入视频文件”对话框中选择“产品介绍.mp4”，然后单击“插入”。"),
-          {insertPick(b, s, QStringLiteral("单击“视频”下半部分，选择“PC 上的视频...”"),
-                      VideoListTool, 1),
-           dialogClick(b, inDialog, none, listEntry(FileList, 0),
-                       QStringLiteral("单击“产品介绍.mp4”")),
-           dialogOk(b, inDialog, chosen), withMedia(b, insertTab(s), VideoPx, videoFrame())});
+    mediaInsert(b, {u"视频", VideoListTool, u"插入视频文件", u"视频",
+                    {QStringLiteral("产品介绍.mp4"), QStringLiteral("年会花絮.wmv")}, u"视频文件",
+                    u"产品介绍", VideoPx, videoFrame});
 }
 
 // ---- 超链接 ----------------------------------------------------------------

@@ -25,7 +25,7 @@ constexpr int SetUpShowTool = 504;
 Scene showTab()
 {
     Scene s = base();
-    s.ribbonTab = 5;
+    s.ribbonTab = SlideShowTab;
     return s;
 }
 
@@ -33,7 +33,7 @@ Scene showTab()
 RecordBuilder showTabPick(BankBuilder &b, const QString &hintText, int tool, int item1 = 0)
 {
     return step(b, showTab(), hintText)
-        .mainTab(5)
+        .mainTab(SlideShowTab)
         .action(QStringLiteral("7000"))
         .descriptor(1, desc(tool, item1));
 }
@@ -501,7 +501,7 @@ art::Dialog printDialog(const PrintState &v, const Mark &list = Mark{})
 RecordBuilder openPrint(BankBuilder &b)
 {
     return step(b, base(), QStringLiteral("单击“文件”→“打印”右侧的箭头→“打印...”，或按Ctrl+P"))
-        .mainTab(1)
+        .mainTab(HomeTab)
         .action(QStringLiteral("7000"))
         .descriptor(1, desc(86, 13, 1))
         .keySlot(1, CtrlP);
@@ -585,7 +585,7 @@ void exportPdf(BankBuilder &b)
           QStringLiteral("将演示文稿导出为PDF文档：单击“文件”按钮，单击“另存为”右侧的箭头，选择"
                          "“PDF 文档”，然后在“另存为”对话框中单击“保存”。"),
           {step(b, base(), QStringLiteral("单击“文件”→“另存为”右侧的箭头→“PDF 文档”"))
-               .mainTab(1)
+               .mainTab(HomeTab)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(86, 12, 2)),
            dialogDefaultButton(b, base(), SaveAsAt, d, art::dialogButton(d, 0),
@@ -616,7 +616,7 @@ void exportHandouts(BankBuilder &b)
               "单击“文件”按钮，选择“共享”中的“创建讲义”，将讲义的版式设为“空行在幻灯片下”，"
               "然后单击“确定”。"),
           {step(b, base(), QStringLiteral("单击“文件”→“共享”→“创建讲义”"))
-               .mainTab(1)
+               .mainTab(HomeTab)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(86, 8, 5)),
            dialogClick(b, base(), at, dialog(0), firstLayout.translated(0, 3 * 28),
@@ -635,12 +635,12 @@ void showFromCurrentRibbon(BankBuilder &b)
 {
     // 从头开始 and F5 start from slide 1, which is not what the task asks.
     Scene s = art::slideScene(3);
-    s.ribbonTab = 5;
+    s.ribbonTab = SlideShowTab;
     b.add(ShowsUnit, QStringLiteral("ribbon command + key slot (Shift+F5)"),
           QStringLiteral("第3张幻灯片为当前幻灯片。单击“幻灯片放映”选项卡中的“从当前幻灯片开始”"
                          "（或按Shift+F5），从第3张幻灯片开始放映。"),
           {step(b, s, QStringLiteral("单击“从当前幻灯片开始”或按Shift+F5"))
-               .mainTab(5)
+               .mainTab(SlideShowTab)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(FromCurrentTool))
                .keySlot(1, ShiftF5),
@@ -673,7 +673,7 @@ void saveAsNamed(BankBuilder &b)
           QStringLiteral("单击“文件”按钮，选择“另存为”，在“另存为”对话框中输入文件名"
                          "“汇报定稿”，然后单击“保存”（或按回车键）。"),
           {step(b, base(), QStringLiteral("单击“文件”，选择“另存为”"))
-               .mainTab(1)
+               .mainTab(HomeTab)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(86, 4)),
            dialogTypedThenOk(b, base(), SaveAsAt, d, SaveAsNameBox, QStringLiteral("汇报定稿"),

@@ -24,7 +24,6 @@ constexpr int TextUnit = 1;
 // The Insert tab's buttons and the Home tab's paragraph tools, by their
 // hot spots. 文本框 is a split button: its upper half draws a text box
 // across at once, its lower half drops down the two kinds.
-constexpr int InsertTab = 2;
 constexpr int TextBoxTool = 216;
 constexpr int TextBoxKinds = 203;
 constexpr int HeaderFooterTool = 220;

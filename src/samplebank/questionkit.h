@@ -107,6 +107,14 @@ QString livePreview(BankBuilder &b, int tool, const QString &current, int pictur
 // Ctrl held, which copies the shape.
 int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
 
+// The main tabs, by their place among the headers.
+inline constexpr int HomeTab = 1;
+inline constexpr int InsertTab = 2;
+inline constexpr int DesignTab = 3;
+inline constexpr int TransitionsTab = 4;
+inline constexpr int SlideShowTab = 5;
+inline constexpr int AnimationsTab = 6;
+inline constexpr int ViewTab = 8;
 // The format tab of a selected shape, the contextual tab its header opens.
 inline constexpr int ShapeFormatTab = 14;
 
