@@ -94,15 +94,13 @@ void TstCandidate::everyQuestionShowsItsResult()
     // a layout whose boxes all keep their text, a dialog confirmed on the
     // values already in force or a change declined, the settings of a show that only a show
     // shows (its set-up, a custom show defined), what leaves the editor
-    // (a print, an export), and what only the show lets be heard (a
-    // transition's sound) or seen (its duration).
+    // (a print, an export), and an action of an object, which only a show
+    // plays.
     const QStringList showsNothing = {
         QStringLiteral("复制"), QStringLiteral("保存演示文稿"), QStringLiteral("版式改为“空白”"),
         QStringLiteral("保持不变"), QStringLiteral("设置放映方式"),
         QStringLiteral("新建一个名为“精简版”的自定义放映"), QStringLiteral("“打印”对话框"),
         QStringLiteral("导出为PDF"), QStringLiteral("创建讲义"), QStringLiteral("不保留"),
-        QStringLiteral("声音设为“风铃”"),
-        // an action of an object, which only a show plays
         QStringLiteral("“操作设置”")};
     QStringList unchanged;
     for (const SampleQuestion &q : m_questions) {

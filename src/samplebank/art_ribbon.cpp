@@ -234,6 +234,7 @@ enum class RibbonLook {
     Small,          // a caption beside a pictogram, or alone (smallCaption)
     TickBox,        // a box to tick before its caption
     TimeBox,        // a box the time is typed into, its spin arrows beside it
+    NamedBox,       // its name, then a box showing the value in force
 };
 
 // The box of the time after which the slide moves on.
@@ -250,6 +251,13 @@ const QString EmptyBox = QStringLiteral("□");
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
 
+// The 切换 tab's 声音 and 持续时间: named boxes showing the transition's
+// sound and duration, as the editor starts them.
+constexpr int TransitionSoundBox = 413;
+constexpr int TransitionDurationBox = 414;
+const QString NoSound = QStringLiteral("[无声音]");
+const QString DefaultDuration = QStringLiteral("01.00");
+
 RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
     if (toolId == AnimationStartBox)
@@ -258,6 +266,8 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
+    if (toolId == TransitionSoundBox || toolId == TransitionDurationBox)
+        return RibbonLook::NamedBox;
     if (toolId >= 303 && toolId <= 311)
         return RibbonLook::ThemeCell;
     if (toolId >= 404 && toolId <= 409)
@@ -299,8 +309,38 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
             ticked = shownLabel == TickedBox;
         label = toolLabel(toolId);
     }
+    // a named box's shown label is its value; the editor starts with no
+    // sound and a duration of a second
+    QString value;
+    if (toolId == TransitionSoundBox || toolId == TransitionDurationBox) {
+        value = !shownLabel.isEmpty() ? shownLabel
+                : toolId == TransitionSoundBox ? NoSound
+                                               : DefaultDuration;
+        label = toolLabel(toolId);
+    }
     p.setPen(TextColour);
     switch (ribbonLook(r, toolId, label)) {
+    case RibbonLook::NamedBox: {
+        p.setFont(uiFont(11));
+        const QString name = label + QStringLiteral(":");
+        const qreal nameWidth = QFontMetricsF(p.font()).horizontalAdvance(name) + 2;
+        drawCaption(p, QRectF(r.left() + 2, r.top(), nameWidth, r.height()),
+                    Qt::AlignVCenter | Qt::AlignLeft, name);
+        const QRectF box(r.left() + 2 + nameWidth, r.top() + 2, r.right() - r.left() - 3 - nameWidth,
+                         r.height() - 4);
+        p.setBrush(Qt::white);
+        p.setPen(Frame);
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(TextColour);
+        p.setFont(uiFont(10));
+        // what the box holds is no part of the button's name
+        const CaptionLine named = s_drawingFor;
+        s_drawingFor = CaptionLine();
+        drawCaption(p, box.adjusted(3, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, value);
+        s_drawingFor = named;
+        drawDownArrow(p, QPointF(box.right() - 5, box.center().y()));
+        break;
+    }
     case RibbonLook::TimeBox:
         p.setBrush(Qt::white);
         p.setPen(Frame);
@@ -712,6 +752,10 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = scene->advanceAfter ? TickedBox : EmptyBox;
             if (scene && ribbonTab == 4 && h.index == 18)
                 label = scene->advanceTime;
+            if (scene && ribbonTab * 100 + h.index == TransitionSoundBox)
+                label = scene->transitionSound;
+            if (scene && ribbonTab * 100 + h.index == TransitionDurationBox)
+                label = scene->transitionDuration;
             s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}, 0};
             drawRibbonButton(p, r, ribbonTab * 100 + h.index,
                              scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0, label);

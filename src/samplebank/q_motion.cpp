@@ -441,15 +441,21 @@ int entryOf(int tool, const QString &name)
 
 void transitionSoundAndDuration(BankBuilder &b)
 {
+    // Each box then shows what was picked: the sound by its name, the
+    // duration in seconds.
     const Scene s = withTransition();
+    Scene sounded = s;
+    sounded.transitionSound = QStringLiteral("风铃");
+    Scene e = sounded;
+    e.transitionDuration = QStringLiteral("02.00");
     b.add(MotionUnit, QStringLiteral("two ribbon list picks"),
           QStringLiteral("第1张幻灯片已有切换效果。在“切换”选项卡的“计时”组中将声音设为“风铃”，"
                          "持续时间设为“慢速 (2.00)”。"),
           {ribbonPick(b, s, QStringLiteral("单击“声音”，选择“风铃”"), SoundTool,
                       entryOf(SoundTool, QStringLiteral("风铃"))),
-           ribbonPick(b, s, QStringLiteral("单击“持续时间”，选择“慢速 (2.00)”"), DurationTool,
+           ribbonPick(b, sounded, QStringLiteral("单击“持续时间”，选择“慢速 (2.00)”"), DurationTool,
                       entryOf(DurationTool, QStringLiteral("慢速 (2.00)"))),
-           endStep(b, s)});
+           endStep(b, e)});
 }
 
 void advanceAfterTime(BankBuilder &b)
@@ -484,7 +490,9 @@ void applyTimingToAll(BankBuilder &b)
     // What the slide's transition was given (here its duration and the
     // time after which it moves on) goes to every slide with 全部应用.
     const Scene s = withTransition();
-    Scene ticked = s;
+    Scene quick = s;
+    quick.transitionDuration = QStringLiteral("00.50");
+    Scene ticked = quick;
     ticked.advanceAfter = true;
     Scene timed = ticked;
     timed.advanceTime = QStringLiteral("00:03.00");
@@ -496,7 +504,7 @@ void applyTimingToAll(BankBuilder &b)
               "右侧的框中输入“00:03.00”后按回车键，然后单击“全部应用”。"),
           {ribbonPick(b, s, QStringLiteral("单击“持续时间”，选择“快速 (0.50)”"), DurationTool,
                       entryOf(DurationTool, QStringLiteral("快速 (0.50)"))),
-           ribbonPick(b, s, QStringLiteral("勾选“设置自动换片时间”"), AfterTool),
+           ribbonPick(b, quick, QStringLiteral("勾选“设置自动换片时间”"), AfterTool),
            clickOn(b, ticked, QStringLiteral("单击“设置自动换片时间”右侧的时间框"),
                    advanceTimeText()),
            inEditorFace(step(b, ticked, QStringLiteral("00:03.00"))

@@ -131,6 +131,10 @@ struct Scene
     bool advanceOnClick = true;
     bool advanceAfter = false;
     QString advanceTime;
+    // The transition's sound and duration as their boxes show them (empty:
+    // the editor's own, no sound and 01.00).
+    QString transitionSound;
+    QString transitionDuration;
     bool slideShow = false;  // the whole window shows the slide only
     bool sorterView = false; // the canvas shows all slides side by side
     QList<Mark> marks;
