@@ -61,9 +61,32 @@ wait_for() {
 
 # --- The desktop -------------------------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-wait_for "the X server to start" test -s "$work/display" || exit 1
+# The X server takes the first display free, or with
+# EXAMSIM_DESKTOP_DISPLAYS=FIRST-LAST the first free one of those numbers
+# (runs that share a machine each keep to their own).
+x_started() { test -s "$work/display" || ! kill -0 "$xvfb" 2>/dev/null; }
+start_x() {
+    Xvfb "$@" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb=$!
+    wait_for "the X server to start" x_started || return 1
+    if test -s "$work/display"; then
+        started+=($xvfb)
+        return 0
+    fi
+    wait "$xvfb" 2>/dev/null
+    return 1
+}
+if [[ ${EXAMSIM_DESKTOP_DISPLAYS:-} =~ ^([0-9]+)-([0-9]+)$ ]]; then
+    x_up=1
+    for n in $(seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        start_x ":$n" && { x_up=0; break; }
+    done
+    [ "$x_up" -eq 0 ] || { echo "FAIL: no display free in $EXAMSIM_DESKTOP_DISPLAYS" >&2; exit 1; }
+else
+    start_x || exit 1
+fi
 export DISPLAY=:$(head -1 "$work/display")
 export HOME=$work XDG_CONFIG_HOME=$work/config
 # The other program: a window low at the left, clear of the program's. It
@@ -543,6 +566,93 @@ row_exam_modals() {
         bar_click ime &&
         wait_for "the input-method dialog" shown '.*模块' &&
         stays_up '.*模块'
+}
+
+# --- One window replacing another ------------------------------------------
+
+# Whether the other program got any of the keys named since the row began.
+other_got_any() {
+    local k
+    for k in "$@"; do
+        other_got "$k" && return 0
+    done
+    return 1
+}
+# nothing_to_other KEY...: none of those keys reached the other program.
+nothing_to_other() {
+    ! other_got_any "$@" || {
+        echo "FAIL: keys typed to the program reached the other program:" \
+            "$(tail -n +"$xev_from" "$work/xev.log" | grep -o 'keysym 0x[0-9a-f]*, [^)]*)' | tr '\n' ' ')" >&2
+        false
+    }
+}
+
+# 开始练习 on the home page, the answer typed at once, while the home page
+# makes way for the exercise: every key reaches the program, and the
+# answer is taken. The unit is the row's own: u1q09 alone, whose only step
+# is typed.
+row_home_start_typing() {
+    own_records=$(records_of 9 | sed 's/$/\r/')$'\n'
+    own_task=$(task_of 9)$'\r\n'
+    local home before
+    turn_to_other &&
+        start_program &&
+        wait_for "the home page to have the keyboard" home_page_has_keyboard &&
+        home=$(xdotool getwindowfocus) &&
+        before=$(window_picture 'Nordevik练习系统') &&
+        click_at "$home" 235 275 &&
+        wait_for "the units" window_picture_changed "$before" 'Nordevik练习系统' &&
+        click_at "$home" 90 220 &&
+        click_at "$home" 660 522 &&
+        type_80 &&
+        wait_for "the answer to be taken" banner_shown &&
+        nothing_to_other 8 0 Return
+    local status=$?
+    own_records="" own_task=""
+    return $status
+}
+
+# 演示, keys typed from the click on, while the exercise makes way for the
+# demonstration: none reaches the other program. Esc then stops the
+# demonstration, and the exercise takes the answer typed at once.
+row_demonstration_typing() {
+    open_practice 9 1 &&
+        bar_click demonstration &&
+        xdotool type --delay 30 123456781234567812345678 &&
+        wait_for "the demonstration to have the keyboard" focus_in examsim &&
+        nothing_to_other 1 2 3 4 5 6 7 8 &&
+        xdotool key Escape &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_80 &&
+        wait_for "the answer to be taken" banner_shown &&
+        nothing_to_other 1 2 3 4 5 6 7 8 0 Return Escape
+}
+
+# The time-up notice: the program's shown window without a name (the
+# sample installation names no module, whose name is the notice's title).
+notice() { xdotool search --all --onlyvisible --pid "$program" --name '^$' 2>/dev/null | head -1; }
+notice_shown() { [ -n "$(notice)" ]; }
+
+# The time-up notice of a mock exam (its minute shortened to 0.1 s: the
+# 50 minutes last 5 s) comes while the other program has the keyboard: the
+# other program keeps it, and a key typed for it lands there, not in the
+# notice.
+row_time_up_away() {
+    start_program DATA=tkdata EXAMSIM_SET=21 EXAMSIM_QUESTION=9 EXAMSIM_STEP=1 \
+        EXAMSIM_EXERCISE=0 EXAMSIM_MODE=3 EXAMSIM_MINUTE_MS=100 &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题 &&
+        turn_to_other &&
+        { ! notice_shown || { echo "FAIL: the time ran out before the candidate turned away" >&2; false; }; } &&
+        wait_for "the time-up notice" notice_shown &&
+        focus_on "$other" &&
+        xdotool type --delay 30 5 &&
+        wait_for "5 typed to the other program" other_got 5 &&
+        focus_on "$other" &&
+        notice_shown || {
+        echo "FAIL: the keyboard is at $(keys_at)" >&2
+        false
+    }
 }
 
 # --- Dragging a window ------------------------------------------------------

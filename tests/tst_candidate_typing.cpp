@@ -10,6 +10,7 @@
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
+#include "common/keyboardowner.h"
 #include "common/vemobutton.h"
 #include "demo/frmyanshi.h"
 #include "engine/frmmain.h"
@@ -37,6 +38,7 @@
 #include <functional>
 
 #include "candidate.h"
+#include "anotherprogram.h"
 #include "exercisefixture.h"
 #include "testparts.h"
 #include "testwait.h"
@@ -162,56 +164,6 @@ int opensOn(const QStringList &records, const QStringList &texts)
         ++step;
     return step;
 }
-
-// Another program's window: it takes the keyboard when it shows, as the
-// candidate's click on another program gives it the keyboard. The test
-// platform gives every window the keyboard as it shows; the window system
-// does not give it to a window that a program shows without activation
-// (Qt::WA_ShowWithoutActivating, "_q_showWithoutActivating" on the window
-// as it shows): such a window leaves the keyboard here, as a window of a
-// program in the background does. A window of the program that asks for
-// the keyboard by activating itself takes it.
-class AnotherProgram : public QObject
-{
-public:
-    AnotherProgram()
-    {
-        m_window.setObjectName(QStringLiteral("another program"));
-        m_window.setGeometry(10, 10, 200, 150);
-        qApp->installEventFilter(this);
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
-            if (w && m_shownQuietly.removeAll(w) > 0)
-                m_window.requestActivate();
-        });
-    }
-    ~AnotherProgram() override { qApp->removeEventFilter(this); }
-
-    QWindow *window() { return &m_window; }
-    // The candidate turns to the other program: it shows with the keyboard.
-    bool takeKeyboard()
-    {
-        m_window.show();
-        m_window.requestActivate();
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == &m_window; },
-                               testwait::FarAboveLoadMs);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched != &m_window &&
-            QGuiApplication::focusWindow() == &m_window) {
-            auto *w = qobject_cast<QWindow *>(watched);
-            if (w && w->property("_q_showWithoutActivating").toBool())
-                m_shownQuietly.append(w);
-        }
-        return false;
-    }
-
-private:
-    QWindow m_window;
-    QList<QPointer<QWindow>> m_shownQuietly;
-};
 
 // Holds back the ticks of one of the program's timers until released, as a
 // machine too busy to run it would: what the candidate does meanwhile comes
@@ -949,7 +901,9 @@ void TstCandidateTyping::keyboardHandedOnByTheWindowManagerComesBack()
     const auto play = exercise::hooks().startDemonstration;
     QVERIFY(play);
     exercise::hooks().startDemonstration = [&](const QString &text) {
-        // The exercise and the bar have just hidden.
+        // The exercise gave way until its limit (the window manager gave
+        // the keyboard to no one), then hid, as the bar did.
+        keyboardowner::endGivingWay();
         handedOn = !f->isVisible() && !bar->isVisible() && other.takeKeyboard();
         play(text);
     };

@@ -108,7 +108,8 @@ void TstDemoWiring::barButtonPlaysTheQuestion()
     FrmYanShi *w = startFromTheBar(bar);
     QVERIFY(w);
     QVERIFY(!bar->isVisible());
-    QVERIFY(!Forms::get<FrmMain>()->isVisible());
+    // The exercise goes once the player has the keyboard.
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::get<FrmMain>()->isVisible(), testwait::FarAboveLoadMs);
     QVERIFY(ex.YanShiMode);
     QCOMPARE(ex.ExamMode, 1);
     // The question's task text, and its first step on the screen.

@@ -2,6 +2,7 @@
 #include "common/forms.h"
 #include "common/gbk.h"
 #include "common/hotspot.h"
+#include "common/keyboardowner.h"
 #include "common/skin.h"
 #include "common/vemobutton.h"
 #include "engine/frmmain.h"
@@ -406,10 +407,14 @@ void TstFrmTmExam::newExerciseOnLoadedBarStartsClean()
 void TstFrmTmExam::demonstrationHandOff()
 {
     QStringList shownTexts;
-    bool windowsHidden = false;
+    bool handedOff = false;
     exercise::hooks().startDemonstration = [&](const QString &text) {
         shownTexts << text;
-        windowsHidden = !Forms::get<FrmMain>()->isVisible() && !Forms::get<FrmTm>()->isVisible();
+        // The bar has hidden; the exercise has too, or stands until the
+        // player has the keyboard that it holds.
+        const FrmMain *main = Forms::get<FrmMain>();
+        handedOff = (!main->isVisible() || keyboardowner::givingWay()) &&
+                    !Forms::get<FrmTm>()->isVisible();
         // The player runs and hands the question back a moment later.
         app().ex.ExamMode = 1;
         QTimer::singleShot(50, Forms::get<FrmTm>(),
@@ -426,7 +431,7 @@ void TstFrmTmExam::demonstrationHandOff()
     QVERIFY(ex.YanShiMode);
     QTRY_COMPARE_WITH_TIMEOUT(shownTexts.size(), 1, testwait::FarAboveLoadMs);
     QCOMPARE(ticks.size(), 2); // handed over on the second tick
-    QVERIFY(windowsHidden);
+    QVERIFY(handedOff);
     QVERIFY(!bar->TimStartYS.isEnabled());
     QCOMPARE(bar->DemoTicks, 0);
     const QStringList tasks = gbk::readLines(ex.TaskFileName, filelimits::Kind::TaskFile);

@@ -21,7 +21,7 @@ std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
     return map;
 }
 
-bool Forms::unloadSlot(std::type_index key)
+bool Forms::unloadSlot(std::type_index key, bool givingWay)
 {
     auto it = registry().find(key);
     if (it == registry().end() || it->second.isNull())
@@ -31,6 +31,10 @@ bool Forms::unloadSlot(std::type_index key)
         return false;
     it->second.clear();
     form->formUnload();
+    if (givingWay) {
+        keyboardowner::giveWay(form, true);
+        return true;
+    }
     form->hide();
     form->deleteLater();
     return true;
@@ -38,6 +42,7 @@ bool Forms::unloadSlot(std::type_index key)
 
 void Forms::unloadAll()
 {
+    keyboardowner::endGivingWay();
     for (auto &entry : registry()) {
         if (SimForm *form = entry.second.data()) {
             entry.second.clear();

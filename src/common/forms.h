@@ -64,6 +64,15 @@ public:
         return unloadSlot(std::type_index(typeid(T)));
     }
 
+    // Unloads T where the window that shows next replaces it: as unload,
+    // but the window stays on the screen until the next one has the
+    // keyboard, and keys typed to it meanwhile go on to that one (see
+    // keyboardowner::giveWay).
+    template <class T> static bool unloadGivingWay()
+    {
+        return unloadSlot(std::type_index(typeid(T)), true);
+    }
+
     // A window closed by the window system goes as after its own close
     // button: unloaded, so that its next use starts afresh.
     template <class T> static void unloadOnClose(T *form, QEvent *event)
@@ -78,5 +87,5 @@ public:
 
 private:
     static std::unordered_map<std::type_index, QPointer<SimForm>> &registry();
-    static bool unloadSlot(std::type_index key);
+    static bool unloadSlot(std::type_index key, bool givingWay = false);
 };

@@ -1,5 +1,7 @@
 #include "common/modal.h"
 
+#include "common/keyboardowner.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -28,6 +30,23 @@ protected:
 private:
     QEventLoop *m_loop;
 };
+
+// Returns once w has been hidden or destroyed.
+void waitUntilHidden(QWidget *w)
+{
+    QPointer<QWidget> guard(w);
+    if (!guard || !guard->isVisible())
+        return;
+    QEventLoop loop;
+    HideWatcher watcher(w, &loop);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // A minimised window hides without being closed: wait on.
+    while (guard && guard->isVisible())
+        loop.exec();
+    if (guard)
+        guard->removeEventFilter(&watcher);
+}
+
 
 // Brings the modal window w back as a window that has just been shown: out
 // of the minimised state, in front, with the keyboard.
@@ -92,19 +111,19 @@ void showModal(QWidget *w)
     if (!w)
         return;
     keepModalsUp();
-    QPointer<QWidget> guard(w);
     w->setWindowModality(Qt::ApplicationModal);
-    w->show();
-    if (!guard || !guard->isVisible())
+    keyboardowner::show(w);
+    waitUntilHidden(w);
+}
+
+void showAside(QWidget *w)
+{
+    if (!w)
         return;
-    QEventLoop loop;
-    HideWatcher watcher(w, &loop);
-    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
-    // A minimised window hides without being closed: wait on.
-    while (guard && guard->isVisible())
-        loop.exec();
-    if (guard)
-        guard->removeEventFilter(&watcher);
+    if (!w->isVisible())
+        w->setWindowModality(Qt::NonModal);
+    keyboardowner::show(w);
+    waitUntilHidden(w);
 }
 
 } // namespace modal

@@ -5,8 +5,16 @@ class QWidget;
 namespace modal {
 
 // Shows w modally for the whole application and returns once it has been
-// hidden or destroyed (a window unloading itself ends the wait).
+// hidden or destroyed (a window unloading itself ends the wait). While the
+// candidate has turned to another program it shows without taking the
+// keyboard (keyboardowner::show).
 void showModal(QWidget *w);
+
+// Shows w without taking the keyboard and without blocking the program's
+// other windows, and returns once it has been hidden or destroyed: a notice
+// that comes while the candidate has turned to another program, which
+// keeps the keyboard (a key meant for it does not answer the notice).
+void showAside(QWidget *w);
 
 // Keeps every modal window of the program within reach: one the window
 // manager minimises comes back at once (nothing else on the screen could

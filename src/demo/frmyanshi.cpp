@@ -817,9 +817,10 @@ void FrmYanShi::endDemonstration()
     auto &ex = app().ex;
     ex.YanShiMode = false;
     ex.ExamMode = m_savedExamMode;
-    Forms::unload<FrmYanShi>();
-    // The keyboard this window had goes on to the exercise; one that another
-    // program took meanwhile stays there.
+    // The keyboard this window had goes on to the exercise, which shows
+    // before this window goes; one that another program took meanwhile
+    // stays there.
+    Forms::unloadGivingWay<FrmYanShi>();
     if (FrmMain *main = Forms::peek<FrmMain>())
         main->comeBack();
     emit demonstrationEnded();

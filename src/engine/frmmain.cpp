@@ -493,6 +493,15 @@ void FrmMain::formLoad()
     setData();
 }
 
+void FrmMain::formUnload()
+{
+    Timer2.switchOff();
+    Timer3.switchOff();
+    TimerDisFK.switchOff();
+    m_holdingKeys = false;
+    m_heldKeys.clear();
+}
+
 void FrmMain::dockQuestionBar()
 {
     if (QuestionBarLink *bar = engine::questionBar())
@@ -956,6 +965,11 @@ void FrmMain::Timer2_Timer()
 {
     setData();
     Timer2.switchOff();
+    // A start lays the step out twice (the window's load, then the bar's
+    // reload): keys typed meanwhile belong to the last layout, which would
+    // otherwise clear what they typed.
+    if (const QuestionBarLink *bar = engine::questionBar(); bar && bar->reloadPending())
+        return;
     releaseHeldKeys();
 }
 

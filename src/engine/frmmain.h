@@ -40,6 +40,9 @@ public:
     ~FrmMain() override;
 
     void formLoad() override;
+    // An unloaded window may stay on the screen a moment, giving way to the
+    // window that replaces it: nothing of it runs any more.
+    void formUnload() override;
 
     // --- Step engine -------------------------------------------------------
     void setData();

@@ -22,6 +22,9 @@ public:
     // Where the bar stands on the screen, in pixels; empty while it is not
     // shown.
     virtual QRect screenArea() const { return {}; }
+    // The bar loads the question again in a moment, which lays the step out
+    // once more: keys held for the step wait for that layout.
+    virtual bool reloadPending() const { return false; }
 };
 
 namespace engine {

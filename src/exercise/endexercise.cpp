@@ -34,8 +34,9 @@ void FrmTm::EndExercise()
     // The bar now accepts its unload; it is deleted once this routine and
     // the event that ran it have finished.
     ex.BarCloseAllowed = -1;
-    Forms::unload<FrmMain>();
-    Forms::unload<FrmTm>();
+    // Both stay until the home page has the keyboard.
+    Forms::unloadGivingWay<FrmMain>();
+    Forms::unloadGivingWay<FrmTm>();
 
     AppState &state = app();
     state.ReturnButton = barrules::returnButtonFor(ex.ExerciseMode);

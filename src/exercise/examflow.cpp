@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/keyboardowner.h"
 #include "engine/frmmain.h"
 #include "exercise/demolink.h"
 #include "exercise/exercisehooks.h"
@@ -28,7 +29,8 @@ void closeExamWindows()
 {
     if (FrmTm *bar = Forms::peek<FrmTm>())
         bar->examHandedIn();
-    Forms::unload<FrmMain>();
+    // The simulated window stays until the score report has the keyboard.
+    Forms::unloadGivingWay<FrmMain>();
     exercise::stopDemonstration();
     Forms::unload<FrmCZTS>();
     Forms::unload<FrmIME>();
@@ -93,8 +95,8 @@ void showExamQuestions()
     bar->beginExercise();
     bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
-    Forms::get<FrmMain>()->show();
-    bar->show();
+    keyboardowner::show(Forms::get<FrmMain>());
+    keyboardowner::show(bar);
 }
 
 void backToExam()
@@ -104,7 +106,7 @@ void backToExam()
         return;
     FrmTm *bar = Forms::get<FrmTm>();
     bar->dock();
-    bar->show();
+    keyboardowner::show(bar);
 }
 
 void reopenQuestions()
@@ -112,8 +114,8 @@ void reopenQuestions()
     FrmTm *bar = Forms::get<FrmTm>();
     bar->beginExercise();
     bar->TimKsModel.switchOn();
-    Forms::get<FrmMain>()->show();
-    bar->show();
+    keyboardowner::show(Forms::get<FrmMain>());
+    keyboardowner::show(bar);
     bar->LblUnit->setText(QString());
     app().ex.CurQuestion = 1;
     bar->reloadQuestionSoon();
@@ -128,7 +130,7 @@ bool handIn()
         return false;
     app().ex.MinutesLeft = 50;
     closeExamWindows();
-    Forms::get<FrmChengji>()->show();
+    keyboardowner::show(Forms::get<FrmChengji>());
     return true;
 }
 

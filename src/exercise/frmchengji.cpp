@@ -67,8 +67,8 @@ void FrmChengji::formLoad()
 {
     auto &ex = app().ex;
     // 1. The exam's windows close; the bar refuses while the exam keeps it.
-    Forms::unload<FrmMain>();
-    Forms::unload<FrmTm>();
+    Forms::unloadGivingWay<FrmMain>();
+    Forms::unloadGivingWay<FrmTm>();
 
     // 2. Icon and caption.
     skindialog::setProgramIcon(this);
@@ -198,8 +198,9 @@ void FrmChengji::CmTNO_Click(int Index)
 
 void FrmChengji::Command2_Click()
 {
-    Forms::unload<FrmMain>();
-    Forms::unload<FrmChengji>();
+    // The report stays until the home page has the keyboard.
+    Forms::unloadGivingWay<FrmMain>();
+    Forms::unloadGivingWay<FrmChengji>();
     app().ReturnButton = 17;
     examflow::showHomePage(17);
 }
@@ -222,7 +223,7 @@ void FrmChengji::Command1_Click()
         ex.DoneFlags[i] = QStringLiteral("F");
     // The set keeps its own paper slot, so the bar names a random paper by
     // its own number.
-    Forms::unload<FrmChengji>();
+    Forms::unloadGivingWay<FrmChengji>();
     examflow::reopenQuestions();
 }
 
@@ -268,7 +269,7 @@ bool FrmChengji::InitShiTi()
     records::markBookmarked(records::folder(), ex);
     ex.ExerciseMode = 2;
     ex.PaperNo = 17;
-    Forms::unload<FrmChengji>();
+    Forms::unloadGivingWay<FrmChengji>();
     examflow::reopenQuestions();
     return true;
 }

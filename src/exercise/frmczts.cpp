@@ -1,6 +1,7 @@
 #include "frmczts.h"
 
 #include "common/appstate.h"
+#include "common/keyboardowner.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
 #include "common/twips.h"
@@ -124,7 +125,7 @@ void FrmCZTS::Command2_Click()
     // The attempt is not scored: no start time.
     ex.ExamStartTime = QDateTime();
     Forms::unload<FrmCZTS>();
-    Forms::get<FrmMain>()->show();
+    keyboardowner::show(Forms::get<FrmMain>());
     ex.YanShiMode = true;
     ex.CurStep = 1;
     bar->TimStartYS.switchOn();

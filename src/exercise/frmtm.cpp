@@ -888,6 +888,11 @@ void FrmTm::TimerREDO_Timer()
         f->releaseHeldKeys();
 }
 
+bool FrmTm::reloadPending() const
+{
+    return TimerREDO.isEnabled();
+}
+
 void FrmTm::reloadQuestionSoon()
 {
     simulatedWindow()->holdKeysUntilLaidOut();
@@ -914,13 +919,22 @@ void FrmTm::TimStartYS_Timer()
         return;
     DemoTicks = 0;
     TimStartYS.switchOff();
-    simulatedWindow()->hide();
-    hide();
+    // The exercise stays until the player has the keyboard: keys typed
+    // meanwhile go on to the player, never to another program.
+    keyboardowner::giveWay(simulatedWindow());
+    keyboardowner::giveWay(this);
     app().ex.YanShiMode = true;
     if (exercise::hooks().startDemonstration)
         exercise::hooks().startDemonstration(m_taskText);
     else
         demonstrationEnded(); // no player: the question comes straight back
+}
+
+int FrmTm::minuteMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("EXAMSIM_MINUTE_MS", &ok);
+    return ok && ms >= 1 && ms <= 60000 ? ms : 60000;
 }
 
 void FrmTm::showClock()

@@ -52,6 +52,7 @@ public:
     void raiseTopmost() override;
     void questionCompleted() override;
     QRect screenArea() const override;
+    bool reloadPending() const override;
 
     // --- Exercise flow -------------------------------------------------------
     // Call at every exercise start, before switching TimerREDO on: a bar that
@@ -97,7 +98,10 @@ public:
     VbTimer TimerREDO{100};
     VbTimer TimKsModel{500};
     VbTimer TimStartYS{100};
-    VbTimer TimeKS{60000};
+    // The exam clock ticks once a minute; EXAMSIM_MINUTE_MS (1 to 60000)
+    // shortens the minute, so that a run can reach the end of its time.
+    static int minuteMs();
+    VbTimer TimeKS{minuteMs()};
     void TimerREDO_Timer();
     // Reloads the question 100 ms from now (TimerREDO); keys typed to the
     // simulated window meanwhile wait for its step.

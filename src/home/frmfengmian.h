@@ -69,6 +69,9 @@ public:
     FrmFengmian();
     ~FrmFengmian() override;
     void formLoad() override;
+    // Gone from the program's roads, though it may stay on the screen a
+    // moment for the window that replaces it: its timer replays nothing.
+    void formUnload() override;
 
     // The page build: header, counts, buttons, then the unit, paper,
     // bookmark, wrong-question and help panels. False when the program ends

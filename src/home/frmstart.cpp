@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 #include "common/messagelist.h"
 #include "common/infocode.h"
+#include "common/keyboardowner.h"
 #include "common/modzcb.h"
 #include "common/safefile.h"
 #include "common/skin.h"
@@ -297,12 +298,13 @@ void FrmStart::UpdataExe()
     FrmFengmian *home = Forms::get<FrmFengmian>();
     if (home::ending())
         return;
-    home->show();
+    keyboardowner::show(home);
     app().cfg.LogFilePath = records::runLogPath(home::recordFolder(), QDateTime::currentDateTime());
     app().ShowUpdate = 0;
     // A fresh advertisement replaces the one the page shows once it arrives.
     FrmUpdata::fetchAdvert();
-    Forms::unload<FrmStart>();
+    // The splash stays until the page has the keyboard.
+    Forms::unloadGivingWay<FrmStart>();
 }
 
 void FrmStart::paintEvent(QPaintEvent *event)

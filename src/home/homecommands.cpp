@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/keyboardowner.h"
 #include "common/modal.h"
 #include "common/safefile.h"
 #include "common/skin.h"
@@ -737,6 +738,11 @@ void FrmFengmian::LblInfo_Click(int index)
     home::openWebLink(link);
 }
 
+void FrmFengmian::formUnload()
+{
+    TimFH.switchOff();
+}
+
 void FrmFengmian::TimFH_Timer()
 {
     ClickBotn_Click(app().ReturnButton);
@@ -781,14 +787,16 @@ void FrmFengmian::startLianXi()
     ex.MinutesLeft = 50;
     records::markBookmarked(records::folder(), ex);
 
-    Forms::unload<FrmFengmian>();
+    // The page stays until the window that replaces it has the keyboard:
+    // keys typed at once go on to that window, never to another program.
+    Forms::unloadGivingWay<FrmFengmian>();
     if (home::handOver()) {
         home::handOver()();
         return;
     }
     // Mock exams start on the simulated log-on, which starts the bar itself.
     if (ex.ExerciseMode == 0 || ex.ExerciseMode == 8) {
-        Forms::get<FrmLogon>()->show();
+        keyboardowner::show(Forms::get<FrmLogon>());
         return;
     }
     // The bar loads when its timer is first touched (loading the simulated
@@ -798,8 +806,8 @@ void FrmFengmian::startLianXi()
     bar->beginExercise();
     bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
-    bar->show();
-    Forms::get<FrmMain>()->show();
+    keyboardowner::show(bar);
+    keyboardowner::show(Forms::get<FrmMain>());
 }
 
 void home::installExerciseHooks()
@@ -814,6 +822,6 @@ void home::installExerciseHooks()
             return;
         if (returnButton != 0)
             page->TimFH.switchOn();
-        page->show();
+        keyboardowner::show(page);
     };
 }

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/forms.h"
+#include "common/keyboardowner.h"
 #include "common/safefile.h"
 #include "engine/frmmain.h"
 #include "engine/steprecord.h"
@@ -331,8 +332,8 @@ bool openQuestionSet(const QString &dataDir, const Options &options)
             &bar->TimerREDO, &VbTimer::tick, bar, [] { app().ex.ExamMode = 1; },
             Qt::SingleShotConnection);
     }
-    form->show();
-    bar->show();
+    keyboardowner::show(form);
+    keyboardowner::show(bar);
     bar->reloadQuestionSoon();
     bar->TimKsModel.switchOn();
     return true;

@@ -1,6 +1,7 @@
 #include "platform/realplatform.h"
 
 #include "common/datapath.h"
+#include "common/keyboardowner.h"
 #include "common/modal.h"
 #include "common/safefile.h"
 #include "platform/clickguard.h"
@@ -897,6 +898,19 @@ private:
     bool m_fitted = false;
 };
 
+// Runs a box to its answer. While the candidate has turned to another
+// program the box shows beside the program's windows without taking the
+// keyboard: a key meant for the other program neither goes to it nor
+// answers it (its default button would take an Enter).
+int runBox(QMessageBox *box)
+{
+    if (!keyboardowner::candidateTurnedAway())
+        return box->exec();
+    modal::showAside(box);
+    QAbstractButton *clicked = box->clickedButton();
+    return clicked ? int(box->standardButton(clicked)) : int(QMessageBox::NoButton);
+}
+
 bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
                     QMessageBox::StandardButton defaultButton, PromptIcon icon)
 {
@@ -904,7 +918,7 @@ bool askWithDefault(QWidget *parent, const QString &title, const QString &text,
         MessageBoxPrompt::box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
-    return box->exec() == QMessageBox::Yes;
+    return runBox(box.get()) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -924,7 +938,7 @@ bool MessageBoxPrompt::askYesNoDefaultNo(QWidget *parent, const QString &title, 
 void MessageBoxPrompt::inform(QWidget *parent, const QString &title, const QString &text,
                               PromptIcon icon)
 {
-    box(icon, title, text, QMessageBox::Ok, parent)->exec();
+    runBox(box(icon, title, text, QMessageBox::Ok, parent).get());
 }
 
 std::unique_ptr<QMessageBox> MessageBoxPrompt::box(PromptIcon icon, const QString &title,
