@@ -1326,6 +1326,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"show from the first slide", {{116, 0}}},        // F5
         {"show from the current slide", {{116, Shift}}},  // Shift+F5
         {"end the slide show", {{27, 0}}},                // Esc
+        {"leave the reading view", {{27, 0}}},            // Esc
         {"check the spelling", {{118, 0}}},               // F7
         {"delete", {{46, 0}}},                            // Delete
         {"add a slide", {{77, Ctrl}}},                    // Ctrl+M
@@ -1360,6 +1361,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u0q07", 1, {"add a slide"}},
         // a show from the current slide starts on the first: it is current
         {"u0q08", 1, {"show from the first slide", "show from the current slide"}},
+        // 重命名 names a section; 确定 sets the zoom chosen
+        {"u0q18", 2, {"press the dialog's default button"}},
+        {"u0q22", 3, {"press the dialog's default button"}},
+        {"u0q26", 2, {"leave the reading view"}},
         {"u1q04", 2, {"apply what the ribbon's box holds"}},
         {"u1q05", 1, {"press the dialog's default button"}},
         {"u1q07", 1, {"press the dialog's default button"}},
@@ -2501,7 +2506,8 @@ void TstSampleBank::statusBarKeepsItsViewButtonsInEveryView()
 }
 
 // The status bar shows the view in use pressed, as the editor does: 普通
-// in the normal view, 浏览 in the slide sorter, and no other.
+// in the normal view, 浏览 in the slide sorter, 阅读 in the reading view,
+// and no other.
 void TstSampleBank::statusBarPressesTheViewInUse()
 {
     using namespace samplebank;
@@ -2520,9 +2526,11 @@ void TstSampleBank::statusBarPressesTheViewInUse()
         for (int i = 0; i < 4; ++i) {
             const QRect button = geo::viewButton(i);
             const bool pressed = image.pixel(button.left() + 2, button.top() + 2) != bar;
-            QVERIFY2(pressed == (i == (scene->sorterView ? 1 : 0)),
-                     qPrintable(QString("screen %1 (%2): view button %3 %4")
-                                    .arg(it.key(), scene->sorterView ? "slide sorter" : "normal")
+            const int inUse = scene->sorterView ? 1 : scene->readingView ? 2 : 0;
+            QVERIFY2(pressed == (i == inUse),
+                     qPrintable(QString("screen %1 (view %2): view button %3 %4")
+                                    .arg(it.key())
+                                    .arg(inUse)
                                     .arg(i)
                                     .arg(pressed ? "pressed" : "not pressed")));
         }
@@ -3037,6 +3045,7 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"插入视频文件", {"插入", "取消"}},
         {"插入超链接", {"屏幕提示...", "书签...", "确定", "取消"}},
         {"操作设置", {"确定", "取消"}},
+        {"重命名节", {"重命名", "取消"}},
         {art::editorName(), {"确定"}},
     };
     const QStringList closing = {"确定", "取消", "关闭"};
@@ -4044,6 +4053,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("插入超链接"), QStringLiteral("确定")},
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
         {QStringLiteral("页面设置"), QStringLiteral("确定")},
+        {QStringLiteral("重命名节"), QStringLiteral("重命名")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;
@@ -5071,7 +5081,8 @@ void TstSampleBank::aSelectedTitleNamesTheHeadingFace()
     int titles = 0;
     for (const QString &id : b.pictures().keys()) {
         const Scene *s = b.scene(id);
-        if (!s || s->ribbonTab != 1 || s->slideShow || s->sorterView || !s->fontBox.isEmpty())
+        if (!s || s->ribbonTab != 1 || s->slideShow || s->sorterView || s->readingView ||
+            !s->fontBox.isEmpty())
             continue;
         const bool title =
             titleTextSelected(*s) && !(s->showBody && (s->bodySelected || s->bodyEditing));
