@@ -321,21 +321,30 @@ void moveInSorter(BankBuilder &b)
 void readingViewAndBack(BankBuilder &b)
 {
     // The status bar's 阅读 shows the slide as large as the window leaves
-    // it; the status bar's 普通, or Esc, returns to the normal view.
+    // it; a click on the slide turns to the next one, and the status bar's
+    // 普通, or Esc, returns to the normal view on the slide reached.
     const Scene s = base();
     Scene reading = base();
     reading.readingView = true;
-    b.add(SlidesUnit, QStringLiteral("status bar view button + key slot beside a target"),
-          QStringLiteral("单击状态栏中的“阅读”按钮切换到阅读视图，然后单击状态栏中的“普通”按钮"
-                         "（或按Esc键）返回普通视图。"),
+    Scene second = art::slideScene(2);
+    second.readingView = true;
+    // the slide in the reading view, as far as the question bar docked at
+    // the lower right leaves it
+    const QRect slide(40, 40, 640, 310);
+    b.add(SlidesUnit, QStringLiteral("status bar view button + click + key slot beside a target"),
+          QStringLiteral("单击状态栏中的“阅读”按钮切换到阅读视图，单击幻灯片翻到第2张，然后单击状"
+                         "态栏中的“普通”按钮（或按Esc键）返回普通视图。"),
           {step(b, s, QStringLiteral("单击状态栏中的“阅读”按钮"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(2))),
-           step(b, reading, QStringLiteral("单击“普通”按钮或按Esc键"))
+           step(b, reading, QStringLiteral("单击幻灯片"))
+               .action(QStringLiteral("0001"))
+               .target(tw(slide)),
+           step(b, second, QStringLiteral("单击“普通”按钮或按Esc键"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(0)))
                .keySlot(1, 6027),
-           endStep(b, s)});
+           endStep(b, art::slideScene(2))});
 }
 
 // ---- 新建幻灯片 -----------------------------------------------------------------
