@@ -90,8 +90,13 @@ void TstFrmIme::cleanup()
 
 FrmTm *TstFrmIme::start()
 {
-    return exercisefixture::startExercise(
-        m_dir.path(), 20, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 20, 2);
+    // set 20 is the first unit's own: every question of it
+    QList<int> codes;
+    for (const exercisefixture::SampleQuestion &q :
+         exercisefixture::installedQuestions(m_dir.path()))
+        if (q.unit == 0)
+            codes << q.number;
+    return exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
 }
 
 QByteArray TstFrmIme::choiceBytes() const

@@ -62,6 +62,10 @@ private:
     FrmTm *startUnit(int unit, int examMode = 2);
     QString data(const QString &name) const { return m_dir.path() + "/tkdata/" + name + ".mxy"; }
     QString taskText(int unit, int item) const;
+    // The number of questions the bank's unit holds, and the bar's caption
+    // of its item `item`, done or not.
+    int unitSize(int unit) const;
+    QString caption(int item, bool done) const;
     // Answers the current click step by clicking its target.
     void answerClickStep();
 
@@ -111,6 +115,29 @@ FrmTm *TstFrmTm::startUnit(int unit, int examMode)
     return exercisefixture::startExercise(m_dir.path(), 20 + unit, codes, 20, examMode);
 }
 
+// "a a+1 ... b", as the bar lists questions.
+static QString numbersFrom(int a, int b)
+{
+    QStringList n;
+    for (int i = a; i <= b; ++i)
+        n << QString::number(i);
+    return n.join(u' ');
+}
+
+int TstFrmTm::unitSize(int unit) const
+{
+    return int(gbk::readLines(data(QString::number(288870 + unit)), filelimits::Kind::TaskFile)
+                   .size());
+}
+
+QString TstFrmTm::caption(int item, bool done) const
+{
+    return QStringLiteral("演示 1单元%1/%2题(%3)")
+        .arg(item)
+        .arg(unitSize(0))
+        .arg(done ? QStringLiteral("已完成") : QStringLiteral("未完成"));
+}
+
 QString TstFrmTm::taskText(int unit, int item) const
 {
     const QStringList tasks =
@@ -141,11 +168,11 @@ void TstFrmTm::loadShowsFirstQuestion()
     QCOMPARE(bar->Top() + bar->Height(), f->Top() + f->Height());
     QCOMPARE(bar->QWidget::geometry().bottomRight(), f->QWidget::geometry().bottomRight());
     // Question 1 shown, visited, at its first step.
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(未完成)"));
+    QCOMPARE(bar->LblBiao->text(), caption(1, false));
     QCOMPARE(bar->RtbTMText(), taskText(0, 1));
     QCOMPARE(bar->RtbTM->toPlainText(), taskText(0, 1));
     QCOMPARE(bar->LblUnit->text(),
-             QStringLiteral("未完成的题目 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+             QStringLiteral("未完成的题目 ") + numbersFrom(1, unitSize(0)));
     QCOMPARE(ex.QuestionState[1], 1);
     QCOMPARE(ex.CurStep, 1);
     QCOMPARE(ex.StepProgress[500], 1);
@@ -182,9 +209,9 @@ void TstFrmTm::completingUpdatesListAndCaption()
     QVERIFY(bar);
     answerClickStep();
     QCOMPARE(app().ex.QuestionState[1], 5);
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(已完成)"));
+    QCOMPARE(bar->LblBiao->text(), caption(1, true));
     QCOMPARE(bar->LblUnit->text(),
-             QStringLiteral("未完成的题目 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+             QStringLiteral("未完成的题目 ") + numbersFrom(2, unitSize(0)));
     QVERIFY(Forms::get<FrmMain>()->LblSuccess->isVisible());
 }
 
@@ -200,7 +227,7 @@ void TstFrmTm::nextAndPreviousMoveAndResume()
     QVERIFY(click(bar->CmdGN[1]));
     QCOMPARE(ex.CurQuestion, 2);
     QCOMPARE(bar->RtbTMText(), taskText(0, 2));
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元2/15题(未完成)"));
+    QCOMPARE(bar->LblBiao->text(), caption(2, false));
     QCOMPARE(ex.QuestionState[2], 1);
     QVERIFY(bar->CmdGN[0]->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
@@ -214,21 +241,22 @@ void TstFrmTm::nextAndPreviousMoveAndResume()
     QCOMPARE(ex.CurQuestion, 1);
     QCOMPARE(ex.CurStep, 2);
     QCOMPARE(ex.QuestionState[1], 5);
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(已完成)"));
+    QCOMPARE(bar->LblBiao->text(), caption(1, true));
     QVERIFY(!bar->CmdGN[0]->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(settled(), testwait::FarAboveLoadMs);
     QCOMPARE(f->record().actionCode(), QStringLiteral("9999"));
     QCOMPARE(ex.ScreenNames[1][0], screenOfOne);
 
     // To the last question: next is disabled there and a click does nothing.
-    for (int q = 2; q <= 15; ++q)
+    const int last = unitSize(0);
+    for (int q = 2; q <= last; ++q)
         QVERIFY(click(bar->CmdGN[1]));
-    QCOMPARE(ex.CurQuestion, 15);
+    QCOMPARE(ex.CurQuestion, last);
     QVERIFY(!bar->CmdGN[1]->isEnabled());
     QVERIFY(click(bar->CmdGN[1]));
-    QCOMPARE(ex.CurQuestion, 15);
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元15/15题(未完成)"));
-    for (int q = 1; q <= 15; ++q)
+    QCOMPARE(ex.CurQuestion, last);
+    QCOMPARE(bar->LblBiao->text(), caption(unitSize(0), false));
+    for (int q = 1; q <= last; ++q)
         QVERIFY(ex.QuestionState[q] & 1);
 }
 
@@ -248,7 +276,7 @@ void TstFrmTm::redoRestartsAtStepOne()
     // says so too.
     QCOMPARE(ex.QuestionState[1], 5);
     QVERIFY(!bar->LblUnit->text().contains(QStringLiteral("题目 1 ")));
-    QCOMPARE(bar->LblBiao->text(), QStringLiteral("演示 1单元1/15题(已完成)"));
+    QCOMPARE(bar->LblBiao->text(), caption(1, true));
     // It can be answered again.
     answerClickStep();
 }
@@ -630,7 +658,7 @@ void TstFrmTm::endExerciseReturnsHome()
 void TstFrmTm::unloadRefusedDuringMockExam()
 {
     QList<int> codes;
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= unitSize(0); ++i)
         codes << i;
     FrmTm *bar = exercisefixture::startExercise(m_dir.path(), 20, codes, 20, 2);
     QVERIFY(bar);

@@ -69,6 +69,13 @@ private slots:
 
 private:
     QString records() const { return m_dir.path() + QStringLiteral("/ksdata/"); }
+    // The number of questions of the bank's first unit (its task file's lines).
+    int firstUnitSize() const
+    {
+        return int(gbk::readLines(m_dir.path() + QStringLiteral("/tkdata/288870.mxy"),
+                                  filelimits::Kind::TaskFile)
+                       .size());
+    }
     manualcheck::Options options() const;
     bool leaveAKilledRunsChange() const;
     bool learnFirstQuestionAndEnd();
@@ -207,8 +214,9 @@ void TstManualCheck::endKeepsTheRecords()
     // candidate made before.
     QVERIFY(gbk::writeLines(records() + "288862.mxy", {"0001000501030202"}));
     QVERIFY(gbk::writeLines(records() + "288872.mxy", {"TFTF"}));
-    // Unit 0 has 15 questions, unit 1 22.
-    const QStringList progress = {"TTFFTF" + QString(9, u'F'), QString(22, u'T'), ""};
+    // A letter for each question of unit 0, and of unit 1 (22).
+    const int first = firstUnitSize();
+    const QStringList progress = {"TTFFTF" + QString(first - 6, u'F'), QString(22, u'T'), ""};
     QVERIFY(gbk::writeLines(records() + "288893.mxy", progress));
     platform::FakeSingleInstance instance;
     platform::ScopedServices scope(platform::Services{.instance = &instance});
@@ -236,7 +244,7 @@ void TstManualCheck::endKeepsTheRecords()
     QCOMPARE(gbk::readLines(records() + "288872.mxy", filelimits::Kind::Record),
              QStringList{"TFTF"});
     const QStringList after = gbk::readLines(records() + "288893.mxy", filelimits::Kind::Record);
-    QCOMPARE(after.value(0), "TTTFTF" + QString(9, u'F'));
+    QCOMPARE(after.value(0), "TTTFTF" + QString(first - 6, u'F'));
     QCOMPARE(after.value(1), progress[1]);
 }
 
@@ -400,7 +408,8 @@ void TstManualCheck::examIsHandedInAsAMockExam()
     QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled() && !bar->TimKsModel.isEnabled(),
                              testwait::FarAboveLoadMs);
     auto &ex = app().ex;
-    QCOMPARE(ex.QuestionCount, 15);
+    const int count = firstUnitSize();
+    QCOMPARE(ex.QuestionCount, count);
     ex.QuestionState[1] = 5; // question 1 answered
     if (byTheClock) {
         for (int minute = 1; minute <= 50 && bar->TimeKS.isEnabled(); ++minute)
@@ -426,12 +435,12 @@ void TstManualCheck::examIsHandedInAsAMockExam()
     // The not-completed questions join the wrong ones; the unit's questions
     // are no paper, so no paper's latest exam or result changes.
     QString wrong = "0201";
-    for (int i = 2; i <= 15; ++i)
+    for (int i = 2; i <= count; ++i)
         wrong += QStringLiteral("%1").arg(i, 4, 10, QChar(u'0'));
     QCOMPARE(gbk::readLines(records() + "288863.mxy", filelimits::Kind::Record),
              QStringList{wrong});
     QCOMPARE(gbk::readLines(records() + "288873.mxy", filelimits::Kind::Record),
-             QStringList{"T" + QString(14, u'F')});
+             QStringList{"T" + QString(count - 1, u'F')});
     // No question was marked: the bookmarks stay without a code.
     QCOMPARE(gbk::readLines(records() + "288862.mxy", filelimits::Kind::Record).value(0),
              QString());

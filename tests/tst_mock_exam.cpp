@@ -1,6 +1,7 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/gbk.h"
+#include "exercise/barrules.h"
 #include "common/hotspot.h"
 #include "common/picturebox.h"
 #include "common/skin.h"
@@ -386,7 +387,8 @@ void TstMockExam::examHandedInThenReviewOfAll()
     QCOMPARE(bytes("288862"), QByteArray("00030002\r\n"));
     QCOMPARE(bytes("288872"), QByteArray("TF\r\n"));
     QCOMPARE(bytes("288863"), "0201" + newWrong + "\r\n");
-    QCOMPARE(bytes("288873"), "T" + QByteArray(36, 'F') + "\r\n");
+    // a letter for each code of the wrong list
+    QCOMPARE(bytes("288873"), "T" + QByteArray(newWrong.size() / 4, 'F') + "\r\n");
     QCOMPARE(bytes("182400"), notCompleted + "\r\n");
     QCOMPARE(bytes("288892"), resultsFile({{0, {started, "7.5"}}}));
     const QByteArray progress = bytes("288893");
@@ -482,7 +484,9 @@ void TstMockExam::unitPracticeThenWrongQuestionPractice()
 {
     // Unit 0 in item order: question 1 answered, question 2 marked.
     // Unit 1 partly learned before; the home page's closing empty lines.
-    QVERIFY(gbk::writeLines(record("288893"), {QString(15, u'F'), "TTFT" + QString(16, u'F'),
+    const int first = int(
+        gbk::readLines(m_dir.path() + "/tkdata/288870.mxy", filelimits::Kind::TaskFile).size());
+    QVERIFY(gbk::writeLines(record("288893"), {QString(first, u'F'), "TTFT" + QString(16, u'F'),
                                                QString(16, u'F'), "", ""}));
     setRecord("288863", "000300070201");
     setRecord("288873", "FFT");
@@ -497,7 +501,8 @@ void TstMockExam::unitPracticeThenWrongQuestionPractice()
     QCOMPARE(m_home, QList<int>{16});
     // The unit's line is rebuilt from the practice; the other units' lines
     // stay; the file ends with an empty line.
-    QCOMPARE(bytes("288893"), "TFFFFFFFFFFFFFF\r\nTTFT" + QByteArray(16, 'F') + "\r\n" +
+    QCOMPARE(bytes("288893"), "T" + QByteArray(first - 1, 'F') + "\r\nTTFT" +
+                                  QByteArray(16, 'F') + "\r\n" +
                                   QByteArray(16, 'F') + "\r\n\r\n");
     QCOMPARE(bytes("288862"), QByteArray("0002\r\n"));
     QCOMPARE(bytes("288872"), QByteArray("F\r\n"));
@@ -540,8 +545,28 @@ void TstMockExam::timeUpHandsInWhateverIsOpen_data()
 void TstMockExam::timeUpHandsInWhateverIsOpen()
 {
     QFETCH(QString, open);
-    const QString paper = paperLine(2);
-    FrmLogon *logon = startMockExam(2);
+    // The paper the cases sit; the picture window's, the first paper that
+    // holds a question with a picture.
+    int paperNo = 2;
+    int withPicture = 0;
+    if (open == "picture") {
+        for (paperNo = 0; paperNo < 8 && !withPicture; ++paperNo) {
+            const QString line = paperLine(paperNo);
+            for (int i = 1; i <= 40 && !withPicture; ++i) {
+                const QString code = line.mid(4 * (i - 1), 4);
+                const QStringList tasks = gbk::readLines(
+                    m_dir.path() + "/tkdata/" + QString::number(288870 + code.left(2).toInt()) +
+                        ".mxy",
+                    filelimits::Kind::TaskFile);
+                if (barrules::taskPictureId(tasks.value(code.mid(2).toInt() - 1)))
+                    withPicture = i;
+            }
+        }
+        QVERIFY(withPicture > 0);
+        --paperNo;
+    }
+    const QString paper = paperLine(paperNo);
+    FrmLogon *logon = startMockExam(paperNo);
     QVERIFY(logon);
     QPointer<FrmTm> bar = logOn(logon);
     QVERIFY(bar);
@@ -587,9 +612,8 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
         whenShown<FrmIME>(this, [&runOut](FrmIME *) { runOut(); });
         QVERIFY(click(bar->CmdEn));
     } else if (open == "picture") {
-        // Question 38 comes with a picture.
         QVERIFY(click(bar->CmdGN[4]));
-        QVERIFY(click(bar->CmTNO[38]));
+        QVERIFY(click(bar->CmTNO[withPicture]));
         waitSettled();
         QVERIFY(click(bar->Image2));
         QTRY_VERIFY_WITH_TIMEOUT(Forms::peek<FrmPicture>()->isVisible(), testwait::FarAboveLoadMs);
@@ -657,7 +681,8 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     QCOMPARE(shownWindows(), QWidgetList{report.data()});
     QVERIFY(!QApplication::activePopupWidget() && !QApplication::activeModalWidget());
     QVERIFY(!Forms::loaded<FrmMain>());
-    QCOMPARE(report->Label1->text(), QStringLiteral("第3套得分：0分"));
+    const QString paperRecord = QStringLiteral("1824%1").arg(paperNo, 2, 10, QChar(u'0'));
+    QCOMPARE(report->Label1->text(), QStringLiteral("第%1套得分：0分").arg(paperNo + 1));
     // The exam's records, written once. An attempt that looked at an answer
     // records the moment of the report instead of its start.
     QString attempt = started;
@@ -665,8 +690,8 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
         attempt = gbk::readLines(record("288892"), filelimits::Kind::Record).value(3 * 2);
         QVERIFY(attempt >= started);
     }
-    QCOMPARE(bytes("288892"), resultsFile({{2, {attempt, "0"}}}));
-    QCOMPARE(bytes("182402"), paper.toLatin1() + "\r\n");
+    QCOMPARE(bytes("288892"), resultsFile({{paperNo, {attempt, "0"}}}));
+    QCOMPARE(bytes(paperRecord), paper.toLatin1() + "\r\n");
     QCOMPARE(bytes("288863"), paper.toLatin1() + "\r\n");
 
     // Nothing of the exam acts any more: the bar, which stays loaded for
@@ -675,7 +700,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     QVERIFY(bar && !bar->isEnabled());
     QVERIFY(!bar->TimeKS.isEnabled());
     setRecord("288892", "unchanged");
-    setRecord("182402", "unchanged");
+    setRecord(paperRecord, "unchanged");
     for (int command : {0, 1, 2, 3, 4, 7, 8, 9, 11})
         bar->CmdGN_Click(command);
     bar->CmTNO_Click(2);
@@ -687,7 +712,7 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     QVERIFY(!Forms::loaded<FrmMain>());
     QVERIFY(!Forms::loaded<FrmEnd1>() && !Forms::loaded<FrmEnd2>());
     QCOMPARE(bytes("288892"), QByteArray("unchanged\r\n"));
-    QCOMPARE(bytes("182402"), QByteArray("unchanged\r\n"));
+    QCOMPARE(bytes(paperRecord), QByteArray("unchanged\r\n"));
     QCOMPARE(m_prompt.questions.size(), prompts);
 
     // The reviews show the bar again.

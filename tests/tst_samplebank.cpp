@@ -1326,6 +1326,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"show from the first slide", {{116, 0}}},        // F5
         {"show from the current slide", {{116, Shift}}},  // Shift+F5
         {"end the slide show", {{27, 0}}},                // Esc
+        {"leave the reading view", {{27, 0}}},            // Esc
         {"check the spelling", {{118, 0}}},               // F7
         {"delete", {{46, 0}}},                            // Delete
         {"add a slide", {{77, Ctrl}}},                    // Ctrl+M
@@ -1360,6 +1361,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u0q07", 1, {"add a slide"}},
         // a show from the current slide starts on the first: it is current
         {"u0q08", 1, {"show from the first slide", "show from the current slide"}},
+        // 重命名 names a section; 确定 sets the zoom chosen
+        {"u0q18", 2, {"press the dialog's default button"}},
+        {"u0q22", 3, {"press the dialog's default button"}},
+        {"u0q26", 3, {"leave the reading view"}},
         {"u1q04", 2, {"apply what the ribbon's box holds"}},
         {"u1q05", 1, {"press the dialog's default button"}},
         {"u1q07", 1, {"press the dialog's default button"}},
@@ -2501,7 +2506,8 @@ void TstSampleBank::statusBarKeepsItsViewButtonsInEveryView()
 }
 
 // The status bar shows the view in use pressed, as the editor does: 普通
-// in the normal view, 浏览 in the slide sorter, and no other.
+// in the normal view, 浏览 in the slide sorter, 阅读 in the reading view,
+// and no other.
 void TstSampleBank::statusBarPressesTheViewInUse()
 {
     using namespace samplebank;
@@ -2520,9 +2526,11 @@ void TstSampleBank::statusBarPressesTheViewInUse()
         for (int i = 0; i < 4; ++i) {
             const QRect button = geo::viewButton(i);
             const bool pressed = image.pixel(button.left() + 2, button.top() + 2) != bar;
-            QVERIFY2(pressed == (i == (scene->sorterView ? 1 : 0)),
-                     qPrintable(QString("screen %1 (%2): view button %3 %4")
-                                    .arg(it.key(), scene->sorterView ? "slide sorter" : "normal")
+            const int inUse = scene->sorterView ? 1 : scene->readingView ? 2 : 0;
+            QVERIFY2(pressed == (i == inUse),
+                     qPrintable(QString("screen %1 (view %2): view button %3 %4")
+                                    .arg(it.key())
+                                    .arg(inUse)
                                     .arg(i)
                                     .arg(pressed ? "pressed" : "not pressed")));
         }
@@ -3037,6 +3045,7 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"插入视频文件", {"插入", "取消"}},
         {"插入超链接", {"屏幕提示...", "书签...", "确定", "取消"}},
         {"操作设置", {"确定", "取消"}},
+        {"重命名节", {"重命名", "取消"}},
         {art::editorName(), {"确定"}},
     };
     const QStringList closing = {"确定", "取消", "关闭"};
@@ -3206,6 +3215,72 @@ void TstSampleBank::endScreensShowTheirEffect()
             }
         QVERIFY2(qAbs((last - first + 1) - full.width() * 8 / 10) <= 4,
                  qPrintable(QString("the slide is %1 pixels wide").arg(last - first + 1)));
+    }
+    // What the questions of slides and views did, on their last screen
+    // against their first: the section named stands in the pane and the one
+    // deleted is gone; the slide hidden is paler in its miniature; the
+    // rulers stand white over the grey canvas and the grid dots the slide.
+    {
+        const auto startScreen = [this](const QString &task) {
+            const QStringList records = questionRecords(task);
+            return records.isEmpty() ? QString()
+                                     : RecordBuilder::fromText(records.first()).screenId();
+        };
+        const auto shownPair = [&](const QString &task) {
+            return std::pair{picture(data(startScreen(task))), picture(data(endScreen(task)))};
+        };
+        const QString added = QStringLiteral("“销售分析”");
+        QVERIFY(!b.captions(startScreen(added)).contains(QStringLiteral("销售分析")));
+        QVERIFY(b.captions(endScreen(added)).contains(QStringLiteral("销售分析")));
+        const QString removed = QStringLiteral("选择“删除节”");
+        QVERIFY(b.captions(startScreen(removed)).contains(QStringLiteral("第二部分")));
+        QVERIFY(!b.captions(endScreen(removed)).contains(QStringLiteral("第二部分")));
+        // the darkest of a miniature (its title, its accent line)
+        const auto lightness = [](const QImage &image, const QRect &r) {
+            int darkest = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            return darkest;
+        };
+        const struct
+        {
+            const char *task;
+            int slide;
+        } hidden[] = {{"在“幻灯片放映”选项卡中单击“隐藏幻灯片”", 2},
+                      {"用快捷菜单隐藏第4张幻灯片", 4}};
+        for (const auto &row : hidden) {
+            const auto [start, end] = shownPair(QString::fromUtf8(row.task));
+            const QRect mini = geo::thumbnail(row.slide).adjusted(4, 4, -4, -4);
+            QVERIFY2(lightness(end, mini) > lightness(start, mini) + 60,
+                     qPrintable(QString("%1: %2 after %3")
+                                    .arg(QString::fromUtf8(row.task))
+                                    .arg(lightness(end, mini))
+                                    .arg(lightness(start, mini))));
+        }
+        const auto [plain, ruled] = shownPair(QStringLiteral("“标尺”和“网格线”"));
+        const QRect band(geo::slide().left() + 4, 164, geo::slide().width() - 8, 2);
+        int white = 0;
+        for (int x = band.left(); x <= band.right(); ++x)
+            white += ruled.pixel(x, band.top()) == qRgb(255, 255, 255) &&
+                     plain.pixel(x, band.top()) != qRgb(255, 255, 255);
+        QVERIFY2(white > band.width() * 3 / 4, qPrintable(QString::number(white)));
+        // the slide's empty lower part, above its accent line: dotted
+        // with the grid, plain without it
+        const QRect empty(geo::slide().left() + 40, geo::slide().top() + 236, 200, 24);
+        // the most colours along one row of it
+        const auto colours = [&empty](const QImage &image) {
+            qsizetype most = 0;
+            for (int y = empty.top(); y <= empty.bottom(); ++y) {
+                QSet<QRgb> seen;
+                for (int x = empty.left(); x <= empty.right(); ++x)
+                    seen.insert(image.pixel(x, y));
+                most = std::max(most, seen.size());
+            }
+            return most;
+        };
+        QCOMPARE(colours(plain), qsizetype(1));
+        QVERIFY(colours(ruled) > 1);
     }
     // The soft-edged circle's thumbnail shows the fade too: between the
     // disc's full colour and the slide around it lie several pixels of
@@ -4044,6 +4119,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("插入超链接"), QStringLiteral("确定")},
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
         {QStringLiteral("页面设置"), QStringLiteral("确定")},
+        {QStringLiteral("重命名节"), QStringLiteral("重命名")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;
@@ -5071,7 +5147,8 @@ void TstSampleBank::aSelectedTitleNamesTheHeadingFace()
     int titles = 0;
     for (const QString &id : b.pictures().keys()) {
         const Scene *s = b.scene(id);
-        if (!s || s->ribbonTab != 1 || s->slideShow || s->sorterView || !s->fontBox.isEmpty())
+        if (!s || s->ribbonTab != 1 || s->slideShow || s->sorterView || s->readingView ||
+            !s->fontBox.isEmpty())
             continue;
         const bool title =
             titleTextSelected(*s) && !(s->showBody && (s->bodySelected || s->bodyEditing));

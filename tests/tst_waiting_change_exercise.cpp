@@ -126,7 +126,8 @@ void writeRecordsBefore(const QString &prog, const QList<int> &units)
 // The waiting change, made as the earlier run made it: its exercise opened
 // on the records (learned questions completed, bookmarked ones marked), and
 // the candidate then did what the change records.
-void makeWaitingChange(Waiting kind, const QString &prog, const QList<int> &paper)
+void makeWaitingChange(Waiting kind, const QString &prog, const QList<int> &paper,
+                       const QList<int> &units)
 {
     const QString dir = prog + QStringLiteral("/ksdata");
     auto ex = std::make_unique<ExerciseState>();
@@ -146,7 +147,11 @@ void makeWaitingChange(Waiting kind, const QString &prog, const QList<int> &pape
         ex->ExerciseMode = 20;
         ex->PaperNo = 0;
         ex->QuestionState[7] = 4;
-        open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        // the first unit's own set: every question of it
+        QList<int> unit;
+        for (int i = 1; i <= units.value(0); ++i)
+            unit << i;
+        open(unit);
         ex->QuestionState[3] += 4;
         ex->QuestionState[2] += 2;
         records::writeEndOfExercise(dir, *ex, 4, [] { return false; });
@@ -504,7 +509,9 @@ void TstWaitingChangeExercise::initTestCase()
 EarlierChange TstWaitingChangeExercise::waitingChange(Waiting waiting) const
 {
     return {[this](const QString &prog) { writeRecordsBefore(prog, m_units); },
-            [this, waiting](const QString &prog) { makeWaitingChange(waiting, prog, m_paper); }};
+            [this, waiting](const QString &prog) {
+                makeWaitingChange(waiting, prog, m_paper, m_units);
+            }};
 }
 
 const TstWaitingChangeExercise::Model *TstWaitingChangeExercise::waitingModel(Waiting waiting)

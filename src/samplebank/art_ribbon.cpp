@@ -248,6 +248,15 @@ constexpr int AdvanceAfter = 417;
 const QString TickedBox = QStringLiteral("☑");
 const QString EmptyBox = QStringLiteral("□");
 
+// The view tab's 显示 group: 标尺, 网格线 and 参考线, boxes to tick, none
+// ticked as the editor starts.
+constexpr int ViewRuler = 809;
+constexpr int ViewGuides = 811;
+bool isViewTickBox(int toolId)
+{
+    return toolId >= ViewRuler && toolId <= ViewGuides;
+}
+
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
 
@@ -262,7 +271,7 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
     if (toolId == AnimationStartBox)
         return RibbonLook::TimingBox;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter)
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId))
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
@@ -304,7 +313,7 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     // a tick box's shown label is its state; the editor starts with a click
     // moving on and no time
     bool ticked = toolId == AdvanceOnClick;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter) {
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId)) {
         if (!shownLabel.isEmpty())
             ticked = shownLabel == TickedBox;
         label = toolLabel(toolId);
@@ -750,6 +759,10 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = scene->advanceOnClick ? TickedBox : EmptyBox;
             if (scene && ribbonTab * 100 + h.index == AdvanceAfter)
                 label = scene->advanceAfter ? TickedBox : EmptyBox;
+            if (scene && ribbonTab * 100 + h.index == ViewRuler)
+                label = scene->ruler ? TickedBox : EmptyBox;
+            if (scene && ribbonTab * 100 + h.index == ViewRuler + 1)
+                label = scene->gridlines ? TickedBox : EmptyBox;
             if (scene && ribbonTab == 4 && h.index == 18)
                 label = scene->advanceTime;
             if (scene && ribbonTab * 100 + h.index == TransitionSoundBox)

@@ -184,12 +184,37 @@ void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale
     if (s.showBody) {
         if (s.body.isEmpty()) {
             if (editing) {
-                p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
-                p.drawRect(body);
-                p.setPen(QColor(0x8a, 0x8a, 0x8a));
-                p.setFont(slideFont(QString(), 16));
-                drawCaption(p, body.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                            QStringLiteral("• 单击此处添加文本"));
+                // one placeholder, or two side by side
+                QList<QRectF> boxes{body};
+                if (s.twoColumns)
+                    boxes = {body.adjusted(0, 0, -body.width() / 2 - 5, 0),
+                             body.adjusted(body.width() / 2 + 5, 0, 0, 0)};
+                for (const QRectF &box : boxes) {
+                    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1, Qt::DashLine));
+                    p.drawRect(box);
+                    p.setPen(QColor(0x8a, 0x8a, 0x8a));
+                    p.setFont(slideFont(QString(), 16));
+                    drawCaption(p, box.adjusted(16, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                                QStringLiteral("• 单击此处添加文本"));
+                }
+            }
+        } else if (s.bodyVertical) {
+            // each line a column of characters, the first line at the right
+            const QFont f = bodyFont(s);
+            p.setPen(textColour);
+            p.setFont(f);
+            const QFontMetricsF m(f);
+            const qreal cell = m.height() * 0.9;
+            qreal x = body.right() - 16 - cell;
+            for (int i = 0; i < s.body.size(); ++i) {
+                qreal y = body.top() + 8;
+                for (const QChar c : bodyLineText(s, i)) {
+                    if (c.isSpace())
+                        continue;
+                    drawCaption(p, QRectF(x, y, cell, cell), Qt::AlignCenter, QString(c));
+                    y += cell;
+                }
+                x -= cell * 1.5;
             }
         } else {
             const QFont f = bodyFont(s);
@@ -395,6 +420,97 @@ QImage slideLayoutThumbnail(const QString &name)
     return image;
 }
 
+namespace {
+
+// A miniature of a slide left out of the show: dimmed, its number struck
+// through.
+void dimHidden(QPainter &p, const QRect &miniature, const QRect &number)
+{
+    p.fillRect(miniature, QColor(255, 255, 255, 150));
+    p.setPen(QPen(TextColour, 1));
+    const QFontMetrics m(uiFont(11));
+    const int width = m.horizontalAdvance(QStringLiteral("0")) * 2;
+    const QRect struck(number.right() - width - 1, number.top() + 1, width + 2, 14);
+    p.drawRect(struck);
+    p.drawLine(struck.bottomLeft(), struck.topRight());
+}
+
+// The header of a section in the thumbnail pane, its row in the gap above
+// its first slide's miniature: the arrow that folds it, and its name.
+void drawSectionHeader(QPainter &p, const QRect &row, const QString &name)
+{
+    p.setPen(QColor(0x50, 0x50, 0x50));
+    p.setFont(uiFont(10));
+    drawCaption(p, QRect(row.left(), row.top(), 12, row.height()), Qt::AlignCenter,
+                QStringLiteral("▾"));
+    p.setPen(TextColour);
+    drawCaption(p, row.adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, name);
+}
+
+// The rulers along the canvas's top and left, over the slide's width and
+// height, counting from its middle as the editor does; and the grid over
+// the slide, a dotted line every 20 slide pixels from its middle.
+void drawGrid(QPainter &p, const QRectF &slide, qreal zoom)
+{
+    p.save();
+    p.setClipRect(slide.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DotLine));
+    const qreal step = 20 * zoom;
+    const QPointF middle = slide.center();
+    for (qreal d = 0; d < slide.width() / 2; d += step) {
+        p.drawLine(QPointF(middle.x() + d, slide.top()), QPointF(middle.x() + d, slide.bottom()));
+        p.drawLine(QPointF(middle.x() - d, slide.top()), QPointF(middle.x() - d, slide.bottom()));
+    }
+    for (qreal d = 0; d < slide.height() / 2; d += step) {
+        p.drawLine(QPointF(slide.left(), middle.y() + d), QPointF(slide.right(), middle.y() + d));
+        p.drawLine(QPointF(slide.left(), middle.y() - d), QPointF(slide.right(), middle.y() - d));
+    }
+    p.restore();
+}
+
+void drawRulers(QPainter &p, const QRectF &slide, qreal zoom)
+{
+    const QRectF top(slide.left(), 162, slide.width(), 12);
+    const QRectF left(198, slide.top(), 12, slide.height());
+    p.save();
+    p.setFont(uiFont(8));
+    for (const QRectF &band : {top, left}) {
+        p.fillRect(band, Qt::white);
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.drawRect(band.adjusted(0, 0, -1, -1));
+    }
+    // a tick every half centimetre (10 slide pixels), the whole ones
+    // numbered
+    const qreal step = 10 * zoom;
+    const auto ticks = [&](bool across) {
+        const QRectF band = across ? top : left;
+        const qreal middle = across ? band.center().x() : band.center().y();
+        const qreal half = (across ? band.width() : band.height()) / 2;
+        for (int k = -int(half / step); k <= int(half / step); ++k) {
+            const qreal at = middle + k * step;
+            const bool whole = k % 2 == 0;
+            p.setPen(QColor(0x60, 0x60, 0x60));
+            if (whole && k != 0) {
+                const QString n = QString::number(std::abs(k / 2));
+                const QRectF label = across ? QRectF(at - 8, band.top(), 16, band.height())
+                                            : QRectF(band.left(), at - 6, band.width(), 12);
+                drawCaption(p, label, Qt::AlignCenter, n);
+            } else if (across) {
+                p.drawLine(QPointF(at, band.bottom() - (k == 0 ? 8 : 4)),
+                           QPointF(at, band.bottom() - 1));
+            } else {
+                p.drawLine(QPointF(band.right() - (k == 0 ? 8 : 4), at),
+                           QPointF(band.right() - 1, at));
+            }
+        }
+    };
+    ticks(true);
+    ticks(false);
+    p.restore();
+}
+
+} // namespace
+
 QImage screen(const Scene &s, QStringList *captions)
 {
     const Captions collect(captions);
@@ -408,6 +524,24 @@ QImage screen(const Scene &s, QStringList *captions)
         // The slide's own objects are drawn with it, at the show's scale;
         // what stands over the show (a pointer mark) at its own place.
         drawSlideContent(p, slide, s, scale, false);
+        for (const Mark &m : s.marks)
+            if (drawnOverTheWindow(m))
+                drawMark(p, m);
+        return image;
+    }
+    if (s.readingView) {
+        // the window's title bar, the slide as large as the room below it
+        // leaves, and the status bar
+        image.fill(QColor(0x44, 0x44, 0x44));
+        p.fillRect(QRect(0, 0, WindowWidth, 24), Accent);
+        p.setPen(Qt::white);
+        p.setFont(uiFont(12));
+        drawCaption(p, QRect(300, 0, 424, 24), Qt::AlignCenter,
+                    QStringLiteral("年度工作汇报 - ") + editorName());
+        const qreal scale = std::min(1024.0 / 480.0, 554.0 / 270.0);
+        const QRectF slide((1024 - 480 * scale) / 2, 24, 480 * scale, 270 * scale);
+        drawSlideContent(p, slide, s, scale, false);
+        drawStatusBar(p, QStringLiteral("阅读视图"), s.zoom, 2);
         for (const Mark &m : s.marks)
             if (drawnOverTheWindow(m))
                 drawMark(p, m);
@@ -430,8 +564,10 @@ QImage screen(const Scene &s, QStringList *captions)
             p.drawRect(t.adjusted(-1, -1, 1, 1));
             p.setPen(TextColour);
             p.setFont(uiFont(11));
-            drawCaption(p, QRect(t.left(), t.bottom() + 4, t.width(), 16), Qt::AlignRight,
-                        QString::number(i));
+            const QRect number(t.left(), t.bottom() + 4, t.width(), 16);
+            drawCaption(p, number, Qt::AlignRight, QString::number(i));
+            if (s.hiddenSlides.contains(i))
+                dimHidden(p, t, number);
         }
         drawStatusBar(p, QStringLiteral("幻灯片浏览"), s.zoom, 1);
         // the slide's objects stand in its miniature; what stands over the
@@ -459,19 +595,27 @@ QImage screen(const Scene &s, QStringList *captions)
             p.setFont(uiFont(10));
             drawCaption(p, QRect(4, t.top() + 18, 18, 14), Qt::AlignRight, QStringLiteral("★"));
         }
+        if (s.hiddenSlides.contains(i))
+            dimHidden(p, t, QRect(4, t.top(), 18, 16));
         const bool selected = i == s.currentSlide || s.alsoSelected.contains(i);
         p.setPen(QPen(selected ? Accent : Frame, selected ? 2 : 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(pageRect(t, s.slideShape).toRect().adjusted(-1, -1, 1, 1));
     }
+    for (const Scene::Section &section : s.sections)
+        drawSectionHeader(p, geo::sectionHeader(section.firstSlide, s.slideCount), section.name);
     // canvas, slide, notes; a zoom other than 100 % keeps the slide's middle
     const QRectF full = geo::slide();
     const qreal zoom = s.zoom / 100.0;
     QRectF slide(0, 0, full.width() * zoom, full.height() * zoom);
     slide.moveCenter(full.center());
     drawSlideContent(p, slide, s, zoom, true);
+    if (s.gridlines)
+        drawGrid(p, slide, zoom);
     p.setPen(Frame);
     p.drawRect(pageRect(slide, s.slideShape).adjusted(-1, -1, 0, 0));
+    if (s.ruler)
+        drawRulers(p, slide, zoom);
     p.fillRect(QRect(187, 494, 837, 84), Qt::white);
     p.setPen(Frame);
     p.drawLine(187, 494, 1024, 494);
@@ -574,6 +718,10 @@ QRect bodyText(const Scene &s, const QString &part)
 QRect contextualHeader()
 {
     return QRect(525, 28, 62, 26);
+}
+QRect sectionHeader(int firstSlide, int count)
+{
+    return QRect(6, thumbnail(firstSlide, count).top() - 14, 176, 12);
 }
 QRect viewButton(int i)
 {

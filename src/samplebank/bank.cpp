@@ -247,13 +247,16 @@ QStringList menuFileLines()
         for (int g = 0; g < 9; ++g)
             b.append(empty);
     // block 1 (codes 3xyz): group 1 the slide thumbnail menu
-    blocks[0][0] = group(QStringLiteral("剪切|复制|粘贴|-|新建幻灯片|复制幻灯片|删除幻灯片"),
+    blocks[0][0] = group(QStringLiteral("剪切|复制|粘贴|-|新建幻灯片|复制幻灯片|删除幻灯片|新增节"),
                          QStringLiteral("版式"),
                          QStringLiteral("标题幻灯片|标题和内容|节标题|两栏内容|仅标题|空白"),
                          QStringLiteral("重设幻灯片|设置背景格式...|-|隐藏幻灯片"));
     // As in every menu of the bank, an entry that opens a sub-menu is a
     // cascading entry (the menu draws its arrow) and one that opens a dialog
     // ends in "...".
+    // group 2 a section's header in the thumbnail pane
+    blocks[0][1] = group(QStringLiteral("重命名节|删除节|删除节和幻灯片|删除所有节|-|全部折叠|全部展开"),
+                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     // block 2 (codes 4xyz): group 1 text box, group 2 picture. The text's
     // bullets and numbering are sub-menus (cascading entries 2 and 3), its
     // hyperlink a dialog.

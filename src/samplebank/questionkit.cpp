@@ -596,6 +596,43 @@ art::Dialog headerFooterDialog(const HeaderFooterState &v)
         {QStringLiteral("全部应用"), QStringLiteral("应用"), QStringLiteral("取消")}};
 }
 
+namespace {
+
+const QStringList &zoomPresets()
+{
+    static const QStringList presets = {QStringLiteral("适应(F)"), QStringLiteral("400%"),
+                                        QStringLiteral("200%"),    QStringLiteral("100%"),
+                                        QStringLiteral("66%"),     QStringLiteral("50%"),
+                                        QStringLiteral("33%")};
+    return presets;
+}
+
+} // namespace
+
+QRect zoomPreset(const QString &preset)
+{
+    const int i = int(zoomPresets().indexOf(preset));
+    Q_ASSERT(i >= 0);
+    // four to the first column, the rest in the second
+    return QRect(i < 4 ? 20 : 104, 58 + (i % 4) * 24, 80, 24);
+}
+
+art::Dialog zoomDialog(const QString &preset, const QString &percent)
+{
+    art::Dialog d{QStringLiteral("显示比例"),
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(16, 34, 120, 22), QStringLiteral("显示比例")}},
+                  QSize(300, 196)};
+    for (const QString &p : zoomPresets())
+        d.marks.append(Mark{Mark::Label, zoomPreset(p),
+                            (p == preset ? QStringLiteral("● ") : QStringLiteral("○ ")) + p});
+    d.marks += {Mark{Mark::Label, QRect(ZoomPercentBox.left(), 58, 90, 24),
+                     QStringLiteral("百分比(E)：")},
+                Mark{Mark::Box, ZoomPercentBox, percent}};
+    return d;
+}
+
 QString listCode(BankBuilder &b, const QString &entries)
 {
     return QStringLiteral("L") + QStringLiteral("%1").arg(b.text(entries), 3, 10, QChar(u'0'));

@@ -315,6 +315,16 @@ inline constexpr QPoint HeaderFooterAt(230, 96);
 // What the date shows, updated by itself: the day the sample is set on.
 QString sampleDate();
 
+// The zoom dialog (显示比例), drawn one way wherever a question shows it:
+// its preset choices in two columns, `preset` marked, and the percentage
+// box beside them holding `percent`. It stands right of the slide, above the
+// question bar docked at the lower right.
+art::Dialog zoomDialog(const QString &preset, const QString &percent);
+inline constexpr QPoint ZoomDialogAt(700, 162);
+inline const QRect ZoomPercentBox(196, 82, 88, 24);
+// The row of a preset ("66%"), in the dialog.
+QRect zoomPreset(const QString &preset);
+
 // The action code of a list step whose list holds entries ("|" between).
 QString listCode(BankBuilder &b, const QString &entries);
 
@@ -329,6 +339,9 @@ void addShowQuestions(BankBuilder &b);
 void addObjectQuestions(BankBuilder &b);
 // The questions of the unit of masters, transitions and animations.
 void addMotionQuestions(BankBuilder &b);
+// The further questions of the unit of slides and views (after those of the
+// question table).
+void addSlideQuestions(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

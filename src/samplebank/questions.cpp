@@ -497,20 +497,14 @@ void zoomEnterOrSecondTarget(BankBuilder &b)
     // would hide the title and the text of the lines, and leave their
     // bullets standing alone. Above the question bar docked at the lower
     // right.
-    const QPoint at(700, 180);
-    const QRect box(110, 50, 100, 24);
-    art::Dialog d{QStringLiteral("显示比例"),
-                  {},
-                  0,
-                  {Mark{Mark::Label, QRect(20, 50, 90, 24), QStringLiteral("百分比：")},
-                   Mark{Mark::Box, box, {}}},
-                  QSize(300, 150)};
+    const art::Dialog d = zoomDialog(QStringLiteral("100%"), {});
     Scene s = base();
     Scene e = base();
     e.zoom = 80;
     b.add(1, QStringLiteral("typed text + Enter or second target"),
           QStringLiteral("在“显示比例”对话框中输入80，然后按回车键或单击“确定”。"),
-          {dialogTypedThenOk(b, s, at, d, box, QStringLiteral("80"), QStringLiteral("80|80%")),
+          {dialogTypedThenOk(b, s, ZoomDialogAt, d, ZoomPercentBox, QStringLiteral("80"),
+                             QStringLiteral("80|80%")),
            endStep(b, e)});
 }
 
@@ -1650,6 +1644,7 @@ void addSampleQuestions(BankBuilder &b)
         fn(b);
     // each unit numbers its questions in the order they are added: these
     // follow the unit of text's in the table
+    kit::addSlideQuestions(b);
     kit::addTextQuestions(b);
     kit::addMoreQuestions(b);
     kit::addShowQuestions(b);

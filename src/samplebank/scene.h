@@ -135,8 +135,31 @@ struct Scene
     // the editor's own, no sound and 01.00).
     QString transitionSound;
     QString transitionDuration;
+    // Slides (by their place) left out of the show: their miniatures drawn
+    // dimmed, their numbers struck through.
+    QList<int> hiddenSlides;
+    // The sections of the presentation: the place of each one's first slide
+    // and its name, which the thumbnail pane shows as a header above it.
+    struct Section
+    {
+        int firstSlide = 1;
+        QString name;
+    };
+    QList<Section> sections;
+    // The view tab's 标尺 and 网格线 ticked: the canvas drawn with the
+    // rulers along its top and left and the grid over the slide.
+    bool ruler = false;
+    bool gridlines = false;
+    // The body's lines set upright, each a column of characters, the first
+    // at the right (标题和竖排文字).
+    bool bodyVertical = false;
+    // The body's placeholder split in two columns side by side (两栏内容).
+    bool twoColumns = false;
     bool slideShow = false;  // the whole window shows the slide only
     bool sorterView = false; // the canvas shows all slides side by side
+    // The reading view: the slide as large as the window below its title bar
+    // leaves it, the status bar under it.
+    bool readingView = false;
     QList<Mark> marks;
 };
 
@@ -155,6 +178,9 @@ QRect notesBox();
 QRect bodyText(const Scene &s, const QString &part);
 // The notes' text (one line) as the notes pane draws it.
 QRect notesText(const QString &notes);
+// The header of a section in the thumbnail pane: a row in the gap above
+// its first slide's miniature, from the pane's left edge.
+QRect sectionHeader(int firstSlide, int count);
 QRect viewButton(int i); // status-bar view buttons 0..3
 // The header of the contextual tab, after the main tabs' headers.
 QRect contextualHeader();
