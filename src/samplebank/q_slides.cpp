@@ -15,8 +15,6 @@ using namespace kit;
 // The unit's place among the bank's units.
 constexpr int SlidesUnit = 0;
 
-// Main tabs, by their place among the headers.
-
 // The thumbnail menu's entries, by their menu codes (block 1, group 1):
 // the first list's 复制幻灯片 and 新增节, the last list's 隐藏幻灯片.
 const QString DuplicateFromMenu = QStringLiteral("3125");
