@@ -117,6 +117,11 @@ bool FrmMainJudges::showContextMenu()
     // The picked item's judge runs inside; the window may even be unloaded
     // while the menu is open.
     m_form->wm100->exec(QCursor::pos());
+    // A step laid out by the pick while the menu was still open could not
+    // take the keyboard past it: the menu gone, the exercise takes it, as
+    // the keys go back to the window a menu opened over.
+    if (form && form->isVisible())
+        form->takeKeyboard();
     return form && form->layoutGeneration() == serial;
 }
 
