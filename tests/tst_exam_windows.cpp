@@ -15,7 +15,6 @@
 #include "exercise/questionset.h"
 #include "common/frmyqmsgbox.h"
 #include "exercise/records.h"
-#include "home/programwindows.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 #include "samplebank/bank.h"
@@ -55,31 +54,6 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Counts the presses that reach any widget of one window, each time it
-// reaches one.
-class PressCount : public QObject
-{
-public:
-    explicit PressCount(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
-
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress ||
-            event->type() == QEvent::MouseButtonDblClick) {
-            auto *w = qobject_cast<QWidget *>(watched);
-            if (w && w->window() == m_window)
-                ++presses;
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-};
-
 } // namespace
 
 class TstExamWindows : public QObject
@@ -106,8 +80,6 @@ private slots:
     void nothingToHandInBringsTheBarBack();
     void doubleClickAnswersNothingThatOpenedUnderIt_data();
     void doubleClickAnswersNothingThatOpenedUnderIt();
-    void everyWindowIsDeafToTheGestureThatOpenedIt_data();
-    void everyWindowIsDeafToTheGestureThatOpenedIt();
 
     void scoreReport_data();
     void scoreReport();
@@ -790,50 +762,6 @@ void TstExamWindows::doubleClickAnswersNothingThatOpenedUnderIt()
     QVERIFY(deliberateClickMade);
     QTRY_VERIFY_WITH_TIMEOUT(answered(), testwait::FarAboveLoadMs);
     QTRY_VERIFY_WITH_TIMEOUT(box() == nullptr, testwait::FarAboveLoadMs);
-}
-
-void TstExamWindows::everyWindowIsDeafToTheGestureThatOpenedIt_data()
-{
-    QTest::addColumn<int>("index");
-    const QList<programwindows::Window> &windows = programwindows::all();
-    for (int i = 0; i < windows.size(); ++i)
-        QTest::newRow(windows[i].name) << i;
-}
-
-// Any window of the program may open under the pointer at a click: the
-// second click of that double-click, made on the window that opened from
-// the first, reaches nothing of it; a click of its own after the
-// double-click interval does.
-void TstExamWindows::everyWindowIsDeafToTheGestureThatOpenedIt()
-{
-    QFETCH(int, index);
-    QWidget below(nullptr, Qt::FramelessWindowHint);
-    below.setGeometry(100, 100, 300, 300);
-    below.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&below, testwait::FarAboveLoadMs));
-    const QPoint at = below.geometry().center();
-
-    const std::unique_ptr<QWidget> window = programwindows::all()[index].build();
-    QVERIFY(window && window->isWindow());
-    PressCount count(window.get());
-    doubleclick::press(&below, at, 1000);
-    doubleclick::release(&below, at, 60);
-    // Opened by that click, right under the pointer.
-    window->resize(qMax(window->width(), 200), qMax(window->height(), 200));
-    window->show();
-    window->move(at - window->rect().center());
-    window->raise();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get(), testwait::FarAboveLoadMs));
-    QVERIFY(window->frameGeometry().contains(at));
-    doubleclick::press(window.get(), at, 90);
-    doubleclick::release(window.get(), at, 60);
-    QCOMPARE(count.presses, 0);
-
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    doubleclick::press(window.get(), at, interval + 200);
-    doubleclick::release(window.get(), at, 80);
-    // (A press its control leaves passes on to the window: counted twice.)
-    QVERIFY(count.presses > 0);
 }
 
 // ---- score report ---------------------------------------------------------

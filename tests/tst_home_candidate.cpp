@@ -17,6 +17,7 @@
 #include "exercise/frmlogon.h"
 #include "exercise/frmtm.h"
 #include "exercisefixture.h"
+#include "openingwatch.h"
 #include "shownwatch.h"
 #include "home/frmabout.h"
 #include "home/frmfengmian.h"
@@ -51,6 +52,7 @@ private slots:
     void practisesBookmarkedQuestions();
     void reviewsWrongQuestions();
     void readsEveryHelpPageAndTheAboutBox();
+    void everyWindowShownIsDeafToTheGestureThatOpenedIt();
 
 private:
     // The bar has loaded its question and the button set is chosen.
@@ -80,6 +82,8 @@ private:
     std::unique_ptr<platform::ScopedServices> m_services;
     FrmFengmian *m_page = nullptr;
     QStringList m_answered;
+    // Watches every window the candidate meets, from the splash on.
+    OpeningGestureWatch m_openings;
 };
 
 void TstHomeCandidate::initTestCase()
@@ -462,6 +466,16 @@ void TstHomeCandidate::reviewsWrongQuestions()
     QCOMPARE(m_page->LblCuoTiYI->text(), QString("1"));
     QCOMPARE(m_page->LblCuoTiWei->text().toInt(), before - 1);
     saveShot("wrong-after");
+}
+
+// Any window of the program may open under the pointer at a click: the
+// second click of that double-click, made on the window that opened from
+// the first, reaches nothing of it; a click of its own after the
+// double-click interval does. Every window the candidate met above was put
+// to it as it showed.
+void TstHomeCandidate::everyWindowShownIsDeafToTheGestureThatOpenedIt()
+{
+    m_openings.verifyEveryKindPassed();
 }
 
 QTEST_MAIN(TstHomeCandidate)

@@ -21,6 +21,7 @@
 #include "exercise/frmpicture.h"
 #include "exercise/frmtm.h"
 #include "exercise/questionset.h"
+#include "openingwatch.h"
 #include "platform/fakes.h"
 #include "samplebank/bank.h"
 
@@ -61,6 +62,7 @@ private slots:
     void closeOfTheSimulatedWindowIsIgnored();
     void closeOfTheOtherWindowsOfAnExercise_data();
     void closeOfTheOtherWindowsOfAnExercise();
+    void everyWindowShownIsDeafToTheGestureThatOpenedIt();
 
 private:
     // The mock-exam start of the home page: the paper's set composed (of
@@ -96,6 +98,8 @@ private:
     platform::FakeKeyboardLayouts m_keyboard;
     std::unique_ptr<platform::ScopedServices> m_services;
     std::unique_ptr<ManualClock> m_demoClock;
+    // Watches every window the cases meet.
+    OpeningGestureWatch m_openings;
 };
 
 void TstMockExam::initTestCase()
@@ -886,6 +890,16 @@ void TstMockExam::closeOfTheOtherWindowsOfAnExercise()
         QVERIFY(Forms::peek<FrmMain>()->isVisible() && bar->isVisible());
         QVERIFY(!app().ex.YanShiMode);
     }
+}
+
+// Any window of the program may open under the pointer at a click: the
+// second click of that double-click, made on the window that opened from
+// the first, reaches nothing of it; a click of its own after the
+// double-click interval does. Every window the cases above met was put to
+// it as it showed.
+void TstMockExam::everyWindowShownIsDeafToTheGestureThatOpenedIt()
+{
+    m_openings.verifyEveryKindPassed();
 }
 
 QTEST_MAIN(TstMockExam)

@@ -8,6 +8,7 @@
 #include "home/frmstart.h"
 #include "home/frmupdata.h"
 #include "home/homestate.h"
+#include "openingwatch.h"
 #include "platform/fakes.h"
 
 #include "engine/frmmain.h"
@@ -66,6 +67,7 @@ private slots:
     void advertisementFetchedAtStartAndShown();
     void exerciseStartedWhileTheServerIsAskedGoesOn();
     void noExerciseStartsWhileFilesArrive();
+    void everyWindowShownIsDeafToTheGestureThatOpenedIt();
 
 private:
     FrmFengmian *openHome();
@@ -77,6 +79,8 @@ private:
     platform::FakeSingleInstance m_instance;
     std::unique_ptr<platform::ScopedServices> m_services;
     QList<int> m_ended;
+    // Watches every window the cases meet.
+    OpeningGestureWatch m_openings;
 };
 
 void TstUpdateHome::init()
@@ -377,6 +381,16 @@ void TstUpdateHome::noExerciseStartsWhileFilesArrive()
     QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, start);
     QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
                              testwait::FarAboveLoadMs);
+}
+
+// Any window of the program may open under the pointer at a click: the
+// second click of that double-click, made on the window that opened from
+// the first, reaches nothing of it; a click of its own after the
+// double-click interval does. Every window the cases above met was put to
+// it as it showed.
+void TstUpdateHome::everyWindowShownIsDeafToTheGestureThatOpenedIt()
+{
+    m_openings.verifyEveryKindPassed();
 }
 
 QTEST_MAIN(TstUpdateHome)
