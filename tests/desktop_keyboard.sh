@@ -296,10 +296,11 @@ row_manual_start() {
         wait_for "the answer to be taken" banner_shown
 }
 
-# The home road while another program has the keyboard: the home page takes
-# it; the second unit's practice opened from it takes the answer typed at
-# once. The unit is the row's own: u1q09 alone, whose only step is typed.
-row_home_start() {
+# The home road while another program has the keyboard: the program
+# started, the home page takes the keyboard; the candidate opens the units,
+# picks the second and clicks 开始练习. The unit is the row's own: u1q09
+# alone, whose only step is typed.
+start_from_home() {
     own_records=$(records_of 9 | sed 's/$/\r/')$'\n'
     own_task=$(task_of 9)$'\r\n'
     local home before
@@ -311,14 +312,20 @@ row_home_start() {
         click_at "$home" 235 275 &&
         wait_for "the units" window_picture_changed "$before" 'Nordevik练习系统' &&
         click_at "$home" 90 220 &&
-        click_at "$home" 660 522 &&
+        click_at "$home" 660 522
+    local status=$?
+    own_records="" own_task=""
+    return $status
+}
+
+# The home road: the practice opened from the home page takes the answer
+# typed at once.
+row_home_start() {
+    start_from_home &&
         wait_for "the simulated window" shown 模拟考试窗口 &&
         wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
         type_80 &&
         wait_for "the answer to be taken" banner_shown
-    local status=$?
-    own_records="" own_task=""
-    return $status
 }
 
 # 演示, stopped by Esc: the demonstration has the keyboard, then the
@@ -589,27 +596,12 @@ nothing_to_other() {
 
 # 开始练习 on the home page, the answer typed at once, while the home page
 # makes way for the exercise: every key reaches the program, and the
-# answer is taken. The unit is the row's own: u1q09 alone, whose only step
-# is typed.
+# answer is taken.
 row_home_start_typing() {
-    own_records=$(records_of 9 | sed 's/$/\r/')$'\n'
-    own_task=$(task_of 9)$'\r\n'
-    local home before
-    turn_to_other &&
-        start_program &&
-        wait_for "the home page to have the keyboard" home_page_has_keyboard &&
-        home=$(xdotool getwindowfocus) &&
-        before=$(window_picture 'Nordevik练习系统') &&
-        click_at "$home" 235 275 &&
-        wait_for "the units" window_picture_changed "$before" 'Nordevik练习系统' &&
-        click_at "$home" 90 220 &&
-        click_at "$home" 660 522 &&
+    start_from_home &&
         type_80 &&
         wait_for "the answer to be taken" banner_shown &&
         nothing_to_other 8 0 Return
-    local status=$?
-    own_records="" own_task=""
-    return $status
 }
 
 # 演示, keys typed from the click on, while the exercise makes way for the

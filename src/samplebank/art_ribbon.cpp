@@ -300,6 +300,42 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
     return RibbonLook::Small;
 }
 
+// How a named drop-down box shows the value it holds: the text's size, how
+// far in from the box's left it starts and from its right it ends, and how
+// far in from the right the arrow's middle stands.
+struct BoxValueLook
+{
+    qreal size;
+    qreal left;
+    qreal right;
+    qreal arrow;
+};
+// A box beside its name (the 切换 tab's 声音 and 持续时间) holds its value
+// smaller than its name; one under its name (开始) as large.
+constexpr BoxValueLook BesideNameValue{10, 3, 10, 5};
+constexpr BoxValueLook UnderNameValue{11, 4, 12, 6};
+
+// A drop-down box with its name: the name in nameRect, in the painter's
+// font; the box, white in its frame, showing value with its arrow at its
+// right.
+void drawNamedDropDown(QPainter &p, const QRectF &nameRect, const QString &name, const QRectF &box,
+                       const QString &value, const BoxValueLook &look)
+{
+    drawCaption(p, nameRect, Qt::AlignVCenter | Qt::AlignLeft, name);
+    p.setBrush(Qt::white);
+    p.setPen(Frame);
+    p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setPen(TextColour);
+    p.setFont(uiFont(look.size));
+    // what the box holds is no part of the button's name
+    const CaptionLine named = s_drawingFor;
+    s_drawingFor = CaptionLine();
+    drawCaption(p, box.adjusted(look.left, 0, -look.right, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                value);
+    s_drawingFor = named;
+    drawDownArrow(p, QPointF(box.right() - look.arrow, box.center().y()));
+}
+
 void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
                       const QString &shownLabel = QString())
 {
@@ -330,24 +366,14 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     p.setPen(TextColour);
     switch (ribbonLook(r, toolId, label)) {
     case RibbonLook::NamedBox: {
+        // its name, then the box beside it
         p.setFont(uiFont(11));
         const QString name = label + QStringLiteral(":");
         const qreal nameWidth = QFontMetricsF(p.font()).horizontalAdvance(name) + 2;
-        drawCaption(p, QRectF(r.left() + 2, r.top(), nameWidth, r.height()),
-                    Qt::AlignVCenter | Qt::AlignLeft, name);
         const QRectF box(r.left() + 2 + nameWidth, r.top() + 2, r.right() - r.left() - 3 - nameWidth,
                          r.height() - 4);
-        p.setBrush(Qt::white);
-        p.setPen(Frame);
-        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setPen(TextColour);
-        p.setFont(uiFont(10));
-        // what the box holds is no part of the button's name
-        const CaptionLine named = s_drawingFor;
-        s_drawingFor = CaptionLine();
-        drawCaption(p, box.adjusted(3, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, value);
-        s_drawingFor = named;
-        drawDownArrow(p, QPointF(box.right() - 5, box.center().y()));
+        drawNamedDropDown(p, QRectF(r.left() + 2, r.top(), nameWidth, r.height()), name, box, value,
+                          BesideNameValue);
         break;
     }
     case RibbonLook::TimeBox:
@@ -470,19 +496,9 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         // first of its list, 单击时, as an animation is added)
         p.setFont(uiFont(11));
         const QRectF name(r.left() + 3, r.top() + 4, r.width() - 6, 18);
-        drawCaption(p, name, Qt::AlignVCenter | Qt::AlignLeft, label + QStringLiteral("："));
         const QRectF box(r.left() + 3, name.bottom() + 3, r.width() - 6, 22);
-        p.setBrush(Qt::white);
-        p.setPen(Frame);
-        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setPen(TextColour);
-        // what the box holds is no part of the button's name
-        const CaptionLine named = s_drawingFor;
-        s_drawingFor = CaptionLine();
-        drawCaption(p, box.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                    names::listText(toolId, false, 0));
-        s_drawingFor = named;
-        drawDownArrow(p, QPointF(box.right() - 6, box.center().y()));
+        drawNamedDropDown(p, name, label + QStringLiteral("："), box,
+                          names::listText(toolId, false, 0), UnderNameValue);
         break;
     }
     case RibbonLook::Glyph: {

@@ -27,42 +27,6 @@ constexpr int NewSlideList = 117;
 constexpr int LayoutTool = 133;
 constexpr int HideSlideTool = 505;
 
-Scene onTab(Scene s, int tab)
-{
-    s.ribbonTab = tab;
-    return s;
-}
-
-// A click on the header of main tab `tab` while s is shown; `hotSpotsOf`
-// the tab whose hot spots the window has.
-RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsOf)
-{
-    return step(b, s, QStringLiteral("单击“%1”选项卡").arg(art::tabName(tab)))
-        .mainTab(hotSpotsOf)
-        .action(QStringLiteral("7000"))
-        .descriptor(1, desc(60 + tab))
-        .descriptor(3, headerFrame(tab));
-}
-
-// A pick of tool (and its entry) on the tab s shows.
-RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
-                         int item1 = 0)
-{
-    return step(b, s, hintText)
-        .mainTab(s.ribbonTab)
-        .action(QStringLiteral("7000"))
-        .descriptor(1, desc(tool, item1));
-}
-
-// A click on `place` (window pixels) of s, on hot spots of the tab s shows.
-RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place)
-{
-    return step(b, s, hintText)
-        .mainTab(s.ribbonTab)
-        .action(QStringLiteral("0001"))
-        .target(tw(place));
-}
-
 // A right-click on a miniature of the thumbnail pane and the pick of
 // `code` in the menu it opens. The editor selects the miniature before its
 // menu opens: s shows it selected already.

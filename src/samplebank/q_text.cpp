@@ -50,22 +50,6 @@ QString tick(bool on, const QString &text)
     return (on ? QStringLiteral("☑ ") : QStringLiteral("□ ")) + text;
 }
 
-Scene onTab(Scene s, int tab)
-{
-    s.ribbonTab = tab;
-    return s;
-}
-
-// A step showing s that picks tool (and its entry) of the tab s shows.
-RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
-                         int item1 = 0)
-{
-    return step(b, s, hintText)
-        .mainTab(s.ribbonTab)
-        .action(QStringLiteral("7000"))
-        .descriptor(1, desc(tool, item1));
-}
-
 // A step showing s with dialog d at `at` that clicks `place` (in the
 // dialog), named by the hint.
 RecordBuilder dialogClick(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,

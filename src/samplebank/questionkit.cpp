@@ -90,6 +90,38 @@ RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText)
     return r;
 }
 
+Scene onTab(Scene s, int tab)
+{
+    s.ribbonTab = tab;
+    return s;
+}
+
+RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsOf)
+{
+    return step(b, s, QStringLiteral("单击“%1”选项卡").arg(art::tabName(tab)))
+        .mainTab(hotSpotsOf)
+        .action(QStringLiteral("7000"))
+        .descriptor(1, desc(60 + tab))
+        .descriptor(3, headerFrame(tab));
+}
+
+RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
+                         int item1)
+{
+    return step(b, s, hintText)
+        .mainTab(s.ribbonTab)
+        .action(QStringLiteral("7000"))
+        .descriptor(1, desc(tool, item1));
+}
+
+RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place)
+{
+    return step(b, s, hintText)
+        .mainTab(s.ribbonTab)
+        .action(QStringLiteral("0001"))
+        .target(tw(place));
+}
+
 RecordBuilder inEditorFace(RecordBuilder r)
 {
     // line 4 of the text styles: the editor's own face, at the 12 pixels

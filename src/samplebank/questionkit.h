@@ -55,6 +55,16 @@ RecordBuilder notesTyping(BankBuilder &b, const Scene &s, const QString &notes);
 
 // A step showing scene, with its hint.
 RecordBuilder step(BankBuilder &b, const Scene &scene, const QString &hintText);
+// s with the ribbon on main tab `tab`.
+Scene onTab(Scene s, int tab);
+// A click on the header of main tab `tab` while s is shown; `hotSpotsOf`
+// the tab whose hot spots the window has.
+RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsOf);
+// A step showing s that picks tool (and its entry) on the tab s shows.
+RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
+                         int item1 = 0);
+// A click on `place` (window pixels) of s, on hot spots of the tab s shows.
+RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place);
 // r, what is typed into its box standing in the face and size the editor
 // draws the text of its own boxes in (a dialog's, the ribbon's, a pane's):
 // the slides' face would draw Latin letters and digits smaller and paler.
