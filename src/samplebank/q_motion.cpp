@@ -25,15 +25,6 @@ QString radio(bool on, const QString &text)
 
 // ---- 幻灯片母版 -------------------------------------------------------------
 
-// The view tab draws 幻灯片母版 beside the one button its layout places.
-QRect viewTabButton(int index)
-{
-    for (const auto &h : art::ribbonButtons(ViewTab))
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
-}
 constexpr int SlideMasterButton = 6;
 
 // The master as the master view shows it: its placeholders with the

@@ -70,29 +70,14 @@ QString listText(const QStringList &entries, const QString &chosen)
 
 Scene insertTab(Scene s)
 {
-    s.ribbonTab = InsertTab;
-    return s;
+    return onTab(s, InsertTab);
 }
 
-// A step on the 插入 tab that picks tool (and its entry).
+// A step on the 插入 tab that picks tool (and its entries).
 RecordBuilder insertPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
                          int item1 = 0, int item2 = 0)
 {
-    return step(b, insertTab(s), hintText)
-        .mainTab(InsertTab)
-        .action(QStringLiteral("7000"))
-        .descriptor(1, desc(tool, item1, item2));
-}
-
-// A step showing s with dialog d at DialogAt that clicks `place` (in the
-// dialog), named by the hint.
-RecordBuilder dialogClick(BankBuilder &b, const Scene &s, const art::Dialog &d, const QRect &place,
-                          const QString &hintText)
-{
-    return step(b, s, hintText)
-        .action(QStringLiteral("0001"))
-        .image(1, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(d))
-        .target(tw(place.translated(DialogAt)));
+    return ribbonPick(b, insertTab(s), hintText, tool, item1, item2);
 }
 
 RecordBuilder dialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
@@ -377,10 +362,10 @@ void chartInsert(BankBuilder &b)
           QStringLiteral("单击“插入”选项卡中的“图表”，在“插入图表”对话框中选择“折线图”中的"
                          "“带数据标记的折线图”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“图表”"), ChartTool),
-           dialogClick(b, inDialog,
+           dialogClick(b, inDialog, DialogAt,
                        chartDialog(QStringLiteral("柱形图"), QStringLiteral("簇状柱形图")),
                        chartCategory(lineCategory), QStringLiteral("单击“折线图”")),
-           dialogClick(b, inDialog, chartDialog(lineCategory, lineCategory),
+           dialogClick(b, inDialog, DialogAt, chartDialog(lineCategory, lineCategory),
                        chartType(lineCategory, marked), QStringLiteral("单击“带数据标记的折线图”")),
            dialogOk(b, inDialog, chartDialog(lineCategory, marked)), end});
 }
@@ -539,7 +524,7 @@ void graphicInsert(BankBuilder &b)
           QStringLiteral("单击“插入”选项卡中的“智能图形”，在“选择智能图形”对话框中选择“流程”中"
                          "的“基本流程”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“智能图形”"), SmartGraphicTool),
-           dialogClick(b, inDialog, graphicDialog(QStringLiteral("全部")),
+           dialogClick(b, inDialog, DialogAt, graphicDialog(QStringLiteral("全部")),
                        listEntry(GraphicCategoryList, 2), QStringLiteral("单击“流程”")),
            dialogOk(b, inDialog, process),
            withGraphic(b, graphicDesign(), closing(b), false, false)});
@@ -793,11 +778,11 @@ QImage videoFrame()
 // holds the object with its play bar.
 struct MediaInsert
 {
-    const char16_t *kind;   // 音频, 视频
+    const char16_t *kind; // 音频, 视频
     int tool;
     const char16_t *dialog; // the dialog's title
     const char16_t *folder;
-    QStringList files;      // the first is the one the task picks
+    QStringList files; // the first is the one the task picks
     const char16_t *type;
     const char16_t *slideTitle;
     QRect px;
@@ -822,24 +807,36 @@ void mediaInsert(BankBuilder &b, const MediaInsert &m)
               .arg(kind, title, file),
           {insertPick(b, s, QStringLiteral("单击“%1”下半部分，选择“PC 上的%1...”").arg(kind),
                       m.tool, 1),
-           dialogClick(b, inDialog, none, listEntry(FileList, 0),
+           dialogClick(b, inDialog, DialogAt, none, listEntry(FileList, 0),
                        QStringLiteral("单击“%1”").arg(file)),
            dialogOk(b, inDialog, chosen), withMedia(b, insertTab(s), m.px, m.object())});
 }
 
 void audioInsert(BankBuilder &b)
 {
-    mediaInsert(b, {u"音频", AudioListTool, u"插入音频", u"音乐",
+    mediaInsert(b, {u"音频",
+                    AudioListTool,
+                    u"插入音频",
+                    u"音乐",
                     {QStringLiteral("背景音乐.mp3"), QStringLiteral("开场.wav"),
                      QStringLiteral("掌声.wav")},
-                    u"音频文件", u"年度工作汇报", SpeakerPx, speaker});
+                    u"音频文件",
+                    u"年度工作汇报",
+                    SpeakerPx,
+                    speaker});
 }
 
 void videoInsert(BankBuilder &b)
 {
-    mediaInsert(b, {u"视频", VideoListTool, u"插入视频文件", u"视频",
-                    {QStringLiteral("产品介绍.mp4"), QStringLiteral("年会花絮.wmv")}, u"视频文件",
-                    u"产品介绍", VideoPx, videoFrame});
+    mediaInsert(b, {u"视频",
+                    VideoListTool,
+                    u"插入视频文件",
+                    u"视频",
+                    {QStringLiteral("产品介绍.mp4"), QStringLiteral("年会花絮.wmv")},
+                    u"视频文件",
+                    u"产品介绍",
+                    VideoPx,
+                    videoFrame});
 }
 
 // ---- 超链接 ----------------------------------------------------------------
@@ -925,10 +922,10 @@ void linkToSlide(BankBuilder &b)
                          "“3. 第2部分”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“超链接”或按Ctrl+K"), HyperlinkTool)
                .keySlot(1, CtrlK),
-           dialogClick(b, inDialog, linkDialog(0, s.selectedText), listEntry(LinkKindList, 1),
-                       QStringLiteral("单击“本文档中的位置”")),
-           dialogClick(b, inDialog, linkDialog(1, s.selectedText), listEntry(PlaceList, 6),
-                       QStringLiteral("选择“3. 第2部分”")),
+           dialogClick(b, inDialog, DialogAt, linkDialog(0, s.selectedText),
+                       listEntry(LinkKindList, 1), QStringLiteral("单击“本文档中的位置”")),
+           dialogClick(b, inDialog, DialogAt, linkDialog(1, s.selectedText),
+                       listEntry(PlaceList, 6), QStringLiteral("选择“3. 第2部分”")),
            dialogOk(b, inDialog, linkDialog(1, s.selectedText, third)),
            linkedEnd(b, insertTab(s))});
 }
@@ -1018,11 +1015,11 @@ void actionToFirstSlide(BankBuilder &b)
           QStringLiteral("矩形已选中。单击“插入”选项卡中的“动作”，在“操作设置”对话框中选择"
                          "“超链接到”，在其下拉列表中选择“第一张幻灯片”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“动作”"), ActionTool),
-           dialogClick(b, inDialog, actionDialog(false, {}), LinkChoice,
+           dialogClick(b, inDialog, DialogAt, actionDialog(false, {}), LinkChoice,
                        QStringLiteral("单击“超链接到”")),
-           dialogClick(b, inDialog, actionDialog(true, next), LinkBox,
+           dialogClick(b, inDialog, DialogAt, actionDialog(true, next), LinkBox,
                        QStringLiteral("单击“超链接到”下面的框")),
-           dialogClick(b, inDialog, open, drawnMenuEntry(open.marks.last(), first),
+           dialogClick(b, inDialog, DialogAt, open, drawnMenuEntry(open.marks.last(), first),
                        QStringLiteral("选择“第一张幻灯片”")),
            dialogOk(b, inDialog, actionDialog(true, first)), endStep(b, insertTab(s))});
 }
@@ -1040,9 +1037,9 @@ void actionOnHover(BankBuilder &b)
           QStringLiteral("圆形已选中。单击“插入”选项卡中的“动作”，在“操作设置”对话框的“鼠标悬停”"
                          "选项卡中选择“超链接到”（下一张幻灯片），然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“动作”"), ActionTool),
-           dialogClick(b, inDialog, actionDialog(false, {}), art::dialogTab(hover, 2),
+           dialogClick(b, inDialog, DialogAt, actionDialog(false, {}), art::dialogTab(hover, 2),
                        QStringLiteral("单击“鼠标悬停”选项卡")),
-           dialogClick(b, inDialog, hover, LinkChoice, QStringLiteral("单击“超链接到”")),
+           dialogClick(b, inDialog, DialogAt, hover, LinkChoice, QStringLiteral("单击“超链接到”")),
            dialogOk(b, inDialog, actionDialog(true, next, false, 2)), endStep(b, insertTab(s))});
 }
 

@@ -24,18 +24,13 @@ constexpr int SetUpShowTool = 504;
 
 Scene showTab()
 {
-    Scene s = base();
-    s.ribbonTab = SlideShowTab;
-    return s;
+    return onTab(base(), SlideShowTab);
 }
 
 // A step on the slide-show tab that picks tool (and its entries).
 RecordBuilder showTabPick(BankBuilder &b, const QString &hintText, int tool, int item1 = 0)
 {
-    return step(b, showTab(), hintText)
-        .mainTab(SlideShowTab)
-        .action(QStringLiteral("7000"))
-        .descriptor(1, desc(tool, item1));
+    return ribbonPick(b, showTab(), hintText, tool, item1);
 }
 
 QString radio(bool on, const QString &text)
@@ -115,17 +110,6 @@ art::Dialog showSetUpDialog(const ShowSetUp &v)
         Mark{Mark::Label, TimingsAdvance,
              radio(v.timings, QStringLiteral("如果存在排练时间，则使用它"))}};
     return art::Dialog{QStringLiteral("设置放映方式"), {}, 0, marks, QSize(540, 320)};
-}
-
-// A step showing s with dialog d at `at` that clicks `place` (in the
-// dialog), named by the hint.
-RecordBuilder dialogClick(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
-                          const QRect &place, const QString &hintText)
-{
-    return step(b, s, hintText)
-        .action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .target(tw(place.translated(at)));
 }
 
 RecordBuilder setUpClick(BankBuilder &b, const ShowSetUp &v, const QRect &place,

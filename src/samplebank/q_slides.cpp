@@ -33,8 +33,7 @@ constexpr int HideSlideTool = 505;
 RecordBuilder thumbnailMenuPick(BankBuilder &b, const Scene &s, int slide, const QString &entry,
                                 const QString &code)
 {
-    return step(b, s,
-                QStringLiteral("右键单击第%1张缩略图，选择“%2”").arg(slide).arg(entry))
+    return step(b, s, QStringLiteral("右键单击第%1张缩略图，选择“%2”").arg(slide).arg(entry))
         .action(code)
         .target(tw(geo::thumbnail(slide, s.slideCount)));
 }
@@ -46,15 +45,6 @@ int entryOf(int tool, const QString &name)
     return item;
 }
 
-// The view tab draws its buttons beside the one hot spot its layout places.
-QRect viewTabButton(int index)
-{
-    for (const auto &h : art::ribbonButtons(ViewTab))
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
-}
 constexpr int RulerButton = 9;
 constexpr int GridlinesButton = 10;
 
@@ -115,8 +105,7 @@ void hideFromThumbnailMenu(BankBuilder &b)
     b.add(SlidesUnit, QStringLiteral("right-click + context-menu pick (hide a slide)"),
           QStringLiteral("用快捷菜单隐藏第4张幻灯片：右键单击第4张幻灯片的缩略图，选择“隐藏幻灯片”"
                          "。"),
-          {thumbnailMenuPick(b, s, 4, QStringLiteral("隐藏幻灯片"), HideFromMenu),
-           endStep(b, e)});
+          {thumbnailMenuPick(b, s, 4, QStringLiteral("隐藏幻灯片"), HideFromMenu), endStep(b, e)});
 }
 
 // ---- 节 ---------------------------------------------------------------------
@@ -150,7 +139,8 @@ void addSection(BankBuilder &b)
     Scene e = s;
     e.sections = {{1, DefaultSection}, {3, name}};
     const art::Dialog d = renameSectionDialog();
-    b.add(SlidesUnit, QStringLiteral("right-click + context-menu pick + typed name + default button"),
+    b.add(SlidesUnit,
+          QStringLiteral("right-click + context-menu pick + typed name + default button"),
           QStringLiteral("在第3张幻灯片之前新增节：右键单击第3张幻灯片的缩略图，选择“新增节”，在"
                          "“重命名节”对话框中输入节名称“销售分析”，然后单击“重命名”。"),
           {thumbnailMenuPick(b, s, 3, QStringLiteral("新增节"), NewSectionFromMenu),
@@ -234,13 +224,14 @@ void rulerAndGridlines(BankBuilder &b)
     ruled.ruler = true;
     Scene e = ruled;
     e.gridlines = true;
-    b.add(SlidesUnit, QStringLiteral("tab header + two ribbon tick boxes"),
-          QStringLiteral("在“视图”选项卡的“显示”组中单击“标尺”和“网格线”，使两者都打勾，在"
-                         "幻灯片上显示标尺和网格线。"),
-          {headerClick(b, s, ViewTab, HomeTab),
-           clickOn(b, view, QStringLiteral("单击“标尺”使其打勾"), viewTabButton(RulerButton)),
-           clickOn(b, ruled, QStringLiteral("单击“网格线”使其打勾"), viewTabButton(GridlinesButton)),
-           endStep(b, e)});
+    b.add(
+        SlidesUnit, QStringLiteral("tab header + two ribbon tick boxes"),
+        QStringLiteral("在“视图”选项卡的“显示”组中单击“标尺”和“网格线”，使两者都打勾，在"
+                       "幻灯片上显示标尺和网格线。"),
+        {headerClick(b, s, ViewTab, HomeTab),
+         clickOn(b, view, QStringLiteral("单击“标尺”使其打勾"), viewTabButton(RulerButton)),
+         clickOn(b, ruled, QStringLiteral("单击“网格线”使其打勾"), viewTabButton(GridlinesButton)),
+         endStep(b, e)});
 }
 
 // ---- 移动幻灯片 -----------------------------------------------------------------

@@ -50,17 +50,6 @@ QString tick(bool on, const QString &text)
     return (on ? QStringLiteral("☑ ") : QStringLiteral("□ ")) + text;
 }
 
-// A step showing s with dialog d at `at` that clicks `place` (in the
-// dialog), named by the hint.
-RecordBuilder dialogClick(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
-                          const QRect &place, const QString &hintText)
-{
-    return step(b, s, hintText)
-        .action(QStringLiteral("0001"))
-        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
-        .target(tw(place.translated(at)));
-}
-
 // A box of a dialog with its list to drop down: the box and its arrow.
 QList<Mark> dropDownBox(const QRect &box, const QString &text)
 {

@@ -106,12 +106,21 @@ RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsO
 }
 
 RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
-                         int item1)
+                         int item1, int item2)
 {
     return step(b, s, hintText)
         .mainTab(s.ribbonTab)
         .action(QStringLiteral("7000"))
-        .descriptor(1, desc(tool, item1));
+        .descriptor(1, desc(tool, item1, item2));
+}
+
+QRect viewTabButton(int index)
+{
+    for (const auto &h : art::ribbonButtons(ViewTab))
+        if (h.index == index)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15);
+    return {};
 }
 
 RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place)
@@ -490,6 +499,15 @@ RecordBuilder fontDialogOk(BankBuilder &b, const Scene &s, const FontDialogState
                                QStringLiteral("确定"));
 }
 
+RecordBuilder dialogClick(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                          const QRect &place, const QString &hintText)
+{
+    return step(b, s, hintText)
+        .action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+        .target(tw(place.translated(at)));
+}
+
 RecordBuilder dialogTypedThenOk(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
                                 const QRect &box, const QString &hintText, const QString &expected)
 {
@@ -659,9 +677,9 @@ art::Dialog zoomDialog(const QString &preset, const QString &percent)
     for (const QString &p : zoomPresets())
         d.marks.append(Mark{Mark::Label, zoomPreset(p),
                             (p == preset ? QStringLiteral("● ") : QStringLiteral("○ ")) + p});
-    d.marks += {Mark{Mark::Label, QRect(ZoomPercentBox.left(), 58, 90, 24),
-                     QStringLiteral("百分比(E)：")},
-                Mark{Mark::Box, ZoomPercentBox, percent}};
+    d.marks +=
+        {Mark{Mark::Label, QRect(ZoomPercentBox.left(), 58, 90, 24), QStringLiteral("百分比(E)：")},
+         Mark{Mark::Box, ZoomPercentBox, percent}};
     return d;
 }
 

@@ -60,9 +60,13 @@ Scene onTab(Scene s, int tab);
 // A click on the header of main tab `tab` while s is shown; `hotSpotsOf`
 // the tab whose hot spots the window has.
 RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsOf);
-// A step showing s that picks tool (and its entry) on the tab s shows.
+// A step showing s that picks tool (and its entries) on the tab s shows.
 RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
-                         int item1 = 0);
+                         int item1 = 0, int item2 = 0);
+// Where button `index` of the view tab lies as the ribbon draws it, in
+// design pixels: the tab draws its buttons beside the one hot spot its
+// layout places.
+QRect viewTabButton(int index);
 // A click on `place` (window pixels) of s, on hot spots of the tab s shows.
 RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place);
 // r, what is typed into its box standing in the face and size the editor
@@ -248,6 +252,10 @@ inline const QRect ReplaceWithBox(94, 72, 200, 24);
 // 查找's box to tick for a search that tells capitals from small letters.
 inline const QRect MatchCaseBox(14, 80, 160, 24);
 
+// A step showing s with dialog d at `at` that clicks `place` (in the
+// dialog), named by the hint.
+RecordBuilder dialogClick(BankBuilder &b, const Scene &s, QPoint at, const art::Dialog &d,
+                          const QRect &place, const QString &hintText);
 // A step showing s with dialog d at `at` (design pixels), whose box `box`
 // (in the dialog) starts empty with the caret in it: `expected` typed there
 // ("0022", the hint the text alone: the window says "type ... and press
