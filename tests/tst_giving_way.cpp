@@ -5,8 +5,13 @@
 // leaves that program the keyboard.
 
 #include "common/forms.h"
+#include "common/frmyqmsgbox.h"
 #include "common/keyboardowner.h"
 #include "common/modal.h"
+#include "exercise/frmczts.h"
+#include "exercise/frmime.h"
+#include "home/frmabout.h"
+#include "home/frmupdata.h"
 #include "platform/realplatform.h"
 
 #include <QApplication>
@@ -18,6 +23,8 @@
 #include <QScopeGuard>
 #include <QWindow>
 #include <QtTest>
+
+#include <functional>
 
 #include "anotherprogram.h"
 #include "testwait.h"
@@ -87,6 +94,7 @@ private slots:
     void init() { keyboardowner::watch(); }
     void cleanup()
     {
+        Forms::unloadAll();
         keyboardowner::endGivingWay();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -98,6 +106,8 @@ private slots:
     void nothingArrivingLeavesNoWindowBehind();
     void noticeLeavesTheKeyboardToTheProgramTurnedTo();
     void noticeTakesTheKeyboardOtherwise();
+    void dialogsLeaveTheKeyboardToTheProgramTurnedTo_data();
+    void dialogsLeaveTheKeyboardToTheProgramTurnedTo();
 };
 
 void TstGivingWay::leavingWindowStaysUntilTheArrivingOneHasTheKeyboard()
@@ -244,6 +254,50 @@ void TstGivingWay::noticeTakesTheKeyboardOtherwise()
     prompt.inform(nullptr, QStringLiteral("演示文稿"), QStringLiteral("时间已到，自动交卷！"));
     QVERIFY(modal);
     QVERIFY(keys);
+}
+
+void TstGivingWay::dialogsLeaveTheKeyboardToTheProgramTurnedTo_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("dialog");
+    QTest::addColumn<bool>("away");
+    const QList<std::pair<const char *, std::function<QWidget *()>>> dialogs = {
+        {"message box", [] { return Forms::get<FrmYQMSGBOX>(); }},
+        {"about box", [] { return Forms::get<FrmAbout>(); }},
+        {"operation tip", [] { return Forms::get<FrmCZTS>(); }},
+        {"input-method box", [] { return Forms::get<FrmIME>(); }},
+        {"update dialog", [] { return Forms::get<FrmUpdata>(); }},
+    };
+    for (const auto &[name, dialog] : dialogs) {
+        QTest::addRow("%s, candidate away", name) << dialog << true;
+        QTest::addRow("%s, candidate here", name) << dialog << false;
+    }
+}
+
+// The program's small windows answer Enter and Esc, so they take the
+// keyboard as they show; while the candidate works in another program, that
+// one keeps it.
+void TstGivingWay::dialogsLeaveTheKeyboardToTheProgramTurnedTo()
+{
+    QFETCH(std::function<QWidget *()>, dialog);
+    QFETCH(bool, away);
+    KeyWindow exercise(QStringLiteral("exercise"));
+    QVERIFY(showWithKeyboard(&exercise));
+    AnotherProgram other;
+    if (away)
+        QVERIFY(other.takeKeyboard());
+    QCOMPARE(keyboardowner::candidateTurnedAway(), away);
+
+    QWidget *w = dialog();
+    keyboardowner::show(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w, testwait::FarAboveLoadMs));
+    if (away) {
+        // Given time to take the keyboard, it has not.
+        QTest::qWait(200);
+        QVERIFY2(QGuiApplication::focusWindow() == other.window(),
+                 "the window took the keyboard from the other program");
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(w), testwait::FarAboveLoadMs);
+    }
 }
 
 QTEST_MAIN(TstGivingWay)

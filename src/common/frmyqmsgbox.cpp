@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/fitlabel.h"
+#include "common/keyboardowner.h"
 #include "common/modal.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
@@ -138,7 +139,7 @@ void FrmYQMSGBOX::showEvent(QShowEvent *event)
     fitPrompt();
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
-    activateWindow();
+    keyboardowner::takeAsShown(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

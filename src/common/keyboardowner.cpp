@@ -213,8 +213,7 @@ void giveWay(QWidget *leaving, bool deleteAfter)
         }
     }
     const QWindow *handle = leaving->windowHandle();
-    const bool hasKeys =
-        leaving->isVisible() && handle && QGuiApplication::focusWindow() == handle;
+    const bool hasKeys = leaving->isVisible() && handle && QGuiApplication::focusWindow() == handle;
     if (!hasKeys || leaving->isModal() || candidateTurnedAway()) {
         leaving->hide();
         if (deleteAfter)
@@ -284,10 +283,15 @@ void show(QWidget *window)
 void take(QWidget *window)
 {
     if (!window->isVisible() || window->isActiveWindow() || candidateTurnedAway() ||
-        isLeaving(window) ||
-        QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        isLeaving(window) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     window->activateWindow();
+}
+
+void takeAsShown(QWidget *window)
+{
+    if (!candidateTurnedAway())
+        window->activateWindow();
 }
 
 } // namespace keyboardowner

@@ -55,4 +55,9 @@ void endGivingWay();
 // program's windows. Whatever has the keyboard otherwise keeps it.
 void take(QWidget *window);
 
+// For a window that answers Enter and Esc, as it shows: it takes the
+// keyboard, unless the candidate has turned to another program, which
+// keeps it.
+void takeAsShown(QWidget *window);
+
 } // namespace keyboardowner

@@ -47,7 +47,6 @@ void waitUntilHidden(QWidget *w)
         guard->removeEventFilter(&watcher);
 }
 
-
 // Brings the modal window w back as a window that has just been shown: out
 // of the minimised state, in front, with the keyboard.
 void bringBack(QWidget *w)

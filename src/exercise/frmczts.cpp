@@ -157,7 +157,7 @@ void FrmCZTS::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
     // Esc closes the tip: it takes the keys.
-    activateWindow();
+    keyboardowner::takeAsShown(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

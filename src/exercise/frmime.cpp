@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/keyboardowner.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
 #include "common/twips.h"
@@ -135,7 +136,7 @@ void FrmIME::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
     // Enter and Esc answer the box: it takes the keys.
-    activateWindow();
+    keyboardowner::takeAsShown(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

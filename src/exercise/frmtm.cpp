@@ -1004,7 +1004,7 @@ void FrmTm::Image2_Click()
         picture->hide();
         Image2->setCaption(ShowPicture);
     } else {
-        picture->show();
+        keyboardowner::show(picture);
         picture->Timer1.switchOn();
         Image2->setCaption(HidePicture);
     }

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/fitlabel.h"
+#include "common/keyboardowner.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
 #include "common/twips.h"
@@ -175,7 +176,7 @@ void FrmAbout::showEvent(QShowEvent *event)
     SimForm::showEvent(event);
     skindialog::centreOnce(this, m_centred);
     // Enter and Esc answer the box: it takes the keys.
-    activateWindow();
+    keyboardowner::takeAsShown(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

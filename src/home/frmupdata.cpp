@@ -1,6 +1,7 @@
 #include "home/frmupdata.h"
 
 #include "common/appstate.h"
+#include "common/keyboardowner.h"
 #include "common/modzcb.h"
 #include "common/skin.h"
 #include "common/skindialog.h"
@@ -227,7 +228,7 @@ FrmUpdata *FrmUpdata::openFromHome()
         dlg->showStartTexts();
         dlg->Timer1.switchOn();
     }
-    dlg->show();
+    keyboardowner::show(dlg);
     return dlg;
 }
 
@@ -294,7 +295,7 @@ void FrmUpdata::showEvent(QShowEvent *event)
     skindialog::centreOnce(this, m_centred);
     // Enter and Esc answer the window, as they answer the program's other
     // small windows: it takes the keys.
-    activateWindow();
+    keyboardowner::takeAsShown(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

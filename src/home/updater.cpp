@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datapath.h"
 #include "common/gbk.h"
+#include "common/keyboardowner.h"
 #include "common/messagelist.h"
 #include "common/modzcb.h"
 #include "common/safefile.h"
@@ -373,7 +374,7 @@ Result runPass(const std::function<QWidget *()> &currentDialog,
                 QStringLiteral("临时文件夹：无法建立（%1）").arg(staging.errorString()));
         } else {
             PassProgress progress(int(plan.size()), &givenUp);
-            progress.show();
+            keyboardowner::show(&progress);
             for (int i = 0; i < plan.size(); ++i) {
                 Planned &p = plan[i];
                 // Each file waits under its own name in a folder of its own.
