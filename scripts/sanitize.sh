@@ -4,7 +4,8 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-san, the
 # whole test suite run there (any sanitizer report fails its test), then
 # every fuzz target run briefly on its seed inputs (scripts/fuzz.sh).
-# Installs clang and its runtimes when missing.
+# Installs clang and its runtimes when missing. With EXAMSIM_WERROR=ON in the
+# environment a compiler warning fails the build.
 set -euo pipefail
 source "$(dirname "$0")/args.sh"
 answer_help "$@"
@@ -12,7 +13,7 @@ answer_help "$@"
 cd "$(dirname "$0")/.."
 scripts/deps.sh sanitize
 CXX=clang++ CC=clang cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DEXAMSIM_SANITIZE=ON -DEXAMSIM_FUZZ=ON >/dev/null
+    -DEXAMSIM_SANITIZE=ON -DEXAMSIM_FUZZ=ON -DEXAMSIM_WERROR="${EXAMSIM_WERROR:-OFF}" >/dev/null
 cmake --build build-san -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
