@@ -346,20 +346,15 @@ QRect zoomPreset(const QString &preset);
 // The action code of a list step whose list holds entries ("|" between).
 QString listCode(BankBuilder &b, const QString &entries);
 
-// The further questions of the unit of text (after those of the question
-// table).
-void addTextQuestions(BankBuilder &b);
-// The questions of the fourth unit.
-void addMoreQuestions(BankBuilder &b);
-// The questions of the unit of slide shows and output.
-void addShowQuestions(BankBuilder &b);
-// The questions of the unit of objects, links and media.
-void addObjectQuestions(BankBuilder &b);
-// The questions of the unit of masters, transitions and animations.
-void addMotionQuestions(BankBuilder &b);
-// The further questions of the unit of slides and views (after those of the
-// question table).
-void addSlideQuestions(BankBuilder &b);
+// The questions of each unit, one file a unit (unitN.cpp), each adding its
+// questions in the order they are numbered.
+void addUnit0(BankBuilder &b);
+void addUnit1(BankBuilder &b);
+void addUnit2(BankBuilder &b);
+void addUnit3(BankBuilder &b);
+void addUnit4(BankBuilder &b);
+void addUnit5(BankBuilder &b);
+void addUnit6(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

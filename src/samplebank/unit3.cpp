@@ -942,7 +942,7 @@ const QuestionFn MoreQuestions[] = {
 
 namespace kit {
 
-void addMoreQuestions(BankBuilder &b)
+void addUnit3(BankBuilder &b)
 {
     for (QuestionFn fn : MoreQuestions)
         fn(b);

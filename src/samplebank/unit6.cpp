@@ -743,7 +743,7 @@ const QuestionFn MotionQuestions[] = {
 
 namespace kit {
 
-void addMotionQuestions(BankBuilder &b)
+void addUnit6(BankBuilder &b)
 {
     for (QuestionFn fn : MotionQuestions)
         fn(b);

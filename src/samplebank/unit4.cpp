@@ -812,7 +812,7 @@ const QuestionFn ShowQuestions[] = {
 
 namespace kit {
 
-void addShowQuestions(BankBuilder &b)
+void addUnit4(BankBuilder &b)
 {
     for (QuestionFn fn : ShowQuestions)
         fn(b);

@@ -1,10 +1,14 @@
-// The unit of text, continued: text boxes, paragraphs (alignment and line
-// spacing), bullets and numbering, symbols, the date and the slide number,
-// and the whole header and footer dialog.
+// Unit 1 of the sample bank: text. Titles, notes, text boxes, find and
+// replace, fonts and sizes, case, paragraphs, bullets and numbering,
+// symbols, the date and the slide number, the header and footer, undo and
+// save, comments and the spelling check.
 
-#include "questionkit.h"
-
+#include "bank.h"
 #include "layoutsource.h"
+#include "questionkit.h"
+#include "ribbonnames.h"
+
+#include "common/picturefile.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -17,6 +21,509 @@ namespace samplebank {
 namespace {
 
 using namespace kit;
+
+// A text box over the slide's title shows the text as the title has it: 20
+// points (the title's 26 pixels), the theme's face (line 0 of the text
+// styles) and its dark blue (colour 2).
+constexpr int TitleSize = 200;
+constexpr int TitleFace = 0;
+constexpr int TitleColour = 2;
+
+// The title placeholder's text box takes all of the placeholder inside its
+// frame and the handles on it: a click anywhere there puts the caret in the
+// title, as in the editor (a click on the frame itself selects the
+// placeholder), and the frame stays in sight round the box.
+QRect titleEdit()
+{
+    return geo::titleBox().adjusted(4, 4, -4, -4);
+}
+
+// A title typed into the empty placeholder of the new slide, as the editor
+// takes it: the placeholder shows its prompt until a click puts the caret
+// in it; then the prompt is gone, the editing frame stands round it, and
+// the title is typed where it stands, in the title's own look (code: how
+// the typed text is judged).
+QList<RecordBuilder> typedTitle(BankBuilder &b, const QString &code, const QString &title)
+{
+    const Scene s = emptySlide();
+    Scene typing = s;
+    typing.titleEditing = true;
+    Scene e = emptySlide();
+    e.title = title;
+    return {step(b, s, QStringLiteral("单击标题占位符"))
+                .action(QStringLiteral("0001"))
+                .target(tw(geo::titleBox())),
+            step(b, typing, title)
+                .action(code)
+                .textBox(tw(titleEdit()))
+                .expectedText(b.text(title))
+                .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0),
+            endStep(b, e)};
+}
+
+void typeChineseTitle(BankBuilder &b)
+{
+    b.add(1, QStringLiteral("typed text (Chinese)"),
+          QStringLiteral("单击第2张幻灯片的标题占位符，输入“市场分析报告”。"),
+          typedTitle(b, QStringLiteral("0020"), QStringLiteral("市场分析报告")));
+}
+
+void typeCaseSensitive(BankBuilder &b)
+{
+    // The task names the title with its capitals: it is taken so and no
+    // other way ("0025"), and shows as typed.
+    b.add(1, QStringLiteral("typed title (case must match)"),
+          QStringLiteral("单击标题占位符，输入英文标题“Annual Report”（注意大小写）。"),
+          typedTitle(b, QStringLiteral("0025"), QStringLiteral("Annual Report")));
+}
+
+void findMatchingCase(BankBuilder &b)
+{
+    // The 查找 dialog gives its first box the caret as it opens: the word is
+    // typed at once, with its capitals as asked ("0025"). 区分大小写 then
+    // makes the search pass over the other spelling, which stands first in
+    // the text. The notes pane, where a case-exact answer was typed before,
+    // takes the keyboard only on a click (u1q06).
+    const QPoint at = ReplaceDialogAt;
+    const QString word = QStringLiteral("Demo");
+    Scene s = base();
+    s.body[1] = QStringLiteral("项目 DEMO 与 Demo 版本对比");
+    Scene e = s;
+    e.selectedText = word;
+    RecordBuilder type = step(b, s, word);
+    type.action(QStringLiteral("0025"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog()))
+        .textBox(tw(boxText(FindWhatBox).translated(at)))
+        .expectedText(b.text(word));
+    type = inEditorFace(type);
+    RecordBuilder tick = step(b, s, QStringLiteral("勾选“区分大小写”"));
+    tick.action(QStringLiteral("0001"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(word)))
+        .target(tw(MatchCaseBox.translated(at)));
+    // The box holds the word typed on the first step: 查找下一个 (or Enter,
+    // which presses it) finds it.
+    const art::Dialog ticked = findDialog(word, true);
+    RecordBuilder find =
+        dialogDefaultButton(b, s, at, ticked, FindNextButton, QStringLiteral("查找下一个"));
+    RecordBuilder end = endStep(b, e);
+    end.image(1, at.x() * 15, at.y() * 15, b.dialogId(ticked));
+    b.add(1, QStringLiteral("typed text (case must match)"),
+          QStringLiteral("“查找”对话框已打开。在“查找内容”框中输入“Demo”（注意大小写），勾选“区分大"
+                         "小写”，然后单击“查找下一个”（或按回车键）。"),
+          {type, tick, find, end});
+}
+
+void fontSizeEnter(BankBuilder &b)
+{
+    // The click into the size box is a step of its own; the box then starts
+    // empty with the caret in it, so that the size typed is all it holds
+    // ("0024": Enter alone sets the size, as the hint says round the size).
+    // The box's arrow, right of its text, still drops the size list down.
+    const QRect box = ribbonBoxText(8);
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = base();
+    e.titleSelected = true;
+    e = withTitleSize(e, QStringLiteral("28"));
+    b.add(1, QStringLiteral("click into a box, typed text + Enter"),
+          QStringLiteral("在“开始”选项卡“字体”组的字号框中输入28并按回车键。"),
+          {step(b, s, QStringLiteral("单击字号框")).action(QStringLiteral("0001")).target(tw(box)),
+           inEditorFace(step(b, s, QStringLiteral("28"))
+                            .action(QStringLiteral("0024"))
+                            .textBox(tw(box))
+                            .expectedText(b.text(QStringLiteral("28")))),
+           endStep(b, e)});
+}
+
+void findEnterOrClick(BankBuilder &b)
+{
+    // The dialog stands low, as the Replace dialog does, leaving the text it
+    // finds in sight.
+    const QPoint at = ReplaceDialogAt;
+    const art::Dialog d = findDialog();
+    Scene s = base();
+    s.body[1] = QStringLiteral("市场部重点项目进展");
+    // the text found is shown selected, and the dialog stays open for the
+    // next search, as the editor keeps it
+    Scene e = s;
+    e.selectedText = QStringLiteral("市场部");
+    RecordBuilder end = endStep(b, e);
+    end.image(1, at.x() * 15, at.y() * 15, b.dialogId(findDialog(QStringLiteral("市场部"))));
+    RecordBuilder first = step(b, s, QStringLiteral("市场部"));
+    first.action(QStringLiteral("0022"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+        .textBox(tw(boxText(FindWhatBox).translated(at)))
+        .target(tw(FindNextButton.translated(at)))
+        .expectedText(b.text(QStringLiteral("市场部")));
+    first = inEditorFace(first);
+    b.add(1, QStringLiteral("typed text + Enter or click"),
+          QStringLiteral("在“查找”对话框中输入“市场部”，然后按回车键或单击“查找下一个”。"),
+          {first, end});
+}
+
+void notesText2(BankBuilder &b)
+{
+    // The editor's notes pane takes the keyboard on a click into it: the
+    // second box ("0021"), which the set-up gives none, and the task says to
+    // click first.
+    Scene s = base();
+    Scene e = base();
+    e.notes = QStringLiteral("第一季度 Q1");
+    b.add(1, QStringLiteral("typed text (second box, exact)"),
+          QStringLiteral("单击备注窗格，然后输入“第一季度 Q1”。"),
+          {notesTyping(b, s, QStringLiteral("第一季度 Q1")), endStep(b, e)});
+}
+
+void footerClickFrame(BankBuilder &b)
+{
+    const QPoint at = HeaderFooterAt;
+    const QRect footerBox = HeaderFooterFooterBox;
+    // The editor's dialog has no 确定: it closes by applying to every slide
+    // (全部应用), to the current one (应用), or by 取消. 页脚 is ticked
+    // already, its box empty.
+    HeaderFooterState ticked;
+    ticked.footer = true;
+    const art::Dialog d = headerFooterDialog(ticked);
+    Scene s = base();
+    // "全部应用": the footer stands on every slide
+    Scene e = base();
+    e.footer = QStringLiteral("第一事业部");
+    // 全部应用 is the dialog's default button: Enter in the box presses it.
+    RecordBuilder first = step(b, s, QStringLiteral("第一事业部"));
+    first.action(QStringLiteral("0022"))
+        .image(1, at.x() * 15, at.y() * 15, b.dialogId(d))
+        .textBox(tw(boxText(footerBox).translated(at)))
+        .target(tw(art::dialogButton(d, 0).translated(at)))
+        .expectedText(b.text(QStringLiteral("第一事业部")));
+    first = inEditorFace(first);
+    b.add(1, QStringLiteral("typed text + Enter or click"),
+          QStringLiteral("在页脚框中输入“第一事业部”，然后单击“全部应用”（或按回车键）。"),
+          {first, endStep(b, e)});
+}
+
+void formattedTitleText3(BankBuilder &b)
+{
+    b.add(1, QStringLiteral("typed text (formatted box)"),
+          QStringLiteral("单击标题占位符，输入“工作总结”。"),
+          typedTitle(b, QStringLiteral("0027"), QStringLiteral("工作总结")));
+}
+
+void zoomEnterOrSecondTarget(BankBuilder &b)
+{
+    // Right of the slide, which stays in sight whole: over it the dialog
+    // would hide the title and the text of the lines, and leave their
+    // bullets standing alone. Above the question bar docked at the lower
+    // right.
+    const art::Dialog d = zoomDialog(QStringLiteral("100%"), {});
+    Scene s = base();
+    Scene e = base();
+    e.zoom = 80;
+    b.add(1, QStringLiteral("typed text + Enter or second target"),
+          QStringLiteral("在“显示比例”对话框中输入80，然后按回车键或单击“确定”。"),
+          {dialogTypedThenOk(b, s, ZoomDialogAt, d, ZoomPercentBox, QStringLiteral("80"),
+                             QStringLiteral("80|80%")),
+           endStep(b, e)});
+}
+
+void selectText(BankBuilder &b)
+{
+    Scene s = base();
+    s.titleInAnswerBox = true;
+    Scene e = base();
+    e.selectedText = QStringLiteral("工作汇报");
+    b.add(1, QStringLiteral("text selection"),
+          QStringLiteral("用鼠标选中标题中的“工作汇报”四个字。"),
+          {step(b, s, QStringLiteral("工作汇报"))
+               .action(QStringLiteral("0023"))
+               .textBox(tw(titleEdit()))
+               .initialText(b.text(QStringLiteral("年度工作汇报")))
+               .textFormat(TitleSize, u'M', 0, TitleFace, TitleColour, 0)
+               .hint(HintLeft, HintTop, b.text(QStringLiteral("工作汇报"))),
+           endStep(b, e)});
+}
+
+void notesMenuBlock4(BankBuilder &b)
+{
+    // action "A121" names menu 6121 (block 4) only through the "RA" reference.
+    // The editor copies only text that is selected: the notes are, and the
+    // right-click is on them (elsewhere it would move the caret away).
+    Scene s = base();
+    s.notes = QStringLiteral("汇报时长约十分钟");
+    s.notesSelected = true;
+    Scene e = s;
+    b.add(1, QStringLiteral("context-menu pick (block 4, RA reference)"),
+          QStringLiteral("备注窗格中的文字已选中。右键单击选中的文字，在快捷菜单中选择“复制”。"),
+          {step(b, s, QStringLiteral("右键单击选中的备注，选择“复制”"))
+               .action(QStringLiteral("A121"))
+               .menuRef(QStringLiteral("RA121"))
+               .target(tw(geo::notesText(s.notes).adjusted(-2, -2, 2, 2))),
+           endStep(b, e)});
+}
+
+void copyWithShortcut(BankBuilder &b)
+{
+    Scene s = base();
+    s.bodySelected = true;
+    Scene e = s;
+    b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
+          QStringLiteral("正文已选中，单击“开始”选项卡中的“复制”按钮（或按Ctrl+C）复制正文。"),
+          {step(b, s, QStringLiteral("单击“复制”或按Ctrl+C"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(104)),
+           endStep(b, e)});
+}
+
+void fontFromList(BankBuilder &b)
+{
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = s;
+    e.titleFont = e.fontBox = QStringLiteral("黑体");
+    // Two ways, as the editor has them. The box's text is the editor's to
+    // type over: a click there selects the name shown (the target over it,
+    // framed red, jumping to step 2), and a name typed there and Enter set
+    // the font (step 2, "0024", the box empty to type in, Enter alone). The
+    // box's arrow, right of its text, drops its list down: the picks of the
+    // ribbon, which the window takes on a click step as on any other, each
+    // jumping to the end. The list names 黑体 twice, as the face used last
+    // and under all fonts, and either sets the title's font. Both are picks
+    // of the one box, framed red once: the second stands in the fourth
+    // column, which the window takes but frames not (a frame of the second
+    // column would lie over the red one in magenta). The step is a click
+    // step, not a ribbon step: its demonstration clicks its target, the way
+    // named first, where a ribbon step's would aim at the middle of the
+    // box, which is the text's.
+    const QRect text = ribbonBoxText(7);
+    b.add(
+        1, QStringLiteral("typed name + Enter, or ribbon level-1 pick"),
+        QStringLiteral("将标题的字体设置为“黑体”：单击“开始”选项卡“字体”框中的字体名，输入“黑体”并"
+                       "按回车键（或单击“字体”框右侧的下拉箭头，在列表中选择“黑体”）。"),
+        {step(b, s, QStringLiteral("单击“字体”框中的字体名，或单击框右侧的下拉箭头选择“黑体”"))
+             .mainTab(1)
+             .action(QStringLiteral("0001"))
+             .target(tw(text), RecordBuilder::jumpChar(2))
+             .descriptor(1, desc(107, 6, 0, RecordBuilder::jumpChar(3)))
+             .descriptor(4, desc(107, 4, 0, RecordBuilder::jumpChar(3))),
+         inEditorFace(step(b, s, QStringLiteral("黑体"))
+                          .action(QStringLiteral("0024"))
+                          .textBox(tw(text))
+                          .expectedText(b.text(QStringLiteral("黑体")))),
+         endStep(b, e)});
+}
+
+void fontDialogList(BankBuilder &b)
+{
+    // The face list drops down on the face in force when the box's arrow
+    // is clicked; the pick closes it, and the next step shows the box with
+    // the face chosen.
+    const FontDialogState open;
+    FontDialogState picked = open;
+    picked.face = QStringLiteral("楷体");
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = s;
+    e.titleFont = e.fontBox = picked.face;
+    RecordBuilder launch = step(b, s, QStringLiteral("单击“字体”组右下角的按钮"));
+    launch.mainTab(1).action(QStringLiteral("7000")).descriptor(1, desc(128));
+    b.add(1, QStringLiteral("list pick"),
+          QStringLiteral("打开“字体”对话框，单击“中文字体”框右侧的下拉箭头，在列表中选择“楷体”，"
+                         "然后单击“确定”。"),
+          {launch, fontFaceListOpen(b, s, open),
+           fontFacePick(b, s, QStringLiteral("在列表中选择“楷体”"), open, fontDialogFaces(),
+                        picked.face),
+           fontDialogOk(b, s, picked), endStep(b, e)});
+}
+
+void boldCtrlB(BankBuilder &b)
+{
+    Scene s = base();
+    s.titleSelected = true;
+    Scene e = s;
+    e.titleBold = true;
+    b.add(1, QStringLiteral("keystroke with modifier"),
+          QStringLiteral("标题已选中，按Ctrl+B将其加粗。"),
+          {step(b, s, QStringLiteral("按Ctrl+B")).action(QStringLiteral("6266")), endStep(b, e)});
+}
+
+void selectAll(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.titleSelected = e.bodySelected = true;
+    b.add(1, QStringLiteral("ribbon level-1 pick + keyboard shortcut"),
+          QStringLiteral(
+              "用“开始”选项卡“编辑”组中的“选择”→“全选”（或Ctrl+A）选中幻灯片中的全部对象。"),
+          {step(b, s, QStringLiteral("单击“选择”，选择“全选”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(154, 1)),
+           endStep(b, e)});
+}
+
+void undoQuickAccess(BankBuilder &b)
+{
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    Scene e = base();
+    b.add(1, QStringLiteral("fixed ribbon button + keyboard shortcut"),
+          // The button shows an arrow bending to the left; the arrow itself
+          // has no GBK code, so the texts describe it.
+          QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）或按Ctrl+Z，恢复刚删除"
+                         "的正文。"),
+          {step(b, s, QStringLiteral("单击快速访问工具栏中的撤消按钮（向左弯的箭头）"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(88)),
+           endStep(b, e)});
+}
+
+void saveFromFileMenu(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    b.add(1, QStringLiteral("File menu pick + keyboard shortcut"),
+          QStringLiteral("单击“文件”按钮，选择“保存”（或按Ctrl+S）保存演示文稿。"),
+          // The quick-access 保存 is the same command: a second pick, framed
+          // magenta in guided mode as the other way.
+          {step(b, s, QStringLiteral("单击“文件”，选择“保存”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(86, 3))
+               .descriptor(2, desc(87)),
+           endStep(b, e)});
+}
+
+void replaceShortcut(BankBuilder &b)
+{
+    // The button's upper half, or its arrow's 替换..., or Ctrl+H. The
+    // arrow's pick stands in the fourth column, which the window takes but
+    // frames not: the arrow adjoins the button, and a frame of the second
+    // column would lie over the red one in magenta.
+    Scene s = base();
+    RecordBuilder last = endStep(b, s);
+    last.image(1, ReplaceDialogAt.x() * 15, ReplaceDialogAt.y() * 15,
+               b.dialogId(replaceDialog({}, {})));
+    b.add(1, QStringLiteral("ribbon command + keyboard shortcut"),
+          QStringLiteral("单击“开始”选项卡中的“替换”按钮（或按Ctrl+H），打开“替换”对话框。"),
+          {step(b, s, QStringLiteral("单击“替换”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(160))
+               .descriptor(4, desc(159, 1)),
+           last});
+}
+
+void changeCaseMenu(BankBuilder &b)
+{
+    Scene s = base();
+    s.title = QStringLiteral("annual report");
+    s.titleSelected = true;
+    Scene e = s;
+    e.title = QStringLiteral("ANNUAL REPORT");
+    b.add(1, QStringLiteral("ribbon level-1 pick"),
+          QStringLiteral("用“Aa”（更改大小写）按钮将标题改为“全部大写”。"),
+          {step(b, s, QStringLiteral("单击“Aa”，选择“全部大写”"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(121, 3)),
+           endStep(b, e)});
+}
+
+void reviewNewComment(BankBuilder &b)
+{
+    // The comment card stands right of the slide, above the question bar.
+    // Its text is typed into all of it below the author's line (the box
+    // inside its frame); Enter there begins a new line, as in the editor, so
+    // the comment is done with a click outside the card: on the slide.
+    const QRect card(700, 168, 310, 110);
+    const QRect box(QPoint(card.left() + 1, 196), QPoint(card.right() - 1, card.bottom() - 1));
+    const Mark pane{Mark::Box, card, {}};
+    const Mark who{Mark::Label, QRect(712, 174, 200, 22), QStringLiteral("张老师  刚刚")};
+    Scene s = base();
+    Scene tab = base();
+    tab.ribbonTab = 7;
+    Scene typing = tab;
+    typing.marks = {pane, who, Mark{Mark::Comment, QRect(214, 180, 26, 24), QStringLiteral("张")}};
+    Scene e = typing;
+    e.marks.append(Mark{Mark::Label, box.adjusted(3, 0, 0, 0), QStringLiteral("请核对数据")});
+    b.add(1, QStringLiteral("review: new comment + typed text + click"),
+          QStringLiteral("在“审阅”选项卡中为第1张幻灯片新建批注，批注内容为“请核对数据”，输入后单击"
+                         "批注框外的幻灯片。"),
+          {step(b, s, QStringLiteral("单击“审阅”选项卡"))
+               .mainTab(1)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(67))
+               .descriptor(3, headerFrame(7)),
+           step(b, tab, QStringLiteral("单击“新建批注”"))
+               .mainTab(7)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(706)),
+           step(b, typing, QStringLiteral("请核对数据"))
+               .action(QStringLiteral("0026"))
+               .textBox(tw(box))
+               .target(tw(geo::slide()))
+               .expectedText(b.text(QStringLiteral("请核对数据"))),
+           endStep(b, e)});
+}
+
+void reviewSpelling(BankBuilder &b)
+{
+    // F7 comes from the first key slot (100 + 18).
+    Scene s = base();
+    s.ribbonTab = 7;
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展"),
+              QStringLiteral("明年工做计划")};
+    Scene e = s;
+    e.body.last() = QStringLiteral("明年工作计划");
+    // The spelling check stops at the word it does not know, shown selected
+    // on the slide, and waits for the candidate's choice: 更改 takes the
+    // first suggestion. It stands right of the word, clear of the bar.
+    Scene found = s;
+    found.selectedText = QStringLiteral("工做");
+    const QPoint checkAt(460, 164);
+    const QRect change(280, 108, 106, 24);
+    const QRect changeAll(280, 136, 106, 24);
+    const QRect changeTo(14, 102, 250, 24);
+    const art::Dialog check{
+        QStringLiteral("拼写检查"),
+        {},
+        0,
+        {Mark{Mark::Label, QRect(14, 30, 200, 20), QStringLiteral("不在词典中：")},
+         Mark{Mark::Box, QRect(14, 52, 250, 24), QStringLiteral("工做")},
+         Mark{Mark::Label, QRect(14, 80, 200, 20), QStringLiteral("更改为：")},
+         Mark{Mark::Box, changeTo, QStringLiteral("工作")},
+         Mark{Mark::Label, QRect(14, 134, 60, 20), QStringLiteral("建议：")},
+         Mark{Mark::List, QRect(74, 134, 190, 44), QStringLiteral("*工作|工坐")},
+         Mark{Mark::Button, QRect(280, 52, 106, 24), QStringLiteral("忽略")},
+         Mark{Mark::Button, QRect(280, 80, 106, 24), QStringLiteral("全部忽略")},
+         Mark{Mark::Button, change, QStringLiteral("更改")},
+         Mark{Mark::Button, changeAll, QStringLiteral("全部更改")},
+         Mark{Mark::Button, QRect(280, 162, 106, 24), QStringLiteral("关闭")}},
+        QSize(400, 192),
+        {}};
+    // 更改 is the dialog's default button: Enter presses it. It puts what
+    // the box 更改为 holds, the first suggestion, in place of the word.
+    // With one word to correct, 全部更改 does the same: a press on it
+    // (the second target) goes on as well.
+    RecordBuilder pick =
+        dialogDefaultButton(b, found, checkAt, check, change, QStringLiteral("更改"));
+    pick.secondTarget(tw(changeAll.translated(checkAt)));
+    // Once the check has closed, the editor says it is done in a message of
+    // its own, under its own name.
+    RecordBuilder end = endStep(b, e);
+    end.image(1, EditorMessageAt.x() * 15, EditorMessageAt.y() * 15,
+              b.dialogId(editorMessage(QStringLiteral("拼写检查完成。"))));
+    b.add(1, QStringLiteral("ribbon command + key slot (F7)"),
+          QStringLiteral("单击“审阅”选项卡中的“拼写检查”（或按F7键），在“拼写检查”对话框中单击"
+                         "“更改”（或按回车键），更正演示文稿中的拼写错误。"),
+          {step(b, s, QStringLiteral("单击“拼写检查”或按F7键"))
+               .mainTab(7)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(701))
+               .keySlot(1, 6018),
+           pick, end});
+}
 
 // The unit's place among the bank's units.
 constexpr int TextUnit = 1;
@@ -570,11 +1077,32 @@ void headerFooterWhole(BankBuilder &b)
 
 using QuestionFn = void (*)(BankBuilder &);
 
-// The unit's further questions in order, after the unit's first ones in
-// the question table; their numbers are the candidate's record of them, so
-// new ones go at the end.
+// The unit's questions in order; their numbers are the candidate's record
+// of them, so new ones go at the end.
 // clang-format off
-const QuestionFn TextQuestions[] = {
+const QuestionFn Unit1Questions[] = {
+    typeChineseTitle,
+    typeCaseSensitive,
+    findMatchingCase,
+    fontSizeEnter,
+    findEnterOrClick,
+    notesText2,
+    footerClickFrame,
+    formattedTitleText3,
+    zoomEnterOrSecondTarget,
+    selectText,
+    notesMenuBlock4,
+    copyWithShortcut,
+    fontFromList,
+    fontDialogList,
+    boldCtrlB,
+    selectAll,
+    undoQuickAccess,
+    saveFromFileMenu,
+    replaceShortcut,
+    changeCaseMenu,
+    reviewNewComment,
+    reviewSpelling,
     textBoxAcross,            // 文本框
     textBoxUpright,
     paragraphCentre,          // 段落
@@ -594,9 +1122,9 @@ const QuestionFn TextQuestions[] = {
 
 namespace kit {
 
-void addTextQuestions(BankBuilder &b)
+void addUnit1(BankBuilder &b)
 {
-    for (QuestionFn fn : TextQuestions)
+    for (QuestionFn fn : Unit1Questions)
         fn(b);
 }
 

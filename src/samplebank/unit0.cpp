@@ -1,16 +1,303 @@
-// The further questions of the unit of slides and views: slides copied,
-// hidden and moved, sections, a layout of upright text, the zoom, and the
-// rulers and grid of the canvas.
-
-#include "questionkit.h"
+// Unit 0 of the sample bank: slides and views. Selecting, adding,
+// deleting and moving slides, sections, hidden slides, the views, the zoom,
+// the rulers and grid, and the slide show.
 
 #include "artkit.h"
+#include "bank.h"
+#include "layoutsource.h"
+#include "questionkit.h"
+#include "ribbonnames.h"
+
+#include "common/picturefile.h"
+
+#include <QPainter>
 
 namespace samplebank {
 
 namespace {
 
 using namespace kit;
+
+void clickThumbnail(BankBuilder &b)
+{
+    Scene s = base();
+    b.add(0, QStringLiteral("click"),
+          QStringLiteral("单击第3张幻灯片的缩略图，切换到第3张幻灯片。"),
+          {step(b, s, QStringLiteral("单击第3张幻灯片缩略图"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::thumbnail(3))),
+           endStep(b, art::slideScene(3))});
+}
+
+void doubleClickTitle(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = base();
+    e.titleEditing = true;
+    b.add(0, QStringLiteral("double-click"),
+          QStringLiteral("双击幻灯片标题“年度工作汇报”，进入标题的编辑状态。"),
+          {step(b, s, QStringLiteral("双击标题文字"))
+               .action(QStringLiteral("0002"))
+               .target(tw(geo::titleBox()))
+               .pointer(u'S', 3),
+           endStep(b, e)});
+}
+
+void contextMenuDelete(BankBuilder &b)
+{
+    // menu block 1, group 1 (thumbnail menu), first-level list 1, item 6.
+    // The editor selects the miniature a right-click lands on before its
+    // menu opens; the window's menu opens over the step's screen, so the
+    // second slide stands selected from the start, as it shows while the
+    // menu is open. Once it is gone, the slide after it is the current one.
+    Scene s = art::slideScene(2);
+    Scene e = art::slideScene(3);
+    e.slideCount = 3;
+    e.currentSlide = 2;
+    e.order = {1, 3, 4};
+    b.add(0, QStringLiteral("right-click + context-menu pick"),
+          QStringLiteral("用快捷菜单删除第2张幻灯片。"),
+          {step(b, s, QStringLiteral("右键单击第2张缩略图，选择“删除幻灯片”"))
+               .action(QStringLiteral("3126"))
+               .target(tw(geo::thumbnail(2))),
+           endStep(b, e)});
+}
+
+void contextSubMenuLayout(BankBuilder &b)
+{
+    // menu block 1, group 1, sub-menu of cascading entry 2 ("版式"), item 5.
+    // A new layout keeps the text the slide holds: the title and the body
+    // stay where they are (the blank layout only adds no empty boxes).
+    Scene s = base();
+    Scene e = base();
+    b.add(0, QStringLiteral("context sub-menu pick"),
+          QStringLiteral("用快捷菜单将第1张幻灯片的版式改为“空白”。"),
+          {step(b, s, QStringLiteral("右键单击第1张缩略图，选择“版式”→“空白”"))
+               .action(QStringLiteral("3135"))
+               .target(tw(geo::thumbnail(1))),
+           endStep(b, e)});
+}
+
+void canvasMenuOrDesignTab(BankBuilder &b)
+{
+    // Two ways to one dialog. The way the task names first is the canvas's
+    // context menu (menu block 3, group 1, first-level list 1, item 3), which
+    // the window opens where the right-click lands; its target is the blank
+    // right of the slide: past the right edges of the title and the body
+    // (whose own menus are their text's) over the grey canvas, as far down
+    // as the question bar (docked at the lower right) leaves it to reach.
+    // The 设计 tab's button is the other way, a pick of the second column,
+    // framed in magenta (on the tab's header until the tab is in front),
+    // jumping to an end of its own that keeps the 设计 tab in front, as the
+    // editor does; the menu's way ends with 开始.
+    const QRect area(QPoint(geo::titleBox().right() + 1, 168), QPoint(1019, 355));
+    Scene s = base();
+    Scene design = base();
+    design.ribbonTab = 3;
+    // Formats are set in dialogs in this editor (the shape's: u2q08).
+    const art::Dialog background{
+        QStringLiteral("设置背景格式"),
+        {QStringLiteral("填充"), QStringLiteral("图片更正"), QStringLiteral("图片颜色"),
+         QStringLiteral("艺术效果")},
+        1,
+        {Mark{Mark::Label, QRect(30, 72, 240, 26), QStringLiteral("● 纯色填充")},
+         Mark{Mark::Label, QRect(30, 106, 240, 26), QStringLiteral("○ 渐变填充")},
+         Mark{Mark::Label, QRect(30, 140, 240, 26), QStringLiteral("○ 图片或纹理填充")}},
+        QSize(420, 370),
+        {QStringLiteral("重置背景"), QStringLiteral("关闭"), QStringLiteral("全部应用")}};
+    RecordBuilder end = endStep(b, base());
+    end.image(1, 200 * 15, 150 * 15, b.dialogId(background));
+    RecordBuilder designEnd = endStep(b, design);
+    designEnd.image(1, 200 * 15, 150 * 15, b.dialogId(background));
+    b.add(
+        0, QStringLiteral("context-menu pick (block 3) beside a ribbon pick of the second column"),
+        QStringLiteral("打开“设置背景格式”对话框：右键单击幻灯片右侧的空白处，在弹出的菜单中单击“设"
+                       "置背景格式...”；或在“设计”选项卡中单击“背景”组右下角的按钮。"),
+        {step(b, s, QStringLiteral("右键单击右侧空白处选“设置背景格式...”，或单击“设计”选项卡"))
+             .mainTab(1)
+             .action(QStringLiteral("5123"))
+             .target(tw(area))
+             .descriptor(2, desc(320, 0, 0, RecordBuilder::jumpChar(3))),
+         end, designEnd});
+}
+
+void deleteKey(BankBuilder &b)
+{
+    Scene s = art::slideScene(2);
+    Scene e = art::slideScene(3);
+    e.slideCount = 3;
+    e.currentSlide = 2;
+    e.order = {1, 3, 4};
+    b.add(0, QStringLiteral("keystroke without modifier"),
+          QStringLiteral("第2张幻灯片已选中，按Delete键将其删除。"),
+          {step(b, s, QStringLiteral("按Delete键")).action(QStringLiteral("6046")), endStep(b, e)});
+}
+
+void newSlideCtrlM(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = emptySlide();
+    b.add(0, QStringLiteral("keystroke with modifier"),
+          QStringLiteral("使用快捷键Ctrl+M在第1张幻灯片之后新建一张幻灯片。"),
+          {step(b, s, QStringLiteral("按Ctrl+M")).action(QStringLiteral("6277")), endStep(b, e)});
+}
+
+void slideShowKeySlots(BankBuilder &b)
+{
+    // A click on the slide-show view button, framed red as the way the task
+    // names first, or F5 or Shift+F5 from key slots; the slide show then
+    // runs on by itself. The slots stand at columns 86 and 96, where "16"
+    // reads as F5: column 91 reads its number as the key itself.
+    Scene s = base();
+    Scene show = base();
+    show.slideShow = true;
+    b.add(0, QStringLiteral("key slots + automatic step"),
+          QStringLiteral("单击状态栏中的“放映”按钮（或按F5键）放映演示文稿，观看第1张幻灯片。"),
+          {step(b, s, QStringLiteral("单击“放映”按钮或按F5键"))
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::viewButton(3)))
+               .keySlot(1, 6016)
+               .keySlot(3, 6116),
+           step(b, show, QStringLiteral("请稍候")).action(QStringLiteral("8888")),
+           endStep(b, show)});
+}
+
+void shiftClickThumbnails(BankBuilder &b)
+{
+    // The slide clicked becomes the one the main pane shows, the others
+    // staying selected with it.
+    Scene s = base();
+    Scene e = art::slideScene(3);
+    e.alsoSelected = {1, 2};
+    b.add(0, QStringLiteral("mouse-button code (Shift + left)"),
+          QStringLiteral(
+              "第1张幻灯片已选中，按住Shift键单击第3张幻灯片的缩略图，选中第1至3张幻灯片。"),
+          {step(b, s, QStringLiteral("按住Shift键单击第3张缩略图"))
+               .action(QStringLiteral("9101"))
+               .target(tw(geo::thumbnail(3))),
+           endStep(b, e)});
+}
+
+void ctrlClickThumbnail(BankBuilder &b)
+{
+    Scene s = base();
+    Scene e = art::slideScene(4);
+    e.alsoSelected = {1};
+    b.add(0, QStringLiteral("mouse-button code (Ctrl + left)"),
+          QStringLiteral("按住Ctrl键单击第4张幻灯片的缩略图，同时选中第1张和第4张幻灯片。"),
+          {step(b, s, QStringLiteral("按住Ctrl键单击第4张缩略图"))
+               .action(QStringLiteral("9201"))
+               .target(tw(geo::thumbnail(4))),
+           endStep(b, e)});
+}
+
+void dragThumbnail(BankBuilder &b)
+{
+    const QRect gap(26, 258, 144, 18);
+    // The editor puts the slide between the two miniatures nearest the
+    // pointer: a drop anywhere from the middle of the first to the middle
+    // of the second (the upper part of the second among it) puts it after
+    // the first. The dashed line shows the place.
+    const QRect first = geo::thumbnail(1);
+    const QRect drop(QPoint(first.left(), first.center().y()),
+                     QPoint(first.right(), geo::thumbnail(2).center().y()));
+    Scene s = withMark(base(), Mark{Mark::Dashed, gap, {}});
+    Scene e = art::slideScene(3);
+    e.currentSlide = 2;
+    e.order = {1, 3, 2, 4};
+    b.add(
+        0, QStringLiteral("drag between targets"),
+        QStringLiteral("将第3张幻灯片的缩略图拖到第1张幻灯片之后（虚线处），使它成为第2张幻灯片。"),
+        {step(b, s, QStringLiteral("将第3张缩略图拖到虚线处"))
+             .noPressAdvance()
+             .action(QStringLiteral("0050"))
+             .target(tw(drop))
+             .secondTarget(tw(geo::thumbnail(3)))
+             .pointer(u'M', 1),
+         endStep(b, e)});
+}
+
+void hoverNewSlide(BankBuilder &b)
+{
+    // the whole split button: its picture above, its caption below
+    const QRect button = ribbonPx(1, 12).united(ribbonPx(1, 17));
+    Scene s = base();
+    Scene tip = withMark(
+        base(),
+        Mark{Mark::Tooltip, QRect(button.x() + 10, 162, 230, 56),
+             QStringLiteral("新建幻灯片 (Ctrl+M)|在演示文稿中添加幻灯片").replace(u'|', u'\n')});
+    b.add(0, QStringLiteral("hover"),
+          QStringLiteral("将鼠标指针指向“开始”选项卡中的“新建幻灯片”按钮，查看它的提示。"),
+          {step(b, s, QStringLiteral("指向“新建幻灯片”按钮"))
+               .action(QStringLiteral("0030"))
+               .target(tw(button)),
+           endStep(b, tip)});
+}
+
+void sorterViewTwoWays(BankBuilder &b)
+{
+    // Two ways to one view, each jumping to an end of its own. The
+    // status-bar button the task names is the target, framed red, and its
+    // end (step 2) keeps the Home tab in front. The 视图 tab's button is the
+    // other way, a pick in the second descriptor column, framed in magenta
+    // (on the tab's header until the tab is in front); its end (step 3)
+    // keeps the 视图 tab in front, as the editor does. The step is a click
+    // step, not a ribbon step: its demonstration clicks the button the hint
+    // names, where a ribbon step's would take the 视图 tab's pick.
+    Scene s = base();
+    Scene byButton = base();
+    byButton.sorterView = true;
+    Scene byRibbon = byButton;
+    byRibbon.ribbonTab = 8;
+    b.add(0, QStringLiteral("target jump beside a ribbon pick of the second column"),
+          QStringLiteral("切换到“幻灯片浏览”视图：单击状态栏中的“浏览”按钮（或在“视图”选项卡中单击“"
+                         "幻灯片浏览”）。"),
+          {step(b, s, QStringLiteral("单击状态栏中的“浏览”按钮"))
+               .mainTab(1)
+               .action(QStringLiteral("0001"))
+               .target(tw(geo::viewButton(1)), RecordBuilder::jumpChar(2))
+               .descriptor(2, desc(801, 0, 0, RecordBuilder::jumpChar(3))),
+           endStep(b, byButton), endStep(b, byRibbon)});
+}
+
+void clickPictureJump(BankBuilder &b)
+{
+    const QRect photoPx(470, 300, 180, 110);
+    Scene s = base();
+    s.body = {QStringLiteral("全年工作回顾")};
+    // The picture to click is Image1, laid over the canvas; the slide's
+    // miniature shows it where it stands.
+    Mark photo{Mark::Photo, photoPx, QStringLiteral("1")};
+    photo.lifted = true;
+    s.marks.append(photo);
+    Scene e = withSelections(s, {photoPx});
+    // The click lands on the target over the picture, so that guided mode
+    // frames it: the window frames no picture of its own.
+    RecordBuilder first = step(b, s, QStringLiteral("单击幻灯片中的图片"));
+    first.image(1, photoPx.x() * 15, photoPx.y() * 15, b.pictureId(art::photo(photoPx.size(), 1)))
+        .action(QStringLiteral("0001"))
+        .target(tw(photoPx));
+    RecordBuilder last = endStep(b, e);
+    last.image(1, photoPx.x() * 15, photoPx.y() * 15, QStringLiteral("888888"));
+    b.add(0, QStringLiteral("click on a picture"),
+          QStringLiteral("单击第1张幻灯片中的图片，将其选中。"), {first, last});
+}
+
+void menuBlock2Paragraph(BankBuilder &b)
+{
+    Scene s = base();
+    s.bodySelected = true;
+    const art::Dialog d = paragraphDialog(QStringLiteral("左对齐"), QStringLiteral("单倍行距"));
+    Scene e = base();
+    RecordBuilder last = endStep(b, e);
+    last.image(1, 200 * 15, 150 * 15, b.dialogId(d));
+    b.add(0, QStringLiteral("right-click + context-menu pick (block 2)"),
+          QStringLiteral("用快捷菜单打开正文的“段落”对话框。"),
+          {step(b, s, QStringLiteral("右键单击正文，选择“段落...”"))
+               .action(QStringLiteral("4125"))
+               .target(tw(geo::bodyBox())),
+           last});
+}
 
 // The unit's place among the bank's units.
 constexpr int SlidesUnit = 0;
@@ -316,7 +603,25 @@ void newTwoColumnSlide(BankBuilder &b)
 
 using QuestionFn = void (*)(BankBuilder &);
 
-const QuestionFn SlideQuestions[] = {
+// The unit's questions in order; their numbers are the candidate's record
+// of them, so new ones go at the end.
+// clang-format off
+const QuestionFn Unit0Questions[] = {
+    clickThumbnail,
+    doubleClickTitle,
+    contextMenuDelete,
+    contextSubMenuLayout,
+    canvasMenuOrDesignTab,
+    deleteKey,
+    newSlideCtrlM,
+    slideShowKeySlots,
+    shiftClickThumbnails,
+    ctrlClickThumbnail,
+    dragThumbnail,
+    hoverNewSlide,
+    sorterViewTwoWays,
+    clickPictureJump,
+    menuBlock2Paragraph,
     duplicateFromThumbnailMenu,
     duplicateFromNewSlideList,
     addSection,
@@ -330,14 +635,15 @@ const QuestionFn SlideQuestions[] = {
     readingViewAndBack,
     newTwoColumnSlide,
 };
+// clang-format on
 
 } // namespace
 
 namespace kit {
 
-void addSlideQuestions(BankBuilder &b)
+void addUnit0(BankBuilder &b)
 {
-    for (QuestionFn fn : SlideQuestions)
+    for (QuestionFn fn : Unit0Questions)
         fn(b);
 }
 

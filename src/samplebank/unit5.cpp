@@ -1068,7 +1068,7 @@ const QuestionFn ObjectQuestions[] = {
 
 namespace kit {
 
-void addObjectQuestions(BankBuilder &b)
+void addUnit5(BankBuilder &b)
 {
     for (QuestionFn fn : ObjectQuestions)
         fn(b);
