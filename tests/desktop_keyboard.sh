@@ -692,6 +692,30 @@ row_time_up_answers() {
         { wrong_listed 0109 || { echo "FAIL: the answer after the notice was counted" >&2; false; }; }
 }
 
+# The bar's 结束 on the manual road ends the program: the process ends and
+# lets the installation's lock go, so that the next start on the same
+# installation opens its question.
+row_manual_end() {
+    start_program DATA=tkdata EXAMSIM_SET=20 EXAMSIM_QUESTION=1 EXAMSIM_MODE=2 &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题 &&
+        bar_click end || return 1
+    # Ended: gone, or a process that has exited and waits to be reaped.
+    ended() {
+        local state
+        state=$(ps -o stat= -p "$program" 2>/dev/null)
+        [[ -z $state || $state == Z* ]]
+    }
+    wait_for "the program to end" ended || return 1
+    wait "$program" 2>/dev/null
+    QT_QPA_PLATFORM=xcb EXAMSIM_DATA="$inst/tkdata" EXAMSIM_SET=20 EXAMSIM_QUESTION=1 \
+        EXAMSIM_MODE=2 "$inst/examsim" >"$work/program$runs-again.log" 2>&1 &
+    program=$!
+    started+=($program)
+    wait_for "the simulated window of the next start" shown 模拟考试窗口 &&
+        wait_for "the question bar of the next start" shown 试题
+}
+
 # --- Dragging a window ------------------------------------------------------
 
 # drag_bar SCALE STEPS: the candidate drags the question bar by its caption
