@@ -52,8 +52,11 @@ int openQuestionSet(const QString &dataDir)
         return 1;
 
     // There is no home page on this road: the end of the exercise ends the
-    // program.
-    exercise::hooks().showHomePage = [](int) { QCoreApplication::quit(); };
+    // program, outright, as the home page's own exit does. A quit would
+    // first ask every window to close, and the exercise's windows, on the
+    // screen until they have made way, refuse the window system's close:
+    // the program would stay without a window, holding its lock.
+    exercise::hooks().showHomePage = [](int) { home::endProgram(0); };
 
     const QString grab = qEnvironmentVariable("EXAMSIM_GRAB");
     if (!grab.isEmpty()) {

@@ -620,9 +620,11 @@ row_demonstration_typing() {
         nothing_to_other 1 2 3 4 5 6 7 8 0 Return Escape
 }
 
-# The time-up notice: the program's shown window without a name (the
-# sample installation names no module, whose name is the notice's title).
-notice() { xdotool search --all --onlyvisible --pid "$program" --name '^$' 2>/dev/null | head -1; }
+# The time-up notice: the program's shown window named 系统提示 (the manual
+# road knows no module, whose name is the notice's title), or without a name.
+notice() {
+    xdotool search --all --onlyvisible --pid "$program" --name '^(系统提示)?$' 2>/dev/null | head -1
+}
 notice_shown() { [ -n "$(notice)" ]; }
 
 # The time-up notice of a mock exam (its minute shortened to 0.1 s: the
@@ -645,6 +647,73 @@ row_time_up_away() {
         echo "FAIL: the keyboard is at $(keys_at)" >&2
         false
     }
+}
+
+# wrong_listed CODE: the installation's wrong-question list holds the code.
+wrong_listed() { tr -d '\r\n' <"$inst/ksdata/288863.mxy" | fold -w4 | grep -qx "$1"; }
+
+# The exam ends at time-up, whoever has the keys: an answer given before it
+# counts, one given after the notice came does not. u1q04 answered (28 at
+# its second step), the candidate goes on to u1q09 and turns to the other
+# program; the notice comes (the 50 minutes last 20 s). The candidate comes
+# back, clicks into the exercise's 百分比 box and answers 80 and Enter, then
+# answers the notice. The score report lists u1q09 among the wrong
+# questions, not u1q04.
+row_time_up_answers() {
+    local caption n
+    start_program DATA=tkdata EXAMSIM_SET=21 EXAMSIM_QUESTION=4 EXAMSIM_STEP=2 \
+        EXAMSIM_EXERCISE=0 EXAMSIM_MODE=3 EXAMSIM_MINUTE_MS=400 &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题 &&
+        click_at "$(window 试题)" 150 100 &&
+        wait_for "the simulated window to have the keyboard" focus_in 模拟考试窗口 &&
+        type_28 || return 1
+    # 下一题 four times more where the pointer stays (a move to where it is
+    # already would wait for a move that never comes).
+    caption=$(caption) && bar_click next &&
+        wait_for "question 5" caption_changed "$caption" || return 1
+    for n in 6 7 8 9; do
+        caption=$(caption) && xdotool click 1 &&
+            wait_for "question $n" caption_changed "$caption" || return 1
+    done
+    { ! notice_shown || { echo "FAIL: the time ran out before u1q09 was open" >&2; false; }; } &&
+        turn_to_other &&
+        wait_for "the time-up notice" notice_shown &&
+        focus_on "$other" &&
+        # 百分比 in the dialog the question shows
+        click_at "$(window 模拟考试窗口)" 939 255 &&
+        type_80 || return 1
+    # The notice, if it still waits, is answered.
+    if notice_shown; then
+        click_at "$(notice)" 10 10 && sleep 0.5 && xdotool key Return
+    fi
+    wait_for "the score report" shown '.*模块' &&
+        { ! wrong_listed 0104 || { echo "FAIL: the answer before time-up was not counted" >&2; false; }; } &&
+        { wrong_listed 0109 || { echo "FAIL: the answer after the notice was counted" >&2; false; }; }
+}
+
+# The bar's 结束 on the manual road ends the program: the process ends and
+# lets the installation's lock go, so that the next start on the same
+# installation opens its question.
+row_manual_end() {
+    start_program DATA=tkdata EXAMSIM_SET=20 EXAMSIM_QUESTION=1 EXAMSIM_MODE=2 &&
+        wait_for "the simulated window" shown 模拟考试窗口 &&
+        wait_for "the question bar" shown 试题 &&
+        bar_click end || return 1
+    # Ended: gone, or a process that has exited and waits to be reaped.
+    ended() {
+        local state
+        state=$(ps -o stat= -p "$program" 2>/dev/null)
+        [[ -z $state || $state == Z* ]]
+    }
+    wait_for "the program to end" ended || return 1
+    wait "$program" 2>/dev/null
+    QT_QPA_PLATFORM=xcb EXAMSIM_DATA="$inst/tkdata" EXAMSIM_SET=20 EXAMSIM_QUESTION=1 \
+        EXAMSIM_MODE=2 "$inst/examsim" >"$work/program$runs-again.log" 2>&1 &
+    program=$!
+    started+=($program)
+    wait_for "the simulated window of the next start" shown 模拟考试窗口 &&
+        wait_for "the question bar of the next start" shown 试题
 }
 
 # --- Dragging a window ------------------------------------------------------

@@ -63,6 +63,7 @@ private slots:
     void headerAndInformationLine();
     void moduleOfAnotherBankEndsTheProgramWithAMessage();
     void missingRecordFilesAreCreatedEmpty();
+    void recordFolderIsMadeOnlyAsAStartMakesIt_data();
     void recordFolderIsMadeOnlyAsAStartMakesIt();
     void startFinishesWhatAKilledRunLeft();
     void missingPicturesAndAdvertLeaveBlanks();
@@ -441,21 +442,33 @@ void TstHomePage::missingRecordFilesAreCreatedEmpty()
 }
 
 // The program folder gone while the program ran (moved away): the page
-// makes no folder on the way to its record folder, it says that the record
-// folder cannot be made, as a start says it, and writes no record.
+// makes no folder on the way to its record folder, nor the record folder
+// again, empty, in the program folder's old place; it says that the record
+// folder cannot be made and why, as a start says it, and writes no record.
+void TstHomePage::recordFolderIsMadeOnlyAsAStartMakesIt_data()
+{
+    QTest::addColumn<QString>("programDir"); // under the installation's folder
+    QTest::addColumn<QString>("gone");       // the first folder of it that is not there
+    QTest::newRow("program folder moved away")
+        << QStringLiteral("moved") << QStringLiteral("moved");
+    QTest::newRow("the folder holding it moved away")
+        << QStringLiteral("moved/away") << QStringLiteral("moved");
+}
+
 void TstHomePage::recordFolderIsMadeOnlyAsAStartMakesIt()
 {
+    QFETCH(QString, programDir);
+    QFETCH(QString, gone);
     m_fx.start();
-    const QString gone = m_fx.programDir + QStringLiteral("/moved");
-    app().cfg.ProgramDir = gone + QStringLiteral("/away");
+    const QString folder = m_fx.programDir + u'/' + programDir;
+    app().cfg.ProgramDir = folder;
     Forms::get<FrmFengmian>();
-    QVERIFY(!QFileInfo::exists(gone));
+    QVERIFY(!QFileInfo::exists(m_fx.programDir + u'/' + gone));
     QVERIFY2(m_prompt.questions.size() == 1, qPrintable(m_prompt.questions.join(u'#')));
     const QString told = m_prompt.questions.first();
-    QVERIFY2(
-        told.contains(QStringLiteral("“%1”不存在，也无法建立")
-                          .arg(QDir::toNativeSeparators(gone + QStringLiteral("/away/ksdata")))),
-        qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("“%1”不存在，也无法建立（软件文件夹不存在）")
+                               .arg(QDir::toNativeSeparators(folder + QStringLiteral("/ksdata")))),
+             qPrintable(told));
 }
 
 void TstHomePage::startFinishesWhatAKilledRunLeft()

@@ -414,7 +414,7 @@ void TstManualCheck::examIsHandedInAsAMockExam()
     if (byTheClock) {
         for (int minute = 1; minute <= 50 && bar->TimeKS.isEnabled(); ++minute)
             emit bar->TimeKS.tick();
-        QCOMPARE(m_prompt.questions, QStringList{"|时间已到，自动交卷！"});
+        QCOMPARE(m_prompt.questions, QStringList{"系统提示|时间已到，自动交卷！"});
     } else {
         whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
             whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });

@@ -54,6 +54,7 @@ private slots:
     void cleanup();
     void examHandedInThenReviewOfAll();
     void examEndedByTheClockThenReviewOfNotCompleted();
+    void answersAfterTheTimeUpDoNotCount();
     void unitPracticeThenWrongQuestionPractice();
     void timeUpHandsInWhateverIsOpen_data();
     void timeUpHandsInWhateverIsOpen();
@@ -482,6 +483,73 @@ void TstMockExam::examEndedByTheClockThenReviewOfNotCompleted()
     QCOMPARE(bytes("288892"), resultsFile({{1, {started, "2.5"}}}));
     QCOMPARE(bytes("288862"), QByteArray("\r\n"));
     QCOMPARE(bytes("288872"), QByteArray("\r\n"));
+}
+
+namespace {
+
+// The time-up notice, while which the candidate goes on with the exam.
+class ActingPrompt : public platform::FakePrompt
+{
+public:
+    std::function<void()> whileInforming;
+    void inform(QWidget *parent, const QString &title, const QString &text,
+                platform::PromptIcon icon) override
+    {
+        if (whileInforming)
+            whileInforming();
+        FakePrompt::inform(parent, title, text, icon);
+    }
+};
+
+} // namespace
+
+// The time runs out while question 4 waits for its answer (Ctrl+M). While
+// the notice shows, the candidate gives that answer, marks the question and
+// asks for the next one, by the window system's events: none of it is
+// taken, whichever window the notice leaves within reach. The exam is
+// handed in as it stood at time-up: question 3, answered before, counts.
+void TstMockExam::answersAfterTheTimeUpDoNotCount()
+{
+    const QString paper = paperLine(1);
+    FrmTm *bar = logOn(startMockExam(1));
+    QVERIFY(bar);
+    auto &ex = app().ex;
+    next(2);
+    answer("6046"); // question 3
+    next();
+    FrmMain *f = Forms::peek<FrmMain>();
+    QCOMPARE(f->record().actionCode(), QStringLiteral("6277"));
+    const int stateAtTimeUp = ex.QuestionState[4];
+
+    ActingPrompt prompt;
+    platform::ScopedServices scope(
+        platform::Services{.keyboard = &m_keyboard, .window = &m_window, .prompt = &prompt});
+    int stateAfter = -1;
+    int questionAfter = -1;
+    prompt.whileInforming = [&] {
+        QTest::keyClick(f->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        exercisefixture::clickAsCandidate(bar->CmdGN[3]); // 标记
+        exercisefixture::clickAsCandidate(bar->CmdGN[1]); // 下一题
+        QTest::qWait(300); // long enough for any step or question to load
+        stateAfter = ex.QuestionState[4];
+        questionAfter = ex.CurQuestion;
+    };
+    ex.MinutesLeft = 1;
+    emit bar->TimeKS.tick();
+    QCOMPARE(prompt.questions, QStringList{"演示文稿|时间已到，自动交卷！"});
+    QCOMPARE(stateAfter, stateAtTimeUp);
+    QCOMPARE(questionAfter, 4);
+
+    FrmChengji *report = Forms::peek<FrmChengji>();
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->Label1->text(), QStringLiteral("第2套得分：2.5分"));
+    QByteArray notCompleted;
+    for (int i = 1; i <= 40; ++i)
+        if (i != 3)
+            notCompleted += paper.mid(4 * (i - 1), 4).toLatin1();
+    QCOMPARE(bytes("288863"), notCompleted + "\r\n");
+    // No mark given after the time-up became a bookmark.
+    QCOMPARE(bytes("288862"), QByteArray("\r\n"));
 }
 
 void TstMockExam::unitPracticeThenWrongQuestionPractice()

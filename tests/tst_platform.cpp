@@ -1,6 +1,8 @@
+#include "common/keyboardowner.h"
 #include "platform/fakes.h"
 #include "platform/realplatform.h"
 
+#include "anotherprogram.h"
 #include "localhttpserver.h"
 #include "sharedfolders.h"
 #include "testwait.h"
@@ -9,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,6 +56,7 @@ private slots:
     void redirectsStayOnTheHost();
     void yesNoPrompt();
     void promptIcons();
+    void noticeWhileAwayStandsOverTheProgramsWindows();
     void scopedServicesRestore();
 
 private:
@@ -646,6 +651,82 @@ void TstPlatform::promptIcons()
     QCOMPARE(seen, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::NoIcon,
                                              QMessageBox::Question, QMessageBox::Information,
                                              QMessageBox::NoIcon}));
+}
+
+namespace {
+
+// A window of the program that notes the keys and clicks it is given.
+class InputWindow : public QWidget
+{
+public:
+    InputWindow()
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        resize(200, 150);
+    }
+    QString typed;
+    int clicks = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { typed += event->text(); }
+    void mousePressEvent(QMouseEvent *) override { ++clicks; }
+};
+
+QMessageBox *shownBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A notice that comes while the candidate works in another program leaves
+// that program the keyboard, and stands over the program's windows all the
+// same, as a modal box does: a key or a click given to one of them reaches
+// nothing (an exam whose time is up takes no answer), and the click, the
+// candidate's turn back, brings the notice to the front with the keyboard.
+void TstPlatform::noticeWhileAwayStandsOverTheProgramsWindows()
+{
+    keyboardowner::watch();
+    InputWindow exercise;
+    exercise.show();
+    exercise.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == exercise.windowHandle(),
+                             testwait::FarAboveLoadMs);
+    AnotherProgram other;
+    QVERIFY(other.takeKeyboard());
+    QVERIFY(keyboardowner::candidateTurnedAway());
+
+    MessageBoxPrompt prompt;
+    bool keptAway = false;
+    bool broughtBack = false;
+    QTimer::singleShot(0, this, [&] {
+        QMessageBox *box = nullptr;
+        const auto answer = qScopeGuard([&box] {
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT((box = shownBox()) != nullptr, testwait::FarAboveLoadMs);
+        keptAway = QGuiApplication::focusWindow() == other.window();
+        QTest::keyClick(exercise.windowHandle(), Qt::Key_A);
+        QTest::mouseClick(exercise.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == box->windowHandle(),
+                                 testwait::FarAboveLoadMs);
+        broughtBack = true;
+        QTest::keyClick(exercise.windowHandle(), Qt::Key_B);
+    });
+    prompt.inform(nullptr, QStringLiteral("演示文稿"), QStringLiteral("时间已到，自动交卷！"),
+                  PromptIcon::None);
+    QVERIFY2(keptAway, "the notice took the keyboard from the other program");
+    QVERIFY(broughtBack);
+    QCOMPARE(exercise.typed, QString());
+    QCOMPARE(exercise.clicks, 0);
+    // Answered, the notice leaves the window as it was.
+    QTest::keyClick(exercise.windowHandle(), Qt::Key_C);
+    QCOMPARE(exercise.typed, QStringLiteral("c"));
 }
 
 void TstPlatform::scopedServicesRestore()

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace modal {
 
@@ -94,7 +97,98 @@ protected:
     }
 };
 
+// While a window shows aside, the program's other windows answer nothing;
+// the candidate's click on one of them, or a switch to one, is a turn back
+// to the program, which brings the window shown aside to the front.
+class AsideBlocker : public QObject
+{
+public:
+    explicit AsideBlocker(QWidget *w) : m_window(w) { qApp->installEventFilter(this); }
+    ~AsideBlocker() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_window || !m_window->isVisible())
+            return false;
+        const QEvent::Type type = event->type();
+        const bool input = isCandidateInput(event);
+        if (!input && type != QEvent::WindowActivate)
+            return false;
+        // Input reaches a window first, then the widget under it: each is
+        // judged by the window it belongs to.
+        const QWindow *window = nullptr;
+        if (watched->isWidgetType())
+            window = static_cast<QWidget *>(watched)->window()->windowHandle();
+        else if (watched->isWindowType() && isWidgetWindow(static_cast<QWindow *>(watched)))
+            window = static_cast<QWindow *>(watched);
+        if (!window || window == m_window->windowHandle() || isPopupOf(window))
+            return false;
+        if (type == QEvent::WindowActivate ||
+            (type == QEvent::MouseButtonPress && event->spontaneous()))
+            bringBack();
+        return input;
+    }
+
+private:
+    // The window of one of the program's widgets (not a window of its own,
+    // which no candidate meets, or one that stands in for another program).
+    static bool isWidgetWindow(const QWindow *window)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [window](const QWidget *t) { return t->windowHandle() == window; });
+    }
+
+    // A pop-up the window shown aside opened (a context menu of its text).
+    bool isPopupOf(const QWindow *window) const
+    {
+        const QWidget *popup = QApplication::activePopupWidget();
+        return popup && popup->windowHandle() == window;
+    }
+
+    void bringBack()
+    {
+        // After the window system's change has been taken in.
+        QTimer::singleShot(0, m_window, [w = m_window] {
+            if (!w || !w->isVisible())
+                return;
+            if (w->isMinimized())
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->raise();
+            w->activateWindow();
+        });
+    }
+
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
+
+bool isCandidateInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void keepModalsUp()
 {
@@ -121,6 +215,7 @@ void showAside(QWidget *w)
         return;
     if (!w->isVisible())
         w->setWindowModality(Qt::NonModal);
+    AsideBlocker blocker(w);
     keyboardowner::show(w);
     waitUntilHidden(w);
 }

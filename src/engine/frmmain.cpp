@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 #include "common/hotspot.h"
 #include "common/keyboardowner.h"
+#include "common/modal.h"
 #include "common/picturebox.h"
 #include "common/textrules.h"
 #include "engine/keys.h"
@@ -259,6 +260,9 @@ void FrmMain::createControls()
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_keyWindow) {
+        // Whatever reaches the window after the time is up answers nothing.
+        if (m_answersClosed && modal::isCandidateInput(event))
+            return true;
         if (event->type() == QEvent::FocusOut)
             m_presses.clear();
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -840,6 +844,8 @@ void FrmMain::placeSuccessBanner()
 
 void FrmMain::markCompleted()
 {
+    if (m_answersClosed)
+        return;
     auto &ex = app().ex;
     const int q = qBound(1, ex.CurQuestion, MaxQuestions);
     if (ex.QuestionState[q] < 4)
@@ -930,6 +936,8 @@ int FrmMain::questionStepCount() const
 
 void FrmMain::doNext()
 {
+    if (m_answersClosed)
+        return;
     auto &ex = app().ex;
     frmCsh();
     OpenToolIndex = -1;
@@ -948,7 +956,7 @@ void FrmMain::doNext()
 
 void FrmMain::GoStep(const QString &cStep)
 {
-    if (cStep == QLatin1String("0"))
+    if (cStep == QLatin1String("0") || m_answersClosed)
         return;
     int n = ValInt(cStep);
     if (n == 0)
@@ -1003,6 +1011,15 @@ void FrmMain::releaseHeldKeys()
         // focus box, or past a modal dialog or pop-up opened meanwhile.
         QCoreApplication::sendEvent(m_keyWindow, it->get());
     }
+}
+
+void FrmMain::closeAnswers()
+{
+    m_answersClosed = true;
+    // Keys held for a layout were typed meanwhile: they are dropped too.
+    m_holdingKeys = false;
+    m_heldKeys.clear();
+    Timer3.switchOff();
 }
 
 void FrmMain::Timer3_Timer()

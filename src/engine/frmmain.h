@@ -94,6 +94,11 @@ public:
     // Ends the wait: the held keys reach the window as typed. Called when
     // the step is laid out, or when no layout comes after all.
     void releaseHeldKeys();
+    // The exam's time is up: from now on the window takes no answer. The
+    // mouse and the keys reach none of its controls, and no step advances
+    // or completes its question, whatever was under way then (a pick in an
+    // open pop-up menu, keys held for a layout, an automatic step).
+    void closeAnswers();
 
     // --- Ribbon and panels (laid out by the tables of src/layout) -----------
     void ToolCSH();
@@ -275,6 +280,7 @@ private:
     const QEvent *m_repeatedPress = nullptr;
     bool m_maximised = false;
     bool m_loaded = false;
+    bool m_answersClosed = false;
     // The controls the shared step set-up places.
     stepscreen::Controls m_screen;
     // Counts step layouts: a judge that advances while the set-up writes a

@@ -126,6 +126,11 @@ QString storedTaskText(const QString &taskLine)
     return textrules::MidToEnd(taskLine, 7);
 }
 
+QString timeUpTitle(const QString &moduleName)
+{
+    return moduleName.trimmed().isEmpty() ? QStringLiteral("系统提示") : moduleName;
+}
+
 QString clockText(int minutesLeft)
 {
     // The clock ticks once a whole minute has passed, so between ticks the

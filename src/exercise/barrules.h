@@ -67,6 +67,10 @@ QString storedTaskText(const QString &taskLine);
 // bar is full when the time is up.
 QString clockText(int minutesLeft);
 double elapsedWidth(double frameWidth, int minutesLeft);
+// The title of the time-up notice: the module's name; where the bank names
+// no module, the title of the program's own notices (an empty one would be
+// the window system's, the program file's name cut short).
+QString timeUpTitle(const QString &moduleName);
 
 // The home-page command an exercise returns to.
 int returnButtonFor(int exerciseMode);

@@ -960,9 +960,16 @@ void FrmTm::TimeKS_Timer()
         return;
     // Off before the notice: no tick may come while it is open.
     TimeKS.switchOff();
+    // The exam is over now, not when the notice is answered: the candidate
+    // may be in another program and come back to the exam first. From here
+    // the simulated window takes no answer and the bar runs no command, so
+    // the hand-in scores the answers as they stood at time-up.
+    m_handedIn = true;
+    if (FrmMain *f = Forms::peek<FrmMain>())
+        f->closeAnswers();
     if (platform::Prompt *prompt = platform::services().prompt)
-        prompt->inform(nullptr, app().cfg.ModuleName, QStringLiteral("时间已到，自动交卷！"),
-                       platform::PromptIcon::None);
+        prompt->inform(nullptr, barrules::timeUpTitle(app().cfg.ModuleName),
+                       QStringLiteral("时间已到，自动交卷！"), platform::PromptIcon::None);
     // The exam is handed in as it stands, whatever is open over it: no
     // confirmation is asked, so nothing leads back into it.
     examflow::handIn();
