@@ -116,6 +116,12 @@ bool toggledOn(const Scene &s, int index);
 // ("宋体 (正文)") for anything else.
 QString fontBoxText(const Scene &s);
 
+// What a box or a tick box of the ribbon that holds a setting shows: a
+// tick box "☑" or "□", a box its value; for s null what the tab's strip
+// shows, the editor's start. Empty for a button that holds no setting (and
+// for the Home tab's boxes, which show the selection's format).
+QString ribbonState(const Scene *s, int toolId);
+
 // The drop-down list of a dialog's box (a pop-up that opens under the box
 // it belongs to) is drawn as wide as the box: its width in pixels, 0 for a
 // panel of any other kind. Its entries start at one left edge, and the

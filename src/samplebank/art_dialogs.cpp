@@ -22,9 +22,21 @@ QRect dialogButton(const Dialog &d, int i)
 QImage dialog(const Dialog &d, QStringList *captions)
 {
     const Captions collect(captions);
-    QImage image(d.size, QImage::Format_RGB32);
-    image.fill(QColor(0xf4, 0xf4, 0xf4));
+    // A list dropped down from one of the dialog's boxes (a drawn menu)
+    // lies over everything the dialog draws, its buttons and its edge too,
+    // and reaches out past the edge where it is long: the picture grows to
+    // hold it, see-through round the dialog.
+    QRect whole(QPoint(0, 0), d.size);
+    for (const Mark &m : d.marks)
+        if (m.kind == Mark::Menu)
+            whole |= m.px;
+    Q_ASSERT(whole.topLeft() == QPoint(0, 0));
+    const bool grown = whole.size() != d.size;
+    QImage image(whole.size(), grown ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(grown ? QColor(Qt::transparent) : QColor(0xf4, 0xf4, 0xf4));
     QPainter p(&image);
+    if (grown)
+        p.fillRect(QRect(QPoint(0, 0), d.size), QColor(0xf4, 0xf4, 0xf4));
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawRect(0, 0, d.size.width() - 1, d.size.height() - 1);
@@ -49,9 +61,13 @@ QImage dialog(const Dialog &d, QStringList *captions)
         }
     }
     for (const Mark &m : d.marks)
-        drawMark(p, m);
+        if (m.kind != Mark::Menu)
+            drawMark(p, m);
     for (int i = 0; i < d.foot.size(); ++i)
         drawMark(p, Mark{Mark::Button, dialogButton(d, i), d.foot[i]});
+    for (const Mark &m : d.marks)
+        if (m.kind == Mark::Menu)
+            drawMark(p, m);
     return image;
 }
 

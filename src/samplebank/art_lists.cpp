@@ -334,10 +334,17 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
             box(0.1, 0.4, 0.8, 0.2);
             break;
         case 3:
-        case 4:
             box(0.1, 0.08, 0.8, 0.15);
             box(0.08, 0.32, 0.39, 0.58);
             box(0.53, 0.32, 0.39, 0.58);
+            break;
+        case 4:
+            // 比较: a heading over each of the two columns
+            box(0.1, 0.08, 0.8, 0.15);
+            box(0.08, 0.3, 0.39, 0.1);
+            box(0.53, 0.3, 0.39, 0.1);
+            box(0.08, 0.44, 0.39, 0.46);
+            box(0.53, 0.44, 0.39, 0.46);
             break;
         case 5:
             box(0.1, 0.08, 0.8, 0.15);
@@ -349,6 +356,32 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
             box(0.08, 0.1, 0.3, 0.2);
             box(0.45, 0.1, 0.47, 0.8);
             break;
+        case 9: {
+            // 标题和竖排文字: the body's lines stand upright, the first at
+            // the right
+            box(0.1, 0.08, 0.8, 0.15);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0xb8, 0xb8, 0xb8));
+            p.drawRect(QRectF(o.x() + 0.1 * w, o.y() + 0.3 * h, 0.8 * w, 0.6 * h));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xd8, 0xd8, 0xd8));
+            for (int i = 0; i < 4; ++i)
+                box(0.8 - i * 0.12, 0.36, 0.05, 0.48 - i * 0.08);
+            break;
+        }
+        case 10: {
+            // 竖排标题与文本: the title upright at the right, the body's
+            // lines upright beside it
+            box(0.8, 0.08, 0.1, 0.84);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0xb8, 0xb8, 0xb8));
+            p.drawRect(QRectF(o.x() + 0.08 * w, o.y() + 0.08 * h, 0.66 * w, 0.84 * h));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xd8, 0xd8, 0xd8));
+            for (int i = 0; i < 4; ++i)
+                box(0.62 - i * 0.13, 0.14, 0.05, 0.66 - i * 0.1);
+            break;
+        }
         default:
             box(0.1, 0.08, 0.8, 0.15);
             box(0.1, 0.3, 0.8, 0.6);

@@ -497,8 +497,11 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setFont(uiFont(11));
         const QRectF name(r.left() + 3, r.top() + 4, r.width() - 6, 18);
         const QRectF box(r.left() + 3, name.bottom() + 3, r.width() - 6, 22);
-        drawNamedDropDown(p, name, label + QStringLiteral("："), box,
-                          names::listText(toolId, false, 0), UnderNameValue);
+        const QString value = label == toolLabel(toolId) || label.isEmpty()
+                                  ? names::listText(toolId, false, 0)
+                                  : label;
+        drawNamedDropDown(p, name, toolLabel(toolId) + QStringLiteral("："), box, value,
+                          UnderNameValue);
         break;
     }
     case RibbonLook::Glyph: {
@@ -750,6 +753,37 @@ QString fontBoxText(const Scene &s)
     return names::listText(FontBox, false, titleTextSelected(s) && !bodyTextSelected(s) ? 0 : 1);
 }
 
+QString ribbonState(const Scene *s, int toolId)
+{
+    const auto shown = [](const QString &value, const QString &start) {
+        return value.isEmpty() ? start : value;
+    };
+    const auto tick = [](bool ticked) { return ticked ? TickedBox : EmptyBox; };
+    switch (toolId) {
+    // the 切换 tab's ways to move on, and the time after which it does
+    case AdvanceOnClick:
+        return tick(!s || s->advanceOnClick);
+    case AdvanceAfter:
+        return tick(s && s->advanceAfter);
+    case AdvanceTimeBox:
+        return shown(s ? s->advanceTime : QString(), toolLabel(toolId));
+    case TransitionSoundBox:
+        return shown(s ? s->transitionSound : QString(), NoSound);
+    case TransitionDurationBox:
+        return shown(s ? s->transitionDuration : QString(), DefaultDuration);
+    case AnimationStartBox:
+        return shown(s ? s->animationStart : QString(), names::listText(toolId, false, 0));
+    case ViewRuler:
+        return tick(s && s->ruler);
+    case ViewRuler + 1:
+        return tick(s && s->gridlines);
+    case ViewGuides:
+        return tick(false);
+    default:
+        return {};
+    }
+}
+
 void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
 {
     p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
@@ -770,21 +804,9 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = fontBoxText(*scene);
             if (scene && ribbonTab == 1 && h.index == 8)
                 label = scene->sizeBox;
-            // the 切换 tab's ways to move on, and the time after which it does
-            if (scene && ribbonTab * 100 + h.index == AdvanceOnClick)
-                label = scene->advanceOnClick ? TickedBox : EmptyBox;
-            if (scene && ribbonTab * 100 + h.index == AdvanceAfter)
-                label = scene->advanceAfter ? TickedBox : EmptyBox;
-            if (scene && ribbonTab * 100 + h.index == ViewRuler)
-                label = scene->ruler ? TickedBox : EmptyBox;
-            if (scene && ribbonTab * 100 + h.index == ViewRuler + 1)
-                label = scene->gridlines ? TickedBox : EmptyBox;
-            if (scene && ribbonTab == 4 && h.index == 18)
-                label = scene->advanceTime;
-            if (scene && ribbonTab * 100 + h.index == TransitionSoundBox)
-                label = scene->transitionSound;
-            if (scene && ribbonTab * 100 + h.index == TransitionDurationBox)
-                label = scene->transitionDuration;
+            // the settings the candidate makes on the ribbon itself
+            if (scene && !ribbonState(nullptr, ribbonTab * 100 + h.index).isEmpty())
+                label = ribbonState(scene, ribbonTab * 100 + h.index);
             s_drawingFor = CaptionLine{ribbonTab * 100 + h.index, {}, {}, {}, 0};
             drawRibbonButton(p, r, ribbonTab * 100 + h.index,
                              scene && ribbonTab == 1 && toggledOn(*scene, h.index) ? 2 : 0, label);

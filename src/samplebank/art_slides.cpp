@@ -84,6 +84,9 @@ QFont bodyFont(const Scene &s)
 // lines are numbered ("1)" counts on as 2), 3) ...).
 QString bodyLineText(const Scene &s, int i)
 {
+    // a line with nothing written on it shows no bullet either
+    if (s.body.value(i).trimmed().isEmpty())
+        return s.body.value(i);
     QString mark = s.bullet.isEmpty() ? QStringLiteral("•") : s.bullet;
     if (mark.startsWith(u'1'))
         mark = QString::number(i + 1) + mark.mid(1);
@@ -151,7 +154,10 @@ void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale
     p.translate(slide.topLeft());
     p.scale(scale, scale);
     const QRectF whole(0, 0, 480, 270);
-    drawSlideBackground(p, whole, s);
+    // a slide fitted into a page of another shape has the page's
+    // background, its theme's bar at the page's foot, not a second one
+    if (s.slideShape == 0)
+        drawSlideBackground(p, whole, s);
     const QColor titleColour = s.theme > 0 ? themeLook(s.theme).title : QColor(0x1f, 0x3a, 0x60);
     const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
                               : s.theme > 0         ? themeLook(s.theme).title

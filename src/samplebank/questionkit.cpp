@@ -96,6 +96,27 @@ Scene onTab(Scene s, int tab)
     return s;
 }
 
+namespace {
+
+// The window lays the strip of the tab a step names over its screen, and
+// the strip shows each setting of the ribbon as the editor starts. Where
+// the screen's ribbon shows one the candidate made (a box ticked, a sound
+// picked), the step names no tab: the screen's own ribbon then shows it,
+// and a click on it lands on the screen's target.
+bool stripHidesSettings(const Scene &s)
+{
+    if (s.ribbonTab < 1 || s.ribbonTab > 8)
+        return false;
+    for (const auto &h : art::ribbonButtons(s.ribbonTab)) {
+        const int tool = s.ribbonTab * 100 + h.index;
+        if (art::ribbonState(&s, tool) != art::ribbonState(nullptr, tool))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsOf)
 {
     return step(b, s, QStringLiteral("单击“%1”选项卡").arg(art::tabName(tab)))
@@ -108,6 +129,10 @@ RecordBuilder headerClick(BankBuilder &b, const Scene &s, int tab, int hotSpotsO
 RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText, int tool,
                          int item1, int item2)
 {
+    // A button of the tab in front is a click on the screen's ribbon where
+    // the strip would hide what was set there before.
+    if (item1 == 0 && tool / 100 == s.ribbonTab && stripHidesSettings(s))
+        return clickOn(b, s, hintText, ribbonPx(s.ribbonTab, tool % 100));
     return step(b, s, hintText)
         .mainTab(s.ribbonTab)
         .action(QStringLiteral("7000"))
@@ -125,10 +150,10 @@ QRect viewTabButton(int index)
 
 RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place)
 {
-    return step(b, s, hintText)
-        .mainTab(s.ribbonTab)
-        .action(QStringLiteral("0001"))
-        .target(tw(place));
+    RecordBuilder r = step(b, s, hintText);
+    if (!stripHidesSettings(s))
+        r.mainTab(s.ribbonTab);
+    return r.action(QStringLiteral("0001")).target(tw(place));
 }
 
 RecordBuilder inEditorFace(RecordBuilder r)

@@ -135,6 +135,9 @@ struct Scene
     // the editor's own, no sound and 01.00).
     QString transitionSound;
     QString transitionDuration;
+    // What the 动画 tab's 开始 box shows for the animation chosen (empty:
+    // 单击时, as an animation is added).
+    QString animationStart;
     // Slides (by their place) left out of the show: their miniatures drawn
     // dimmed, their numbers struck through.
     QList<int> hiddenSlides;

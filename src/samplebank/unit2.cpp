@@ -764,6 +764,7 @@ void animationAfterPrevious(BankBuilder &b)
                Mark{Mark::Tag, bodyTag, QStringLiteral("2")}};
     Scene e = s;
     e.marks[1].text = QStringLiteral("1");
+    e.animationStart = QStringLiteral("上一动画之后");
     b.add(2, QStringLiteral("animation timing pick"),
           QStringLiteral("正文已选中，将正文动画的开始方式设为“上一动画之后”。"),
           {step(b, s, QStringLiteral("单击“计时”组中的“开始”，选择“上一动画之后”"))

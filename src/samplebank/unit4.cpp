@@ -388,6 +388,14 @@ void rehearseKeepTimings(BankBuilder &b)
     const art::Dialog keep = keepTimingsMessage(total);
     Scene sorter = showTab();
     sorter.sorterView = true;
+    // each timed slide's time at the left under its miniature, across from
+    // its number
+    const QStringList kept = {QStringLiteral("00:07"), QStringLiteral("00:05")};
+    for (int i = 0; i < kept.size(); ++i) {
+        const QRect t = geo::sorterMiniature(i + 1);
+        sorter.marks.append(
+            Mark{Mark::Label, QRect(t.left(), t.bottom() + 3, t.width() / 2, 18), kept[i]});
+    }
     b.add(
         ShowsUnit, QStringLiteral("ribbon command + toolbar button + key + message (是)"),
         QStringLiteral("单击“幻灯片放映”选项卡中的“排练计时”，单击“录制”工具栏最左侧的下一项箭头，"

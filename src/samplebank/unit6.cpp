@@ -598,8 +598,9 @@ QList<RecordBuilder> addEffect(BankBuilder &b, const Scene &s, const QString &ki
 {
     const EffectGallery g = effectGallery();
     return {clickOn(b, s, QStringLiteral("单击“添加动画”"), ribbonPx(AnimationsTab, AddAnimation)),
+            // the gallery drops over the ribbon's foot: the step lays no
+            // strip over the screen, whose own ribbon lies under the gallery
             step(b, s, QStringLiteral("在“%1”中选择“%2”").arg(kind, name))
-                .mainTab(AnimationsTab)
                 .action(QStringLiteral("0001"))
                 .image(1, g.at.x() * 15, g.at.y() * 15, b.pictureId(g.image, g.captions))
                 .target(tw(g.cell(kind, name)))};
@@ -649,6 +650,7 @@ void entranceFadeWithPrevious(BankBuilder &b)
     faded.marks.append(Mark{Mark::Tag, bodyTag, QStringLiteral("2")});
     Scene e = faded;
     e.marks[1].text = QStringLiteral("1");
+    e.animationStart = QStringLiteral("与上一动画同时");
     b.add(MotionUnit, QStringLiteral("ribbon effect + timing pick"),
           QStringLiteral("标题已有动画，正文已选中。为正文添加“淡出”进入动画，并将其开始方式设为"
                          "“与上一动画同时”。"),
