@@ -50,7 +50,7 @@ struct Mark
     bool vertical = false;
     // An object the editor draws itself (a chart, a smart graphic, word art,
     // a media frame): a Photo mark shows this picture instead of a photo.
-    QImage picture;
+    QImage picture = QImage();
 };
 
 struct Scene
