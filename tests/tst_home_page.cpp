@@ -73,6 +73,7 @@ private slots:
     void damagedPaperListKeepsProgress();
     void unreadableProgressKeepsTheBanksCounts();
     void unitPanelTabsAndRows();
+    void unitRowsShareTheirPicture();
     void paperPanelRows();
     void recordPanelCounts();
     void dispatcherPanels_data();
@@ -674,6 +675,20 @@ void TstHomePage::unitPanelTabsAndRows()
     QCOMPARE(page->CurUnit, 0);
     QVERIFY(!page->ClickBotn[50]->isHidden());
     QVERIFY(page->ClickBotn[60]->isHidden());
+}
+
+// The page stays loaded through every exercise started from it: its twenty
+// unit rows hold one picture between them, not a decoded copy each.
+void TstHomePage::unitRowsShareTheirPicture()
+{
+    QImage row(90, 35, QImage::Format_ARGB32);
+    row.fill(QColor(200, 220, 240));
+    QVERIFY(row.save(m_fx.dataPath("l20045"), "PNG"));
+    FrmFengmian *page = openHome();
+    const QImage first = page->ClickBotn[50]->Picture();
+    QCOMPARE(first.size(), row.size());
+    for (int j = 51; j <= 69; ++j)
+        QCOMPARE(page->ClickBotn[j]->Picture().cacheKey(), first.cacheKey());
 }
 
 void TstHomePage::paperPanelRows()

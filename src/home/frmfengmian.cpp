@@ -757,14 +757,20 @@ void FrmFengmian::buildUnitPanel()
     // 5. Left column.
     loadImage(PicUnitLeft, QStringLiteral("l20054"), tag);
     geo.move(PicUnitLeft, 0, geo.height(PicTiKu) - geo.height(PicUnitLeft) - sy(30));
-    // 6, 7. Unit rows.
+    // 6, 7. Unit rows. The twenty rows show one picture: it is read once
+    // and shared, not decoded into twenty copies that stay for as long as
+    // the page does (through every exercise started from it).
+    const QImage row = skin::skinPicture(QStringLiteral("l20045"));
+    if (row.isNull())
+        reportMissing(tag, skin::skinPath(QStringLiteral("l20045")));
     for (int j = 50; j <= 69; ++j) {
         vemoButton *b = ClickBotn[j];
         placeButton(j, 15, 870 + 525 * (j % 10), 2700, 525);
         b->setFontSize(9 * scaleX);
         b->setForeColor(Qt::black);
         b->setCaption(homerecords::rowCaption(j - 50, table[j - 50][1]));
-        loadButtonPicture(j, QStringLiteral("l20045"), tag);
+        if (!row.isNull())
+            b->setPicture(row);
         b->setVisible(j < 60);
     }
     // 8. Overview row.

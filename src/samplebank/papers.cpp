@@ -57,6 +57,10 @@ constexpr PointArea PointAreas[] = {
     {u"复制对象", Objects},
     {u"形状轮廓", Objects},
     {u"设置形状格式", Objects},
+    {u"形状填充和样式", Objects},
+    {u"旋转和翻转", Objects},
+    {u"对齐和分布", Objects},
+    {u"组合", Objects},
     {u"大小和位置", Objects},
     {u"排列", Objects},
     {u"表格", Objects},
@@ -249,6 +253,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0609", u"全部应用"},
     {u"0610", u"动画效果"},
     {u"0611", u"动画窗格"},
+    // 图片与形状
+    {u"0701", u"形状填充和样式"},
+    {u"0702", u"形状填充和样式"},
+    {u"0703", u"旋转和翻转"},
+    {u"0704", u"旋转和翻转"},
+    {u"0705", u"对齐和分布"},
+    {u"0706", u"对齐和分布"},
+    {u"0707", u"组合"},
+    {u"0708", u"组合"},
+    {u"0709", u"形状轮廓"},
+    {u"0710", u"排列"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -266,6 +281,8 @@ Area areaOfUnit(int unit)
         return Objects;
     case 6:
         return Motion;
+    case 7:
+        return Objects;
     default:
         return Shows;
     }

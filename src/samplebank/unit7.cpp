@@ -1,0 +1,402 @@
+// The unit of pictures and shapes: what the shape's 格式 tab does to a shape
+// drawn on the slide (its fill and its style).
+
+#include "artkit.h"
+#include "questionkit.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <utility>
+
+namespace samplebank {
+
+namespace {
+
+using namespace kit;
+
+// The unit's place among the bank's units.
+constexpr int PicturesUnit = 7;
+
+// The shape format tab's buttons, by their hot spots: 形状填充 drops down
+// the palette of theme and standard colours; the style gallery shows its
+// first three styles on the ribbon.
+constexpr int ShapeFillTool = ShapeFormatTab * 100 + 1;
+constexpr int FirstStyleTool = ShapeFormatTab * 100 + 14;
+// 旋转 drops down its list: 向右旋转 90°, 向左旋转 90°, 垂直翻转, 水平翻转.
+constexpr int RotateTool = ShapeFormatTab * 100 + 22;
+constexpr int RotateRight90 = 1;
+constexpr int FlipHorizontal = 4;
+// 形状轮廓 drops down the same palette as 形状填充.
+constexpr int ShapeOutlineTool = ShapeFormatTab * 100 + 2;
+// 对齐 drops down its list: 左对齐, 水平居中, 右对齐, 顶端对齐, 垂直居中,
+// 底端对齐, 横向分布, 纵向分布, ...
+constexpr int AlignTool = ShapeFormatTab * 100 + 20;
+constexpr int AlignTop = 4;
+constexpr int DistributeHorizontally = 7;
+// 组合 drops down 组合, 重新组合, 取消组合.
+constexpr int GroupTool = ShapeFormatTab * 100 + 21;
+constexpr int GroupItem = 1;
+constexpr int UngroupItem = 3;
+// The Home tab's 排列 drops down 置于顶层, 置于底层, ...
+constexpr int ArrangeTool = 148;
+constexpr int SendToBack = 2;
+
+// The red of the standard colours in the palette: the second of the row
+// under the theme colours' tints.
+constexpr int StandardRed = 62;
+const QColor StandardRedColour(0xff, 0x00, 0x00);
+
+// A shape of the slide as the editor draws it once its fill (and outline)
+// are set: the outline a shade of the fill unless given.
+QImage shapeFilled(const QString &name, QSize size, const QColor &fill,
+                   const QColor &outline = QColor())
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(outline.isValid() ? outline : fill.darker(140), 1));
+    p.setBrush(fill);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (name.contains(QStringLiteral("圆")))
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+    return image;
+}
+
+// s with its shape k (a mark of shapesSlide) drawn as `picture`, in its
+// place among the others (what lies over it still does).
+Scene withShapeDrawn(Scene s, int k, const QImage &picture)
+{
+    Mark &m = s.marks[k];
+    m.kind = Mark::Photo;
+    m.picture = picture;
+    return s;
+}
+
+// The slide of shapes with shape px selected and the shape format tab in
+// front, as the editor shows it once the tab's header is clicked.
+Scene formatTabOn(const QRect &px)
+{
+    Scene s = withSelections(shapesSlide(), {px});
+    s.ribbonTab = ShapeFormatTab;
+    return s;
+}
+
+// ---- 形状填充与形状样式 ---------------------------------------------------
+
+void shapeFillRed(BankBuilder &b)
+{
+    // The rectangle is selected and its format tab in front: 形状填充's
+    // palette fills it at once, and it stays selected.
+    const Scene s = formatTabOn(Shape1Px);
+    const Scene e = withShapeDrawn(
+        s, 0, shapeFilled(QStringLiteral("矩形"), Shape1Px.size(), StandardRedColour));
+    b.add(PicturesUnit, QStringLiteral("contextual tab palette pick"),
+          QStringLiteral("矩形已选中。在“格式”选项卡的“形状样式”组中单击“形状填充”，将矩形的"
+                         "填充颜色设为“标准色”中的红色。"),
+          {step(b, s, QStringLiteral("单击“形状填充”，选择“标准色”中的红色"))
+               .contextTab(ShapeFormatTab - 10)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(ShapeFillTool, StandardRed)),
+           endStep(b, e)});
+}
+
+void shapeStyleGallery(BankBuilder &b)
+{
+    // The circle is not selected yet: a click on it adds the format tab
+    // beside the tab in front, and the editor waits for a click on the
+    // tab's header before it shows it. The second style of the gallery
+    // takes the fill and outline its cell shows.
+    const Scene s = shapesSlide();
+    Scene header = withSelections(shapesSlide(), {Shape2Px});
+    header.contextualHeader = true;
+    const Scene sel = formatTabOn(Shape2Px);
+    const QColor style = art::iconColour(FirstStyleTool + 1);
+    const Scene e = withShapeDrawn(
+        sel, 1, shapeFilled(QStringLiteral("圆形"), Shape2Px.size(), style, style.darker(140)));
+    b.add(
+        PicturesUnit, QStringLiteral("click + contextual tab + ribbon gallery pick"),
+        QStringLiteral("选中圆形，然后在“格式”选项卡的“形状样式”库中为其应用第2个样式。"),
+        {step(b, s, QStringLiteral("单击圆形")).action(QStringLiteral("0001")).target(tw(Shape2Px)),
+         step(b, header, QStringLiteral("单击“格式”选项卡"))
+             .action(QStringLiteral("0001"))
+             .target(tw(geo::contextualHeader())),
+         step(b, sel, QStringLiteral("单击“形状样式”库中的第2个样式"))
+             .contextTab(ShapeFormatTab - 10)
+             .action(QStringLiteral("7000"))
+             .descriptor(1, desc(FirstStyleTool + 1)),
+         endStep(b, e)});
+}
+
+// ---- 旋转和翻转 -------------------------------------------------------------
+
+// The star of shapesSlide turned a quarter to the right about its middle:
+// its box the star's own, turned; its point now to the right.
+const QRect TurnedStarPx(QPoint(Shape3Px.center().x() - Shape3Px.height() / 2,
+                                Shape3Px.center().y() - Shape3Px.width() / 2),
+                         QSize(Shape3Px.height(), Shape3Px.width()));
+
+QImage turnedStar()
+{
+    const QColor fill(0xf0, 0xb4, 0x2a);
+    QImage image(TurnedStarPx.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF star(QPointF(0, 0), QSizeF(Shape3Px.size()));
+    QTransform turn;
+    turn.translate(image.width() / 2.0, image.height() / 2.0);
+    turn.rotate(90);
+    turn.translate(-star.width() / 2, -star.height() / 2);
+    p.setPen(fill.darker(140));
+    p.setBrush(fill);
+    p.drawPath(turn.map(art::shapeOutline(QStringLiteral("星形"), star)));
+    return image;
+}
+
+void rotateRight90(BankBuilder &b)
+{
+    // 旋转's list turns the selected star a quarter to the right at once;
+    // it stays selected, its frame turned with it.
+    const Scene s = formatTabOn(Shape3Px);
+    Scene e = shapesSlide();
+    e.marks[2] = Mark{Mark::Photo, TurnedStarPx, {}};
+    e.marks[2].picture = turnedStar();
+    e = withSelections(e, {TurnedStarPx});
+    e.ribbonTab = ShapeFormatTab;
+    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
+          QStringLiteral("星形已选中。在“格式”选项卡的“排列”组中单击“旋转”，将星形向右旋转"
+                         "90°。"),
+          {step(b, s, QStringLiteral("单击“旋转”，选择“向右旋转 90°”"))
+               .contextTab(ShapeFormatTab - 10)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(RotateTool, RotateRight90)),
+           endStep(b, e)});
+}
+
+// An arrow that points right (pointing left once flipped), in its box.
+QImage arrow(QSize size, bool pointsLeft)
+{
+    const QColor fill(0x4f, 0x9d, 0xd9);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width() - 1, h = size.height() - 1;
+    QPainterPath path;
+    path.moveTo(0.5, h * 0.28);
+    path.lineTo(w * 0.62, h * 0.28);
+    path.lineTo(w * 0.62, 0.5);
+    path.lineTo(w, h / 2);
+    path.lineTo(w * 0.62, h);
+    path.lineTo(w * 0.62, h * 0.72);
+    path.lineTo(0.5, h * 0.72);
+    path.closeSubpath();
+    if (pointsLeft)
+        path = QTransform(-1, 0, 0, 1, w + 0.5, 0).map(path);
+    p.setPen(fill.darker(140));
+    p.setBrush(fill);
+    p.drawPath(path);
+    return image;
+}
+
+const QRect ArrowPx(474, 300, 100, 60);
+
+// The slide of shapes with a right arrow where the star stood.
+Scene arrowSlide(bool pointsLeft)
+{
+    Scene s = shapesSlide();
+    s.marks[2] = Mark{Mark::Photo, ArrowPx, {}};
+    s.marks[2].picture = arrow(ArrowPx.size(), pointsLeft);
+    return s;
+}
+
+void flipHorizontal(BankBuilder &b)
+{
+    // The arrow is not selected yet: a click on it adds the format tab
+    // beside the tab in front, shown once its header is clicked. 水平翻转
+    // turns it to point the other way, left for right.
+    const Scene s = arrowSlide(false);
+    Scene header = withSelections(s, {ArrowPx});
+    header.contextualHeader = true;
+    Scene sel = withSelections(s, {ArrowPx});
+    sel.ribbonTab = ShapeFormatTab;
+    Scene e = withSelections(arrowSlide(true), {ArrowPx});
+    e.ribbonTab = ShapeFormatTab;
+    b.add(
+        PicturesUnit, QStringLiteral("click + contextual tab level-1 pick"),
+        QStringLiteral("选中幻灯片上的箭头，然后在“格式”选项卡中用“旋转”将其水平翻转。"),
+        {step(b, s, QStringLiteral("单击箭头")).action(QStringLiteral("0001")).target(tw(ArrowPx)),
+         step(b, header, QStringLiteral("单击“格式”选项卡"))
+             .action(QStringLiteral("0001"))
+             .target(tw(geo::contextualHeader())),
+         step(b, sel, QStringLiteral("单击“旋转”，选择“水平翻转”"))
+             .contextTab(ShapeFormatTab - 10)
+             .action(QStringLiteral("7000"))
+             .descriptor(1, desc(RotateTool, FlipHorizontal)),
+         endStep(b, e)});
+}
+
+// ---- 形状轮廓与叠放次序 -----------------------------------------------------
+
+void outlineBlue(BankBuilder &b)
+{
+    // The circle is selected and its format tab in front: 形状轮廓's
+    // palette sets its outline at once.
+    const Scene s = formatTabOn(Shape2Px);
+    Scene e = s;
+    e.marks[1].line = QColor(0x00, 0x70, 0xc0);
+    // the blue of the standard colours, the eighth of their row
+    constexpr int StandardBlue = 68;
+    b.add(PicturesUnit, QStringLiteral("contextual tab palette pick"),
+          QStringLiteral("圆形已选中。在“格式”选项卡中单击“形状轮廓”，将圆形的轮廓颜色设为"
+                         "“标准色”中的蓝色。"),
+          {step(b, s, QStringLiteral("单击“形状轮廓”，选择“标准色”中的蓝色"))
+               .contextTab(ShapeFormatTab - 10)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(ShapeOutlineTool, StandardBlue)),
+           endStep(b, e)});
+}
+
+void sendToBack(BankBuilder &b)
+{
+    // The rectangle lies over the left of the circle and is selected; the
+    // Home tab stays in front (the format tab's header beside it). 排列's
+    // 置于底层 puts it behind the circle.
+    const QRect rect(330, 302, 90, 60);
+    Scene s = shapesSlide();
+    s.marks = {shapeMark(QStringLiteral("圆形"), Shape2Px), shapeMark(QStringLiteral("矩形"), rect),
+               shapeMark(QStringLiteral("星形"), Shape3Px)};
+    Scene e = s;
+    std::swap(e.marks[0], e.marks[1]);
+    s = withSelections(s, {rect});
+    s.contextualHeader = true;
+    e = withSelections(e, {rect});
+    e.contextualHeader = true;
+    b.add(PicturesUnit, QStringLiteral("ribbon level-1 pick"),
+          QStringLiteral("矩形已选中，它遮住了圆形的左侧。用“开始”选项卡中的“排列”按钮将矩形"
+                         "“置于底层”。"),
+          {step(b, s, QStringLiteral("单击“排列”，选择“置于底层”"))
+               .mainTab(HomeTab)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(ArrangeTool, SendToBack)),
+           endStep(b, e)});
+}
+
+// ---- 对齐和分布 -------------------------------------------------------------
+
+void alignTops(BankBuilder &b)
+{
+    // The three shapes are selected: 顶端对齐 moves each up or down to the
+    // top of the highest, the star's.
+    Scene s = withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px});
+    s.ribbonTab = ShapeFormatTab;
+    const int top = Shape3Px.top();
+    const QRect rect(Shape1Px.left(), top, Shape1Px.width(), Shape1Px.height());
+    const QRect circle(Shape2Px.left(), top, Shape2Px.width(), Shape2Px.height());
+    Scene e = shapesSlide();
+    e.marks[0].px = rect;
+    e.marks[1].px = circle;
+    e = withSelections(e, {rect, circle, Shape3Px});
+    e.ribbonTab = ShapeFormatTab;
+    b.add(
+        PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
+        QStringLiteral("三个形状已选中。在“格式”选项卡的“排列”组中单击“对齐”，使它们“顶端对齐”。"),
+        {step(b, s, QStringLiteral("单击“对齐”，选择“顶端对齐”"))
+             .contextTab(ShapeFormatTab - 10)
+             .action(QStringLiteral("7000"))
+             .descriptor(1, desc(AlignTool, AlignTop)),
+         endStep(b, e)});
+}
+
+void distributeHorizontally(BankBuilder &b)
+{
+    // The circle stands close to the rectangle and far from the star: 横向
+    // 分布 keeps the outer two and sets the circle where the gaps are even.
+    const QRect nearRect = Shape2Px.translated(-22, 0);
+    Scene s = shapesSlide();
+    s.marks[1].px = nearRect;
+    s = withSelections(s, {Shape1Px, nearRect, Shape3Px});
+    s.ribbonTab = ShapeFormatTab;
+    Scene e = withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px});
+    e.ribbonTab = ShapeFormatTab;
+    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
+          QStringLiteral("三个形状已选中，它们之间的距离不等。在“格式”选项卡中用“对齐”按钮将它们"
+                         "“横向分布”。"),
+          {step(b, s, QStringLiteral("单击“对齐”，选择“横向分布”"))
+               .contextTab(ShapeFormatTab - 10)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(AlignTool, DistributeHorizontally)),
+           endStep(b, e)});
+}
+
+// ---- 组合和取消组合 ---------------------------------------------------------
+
+// The rectangle and the circle as one group: one frame round both.
+const QRect GroupPx = Shape1Px.united(Shape2Px);
+
+void groupShapes(BankBuilder &b)
+{
+    Scene s = withSelections(shapesSlide(), {Shape1Px, Shape2Px});
+    s.ribbonTab = ShapeFormatTab;
+    Scene e = withSelections(shapesSlide(), {GroupPx});
+    e.ribbonTab = ShapeFormatTab;
+    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
+          QStringLiteral("矩形和圆形已选中。在“格式”选项卡中单击“组合”，将它们组合为一个对象。"),
+          {step(b, s, QStringLiteral("单击“组合”，选择“组合”"))
+               .contextTab(ShapeFormatTab - 10)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(GroupTool, GroupItem)),
+           endStep(b, e)});
+}
+
+void ungroupShapes(BankBuilder &b)
+{
+    Scene s = withSelections(shapesSlide(), {GroupPx});
+    s.ribbonTab = ShapeFormatTab;
+    Scene e = withSelections(shapesSlide(), {Shape1Px, Shape2Px});
+    e.ribbonTab = ShapeFormatTab;
+    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
+          QStringLiteral("矩形和圆形已组合为一个对象并被选中。在“格式”选项卡中用“组合”按钮"
+                         "取消它们的组合。"),
+          {step(b, s, QStringLiteral("单击“组合”，选择“取消组合”"))
+               .contextTab(ShapeFormatTab - 10)
+               .action(QStringLiteral("7000"))
+               .descriptor(1, desc(GroupTool, UngroupItem)),
+           endStep(b, e)});
+}
+
+using QuestionFn = void (*)(BankBuilder &);
+
+// clang-format off
+const QuestionFn Unit7Questions[] = {
+    shapeFillRed,             // 形状填充
+    shapeStyleGallery,        // 形状样式
+    rotateRight90,            // 旋转
+    flipHorizontal,           // 翻转
+    alignTops,                // 对齐
+    distributeHorizontally,   // 分布
+    groupShapes,              // 组合
+    ungroupShapes,            // 取消组合
+    outlineBlue,              // 形状轮廓
+    sendToBack,               // 置于底层
+};
+// clang-format on
+
+} // namespace
+
+namespace kit {
+
+void addUnit7(BankBuilder &b)
+{
+    for (QuestionFn fn : Unit7Questions)
+        fn(b);
+}
+
+} // namespace kit
+
+} // namespace samplebank
