@@ -226,6 +226,29 @@ private slots:
         }
     }
 
+    // A unit's question in the first round does not take the only point
+    // of another unit that real papers ask more than rarely: that unit
+    // would be left with a rare point alone.
+    void aUnitsPickLeavesNoOtherUnitARarePoint()
+    {
+        using samplebank::papers::Often;
+        using samplebank::papers::Rarely;
+        const QList<PaperQuestion> questions = {
+            {"0001", "thumbnail", 0, Rarely}, {"0002", "new slide", 0, Often},
+            {"0003", "layout", 0, Often},     {"0101", "hyperlink", 1, Often},
+            {"0102", "chart", 1, Often},      {"0103", "order", 1},
+            {"0201", "thumbnail", 0, Rarely}, {"0202", "hyperlink", 1, Often},
+        };
+        const QList<QStringList> papers = samplebank::papers::compose(questions, 1, 4);
+        QCOMPARE(papers.size(), 1);
+        QStringList faults = ruleBreaks(questions, papers, 4);
+        // one paper of four cannot set every question
+        faults.removeIf(
+            [](const QString &f) { return f.startsWith(QStringLiteral("in no paper")); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(papers[0].contains(QStringLiteral("0202")));
+    }
+
     // Whoever adds a question names the point it practises, or the papers
     // take it for a point of its own.
     void writtenQuestionsNameTheirPoints()
