@@ -1470,9 +1470,12 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({motionQuestion(4), 5, {"press the dialog's default button"}});
     rows.append({motionQuestion(6), 4, {"apply what the ribbon's box holds"}});
     rows.append({motionQuestion(9), 4, {"apply what the ribbon's box holds"}});
-    // the unit of text formatting: Tab and Shift+Tab in a list
+    // the unit of text formatting: Tab and Shift+Tab in a list, and the
+    // paragraph dialog's default button
     rows.append({formatQuestion(7), 1, {"demote the list level"}});
     rows.append({formatQuestion(8), 1, {"promote the list level"}});
+    rows.append({formatQuestion(9), 2, {"press the dialog's default button"}});
+    rows.append({formatQuestion(10), 2, {"press the dialog's default button"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));

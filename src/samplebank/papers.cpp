@@ -60,6 +60,7 @@ constexpr PointArea PointAreas[] = {
     {u"字符间距", Text, Sometimes},
     {u"文字方向", Text, Sometimes},
     {u"列表级别", Text, Sometimes},
+    {u"段落间距", Text, Sometimes},
     {u"选择对象", Objects, Rarely},
     {u"移动对象", Objects, Rarely},
     {u"复制对象", Objects, Rarely},
@@ -266,6 +267,8 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0806", u"文字方向"},
     {u"0807", u"列表级别"},
     {u"0808", u"列表级别"},
+    {u"0809", u"段落间距"},
+    {u"0810", u"段落间距"},
 };
 
 // A unit whose points the table does not know: its own area where the unit

@@ -224,12 +224,61 @@ void promoteLine(BankBuilder &b)
            endStep(b, e)});
 }
 
+// ---- 段前和段后 ------------------------------------------------------------
+
+constexpr int ParagraphLauncher = 149;
+// Where the paragraph dialog stands wherever a question shows it.
+inline constexpr QPoint ParagraphAt(200, 150);
+const QRect SpaceBeforeBox(122, 218, 100, 24);
+const QRect SpaceAfterBox(122, 246, 100, 24);
+
+// The paragraph dialog as it opens on the body, its box `box` (in the
+// dialog) showing `shown`.
+art::Dialog paragraphWith(const QRect &box, const QString &shown)
+{
+    art::Dialog d = paragraphDialog(QStringLiteral("左对齐"), QStringLiteral("单倍行距"));
+    for (Mark &m : d.marks)
+        if (m.kind == Mark::Box && m.px == box)
+            m.text = shown;
+    return d;
+}
+
+// A question that opens the paragraph dialog on the body and types the
+// points into one of its spacing boxes, then presses 确定 (Enter does it
+// too).
+void paragraphSpace(BankBuilder &b, const QRect &box, const QString &name, int points)
+{
+    const Scene s = bodyChosen();
+    Scene e = s;
+    (box == SpaceBeforeBox ? e.bodySpaceBefore : e.bodySpaceAfter) = points;
+    const QString typed = QString::number(points);
+    b.add(
+        FormatUnit, QStringLiteral("dialog launcher + typed value + OK"),
+        QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组右下角的按钮，打开“段落”对话框，"
+                       "将“") +
+            name + QStringLiteral("”设为%1磅，然后单击“确定”。").arg(typed),
+        {ribbonPick(b, s, QStringLiteral("单击“段落”组右下角的按钮"), ParagraphLauncher),
+         dialogTypedThenOk(b, s, ParagraphAt, paragraphWith(box, {}), box, typed, typed),
+         endStep(b, e)});
+}
+
+void spaceBefore(BankBuilder &b)
+{
+    paragraphSpace(b, SpaceBeforeBox, QStringLiteral("段前"), 12);
+}
+
+void spaceAfter(BankBuilder &b)
+{
+    paragraphSpace(b, SpaceAfterBox, QStringLiteral("段后"), 18);
+}
+
 } // namespace
 
 void kit::addUnit8(BankBuilder &b)
 {
-    for (auto add : {fontColourStandard, fontColourTheme, spacingFromRibbon, spacingCondensed,
-                     directionOfBody, directionOfTextBox, demoteLine, promoteLine})
+    for (auto add :
+         {fontColourStandard, fontColourTheme, spacingFromRibbon, spacingCondensed, directionOfBody,
+          directionOfTextBox, demoteLine, promoteLine, spaceBefore, spaceAfter})
         add(b);
 }
 
