@@ -32,12 +32,21 @@ QStringList ruleBreaks(const QList<PaperQuestion> &questions, const QList<QStrin
     QHash<QString, PaperQuestion> byCode;
     QSet<QString> units, points;
     QHash<int, QSet<QString>> pointsOfArea;
+    QHash<QString, int> frequency;
+    QHash<int, int> weightOfArea;
+    int weight = 0;
     for (const PaperQuestion &q : questions) {
         byCode.insert(q.code, q);
         units.insert(unitOf(q.code));
+        if (!points.contains(pointOf(q))) {
+            weightOfArea[q.area] += q.frequency;
+            weight += q.frequency;
+        }
         points.insert(pointOf(q));
         pointsOfArea[q.area].insert(pointOf(q));
+        frequency.insert(pointOf(q), q.frequency);
     }
+    QSet<QString> asked;
     QStringList faults;
     QSet<QString> set, seen;
     for (int p = 0; p < papers.size(); ++p) {
@@ -62,11 +71,15 @@ QStringList ruleBreaks(const QList<PaperQuestion> &questions, const QList<QStrin
             unitsIn.insert(unitOf(code));
             ++pointsIn[pointOf(byCode[code])];
             ++areasIn[byCode[code].area];
+            asked.insert(pointOf(byCode[code]));
         }
-        // every area, each with its share of the paper by its points
+        // every area, each with its share of the paper by its points, each
+        // weighed by how often real papers ask it; a paper of as many
+        // places as points holds them all
         for (auto it = pointsOfArea.cbegin(); it != pointsOfArea.cend(); ++it) {
-            const int share =
-                std::max<int>(1, size * it.value().size() / std::max<int>(size, points.size()));
+            const int share = points.size() <= size
+                                  ? int(it.value().size())
+                                  : std::max<int>(1, size * weightOfArea.value(it.key()) / weight);
             if (areasIn.value(it.key()) < std::min<int>(share, it.value().size()))
                 faults << name + QStringLiteral("area %1 has %2 questions of its share %3")
                                      .arg(it.key())
@@ -83,10 +96,29 @@ QStringList ruleBreaks(const QList<PaperQuestion> &questions, const QList<QStrin
             faults << name + QStringLiteral("%1 twice while %2 points are left out")
                                  .arg(twice.join(u','))
                                  .arg(points.size() - pointsIn.size());
+        // within an area, no point takes a place from one real papers ask
+        // more often
+        for (auto it = pointsOfArea.cbegin(); it != pointsOfArea.cend(); ++it)
+            for (const QString &in : it.value())
+                for (const QString &out : it.value())
+                    if (pointsIn.contains(in) && !pointsIn.contains(out) &&
+                        frequency[in] < frequency[out])
+                        faults << name + in + QStringLiteral(" asked before ") + out;
+        // nor, across the areas, does a point asked rarely take a place
+        // from one asked often
+        for (const QString &in : points)
+            for (const QString &out : points)
+                if (pointsIn.contains(in) && !pointsIn.contains(out) &&
+                    frequency[in] == samplebank::papers::Rarely &&
+                    frequency[out] == samplebank::papers::Often)
+                    faults << name + in + QStringLiteral(" asked before ") + out;
     }
+    // Every question of a point the papers ask, and of a point real papers
+    // ask often, is set in some paper.
     QStringList never;
     for (const PaperQuestion &q : questions)
-        if (!set.contains(q.code))
+        if (!set.contains(q.code) &&
+            (asked.contains(pointOf(q)) || q.frequency == samplebank::papers::Often))
             never << q.code;
     if (!never.isEmpty())
         faults << QStringLiteral("in no paper: ") + never.join(u' ');
@@ -155,6 +187,23 @@ private slots:
                                     QStringLiteral("t%1").arg(k), 0};
         uneven << PaperQuestion{"0101", "d", 1} << PaperQuestion{"0102", "d", 1};
         QTest::newRow("uneven areas") << uneven << 4 << 7;
+        // Points asked often, sometimes and rarely, more than a paper
+        // holds: the often ones come in every paper, the rare ones only
+        // where those above leave room. Area 0 asks a thumbnail click
+        // rarely, area 1 a chart often.
+        using samplebank::papers::Often;
+        using samplebank::papers::Rarely;
+        const QList<PaperQuestion> asked = {
+            {"0001", "thumbnail", 0, Rarely},   {"0002", "new slide", 0, Often},
+            {"0003", "layout", 0, Often},       {"0004", "section", 0},
+            {"0005", "drag-select", 0, Rarely}, {"0101", "chart", 1, Often},
+            {"0102", "chart", 1, Often},        {"0103", "hyperlink", 1, Often},
+            {"0104", "move", 1, Rarely},        {"0105", "order", 1},
+            {"0201", "thumbnail", 0, Rarely},   {"0202", "hyperlink", 1, Often},
+            {"0203", "layout", 0, Often},
+        };
+        QTest::newRow("often before rarely") << asked << 3 << 5;
+        QTest::newRow("room for the rare ones") << asked << 3 << 8;
     }
     void composedPapersKeepTheRule()
     {
@@ -175,6 +224,29 @@ private slots:
                 lastArea = q->area;
             }
         }
+    }
+
+    // A unit's question in the first round does not take the only point
+    // of another unit that real papers ask more than rarely: that unit
+    // would be left with a rare point alone.
+    void aUnitsPickLeavesNoOtherUnitARarePoint()
+    {
+        using samplebank::papers::Often;
+        using samplebank::papers::Rarely;
+        const QList<PaperQuestion> questions = {
+            {"0001", "thumbnail", 0, Rarely}, {"0002", "new slide", 0, Often},
+            {"0003", "layout", 0, Often},     {"0101", "hyperlink", 1, Often},
+            {"0102", "chart", 1, Often},      {"0103", "order", 1},
+            {"0201", "thumbnail", 0, Rarely}, {"0202", "hyperlink", 1, Often},
+        };
+        const QList<QStringList> papers = samplebank::papers::compose(questions, 1, 4);
+        QCOMPARE(papers.size(), 1);
+        QStringList faults = ruleBreaks(questions, papers, 4);
+        // one paper of four cannot set every question
+        faults.removeIf(
+            [](const QString &f) { return f.startsWith(QStringLiteral("in no paper")); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(papers[0].contains(QStringLiteral("0202")));
     }
 
     // Whoever adds a question names the point it practises, or the papers

@@ -72,6 +72,15 @@ QString motionQuestion(int n)
     return QString("u%1q%2").arg(MotionUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of text formatting and tables, and the name a table keys its
+// question n by.
+constexpr int FormatUnit = 8;
+
+QString formatQuestion(int n)
+{
+    return QString("u%1q%2").arg(FormatUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -1351,6 +1360,9 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"end the typing in a table cell", {{13, 0}}},
         // a button beside the default one: only a click presses it
         {"replace all", {}},
+        // a paragraph selected whole in a list
+        {"demote the list level", {{9, 0}}},      // Tab
+        {"promote the list level", {{9, Shift}}}, // Shift+Tab
     };
     // The steps that take a key, and what each does.
     const struct
@@ -1460,6 +1472,12 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({motionQuestion(4), 5, {"press the dialog's default button"}});
     rows.append({motionQuestion(6), 4, {"apply what the ribbon's box holds"}});
     rows.append({motionQuestion(9), 4, {"apply what the ribbon's box holds"}});
+    // the unit of text formatting: Tab and Shift+Tab in a list, and the
+    // paragraph dialog's default button
+    rows.append({formatQuestion(7), 1, {"demote the list level"}});
+    rows.append({formatQuestion(8), 1, {"promote the list level"}});
+    rows.append({formatQuestion(9), 2, {"press the dialog's default button"}});
+    rows.append({formatQuestion(10), 2, {"press the dialog's default button"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));

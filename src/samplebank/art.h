@@ -155,6 +155,11 @@ QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
 // does not show), and the entry drawn with a name (0 for none).
 QString itemName(int key, const QList<layoutsource::HotSpot> &items, int item);
 int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString &name);
+// The cell of palette drop-down `key` whose tip names it so ("红色",
+// "蓝色，个性色 1"), and the colour it draws; 0 and an invalid colour for a
+// name no cell has.
+int paletteItem(int key, const QString &name);
+QColor paletteCellColour(int key, int item);
 
 // A context menu drawn over a screen (Mark::Menu): a row of 24 pixels for
 // each entry and a thin band for each separator ("-"), inside an edge of 3

@@ -1259,6 +1259,21 @@ int itemNamed(int key, const QList<layoutsource::HotSpot> &items, const QString 
     return 0;
 }
 
+int paletteItem(int key, const QString &name)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(key);
+    for (const Entry &e : entriesOf(items, key))
+        if (e.cell && paletteName(e.ordinal) == name)
+            return e.spot.index;
+    return 0;
+}
+
+QColor paletteCellColour(int key, int item)
+{
+    const std::optional<Entry> e = entryAt(key, layoutsource::level1Items(key), item);
+    return e && e->cell ? paletteColour(e->ordinal) : QColor();
+}
+
 QImage itemPreview(int key, const QList<layoutsource::HotSpot> &items, int item)
 {
     const std::optional<Entry> e = entryAt(key, items, item);

@@ -1,5 +1,7 @@
 #include "artkit.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -77,7 +79,15 @@ QFont bodyFont(const Scene &s)
 {
     QFont f = slideFont(QString(), 16);
     f.setItalic(s.bodyItalic);
+    // a point of the slide is half a pixel of its picture
+    if (s.bodyLetterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, s.bodyLetterSpacing / 2);
     return f;
+}
+
+int bodyLevel(const Scene &s, int i)
+{
+    return std::clamp(s.bodyLevels.value(i), 0, 4);
 }
 
 // Line i of the body as it reads: its bullet, or its number where the
@@ -88,8 +98,17 @@ QString bodyLineText(const Scene &s, int i)
     if (s.body.value(i).trimmed().isEmpty())
         return s.body.value(i);
     QString mark = s.bullet.isEmpty() ? QStringLiteral("•") : s.bullet;
-    if (mark.startsWith(u'1'))
-        mark = QString::number(i + 1) + mark.mid(1);
+    if (mark.startsWith(u'1')) {
+        // lines of a lower level have numbers of their own, and do not
+        // count on the lines above them
+        int n = s.numberFrom;
+        for (int j = 0; j < i; ++j)
+            n += bodyLevel(s, j) == bodyLevel(s, i) ? 1 : 0;
+        mark = QString::number(n) + mark.mid(1);
+    } else if (bodyLevel(s, i) > 0 && mark == QStringLiteral("•")) {
+        // the theme's bullet of the second level
+        mark = QStringLiteral("–");
+    }
     return mark + u' ' + s.body.value(i);
 }
 
@@ -99,11 +118,15 @@ QString bodyLineText(const Scene &s, int i)
 QPointF bodyLineStart(const Scene &s, int i)
 {
     const QRectF inside = SlideBody.adjusted(16, 8, -16, 0);
-    qreal left = inside.left();
+    // each level a step of 24 pixels to the right
+    qreal left = inside.left() + 24 * bodyLevel(s, i);
     if (s.bodyCentred)
         left = inside.center().x() -
                QFontMetricsF(bodyFont(s)).horizontalAdvance(bodyLineText(s, i)) / 2;
-    return QPointF(left, inside.top() + i * 28 * s.lineSpacing);
+    // the space before and after each paragraph, in points (half a pixel)
+    const qreal spacing = (s.bodySpaceBefore + s.bodySpaceAfter) / 2.0;
+    return QPointF(left,
+                   inside.top() + s.bodySpaceBefore / 2.0 + i * (28 * s.lineSpacing + spacing));
 }
 
 QRectF bodyLine(const Scene &s, int i)
@@ -158,7 +181,9 @@ void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale
     // background, its theme's bar at the page's foot, not a second one
     if (s.slideShape == 0)
         drawSlideBackground(p, whole, s);
-    const QColor titleColour = s.theme > 0 ? themeLook(s.theme).title : QColor(0x1f, 0x3a, 0x60);
+    const QColor titleColour = s.titleColor.isValid() ? s.titleColor
+                               : s.theme > 0          ? themeLook(s.theme).title
+                                                      : QColor(0x1f, 0x3a, 0x60);
     const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
                               : s.theme > 0         ? themeLook(s.theme).title
                                                     : QColor(0x30, 0x30, 0x30);

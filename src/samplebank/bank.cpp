@@ -578,9 +578,12 @@ QList<Unit> units()
         {QStringLiteral("母版、切换与动画"),
          QStringLiteral("编辑幻灯片母版，设置幻灯片大小和页面，设置切换的声音、持续时间和换片方式，"
                         "添加进入、强调和退出动画，调整动画顺序。")},
-        {QStringLiteral("图片与形状"),
+        {QStringLiteral("形状的格式与排列"),
          QStringLiteral("设置形状填充、形状样式和形状轮廓，旋转和翻转形状，对齐、分布和组合"
                         "形状，调整叠放次序。")},
+        {QStringLiteral("文字格式"),
+         QStringLiteral("设置字体颜色和字符间距，更改文字方向，提高和降低列表级别，设置段前和段后"
+                        "间距。")},
     };
 }
 

@@ -17,80 +17,89 @@ struct PointArea
 {
     const char16_t *point;
     Area area;
+    Frequency frequency;
 };
 
-// The module's points by area. The questions of the mixed unit belong to
-// the areas of what they practise.
+// The module's points by area, and how often real papers ask each: the
+// commands a task names (a chart, a hyperlink, the font) often; a click or
+// a drag that every task takes on its way (a thumbnail, a drag-select, a
+// move) rarely as a task of its own. The questions of the mixed unit belong
+// to the areas of what they practise.
 constexpr PointArea PointAreas[] = {
-    {u"选择幻灯片", Slides},
-    {u"新建幻灯片", Slides},
-    {u"删除幻灯片", Slides},
-    {u"移动幻灯片", Slides},
-    {u"复制幻灯片", Slides},
-    {u"版式", Slides},
-    {u"视图", Slides},
-    {u"显示比例", Slides},
-    {u"标尺网格", Slides},
-    {u"节", Slides},
-    {u"隐藏幻灯片", Slides},
-    {u"输入文本", Text},
-    {u"备注", Text},
-    {u"选择文本", Text},
-    {u"查找", Text},
-    {u"替换", Text},
-    {u"字体", Text},
-    {u"字号", Text},
-    {u"字形", Text},
-    {u"更改大小写", Text},
-    {u"复制粘贴", Text},
-    {u"撤消", Text},
-    {u"批注", Text},
-    {u"拼写检查", Text},
-    {u"段落", Text},
-    {u"文本框", Text},
-    {u"项目符号和编号", Text},
-    {u"符号", Text},
-    {u"日期和幻灯片编号", Text},
-    {u"页眉和页脚", Text},
-    {u"选择对象", Objects},
-    {u"移动对象", Objects},
-    {u"复制对象", Objects},
-    {u"形状轮廓", Objects},
-    {u"设置形状格式", Objects},
-    {u"形状填充和样式", Objects},
-    {u"旋转和翻转", Objects},
-    {u"对齐和分布", Objects},
-    {u"组合", Objects},
-    {u"大小和位置", Objects},
-    {u"排列", Objects},
-    {u"表格", Objects},
-    {u"图表", Objects},
-    {u"智能图形", Objects},
-    {u"艺术字", Objects},
-    {u"音频和视频", Objects},
-    {u"超链接", Objects},
-    {u"动作", Objects},
-    {u"主题", Design},
-    {u"背景", Design},
-    {u"幻灯片母版", Design},
-    {u"幻灯片大小", Design},
-    {u"切换效果", Motion},
-    {u"全部应用", Motion},
-    {u"切换声音和换片", Motion},
-    {u"动画效果", Motion},
-    {u"动画开始方式", Motion},
-    {u"强调和退出动画", Motion},
-    {u"动画窗格", Motion},
-    {u"放映", Shows},
-    {u"从当前幻灯片开始", Shows},
-    {u"设置放映方式", Shows},
-    {u"自定义放映", Shows},
-    {u"排练计时", Shows},
-    {u"笔和墨迹", Shows},
-    {u"保存", Shows},
-    {u"另存为", Shows},
-    {u"打印", Shows},
-    {u"导出", Shows},
+    {u"选择幻灯片", Slides, Rarely},
+    {u"新建幻灯片", Slides, Often},
+    {u"删除幻灯片", Slides, Sometimes},
+    {u"移动幻灯片", Slides, Sometimes},
+    {u"复制幻灯片", Slides, Sometimes},
+    {u"版式", Slides, Often},
+    {u"视图", Slides, Sometimes},
+    {u"显示比例", Slides, Rarely},
+    {u"标尺网格", Slides, Rarely},
+    {u"节", Slides, Sometimes},
+    {u"隐藏幻灯片", Slides, Sometimes},
+    {u"输入文本", Text, Sometimes},
+    {u"备注", Text, Sometimes},
+    {u"选择文本", Text, Rarely},
+    {u"查找", Text, Sometimes},
+    {u"替换", Text, Often},
+    {u"字体", Text, Often},
+    {u"字号", Text, Often},
+    {u"字形", Text, Often},
+    {u"更改大小写", Text, Sometimes},
+    {u"复制粘贴", Text, Rarely},
+    {u"撤消", Text, Rarely},
+    {u"批注", Text, Sometimes},
+    {u"拼写检查", Text, Rarely},
+    {u"段落", Text, Often},
+    {u"文本框", Text, Often},
+    {u"项目符号和编号", Text, Often},
+    {u"符号", Text, Sometimes},
+    {u"日期和幻灯片编号", Text, Often},
+    {u"页眉和页脚", Text, Often},
+    {u"字体颜色", Text, Often},
+    {u"字符间距", Text, Sometimes},
+    {u"文字方向", Text, Sometimes},
+    {u"列表级别", Text, Sometimes},
+    {u"段落间距", Text, Sometimes},
+    {u"选择对象", Objects, Rarely},
+    {u"移动对象", Objects, Rarely},
+    {u"复制对象", Objects, Rarely},
+    {u"形状轮廓", Objects, Often},
+    {u"设置形状格式", Objects, Often},
+    {u"形状填充和样式", Objects, Often},
+    {u"旋转和翻转", Objects, Sometimes},
+    {u"对齐和分布", Objects, Sometimes},
+    {u"组合", Objects, Sometimes},
+    {u"大小和位置", Objects, Sometimes},
+    {u"排列", Objects, Sometimes},
+    {u"表格", Objects, Often},
+    {u"图表", Objects, Often},
+    {u"智能图形", Objects, Often},
+    {u"艺术字", Objects, Often},
+    {u"音频和视频", Objects, Often},
+    {u"超链接", Objects, Often},
+    {u"动作", Objects, Sometimes},
+    {u"主题", Design, Often},
+    {u"背景", Design, Often},
+    {u"幻灯片母版", Design, Sometimes},
+    {u"幻灯片大小", Design, Sometimes},
+    {u"切换效果", Motion, Often},
+    {u"全部应用", Motion, Sometimes},
+    {u"切换声音和换片", Motion, Sometimes},
+    {u"动画效果", Motion, Often},
+    {u"动画开始方式", Motion, Sometimes},
+    {u"强调和退出动画", Motion, Sometimes},
+    {u"动画窗格", Motion, Sometimes},
+    {u"放映", Shows, Sometimes},
+    {u"从当前幻灯片开始", Shows, Sometimes},
+    {u"设置放映方式", Shows, Often},
+    {u"自定义放映", Shows, Often},
+    {u"排练计时", Shows, Sometimes},
+    {u"笔和墨迹", Shows, Rarely},
+    {u"保存", Shows, Sometimes},
+    {u"另存为", Shows, Often},
+    {u"打印", Shows, Sometimes},
+    {u"导出", Shows, Sometimes},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -264,6 +273,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0708", u"组合"},
     {u"0709", u"形状轮廓"},
     {u"0710", u"排列"},
+    // 文本格式与表格
+    {u"0801", u"字体颜色"},
+    {u"0802", u"字体颜色"},
+    {u"0803", u"字符间距"},
+    {u"0804", u"字符间距"},
+    {u"0805", u"文字方向"},
+    {u"0806", u"文字方向"},
+    {u"0807", u"列表级别"},
+    {u"0808", u"列表级别"},
+    {u"0809", u"段落间距"},
+    {u"0810", u"段落间距"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -283,6 +303,8 @@ Area areaOfUnit(int unit)
         return Motion;
     case 7:
         return Objects;
+    case 8:
+        return Text;
     default:
         return Shows;
     }
@@ -305,6 +327,14 @@ int areaOf(const QString &point, int unit)
     return areaOfUnit(unit);
 }
 
+int frequencyOf(const QString &point)
+{
+    for (const PointArea &p : PointAreas)
+        if (point == QStringView(p.point))
+            return p.frequency;
+    return Sometimes;
+}
+
 QString pointOf(const QString &code)
 {
     for (const auto &[c, point] : QuestionPoints)
@@ -318,8 +348,8 @@ QList<PaperQuestion> paperQuestions(const QStringList &codes)
     QList<PaperQuestion> questions;
     for (const QString &code : codes) {
         const QString point = pointOf(code);
-        questions.append(
-            {code, point.isEmpty() ? code : point, areaOf(point, code.left(2).toInt())});
+        questions.append({code, point.isEmpty() ? code : point, areaOf(point, code.left(2).toInt()),
+                          frequencyOf(point)});
     }
     return questions;
 }
@@ -330,7 +360,7 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
     // The points, units and areas of the bank by index; a question without
     // a point is a point of its own.
     QHash<QString, int> pointIndex;
-    QList<int> pointOfQuestion, unitOfQuestion, areaOfQuestion;
+    QList<int> pointOfQuestion, unitOfQuestion, areaOfQuestion, frequencyOfQuestion;
     QStringList units;
     int areaCount = 0;
     for (const PaperQuestion &q : questions) {
@@ -343,15 +373,17 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
             units.append(q.code.left(2));
         unitOfQuestion.append(int(units.indexOf(q.code.left(2))));
         areaOfQuestion.append(std::max(0, q.area));
+        frequencyOfQuestion.append(std::clamp(q.frequency, int(Rarely), int(Often)));
         areaCount = std::max(areaCount, areaOfQuestion.last() + 1);
     }
     const int pointCount = int(pointIndex.size());
-    QList<int> pointsOfArea(areaCount);
+    // An area's weight: its points, each as often as real papers ask it.
+    QList<int> weightOfArea(areaCount);
     {
         QList<bool> seen(pointCount);
         for (int i = 0; i < count; ++i)
             if (!std::exchange(seen[pointOfQuestion[i]], true))
-                ++pointsOfArea[areaOfQuestion[i]];
+                weightOfArea[areaOfQuestion[i]] += frequencyOfQuestion[i];
     }
 
     // How often the papers before took each question and each point.
@@ -370,17 +402,18 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
             return !inPaper[i] &&
                    (pointTaken[pointOfQuestion[i]] == 0 || pointsTaken == pointCount);
         };
-        // The question no paper has set yet, then the point set least, the
-        // question set least, the one set least with those already in the
-        // paper (so that papers of questions set before still differ), the
-        // one set longest ago, in the order of the bank.
+        // A point the paper does not hold yet, the one real papers ask
+        // most; then the question no paper has set yet, the point set
+        // least, the question set least, the one set least with those
+        // already in the paper (so that papers of questions set before
+        // still differ), the one set longest ago, in the order of the bank.
         const auto rank = [&](int i) {
             const int point = pointOfQuestion[i];
             int with = 0;
             for (int j : std::as_const(paper))
                 with += together[i][j];
-            return std::make_tuple(pointTaken[point], questionUse[i] > 0, pointUse[point],
-                                   questionUse[i], with, lastPaper[i], i);
+            return std::make_tuple(pointTaken[point], -frequencyOfQuestion[i], questionUse[i] > 0,
+                                   pointUse[point], questionUse[i], with, lastPaper[i], i);
         };
         const auto best = [&](auto &&among) {
             int found = -1;
@@ -398,16 +431,39 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
             unitTaken[unitOfQuestion[i]] = true;
         };
 
+        // Whether taking question j would leave another unit still missing
+        // from the paper with points real papers ask rarely alone.
+        const auto shutsOut = [&](int j) {
+            for (int u = 0; u < int(units.size()); ++u) {
+                if (unitTaken[u] || u == unitOfQuestion[j])
+                    continue;
+                bool asked = false, other = false;
+                for (int k = 0; k < count && !other; ++k) {
+                    if (unitOfQuestion[k] != u || !allowed(k) || frequencyOfQuestion[k] == Rarely)
+                        continue;
+                    asked = true;
+                    other = pointOfQuestion[k] != pointOfQuestion[j];
+                }
+                if (asked && !other)
+                    return true;
+            }
+            return false;
+        };
         // A question of every unit first, the best of all the units still
         // missing each time, so that one unit's pick does not shut out the
-        // only question of another no paper has set yet.
+        // only question of another no paper has set yet; and none that
+        // leaves another unit a point asked rarely alone, where it can be
+        // helped.
         while (paper.size() < size) {
-            const int i = best([&](int j) { return !unitTaken[unitOfQuestion[j]]; });
+            const auto missing = [&](int j) { return !unitTaken[unitOfQuestion[j]]; };
+            int i = best([&](int j) { return missing(j) && !shutsOut(j); });
+            if (i < 0)
+                i = best(missing);
             if (i < 0)
                 break;
             take(i);
         }
-        // Then the area furthest below its share (its points among the
+        // Then the area furthest below its share (its weight among the
         // module's), each paper starting the areas one further on where
         // the shares are even.
         while (paper.size() < size) {
@@ -417,7 +473,7 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
                 if (best([&](int j) { return areaOfQuestion[j] == a; }) < 0)
                     continue;
                 if (area < 0 ||
-                    areaTaken[a] * pointsOfArea[area] < areaTaken[area] * pointsOfArea[a])
+                    areaTaken[a] * weightOfArea[area] < areaTaken[area] * weightOfArea[a])
                     area = a;
             }
             if (area < 0)

@@ -163,6 +163,18 @@ struct Scene
     // The reading view: the slide as large as the window below its title bar
     // leaves it, the status bar under it.
     bool readingView = false;
+    // The body's lines as the text formatting sets them: the list level of
+    // each line from the first (0; a line not listed stands at the first),
+    // drawn a step to the right with the level's own bullet; the space
+    // added between characters, and before and after each paragraph, in
+    // points; and the number the numbering starts from.
+    QList<int> bodyLevels;
+    qreal bodyLetterSpacing = 0;
+    int bodySpaceBefore = 0;
+    int bodySpaceAfter = 0;
+    int numberFrom = 1;
+    // The title's colour as the candidate set it (invalid: the theme's).
+    QColor titleColor;
     QList<Mark> marks;
 };
 
