@@ -72,6 +72,15 @@ QString motionQuestion(int n)
     return QString("u%1q%2").arg(MotionUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of charts, smart graphics and design, and the name a table keys
+// its question n by.
+constexpr int DepthUnit = 7;
+
+QString depthQuestion(int n)
+{
+    return QString("u%1q%2").arg(DepthUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -1458,6 +1467,13 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({motionQuestion(4), 5, {"press the dialog's default button"}});
     rows.append({motionQuestion(6), 4, {"apply what the ribbon's box holds"}});
     rows.append({motionQuestion(9), 4, {"apply what the ribbon's box holds"}});
+    // the unit of charts, smart graphics and design: its dialogs' default
+    // buttons, the chart's data sheet and Ctrl+K
+    for (const auto &[question, step] : {std::pair{1, 3}, {11, 3}, {12, 3}, {14, 4}, {15, 7},
+                                         {17, 3}})
+        rows.append({depthQuestion(question), step, {"press the dialog's default button"}});
+    rows.append({depthQuestion(2), 3, {"end the typing in a table cell"}});
+    rows.append({depthQuestion(11), 1, {"insert a hyperlink"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -4117,6 +4133,8 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("插入音频"), QStringLiteral("插入")},
         {QStringLiteral("插入视频文件"), QStringLiteral("插入")},
         {QStringLiteral("插入超链接"), QStringLiteral("确定")},
+        {QStringLiteral("编辑超链接"), QStringLiteral("确定")},
+        {QStringLiteral("更改图表类型"), QStringLiteral("确定")},
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
         {QStringLiteral("页面设置"), QStringLiteral("确定")},
         {QStringLiteral("重命名节"), QStringLiteral("重命名")},

@@ -257,6 +257,9 @@ bool isViewTickBox(int toolId)
     return toolId >= ViewRuler && toolId <= ViewGuides;
 }
 
+// The 设计 tab's 隐藏背景图形, a box to tick for the current slide.
+constexpr int HideBackgroundGraphics = 319;
+
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
 
@@ -271,7 +274,8 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
     if (toolId == AnimationStartBox)
         return RibbonLook::TimingBox;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId))
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
+        toolId == HideBackgroundGraphics)
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
@@ -349,7 +353,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     // a tick box's shown label is its state; the editor starts with a click
     // moving on and no time
     bool ticked = toolId == AdvanceOnClick;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId)) {
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
+        toolId == HideBackgroundGraphics) {
         if (!shownLabel.isEmpty())
             ticked = shownLabel == TickedBox;
         label = toolLabel(toolId);
@@ -779,6 +784,8 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = scene->ruler ? TickedBox : EmptyBox;
             if (scene && ribbonTab * 100 + h.index == ViewRuler + 1)
                 label = scene->gridlines ? TickedBox : EmptyBox;
+            if (scene && ribbonTab * 100 + h.index == HideBackgroundGraphics)
+                label = scene->backgroundGraphicsHidden > 0 ? TickedBox : EmptyBox;
             if (scene && ribbonTab == 4 && h.index == 18)
                 label = scene->advanceTime;
             if (scene && ribbonTab * 100 + h.index == TransitionSoundBox)

@@ -277,6 +277,11 @@ QStringList menuFileLines()
     blocks[1][1][9 - 1] = QStringLiteral("置于底层|下移一层");
     blocks[1][1][10 - 1] =
         QStringLiteral("-|超链接...|-|另存为图片...|-|大小和位置...|设置图片格式...");
+    // group 9 text that carries a hyperlink: its own entries in place of
+    // 超链接...
+    blocks[1][8] = group(QStringLiteral("剪切|复制|粘贴|-|编辑超链接...|打开超链接|复制超链接|"
+                                        "取消超链接"),
+                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     // block 3 (codes 5xyz): group 1 the canvas
     blocks[2][0] = group(QStringLiteral("粘贴|-|网格和参考线...|设置背景格式..."),
                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
@@ -578,6 +583,9 @@ QList<Unit> units()
         {QStringLiteral("母版、切换与动画"),
          QStringLiteral("编辑幻灯片母版，设置幻灯片大小和页面，设置切换的声音、持续时间和换片方式，"
                         "添加进入、强调和退出动画，调整动画顺序。")},
+        {QStringLiteral("图表、智能图形与设计"),
+         QStringLiteral("更改图表类型，编辑图表数据，添加图表元素，在智能图形中添加形状和输入文字，"
+                        "设置主题的颜色和字体，隐藏背景图形，设置背景格式。")},
     };
 }
 

@@ -87,6 +87,16 @@ constexpr PointArea PointAreas[] = {
     {u"另存为", Shows},
     {u"打印", Shows},
     {u"导出", Shows},
+    // objects in depth and design
+    {u"图表数据和类型", Objects},
+    {u"图表元素", Objects},
+    {u"智能图形文本和形状", Objects},
+    {u"主题颜色和字体", Design},
+    {u"隐藏背景图形", Design},
+    {u"背景填充", Design},
+    {u"编辑超链接", Objects},
+    {u"动作按钮", Objects},
+    {u"艺术字效果", Objects},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -249,6 +259,26 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0609", u"全部应用"},
     {u"0610", u"动画效果"},
     {u"0611", u"动画窗格"},
+    // 图表、智能图形与设计
+    {u"0701", u"图表数据和类型"},
+    {u"0702", u"图表数据和类型"},
+    {u"0703", u"图表元素"},
+    {u"0704", u"图表元素"},
+    {u"0705", u"智能图形文本和形状"},
+    {u"0706", u"智能图形文本和形状"},
+    {u"0707", u"主题颜色和字体"},
+    {u"0708", u"主题颜色和字体"},
+    {u"0709", u"隐藏背景图形"},
+    {u"0710", u"隐藏背景图形"},
+    {u"0711", u"编辑超链接"},
+    {u"0712", u"编辑超链接"},
+    {u"0713", u"编辑超链接"},
+    {u"0714", u"动作按钮"},
+    {u"0715", u"动作按钮"},
+    {u"0716", u"背景填充"},
+    {u"0717", u"背景填充"},
+    {u"0718", u"艺术字效果"},
+    {u"0719", u"艺术字效果"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
