@@ -3298,6 +3298,40 @@ void TstSampleBank::endScreensShowTheirEffect()
         QCOMPARE(colours(plain), qsizetype(1));
         QVERIFY(colours(ruled) > 1);
     }
+    // What 设计 sets for the current slide alone (隐藏背景图形 ticked, a
+    // fill its dialog closes on) leaves the other slides' miniatures as they
+    // were; what it sets on every slide (全部应用, the theme's colours)
+    // reaches them.
+    {
+        Scene themed = kit::base();
+        themed.theme = 3;
+        const QRect other = geo::thumbnail(2);
+        const QImage before = art::screen(themed).copy(other);
+        Scene hiddenHere = themed, hiddenEverywhere = themed, filledHere = themed,
+              filledEverywhere = themed, recoloured = themed;
+        hiddenHere.backgroundGraphicsHidden = 1;
+        hiddenEverywhere.backgroundGraphicsHidden = 2;
+        filledHere.backgroundFill = 2;
+        filledEverywhere.backgroundFill = 2;
+        filledEverywhere.backgroundFillEverywhere = true;
+        recoloured.accentColour = QColor(0x54, 0x9e, 0x39);
+        const struct
+        {
+            const char *what;
+            const Scene &scene;
+            bool everySlide;
+        } rows[] = {{"graphics hidden here", hiddenHere, false},
+                    {"graphics hidden everywhere", hiddenEverywhere, true},
+                    {"texture here", filledHere, false},
+                    {"texture everywhere", filledEverywhere, true},
+                    {"theme colours", recoloured, true}};
+        for (const auto &row : rows) {
+            const QImage screen = art::screen(row.scene);
+            QVERIFY2(screen.copy(geo::thumbnail(1)) != art::screen(themed).copy(geo::thumbnail(1)),
+                     row.what);
+            QVERIFY2((screen.copy(other) != before) == row.everySlide, row.what);
+        }
+    }
     // The soft-edged circle's thumbnail shows the fade too: between the
     // disc's full colour and the slide around it lie several pixels of
     // neither, on the row through its middle (an edge drawn sharp has one
