@@ -81,6 +81,15 @@ QString formatQuestion(int n)
     return QString("u%1q%2").arg(FormatUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of charts, smart graphics and design, and the name a table keys
+// its question n by.
+constexpr int DepthUnit = 9;
+
+QString depthQuestion(int n)
+{
+    return QString("u%1q%2").arg(DepthUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -1478,6 +1487,13 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({formatQuestion(8), 1, {"promote the list level"}});
     rows.append({formatQuestion(9), 2, {"press the dialog's default button"}});
     rows.append({formatQuestion(10), 2, {"press the dialog's default button"}});
+    // the unit of charts, smart graphics and design: its dialogs' default
+    // buttons, the chart's data sheet and Ctrl+K
+    for (const auto &[question, step] : {std::pair{1, 3}, {11, 3}, {12, 3}, {14, 4}, {15, 7},
+                                         {17, 3}})
+        rows.append({depthQuestion(question), step, {"press the dialog's default button"}});
+    rows.append({depthQuestion(2), 3, {"end the typing in a table cell"}});
+    rows.append({depthQuestion(11), 1, {"insert a hyperlink"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -3302,6 +3318,40 @@ void TstSampleBank::endScreensShowTheirEffect()
         QCOMPARE(colours(plain), qsizetype(1));
         QVERIFY(colours(ruled) > 1);
     }
+    // What 设计 sets for the current slide alone (隐藏背景图形 ticked, a
+    // fill its dialog closes on) leaves the other slides' miniatures as they
+    // were; what it sets on every slide (全部应用, the theme's colours)
+    // reaches them.
+    {
+        Scene themed = kit::base();
+        themed.theme = 3;
+        const QRect other = geo::thumbnail(2);
+        const QImage before = art::screen(themed).copy(other);
+        Scene hiddenHere = themed, hiddenEverywhere = themed, filledHere = themed,
+              filledEverywhere = themed, recoloured = themed;
+        hiddenHere.backgroundGraphicsHidden = 1;
+        hiddenEverywhere.backgroundGraphicsHidden = 2;
+        filledHere.backgroundFill = 2;
+        filledEverywhere.backgroundFill = 2;
+        filledEverywhere.backgroundFillEverywhere = true;
+        recoloured.accentColour = QColor(0x54, 0x9e, 0x39);
+        const struct
+        {
+            const char *what;
+            const Scene &scene;
+            bool everySlide;
+        } rows[] = {{"graphics hidden here", hiddenHere, false},
+                    {"graphics hidden everywhere", hiddenEverywhere, true},
+                    {"texture here", filledHere, false},
+                    {"texture everywhere", filledEverywhere, true},
+                    {"theme colours", recoloured, true}};
+        for (const auto &row : rows) {
+            const QImage screen = art::screen(row.scene);
+            QVERIFY2(screen.copy(geo::thumbnail(1)) != art::screen(themed).copy(geo::thumbnail(1)),
+                     row.what);
+            QVERIFY2((screen.copy(other) != before) == row.everySlide, row.what);
+        }
+    }
     // The soft-edged circle's thumbnail shows the fade too: between the
     // disc's full colour and the slide around it lie several pixels of
     // neither, on the row through its middle (an edge drawn sharp has one
@@ -4137,6 +4187,8 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("插入音频"), QStringLiteral("插入")},
         {QStringLiteral("插入视频文件"), QStringLiteral("插入")},
         {QStringLiteral("插入超链接"), QStringLiteral("确定")},
+        {QStringLiteral("编辑超链接"), QStringLiteral("确定")},
+        {QStringLiteral("更改图表类型"), QStringLiteral("确定")},
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
         {QStringLiteral("页面设置"), QStringLiteral("确定")},
         {QStringLiteral("重命名节"), QStringLiteral("重命名")},

@@ -257,6 +257,9 @@ bool isViewTickBox(int toolId)
     return toolId >= ViewRuler && toolId <= ViewGuides;
 }
 
+// The 设计 tab's 隐藏背景图形, a box to tick for the current slide.
+constexpr int HideBackgroundGraphics = 319;
+
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
 
@@ -271,7 +274,8 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
     if (toolId == AnimationStartBox)
         return RibbonLook::TimingBox;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId))
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
+        toolId == HideBackgroundGraphics)
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
@@ -349,7 +353,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     // a tick box's shown label is its state; the editor starts with a click
     // moving on and no time
     bool ticked = toolId == AdvanceOnClick;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId)) {
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
+        toolId == HideBackgroundGraphics) {
         if (!shownLabel.isEmpty())
             ticked = shownLabel == TickedBox;
         label = toolLabel(toolId);
@@ -779,6 +784,9 @@ QString ribbonState(const Scene *s, int toolId)
         return tick(s && s->gridlines);
     case ViewGuides:
         return tick(false);
+    // the 设计 tab's 隐藏背景图形
+    case HideBackgroundGraphics:
+        return tick(s && s->backgroundGraphicsHidden > 0);
     default:
         return {};
     }

@@ -21,9 +21,37 @@ QFont notesFont()
 
 // The background of a slide: the theme's colour, or one of the background
 // styles, or the plain look's light gradient.
+// 纸莎草纸, the first texture: pale fibres, drawn the same every time.
+void drawPapyrus(QPainter &p, const QRectF &whole)
+{
+    p.save();
+    p.setClipRect(whole);
+    p.fillRect(whole, QColor(0xe9, 0xdc, 0xb5));
+    quint32 seed = 0x2545f491;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int i = 0; i < 260; ++i) {
+        const qreal y = next(int(whole.height()));
+        const qreal x = next(int(whole.width()));
+        const int shade = next(40);
+        p.setPen(QPen(QColor(0xc8 - shade, 0xb4 - shade, 0x82 - shade / 2, 110), 1));
+        p.drawLine(QPointF(x, y), QPointF(x + 30 + next(90), y + next(3) - 1));
+    }
+    p.restore();
+}
+
 void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
 {
-    if (s.background > 0) {
+    if (s.backgroundFill == 1) {
+        QLinearGradient g(whole.topLeft(), whole.bottomLeft());
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, themeLook(s.theme).accent.lighter(150));
+        p.fillRect(whole, g);
+    } else if (s.backgroundFill == 2) {
+        drawPapyrus(p, whole);
+    } else if (s.background > 0) {
         const int n = s.background - 1;
         const ThemeLook t = themeLook(s.theme);
         const int tone = n / 4;
@@ -40,8 +68,11 @@ void drawSlideBackground(QPainter &p, const QRectF &whole, const Scene &s)
         g.setColorAt(1, QColor(0xee, 0xf3, 0xf8));
         p.fillRect(whole, g);
     }
-    p.fillRect(QRectF(0, 262, 480, 8),
-               s.theme > 0 ? themeLook(s.theme).accent : QColor(0x2b, 0x57, 0x9a));
+    if (s.backgroundGraphicsHidden > 0)
+        return;
+    p.fillRect(QRectF(0, 262, 480, 8), s.accentColour.isValid() ? s.accentColour
+                                       : s.theme > 0           ? themeLook(s.theme).accent
+                                                               : QColor(0x2b, 0x57, 0x9a));
 }
 
 // Objects that stand on the slide itself.
@@ -77,7 +108,7 @@ const QRectF SlideBody(30, 94, 420, 150);
 
 QFont bodyFont(const Scene &s)
 {
-    QFont f = slideFont(QString(), 16);
+    QFont f = slideFont(s.bodyFont, 16);
     f.setItalic(s.bodyItalic);
     // a point of the slide is half a pixel of its picture
     if (s.bodyLetterSpacing != 0)
@@ -181,9 +212,10 @@ void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale
     // background, its theme's bar at the page's foot, not a second one
     if (s.slideShape == 0)
         drawSlideBackground(p, whole, s);
-    const QColor titleColour = s.titleColor.isValid() ? s.titleColor
-                               : s.theme > 0          ? themeLook(s.theme).title
-                                                      : QColor(0x1f, 0x3a, 0x60);
+    const QColor titleColour = s.titleColor.isValid()      ? s.titleColor
+                               : s.headingColour.isValid() ? s.headingColour
+                               : s.theme > 0               ? themeLook(s.theme).title
+                                                           : QColor(0x1f, 0x3a, 0x60);
     const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
                               : s.theme > 0         ? themeLook(s.theme).title
                                                     : QColor(0x30, 0x30, 0x30);
@@ -359,6 +391,13 @@ Scene otherSlide(const Scene &current, int i)
     o.theme = current.theme;
     o.background = current.background;
     o.slideShape = current.slideShape;
+    o.accentColour = current.accentColour;
+    o.headingColour = current.headingColour;
+    o.bodyFont = current.bodyFont;
+    if (current.backgroundGraphicsHidden == 2)
+        o.backgroundGraphicsHidden = 2;
+    if (current.backgroundFillEverywhere)
+        o.backgroundFill = current.backgroundFill;
     if (current.fromMaster) {
         o.fromMaster = true;
         o.titleFont = current.titleFont;

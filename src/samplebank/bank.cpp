@@ -277,6 +277,11 @@ QStringList menuFileLines()
     blocks[1][1][9 - 1] = QStringLiteral("置于底层|下移一层");
     blocks[1][1][10 - 1] =
         QStringLiteral("-|超链接...|-|另存为图片...|-|大小和位置...|设置图片格式...");
+    // group 9 text that carries a hyperlink: its own entries in place of
+    // 超链接...
+    blocks[1][8] = group(QStringLiteral("剪切|复制|粘贴|-|编辑超链接...|打开超链接|复制超链接|"
+                                        "取消超链接"),
+                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     // block 3 (codes 5xyz): group 1 the canvas
     blocks[2][0] = group(QStringLiteral("粘贴|-|网格和参考线...|设置背景格式..."),
                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
@@ -584,6 +589,10 @@ QList<Unit> units()
         {QStringLiteral("文字格式"),
          QStringLiteral("设置字体颜色和字符间距，更改文字方向，提高和降低列表级别，设置段前和段后"
                         "间距。")},
+        {QStringLiteral("图表、智能图形与设计"),
+         QStringLiteral("更改图表类型，编辑图表数据，添加图表元素，在智能图形中添加形状和输入文字，"
+                        "设置艺术字的阴影和转换效果，编辑、取消超链接和链接到电子邮件地址，绘制动作"
+                        "按钮，设置主题的颜色和字体，隐藏背景图形，设置背景的渐变和纹理填充。")},
     };
 }
 

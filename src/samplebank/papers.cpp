@@ -100,6 +100,16 @@ constexpr PointArea PointAreas[] = {
     {u"另存为", Shows, Often},
     {u"打印", Shows, Sometimes},
     {u"导出", Shows, Sometimes},
+    // objects in depth and design
+    {u"图表数据和类型", Objects, Often},
+    {u"图表元素", Objects, Sometimes},
+    {u"智能图形文本和形状", Objects, Sometimes},
+    {u"主题颜色和字体", Design, Sometimes},
+    {u"隐藏背景图形", Design, Rarely},
+    {u"背景填充", Design, Often},
+    {u"编辑超链接", Objects, Sometimes},
+    {u"动作按钮", Objects, Sometimes},
+    {u"艺术字效果", Objects, Sometimes},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -284,6 +294,26 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0808", u"列表级别"},
     {u"0809", u"段落间距"},
     {u"0810", u"段落间距"},
+    // 图表、智能图形与设计
+    {u"0901", u"图表数据和类型"},
+    {u"0902", u"图表数据和类型"},
+    {u"0903", u"图表元素"},
+    {u"0904", u"图表元素"},
+    {u"0905", u"智能图形文本和形状"},
+    {u"0906", u"智能图形文本和形状"},
+    {u"0907", u"主题颜色和字体"},
+    {u"0908", u"主题颜色和字体"},
+    {u"0909", u"隐藏背景图形"},
+    {u"0910", u"隐藏背景图形"},
+    {u"0911", u"编辑超链接"},
+    {u"0912", u"编辑超链接"},
+    {u"0913", u"编辑超链接"},
+    {u"0914", u"动作按钮"},
+    {u"0915", u"动作按钮"},
+    {u"0916", u"背景填充"},
+    {u"0917", u"背景填充"},
+    {u"0918", u"艺术字效果"},
+    {u"0919", u"艺术字效果"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -305,6 +335,8 @@ Area areaOfUnit(int unit)
         return Objects;
     case 8:
         return Text;
+    case 9:
+        return Objects;
     default:
         return Shows;
     }

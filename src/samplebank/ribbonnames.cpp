@@ -242,7 +242,7 @@ const QHash<int, Panel> &level1Panels()
         cells(314, Cell::Theme, QStringList{themeNames().first()} + themeNames());
         list(315, u"默认|灰度|蓝色暖调|蓝色|蓝色 II|蓝绿色|绿色|黄绿色|黄色|橙黄色|橙色|橙红色|"
                   u"红色|红紫色|紫罗兰色|紫罗兰色 II|中性|纸张|字幕|视点|暗香扑面|自定义颜色...");
-        list(316, u"默认字体|宋体 黑体|等线|楷体 仿宋|隶书|新宋体|自定义字体...");
+        list(316, u"默认字体|宋体 黑体|等线|楷体 黑体|隶书|新宋体|自定义字体...");
         cells(317, Cell::Effect);
         list(318, u"设置背景格式...|重置幻灯片背景");
         cells(318, Cell::Background,

@@ -175,6 +175,20 @@ struct Scene
     int numberFrom = 1;
     // The title's colour as the candidate set it (invalid: the theme's).
     QColor titleColor;
+    // The theme's colours and fonts as 设计 → 颜色 and 字体 set them for
+    // every slide: its accent and headings' colour (invalid: the theme's),
+    // the body's face ("" the theme's; the title's is titleFont).
+    QColor accentColour;
+    QColor headingColour;
+    QString bodyFont;
+    // 隐藏背景图形: the background shown without the theme's graphics on
+    // it (its accent band), on this slide (1) or on every slide (2).
+    int backgroundGraphicsHidden = 0;
+    // A fill set in 设置背景格式 (1 渐变填充's first gradient, 2 图片或纹理
+    // 填充's first texture, 纸莎草纸) on this slide, or on every slide once
+    // 全部应用 is clicked.
+    int backgroundFill = 0;
+    bool backgroundFillEverywhere = false;
     QList<Mark> marks;
 };
 

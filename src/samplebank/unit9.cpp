@@ -1,0 +1,1688 @@
+// The unit of objects in depth and of design: a chart's data, type and
+// elements, a smart graphic's text and shapes, and the look the 设计 tab
+// gives every slide (the theme's colours and fonts, the background's
+// graphics).
+
+#include "questionkit.h"
+#include "ribbonnames.h"
+
+#include "common/picturefile.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace samplebank {
+
+namespace {
+
+using namespace kit;
+
+// The unit's place among the bank's units.
+constexpr int DepthUnit = 9;
+
+// The contextual tabs of a chart and of a smart graphic, by the number a
+// step record gives them (tab - 10).
+constexpr int ChartDesignTab = 15;
+constexpr int GraphicDesignTab = 17;
+
+// The chart's design tab: 添加图表元素 (its list), 编辑数据, 更改图表类型.
+constexpr int ChartElementsList = ChartDesignTab * 100 + 2;
+constexpr int EditDataTool = ChartDesignTab * 100 + 8;
+constexpr int ChangeTypeTool = ChartDesignTab * 100 + 22;
+// The smart graphic's design tab: 添加形状's list of where to add a shape
+// (the arrow at its right) and 文本窗格.
+constexpr int AddShapeList = GraphicDesignTab * 100 + 2;
+constexpr int TextPaneTool = GraphicDesignTab * 100 + 4;
+
+// Where a dialog of this unit stands: left of the question bar, which docks
+// at the window's lower right, its foot above the hint in the notes pane.
+inline constexpr QPoint DialogAt(150, 96);
+
+// The height of a row of a list drawn in a dialog (Mark::List), which
+// draws its entries one under the other in the editor's face.
+int listRow()
+{
+    return QFontMetrics(art::uiFont(12)).height();
+}
+
+QRect listEntry(const QRect &list, int i)
+{
+    return QRect(list.left(), list.top() + i * listRow(), list.width(), listRow());
+}
+
+QString listText(const QStringList &entries, const QString &chosen)
+{
+    QStringList out;
+    for (const QString &e : entries)
+        out << (e == chosen ? u'*' + e : e);
+    return out.join(u'|');
+}
+
+RecordBuilder dialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
+{
+    return dialogDefaultButton(b, s, DialogAt, d, art::dialogButton(d, 0), d.foot.first());
+}
+
+// The dialog of a step whose object (a chart, a button just drawn) lies
+// over the screen as a picture of its own: the dialog opens in front of
+// it, in the last of the overlays.
+constexpr int DialogInFront = 6;
+
+RecordBuilder frontDialogClick(BankBuilder &b, const Scene &s, const art::Dialog &d,
+                               const QRect &place, const QString &hintText)
+{
+    return step(b, s, hintText)
+        .action(QStringLiteral("0001"))
+        .image(DialogInFront, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(d))
+        .target(tw(place.translated(DialogAt)));
+}
+
+// Its default button, the first of its foot, which Enter presses too.
+RecordBuilder frontDialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
+{
+    return frontDialogClick(b, s, d, art::dialogButton(d, 0),
+                            QStringLiteral("单击“%1”按钮").arg(d.foot.first()))
+        .keySlot(EnterSlot, EnterKey);
+}
+
+// r with picture laid over the screen at `at` (design pixels) as its
+// overlay k.
+RecordBuilder withPicture(BankBuilder &b, RecordBuilder r, int k, QPoint at, const QImage &picture,
+                          const QStringList &captions = {})
+{
+    r.image(k, at.x() * 15, at.y() * 15, b.pictureId(picture, captions));
+    return r;
+}
+
+// A step showing s, on contextual tab `tab` (11..18), that picks tool (and
+// its entry) there.
+RecordBuilder contextPick(BankBuilder &b, const Scene &s, const QString &hintText, int tab,
+                          int tool, int item = 0)
+{
+    return step(b, s, hintText)
+        .contextTab(tab - 10)
+        .action(QStringLiteral("7000"))
+        .descriptor(1, desc(tool, item));
+}
+
+// The slide the objects stand on: a new slide of the title-only kind, its
+// title typed.
+Scene objectSlide(const QString &title)
+{
+    Scene s = emptySlide();
+    s.title = title;
+    // no body placeholder: the object takes its place, and the title keeps
+    // its place at the top above it
+    s.showBody = false;
+    return s;
+}
+
+// The frame with handles the editor draws round a selected object, round
+// an object of `size` (its handles reach 4 pixels out, so the picture
+// stands 4 pixels up and left of the object), the object drawn inside.
+QImage framedObject(const QImage &object, bool selected)
+{
+    QImage image(object.size() + QSize(8, 8), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.drawImage(4, 4, object);
+    if (!selected)
+        return image;
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(4, 4), object.size()).adjusted(0, 0, -1, -1));
+    p.setBrush(Qt::white);
+    const int w = object.width(), h = object.height();
+    for (const QPoint c : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w, 0), QPoint(0, h / 2),
+                           QPoint(w, h / 2), QPoint(0, h), QPoint(w / 2, h), QPoint(w, h)})
+        p.drawRect(QRect(c + QPoint(4, 4) - QPoint(3, 3), QSize(6, 6)));
+    return image;
+}
+
+// s with `object` on its slide at px: the window lays the object over the
+// canvas as a picture of its own (with its frame), so the canvas leaves it
+// out; the slide's miniature draws it where it stands.
+Scene onSlide(Scene s, const QRect &px, const QImage &object)
+{
+    Mark m{Mark::Photo, QRect(px.topLeft(), object.size()), {}};
+    m.picture = object;
+    m.lifted = true;
+    s.marks += m;
+    return s;
+}
+
+// Makes the closing step of a question from the screen it shows.
+auto closing(BankBuilder &b)
+{
+    return [&b](const Scene &on) { return endStep(b, on); };
+}
+
+// ---- 图表 ------------------------------------------------------------------
+
+const QRect ChartPx(236, 262, 280, 168);
+
+// What the chart shows: bars or lines, which of its elements, and the
+// number the data sheet holds for 系列 1 of 类别 2.
+struct ChartLook
+{
+    bool lines = false;
+    bool title = true;
+    bool legend = true;
+    bool labels = false;
+    double changed = 2.5;
+};
+
+const QColor SeriesColours[] = {QColor(0x44, 0x72, 0xc4), QColor(0xed, 0x7d, 0x31),
+                                QColor(0xa5, 0xa5, 0xa5)};
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 3);
+}
+
+// The chart as the editor draws it: three series over four categories.
+QImage chart(const ChartLook &look, QStringList *captions)
+{
+    QImage image(ChartPx.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x59, 0x59, 0x59);
+    QStringList drawn;
+    p.setPen(ink);
+    if (look.title) {
+        p.setFont(art::uiFont(13));
+        const QString title = QStringLiteral("图表标题");
+        p.drawText(QRect(0, 4, image.width(), 20), Qt::AlignCenter, title);
+        drawn << title;
+    }
+    const int top = look.title ? 30 : 12;
+    const int foot = look.legend ? 40 : 22;
+    const QRect plot(34, top, image.width() - 46, image.height() - top - foot);
+    p.setFont(art::uiFont(9));
+    for (int i = 0; i <= 5; ++i) {
+        const int y = plot.bottom() - plot.height() * i / 5;
+        p.setPen(QColor(0xd9, 0xd9, 0xd9));
+        p.drawLine(plot.left(), y, plot.right(), y);
+        p.setPen(ink);
+        p.drawText(QRect(0, y - 7, plot.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(i));
+    }
+    double values[3][4] = {{4.3, 2.5, 3.5, 4.5}, {2.4, 4.4, 1.8, 2.8}, {2.0, 2.0, 3.0, 5.0}};
+    values[0][1] = look.changed;
+    const qreal band = plot.width() / 4.0;
+    auto yOf = [&](double v) { return plot.bottom() - plot.height() * v / 5.0; };
+    for (int c = 0; c < 4; ++c) {
+        p.setPen(ink);
+        const QString name = QStringLiteral("类别 %1").arg(c + 1);
+        p.drawText(QRectF(plot.left() + c * band, plot.bottom() + 2, band, 14), Qt::AlignCenter,
+                   name);
+        drawn << name;
+    }
+    // where each value stands, for its label
+    QList<QPair<QPointF, double>> points;
+    for (int s = 0; s < 3; ++s) {
+        if (look.lines) {
+            QPainterPath path;
+            for (int c = 0; c < 4; ++c) {
+                const QPointF pt(plot.left() + (c + 0.5) * band, yOf(values[s][c]));
+                c ? path.lineTo(pt) : path.moveTo(pt);
+                points.append({pt, values[s][c]});
+            }
+            p.setPen(QPen(SeriesColours[s], 2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(SeriesColours[s]);
+            const qreal w = band / 5;
+            for (int c = 0; c < 4; ++c) {
+                const QRectF bar(plot.left() + c * band + w * (s + 1), yOf(values[s][c]), w,
+                                 plot.bottom() - yOf(values[s][c]));
+                p.drawRect(bar);
+                points.append({QPointF(bar.center().x(), bar.top()), values[s][c]});
+            }
+        }
+    }
+    if (look.labels) {
+        p.setFont(art::uiFont(8));
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        for (const auto &[at, v] : points) {
+            const QString t = number(v);
+            p.drawText(QRectF(at.x() - 12, at.y() - 12, 24, 11), Qt::AlignCenter, t);
+            if (!drawn.contains(t))
+                drawn << t;
+        }
+    }
+    if (look.legend) {
+        for (int s = 0; s < 3; ++s) {
+            const qreal x = image.width() / 2.0 - 100 + s * 70;
+            const qreal y = image.height() - 16;
+            p.setPen(Qt::NoPen);
+            p.setBrush(SeriesColours[s]);
+            p.drawRect(QRectF(x, y + 3, 8, 8));
+            p.setPen(ink);
+            const QString name = QStringLiteral("系列 %1").arg(s + 1);
+            p.drawText(QRectF(x + 11, y, 56, 14), Qt::AlignVCenter | Qt::AlignLeft, name);
+            drawn << name;
+        }
+    }
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+// The step made by `make` from s with the chart on its slide, selected.
+template <typename Make>
+RecordBuilder withChart(BankBuilder &b, const Scene &s, Make make, const ChartLook &look)
+{
+    QStringList captions;
+    const QImage c = chart(look, &captions);
+    return withPicture(b, make(onSlide(s, ChartPx, c)), 2, ChartPx.topLeft() - QPoint(4, 4),
+                       framedObject(c, true), captions);
+}
+
+Scene chartDesign()
+{
+    Scene s = objectSlide(QStringLiteral("销售数据"));
+    s.ribbonTab = ChartDesignTab;
+    return s;
+}
+
+const QStringList &chartCategories()
+{
+    static const QStringList c = QStringLiteral("最近|模板|柱形图|折线图|饼图|条形图|面积图|"
+                                                "XY散点图|股价图|曲面图|雷达图|组合")
+                                     .split(u'|');
+    return c;
+}
+
+QStringList chartTypes(const QString &category)
+{
+    if (category == QStringLiteral("折线图"))
+        return QStringLiteral("折线图|堆积折线图|百分比堆积折线图|带数据标记的折线图|"
+                              "带数据标记的堆积折线图|带数据标记的百分比堆积折线图|三维折线图")
+            .split(u'|');
+    return QStringLiteral("簇状柱形图|堆积柱形图|百分比堆积柱形图|三维簇状柱形图|"
+                          "三维堆积柱形图|三维百分比堆积柱形图|三维柱形图")
+        .split(u'|');
+}
+
+const QRect ChartCategoryList(16, 40, 120, 220);
+const QRect ChartTypeList(152, 40, 260, 140);
+
+// 更改图表类型: the categories at the left, the types of the one chosen
+// beside them, the type chosen named under them.
+art::Dialog changeTypeDialog(const QString &category, const QString &type)
+{
+    return art::Dialog{QStringLiteral("更改图表类型"),
+                       {},
+                       0,
+                       {Mark{Mark::List, ChartCategoryList, listText(chartCategories(), category)},
+                        Mark{Mark::List, ChartTypeList, listText(chartTypes(category), type)},
+                        Mark{Mark::Label, QRect(152, 190, 260, 24), type}},
+                       QSize(430, 320)};
+}
+
+void chartChangeType(BankBuilder &b)
+{
+    // The dialog opens on the chart's own type; a category clicked shows
+    // its types with its first chosen, so 确定 (or Enter) then changes the
+    // bars into lines.
+    const Scene s = chartDesign();
+    const QString lines = QStringLiteral("折线图");
+    const int lineRow = int(chartCategories().indexOf(lines));
+    ChartLook changed;
+    changed.lines = true;
+    b.add(DepthUnit, QStringLiteral("contextual tab command + dialog list + OK"),
+          QStringLiteral("幻灯片上的图表已选中。在图表的“设计”选项卡中单击“更改图表类型”，在对话框"
+                         "中选择“折线图”，然后单击“确定”。"),
+          {withChart(
+               b, s,
+               [&](const Scene &on) {
+                   return contextPick(b, on, QStringLiteral("单击“更改图表类型”"), ChartDesignTab,
+                                      ChangeTypeTool);
+               },
+               {}),
+           withChart(
+               b, s,
+               [&](const Scene &on) {
+                   return frontDialogClick(
+                       b, on,
+                       changeTypeDialog(QStringLiteral("柱形图"), QStringLiteral("簇状柱形图")),
+                       listEntry(ChartCategoryList, lineRow), QStringLiteral("单击“折线图”"));
+               },
+               {}),
+           withChart(
+               b, s,
+               [&](const Scene &on) {
+                   return frontDialogOk(b, on, changeTypeDialog(lines, lines));
+               },
+               {}),
+           withChart(b, s, closing(b), changed)});
+}
+
+// The data sheet (图表中的数据): the chart's numbers in a small sheet of
+// its own, standing right of the slide above the question bar; `changed`
+// the number of
+// 系列 1 for 类别 2.
+const QPoint DataSheetAt(700, 170);
+constexpr int SheetColumn = 42;
+constexpr int SheetRow = 19;
+
+// Cell (column, row) of the sheet, the heads in column and row 0, in the
+// sheet.
+QRect sheetCell(int column, int row)
+{
+    return QRect(column * SheetColumn + 1, 23 + row * SheetRow, SheetColumn, SheetRow);
+}
+
+QImage dataSheet(const QString &changed, int selectedColumn, int selectedRow,
+                 QStringList *captions)
+{
+    QImage image(170, 118, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(QRect(0, 0, image.width(), 22), QColor(0x21, 0x73, 0x46));
+    p.setPen(Qt::white);
+    p.setFont(art::uiFont(12));
+    const QString title = QStringLiteral("图表中的数据");
+    p.drawText(QRect(6, 0, image.width() - 12, 22), Qt::AlignVCenter | Qt::AlignLeft, title);
+    p.drawText(QRect(image.width() - 20, 0, 16, 22), Qt::AlignCenter, QStringLiteral("×"));
+    QStringList drawn{title, QStringLiteral("×")};
+    p.setFont(art::uiFont(9));
+    const QStringList head = {QString(), QStringLiteral("系列 1"), QStringLiteral("系列 2"),
+                              QStringLiteral("系列 3")};
+    QStringList rows[4] = {{QStringLiteral("类别 1"), "4.3", "2.4", "2"},
+                           {QStringLiteral("类别 2"), changed, "4.4", "2"},
+                           {QStringLiteral("类别 3"), "3.5", "1.8", "3"},
+                           {QStringLiteral("类别 4"), "4.5", "2.8", "5"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const QRect cell = sheetCell(c, r);
+            p.setPen(QColor(0xd4, 0xd4, 0xd4));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            p.setPen(QColor(0x20, 0x20, 0x20));
+            const QString t = r == 0 ? head[c] : rows[r - 1][c];
+            p.drawText(cell.adjusted(2, 0, -3, 0),
+                       Qt::AlignVCenter | (c && r ? Qt::AlignRight : Qt::AlignLeft), t);
+            if (!t.isEmpty())
+                drawn << t;
+        }
+    if (selectedColumn > 0) {
+        // the cell selected: a thick green frame, as the sheet marks it
+        p.setPen(QPen(QColor(0x21, 0x73, 0x46), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(sheetCell(selectedColumn, selectedRow).adjusted(1, 1, -1, -1));
+    }
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+RecordBuilder withSheet(BankBuilder &b, RecordBuilder r, const QString &changed, int column = 0,
+                        int row = 0)
+{
+    QStringList captions;
+    const QImage sheet = dataSheet(changed, column, row, &captions);
+    return withPicture(b, r, 3, DataSheetAt, sheet, captions);
+}
+
+void chartEditData(BankBuilder &b)
+{
+    // 编辑数据 opens the sheet beside the chart. A cell clicked is selected;
+    // what is typed takes its place, and Enter (or a click on another cell)
+    // enters it: the chart shows the new number at once.
+    const Scene s = chartDesign();
+    const QRect cell = sheetCell(1, 2).translated(DataSheetAt);
+    const QRect below = sheetCell(1, 3).translated(DataSheetAt);
+    ChartLook changed;
+    changed.changed = 5;
+    // the cell typed into, under the sheet's picture
+    const Scene typing = withMark(s, Mark{Mark::Box, cell.adjusted(1, 1, -1, -1), {}});
+    RecordBuilder type =
+        withChart(
+            b, typing,
+            [&](const Scene &on) {
+                RecordBuilder r = step(b, on, QStringLiteral("5"));
+                r.action(QStringLiteral("0022"))
+                    .textBox(tw(cell.adjusted(2, 2, -2, -2)))
+                    .expectedText(b.text(QStringLiteral("5")))
+                    .target(tw(below));
+                return inEditorFace(r);
+            },
+            {});
+    b.add(DepthUnit, QStringLiteral("contextual tab command + sheet cell typed + Enter"),
+          QStringLiteral("幻灯片上的图表已选中。在图表的“设计”选项卡中单击“编辑数据”，在打开的数据表"
+                         "中单击“类别 2”一行中“系列 1”下的数值 2.5，输入5，然后按Enter键。"),
+          {withChart(
+               b, s,
+               [&](const Scene &on) {
+                   return contextPick(b, on, QStringLiteral("单击“编辑数据”"), ChartDesignTab,
+                                      EditDataTool);
+               },
+               {}),
+           withSheet(b,
+                     withChart(
+                         b, s,
+                         [&](const Scene &on) {
+                             return clickOn(b, on,
+                                            QStringLiteral("单击“类别 2”一行中“系列 1”下的 2.5"),
+                                            cell)
+                                 .contextTab(ChartDesignTab - 10);
+                         },
+                         {}),
+                     QStringLiteral("2.5")),
+           withSheet(b, type, QString(), 1, 2),
+           withSheet(b, withChart(b, s, closing(b), changed), QStringLiteral("5"), 1, 3)});
+}
+
+// The chart's elements by their entries in 添加图表元素's list.
+int chartElement(const QString &name)
+{
+    return art::itemNamed(ChartElementsList, layoutsource::level1Items(ChartElementsList), name);
+}
+
+void chartTitleAndLegend(BankBuilder &b)
+{
+    // Each entry of 添加图表元素 puts its element on the chart at once; the
+    // list opens again for the next.
+    const Scene s = chartDesign();
+    ChartLook bare;
+    bare.title = false;
+    bare.legend = false;
+    ChartLook titled = bare;
+    titled.title = true;
+    const ChartLook both;
+    b.add(DepthUnit, QStringLiteral("contextual tab drop-down picks, one after the other"),
+          QStringLiteral("幻灯片上的图表已选中。在图表的“设计”选项卡中单击“添加图表元素”，选择"
+                         "“图表标题”，再单击“添加图表元素”，选择“图例”。"),
+          {withChart(
+               b, s,
+               [&](const Scene &on) {
+                   return contextPick(b, on, QStringLiteral("单击“添加图表元素”，选择“图表标题”"),
+                                      ChartDesignTab, ChartElementsList,
+                                      chartElement(QStringLiteral("图表标题")));
+               },
+               bare),
+           withChart(
+               b, s,
+               [&](const Scene &on) {
+                   return contextPick(b, on, QStringLiteral("单击“添加图表元素”，选择“图例”"),
+                                      ChartDesignTab, ChartElementsList,
+                                      chartElement(QStringLiteral("图例")));
+               },
+               titled),
+           withChart(b, s, closing(b), both)});
+}
+
+// The chart's own 图表元素 button, the "+" the editor shows beside the
+// upper right corner of a selected chart, and the list of elements it
+// opens beside it, each with its box to tick.
+const QRect ElementsButton(ChartPx.right() + 8, ChartPx.top(), 22, 22);
+const QPoint ElementsPanelAt(ChartPx.right() + 34, ChartPx.top());
+
+QImage elementsButton()
+{
+    QImage image(ElementsButton.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    const QPoint c = image.rect().center();
+    p.drawLine(c.x() - 6, c.y(), c.x() + 6, c.y());
+    p.drawLine(c.x(), c.y() - 6, c.x(), c.y() + 6);
+    return image;
+}
+
+const QStringList &panelElements()
+{
+    static const QStringList e = {QStringLiteral("坐标轴"),   QStringLiteral("轴标题"),
+                                  QStringLiteral("图表标题"), QStringLiteral("数据标签"),
+                                  QStringLiteral("网格线"),   QStringLiteral("图例")};
+    return e;
+}
+
+constexpr int PanelRow = 24;
+
+QRect panelRow(int i)
+{
+    return QRect(ElementsPanelAt + QPoint(0, 28 + i * PanelRow), QSize(130, PanelRow));
+}
+
+QImage elementsPanel(const ChartLook &look, QStringList *captions)
+{
+    QImage image(130, 28 + PanelRow * int(panelElements().size()) + 6, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setFont(art::uiFont(12, true));
+    const QString head = QStringLiteral("图表元素");
+    p.drawText(QRect(8, 4, 120, 20), Qt::AlignVCenter | Qt::AlignLeft, head);
+    QStringList drawn{head};
+    p.setFont(art::uiFont(12));
+    for (int i = 0; i < panelElements().size(); ++i) {
+        const QString &name = panelElements()[i];
+        const bool on = name == QStringLiteral("图表标题")   ? look.title
+                        : name == QStringLiteral("数据标签") ? look.labels
+                        : name == QStringLiteral("图例")     ? look.legend
+                                                             : true;
+        const QRect row = panelRow(i).translated(-ElementsPanelAt);
+        const QRect box(row.left() + 8, row.center().y() - 6, 12, 12);
+        p.setPen(QColor(0x60, 0x60, 0x60));
+        p.setBrush(on ? QColor(0x21, 0x73, 0x46) : Qt::white);
+        p.drawRect(box);
+        if (on) {
+            p.setPen(QPen(Qt::white, 2));
+            p.drawPolyline(QPolygon({box.topLeft() + QPoint(2, 6), box.topLeft() + QPoint(5, 9),
+                                     box.topLeft() + QPoint(10, 3)}));
+        }
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.drawText(row.adjusted(28, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, name);
+        drawn << name;
+    }
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+RecordBuilder withElementsButton(BankBuilder &b, RecordBuilder r)
+{
+    return withPicture(b, r, 4, ElementsButton.topLeft(), elementsButton());
+}
+
+RecordBuilder withElementsPanel(BankBuilder &b, RecordBuilder r, const ChartLook &look)
+{
+    QStringList captions;
+    const QImage panel = elementsPanel(look, &captions);
+    return withPicture(b, r, 5, ElementsPanelAt, panel, captions);
+}
+
+void chartDataLabels(BankBuilder &b)
+{
+    // The "+" beside the chart opens the list of its elements; a box
+    // ticked there puts its element on the chart at once, the list staying
+    // open. 添加图表元素 on the design tab does the same.
+    const Scene s = chartDesign();
+    const ChartLook plain;
+    ChartLook labelled;
+    labelled.labels = true;
+    const int labels = chartElement(QStringLiteral("数据标签"));
+    const int labelsRow = int(panelElements().indexOf(QStringLiteral("数据标签")));
+    b.add(DepthUnit, QStringLiteral("click on the object's own button + box ticked, or ribbon"),
+          QStringLiteral("幻灯片上的图表已选中。单击图表右上角旁的“图表元素”按钮（＋），在列表中"
+                         "选中“数据标签”前的复选框（或在“设计”选项卡中单击“添加图表元素”，选择"
+                         "“数据标签”）。"),
+          {withElementsButton(
+               b, withChart(
+                      b, s,
+                      [&](const Scene &on) {
+                          return clickOn(b, on, QStringLiteral("单击图表右上角旁的＋按钮"),
+                                         ElementsButton)
+                              .contextTab(ChartDesignTab - 10)
+                              .target(tw(ElementsButton), RecordBuilder::jumpChar(2))
+                              .descriptor(2, desc(ChartElementsList, labels, 0,
+                                                  RecordBuilder::jumpChar(4)));
+                      },
+                      plain)),
+           withElementsPanel(
+               b,
+               withElementsButton(
+                   b, withChart(
+                          b, s,
+                          [&](const Scene &on) {
+                              return clickOn(b, on, QStringLiteral("单击“数据标签”前的复选框"),
+                                             panelRow(labelsRow))
+                                  .contextTab(ChartDesignTab - 10);
+                          },
+                          plain)),
+               plain),
+           withElementsPanel(b, withElementsButton(b, withChart(b, s, closing(b), labelled)),
+                             labelled),
+           withElementsButton(b, withChart(b, s, closing(b), labelled))});
+}
+
+// ---- 智能图形 --------------------------------------------------------------
+
+// The graphic stands on the slide's right half, its text pane beside it.
+const QRect GraphicPx(380, 300, 300, 100);
+
+// The basic process of `texts.size()` boxes, arrows between them, as wide
+// as the graphic whatever their number; `selected` a box framed as
+// selected (-1 none).
+QImage basicProcess(const QStringList &texts, int selected, QStringList *captions)
+{
+    QImage image(GraphicPx.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor accent(0x44, 0x72, 0xc4);
+    const int n = int(texts.size());
+    const qreal gap = n > 3 ? 22 : 30;
+    const qreal w = (image.width() - 4 - gap * (n - 1)) / n;
+    const qreal h = std::min<qreal>(w * 0.7, 64);
+    const qreal top = (image.height() - h) / 2;
+    QStringList drawn;
+    for (int i = 0; i < n; ++i) {
+        const QRectF box(2 + i * (w + gap), top, w, h);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(accent);
+        p.drawRoundedRect(box, 6, 6);
+        p.setPen(Qt::white);
+        p.setFont(art::uiFont(n > 3 ? 12 : 13));
+        p.drawText(box, Qt::AlignCenter, texts[i]);
+        drawn << texts[i];
+        if (i == selected) {
+            p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box.adjusted(-2, -2, 2, 2));
+        }
+        if (i < n - 1) {
+            const QRectF arrow(box.right() + 5, top + h / 2 - 8, gap - 10, 16);
+            QPainterPath path;
+            path.moveTo(arrow.left(), arrow.top() + 4);
+            path.lineTo(arrow.center().x(), arrow.top() + 4);
+            path.lineTo(arrow.center().x(), arrow.top());
+            path.lineTo(arrow.right(), arrow.center().y());
+            path.lineTo(arrow.center().x(), arrow.bottom());
+            path.lineTo(arrow.center().x(), arrow.bottom() - 4);
+            path.lineTo(arrow.left(), arrow.bottom() - 4);
+            path.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xb4, 0xc7, 0xe7));
+            p.drawPath(path);
+        }
+    }
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+template <typename Make>
+RecordBuilder withGraphic(BankBuilder &b, const Scene &s, Make make, const QStringList &texts,
+                          int selected = -1)
+{
+    QStringList captions;
+    const QImage g = basicProcess(texts, selected, &captions);
+    return withPicture(b, make(onSlide(s, GraphicPx, g)), 2, GraphicPx.topLeft() - QPoint(4, 4),
+                       framedObject(g, true), captions);
+}
+
+Scene graphicDesign()
+{
+    Scene s = objectSlide(QStringLiteral("工作流程"));
+    s.ribbonTab = GraphicDesignTab;
+    return s;
+}
+
+QStringList steps(int n)
+{
+    return QStringList(n, QStringLiteral("[文本]"));
+}
+
+void graphicAddShape(BankBuilder &b)
+{
+    // A shape is added beside the one selected, where the list says. The
+    // new one stands selected.
+    const Scene s = graphicDesign();
+    const int after = art::itemNamed(AddShapeList, layoutsource::level1Items(AddShapeList),
+                                     QStringLiteral("在后面添加形状"));
+    QStringList three = {QStringLiteral("计划"), QStringLiteral("执行"), QStringLiteral("检查")};
+    QStringList four = three;
+    four << QStringLiteral("[文本]");
+    b.add(DepthUnit, QStringLiteral("contextual tab split button: list pick or upper half"),
+          QStringLiteral("智能图形中的“检查”形状已选中。在图形的“设计”选项卡中单击“添加形状”右侧的"
+                         "箭头，选择“在后面添加形状”。"),
+          {withGraphic(
+               b, s,
+               [&](const Scene &on) {
+                   return contextPick(b, on,
+                                      QStringLiteral("单击“添加形状”右侧的箭头，选择“在后面添加形状”"),
+                                      GraphicDesignTab, AddShapeList, after);
+               },
+               three, 2),
+           withGraphic(b, s, closing(b), four, 3)});
+}
+
+// The text pane (在此处键入文字) the editor opens beside the graphic, at
+// its right: a line with its bullet for each shape's text.
+const QRect TextPanePx(700, 200, 160, 140);
+
+QRect paneLine(int i)
+{
+    return QRect(TextPanePx.left() + 22, TextPanePx.top() + 34 + i * 24, TextPanePx.width() - 30,
+                 22);
+}
+
+QImage textPane(const QStringList &lines, QStringList *captions)
+{
+    QImage image(TextPanePx.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(QRect(0, 0, image.width(), 26), QColor(0xf0, 0xf0, 0xf0));
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setFont(art::uiFont(12));
+    const QString head = QStringLiteral("在此处键入文字");
+    p.drawText(QRect(8, 0, image.width() - 30, 26), Qt::AlignVCenter | Qt::AlignLeft, head);
+    p.drawText(QRect(image.width() - 22, 0, 18, 26), Qt::AlignCenter, QStringLiteral("×"));
+    QStringList drawn{head, QStringLiteral("×")};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line = paneLine(i).translated(-TextPanePx.topLeft());
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.drawText(QRect(8, line.top(), 12, line.height()), Qt::AlignCenter, QStringLiteral("•"));
+        p.setPen(lines[i].isEmpty() ? QColor(0x90, 0x90, 0x90) : QColor(0x20, 0x20, 0x20));
+        const QString t = lines[i].isEmpty() ? QStringLiteral("[文本]") : lines[i];
+        p.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+        drawn << t;
+    }
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+RecordBuilder withPane(BankBuilder &b, RecordBuilder r, const QStringList &lines)
+{
+    QStringList captions;
+    const QImage pane = textPane(lines, &captions);
+    return withPicture(b, r, 3, TextPanePx.topLeft(), pane, captions);
+}
+
+void graphicTextPane(BankBuilder &b)
+{
+    // 文本窗格 opens the pane with the caret in its first line: what is
+    // typed there stands in the first shape as it is typed.
+    const Scene s = graphicDesign();
+    const QString text = QStringLiteral("市场调研");
+    // the line typed into, under the pane's picture
+    const Scene typing = withMark(s, Mark{Mark::Box, paneLine(0).adjusted(1, 0, 1, 0), {}});
+    RecordBuilder type = withGraphic(
+        b, typing,
+        [&](const Scene &on) {
+            return inEditorFace(step(b, on, text)
+                                    .action(QStringLiteral("0020"))
+                                    .textBox(tw(paneLine(0).adjusted(2, 1, 0, -1)))
+                                    .expectedText(b.text(text)));
+        },
+        steps(3), 0);
+    b.add(DepthUnit, QStringLiteral("contextual tab command + text typed in a pane"),
+          QStringLiteral("幻灯片上的智能图形已选中。在图形的“设计”选项卡中单击“文本窗格”，在“在此处"
+                         "键入文字”窗格的第一行中输入“市场调研”。"),
+          {withGraphic(
+               b, s,
+               [&](const Scene &on) {
+                   return contextPick(b, on, QStringLiteral("单击“文本窗格”"), GraphicDesignTab,
+                                      TextPaneTool);
+               },
+               steps(3)),
+           withPane(b, type, {QString(), QString(), QString()}),
+           withPane(b,
+                    withGraphic(b, s, closing(b),
+                                {text, QStringLiteral("[文本]"), QStringLiteral("[文本]")}, 0),
+                    {text, QString(), QString()})});
+}
+
+// ---- 艺术字效果 ------------------------------------------------------------
+
+// The format tab's 文本效果 (its list: 阴影, 映像, 发光, 棱台, 三维旋转,
+// 转换), each entry a gallery of its own beside the list.
+constexpr int TextEffectsTool = ShapeFormatTab * 100 + 13;
+
+const QRect WordArtPx(292, 300, 320, 70);
+
+// Word art in the gallery's blue, with its shadow (down and right) or
+// bent up along an arch (转换 → 跟随路径 → 上弯弧).
+enum class WordArtEffect { None, Shadow, ArchUp };
+
+QImage wordArt(const QString &text, WordArtEffect effect)
+{
+    QImage image(WordArtPx.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fill(0x44, 0x72, 0xc4);
+    const QFont font = art::slideFont(QString(), 40, true);
+    QPainterPath path;
+    if (effect == WordArtEffect::ArchUp) {
+        // each character stands on an arch over the box, turned with it
+        const QFontMetricsF m(font);
+        const qreal width = m.horizontalAdvance(text);
+        const QPointF centre(image.width() / 2.0, image.height() + 120);
+        const qreal radius = 160;
+        qreal along = -width / 2;
+        for (const QChar c : text) {
+            const qreal w = m.horizontalAdvance(c);
+            const qreal angle = (along + w / 2) / radius;
+            QPainterPath glyph;
+            glyph.addText(-w / 2, 0, font, QString(c));
+            QTransform t;
+            t.translate(centre.x() + radius * std::sin(angle),
+                        centre.y() - radius * std::cos(angle));
+            t.rotateRadians(angle);
+            path.addPath(t.map(glyph));
+            along += w;
+        }
+    } else {
+        path.addText(0, 0, font, text);
+    }
+    const QRectF box = path.boundingRect();
+    path.translate(QPointF(image.width() / 2.0, image.height() / 2.0) - box.center());
+    if (effect == WordArtEffect::Shadow) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawPath(path.translated(4, 4));
+    }
+    p.setPen(QPen(fill.darker(150), 1.2));
+    p.setBrush(fill);
+    p.drawPath(path);
+    return image;
+}
+
+const QString WordArtText = QStringLiteral("年度总结");
+
+template <typename Make>
+RecordBuilder withWordArt(BankBuilder &b, const Scene &s, Make make, WordArtEffect effect)
+{
+    const QImage art = wordArt(WordArtText, effect);
+    return withPicture(b, make(onSlide(s, WordArtPx, art)), 2, WordArtPx.topLeft() - QPoint(4, 4),
+                       framedObject(art, true), {WordArtText});
+}
+
+Scene wordArtFormat()
+{
+    Scene s = objectSlide(QStringLiteral("年度工作汇报"));
+    s.ribbonTab = ShapeFormatTab;
+    return s;
+}
+
+// 文本效果's list and the galleries of its entries reach down past the
+// question bar where the window opens them, under the button at the
+// ribbon's right: the question clicks the button (a target over it), and
+// the list stands drawn as the window draws it, ending left of the bar,
+// each gallery opening at its left, as a menu does with no room at its
+// right.
+QRect textEffectsButton()
+{
+    return ribbonPx(ShapeFormatTab, 13);
+}
+
+QImage textEffectsList(QStringList *captions)
+{
+    return art::level1Panel(TextEffectsTool, layoutsource::level1Items(TextEffectsTool), captions);
+}
+
+QPoint textEffectsListAt()
+{
+    // under the ribbon, which the pictures of a step lie beneath
+    return QPoint(691 - textEffectsList(nullptr).width(), 161);
+}
+
+QRect textEffectsEntry(const QString &name)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(TextEffectsTool);
+    const int item = art::itemNamed(TextEffectsTool, items, name);
+    for (const auto &h : items)
+        if (h.index == item)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15)
+                .translated(textEffectsListAt());
+    return {};
+}
+
+// 转换's gallery: 无转换, then the shapes 跟随路径 bends the text along and
+// those of 弯曲, each cell "abc" bent its way, named where the pointer
+// rests.
+constexpr int WarpCell = 40;
+constexpr int WarpGap = 4;
+
+QRect warpCell(int row, int column)
+{
+    return QRect(8 + column * (WarpCell + WarpGap), 26 + row * (WarpCell + 26), WarpCell,
+                 WarpCell);
+}
+
+QImage warpGallery(QStringList *captions)
+{
+    QImage image(8 + 4 * (WarpCell + WarpGap) + 4, 26 + 3 * (WarpCell + 26) - 18,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList heads = {QStringLiteral("无转换"), QStringLiteral("跟随路径"),
+                               QStringLiteral("弯曲")};
+    const QList<QStringList> names = {
+        {QStringLiteral("无转换")},
+        {QStringLiteral("上弯弧"), QStringLiteral("下弯弧"), QStringLiteral("圆"),
+         QStringLiteral("按钮")},
+        {QStringLiteral("正方形"), QStringLiteral("正 V 形"), QStringLiteral("倒 V 形"),
+         QStringLiteral("波形 1")}};
+    QList<picturefile::NamedCell> cells;
+    QStringList drawn;
+    for (int r = 0; r < 3; ++r) {
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.setFont(art::uiFont(11, true));
+        p.fillRect(QRect(0, warpCell(r, 0).top() - 22, image.width(), 18), QColor(0xf0, 0xf0, 0xf0));
+        p.drawText(QRect(6, warpCell(r, 0).top() - 22, image.width() - 12, 18),
+                   Qt::AlignVCenter | Qt::AlignLeft, heads[r]);
+        drawn << heads[r];
+        for (int c = 0; c < names[r].size(); ++c) {
+            const QRect cell = warpCell(r, c);
+            p.setPen(QColor(0xc8, 0xc8, 0xc8));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            // "abc" along the cell's shape: an arch up or down, a wave, or
+            // straight
+            QPainterPath line;
+            const QRectF in = QRectF(cell).adjusted(6, 10, -6, -10);
+            if (r == 1 && c == 0) {
+                line.moveTo(in.bottomLeft());
+                line.quadTo(in.center().x(), in.top() - 8, in.right(), in.bottom());
+            } else if (r == 1 && c == 1) {
+                line.moveTo(in.topLeft());
+                line.quadTo(in.center().x(), in.bottom() + 8, in.right(), in.top());
+            } else if (r == 1 && c == 2) {
+                line.addEllipse(in);
+            } else if (r == 2 && c == 3) {
+                line.moveTo(in.left(), in.center().y());
+                line.cubicTo(in.center().x(), in.top(), in.center().x(), in.bottom(), in.right(),
+                             in.center().y());
+            } else {
+                line.moveTo(in.left(), in.center().y());
+                line.lineTo(in.right(), in.center().y());
+            }
+            p.setPen(QPen(QColor(0x44, 0x72, 0xc4), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(line);
+            cells.append({cell, names[r][c]});
+        }
+    }
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.end();
+    image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+// The steps that open 文本效果, pick `entry` in its list and the cell
+// `cell` (in the gallery) of its gallery, the gallery named `hint`.
+QList<RecordBuilder> textEffectSteps(BankBuilder &b, const Scene &s, const QString &entry,
+                                     const QImage &gallery, const QStringList &galleryCaptions,
+                                     const QRect &cell, const QString &hint)
+{
+    QStringList listCaptions;
+    const QImage list = textEffectsList(&listCaptions);
+    const QPoint listAt = textEffectsListAt();
+    const QRect row = textEffectsEntry(entry);
+    const QPoint galleryAt(listAt.x() - gallery.width(), std::min(row.top(), 600 - 4 - gallery.height()));
+    const QString listId = b.pictureId(list, listCaptions);
+    QList<RecordBuilder> steps;
+    steps << withWordArt(
+        b, s,
+        [&](const Scene &on) {
+            return clickOn(b, on, QStringLiteral("单击“文本效果”"), textEffectsButton())
+                .contextTab(ShapeFormatTab - 10);
+        },
+        WordArtEffect::None);
+    steps << withWordArt(
+        b, s,
+        [&](const Scene &on) {
+            return step(b, on, QStringLiteral("选择“%1”").arg(entry))
+                .contextTab(ShapeFormatTab - 10)
+                .action(QStringLiteral("0001"))
+                .image(3, listAt.x() * 15, listAt.y() * 15, listId)
+                .target(tw(row));
+        },
+        WordArtEffect::None);
+    steps << withWordArt(
+        b, s,
+        [&](const Scene &on) {
+            return step(b, on, hint)
+                .contextTab(ShapeFormatTab - 10)
+                .action(QStringLiteral("0001"))
+                .image(3, listAt.x() * 15, listAt.y() * 15, listId)
+                .image(4, galleryAt.x() * 15, galleryAt.y() * 15,
+                       b.pictureId(gallery, galleryCaptions))
+                .target(tw(cell.translated(galleryAt)));
+        },
+        WordArtEffect::None);
+    return steps;
+}
+
+void wordArtShadow(BankBuilder &b)
+{
+    // 阴影's gallery: 无阴影, then the 外部 shadows, the first of them down
+    // and right (右下斜偏移), then the 内部 ones.
+    const Scene s = wordArtFormat();
+    QStringList captions;
+    const QImage presets = art::shadowPresets(&captions);
+    b.add(DepthUnit, QStringLiteral("button + drop-down list + gallery of its entry"),
+          QStringLiteral("艺术字已选中。在“格式”选项卡中单击“文本效果”，选择“阴影”，再选择“外部”中的"
+                         "第一个阴影（右下斜偏移）。"),
+          textEffectSteps(b, s, QStringLiteral("阴影"), presets, captions,
+                          art::shadowPresetCell(1, 0),
+                          QStringLiteral("选择“外部”中的第一个（右下斜偏移）")) +
+              QList<RecordBuilder>{withWordArt(b, s, closing(b), WordArtEffect::Shadow)});
+}
+
+void wordArtTransform(BankBuilder &b)
+{
+    const Scene s = wordArtFormat();
+    QStringList captions;
+    const QImage gallery = warpGallery(&captions);
+    b.add(DepthUnit, QStringLiteral("button + drop-down list + gallery of its entry"),
+          QStringLiteral("艺术字已选中。在“格式”选项卡中单击“文本效果”，选择“转换”，再选择“跟随路径”"
+                         "中的第一个效果（上弯弧）。"),
+          textEffectSteps(b, s, QStringLiteral("转换"), gallery, captions, warpCell(1, 0),
+                          QStringLiteral("选择“跟随路径”中的第一个（上弯弧）")) +
+              QList<RecordBuilder>{withWordArt(b, s, closing(b), WordArtEffect::ArchUp)});
+}
+
+// ---- 超链接 ----------------------------------------------------------------
+
+constexpr int HyperlinkTool = 210;
+// Ctrl+K, the editor's key for 超链接.
+constexpr int CtrlK = 6275;
+
+// The menu of text that carries a link (block 2, group 9 of the menu
+// file): its first-level list, where 编辑超链接... and 取消超链接 stand.
+constexpr int EditLinkEntry = 4924;
+constexpr int RemoveLinkEntry = 4927;
+
+const QStringList &linkKinds()
+{
+    static const QStringList k = {QStringLiteral("现有文件或网页"),
+                                  QStringLiteral("本文档中的位置"), QStringLiteral("新建文档"),
+                                  QStringLiteral("电子邮件地址")};
+    return k;
+}
+
+const QRect LinkKindList(16, 58, 110, 120);
+const QRect PlaceList(140, 86, 260, 150);
+const QRect MailAddressBox(140, 86, 360, 24);
+
+const QStringList &linkPlaces()
+{
+    static const QStringList p = {
+        QStringLiteral("第一张幻灯片"),    QStringLiteral("最后一张幻灯片"),
+        QStringLiteral("下一张幻灯片"),    QStringLiteral("上一张幻灯片"),
+        QStringLiteral("1. 年度工作汇报"), QStringLiteral("2. 第1部分"),
+        QStringLiteral("3. 第2部分"),      QStringLiteral("4. 谢谢观看")};
+    return p;
+}
+
+// The hyperlink dialog with the page of kind (0 现有文件或网页, 1 本文档中
+// 的位置, 3 电子邮件地址) beside the 链接到 column: its title 插入超链接, or 编辑超链接 for
+// a link there is, which offers 删除链接 beside 确定 and 取消.
+art::Dialog linkDialog(int kind, const QString &shown, const QString &place = {},
+                       const QString &address = {}, bool editing = false)
+{
+    QList<Mark> marks{Mark{Mark::Label, QRect(16, 34, 100, 22), QStringLiteral("链接到：")},
+                      Mark{Mark::List, LinkKindList, listText(linkKinds(), linkKinds()[kind])},
+                      Mark{Mark::Label, QRect(140, 34, 100, 22), QStringLiteral("要显示的文字：")},
+                      Mark{Mark::Box, QRect(240, 34, 260, 22), shown}};
+    if (kind == 1) {
+        marks += Mark{Mark::Label, QRect(140, 62, 300, 22), QStringLiteral("请选择文档中的位置")};
+        marks += Mark{Mark::List, PlaceList, listText(linkPlaces(), place)};
+    } else if (kind == 0) {
+        marks += Mark{Mark::List, QRect(140, 66, 360, 150),
+                      QStringLiteral("年度工作汇报.pptx|销售数据.xlsx|产品介绍.mp4")};
+        marks += Mark{Mark::Label, QRect(140, 240, 60, 24), QStringLiteral("地址：")};
+        marks += Mark{Mark::Box, QRect(200, 240, 300, 24), address};
+    } else {
+        marks += Mark{Mark::Label, QRect(140, 62, 300, 22), QStringLiteral("电子邮件地址：")};
+        marks += Mark{Mark::Box, MailAddressBox, address};
+        marks += Mark{Mark::Label, QRect(140, 118, 300, 22), QStringLiteral("主题：")};
+        marks += Mark{Mark::Box, QRect(140, 142, 360, 24), {}};
+    }
+    art::Dialog d{editing ? QStringLiteral("编辑超链接") : QStringLiteral("插入超链接"),
+                  {},
+                  0,
+                  marks,
+                  QSize(520, 310)};
+    if (editing)
+        d.foot = {QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("删除链接")};
+    return d;
+}
+
+// The body's words that carry the link in these questions.
+const QString LinkedWords = QStringLiteral("重点项目进展");
+
+// s with the words underlined in the link's colour where they stand.
+RecordBuilder withLinkLine(BankBuilder &b, RecordBuilder r, const Scene &s)
+{
+    const QRect text = geo::bodyText(s, LinkedWords);
+    QImage line = art::screen(s).copy(text);
+    QPainter p(&line);
+    p.fillRect(QRect(0, line.height() - 3, line.width(), 2), QColor(0x05, 0x63, 0xc1));
+    p.end();
+    return withPicture(b, r, 1, text.topLeft(), line);
+}
+
+void linkToMail(BankBuilder &b)
+{
+    // 电子邮件地址 in the 链接到 column turns the page to the address and
+    // the subject, the caret in the address.
+    Scene s = base();
+    s.selectedText = LinkedWords;
+    const Scene inDialog = onTab(s, InsertTab);
+    const QString address = QStringLiteral("info@example.com");
+    b.add(DepthUnit, QStringLiteral("ribbon command or Ctrl+K + dialog list + typed address + OK"),
+          QStringLiteral("正文中的“重点项目进展”已选中。单击“插入”选项卡中的“超链接”（或按Ctrl+K），"
+                         "在“插入超链接”对话框中单击“电子邮件地址”，在“电子邮件地址”框中输入"
+                         "info@example.com，然后单击“确定”。"),
+          {ribbonPick(b, onTab(s, InsertTab), QStringLiteral("单击“超链接”或按Ctrl+K"),
+                      HyperlinkTool)
+               .keySlot(1, CtrlK),
+           dialogClick(b, inDialog, DialogAt, linkDialog(0, LinkedWords),
+                       listEntry(LinkKindList, 3), QStringLiteral("单击“电子邮件地址”")),
+           dialogTypedThenOk(b, inDialog, DialogAt, linkDialog(3, LinkedWords), MailAddressBox,
+                             address, address),
+           withLinkLine(b, endStep(b, inDialog), inDialog)});
+}
+
+// The linked words' place on the slide, where a right-click opens their
+// menu.
+QRect linkedWords()
+{
+    return geo::bodyText(base(), LinkedWords);
+}
+
+// A right-click on the linked words that picks `entry` of their menu.
+RecordBuilder linkMenuPick(BankBuilder &b, const Scene &s, const QString &hintText, int entry)
+{
+    return withLinkLine(b,
+                        step(b, s, hintText)
+                            .mainTab(s.ribbonTab)
+                            .action(QString::number(entry))
+                            .target(tw(linkedWords())),
+                        s);
+}
+
+// The slide once the linked words are right-clicked: the caret stands in
+// them, the body's frame that of editing.
+Scene clickedIntoLink()
+{
+    Scene s = base();
+    s.bodyEditing = true;
+    return s;
+}
+
+void linkEdit(BankBuilder &b)
+{
+    // The words link to slide 3; the dialog opens on the place the link
+    // has now, under the title 编辑超链接.
+    const Scene start = base();
+    const Scene s = clickedIntoLink();
+    const QString now = QStringLiteral("3. 第2部分");
+    const QString last = QStringLiteral("4. 谢谢观看");
+    b.add(DepthUnit, QStringLiteral("context-menu pick on linked text + dialog list + OK"),
+          QStringLiteral("正文中的“重点项目进展”带有链接到第3张幻灯片的超链接。右键单击这几个字，选择"
+                         "“编辑超链接...”，在对话框中将链接改为“4. 谢谢观看”，然后单击“确定”。"),
+          {linkMenuPick(b, start, QStringLiteral("右键单击“重点项目进展”，选择“编辑超链接...”"),
+                        EditLinkEntry),
+           // (the dialog covers the words)
+           dialogClick(b, s, DialogAt, linkDialog(1, LinkedWords, now, {}, true),
+                       listEntry(PlaceList, int(linkPlaces().indexOf(last))),
+                       QStringLiteral("选择“4. 谢谢观看”")),
+           dialogOk(b, s, linkDialog(1, LinkedWords, last, {}, true)),
+           withLinkLine(b, endStep(b, s), s)});
+}
+
+void linkRemove(BankBuilder &b)
+{
+    // 取消超链接 takes the link off at once: the words lose their line.
+    const Scene s = base();
+    const Scene e = clickedIntoLink();
+    b.add(DepthUnit, QStringLiteral("context-menu pick on linked text"),
+          QStringLiteral("正文中的“重点项目进展”带有超链接。右键单击这几个字，在弹出的菜单中选择"
+                         "“取消超链接”，删除这个超链接。"),
+          {linkMenuPick(b, s, QStringLiteral("右键单击“重点项目进展”，选择“取消超链接”"),
+                        RemoveLinkEntry),
+           endStep(b, e)});
+}
+
+// ---- 动作按钮 ----------------------------------------------------------------
+
+constexpr int ShapesTool = 207;
+
+// The action dialog (操作设置) on its 单击鼠标 page: 无动作 or 超链接到
+// with its box (a drop-down list of places), and the other actions the
+// editor offers.
+const QRect LinkChoice(24, 112, 200, 24);
+const QRect LinkBox(48, 138, 260, 24);
+
+QString radio(bool on, const QString &text)
+{
+    return (on ? QStringLiteral("● ") : QStringLiteral("○ ")) + text;
+}
+
+const QStringList &actionTargets()
+{
+    static const QStringList t = {
+        QStringLiteral("下一张幻灯片"),     QStringLiteral("上一张幻灯片"),
+        QStringLiteral("第一张幻灯片"),     QStringLiteral("最后一张幻灯片"),
+        QStringLiteral("最近观看的幻灯片"), QStringLiteral("结束放映"),
+        QStringLiteral("幻灯片...")};
+    return t;
+}
+
+art::Dialog actionDialog(bool linked, const QString &target, bool listOpen = false)
+{
+    Mark box{Mark::Box, LinkBox, linked ? target : QString()};
+    box.disabled = !linked;
+    QList<Mark> marks{
+        Mark{Mark::Label, QRect(16, 60, 200, 22), QStringLiteral("单击鼠标时的动作")},
+        Mark{Mark::Label, QRect(24, 86, 200, 24), radio(!linked, QStringLiteral("无动作"))},
+        Mark{Mark::Label, LinkChoice, radio(linked, QStringLiteral("超链接到："))},
+        box,
+        Mark{Mark::Label, QRect(LinkBox.right() - 17, LinkBox.top(), 16, LinkBox.height()),
+             QStringLiteral("▾")},
+        Mark{Mark::Label, QRect(24, 170, 200, 24), radio(false, QStringLiteral("运行程序："))},
+        Mark{Mark::Label, QRect(24, 196, 200, 24), radio(false, QStringLiteral("运行宏："))},
+        Mark{Mark::Label, QRect(24, 222, 200, 24), radio(false, QStringLiteral("对象动作："))},
+        Mark{Mark::Label, QRect(24, 254, 200, 24), QStringLiteral("□ 播放声音：")}};
+    if (listOpen)
+        marks += drawnMenu(LinkBox.bottomLeft() + QPoint(0, 1), LinkBox.width(), actionTargets());
+    return art::Dialog{QStringLiteral("操作设置"),
+                       {QStringLiteral("单击鼠标"), QStringLiteral("鼠标悬停")},
+                       1,
+                       marks,
+                       QSize(340, 330)};
+}
+
+// Where the button is drawn: pressed in the blank at the slide's lower
+// left, under the title and clear of the body's text, and let go down and
+// right of there.
+const QRect ButtonStart(QPoint(224, 392), QPoint(262, 420));
+const QRect ButtonEnd(QPoint(286, 428), QPoint(330, 444));
+// The button as it stands once drawn, from the middle of the one area to
+// the middle of the other.
+const QRect ButtonPx(QPoint(243, 406), QPoint(308, 436));
+
+// An action button: a bevelled square with its sign, (next) a triangle
+// pointing right or (blank) none.
+QImage actionButton(bool next)
+{
+    QImage image(ButtonPx.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(QColor(0x2f, 0x52, 0x8f), 1));
+    p.setBrush(QColor(0x44, 0x72, 0xc4));
+    p.drawRect(r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x8f, 0xaa, 0xdc));
+    p.drawPolygon(QPolygonF({r.topLeft(), r.topRight(), r.topRight() + QPointF(-4, 4),
+                             r.topLeft() + QPointF(4, 4)}));
+    if (next) {
+        const QPointF c = r.center();
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF(
+            {c + QPointF(-6, -8), c + QPointF(8, 0), c + QPointF(-6, 8)}));
+    }
+    return image;
+}
+
+// The step drawing the button: pressed in one area, let go in the other,
+// with the cross the editor shows while a shape is drawn.
+RecordBuilder drawButton(BankBuilder &b, const Scene &s)
+{
+    return step(b, s, QStringLiteral("在幻灯片左下角向右下方拖动鼠标，画出按钮"))
+        .noPressAdvance()
+        .action(QStringLiteral("0040"))
+        .target(tw(ButtonEnd))
+        .secondTarget(tw(ButtonStart))
+        .pointer(u'M', 2);
+}
+
+// The slide the button is drawn on: the first, on the 插入 tab the
+// gallery was opened from.
+Scene buttonSlide()
+{
+    return onTab(base(), InsertTab);
+}
+
+// The step made by `make` from s with the button drawn on its slide,
+// selected.
+template <typename Make>
+RecordBuilder withButton(BankBuilder &b, const Scene &s, Make make, bool next)
+{
+    const QImage button = actionButton(next);
+    return withPicture(b, make(onSlide(s, ButtonPx, button)), 2, ButtonPx.topLeft() - QPoint(4, 4),
+                       framedObject(button, true));
+}
+
+// The shape gallery holds more cells than a step's pick can name: its
+// action buttons stand past them. The question clicks 形状 (a target over
+// the button), and the gallery stands drawn as the window draws it, as
+// high as the window lets it reach under the button, the button to draw a
+// target over its cell.
+QPoint shapeGalleryAt()
+{
+    const QRect button = ribbonPx(InsertTab, 7);
+    return QPoint(button.left(), 600 - 4 - art::level1Panel(ShapesTool,
+                                                           layoutsource::level1Items(ShapesTool))
+                                           .height());
+}
+
+QRect galleryButton(const QString &name)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(ShapesTool);
+    const int item = art::itemNamed(ShapesTool, items, QStringLiteral("动作按钮: ") + name);
+    for (const auto &h : items)
+        if (h.index == item)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15)
+                .translated(shapeGalleryAt());
+    return {};
+}
+
+// name: the button's name in the gallery; hint: where it stands there.
+QList<RecordBuilder> pickActionButton(BankBuilder &b, const Scene &s, const QString &name,
+                                      const QString &hint)
+{
+    QStringList captions;
+    const QImage gallery =
+        art::level1Panel(ShapesTool, layoutsource::level1Items(ShapesTool), &captions);
+    const QPoint at = shapeGalleryAt();
+    return {clickOn(b, s, QStringLiteral("单击“形状”"), ribbonPx(InsertTab, 7)),
+            step(b, s, hint)
+                .mainTab(InsertTab)
+                .action(QStringLiteral("0001"))
+                .image(1, at.x() * 15, at.y() * 15, b.pictureId(gallery, captions))
+                .target(tw(galleryButton(name)))};
+}
+
+void actionButtonNext(BankBuilder &b)
+{
+    // Drawn, the button opens 操作设置 by itself, its action the one its
+    // sign says (前进或下一项: to the next slide): 确定 keeps it.
+    const Scene s = buttonSlide();
+    const art::Dialog d = actionDialog(true, actionTargets().first());
+    b.add(DepthUnit, QStringLiteral("ribbon gallery pick + drawing drag + dialog OK"),
+          QStringLiteral("单击“插入”选项卡中的“形状”，选择“动作按钮”中的第二个按钮（前进或下一项），"
+                         "在幻灯片左下角向右下方拖动鼠标画出按钮，然后在“操作设置”对话框中单击"
+                         "“确定”。"),
+          pickActionButton(b, s, QStringLiteral("前进或下一项"),
+                           QStringLiteral("选择“动作按钮”中的第二个按钮（前进或下一项）")) +
+              QList<RecordBuilder>{
+                  drawButton(b, s),
+                  withButton(
+                      b, s, [&](const Scene &on) { return frontDialogOk(b, on, d); }, true),
+                  withButton(b, s, closing(b), true)});
+}
+
+void actionButtonBlank(BankBuilder &b)
+{
+    // The blank button has no action of its own: the dialog opens on 无动作.
+    const Scene s = buttonSlide();
+    const QString next = actionTargets().first();
+    const QString last = QStringLiteral("最后一张幻灯片");
+    const art::Dialog open = actionDialog(true, next, true);
+    b.add(DepthUnit,
+          QStringLiteral("ribbon gallery pick + drawing drag + dialog choice + drop-down list"),
+          QStringLiteral("单击“插入”选项卡中的“形状”，选择“动作按钮”中的最后一个按钮（空白），在"
+                         "幻灯片左下角向右下方拖动鼠标画出按钮，在“操作设置”对话框中选择“超链接到”，在其下拉列表中选择"
+                         "“最后一张幻灯片”，然后单击“确定”。"),
+          pickActionButton(b, s, QStringLiteral("空白"),
+                           QStringLiteral("选择“动作按钮”中的最后一个按钮（空白）")) +
+              QList<RecordBuilder>{
+           drawButton(b, s),
+           withButton(
+               b, s,
+               [&](const Scene &on) {
+                   return frontDialogClick(b, on, actionDialog(false, {}), LinkChoice,
+                                           QStringLiteral("单击“超链接到”"));
+               },
+               false),
+           withButton(
+               b, s,
+               [&](const Scene &on) {
+                   return frontDialogClick(b, on, actionDialog(true, next), LinkBox,
+                                           QStringLiteral("单击“超链接到”下面的框"));
+               },
+               false),
+           withButton(
+               b, s,
+               [&](const Scene &on) {
+                   return frontDialogClick(b, on, open, drawnMenuEntry(open.marks.last(), last),
+                                           QStringLiteral("选择“最后一张幻灯片”"));
+               },
+               false),
+           withButton(
+               b, s,
+               [&](const Scene &on) { return frontDialogOk(b, on, actionDialog(true, last)); },
+               false),
+           withButton(b, s, closing(b), false)});
+}
+
+// ---- 设计 ------------------------------------------------------------------
+
+// The 设计 tab's buttons, by their hot spots: 颜色 and 字体 of the 变体
+// group (each a list), 隐藏背景图形 (a box to tick) and 设置背景格式.
+constexpr int ColoursTool = 315;
+constexpr int FontsTool = 316;
+constexpr int HideGraphicsTool = 319;
+constexpr int BackgroundFormatTool = 320;
+
+Scene designTab(Scene s)
+{
+    return onTab(s, DesignTab);
+}
+
+void themeColours(BankBuilder &b)
+{
+    // A colour scheme takes the place of the theme's colours on every slide
+    // at once: the headings and the accent band in its colours.
+    const Scene s = base();
+    Scene e = designTab(s);
+    e.accentColour = QColor(0x54, 0x9e, 0x39);
+    e.headingColour = QColor(0x2e, 0x5e, 0x1e);
+    const int green =
+        art::itemNamed(ColoursTool, layoutsource::level1Items(ColoursTool), QStringLiteral("绿色"));
+    b.add(DepthUnit, QStringLiteral("tab header + ribbon list pick"),
+          QStringLiteral("切换到“设计”选项卡，在“变体”组中单击“颜色”，为演示文稿选择“绿色”。"),
+          {headerClick(b, s, DesignTab, HomeTab),
+           ribbonPick(b, designTab(s), QStringLiteral("单击“颜色”，选择“绿色”"), ColoursTool,
+                      green),
+           endStep(b, e)});
+}
+
+void themeFonts(BankBuilder &b)
+{
+    // A pair of fonts sets the headings' face and the body's on every slide
+    // (the theme's fonts stand on the slide master).
+    const Scene s = designTab(base());
+    Scene e = s;
+    e.titleFont = QStringLiteral("楷体");
+    e.bodyFont = QStringLiteral("黑体");
+    e.fromMaster = true;
+    const QString pair = QStringLiteral("楷体 黑体");
+    const int entry = art::itemNamed(FontsTool, layoutsource::level1Items(FontsTool), pair);
+    b.add(DepthUnit, QStringLiteral("ribbon list pick"),
+          QStringLiteral("在“设计”选项卡的“变体”组中单击“字体”，为演示文稿选择“楷体 黑体”"
+                         "（标题为楷体，正文为黑体）。"),
+          {ribbonPick(b, s, QStringLiteral("单击“字体”，选择“楷体 黑体”"), FontsTool, entry),
+           endStep(b, e)});
+}
+
+// The slide of a theme with its graphics: 离子's accent band along the
+// foot of every slide.
+Scene themedSlide()
+{
+    Scene s = designTab(base());
+    s.theme = 3;
+    return s;
+}
+
+void hideGraphicsOnSlide(BankBuilder &b)
+{
+    // The box on the 设计 tab hides the theme's graphics on the current
+    // slide alone: the other slides keep them.
+    const Scene s = themedSlide();
+    Scene e = s;
+    e.backgroundGraphicsHidden = 1;
+    b.add(DepthUnit, QStringLiteral("ribbon box ticked"),
+          QStringLiteral("演示文稿使用“离子”主题。在“设计”选项卡中选中“隐藏背景图形”复选框，隐藏"
+                         "当前幻灯片上的背景图形。"),
+          {ribbonPick(b, s, QStringLiteral("单击“隐藏背景图形”前的复选框"), HideGraphicsTool),
+           endStep(b, e)});
+}
+
+void hideGraphicsUndone(BankBuilder &b)
+{
+    // The box ticked for the current slide: clearing it brings the theme's
+    // graphics back there.
+    Scene s = themedSlide();
+    s.backgroundGraphicsHidden = 1;
+    Scene e = s;
+    e.backgroundGraphicsHidden = 0;
+    b.add(DepthUnit, QStringLiteral("ribbon box cleared"),
+          QStringLiteral("演示文稿使用“离子”主题，当前幻灯片上的背景图形已隐藏。在“设计”选项卡中"
+                         "取消选中“隐藏背景图形”复选框，重新显示背景图形。"),
+          {ribbonPick(b, s, QStringLiteral("单击“隐藏背景图形”前的复选框"), HideGraphicsTool),
+           endStep(b, e)});
+}
+
+// 设置背景格式 on its 填充 page, as the 设计 tab's button (the 背景 group's
+// corner) and the canvas's menu open it: the fills, and the buttons it
+// closes with (重置背景, 关闭, its default, 全部应用). A fill chosen takes
+// effect on the current slide at once; 全部应用 sets it on every slide.
+const QPoint BackgroundDialogAt(200, 150);
+
+art::Dialog backgroundDialog(int fill)
+{
+    const QStringList fills = {QStringLiteral("纯色填充"), QStringLiteral("渐变填充"),
+                               QStringLiteral("图片或纹理填充")};
+    art::Dialog d{QStringLiteral("设置背景格式"),
+                  {QStringLiteral("填充"), QStringLiteral("图片更正"), QStringLiteral("图片颜色"),
+                   QStringLiteral("艺术效果")},
+                  1,
+                  {},
+                  QSize(420, 370),
+                  {QStringLiteral("重置背景"), QStringLiteral("关闭"), QStringLiteral("全部应用")}};
+    for (int i = 0; i < fills.size(); ++i)
+        d.marks += Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26),
+                        (i == fill ? QStringLiteral("● ") : QStringLiteral("○ ")) + fills[i]};
+    return d;
+}
+
+// The fill's row of the dialog: 纯色填充, 渐变填充, 图片或纹理填充.
+QRect fillChoice(int fill)
+{
+    return backgroundDialog(fill).marks[fill].px;
+}
+
+// The canvas right of the slide, past the title's and the body's right
+// edges, as far down as the question bar leaves it: a right-click there
+// opens the canvas's menu, whose last entry is 设置背景格式....
+const QRect CanvasBlank(QPoint(663, 168), QPoint(1019, 355));
+constexpr int CanvasMenuBackground = 5123;
+
+// The dialog opened by the 设计 tab's button (the 背景 group's corner) or
+// by the canvas's menu.
+RecordBuilder openBackgroundDialog(BankBuilder &b, const Scene &s)
+{
+    return step(b, s,
+                QStringLiteral("单击“背景”组右下角的按钮，或右键单击右侧空白处选“设置背景格式...”"))
+        .mainTab(DesignTab)
+        .action(QString::number(CanvasMenuBackground))
+        .target(tw(CanvasBlank))
+        .descriptor(1, desc(BackgroundFormatTool));
+}
+
+void backgroundGradientAll(BankBuilder &b)
+{
+    // A fill chosen takes effect on the current slide at once; 全部应用
+    // sets it on every slide, and the dialog stays open.
+    const Scene s = designTab(base());
+    Scene here = s;
+    here.backgroundFill = 1;
+    Scene all = here;
+    all.backgroundFillEverywhere = true;
+    b.add(DepthUnit, QStringLiteral("ribbon corner button or canvas menu + dialog choice + apply to all"),
+          QStringLiteral("打开“设置背景格式”对话框（单击“设计”选项卡“背景”组右下角的按钮，或在幻灯片"
+                         "右侧的空白处单击右键，选择“设置背景格式...”），选择“渐变填充”，然后单击"
+                         "“全部应用”，为所有幻灯片设置渐变背景。"),
+          {openBackgroundDialog(b, s),
+           dialogClick(b, s, BackgroundDialogAt, backgroundDialog(0), fillChoice(1),
+                       QStringLiteral("单击“渐变填充”")),
+           dialogClick(b, here, BackgroundDialogAt, backgroundDialog(1),
+                       art::dialogButton(backgroundDialog(1), 2), QStringLiteral("单击“全部应用”")),
+           endStep(b, all)});
+}
+
+void backgroundTexture(BankBuilder &b)
+{
+    // 图片或纹理填充 lays the first texture (纸莎草纸) on the current slide;
+    // 关闭 keeps it there alone.
+    const Scene s = designTab(base());
+    Scene here = s;
+    here.backgroundFill = 2;
+    b.add(DepthUnit, QStringLiteral("ribbon corner button or canvas menu + dialog choice + close"),
+          QStringLiteral("打开“设置背景格式”对话框（单击“设计”选项卡“背景”组右下角的按钮，或在幻灯片"
+                         "右侧的空白处单击右键，选择“设置背景格式...”），选择“图片或纹理填充”，为当前"
+                         "幻灯片设置纹理背景，然后单击“关闭”。"),
+          {openBackgroundDialog(b, s),
+           dialogClick(b, s, BackgroundDialogAt, backgroundDialog(0), fillChoice(2),
+                       QStringLiteral("单击“图片或纹理填充”")),
+           dialogDefaultButton(b, here, BackgroundDialogAt, backgroundDialog(2),
+                               art::dialogButton(backgroundDialog(2), 1), QStringLiteral("关闭")),
+           endStep(b, here)});
+}
+
+using QuestionFn = void (*)(BankBuilder &);
+
+// The unit's questions in order, two for each point; their numbers are the
+// candidate's record of them, so new ones go at the end.
+// clang-format off
+const QuestionFn DepthQuestions[] = {
+    chartChangeType,          // 图表数据和类型
+    chartEditData,
+    chartTitleAndLegend,      // 图表元素
+    chartDataLabels,
+    graphicAddShape,          // 智能图形的文本和形状
+    graphicTextPane,
+    themeColours,             // 主题的颜色和字体
+    themeFonts,
+    hideGraphicsOnSlide,      // 隐藏背景图形
+    hideGraphicsUndone,
+    linkToMail,               // 编辑、取消超链接和电子邮件地址
+    linkEdit,
+    linkRemove,
+    actionButtonNext,         // 动作按钮
+    actionButtonBlank,
+    backgroundGradientAll,    // 背景的渐变和纹理填充
+    backgroundTexture,
+    wordArtShadow,            // 艺术字的文本效果
+    wordArtTransform,
+};
+// clang-format on
+
+} // namespace
+
+namespace kit {
+
+void addUnit9(BankBuilder &b)
+{
+    for (QuestionFn fn : DepthQuestions)
+        fn(b);
+}
+
+} // namespace kit
+
+} // namespace samplebank
