@@ -257,6 +257,10 @@ bool isViewTickBox(int toolId)
     return toolId >= ViewRuler && toolId <= ViewGuides;
 }
 
+// The slide-show tab's 使用演示者视图, a box to tick, not ticked as the
+// editor starts.
+constexpr int PresenterViewBox = 511;
+
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
 
@@ -271,7 +275,8 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
     if (toolId == AnimationStartBox)
         return RibbonLook::TimingBox;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId))
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
+        toolId == PresenterViewBox)
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
@@ -349,7 +354,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     // a tick box's shown label is its state; the editor starts with a click
     // moving on and no time
     bool ticked = toolId == AdvanceOnClick;
-    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId)) {
+    if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
+        toolId == PresenterViewBox) {
         if (!shownLabel.isEmpty())
             ticked = shownLabel == TickedBox;
         label = toolLabel(toolId);
@@ -779,6 +785,8 @@ void drawRibbonBody(QPainter &p, int ribbonTab, const Scene *scene)
                 label = scene->ruler ? TickedBox : EmptyBox;
             if (scene && ribbonTab * 100 + h.index == ViewRuler + 1)
                 label = scene->gridlines ? TickedBox : EmptyBox;
+            if (scene && ribbonTab * 100 + h.index == PresenterViewBox)
+                label = scene->presenterView ? TickedBox : EmptyBox;
             if (scene && ribbonTab == 4 && h.index == 18)
                 label = scene->advanceTime;
             if (scene && ribbonTab * 100 + h.index == TransitionSoundBox)

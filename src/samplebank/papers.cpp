@@ -33,6 +33,8 @@ constexpr PointArea PointAreas[] = {
     {u"标尺网格", Slides},
     {u"节", Slides},
     {u"隐藏幻灯片", Slides},
+    {u"大纲视图", Slides},
+    {u"备注页", Slides},
     {u"输入文本", Text},
     {u"备注", Text},
     {u"选择文本", Text},
@@ -77,6 +79,7 @@ constexpr PointArea PointAreas[] = {
     {u"动画开始方式", Motion},
     {u"强调和退出动画", Motion},
     {u"动画窗格", Motion},
+    {u"删除动画", Motion},
     {u"放映", Shows},
     {u"从当前幻灯片开始", Shows},
     {u"设置放映方式", Shows},
@@ -87,6 +90,11 @@ constexpr PointArea PointAreas[] = {
     {u"另存为", Shows},
     {u"打印", Shows},
     {u"导出", Shows},
+    {u"荧光笔和橡皮擦", Shows},
+    {u"演示者视图", Shows},
+    {u"创建视频和打包成CD", Shows},
+    {u"属性和保护", Shows},
+    {u"黑屏白屏和定位幻灯片", Shows},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -249,6 +257,26 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0609", u"全部应用"},
     {u"0610", u"动画效果"},
     {u"0611", u"动画窗格"},
+    // 视图与放映控制
+    {u"0701", u"荧光笔和橡皮擦"},
+    {u"0702", u"荧光笔和橡皮擦"},
+    {u"0703", u"黑屏白屏和定位幻灯片"},
+    {u"0704", u"黑屏白屏和定位幻灯片"},
+    {u"0705", u"黑屏白屏和定位幻灯片"},
+    {u"0706", u"黑屏白屏和定位幻灯片"},
+    {u"0707", u"大纲视图"},
+    {u"0708", u"大纲视图"},
+    {u"0709", u"备注页"},
+    {u"0710", u"备注页"},
+    {u"0711", u"演示者视图"},
+    {u"0712", u"演示者视图"},
+    {u"0713", u"创建视频和打包成CD"},
+    {u"0714", u"创建视频和打包成CD"},
+    {u"0715", u"属性和保护"},
+    {u"0716", u"属性和保护"},
+    {u"0717", u"属性和保护"},
+    {u"0718", u"删除动画"},
+    {u"0719", u"删除动画"},
 };
 
 // A unit whose points the table does not know: its own area where the unit

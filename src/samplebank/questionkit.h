@@ -360,6 +360,8 @@ void addMotionQuestions(BankBuilder &b);
 // The further questions of the unit of slides and views (after those of the
 // question table).
 void addSlideQuestions(BankBuilder &b);
+// The questions of the unit of views and shows in use.
+void addUnit10(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

@@ -1650,6 +1650,7 @@ void addSampleQuestions(BankBuilder &b)
     kit::addShowQuestions(b);
     kit::addObjectQuestions(b);
     kit::addMotionQuestions(b);
+    kit::addUnit10(b);
 }
 
 } // namespace samplebank
