@@ -277,6 +277,8 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0717", u"属性和保护"},
     {u"0718", u"删除动画"},
     {u"0719", u"删除动画"},
+    {u"0720", u"强调和退出动画"},
+    {u"0721", u"强调和退出动画"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
