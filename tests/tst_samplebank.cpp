@@ -90,6 +90,15 @@ QString depthQuestion(int n)
     return QString("u%1q%2").arg(DepthUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of views and shows in use, and the name a table keys its
+// question n by.
+constexpr int ViewsShowsUnit = 10;
+
+QString viewsShowsQuestion(int n)
+{
+    return QString("u%1q%2").arg(ViewsShowsUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -1372,6 +1381,11 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         // a paragraph selected whole in a list
         {"demote the list level", {{9, 0}}},      // Tab
         {"promote the list level", {{9, Shift}}}, // Shift+Tab
+        // the show's own keys
+        {"turn the show's screen black", {{66, 0}}},                 // B
+        {"turn the show's screen white", {{87, 0}}},                 // W
+        {"type the number of a slide in a show", {{51, 0}}},         // 3
+        {"go to the next slide in a show", {{32, 0}, {78, 0}, {39, 0}}}, // space, N, →
     };
     // The steps that take a key, and what each does.
     const struct
@@ -1494,6 +1508,32 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         rows.append({depthQuestion(question), step, {"press the dialog's default button"}});
     rows.append({depthQuestion(2), 3, {"end the typing in a table cell"}});
     rows.append({depthQuestion(11), 1, {"insert a hyperlink"}});
+    // the unit of views and shows in use: the show's keys, F5 and its
+    // dialogs' default buttons
+    const struct
+    {
+        int question;
+        int step;
+        QStringList commands;
+    } viewsShows[] = {
+        {3, 1, {"turn the show's screen black"}},
+        {3, 2, {"turn the show's screen white"}},
+        {4, 1, {"turn the show's screen white"}},
+        {4, 2, {"go to the next slide in a show"}},
+        {5, 1, {"type the number of a slide in a show"}},
+        {5, 2, {"go to the slide whose number is typed"}},
+        {11, 3, {"show from the first slide"}},
+        {13, 4, {"press the dialog's default button"}},
+        {14, 5, {"press the dialog's default button"}},
+        {15, 2, {"press the dialog's default button"}},
+        {16, 3, {"press the dialog's default button"}},
+        {17, 3, {"press the dialog's default button"}},
+        {17, 4, {"press the dialog's default button"}},
+        {18, 3, {"delete"}},
+        {19, 2, {"delete"}},
+    };
+    for (const auto &row : viewsShows)
+        rows.append({viewsShowsQuestion(row.question), row.step, row.commands});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -4192,6 +4232,11 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
         {QStringLiteral("页面设置"), QStringLiteral("确定")},
         {QStringLiteral("重命名节"), QStringLiteral("重命名")},
+        {QStringLiteral("打包成 CD"), QStringLiteral("复制到 CD")},
+        {QStringLiteral("复制到文件夹"), QStringLiteral("确定")},
+        {QStringLiteral("年度工作汇报.pptx 属性"), QStringLiteral("确定")},
+        {QStringLiteral("加密文档"), QStringLiteral("确定")},
+        {QStringLiteral("确认密码"), QStringLiteral("确定")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;

@@ -259,6 +259,9 @@ bool isViewTickBox(int toolId)
 
 // The 设计 tab's 隐藏背景图形, a box to tick for the current slide.
 constexpr int HideBackgroundGraphics = 319;
+// The slide-show tab's 使用演示者视图, a box to tick, not ticked as the
+// editor starts.
+constexpr int PresenterViewBox = 511;
 
 // The animation tab's 开始 (hot spot 15), the first box of its 计时 group.
 constexpr int AnimationStartBox = 615;
@@ -275,7 +278,7 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
     if (toolId == AnimationStartBox)
         return RibbonLook::TimingBox;
     if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
-        toolId == HideBackgroundGraphics)
+        toolId == HideBackgroundGraphics || toolId == PresenterViewBox)
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
@@ -354,7 +357,7 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     // moving on and no time
     bool ticked = toolId == AdvanceOnClick;
     if (toolId == AdvanceOnClick || toolId == AdvanceAfter || isViewTickBox(toolId) ||
-        toolId == HideBackgroundGraphics) {
+        toolId == HideBackgroundGraphics || toolId == PresenterViewBox) {
         if (!shownLabel.isEmpty())
             ticked = shownLabel == TickedBox;
         label = toolLabel(toolId);
@@ -787,6 +790,9 @@ QString ribbonState(const Scene *s, int toolId)
     // the 设计 tab's 隐藏背景图形
     case HideBackgroundGraphics:
         return tick(s && s->backgroundGraphicsHidden > 0);
+    // the slide-show tab's 使用演示者视图
+    case PresenterViewBox:
+        return tick(s && s->presenterView);
     default:
         return {};
     }

@@ -37,6 +37,8 @@ constexpr PointArea PointAreas[] = {
     {u"标尺网格", Slides, Rarely},
     {u"节", Slides, Sometimes},
     {u"隐藏幻灯片", Slides, Sometimes},
+    {u"大纲视图", Slides, Sometimes},
+    {u"备注页", Slides, Sometimes},
     {u"输入文本", Text, Sometimes},
     {u"备注", Text, Sometimes},
     {u"选择文本", Text, Rarely},
@@ -90,6 +92,7 @@ constexpr PointArea PointAreas[] = {
     {u"动画开始方式", Motion, Sometimes},
     {u"强调和退出动画", Motion, Sometimes},
     {u"动画窗格", Motion, Sometimes},
+    {u"删除动画", Motion, Sometimes},
     {u"放映", Shows, Sometimes},
     {u"从当前幻灯片开始", Shows, Sometimes},
     {u"设置放映方式", Shows, Often},
@@ -100,6 +103,11 @@ constexpr PointArea PointAreas[] = {
     {u"另存为", Shows, Often},
     {u"打印", Shows, Sometimes},
     {u"导出", Shows, Sometimes},
+    {u"创建视频和打包成CD", Shows, Sometimes},
+    {u"属性和保护", Shows, Sometimes},
+    {u"演示者视图", Shows, Rarely},
+    {u"黑屏白屏和定位幻灯片", Shows, Rarely},
+    {u"荧光笔和橡皮擦", Shows, Rarely},
     // objects in depth and design
     {u"图表数据和类型", Objects, Often},
     {u"图表元素", Objects, Sometimes},
@@ -314,6 +322,28 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0917", u"背景填充"},
     {u"0918", u"艺术字效果"},
     {u"0919", u"艺术字效果"},
+    // 视图、放映控制与输出
+    {u"1001", u"荧光笔和橡皮擦"},
+    {u"1002", u"荧光笔和橡皮擦"},
+    {u"1003", u"黑屏白屏和定位幻灯片"},
+    {u"1004", u"黑屏白屏和定位幻灯片"},
+    {u"1005", u"黑屏白屏和定位幻灯片"},
+    {u"1006", u"黑屏白屏和定位幻灯片"},
+    {u"1007", u"大纲视图"},
+    {u"1008", u"大纲视图"},
+    {u"1009", u"备注页"},
+    {u"1010", u"备注页"},
+    {u"1011", u"演示者视图"},
+    {u"1012", u"演示者视图"},
+    {u"1013", u"创建视频和打包成CD"},
+    {u"1014", u"创建视频和打包成CD"},
+    {u"1015", u"属性和保护"},
+    {u"1016", u"属性和保护"},
+    {u"1017", u"属性和保护"},
+    {u"1018", u"删除动画"},
+    {u"1019", u"删除动画"},
+    {u"1020", u"强调和退出动画"},
+    {u"1021", u"强调和退出动画"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -337,6 +367,8 @@ Area areaOfUnit(int unit)
         return Text;
     case 9:
         return Objects;
+    case 10:
+        return Shows;
     default:
         return Shows;
     }

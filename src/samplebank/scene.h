@@ -153,6 +153,8 @@ struct Scene
     // rulers along its top and left and the grid over the slide.
     bool ruler = false;
     bool gridlines = false;
+    // The slide-show tab's 使用演示者视图 ticked.
+    bool presenterView = false;
     // The body's lines set upright, each a column of characters, the first
     // at the right (标题和竖排文字).
     bool bodyVertical = false;
