@@ -140,6 +140,16 @@ void TstGivingWay::pageReplacingAnotherKeepsTheWindow()
     QCOMPARE(leaving->typed, QStringLiteral("1"));
 
     QSignalSpy moved(qApp, &QGuiApplication::focusWindowChanged);
+    struct HideCount : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } hideCount;
+    window->installEventFilter(&hideCount);
     leaving->hide();
     leaving->deleteLater();
     arriving.show();
@@ -149,6 +159,8 @@ void TstGivingWay::pageReplacingAnotherKeepsTheWindow()
     QVERIFY(window->isVisible());
     QVERIFY(hasKeyboard(window));
     QCOMPARE(moved.count(), 0);
+    QCOMPARE(hideCount.hides, 0);
+    window->removeEventFilter(&hideCount);
     QCOMPARE(window->windowTitle(), QStringLiteral("arriving"));
     QCOMPARE(window->geometry(), QRect(100, 80, 420, 260));
     // The page reads its place as a window would, and stands where it
