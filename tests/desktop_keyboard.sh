@@ -716,6 +716,121 @@ row_manual_end() {
         wait_for "the question bar of the next start" shown 试题
 }
 
+# --- One family of windows ---------------------------------------------------
+
+# The other program is the top of the windows shown, the program's and its
+# own, in the window manager's stacking (bottom to top).
+other_on_top() {
+    local id top="" mine
+    mine=" $(xdotool search --all --onlyvisible --pid "$program" 2>/dev/null | tr '\n' ' ') "
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+        id=$((id))
+        if [ "$id" = "$other" ] || [[ $mine == *" $id "* ]]; then top=$id; fi
+    done
+    [ "$top" = "$other" ]
+}
+# After the candidate's turn to the other program: a while later (a window
+# of the program took the keys back 0.1-0.3 s after such a turn) the other
+# program still has them and is on top, and keys typed for it reach it.
+other_keeps_keys() {
+    sleep 1.5
+    focus_on "$other" || { echo "FAIL: the keyboard went back to $(keys_at)" >&2; return 1; }
+    other_on_top || {
+        echo "FAIL: a window of the program is over the other program: $(for i in $(xprop -root _NET_CLIENT_LIST_STACKING | sed "s/^[^#]*#//; s/,/ /g"); do echo -n "$((i)):$(xdotool getwindowname $i) "; done) other=$other mine=$(xdotool search --all --onlyvisible --pid "$program" | tr "\n" " ")" >&2
+        return 1
+    }
+    xev_from=$(($(wc -l <"$work/xev.log") + 1))
+    xdotool type --delay 30 357 &&
+        wait_for "7 typed to the other program" other_got 7 &&
+        other_got 3 && other_got 5 && focus_on "$other"
+}
+# The candidate's turn at once, by a click or by the system's switch.
+turn_by() {
+    case $1 in
+    click) click_at "$other" 150 25 ;;
+    alt_tab) xdotool key alt+Tab ;;
+    esac
+}
+
+# 演示, and at once a turn to the other program: the demonstration plays
+# behind it and leaves it the keys.
+row_turn_after_demonstration() {
+    local how
+    for how in click alt_tab; do
+        stop_program
+        open_practice 9 1 &&
+            bar_click demonstration &&
+            turn_by "$how" &&
+            wait_for "the demonstration" shown examsim &&
+            other_keeps_keys || { echo "FAIL: by $how" >&2; return 1; }
+    done
+}
+
+# 开始练习 on the home page, and at once a turn to the other program: the
+# exercise shows behind it and leaves it the keys.
+row_turn_after_home_start() {
+    local how
+    for how in click alt_tab; do
+        stop_program
+        start_from_home &&
+            turn_by "$how" &&
+            wait_for "the simulated window" shown 模拟考试窗口 &&
+            other_keeps_keys || { echo "FAIL: by $how" >&2; return 1; }
+    done
+}
+
+# The other program clicked while the splash shows: the home page that
+# replaces the splash leaves it the keys.
+home_page_shown() {
+    xwininfo -id "$(window 'Nordevik练习系统')" 2>/dev/null | grep -q 'Width: 800$'
+}
+row_turn_during_splash() {
+    start_program &&
+        wait_for "the splash" shown 'Nordevik练习系统' &&
+        { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
+        sleep 0.1 &&
+        turn_by click &&
+        wait_for "the home page" home_page_shown &&
+        other_keeps_keys
+}
+
+# Enter held 0.3 s on 不建议您立即看答案 answers 是 once: the
+# demonstration it starts plays on, the key's release stops nothing.
+row_enter_held_on_question() {
+    open_practice 9 1 3 &&
+        bar_click tip &&
+        wait_for "the operation tip" shown '.*模块' &&
+        click_at "$(window '.*模块')" 232 311 &&
+        wait_for "the question whether to see the answer" focus_in 不建议您立即看答案 &&
+        xdotool keydown Return && sleep 0.3 && xdotool keyup Return &&
+        wait_for "the demonstration to have the keyboard" focus_in examsim &&
+        sleep 1 &&
+        { focus_in examsim || { echo "FAIL: the demonstration stopped" >&2; false; }; }
+}
+
+# One switch from a modal dialog (the input-method dialog, 重要提示)
+# reaches the other program, which keeps the keys.
+row_alt_tab_from_dialogs() {
+    local dialog
+    for dialog in ime end; do
+        stop_program
+        open_question 21 9 1 0 3 &&
+            bar_click "$dialog" &&
+            wait_for "the dialog to have the keyboard" focus_in '(.*模块|重要提示)' &&
+            xdotool key alt+Tab &&
+            wait_for "the other program to have the keyboard" focus_on "$other" &&
+            other_keeps_keys || { echo "FAIL: from the $dialog dialog" >&2; return 1; }
+    done
+}
+
+# The exercise minimised: the question bar goes with it, over nothing.
+row_minimised_exercise() {
+    open_practice 9 1 &&
+        xdotool windowminimize "$(window 模拟考试窗口)" &&
+        wait_for "the exercise minimised" gone 模拟考试窗口 &&
+        wait_for "the question bar to go with it" gone 试题
+}
+
 # --- Dragging a window ------------------------------------------------------
 
 # drag_bar SCALE STEPS: the candidate drags the question bar by its caption

@@ -761,7 +761,7 @@ bool TstCandidateTyping::watchDemonstration(FrmTm *bar)
         [] {
             const QWidget *player = Forms::peek<FrmYanShi>();
             const QWidget *keys = QApplication::focusWidget();
-            return player && player->isVisible() && keys && keys->window() == player;
+            return player && player->isVisible() && keys && (keys == player || player->isAncestorOf(keys));
         },
         testwait::FarAboveLoadMs);
 }
@@ -893,7 +893,7 @@ void TstCandidateTyping::keyboardHandedOnByTheWindowManagerComesBack()
     FrmTm *bar = startOneTypedStep();
     QVERIFY(bar);
     FrmMain *f = Forms::get<FrmMain>();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == f->windowHandle(),
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == f->window()->windowHandle(),
                              testwait::FarAboveLoadMs);
 
     AnotherProgram other;
@@ -901,16 +901,14 @@ void TstCandidateTyping::keyboardHandedOnByTheWindowManagerComesBack()
     const auto play = exercise::hooks().startDemonstration;
     QVERIFY(play);
     exercise::hooks().startDemonstration = [&](const QString &text) {
-        // The exercise gave way until its limit (the window manager gave
-        // the keyboard to no one), then hid, as the bar did.
-        keyboardowner::endGivingWay();
+        // The exercise has made way for the player, as the bar has.
         handedOn = !f->isVisible() && !bar->isVisible() && other.takeKeyboard();
         play(text);
     };
     QVERIFY(watchDemonstration(bar));
     QVERIFY(handedOn);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && QGuiApplication::focusWindow() == f->windowHandle(),
+    QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && QGuiApplication::focusWindow() == f->window()->windowHandle(),
                              testwait::FarAboveLoadMs);
 }
 
@@ -951,7 +949,7 @@ void TstCandidateTyping::keysTypedBeforeTheStepIsLaidOutAnswerIt()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
         QVERIFY(clickAsCandidate(bar->CmdGN[1]));
-    QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && QGuiApplication::focusWindow() == f->windowHandle(),
+    QTRY_VERIFY_WITH_TIMEOUT(f->isVisible() && QGuiApplication::focusWindow() == f->window()->windowHandle(),
                              testwait::FarAboveLoadMs);
     // The question is loading; its step is not laid out yet.
     QCOMPARE(f->layoutGeneration(), before);

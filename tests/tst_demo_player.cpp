@@ -200,7 +200,10 @@ void TstDemoPlayer::loadPlacesTheWindowAndTaskText()
     QCOMPARE(w->PointerY, std::int32_t(std::nearbyint(5760 * scale)));
     QCOMPARE(app().ex.ExamMode, 1);
     QVERIFY(app().ex.YanShiMode);
-    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A page of the program window, over the exercise it replaces, and
+    // never over other programs.
+    QVERIFY(w->isPage() && w->window() != w);
+    QVERIFY(!w->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TstDemoPlayer::loadCoversTheSimulatedWindow()
@@ -1364,9 +1367,26 @@ void TstDemoPlayer::typingIntoSecondBoxAndSelection()
     QCOMPARE(did[0].kind, DemoAction::Press);
     QCOMPARE(caretAt(did[0]), 5);
     QCOMPARE(w->leg(), FrmYanShi::Leg::Dragging);
+    // The selection as the box showed it last: the end step hides the box,
+    // and a box that loses the focus loses its selection.
+    QString selected;
+    struct LastLook : QObject
+    {
+        QLineEdit *box;
+        QString *seen;
+        LastLook(QLineEdit *b, QString *s) : box(b), seen(s) { box->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Hide)
+                *seen = box->selectedText();
+            return false;
+        }
+    } lastLook(w->Text1, &selected);
     QVERIFY(runToStep(w, 2));
     QCOMPARE(w->Text1->text(), QStringLiteral("keep 工作 it"));
-    QCOMPARE(w->Text1->selectedText(), QStringLiteral("工作"));
+    if (w->Text1->isVisible())
+        selected = w->Text1->selectedText();
+    QCOMPARE(selected, QStringLiteral("工作"));
     QVERIFY(did.size() >= 3);
     QCOMPARE(did.last().kind, DemoAction::Release);
     QCOMPARE(caretAt(did.last()), 7);

@@ -368,7 +368,7 @@ void TstExamWindows::logonByEnter()
         // has set its pages up (as on a slow machine).
         QVERIFY(f->Picture1->isVisible());
         QVERIFY(f->Timer1.isEnabled());
-        QTest::keyClick(f->windowHandle(), Qt::Key(key), keypad);
+        QTest::keyClick(f->window()->windowHandle(), Qt::Key(key), keypad);
     } else {
         QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
         QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);

@@ -149,8 +149,6 @@ void TstFrmIme::menuItemKeepsItsLayout()
     QVERIFY(bar);
     app().cfg.UseIme = true;
     FrmMain *f = Forms::get<FrmMain>();
-    f->showMinimized();
-    QTRY_VERIFY_WITH_TIMEOUT(f->isMinimized(), testwait::FarAboveLoadMs);
     auto pick = [&](QAction *item) {
         QVERIFY(click(bar->LblIME));
         QTRY_VERIFY_WITH_TIMEOUT(bar->mIme->isVisible(), testwait::FarAboveLoadMs);
@@ -160,9 +158,9 @@ void TstFrmIme::menuItemKeepsItsLayout()
     };
     pick(bar->mCn[2]);
     QCOMPARE(app().cfg.InputLayout, QString::number(0xE0210804u));
-    // The simulated window comes back for the answer box.
-    QTRY_VERIFY_WITH_TIMEOUT(!f->isMinimized(), testwait::FarAboveLoadMs);
-    QVERIFY(f->isVisible());
+    // The simulated window stays for the answer box (minimised, it takes
+    // the bar along: nothing to pick from).
+    QVERIFY(f->isVisible() && !f->isMinimized());
     pick(bar->mEng);
     QCOMPARE(app().cfg.InputLayout, QString::number(0x04090409u));
     pick(bar->mCn[1]);

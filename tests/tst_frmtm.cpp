@@ -611,16 +611,16 @@ void TstFrmTm::focusGoesBackToSimulatedWindow()
     QTRY_VERIFY_WITH_TIMEOUT(f->isMinimized(), testwait::FarAboveLoadMs);
     QTest::mouseClick(bar->RtbTM->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     QTRY_VERIFY_WITH_TIMEOUT(!f->isMinimized(), testwait::FarAboveLoadMs);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(f),
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), f->window(),
                               testwait::FarAboveLoadMs);
     // The bar never takes the keyboard (it is no window to switch to): asked
     // to, it leaves it with the simulated window; a key sent to it all the
     // same ends there too.
     bar->activateWindow();
     QCoreApplication::processEvents();
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
+    QCOMPARE(QApplication::activeWindow(), f->window());
     QTest::keyClick(bar->RtbTM, Qt::Key_A);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(f),
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), f->window(),
                               testwait::FarAboveLoadMs);
 }
 

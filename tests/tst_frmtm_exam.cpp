@@ -410,11 +410,9 @@ void TstFrmTmExam::demonstrationHandOff()
     bool handedOff = false;
     exercise::hooks().startDemonstration = [&](const QString &text) {
         shownTexts << text;
-        // The bar has hidden; the exercise has too, or stands until the
-        // player has the keyboard that it holds.
+        // The bar has hidden, and the exercise has made way for the player.
         const FrmMain *main = Forms::get<FrmMain>();
-        handedOff = (!main->isVisible() || keyboardowner::givingWay()) &&
-                    !Forms::get<FrmTm>()->isVisible();
+        handedOff = !main->isVisible() && !Forms::get<FrmTm>()->isVisible();
         // The player runs and hands the question back a moment later.
         app().ex.ExamMode = 1;
         QTimer::singleShot(50, Forms::get<FrmTm>(),

@@ -1,6 +1,6 @@
-// One window of the program replacing another: the one leaving stays until
-// the one arriving has the keyboard, and the keys typed to it meanwhile go
-// on to the arriving one, in order. Every window is shown by the one rule:
+// One window of the program replacing another: both are pages of the
+// program window, which keeps the keyboard through the change; the
+// program's other windows belong to it. Every window is shown by the one rule:
 // a notice that comes while the candidate has turned to another program
 // leaves that program the keyboard.
 
@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QWindow>
 #include <QtTest>
@@ -95,104 +96,101 @@ private slots:
     void cleanup()
     {
         Forms::unloadAll();
-        keyboardowner::endGivingWay();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void leavingWindowStaysUntilTheArrivingOneHasTheKeyboard();
-    void windowThatCannotHoldKeysGoesAtOnce_data();
-    void windowThatCannotHoldKeysGoesAtOnce();
-    void windowShownAgainStays();
-    void nothingArrivingLeavesNoWindowBehind();
+    void pageReplacingAnotherKeepsTheWindow();
+    void dialogsBelongToTheProgramWindow();
     void noticeLeavesTheKeyboardToTheProgramTurnedTo();
     void noticeTakesTheKeyboardOtherwise();
     void dialogsLeaveTheKeyboardToTheProgramTurnedTo_data();
     void dialogsLeaveTheKeyboardToTheProgramTurnedTo();
 };
 
-void TstGivingWay::leavingWindowStaysUntilTheArrivingOneHasTheKeyboard()
+// A page of the program window that notes the keys it is given.
+class KeyPage : public SimForm
 {
-    QPointer<KeyWindow> leaving = new KeyWindow(QStringLiteral("leaving"));
-    QVERIFY(showWithKeyboard(leaving));
-    keyboardowner::giveWay(leaving, true);
-    // Still there, and the keys typed to it are kept for the next window.
-    QVERIFY(leaving->isVisible());
-    QVERIFY(keyboardowner::givingWay());
-    type(leaving, QStringLiteral("12"));
-    QCOMPARE(leaving->typed, QString());
+public:
+    explicit KeyPage(const QString &name, const QRect &rect) : SimForm(SimForm::Page)
+    {
+        setWindowTitle(name);
+        setFocusPolicy(Qt::StrongFocus);
+        setGeometry(rect);
+    }
+    QString typed;
 
-    KeyWindow arriving(QStringLiteral("arriving"));
-    keyboardowner::show(&arriving);
-    // The kept keys reach it as soon as it shows, in order.
-    QCOMPARE(arriving.typed, QStringLiteral("12"));
-    // A key that still reaches the leaving window goes on behind them.
-    if (leaving && leaving->isVisible())
-        type(leaving, QStringLiteral("3"));
-    else
-        type(&arriving, QStringLiteral("3"));
-    QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(&arriving), testwait::FarAboveLoadMs);
-    // Gone once the arriving window has the keyboard, and deleted.
-    QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), testwait::FarAboveLoadMs);
-    QVERIFY(!keyboardowner::givingWay());
-    type(&arriving, QStringLiteral("4"));
-    QCOMPARE(arriving.typed, QStringLiteral("1234"));
+protected:
+    void keyPressEvent(QKeyEvent *event) override { typed += event->text(); }
+};
+
+// One page replacing another is no change of the window that has the
+// keyboard: the program window stays, takes the arriving page's place,
+// size and title, and the keys typed next reach that page.
+void TstGivingWay::pageReplacingAnotherKeepsTheWindow()
+{
+    auto *leaving = new KeyPage(QStringLiteral("leaving"), QRect(40, 30, 300, 200));
+    KeyPage arriving(QStringLiteral("arriving"), QRect(100, 80, 420, 260));
+    leaving->show();
+    QWidget *window = leaving->window();
+    QVERIFY(window != leaving && window->isWindow());
+    QCOMPARE(window->geometry(), QRect(40, 30, 300, 200));
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(window), testwait::FarAboveLoadMs);
+    type(window, QStringLiteral("1"));
+    QCOMPARE(leaving->typed, QStringLiteral("1"));
+
+    QSignalSpy moved(qApp, &QGuiApplication::focusWindowChanged);
+    struct HideCount : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } hideCount;
+    window->installEventFilter(&hideCount);
+    leaving->hide();
+    leaving->deleteLater();
+    arriving.show();
+    type(window, QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    QCOMPARE(arriving.typed, QStringLiteral("2"));
+    QVERIFY(window->isVisible());
+    QVERIFY(hasKeyboard(window));
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(hideCount.hides, 0);
+    window->removeEventFilter(&hideCount);
+    QCOMPARE(window->windowTitle(), QStringLiteral("arriving"));
+    QCOMPARE(window->geometry(), QRect(100, 80, 420, 260));
+    // The page reads its place as a window would, and stands where it
+    // reads.
+    QCOMPARE(arriving.pos(), QPoint(100, 80));
+    QCOMPARE(arriving.mapToGlobal(QPoint(0, 0)), QPoint(100, 80));
+    // Moved as a window is, the page takes the window along.
+    arriving.move(120, 90);
+    QCOMPARE(window->pos(), QPoint(120, 90));
+    QCOMPARE(arriving.mapToGlobal(QPoint(0, 0)), QPoint(120, 90));
+
+    // The last page gone, the window goes with it.
+    arriving.hide();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), testwait::FarAboveLoadMs);
 }
 
-void TstGivingWay::windowThatCannotHoldKeysGoesAtOnce_data()
+// Every other window of the program belongs to the program window: the
+// window system keeps it above that window and with it, never above other
+// programs.
+void TstGivingWay::dialogsBelongToTheProgramWindow()
 {
-    QTest::addColumn<QString>("why");
-    // Another window of the program has the keyboard.
-    QTest::newRow("without the keyboard") << QStringLiteral("other");
-    // A modal window would block the one arriving.
-    QTest::newRow("modal") << QStringLiteral("modal");
-    // Not shown at all.
-    QTest::newRow("hidden") << QStringLiteral("hidden");
-}
-
-void TstGivingWay::windowThatCannotHoldKeysGoesAtOnce()
-{
-    QFETCH(QString, why);
-    QPointer<KeyWindow> leaving = new KeyWindow(QStringLiteral("leaving"));
-    KeyWindow holder(QStringLiteral("holder"));
-    if (why == QLatin1String("modal"))
-        leaving->setWindowModality(Qt::ApplicationModal);
-    if (why != QLatin1String("hidden"))
-        QVERIFY(showWithKeyboard(leaving));
-    if (why == QLatin1String("other"))
-        QVERIFY(showWithKeyboard(&holder));
-    keyboardowner::giveWay(leaving, true);
-    QVERIFY(!leaving->isVisible());
-    QVERIFY(!keyboardowner::givingWay());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(leaving.isNull());
-}
-
-void TstGivingWay::windowShownAgainStays()
-{
-    // The exercise makes way for a demonstration that does not come: shown
-    // again, it stays, with the keys typed meanwhile.
-    KeyWindow leaving(QStringLiteral("leaving"));
-    QVERIFY(showWithKeyboard(&leaving));
-    keyboardowner::giveWay(&leaving);
-    type(&leaving, QStringLiteral("56"));
-    keyboardowner::show(&leaving);
-    QVERIFY(!keyboardowner::givingWay());
-    QCOMPARE(leaving.typed, QStringLiteral("56"));
-    QTest::qWait(100);
-    QVERIFY(leaving.isVisible());
-}
-
-void TstGivingWay::nothingArrivingLeavesNoWindowBehind()
-{
-    // The window manager may give the keyboard to no one: the leaving
-    // window goes after a limit all the same.
-    QPointer<KeyWindow> leaving = new KeyWindow(QStringLiteral("leaving"));
-    QVERIFY(showWithKeyboard(leaving));
-    keyboardowner::giveWay(leaving, true);
-    QTest::qWait(200);
-    QVERIFY(leaving && leaving->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), testwait::FarAboveLoadMs);
-    QVERIFY(!keyboardowner::givingWay());
+    KeyPage page(QStringLiteral("page"), QRect(40, 30, 300, 200));
+    page.show();
+    FrmAbout *about = Forms::get<FrmAbout>();
+    about->show();
+    QVERIFY(about->isWindow());
+    QCOMPARE(about->parentWidget(), page.window());
+    QVERIFY(about->windowHandle());
+    QCOMPARE(about->windowHandle()->transientParent(), page.window()->windowHandle());
+    QVERIFY(!about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // The time-up notice while the candidate works in another program: it

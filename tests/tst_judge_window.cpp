@@ -115,7 +115,7 @@ private slots:
 
 private:
     FrmMain *open(const QStringList &steps);
-    QWindow *win() const { return m_form->windowHandle(); }
+    QWindow *win() const { return m_form->window()->windowHandle(); }
 
     QTemporaryDir m_dir;
     QString m_data;

@@ -750,7 +750,9 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
                 shown << w;
         return shown;
     };
-    QCOMPARE(shownWindows(), QWidgetList{report.data()});
+    // The report shows as the program window's page.
+    QCOMPARE(shownWindows(), QWidgetList{report->window()});
+    QVERIFY(report->window() != report.data());
     QVERIFY(!QApplication::activePopupWidget() && !QApplication::activeModalWidget());
     QVERIFY(!Forms::loaded<FrmMain>());
     const QString paperRecord = QStringLiteral("1824%1").arg(paperNo, 2, 10, QChar(u'0'));
@@ -780,7 +782,9 @@ void TstMockExam::timeUpHandsInWhateverIsOpen()
     bar->demonstrationEnded();
     examflow::confirmSubmit();
     QTest::qWait(300);
-    QCOMPARE(shownWindows(), QWidgetList{report.data()});
+    // The report shows as the program window's page.
+    QCOMPARE(shownWindows(), QWidgetList{report->window()});
+    QVERIFY(report->window() != report.data());
     QVERIFY(!Forms::loaded<FrmMain>());
     QVERIFY(!Forms::loaded<FrmEnd1>() && !Forms::loaded<FrmEnd2>());
     QCOMPARE(bytes("288892"), QByteArray("unchanged\r\n"));

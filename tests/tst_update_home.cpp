@@ -358,7 +358,7 @@ void TstUpdateHome::noExerciseStartsWhileFilesArrive()
             return;
         watch.stop();
         progress = bar->labelText();
-        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, start);
+        QTest::mouseClick(page->window()->windowHandle(), Qt::LeftButton, {}, start);
         page->ClickBotn_Click(20);
         QCoreApplication::processEvents();
         startedMeanwhile = Forms::loaded<FrmTm>() || !Forms::loaded<FrmFengmian>();
@@ -378,7 +378,7 @@ void TstUpdateHome::noExerciseStartsWhileFilesArrive()
     QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, testwait::FarAboveLoadMs);
 
     // The page is the candidate's again: the same click starts the practice.
-    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseClick(page->window()->windowHandle(), Qt::LeftButton, {}, start);
     QTRY_VERIFY_WITH_TIMEOUT(Forms::loaded<FrmTm>() && Forms::peek<FrmTm>()->isVisible(),
                              testwait::FarAboveLoadMs);
 }

@@ -1,9 +1,26 @@
 #include "forms.h"
 
 #include "common/keyboardowner.h"
+#include "common/programwindow.h"
 #include "platform/clickguard.h"
 
-SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+#include <QApplication>
+
+namespace {
+
+// A window made with no parent belongs to the program window: the window
+// manager keeps it above that window, never above other programs, and
+// minimises and restores it with that window.
+QWidget *ownerFor(QWidget *parent, Qt::WindowFlags flags)
+{
+    if (parent || !(flags & Qt::Window) || !qApp)
+        return parent;
+    return ProgramWindow::instance();
+}
+
+} // namespace
+
+SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(ownerFor(parent, flags), flags)
 {
     // Any window of the program can open under the pointer (a practice, a
     // report, a box follows a click): the rest of the gesture that opened it
@@ -15,13 +32,42 @@ SimForm::SimForm(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags
     keyboardowner::watch();
 }
 
+SimForm::SimForm(PageTag) : QWidget(ProgramWindow::instance()->pageHost()), m_page(true)
+{
+    platform::guardOpeningClicks(this);
+    keyboardowner::watch();
+    // A page is shown by its own show(), as a window would be.
+    QWidget::setVisible(false);
+}
+
+void SimForm::setVisible(bool visible)
+{
+    const bool wasHidden = isHidden();
+    QWidget::setVisible(visible);
+    if (!m_page) {
+        // A window of the program that appears while the candidate works in
+        // another program stays behind that program, with the window it
+        // belongs to (the window manager puts a new window on top).
+        if (visible && wasHidden && isWindow() && parentWidget() && !isModal() &&
+            keyboardowner::candidateTurnedAway())
+            lower();
+        return;
+    }
+    if (ProgramWindow *window = ProgramWindow::existing()) {
+        if (visible)
+            window->pageShown(this);
+        else if (!wasHidden)
+            window->pageHidden(this);
+    }
+}
+
 std::unordered_map<std::type_index, QPointer<SimForm>> &Forms::registry()
 {
     static std::unordered_map<std::type_index, QPointer<SimForm>> map;
     return map;
 }
 
-bool Forms::unloadSlot(std::type_index key, bool givingWay)
+bool Forms::unloadSlot(std::type_index key)
 {
     auto it = registry().find(key);
     if (it == registry().end() || it->second.isNull())
@@ -31,10 +77,6 @@ bool Forms::unloadSlot(std::type_index key, bool givingWay)
         return false;
     it->second.clear();
     form->formUnload();
-    if (givingWay) {
-        keyboardowner::giveWay(form, true);
-        return true;
-    }
     form->hide();
     form->deleteLater();
     return true;
@@ -42,7 +84,6 @@ bool Forms::unloadSlot(std::type_index key, bool givingWay)
 
 void Forms::unloadAll()
 {
-    keyboardowner::endGivingWay();
     for (auto &entry : registry()) {
         if (SimForm *form = entry.second.data()) {
             entry.second.clear();

@@ -9,11 +9,26 @@
 
 // A window of the program. Each window exists once; touching it through
 // Forms::get creates it and runs its load routine on the spot.
+//
+// The forms that replace one another are pages of the program window
+// (ProgramWindow): made with SimForm::Page, shown in it and hidden from it.
+// Every other window made with no parent belongs to the program window.
 class SimForm : public QWidget
 {
     Q_OBJECT
 public:
+    struct PageTag
+    {
+    };
+    static constexpr PageTag Page{};
+
     explicit SimForm(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    explicit SimForm(PageTag);
+
+    // A page of the program window.
+    bool isPage() const { return m_page; }
+
+    void setVisible(bool visible) override;
 
     // The window's load routine; runs once per creation, after the instance
     // is already reachable through Forms::get (two windows touch each other
@@ -25,6 +40,9 @@ public:
 
     // Runs when the window is unloaded, before it is destroyed.
     virtual void formUnload() {}
+
+private:
+    bool m_page = false;
 };
 
 class Forms
@@ -64,15 +82,6 @@ public:
         return unloadSlot(std::type_index(typeid(T)));
     }
 
-    // Unloads T where the window that shows next replaces it: as unload,
-    // but the window stays on the screen until the next one has the
-    // keyboard, and keys typed to it meanwhile go on to that one (see
-    // keyboardowner::giveWay).
-    template <class T> static bool unloadGivingWay()
-    {
-        return unloadSlot(std::type_index(typeid(T)), true);
-    }
-
     // A window closed by the window system goes as after its own close
     // button: unloaded, so that its next use starts afresh.
     template <class T> static void unloadOnClose(T *form, QEvent *event)
@@ -87,5 +96,5 @@ public:
 
 private:
     static std::unordered_map<std::type_index, QPointer<SimForm>> &registry();
-    static bool unloadSlot(std::type_index key, bool givingWay = false);
+    static bool unloadSlot(std::type_index key);
 };

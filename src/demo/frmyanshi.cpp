@@ -84,7 +84,7 @@ QImage cascadeArrowPicture()
 } // namespace
 
 FrmYanShi::FrmYanShi()
-    : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : SimForm(SimForm::Page),
       Timer1(500, clockForNewWindows()), Timer2(100, clockForNewWindows()),
       Timer3(1000, clockForNewWindows()), Timer4(200, clockForNewWindows()),
       Timer5(100, clockForNewWindows()), Timer6(100, clockForNewWindows()),
@@ -419,6 +419,7 @@ void FrmYanShi::formLoad()
     m_savedExamMode = ex.ExamMode;
     ex.ExamMode = 1;
     PauseTicks = FlashTicks = EndTicks = 0;
+    m_stopKeysDown.clear();
     Label1->setCaption(QString());
 
     const double width = sx(15360);
@@ -820,7 +821,7 @@ void FrmYanShi::endDemonstration()
     // The keyboard this window had goes on to the exercise, which shows
     // before this window goes; one that another program took meanwhile
     // stays there.
-    Forms::unloadGivingWay<FrmYanShi>();
+    Forms::unload<FrmYanShi>();
     if (FrmMain *main = Forms::peek<FrmMain>())
         main->comeBack();
     emit demonstrationEnded();
@@ -829,18 +830,36 @@ void FrmYanShi::endDemonstration()
 // ---------------------------------------------------------------------------
 // Stop keys
 
+void FrmYanShi::stopKeyPressed(const QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && isStopKey(event->key()) &&
+        std::find(m_stopKeysDown.begin(), m_stopKeysDown.end(), event->key()) == m_stopKeysDown.end())
+        m_stopKeysDown.push_back(event->key());
+}
+
+bool FrmYanShi::stopKeyReleased(const QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || !isStopKey(event->key()))
+        return false;
+    const auto it = std::find(m_stopKeysDown.begin(), m_stopKeysDown.end(), event->key());
+    if (it == m_stopKeysDown.end())
+        return true; // pressed elsewhere: its release is no stop
+    m_stopKeysDown.erase(it);
+    requestStop();
+    return true;
+}
+
 void FrmYanShi::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!event->isAutoRepeat() && isStopKey(event->key())) {
-        requestStop();
+    if (stopKeyReleased(event))
         return;
-    }
     SimForm::keyReleaseEvent(event);
 }
 
 void FrmYanShi::keyPressEvent(QKeyEvent *event)
 {
     // The window answers no key but the stop keys' release.
+    stopKeyPressed(event);
     event->accept();
 }
 
@@ -860,12 +879,12 @@ bool FrmYanShi::eventFilter(QObject *watched, QEvent *event)
         return false;
     // The text boxes and the list belong to the replay: the candidate's keys
     // do not type into them, and a stop key stops the demonstration there too.
+    if (event->type() == QEvent::KeyPress)
+        stopKeyPressed(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         return event->type() == QEvent::KeyPress;
     if (event->type() == QEvent::KeyRelease) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && isStopKey(key->key()))
-            requestStop();
+        stopKeyReleased(static_cast<QKeyEvent *>(event));
         return true;
     }
     return SimForm::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -270,6 +271,12 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A stop key stops on its release, and only when the player had its
+    // press too: a key pressed on the window that started the replay (Enter
+    // on a question's 是) is released on the player.
+    void stopKeyPressed(const QKeyEvent *event);
+    bool stopKeyReleased(const QKeyEvent *event);
+    std::vector<int> m_stopKeysDown;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -70,7 +70,7 @@ void giveText(QLineEdit *box, const QString &text)
 
 } // namespace
 
-FrmMain::FrmMain() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
+FrmMain::FrmMain() : SimForm(SimForm::Page)
 {
     setWindowTitle(QStringLiteral("模拟考试窗口"));
     createControls();
@@ -259,7 +259,11 @@ void FrmMain::createControls()
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window-system window is the program window's, shared with the
+    // other pages: its keys are this page's only while it is shown.
     if (watched == m_keyWindow) {
+        if (!isVisible())
+            return false;
         // Whatever reaches the window after the time is up answers nothing.
         if (m_answersClosed && modal::isCandidateInput(event))
             return true;
@@ -545,11 +549,9 @@ void FrmMain::moveEvent(QMoveEvent *event)
 
 void FrmMain::raiseWindows()
 {
-    // The bar is topmost and this window only comes to the top of the
-    // others; where the window system does not keep the bar above by its
-    // flag, raising the bar last keeps it there all the same.
-    if (isVisible())
-        raise();
+    // The bar belongs to this window, which the window manager keeps it
+    // above; this window is raised by the candidate's own click, never by
+    // the program (it would cover a program the candidate turned to).
     if (QuestionBarLink *bar = engine::questionBar())
         bar->raiseTopmost();
 }
@@ -783,7 +785,9 @@ void FrmMain::focusTypingBox()
 void FrmMain::showEvent(QShowEvent *event)
 {
     SimForm::showEvent(event);
-    if (QWindow *handle = windowHandle(); handle && handle != m_keyWindow) {
+    if (QWindow *handle = window()->windowHandle(); handle && handle != m_keyWindow) {
+        if (m_keyWindow)
+            m_keyWindow->removeEventFilter(this);
         handle->installEventFilter(this);
         m_keyWindow = handle;
     }

@@ -35,8 +35,8 @@ void FrmTm::EndExercise()
     // the event that ran it have finished.
     ex.BarCloseAllowed = -1;
     // Both stay until the home page has the keyboard.
-    Forms::unloadGivingWay<FrmMain>();
-    Forms::unloadGivingWay<FrmTm>();
+    Forms::unload<FrmMain>();
+    Forms::unload<FrmTm>();
 
     AppState &state = app();
     state.ReturnButton = barrules::returnButtonFor(ex.ExerciseMode);

@@ -30,7 +30,7 @@ void closeExamWindows()
     if (FrmTm *bar = Forms::peek<FrmTm>())
         bar->examHandedIn();
     // The simulated window stays until the score report has the keyboard.
-    Forms::unloadGivingWay<FrmMain>();
+    Forms::unload<FrmMain>();
     exercise::stopDemonstration();
     Forms::unload<FrmCZTS>();
     Forms::unload<FrmIME>();

@@ -30,7 +30,7 @@ const QColor ReportBack(64, 128, 128);
 
 } // namespace
 
-FrmChengji::FrmChengji() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
+FrmChengji::FrmChengji() : SimForm(SimForm::Page)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -67,8 +67,8 @@ void FrmChengji::formLoad()
 {
     auto &ex = app().ex;
     // 1. The exam's windows close; the bar refuses while the exam keeps it.
-    Forms::unloadGivingWay<FrmMain>();
-    Forms::unloadGivingWay<FrmTm>();
+    Forms::unload<FrmMain>();
+    Forms::unload<FrmTm>();
 
     // 2. Icon and caption.
     skindialog::setProgramIcon(this);
@@ -199,8 +199,8 @@ void FrmChengji::CmTNO_Click(int Index)
 void FrmChengji::Command2_Click()
 {
     // The report stays until the home page has the keyboard.
-    Forms::unloadGivingWay<FrmMain>();
-    Forms::unloadGivingWay<FrmChengji>();
+    Forms::unload<FrmMain>();
+    Forms::unload<FrmChengji>();
     app().ReturnButton = 17;
     examflow::showHomePage(17);
 }
@@ -223,7 +223,7 @@ void FrmChengji::Command1_Click()
         ex.DoneFlags[i] = QStringLiteral("F");
     // The set keeps its own paper slot, so the bar names a random paper by
     // its own number.
-    Forms::unloadGivingWay<FrmChengji>();
+    Forms::unload<FrmChengji>();
     examflow::reopenQuestions();
 }
 
@@ -269,7 +269,7 @@ bool FrmChengji::InitShiTi()
     records::markBookmarked(records::folder(), ex);
     ex.ExerciseMode = 2;
     ex.PaperNo = 17;
-    Forms::unloadGivingWay<FrmChengji>();
+    Forms::unload<FrmChengji>();
     examflow::reopenQuestions();
     return true;
 }

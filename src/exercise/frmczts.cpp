@@ -21,7 +21,7 @@
 
 FrmCZTS::FrmCZTS()
     : SimForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+                           Qt::WindowCloseButtonHint)
 {
     Label3 = new QLabel(QStringLiteral("请注意!!!"), this);
     Label3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));

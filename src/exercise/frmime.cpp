@@ -22,7 +22,7 @@
 using twips::sx;
 using twips::sy;
 
-FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+FrmIME::FrmIME() : SimForm(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ImgLogo1 = new SkinImage(this);
     for (int i : {0, 2}) {

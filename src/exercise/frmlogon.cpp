@@ -44,7 +44,7 @@ void setBackground(QWidget *w, const QColor &c)
 
 } // namespace
 
-FrmLogon::FrmLogon() : SimForm(nullptr, Qt::Window | Qt::FramelessWindowHint)
+FrmLogon::FrmLogon() : SimForm(SimForm::Page)
 {
     setBackground(this, LogonBack);
 
@@ -268,7 +268,7 @@ void FrmLogon::Timer2_Timer()
     m_geo.setRect(LJD, bar);
     if (bar.width > m_geo.width(P2)) {
         // The window goes once this tick is over; its timers stop now.
-        Forms::unloadGivingWay<FrmLogon>();
+        Forms::unload<FrmLogon>();
         auto &ex = app().ex;
         QDateTime start = QDateTime::currentDateTime();
         start.setTime(QTime(start.time().hour(), start.time().minute(), start.time().second()));
@@ -286,6 +286,6 @@ void FrmLogon::CmdExit_Click()
     if (!prompt ||
         !prompt->askYesNoDefaultNo(this, title, QStringLiteral("确实要退出考试系统吗？")))
         return;
-    Forms::unloadGivingWay<FrmLogon>();
+    Forms::unload<FrmLogon>();
     examflow::showHomePage(0);
 }

@@ -15,7 +15,7 @@ using twips::sy;
 // Shown beside the exercise as the question bar is, and as it, never a
 // window to switch to (see FrmTm): it takes no keyboard.
 FrmPicture::FrmPicture()
-    : SimForm(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+    : SimForm(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint |
                            Qt::WindowDoesNotAcceptFocus)
 {
     setWindowTitle(QStringLiteral("图片"));

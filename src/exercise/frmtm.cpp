@@ -92,7 +92,7 @@ FrmMain *simulatedWindow()
 // out, and give no keyboard on a click. It still floats on top and moves.
 // Typing in the bar ends in the simulated window.
 FrmTm::FrmTm()
-    : SimForm(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
+    : SimForm(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint |
                            Qt::WindowDoesNotAcceptFocus)
 {
     setWindowTitle(QStringLiteral("试题"));
@@ -530,7 +530,10 @@ void FrmTm::dock()
 
 void FrmTm::raiseTopmost()
 {
-    if (isVisible())
+    // The window manager keeps the bar above the window it belongs to;
+    // raised, it would take that window along, over a program the
+    // candidate may have turned to a moment ago.
+    if (isVisible() && !parentWidget())
         raise();
 }
 
@@ -919,10 +922,9 @@ void FrmTm::TimStartYS_Timer()
         return;
     DemoTicks = 0;
     TimStartYS.switchOff();
-    // The exercise stays until the player has the keyboard: keys typed
-    // meanwhile go on to the player, never to another program.
-    keyboardowner::giveWay(simulatedWindow());
-    keyboardowner::giveWay(this);
+    // The player takes the exercise's place in the program window.
+    simulatedWindow()->hide();
+    hide();
     app().ex.YanShiMode = true;
     if (exercise::hooks().startDemonstration)
         exercise::hooks().startDemonstration(m_taskText);

@@ -119,7 +119,7 @@ void setTextColour(QLabel *l, const QColor &c)
 
 } // namespace
 
-FrmFengmian::FrmFengmian() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Window)
+FrmFengmian::FrmFengmian() : SimForm(SimForm::Page)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     picShouYe = new SkinImage(this);

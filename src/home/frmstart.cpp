@@ -117,7 +117,7 @@ void readInfoFile(const QString &kind, const QString &path, int first)
 
 } // namespace
 
-FrmStart::FrmStart() : SimForm(nullptr, Qt::FramelessWindowHint | Qt::Window)
+FrmStart::FrmStart() : SimForm(SimForm::Page)
 {
     Label1 = new QLabel(this);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
@@ -304,7 +304,7 @@ void FrmStart::UpdataExe()
     // A fresh advertisement replaces the one the page shows once it arrives.
     FrmUpdata::fetchAdvert();
     // The splash stays until the page has the keyboard.
-    Forms::unloadGivingWay<FrmStart>();
+    Forms::unload<FrmStart>();
 }
 
 void FrmStart::paintEvent(QPaintEvent *event)

@@ -789,7 +789,7 @@ void FrmFengmian::startLianXi()
 
     // The page stays until the window that replaces it has the keyboard:
     // keys typed at once go on to that window, never to another program.
-    Forms::unloadGivingWay<FrmFengmian>();
+    Forms::unload<FrmFengmian>();
     if (home::handOver()) {
         home::handOver()();
         return;

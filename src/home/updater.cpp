@@ -6,6 +6,7 @@
 #include "common/keyboardowner.h"
 #include "common/messagelist.h"
 #include "common/modzcb.h"
+#include "common/programwindow.h"
 #include "common/safefile.h"
 #include "common/textrules.h"
 #include "exercise/installcheck.h"
@@ -220,7 +221,9 @@ private:
 PassProgress::PassProgress(int total, bool *givenUp) : m_total(total)
 {
     setWindowTitle(app().cfg.AppTitle);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // It belongs to the program window: above it, not above other programs.
+    if (QWidget *owner = ProgramWindow::owner())
+        setParent(owner, windowFlags());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowModality(Qt::ApplicationModal);
     // It opens where the question's 是(Y) was: the rest of a double-click

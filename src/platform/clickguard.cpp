@@ -40,7 +40,9 @@ protected:
             }
             return false;
         }
-        if (watched != m_handle)
+        // A page of the program's window shares its window-system window
+        // with the other pages: only the page shown answers for it.
+        if (watched != m_handle || !m_window->isVisible())
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -65,7 +67,7 @@ protected:
 private:
     void watchHandle()
     {
-        QWindow *handle = m_window->windowHandle();
+        QWindow *handle = m_window->window()->windowHandle();
         if (handle == m_handle)
             return;
         if (m_handle)

@@ -1,6 +1,7 @@
 #include "platform/realplatform.h"
 
 #include "common/datapath.h"
+#include "common/programwindow.h"
 #include "common/keyboardowner.h"
 #include "common/modal.h"
 #include "common/safefile.h"
@@ -693,6 +694,11 @@ static void setTopmostFlag(QWidget *window, bool on)
     if (!window)
         return;
     QWidget *w = window->window();
+    // A window that belongs to the program window is kept above it by the
+    // window manager, and is never above other programs: topmost is then
+    // the top of the program's own windows, where it already stands.
+    if (w->parentWidget() || w == ProgramWindow::existing())
+        return;
     if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
         // Changing a window flag hides the window; show it again as it was.
         const bool visible = w->isVisible();
@@ -821,9 +827,9 @@ class PromptBox : public QMessageBox
 public:
     PromptBox(PromptIcon icon, const QString &title, const QString &text,
               QMessageBox::StandardButtons buttons, QWidget *parent)
-        : QMessageBox(boxIcon(icon), title, text, buttons, parent)
+        : QMessageBox(boxIcon(icon), title, text, buttons,
+                      parent ? parent : ProgramWindow::owner())
     {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
         guardOpeningClicks(this);
         modal::keepModalsUp();
     }

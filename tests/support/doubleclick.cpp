@@ -13,7 +13,9 @@ void send(QWidget *window, QPoint global, QEvent::Type type, int afterMs)
 {
     QTest::lastMouseTimestamp += afterMs;
     const bool down = type == QEvent::MouseButtonPress;
-    qt_handleMouseEvent(window->windowHandle(), QPointF(window->mapFromGlobal(global)),
+    // A page of the program window is clicked through that window.
+    QWidget *top = window->window();
+    qt_handleMouseEvent(top->windowHandle(), QPointF(top->mapFromGlobal(global)),
                         QPointF(global), down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
                         Qt::NoModifier, QTest::lastMouseTimestamp);
 }

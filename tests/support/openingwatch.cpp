@@ -2,6 +2,9 @@
 
 #include "doubleclick.h"
 
+#include "common/forms.h"
+#include "common/programwindow.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -44,6 +47,12 @@ void OpeningGestureWatch::verifyEveryKindPassed() const
 
 bool OpeningGestureWatch::isProgramWindow(const QWidget *w)
 {
+    // A page of the program window counts as the window it replaces; the
+    // program window itself only holds them.
+    if (qobject_cast<const ProgramWindow *>(w))
+        return false;
+    if (const auto *form = qobject_cast<const SimForm *>(w); form && form->isPage())
+        return true;
     if (!w->isWindow())
         return false;
     switch (w->windowType()) {
@@ -56,6 +65,15 @@ bool OpeningGestureWatch::isProgramWindow(const QWidget *w)
     default:
         return false;
     }
+}
+
+QWidget *OpeningGestureWatch::formOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (isProgramWindow(p))
+            return p;
+    }
+    return w->window();
 }
 
 void OpeningGestureWatch::note(const QString &kind, const QString &outcome)
@@ -78,7 +96,7 @@ bool OpeningGestureWatch::eventFilter(QObject *watched, QEvent *event)
 
     if (m_quietFocus && widget && (type == QEvent::FocusIn || type == QEvent::FocusOut))
         return true;
-    if (m_checking && widget && widget->window() == m_checking) {
+    if (m_checking && widget && formOf(widget) == m_checking) {
         switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -113,12 +131,12 @@ bool OpeningGestureWatch::eventFilter(QObject *watched, QEvent *event)
             // pressed on it before its check could run.
             m_handlePress = {handle, time};
             for (auto &[w, showing] : m_waiting)
-                if (showing.window && showing.window->windowHandle() == handle)
+                if (showing.window && showing.window->window()->windowHandle() == handle)
                     showing.pressedMeanwhile = true;
         } else if (widget) {
-            QWidget *window = widget->window();
-            const bool throughTheWindow =
-                m_handlePress.first == window->windowHandle() && m_handlePress.second == time;
+            QWidget *window = formOf(widget);
+            const bool throughTheWindow = m_handlePress.first == window->window()->windowHandle() &&
+                                          m_handlePress.second == time;
             // A press given to the control itself: nothing of the window
             // system's is under way, and the check can run first.
             if (!throughTheWindow && m_waiting.count(window))
@@ -150,7 +168,7 @@ void OpeningGestureWatch::check(QWidget *w)
     }
     const bool pressedMeanwhile = it->second.pressedMeanwhile;
     m_waiting.erase(it);
-    if (pressedMeanwhile || !w->isVisible() || !w->windowHandle()) {
+    if (pressedMeanwhile || !w->isVisible() || !w->window()->windowHandle()) {
         note(kind, QStringLiteral("not checked"));
         return;
     }

@@ -51,6 +51,8 @@ private:
     };
 
     static bool isProgramWindow(const QWidget *w);
+    // The program's window or page that w is part of.
+    static QWidget *formOf(QWidget *w);
     void check(QWidget *w);
     void note(const QString &kind, const QString &outcome);
 

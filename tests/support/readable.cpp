@@ -1,6 +1,7 @@
 #include "readable.h"
 
 #include "common/fitlabel.h"
+#include "common/forms.h"
 #include "common/twips.h"
 #include "common/vemobutton.h"
 
@@ -34,7 +35,10 @@ QString oneLine(QString text)
 // "FrmUpdata: QLabel "当前题库版本是：" at 24,64 96x12"
 QString describe(const QWidget *w, const QString &text)
 {
-    const QWidget *window = w->window();
+    // The form: a window, or a page of the program window.
+    const QWidget *window = w;
+    while (!window->isWindow() && !qobject_cast<const SimForm *>(window))
+        window = window->parentWidget();
     const QString name =
         w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
     const QPoint at = w->mapTo(window, QPoint(0, 0));
@@ -240,7 +244,8 @@ bool underPanel(const QWidget *w, const QRect &area, const QWidget *window)
 // to a small bar leaves its panels beyond its edge) and not covered.
 bool shown(const QWidget *w, const QWidget *window)
 {
-    return w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 && w->window() == window &&
+    return w->isVisibleTo(window) && w->width() > 0 && w->height() > 0 &&
+           (w == window || window->isAncestorOf(w)) &&
            QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(window->rect()) &&
            !underPanel(w, w->rect(), window);
 }

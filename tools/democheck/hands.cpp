@@ -36,8 +36,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The window may be a page of the program window: its own widgets.
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window)
+            (watched == m_window || m_window->isAncestorOf(static_cast<QWidget *>(watched))))
             m_painted = true;
         return false;
     }
@@ -115,7 +116,7 @@ Hands::Hands(QWidget *window) : m_window(window)
 
 QWindow *Hands::win() const
 {
-    return m_window->windowHandle();
+    return m_window->window()->windowHandle();
 }
 
 QPoint &Hands::lastPosition()
