@@ -145,13 +145,15 @@ void markSelectedText(QPainter &p, const QString &line, const QString &selected,
     p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()), SelectionFill);
 }
 
-void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
+void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing,
+                   bool background = true)
 {
     p.save();
     p.translate(slide.topLeft());
     p.scale(scale, scale);
     const QRectF whole(0, 0, 480, 270);
-    drawSlideBackground(p, whole, s);
+    if (background)
+        drawSlideBackground(p, whole, s);
     const QColor titleColour = s.theme > 0 ? themeLook(s.theme).title : QColor(0x1f, 0x3a, 0x60);
     const QColor textColour = s.bodyColor.isValid() ? s.bodyColor
                               : s.theme > 0         ? themeLook(s.theme).title
@@ -283,7 +285,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
     const qreal k = page.width() / slide.width();
     const QRectF content(page.left(), page.center().y() - slide.height() * k / 2, page.width(),
                          slide.height() * k);
-    drawWideSlide(p, content, s, scale * k, editing);
+    // the page has the theme's background and bar: the content stands on it
+    drawWideSlide(p, content, s, scale * k, editing, false);
 }
 
 } // namespace
