@@ -1320,7 +1320,10 @@ void TstSampleBank::targetsCoverWhatTheTaskNames()
             if (landing > i && landing < q.records.size()) {
                 const RecordBuilder next = RecordBuilder::fromText(q.records[landing]);
                 const QRect box = next.textBoxRect();
-                if (next.actionCode().startsWith(QStringLiteral("002")) && !box.isEmpty())
+                // a drag's two places are where it starts and ends, no click
+                const bool drag = rec.actionCode().startsWith(QStringLiteral("004")) ||
+                                  rec.actionCode().startsWith(QStringLiteral("005"));
+                if (next.actionCode().startsWith(QStringLiteral("002")) && !box.isEmpty() && !drag)
                     named << std::pair{QString("the box typed into on step %1").arg(landing + 1),
                                        QRect(box.topLeft() / 15, box.size() / 15)};
             }
@@ -1352,26 +1355,27 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     constexpr int Ctrl = 2;
     // The editor's own bindings, command by command.
     const QHash<QString, QList<Keystroke>> editor = {
-        {"show from the first slide", {{116, 0}}},        // F5
-        {"show from the current slide", {{116, Shift}}},  // Shift+F5
-        {"end the slide show", {{27, 0}}},                // Esc
-        {"leave the reading view", {{27, 0}}},            // Esc
-        {"check the spelling", {{118, 0}}},               // F7
-        {"delete", {{46, 0}}},                            // Delete
-        {"add a slide", {{77, Ctrl}}},                    // Ctrl+M
-        {"duplicate", {{68, Ctrl}}},                      // Ctrl+D
-        {"bold", {{66, Ctrl}}},                           // Ctrl+B
-        {"copy", {{67, Ctrl}}},                           // Ctrl+C
-        {"cut", {{88, Ctrl}}},                            // Ctrl+X
-        {"select all", {{65, Ctrl}}},                     // Ctrl+A
-        {"undo", {{90, Ctrl}}},                           // Ctrl+Z
-        {"save", {{83, Ctrl}}},                           // Ctrl+S
-        {"replace", {{72, Ctrl}}},                        // Ctrl+H
-        {"print", {{80, Ctrl}}},                          // Ctrl+P
-        {"centre the paragraphs", {{69, Ctrl}}},          // Ctrl+E
-        {"insert a hyperlink", {{75, Ctrl}}},             // Ctrl+K
-        {"press the dialog's default button", {{13, 0}}}, // Enter
-        {"apply what the ribbon's box holds", {{13, 0}}}, // Enter
+        {"show from the first slide", {{116, 0}}},                       // F5
+        {"show from the current slide", {{116, Shift}}},                 // Shift+F5
+        {"end the slide show", {{27, 0}}},                               // Esc
+        {"leave the reading view", {{27, 0}}},                           // Esc
+        {"turn the reading view to the next slide", {{32, 0}, {39, 0}}}, // Space, →
+        {"check the spelling", {{118, 0}}},                              // F7
+        {"delete", {{46, 0}}},                                           // Delete
+        {"add a slide", {{77, Ctrl}}},                                   // Ctrl+M
+        {"duplicate", {{68, Ctrl}}},                                     // Ctrl+D
+        {"bold", {{66, Ctrl}}},                                          // Ctrl+B
+        {"copy", {{67, Ctrl}}},                                          // Ctrl+C
+        {"cut", {{88, Ctrl}}},                                           // Ctrl+X
+        {"select all", {{65, Ctrl}}},                                    // Ctrl+A
+        {"undo", {{90, Ctrl}}},                                          // Ctrl+Z
+        {"save", {{83, Ctrl}}},                                          // Ctrl+S
+        {"replace", {{72, Ctrl}}},                                       // Ctrl+H
+        {"print", {{80, Ctrl}}},                                         // Ctrl+P
+        {"centre the paragraphs", {{69, Ctrl}}},                         // Ctrl+E
+        {"insert a hyperlink", {{75, Ctrl}}},                            // Ctrl+K
+        {"press the dialog's default button", {{13, 0}}},                // Enter
+        {"apply what the ribbon's box holds", {{13, 0}}},                // Enter
         {"go to the slide whose number is typed", {{13, 0}}},
         // the kind that types into a table's cell takes Enter as its own
         // way to end the typing, beside the click outside the table
@@ -1401,6 +1405,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         // 重命名 names a section; 确定 sets the zoom chosen
         {"u0q18", 2, {"press the dialog's default button"}},
         {"u0q22", 3, {"press the dialog's default button"}},
+        {"u0q26", 2, {"turn the reading view to the next slide"}},
         {"u0q26", 3, {"leave the reading view"}},
         {"u1q04", 2, {"apply what the ribbon's box holds"}},
         {"u1q05", 1, {"press the dialog's default button"}},
@@ -1418,11 +1423,11 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q22", 1, {"check the spelling"}},
         {"u1q22", 2, {"press the dialog's default button"}},
         {"u1q25", 1, {"centre the paragraphs"}},
-        {"u1q27", 6, {"press the dialog's default button"}},
+        {"u1q27", 9, {"press the dialog's default button"}},
         // 插入 is the symbol dialog's default button; 关闭 takes a click
         {"u1q30", 3, {"press the dialog's default button"}},
         {"u1q31", 5, {"press the dialog's default button"}},
-        {"u1q32", 4, {"press the dialog's default button"}},
+        {"u1q32", 5, {"press the dialog's default button"}},
         {"u1q34", 5, {"press the dialog's default button"}},
         {"u2q07", 3, {"press the dialog's default button"}},
         // as in u0q08
@@ -1492,9 +1497,11 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     // the unit of masters, transitions and animations: its dialogs' default
     // buttons and the 切换 tab's time box
     rows.append({motionQuestion(1), 7, {"press the dialog's default button"}});
-    rows.append({motionQuestion(4), 5, {"press the dialog's default button"}});
+    rows.append({motionQuestion(4), 8, {"press the dialog's default button"}});
+    rows.append({motionQuestion(5), 6, {"apply what the ribbon's box holds"}});
+    rows.append({motionQuestion(9), 3, {"apply what the ribbon's box holds"}});
     rows.append({motionQuestion(6), 4, {"apply what the ribbon's box holds"}});
-    rows.append({motionQuestion(9), 4, {"apply what the ribbon's box holds"}});
+    rows.append({motionQuestion(9), 6, {"apply what the ribbon's box holds"}});
     // the unit of text formatting: Tab and Shift+Tab in a list, and the
     // paragraph dialog's default button
     rows.append({formatQuestion(7), 1, {"demote the list level"}});
@@ -3550,9 +3557,14 @@ void TstSampleBank::rightClicksOpenTheirMenuWhereTheyLand()
             if (m.kind == Mark::Menu) {
                 ++drawn;
                 const QPoint corner = m.px.topLeft();
-                if (!target.contains(corner) || target.left() < corner.x() - Near ||
-                    target.right() > corner.x() + Near || target.top() < corner.y() - Near ||
-                    target.bottom() > corner.y() + Near)
+                // A right-click anywhere on what the task names opens the
+                // menu: a target wider than a hand's aim draws the menu at
+                // one place inside it; a small one round the menu's corner.
+                const bool wide = target.width() > 2 * Near || target.height() > 2 * Near;
+                if (!target.contains(corner) ||
+                    (!wide &&
+                     (target.left() < corner.x() - Near || target.right() > corner.x() + Near ||
+                      target.top() < corner.y() - Near || target.bottom() > corner.y() + Near)))
                     wrong << QString("%1: the menu drawn at %2,%3 for a click anywhere in %4")
                                  .arg(where)
                                  .arg(corner.x())
@@ -4171,6 +4183,8 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
             const QRect r = kit::ribbonPx(4, 18);
             places << QRect(QPoint(r.left() + 2, r.top() + 3),
                             QPoint(r.right() - 2, r.bottom() - 3));
+            // and the transition's duration, a number box left of its arrows
+            places << art::transitionDurationBox();
         }
         QRect place;
         for (const QRect &p : places)
@@ -4230,7 +4244,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("编辑超链接"), QStringLiteral("确定")},
         {QStringLiteral("更改图表类型"), QStringLiteral("确定")},
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
-        {QStringLiteral("页面设置"), QStringLiteral("确定")},
+        {QStringLiteral("幻灯片大小"), QStringLiteral("确定")},
         {QStringLiteral("重命名节"), QStringLiteral("重命名")},
         {QStringLiteral("打包成 CD"), QStringLiteral("复制到 CD")},
         {QStringLiteral("复制到文件夹"), QStringLiteral("确定")},
@@ -5600,11 +5614,6 @@ void TstSampleBank::everyScreenAfterARibbonPickShowsIt()
         const bool tickBox = start == QStringLiteral("☑") || start == QStringLiteral("□");
         return !start.isEmpty() && (*item > 0 || tickBox) ? tool : 0;
     };
-    // A known fault, listed so that the check stands for every other step:
-    // u6q05 picks its duration from the list, which only the tab's strip
-    // drops, over the sound picked before it. Its duration is to be typed
-    // into its box, which a click on the screen's own ribbon reaches.
-    const QStringList knownFaults = {QStringLiteral("u6q05 step 2")};
     const QStringList names = questionNames(b);
     QStringList wrong;
     int picks = 0;
@@ -5649,8 +5658,7 @@ void TstSampleBank::everyScreenAfterARibbonPickShowsIt()
                 const QString step = QString("%1 step %2").arg(names[n]).arg(j + 1);
                 if (!later || art::ribbonState(later, tool) != now)
                     wrong << step + QString(": %1 no longer shows “%2”").arg(tool).arg(now);
-                else if (r.ribbonField() == strip && art::ribbonState(nullptr, tool) != now &&
-                         !knownFaults.contains(step))
+                else if (r.ribbonField() == strip && art::ribbonState(nullptr, tool) != now)
                     wrong << step + QString(": the tab's strip hides %1's “%2”").arg(tool).arg(now);
             }
         }

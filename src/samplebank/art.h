@@ -44,6 +44,10 @@ QFont titleFont(const Scene &s);
 // Names shown on the ribbon.
 QString tabName(int ribbonTab);
 QString toolLabel(int toolId);
+// The 切换 tab's 持续时间, a number box with its arrows at its right:
+// where its number is typed, or (up, down) one of its arrows, in design
+// pixels.
+QRect transitionDurationBox(bool upArrow = false, bool downArrow = false);
 
 // Pictures are drawn with the texts a candidate reads on them: captions of
 // buttons and groups, entries, labels. Where a picture's function takes

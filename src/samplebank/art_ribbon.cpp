@@ -325,8 +325,26 @@ constexpr BoxValueLook UnderNameValue{11, 4, 12, 6};
 // A drop-down box with its name: the name in nameRect, in the painter's
 // font; the box, white in its frame, showing value with its arrow at its
 // right.
+// The box of a ribbon control drawn as its name and a box beside it, in r.
+QRectF namedBoxField(const QRectF &r, const QString &name)
+{
+    const qreal nameWidth = QFontMetricsF(uiFont(11)).horizontalAdvance(name) + 2;
+    return QRectF(r.left() + 2 + nameWidth, r.top() + 2, r.right() - r.left() - 3 - nameWidth,
+                  r.height() - 4);
+}
+
+// A spin box's two arrows at the right of its box, one over the other.
+QRectF spinUpArrow(const QRectF &box)
+{
+    return QRectF(box.right() - 13, box.top(), 13, box.height() / 2);
+}
+QRectF spinDownArrow(const QRectF &box)
+{
+    return spinUpArrow(box).translated(0, box.height() / 2);
+}
+
 void drawNamedDropDown(QPainter &p, const QRectF &nameRect, const QString &name, const QRectF &box,
-                       const QString &value, const BoxValueLook &look)
+                       const QString &value, const BoxValueLook &look, bool spin = false)
 {
     drawCaption(p, nameRect, Qt::AlignVCenter | Qt::AlignLeft, name);
     p.setBrush(Qt::white);
@@ -340,7 +358,21 @@ void drawNamedDropDown(QPainter &p, const QRectF &nameRect, const QString &name,
     drawCaption(p, box.adjusted(look.left, 0, -look.right, 0), Qt::AlignVCenter | Qt::AlignLeft,
                 value);
     s_drawingFor = named;
-    drawDownArrow(p, QPointF(box.right() - look.arrow, box.center().y()));
+    if (!spin) {
+        drawDownArrow(p, QPointF(box.right() - look.arrow, box.center().y()));
+        return;
+    }
+    // a number box: its arrows step the value up and down
+    const QRectF up = spinUpArrow(box);
+    const QRectF down = spinDownArrow(box);
+    p.setPen(Frame);
+    p.drawLine(QLineF(up.left(), box.top(), up.left(), box.bottom()));
+    p.save();
+    p.translate(up.center());
+    p.rotate(180);
+    drawDownArrow(p, QPointF(0, 0), 2.5);
+    p.restore();
+    drawDownArrow(p, down.center(), 2.5);
 }
 
 void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
@@ -377,11 +409,12 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         // its name, then the box beside it
         p.setFont(uiFont(11));
         const QString name = label + QStringLiteral(":");
-        const qreal nameWidth = QFontMetricsF(p.font()).horizontalAdvance(name) + 2;
-        const QRectF box(r.left() + 2 + nameWidth, r.top() + 2, r.right() - r.left() - 3 - nameWidth,
-                         r.height() - 4);
+        const QRectF box = namedBoxField(r, name);
+        const qreal nameWidth = box.left() - r.left() - 2;
+        // the transition's duration is a number of seconds, typed or
+        // stepped by its arrows
         drawNamedDropDown(p, QRectF(r.left() + 2, r.top(), nameWidth, r.height()), name, box, value,
-                          BesideNameValue);
+                          BesideNameValue, toolId == TransitionDurationBox);
         break;
     }
     case RibbonLook::TimeBox:
@@ -1034,6 +1067,21 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
         p.fillRect(local, pressed ? QColor(0, 0, 0, 60) : QColor(255, 255, 255, 70));
     }
     return image;
+}
+
+QRect transitionDurationBox(bool upArrow, bool downArrow)
+{
+    for (const auto &h : ribbonButtons(4)) {
+        if (400 + h.index != TransitionDurationBox)
+            continue;
+        const QRectF box = namedBoxField(px(h.twips), toolLabel(TransitionDurationBox) + u':');
+        if (upArrow)
+            return spinUpArrow(box).toRect();
+        if (downArrow)
+            return spinDownArrow(box).toRect();
+        return box.adjusted(1, 1, -spinUpArrow(box).width() - 1, -1).toRect();
+    }
+    return {};
 }
 
 } // namespace samplebank::art

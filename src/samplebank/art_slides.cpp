@@ -202,15 +202,16 @@ void markSelectedText(QPainter &p, const QString &line, const QString &selected,
     p.fillRect(QRectF(left, start.y() - m.height() / 2, width, m.height()), SelectionFill);
 }
 
-void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing)
+void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale, bool editing,
+                   bool background = true)
 {
     p.save();
     p.translate(slide.topLeft());
     p.scale(scale, scale);
     const QRectF whole(0, 0, 480, 270);
-    // a slide fitted into a page of another shape has the page's
+    // a slide fitted into a page of another shape stands on the page's
     // background, its theme's bar at the page's foot, not a second one
-    if (s.slideShape == 0)
+    if (background)
         drawSlideBackground(p, whole, s);
     const QColor titleColour = s.titleColor.isValid()      ? s.titleColor
                                : s.headingColour.isValid() ? s.headingColour
@@ -346,7 +347,8 @@ void drawSlideContent(QPainter &p, const QRectF &slide, const Scene &s, qreal sc
     const qreal k = page.width() / slide.width();
     const QRectF content(page.left(), page.center().y() - slide.height() * k / 2, page.width(),
                          slide.height() * k);
-    drawWideSlide(p, content, s, scale * k, editing);
+    // the page has the theme's background and bar: the content stands on it
+    drawWideSlide(p, content, s, scale * k, editing, false);
 }
 
 } // namespace

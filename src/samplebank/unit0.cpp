@@ -505,20 +505,30 @@ void zoomPresetFromStatusBar(BankBuilder &b)
 
 void rulerAndGridlines(BankBuilder &b)
 {
+    // The two boxes are ticked in either order: 标尺 first leads on to
+    // 网格线 (step 3); 网格线 first, the second target, to step 4, which
+    // asks for 标尺 and then jumps to the end.
     const Scene s = base();
     const Scene view = onTab(base(), ViewTab);
     Scene ruled = view;
     ruled.ruler = true;
+    Scene gridded = view;
+    gridded.gridlines = true;
     Scene e = ruled;
     e.gridlines = true;
-    b.add(
-        SlidesUnit, QStringLiteral("tab header + two ribbon tick boxes"),
-        QStringLiteral("在“视图”选项卡的“显示”组中单击“标尺”和“网格线”，使两者都打勾，在"
-                       "幻灯片上显示标尺和网格线。"),
-        {headerClick(b, s, ViewTab, HomeTab),
-         clickOn(b, view, QStringLiteral("单击“标尺”使其打勾"), viewTabButton(RulerButton)),
-         clickOn(b, ruled, QStringLiteral("单击“网格线”使其打勾"), viewTabButton(GridlinesButton)),
-         endStep(b, e)});
+    const QRect ruler = viewTabButton(RulerButton);
+    const QRect grid = viewTabButton(GridlinesButton);
+    constexpr int GriddedFirst = 4;
+    constexpr int End = 5;
+    b.add(SlidesUnit, QStringLiteral("tab header + two ribbon tick boxes, either order"),
+          QStringLiteral("在“视图”选项卡的“显示”组中单击“标尺”和“网格线”，使两者都打勾，在"
+                         "幻灯片上显示标尺和网格线。"),
+          {headerClick(b, s, ViewTab, HomeTab),
+           clickOn(b, view, QStringLiteral("单击“标尺”使其打勾"), ruler)
+               .secondTarget(tw(grid), RecordBuilder::jumpChar(GriddedFirst)),
+           clickOn(b, ruled, QStringLiteral("单击“网格线”使其打勾"), grid)
+               .target(tw(grid), RecordBuilder::jumpChar(End)),
+           clickOn(b, gridded, QStringLiteral("单击“标尺”使其打勾"), ruler), endStep(b, e)});
 }
 
 // ---- 移动幻灯片 -----------------------------------------------------------------
@@ -555,6 +565,10 @@ void moveInSorter(BankBuilder &b)
 
 // ---- 视图 -------------------------------------------------------------------
 
+// The keys that turn a show or the reading view to the next slide.
+constexpr int SpaceKey = 6032;
+constexpr int RightKey = 6039;
+
 void readingViewAndBack(BankBuilder &b)
 {
     // The status bar's 阅读 shows the slide as large as the window leaves
@@ -569,14 +583,17 @@ void readingViewAndBack(BankBuilder &b)
     // the lower right leaves it
     const QRect slide(40, 40, 640, 310);
     b.add(SlidesUnit, QStringLiteral("status bar view button + click + key slot beside a target"),
-          QStringLiteral("单击状态栏中的“阅读”按钮切换到阅读视图，单击幻灯片翻到第2张，然后单击状"
-                         "态栏中的“普通”按钮（或按Esc键）返回普通视图。"),
+          QStringLiteral("单击状态栏中的“阅读”按钮切换到阅读视图，单击幻灯片（或按空格键、→键）翻"
+                         "到第2张，然后单击状态栏中的“普通”按钮（或按Esc键）返回普通视图。"),
           {step(b, s, QStringLiteral("单击状态栏中的“阅读”按钮"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(2))),
-           step(b, reading, QStringLiteral("单击幻灯片"))
+           // the reading view turns to the next slide on Space and → too
+           step(b, reading, QStringLiteral("单击幻灯片（或按空格键、→键）"))
                .action(QStringLiteral("0001"))
-               .target(tw(slide)),
+               .target(tw(slide))
+               .keySlot(1, SpaceKey)
+               .keySlot(2, RightKey),
            step(b, second, QStringLiteral("单击“普通”按钮或按Esc键"))
                .action(QStringLiteral("0001"))
                .target(tw(geo::viewButton(0)))

@@ -581,6 +581,36 @@ RecordBuilder drawBox(BankBuilder &b, const Scene &s, const QRect &from, const Q
         .pointer(u'M', 2);
 }
 
+// Where a box is to be drawn along the dashed outline the slide shows:
+// the editor draws a box for any drag, so a drag from anywhere about the
+// outline's first half to anywhere about its second half is taken, the
+// halves split across the way the box is drawn (`across`: left to right,
+// else top to bottom) and reaching `margin` beyond the outline.
+struct DrawnBoxHalves
+{
+    QRect from;
+    QRect to;
+};
+DrawnBoxHalves boxHalves(const QRect &outline, bool across, int margin)
+{
+    // the first half reaches out above and left of the outline, the second
+    // below and right of it, where a drag from corner to corner goes
+    const QRect round = outline.adjusted(-margin, -margin, margin, margin);
+    if (across) {
+        const int split = outline.center().x();
+        return {QRect(round.topLeft(), QPoint(split - 1, outline.bottom())),
+                QRect(QPoint(split, outline.top()), round.bottomRight())};
+    }
+    const int split = outline.center().y();
+    return {QRect(round.topLeft(), QPoint(outline.right(), split - 1)),
+            QRect(QPoint(outline.left(), split), round.bottomRight())};
+}
+
+Mark dashedOutline(const QRect &px)
+{
+    return Mark{Mark::Dashed, px, {}};
+}
+
 Mark textFrame(const QRect &px, const QString &text, bool vertical = false)
 {
     Mark m{Mark::TextFrame, px, text};
@@ -598,47 +628,50 @@ Scene withNewBox(Scene s, const QRect &px, const QString &text, bool vertical = 
 
 void textBoxAcross(BankBuilder &b)
 {
-    // The title slide holds its title alone: the box is drawn under it and
-    // typed into at once, the caret in it as the drag ends.
+    // The title slide holds its title alone: the box is drawn under it,
+    // along the dashed outline, and typed into at once, the caret in it as
+    // the drag ends.
     Scene s = base();
     s.showBody = false;
-    const Scene ins = onTab(s, InsertTab);
-    const QRect drawn(332, 352, 240, 40);
-    const QRect from(drawn.topLeft() - QPoint(20, 14), QSize(40, 28));
-    // let go just beyond the box's lower right corner
-    const QRect to(drawn.bottomRight() + QPoint(1, 1), QSize(30, 24));
+    const QRect drawn(332, 340, 240, 50);
+    const DrawnBoxHalves halves = boxHalves(drawn, true, 30);
+    Scene ins = onTab(s, InsertTab);
+    const Scene typing = withNewBox(ins, drawn, {});
+    ins.marks += dashedOutline(drawn);
     const QString text = QStringLiteral("2026年12月");
     Scene end = s;
     end.marks += textFrame(drawn, text);
-    b.add(
-        TextUnit, QStringLiteral("ribbon command + drawn box + typed text"),
-        QStringLiteral("单击“插入”选项卡中“文本框”按钮的上半部分，在标题下方从左上向右下拖动鼠标，"
-                       "绘制一个横排文本框，然后输入“2026年12月”。"),
-        {ribbonPick(b, ins, QStringLiteral("单击“文本框”按钮的上半部分"), TextBoxTool),
-         drawBox(b, ins, from, to, QStringLiteral("在标题下方从左上向右下拖动鼠标")),
-         step(b, withNewBox(ins, drawn, {}), text)
-             .action(QStringLiteral("0020"))
-             .textBox(tw(drawn.adjusted(1, 1, -1, -1)))
-             .expectedText(b.text(text))
-             .textFormat(180, u'L', 0, 0, 0, 0),
-         endStep(b, onTab(end, InsertTab))});
+    b.add(TextUnit, QStringLiteral("ribbon command + drawn box + typed text"),
+          QStringLiteral("单击“插入”选项卡中“文本框”按钮的上半部分，在标题下方的虚线框处从左上角向"
+                         "右下角拖动鼠标，绘制一个横排文本框，然后输入“2026年12月”。"),
+          {ribbonPick(b, ins, QStringLiteral("单击“文本框”按钮的上半部分"), TextBoxTool),
+           drawBox(b, ins, halves.from, halves.to,
+                   QStringLiteral("在虚线框处从左上角向右下角拖动鼠标")),
+           step(b, typing, text)
+               .action(QStringLiteral("0020"))
+               .textBox(tw(drawn.adjusted(1, 1, -1, -1)))
+               .expectedText(b.text(text))
+               .textFormat(180, u'L', 0, 0, 0, 0),
+           endStep(b, onTab(end, InsertTab))});
 }
 
 void textBoxUpright(BankBuilder &b)
 {
     // The lower half of the button drops its two kinds down; the box is
-    // drawn right of the lines of the text, tall and narrow.
-    const Scene s = onTab(art::slideScene(2), InsertTab);
+    // drawn right of the lines of the text, tall and narrow, along the
+    // dashed outline.
+    Scene s = onTab(art::slideScene(2), InsertTab);
     const QRect drawn(612, 276, 40, 130);
-    const QRect from(drawn.topLeft() - QPoint(14, 14), QSize(28, 28));
-    const QRect to(drawn.bottomRight() - QPoint(14, 14), QSize(28, 28));
+    const DrawnBoxHalves halves = boxHalves(drawn, false, 24);
+    const Scene e = withNewBox(s, drawn, {}, true);
+    s.marks += dashedOutline(drawn);
     b.add(TextUnit, QStringLiteral("ribbon level-1 pick + drawn box"),
           QStringLiteral("单击“插入”选项卡中“文本框”按钮的下半部分，选择“竖排文本框”，然后在幻灯片"
-                         "右侧从上向下拖动鼠标，绘制一个竖排文本框。"),
+                         "右侧的虚线框处从上向下拖动鼠标，绘制一个竖排文本框。"),
           {ribbonPick(b, s, QStringLiteral("单击“文本框”按钮的下半部分，选择“竖排文本框”"),
                       TextBoxKinds, itemOf(TextBoxKinds, QStringLiteral("竖排文本框"))),
-           drawBox(b, s, from, to, QStringLiteral("在幻灯片右侧从上向下拖动鼠标")),
-           endStep(b, withNewBox(s, drawn, {}, true))});
+           drawBox(b, s, halves.from, halves.to, QStringLiteral("在虚线框处从上向下拖动鼠标")),
+           endStep(b, e)});
 }
 
 // ---- 段落 ------------------------------------------------------------------
@@ -704,15 +737,27 @@ void paragraphDialogSettings(BankBuilder &b)
         TextUnit, QStringLiteral("dialog launcher + drop-down lists in a dialog + OK"),
         QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组右下角的按钮，打开“段落”对话框，"
                        "将对齐方式设为“居中”，行距设为“1.5 倍行距”，然后单击“确定”。"),
+        // the two boxes in either order: 行距 first (step 2's second
+        // target) leads to steps 6 to 8, which end on 确定 as 2 to 5 do
         {ribbonPick(b, s, QStringLiteral("单击“段落”组右下角的按钮"), ParagraphLauncher),
          dialogClick(b, s, ParagraphAt, paragraphDialog(left, single), ParagraphAlignBox,
-                     QStringLiteral("单击“对齐方式”框")),
+                     QStringLiteral("单击“对齐方式”框"))
+             .secondTarget(tw(ParagraphSpacingBox.translated(ParagraphAt)),
+                           RecordBuilder::jumpChar(6)),
          dialogClick(b, s, ParagraphAt, paragraphDialog(left, single, alignList),
                      drawnMenuEntry(alignList, aligns[1]), QStringLiteral("选择“居中”")),
          dialogClick(b, s, ParagraphAt, paragraphDialog(aligns[1], single), ParagraphSpacingBox,
                      QStringLiteral("单击“行距”框")),
          dialogClick(b, s, ParagraphAt, paragraphDialog(aligns[1], single, spacingList),
+                     drawnMenuEntry(spacingList, spacings[1]), QStringLiteral("选择“1.5 倍行距”"))
+             .target(tw(drawnMenuEntry(spacingList, spacings[1]).translated(ParagraphAt)),
+                     RecordBuilder::jumpChar(9)),
+         dialogClick(b, s, ParagraphAt, paragraphDialog(left, single, spacingList),
                      drawnMenuEntry(spacingList, spacings[1]), QStringLiteral("选择“1.5 倍行距”")),
+         dialogClick(b, s, ParagraphAt, paragraphDialog(left, spacings[1]), ParagraphAlignBox,
+                     QStringLiteral("单击“对齐方式”框")),
+         dialogClick(b, s, ParagraphAt, paragraphDialog(left, spacings[1], alignList),
+                     drawnMenuEntry(alignList, aligns[1]), QStringLiteral("选择“居中”")),
          dialogDefaultButton(b, s, ParagraphAt, done, art::dialogButton(done, 0),
                              QStringLiteral("确定")),
          endStep(b, e)});
@@ -735,16 +780,17 @@ void bulletsSquare(BankBuilder &b)
 
 void numberingFromTextMenu(BankBuilder &b)
 {
-    // A right-click on the selected text opens the text's menu where it
-    // lands: the target is a square round the menu's corner on the first
-    // line, so that the menu stands beside the lines and its 编号 sub-menu
-    // right of it, clear of the question bar at the lower right.
+    // A right-click on the first line opens the text's menu: on its text
+    // or anywhere right of it inside the placeholder. The menu is drawn
+    // where a click right of the text opens it, so that it stands beside
+    // the lines and its 编号 sub-menu right of it, clear of the question
+    // bar at the lower right.
     const Scene s = bodyChosen();
     const QRect line = geo::bodyText(s, QStringLiteral("全年工作回顾"));
-    // right of the line's text, inside the placeholder: the menu stands
-    // clear of the lines
-    const QRect click(line.right() + 8, line.top() - 6, 50, line.height() + 12);
-    const Mark menu = drawnMenu(click.center(), 170,
+    const QRect onLine(QPoint(line.left(), line.top() - 6),
+                       QPoint(geo::bodyBox().right(), line.bottom() + 6));
+    const QPoint corner(line.right() + 33, line.center().y());
+    const Mark menu = drawnMenu(corner, 170,
                                 QStringLiteral("剪切|复制|粘贴选项:|-|字体...|段落...|"
                                                "项目符号 ▸|编号 ▸|-|超链接...")
                                     .split(u'|'));
@@ -766,12 +812,11 @@ void numberingFromTextMenu(BankBuilder &b)
     Scene e = s;
     e.bullet = QStringLiteral("1)");
     b.add(TextUnit, QStringLiteral("right-click + drawn menu and sub-menu"),
-          QStringLiteral(
-              "正文占位符已选中。右键单击正文第1行文字的右侧，在快捷菜单中选择“编号”→“1) 2) 3)”，"
-              "为正文各段添加编号。"),
-          {step(b, s, QStringLiteral("右键单击正文第1行文字的右侧"))
+          QStringLiteral("正文占位符已选中。右键单击正文第1行，在快捷菜单中选择“编号”→“1) 2) 3)”，"
+                         "为正文各段添加编号。"),
+          {step(b, s, QStringLiteral("右键单击正文第1行"))
                .action(QStringLiteral("9002"))
-               .target(tw(click)),
+               .target(tw(onLine)),
            step(b, withMenu, QStringLiteral("单击“编号”"))
                .action(QStringLiteral("0001"))
                .target(tw(numbering)),
@@ -898,9 +943,14 @@ QRect symbolOf(const QString &subset, const QString &symbol)
     return symbolCell(i);
 }
 
-// The steps from the symbol chosen in `subset` to the end: 插入 puts it
-// in at the caret and leaves the dialog open, 关闭 closes it.
-QList<RecordBuilder> insertSymbol(BankBuilder &b, const QString &subset, const QString &symbol)
+// The steps from the symbol chosen in `subset` (step `first` of its
+// question) to the end: 插入 puts it in at the caret and leaves the dialog
+// open, 关闭 closes it. A double-click on the symbol inserts it, as the
+// editor does:
+// the first click chooses it, the second, on the 插入 step, lands on the
+// symbol again, that step's second target, and goes on to 关闭.
+QList<RecordBuilder> insertSymbol(BankBuilder &b, const QString &subset, const QString &symbol,
+                                  int first)
 {
     const Scene s = caretInBody();
     Scene in = s;
@@ -914,7 +964,9 @@ QList<RecordBuilder> insertSymbol(BankBuilder &b, const QString &subset, const Q
             // 插入 is the default button: Enter presses it too
             withGrid(b,
                      dialogDefaultButton(b, s, SymbolAt, chosen, art::dialogButton(chosen, 0),
-                                         QStringLiteral("插入")),
+                                         QStringLiteral("插入"))
+                         .secondTarget(tw(symbolOf(subset, symbol).translated(SymbolAt)),
+                                       RecordBuilder::jumpChar(first + 2)),
                      subset),
             withGrid(b,
                      dialogClick(b, in, SymbolAt, inserted, art::dialogButton(inserted, 1),
@@ -931,7 +983,7 @@ RecordBuilder openSymbols(BankBuilder &b)
 void symbolStar(BankBuilder &b)
 {
     QList<RecordBuilder> steps{openSymbols(b)};
-    steps += insertSymbol(b, QStringLiteral("其他符号"), QStringLiteral("★"));
+    steps += insertSymbol(b, QStringLiteral("其他符号"), QStringLiteral("★"), 2);
     b.add(TextUnit, QStringLiteral("ribbon command + dialog: a symbol, 插入, 关闭"),
           QStringLiteral("插入点在正文第1行末尾。单击“插入”选项卡中的“符号”，在“符号”对话框中选择"
                          "“★”，单击“插入”，然后单击“关闭”。"),
@@ -958,7 +1010,7 @@ void symbolFromSubset(BankBuilder &b)
                  dialogClick(b, caretInBody(), SymbolAt, symbolDialog(first, {}, list),
                              drawnMenuEntry(list, arrows), QStringLiteral("选择“箭头”")),
                  first)};
-    steps += insertSymbol(b, arrows, QStringLiteral("→"));
+    steps += insertSymbol(b, arrows, QStringLiteral("→"), 4);
     b.add(TextUnit, QStringLiteral("ribbon command + dialog: drop-down list, a symbol, 插入, 关闭"),
           QStringLiteral("插入点在正文第1行末尾。打开“符号”对话框，在“子集”列表中选择“箭头”，"
                          "选择“→”，单击“插入”，然后单击“关闭”。"),
@@ -1007,9 +1059,14 @@ void dateInText(BankBuilder &b)
         TextUnit, QStringLiteral("ribbon command + list entry + tick + OK"),
         QStringLiteral("插入点在正文“汇报日期：”之后。单击“插入”选项卡中的“日期和时间”，选择"
                        "“2026年12月16日”格式，勾选“自动更新”，然后单击“确定”。"),
+        // the format and the tick in either order: 自动更新 first (step 2's
+        // second target) leads to step 4, which asks for the format
         {ribbonPick(b, s, QStringLiteral("单击“插入”选项卡中的“日期和时间”"), DateTimeTool),
-         dialogClick(b, s, at, dialog(0, false), wantedRow, QStringLiteral("选择“2026年12月16日”")),
-         dialogClick(b, s, at, dialog(1, false), autoUpdate, QStringLiteral("勾选“自动更新”")),
+         dialogClick(b, s, at, dialog(0, false), wantedRow, QStringLiteral("选择“2026年12月16日”"))
+             .secondTarget(tw(autoUpdate.translated(at)), RecordBuilder::jumpChar(4)),
+         dialogClick(b, s, at, dialog(1, false), autoUpdate, QStringLiteral("勾选“自动更新”"))
+             .target(tw(autoUpdate.translated(at)), RecordBuilder::jumpChar(5)),
+         dialogClick(b, s, at, dialog(0, true), wantedRow, QStringLiteral("选择“2026年12月16日”")),
          dialogDefaultButton(b, s, at, done, art::dialogButton(done, 0), QStringLiteral("确定")),
          endStep(b, e)});
 }

@@ -157,8 +157,8 @@ void showSetUpRangeAndTimings(BankBuilder &b)
     const art::Dialog rangeDialog = showSetUpDialog(range);
     const art::Dialog fromDialog = showSetUpDialog(from);
     b.add(ShowsUnit, QStringLiteral("dialog choices + two typed boxes + OK"),
-          QStringLiteral("打开“设置放映方式”对话框，将换片方式设为“如果存在排练时间，则使用它”，"
-                         "只放映第2张到第4张幻灯片，然后单击“确定”。"),
+          QStringLiteral("打开“设置放映方式”对话框，先将换片方式设为“如果存在排练时间，则使用它”，"
+                         "再设置只放映第2张到第4张幻灯片，然后单击“确定”。"),
           {openSetUp(b),
            setUpClick(b, ShowSetUp{}, TimingsAdvance,
                       QStringLiteral("单击“如果存在排练时间，则使用它”")),
@@ -724,12 +724,13 @@ QImage penPoint()
 
 void penFromShowMenu(BankBuilder &b)
 {
-    // A right-click on the slide opens the show's menu where it lands: the
-    // target is a square round the menu's corner, so that the menu drawn
-    // stands near where the click was, in the upper left part of the slide
-    // (the task says so): 指针选项 opens its sub-menu beside it, both clear
+    // A right-click anywhere on the show opens its menu: the target is the
+    // whole window the show fills (the slide and the black edge the show
+    // leaves above and below it). The menu is drawn in the upper left part
+    // of the slide, where 指针选项 opens its sub-menu beside it, both clear
     // of the question bar at the lower right.
     const QRect middle(260, 110, 80, 80);
+    const QRect shownSlide(0, 0, 1024, 600);
     const Mark menu = drawnMenu(middle.center(), 170,
                                 QStringLiteral("下一张|上一张|上次查看过的|定位至幻灯片 ▸|-|"
                                                "指针选项 ▸|帮助|暂停|结束放映")
@@ -744,12 +745,11 @@ void penFromShowMenu(BankBuilder &b)
     Scene withPointers = withMenu;
     withPointers.marks += pointers;
     b.add(ShowsUnit, QStringLiteral("right-click in a show + drawn menu and sub-menu"),
-          QStringLiteral(
-              "第2张幻灯片正在放映。右键单击幻灯片左上部，在快捷菜单中选择“指针选项”→“笔”，"
-              "准备在幻灯片上书写。"),
-          {step(b, showOf(2), QStringLiteral("右键单击幻灯片左上部"))
+          QStringLiteral("第2张幻灯片正在放映。右键单击幻灯片，在快捷菜单中选择“指针选项”→“笔”，"
+                         "准备在幻灯片上书写。"),
+          {step(b, showOf(2), QStringLiteral("右键单击幻灯片"))
                .action(QStringLiteral("9002"))
-               .target(tw(middle)),
+               .target(tw(shownSlide)),
            step(b, withMenu, QStringLiteral("单击“指针选项”"))
                .action(QStringLiteral("0001"))
                .target(tw(options)),

@@ -85,6 +85,16 @@ RecordBuilder dialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
     return dialogDefaultButton(b, s, DialogAt, d, art::dialogButton(d, 0), d.foot.first());
 }
 
+// An insert dialog's OK step that a double-click on the list entry chosen
+// answers too, as the editor inserts on one: the click before it chose the
+// entry, and the second click of the double-click, on `entry` (in the
+// dialog) now, goes on to step `inserted`.
+RecordBuilder orDoubleClick(RecordBuilder ok, const QRect &entry, int inserted)
+{
+    ok.secondTarget(tw(entry.translated(DialogAt)), RecordBuilder::jumpChar(inserted));
+    return ok;
+}
+
 // r with picture laid over the screen at `at` (design pixels) as its
 // overlay k.
 RecordBuilder withPicture(BankBuilder &b, RecordBuilder r, int k, QPoint at, const QImage &picture,
@@ -367,7 +377,9 @@ void chartInsert(BankBuilder &b)
                        chartCategory(lineCategory), QStringLiteral("单击“折线图”")),
            dialogClick(b, inDialog, DialogAt, chartDialog(lineCategory, lineCategory),
                        chartType(lineCategory, marked), QStringLiteral("单击“带数据标记的折线图”")),
-           dialogOk(b, inDialog, chartDialog(lineCategory, marked)), end});
+           orDoubleClick(dialogOk(b, inDialog, chartDialog(lineCategory, marked)),
+                         chartType(lineCategory, marked), 5),
+           end});
 }
 
 void chartStyleAndColours(BankBuilder &b)
@@ -526,7 +538,7 @@ void graphicInsert(BankBuilder &b)
           {insertPick(b, s, QStringLiteral("单击“智能图形”"), SmartGraphicTool),
            dialogClick(b, inDialog, DialogAt, graphicDialog(QStringLiteral("全部")),
                        listEntry(GraphicCategoryList, 2), QStringLiteral("单击“流程”")),
-           dialogOk(b, inDialog, process),
+           orDoubleClick(dialogOk(b, inDialog, process), listEntry(GraphicLayoutList, 0), 4),
            withGraphic(b, graphicDesign(), closing(b), false, false)});
 }
 
@@ -569,9 +581,14 @@ void graphicColoursAndStyle(BankBuilder &b)
 
 const QRect WordArtPx(292, 300, 320, 70);
 
-// Word art as the third style of the gallery's first row draws it: a
-// bold face in the colour fill, outlined, and mirrored below when it has a
-// reflection.
+// The third style of the word art gallery's first row, as its cell shows
+// it: the letters filled white and outlined in orange.
+const QColor WordArtStyleFill(Qt::white);
+const QColor WordArtStyleOutline(0xed, 0x7d, 0x31);
+
+// Word art in that style: a bold face in the colour fill (the style's own
+// or one set since), the style's outline round it, and mirrored below when
+// it has a reflection.
 QImage wordArt(const QString &text, const QColor &fill, bool reflection)
 {
     QImage image(WordArtPx.width(), WordArtPx.height() + (reflection ? 36 : 0),
@@ -583,7 +600,7 @@ QImage wordArt(const QString &text, const QColor &fill, bool reflection)
     path.addText(0, 0, art::slideFont(QString(), 44, true), text);
     const QRectF box = path.boundingRect();
     path.translate(QPointF(WordArtPx.width() / 2.0, WordArtPx.height() / 2.0) - box.center());
-    p.setPen(QPen(fill.darker(150), 1.2));
+    p.setPen(QPen(WordArtStyleOutline, 1.6));
     p.setBrush(fill);
     p.drawPath(path);
     if (reflection) {
@@ -598,8 +615,6 @@ QImage wordArt(const QString &text, const QColor &fill, bool reflection)
     }
     return image;
 }
-
-const QColor WordArtBlue(0x44, 0x72, 0xc4);
 
 template <typename Make>
 RecordBuilder withWordArt(BankBuilder &b, const Scene &s, Make make, const QString &text,
@@ -649,7 +664,7 @@ void wordArtInsert(BankBuilder &b)
           QStringLiteral("单击“插入”选项卡中的“艺术字”，选择第1行第3个样式，然后输入文字"
                          "“年度总结”。"),
           {insertPick(b, s, QStringLiteral("单击“艺术字”，选择第1行第3个样式"), WordArtTool, 3),
-           type, withWordArt(b, wordArtFormat(), closing(b), text, WordArtBlue, false, true)});
+           type, withWordArt(b, wordArtFormat(), closing(b), text, WordArtStyleFill, false, true)});
 }
 
 void wordArtFill(BankBuilder &b)
@@ -678,7 +693,7 @@ void wordArtFill(BankBuilder &b)
                      .action(QStringLiteral("7000"))
                      .descriptor(1, desc(fillList, redCell));
              },
-             text, WordArtBlue, false, true),
+             text, WordArtStyleFill, false, true),
          withWordArt(b, s, closing(b), text, QColor(0xff, 0x00, 0x00), false, true)});
 }
 
@@ -809,7 +824,8 @@ void mediaInsert(BankBuilder &b, const MediaInsert &m)
                       m.tool, 1),
            dialogClick(b, inDialog, DialogAt, none, listEntry(FileList, 0),
                        QStringLiteral("单击“%1”").arg(file)),
-           dialogOk(b, inDialog, chosen), withMedia(b, insertTab(s), m.px, m.object())});
+           orDoubleClick(dialogOk(b, inDialog, chosen), listEntry(FileList, 0), 4),
+           withMedia(b, insertTab(s), m.px, m.object())});
 }
 
 void audioInsert(BankBuilder &b)
@@ -942,6 +958,8 @@ void linkFromPicture(BankBuilder &b)
     const QRect photoPx = s.marks.first().px;
     const Scene selected = withSelections(s, {photoPx});
     const QString address = QStringLiteral("www.example.com");
+    // typed with the scheme in front, the address is the same
+    const QString either = address + QStringLiteral("|http://") + address;
     const int linkEntry =
         art::itemNamed(2303, layoutsource::level1Items(2303), QStringLiteral("超链接..."));
     b.add(ObjectsUnit, QStringLiteral("screen pop-up (right-click) + typed address + OK"),
@@ -954,7 +972,7 @@ void linkFromPicture(BankBuilder &b)
                .descriptor(1, desc(2303, linkEntry)),
            dialogTypedThenOk(b, selected, DialogAt,
                              linkDialog(0, QStringLiteral("<<文档中的选定内容>>")), AddressBox,
-                             address, address),
+                             address, either),
            endStep(b, selected)});
 }
 

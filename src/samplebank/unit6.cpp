@@ -7,6 +7,8 @@
 
 #include "artkit.h"
 
+#include <cstdlib>
+
 #include <QPainter>
 
 namespace samplebank {
@@ -131,16 +133,21 @@ QList<RecordBuilder> openMasterView(BankBuilder &b)
 
 RecordBuilder closeMasterView(BankBuilder &b, const Scene &master)
 {
+    // the status bar's 普通 leaves the master view too
     return masterStep(b, master, QStringLiteral("单击“关闭母版视图”"))
         .action(QStringLiteral("0001"))
-        .target(tw(art::masterViewButton(QStringLiteral("关闭母版视图"))));
+        .target(tw(art::masterViewButton(QStringLiteral("关闭母版视图"))))
+        .secondTarget(tw(geo::viewButton(0)));
 }
 
-// A placeholder's menu opens where the right-click lands: the target a
-// square round the menu's corner, inside the placeholder.
-QRect rightClickAround(QPoint corner)
+// A placeholder's menu opens on a right-click anywhere on its text: the
+// target is the line as the placeholder holds it, across the placeholder,
+// a few pixels above and below the characters. The menu is drawn with its
+// corner inside the placeholder, where the guided frame leads.
+QRect textLineOf(const QRect &placeholder, const QRect &text)
 {
-    return QRect(corner - QPoint(24, 14), QSize(48, 28));
+    return QRect(QPoint(placeholder.left(), text.top() - 4),
+                 QPoint(placeholder.right(), text.bottom() + 4));
 }
 
 // The menu of a placeholder's text, as the editor has it.
@@ -175,7 +182,7 @@ void masterTitleFont(BankBuilder &b)
     QList<RecordBuilder> steps = openMasterView(b);
     steps << masterStep(b, master, QStringLiteral("右键单击母版标题"))
                  .action(QStringLiteral("9002"))
-                 .target(tw(rightClickAround(corner)))
+                 .target(tw(geo::titleBox()))
           << masterStep(b, menuOpen, QStringLiteral("单击“字体...”"))
                  .action(QStringLiteral("0001"))
                  .target(tw(drawnMenuEntry(menu, QStringLiteral("字体..."))))
@@ -229,7 +236,7 @@ void masterBullets(BankBuilder &b)
     QList<RecordBuilder> steps = openMasterView(b);
     steps << masterStep(b, master, QStringLiteral("右键单击母版的第一级文本"))
                  .action(QStringLiteral("9002"))
-                 .target(tw(rightClickAround(corner)))
+                 .target(tw(textLineOf(geo::bodyBox(), firstLevel)))
           << masterStep(b, menuOpen, QStringLiteral("单击“项目符号”"))
                  .action(QStringLiteral("0001"))
                  .target(tw(bulletsEntry))
@@ -245,9 +252,18 @@ void masterBullets(BankBuilder &b)
           steps);
 }
 
+// A click on a control of the ribbon as the screen draws it: the step
+// keeps the tab's strip of the window away, so that the ribbon shows what
+// was set on it so far (the sound, the duration, a tick), as the editor
+// shows it once it is set.
+RecordBuilder onDrawnRibbon(BankBuilder &b, const Scene &s, const QString &hintText,
+                            const QRect &place)
+{
+    return step(b, s, hintText).action(QStringLiteral("0001")).target(tw(place));
+}
+
 // ---- 幻灯片大小与页面设置 ----------------------------------------------------
 
-constexpr int PageSetupTool = 301;
 constexpr int SlideSizeTool = 302;
 
 // The editor asks how the content goes onto a smaller slide: made as large
@@ -277,8 +293,9 @@ void slideSizeStandard(BankBuilder &b)
            endStep(b, e)});
 }
 
-// 页面设置: the slides' size from a list, their width and height, and the
-// orientation of the slides and of the notes.
+// 幻灯片大小's 自定义幻灯片大小... opens the dialog of the same name: the
+// slides' size from a list, their width and height, and the orientation of
+// the slides and of the notes.
 inline constexpr QPoint PageSetupAt(190, 120);
 const QRect PageSizeBox(16, 60, 230, 24);
 const QRect SlidesPortrait(290, 84, 90, 24);
@@ -317,11 +334,16 @@ art::Dialog pageSetupDialog(const PageSetup &v, const Mark &list = Mark{})
         Mark{Mark::Label, SlidesPortrait.translated(96, 64), radio(false, QStringLiteral("横向"))}};
     if (!list.text.isEmpty())
         marks += list;
-    return art::Dialog{QStringLiteral("页面设置"), {}, 0, marks, QSize(490, 250)};
+    return art::Dialog{QStringLiteral("幻灯片大小"), {}, 0, marks, QSize(490, 250)};
 }
 
 void pageSetupA4Portrait(BankBuilder &b)
 {
+    // 幻灯片大小 drops down its two sizes and 自定义幻灯片大小... under
+    // them; the ribbon's own list holds the two sizes alone, so the step
+    // shows the list drawn, its entry a click target. In the dialog the
+    // size and the orientation are set in either order: 纵向 first (step
+    // 3's second target) leads to steps 6 and 7, which pick the size.
     const QString a4 = QStringLiteral("A4 纸张(210×297 毫米)");
     const QStringList sizes = {QStringLiteral("全屏显示(16:9)"),
                                QStringLiteral("全屏显示(4:3)"),
@@ -339,7 +361,15 @@ void pageSetupA4Portrait(BankBuilder &b)
     PageSetup upright = onA4;
     upright.portrait = true;
     std::swap(upright.width, upright.height);
+    PageSetup uprightFirst;
+    uprightFirst.portrait = true;
+    std::swap(uprightFirst.width, uprightFirst.height);
     const Scene s = onTab(base(), DesignTab);
+    const QRect sizeTool = ribbonPx(DesignTab, SlideSizeTool % 100);
+    const QString custom = QStringLiteral("自定义幻灯片大小...");
+    const Mark sizeMenu = drawnMenu(
+        QPoint(sizeTool.left(), sizeTool.bottom() + 2), 170,
+        {QStringLiteral("标准(4:3)"), QStringLiteral("宽屏(16:9)"), QStringLiteral("-"), custom});
     Scene e = s;
     e.slideShape = 2;
     const art::Dialog done = pageSetupDialog(upright);
@@ -349,19 +379,29 @@ void pageSetupA4Portrait(BankBuilder &b)
             .image(1, PageSetupAt.x() * 15, PageSetupAt.y() * 15, b.dialogId(d))
             .target(tw(place.translated(PageSetupAt)));
     };
-    b.add(MotionUnit, QStringLiteral("ribbon command + drop-down list in a dialog + choice + OK"),
-          QStringLiteral("在“设计”选项卡中单击“页面设置”，将幻灯片大小设为“A4 纸张(210×297 毫米)”，"
-                         "幻灯片方向设为“纵向”，然后单击“确定”。"),
-          {ribbonPick(b, s, QStringLiteral("单击“页面设置”"), PageSetupTool),
-           dialogStep(pageSetupDialog(PageSetup{}), PageSizeBox,
-                      QStringLiteral("单击“幻灯片大小”框")),
-           dialogStep(pageSetupDialog(PageSetup{}, sizeList), drawnMenuEntry(sizeList, a4),
-                      QStringLiteral("选择“A4 纸张(210×297 毫米)”")),
-           dialogStep(pageSetupDialog(onA4), SlidesPortrait,
-                      QStringLiteral("单击“幻灯片”下的“纵向”")),
-           dialogDefaultButton(b, s, PageSetupAt, done, art::dialogButton(done, 0),
-                               QStringLiteral("确定")),
-           endStep(b, e)});
+    b.add(
+        MotionUnit,
+        QStringLiteral("ribbon button + drawn list + dialog list and choice, either "
+                       "order + OK"),
+        QStringLiteral("在“设计”选项卡中单击“幻灯片大小”，选择“自定义幻灯片大小...”，在“幻灯片"
+                       "大小”对话框中将幻灯片大小设为“A4 纸张(210×297 毫米)”，幻灯片方向设为"
+                       "“纵向”，然后单击“确定”。"),
+        {onDrawnRibbon(b, s, QStringLiteral("单击“幻灯片大小”"), sizeTool),
+         onDrawnRibbon(b, withMark(s, sizeMenu), QStringLiteral("选择“自定义幻灯片大小...”"),
+                       drawnMenuEntry(sizeMenu, custom)),
+         dialogStep(pageSetupDialog(PageSetup{}), PageSizeBox, QStringLiteral("单击“幻灯片大小”框"))
+             .secondTarget(tw(SlidesPortrait.translated(PageSetupAt)), RecordBuilder::jumpChar(6)),
+         dialogStep(pageSetupDialog(PageSetup{}, sizeList), drawnMenuEntry(sizeList, a4),
+                    QStringLiteral("选择“A4 纸张(210×297 毫米)”")),
+         dialogStep(pageSetupDialog(onA4), SlidesPortrait, QStringLiteral("单击“幻灯片”下的“纵向”"))
+             .target(tw(SlidesPortrait.translated(PageSetupAt)), RecordBuilder::jumpChar(8)),
+         dialogStep(pageSetupDialog(uprightFirst), PageSizeBox,
+                    QStringLiteral("单击“幻灯片大小”框")),
+         dialogStep(pageSetupDialog(uprightFirst, sizeList), drawnMenuEntry(sizeList, a4),
+                    QStringLiteral("选择“A4 纸张(210×297 毫米)”")),
+         dialogDefaultButton(b, s, PageSetupAt, done, art::dialogButton(done, 0),
+                             QStringLiteral("确定")),
+         endStep(b, e)});
 }
 
 // ---- 声音、持续时间与换片方式 ----------------------------------------------
@@ -394,23 +434,72 @@ int entryOf(int tool, const QString &name)
     return item;
 }
 
+// The duration as its box writes it: seconds with two decimals.
+QString durationText(int quarterSeconds)
+{
+    return QStringLiteral("%1").arg(quarterSeconds / 4.0, 5, 'f', 2, u'0');
+}
+
+// The steps that set the transition's duration, step `first` of its
+// question onwards, from the editor's 01.00 to `quarters` quarter seconds,
+// s the screen before (the duration's box its own). A click on the box's
+// number leads to the step where the seconds are typed and Enter sets
+// them; a click on an arrow, the first step's second target, steps it by a
+// quarter second, so the arrows take as many steps as clicks, the last of
+// them jumping past the typing. Either way the step after them is
+// first + clicks + 1.
+QList<RecordBuilder> durationSteps(BankBuilder &b, const Scene &s, int first, int quarters)
+{
+    constexpr int EditorDuration = 4;
+    const bool up = quarters > EditorDuration;
+    const int clicks = std::abs(quarters - EditorDuration);
+    const int typed = first + clicks;
+    const int after = typed + 1;
+    const QString wanted = durationText(quarters);
+    const QRect arrow = art::transitionDurationBox(up, !up);
+    const QRect number = art::transitionDurationBox();
+    const QString hintArrow = up ? QStringLiteral("单击“持续时间”框的向上箭头")
+                                 : QStringLiteral("单击“持续时间”框的向下箭头");
+    const auto shown = [&](int stepped) {
+        Scene now = s;
+        now.transitionDuration = durationText(EditorDuration + (up ? stepped : -stepped));
+        return now;
+    };
+    QList<RecordBuilder> steps;
+    steps << onDrawnRibbon(b, shown(0), QStringLiteral("单击“持续时间”框中的数字"), number)
+                 .target(tw(number), RecordBuilder::jumpChar(typed))
+                 .secondTarget(tw(arrow), RecordBuilder::jumpChar(clicks == 1 ? after : first + 1));
+    for (int i = 1; i < clicks; ++i) {
+        RecordBuilder r = onDrawnRibbon(b, shown(i), hintArrow, arrow);
+        if (i == clicks - 1)
+            r.target(tw(arrow), RecordBuilder::jumpChar(after));
+        steps << r;
+    }
+    steps << inEditorFace(step(b, shown(0), wanted)
+                              .action(QStringLiteral("0024"))
+                              .textBox(tw(number))
+                              .expectedText(b.text(wanted)));
+    return steps;
+}
+
 void transitionSoundAndDuration(BankBuilder &b)
 {
     // Each box then shows what was picked: the sound by its name, the
-    // duration in seconds.
+    // duration in seconds, typed or stepped by its arrows.
     const Scene s = withTransition();
     Scene sounded = s;
     sounded.transitionSound = QStringLiteral("风铃");
     Scene e = sounded;
     e.transitionDuration = QStringLiteral("02.00");
-    b.add(MotionUnit, QStringLiteral("two ribbon list picks"),
+    QList<RecordBuilder> steps{ribbonPick(b, s, QStringLiteral("单击“声音”，选择“风铃”"), SoundTool,
+                                          entryOf(SoundTool, QStringLiteral("风铃")))};
+    steps += durationSteps(b, sounded, 2, 8);
+    steps << endStep(b, e);
+    b.add(MotionUnit, QStringLiteral("ribbon list pick + number box typed or stepped"),
           QStringLiteral("第1张幻灯片已有切换效果。在“切换”选项卡的“计时”组中将声音设为“风铃”，"
-                         "持续时间设为“慢速 (2.00)”。"),
-          {ribbonPick(b, s, QStringLiteral("单击“声音”，选择“风铃”"), SoundTool,
-                      entryOf(SoundTool, QStringLiteral("风铃"))),
-           ribbonPick(b, sounded, QStringLiteral("单击“持续时间”，选择“慢速 (2.00)”"), DurationTool,
-                      entryOf(DurationTool, QStringLiteral("慢速 (2.00)"))),
-           endStep(b, e)});
+                         "再将持续时间设为“02.00”（单击其框的向上箭头，或在框中输入02.00后按"
+                         "回车键）。"),
+          steps);
 }
 
 void advanceAfterTime(BankBuilder &b)
@@ -443,7 +532,8 @@ void advanceAfterTime(BankBuilder &b)
 void applyTimingToAll(BankBuilder &b)
 {
     // What the slide's transition was given (here its duration and the
-    // time after which it moves on) goes to every slide with 全部应用.
+    // time after which it moves on) goes to every slide with 全部应用. The
+    // ribbon shows each setting as it is made.
     const Scene s = withTransition();
     Scene quick = s;
     quick.transitionDuration = QStringLiteral("00.50");
@@ -453,20 +543,25 @@ void applyTimingToAll(BankBuilder &b)
     timed.advanceTime = QStringLiteral("00:03.00");
     Scene e = timed;
     e.starred = {1, 2, 3, 4};
-    b.add(MotionUnit, QStringLiteral("ribbon list pick + tick + typed time + apply to all"),
+    QList<RecordBuilder> steps = durationSteps(b, s, 1, 2);
+    steps << onDrawnRibbon(b, quick, QStringLiteral("勾选“设置自动换片时间”"),
+                           ribbonPx(TransitionsTab, AfterTool % 100))
+          << onDrawnRibbon(b, ticked, QStringLiteral("单击“设置自动换片时间”右侧的时间框"),
+                           advanceTimeText())
+          << inEditorFace(step(b, ticked, QStringLiteral("00:03.00"))
+                              .action(QStringLiteral("0024"))
+                              .textBox(tw(advanceTimeText()))
+                              .expectedText(b.text(QStringLiteral("00:03.00"))))
+          << onDrawnRibbon(b, timed, QStringLiteral("单击“全部应用”"),
+                           ribbonPx(TransitionsTab, ApplyToAllTool % 100))
+          << endStep(b, e);
+    b.add(MotionUnit,
+          QStringLiteral("number box stepped or typed + tick + typed time + apply to all"),
           QStringLiteral(
-              "将第1张幻灯片切换的持续时间设为“快速 (0.50)”，单击“设置自动换片时间”使其打勾，在其"
-              "右侧的框中输入“00:03.00”后按回车键，然后单击“全部应用”。"),
-          {ribbonPick(b, s, QStringLiteral("单击“持续时间”，选择“快速 (0.50)”"), DurationTool,
-                      entryOf(DurationTool, QStringLiteral("快速 (0.50)"))),
-           ribbonPick(b, quick, QStringLiteral("勾选“设置自动换片时间”"), AfterTool),
-           clickOn(b, ticked, QStringLiteral("单击“设置自动换片时间”右侧的时间框"),
-                   advanceTimeText()),
-           inEditorFace(step(b, ticked, QStringLiteral("00:03.00"))
-                            .action(QStringLiteral("0024"))
-                            .textBox(tw(advanceTimeText()))
-                            .expectedText(b.text(QStringLiteral("00:03.00")))),
-           ribbonPick(b, timed, QStringLiteral("单击“全部应用”"), ApplyToAllTool), endStep(b, e)});
+              "将第1张幻灯片切换的持续时间设为“00.50”（单击其框的向下箭头，或在框中输入00.50后按"
+              "回车键），单击“设置自动换片时间”使其打勾，在其右侧的框中输入“00:03.00”后按回车键，"
+              "然后单击“全部应用”。"),
+          steps);
 }
 
 // ---- 添加动画: 强调与退出 ----------------------------------------------------
@@ -706,8 +801,9 @@ Scene paneScene(const QStringList &order, bool open, int selected)
 
 void paneMoveUp(BankBuilder &b)
 {
-    // The picture's animation plays after the title's: chosen in the pane,
-    // 上移 puts it first.
+    // The picture's animation plays after the title's: chosen in the pane
+    // (or by a click on the picture), 上移 puts it first. The tab's own
+    // 向前移动 has no place among its tools: the task names the pane's ▲.
     const QStringList order = {QStringLiteral("标题 1: 年度工作汇报"), QStringLiteral("图片 1")};
     const QStringList moved = {order[1], order[0]};
     b.add(MotionUnit, QStringLiteral("ribbon command + pane entry + pane button"),
@@ -715,7 +811,10 @@ void paneMoveUp(BankBuilder &b)
                          "窗格右上角的“▲”将其上移，使图片的动画先于标题的动画播放。"),
           {ribbonPick(b, paneScene(order, false, -1), QStringLiteral("单击“动画窗格”"),
                       AnimationPaneTool),
-           clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"), paneEntry(1)),
+           // a click on the picture itself chooses its animation in the
+           // pane too, as the editor does
+           clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"), paneEntry(1))
+               .secondTarget(tw(PhotoPx)),
            clickOn(b, paneScene(order, true, 1), QStringLiteral("单击窗格右上角的“▲”（上移）"),
                    MoveUpButton),
            endStep(b, paneScene(moved, true, 0))});

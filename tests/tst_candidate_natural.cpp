@@ -1,0 +1,179 @@
+// The answers a candidate gives where a task names a place in words, made
+// with real mouse events on the simulated window: a text box drawn by a
+// drag along its dashed outline from wherever a hand starts and stops about
+// its corners, a menu opened by a right-click anywhere on what the task
+// names. Each is taken; the same gesture on another place, or the wrong
+// way round, leaves the step where it is.
+
+#include "common/appstate.h"
+#include "common/forms.h"
+#include "common/picturebox.h"
+#include "common/twips.h"
+#include "engine/frmmain.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "candidate.h"
+#include "exercisefixture.h"
+
+namespace {
+
+enum class Gesture {
+    RightClick, // at `from`
+    LeftClick,  // at `from`
+    Drag,       // the left button held from `from` to `to`
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class TstCandidateNatural : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void aGestureWhereTheTaskSaysIsTaken_data();
+    void aGestureWhereTheTaskSaysIsTaken();
+
+private:
+    // A point of the screen picture (design pixels) in the window's pixels.
+    QPoint onWindow(QPoint design) const;
+
+    QTemporaryDir m_dir;
+    FrmMain *m_form = nullptr;
+};
+
+void TstCandidateNatural::initTestCase()
+{
+    QVERIFY(exercisefixture::setUpSampleInstallation(m_dir));
+}
+
+void TstCandidateNatural::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_form = nullptr;
+}
+
+QPoint TstCandidateNatural::onWindow(QPoint design) const
+{
+    const QRect px = twips::toPixels(twips::scaled(design.x() * 15, design.y() * 15, 15, 15));
+    return px.topLeft() + m_form->PicMain->mapTo(m_form, QPoint(0, 0));
+}
+
+void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("taken");
+    const auto row = [](const char *name, int unit, int question, int step, Gesture g, QPoint from,
+                        QPoint to, bool taken) {
+        QTest::newRow(name) << unit << question << step << g << from << to << taken;
+    };
+    const QPoint none;
+    // 横排文本框 "在标题下方的虚线框处从左上角向右下角拖动": the outline stands
+    // at 332,340, 240 x 50 on the title slide
+    row("u1q23 corner to corner", 1, 23, 2, Gesture::Drag, {332, 340}, {572, 390}, true);
+    row("u1q23 from a little outside to a little past", 1, 23, 2, Gesture::Drag, {312, 328},
+        {596, 410}, true);
+    row("u1q23 from inside the outline to short of its end", 1, 23, 2, Gesture::Drag, {350, 350},
+        {520, 380}, true);
+    row("u1q23 the wrong way round", 1, 23, 2, Gesture::Drag, {572, 390}, {332, 340}, false);
+    row("u1q23 on the title", 1, 23, 2, Gesture::Drag, {260, 205}, {420, 250}, false);
+    // 竖排文本框 "在幻灯片右侧的虚线框处从上向下拖动": 612,276, 40 x 130
+    row("u1q24 corner to corner", 1, 24, 2, Gesture::Drag, {612, 276}, {652, 406}, true);
+    row("u1q24 down its middle", 1, 24, 2, Gesture::Drag, {632, 262}, {632, 420}, true);
+    row("u1q24 from beside it to below it", 1, 24, 2, Gesture::Drag, {598, 290}, {660, 398}, true);
+    row("u1q24 upwards", 1, 24, 2, Gesture::Drag, {632, 400}, {632, 280}, false);
+    row("u1q24 left of the text", 1, 24, 2, Gesture::Drag, {250, 300}, {290, 420}, false);
+    // "右键单击幻灯片" in a show: the slide fills the window's width
+    row("u4q11 upper left", 4, 11, 1, Gesture::RightClick, {80, 60}, none, true);
+    row("u4q11 middle", 4, 11, 1, Gesture::RightClick, {500, 300}, none, true);
+    row("u4q11 upper right", 4, 11, 1, Gesture::RightClick, {900, 120}, none, true);
+    row("u4q11 a left click turns the slide instead", 4, 11, 1, Gesture::LeftClick, {500, 300},
+        none, false);
+    // "右键单击正文第1行": its text and right of it inside the placeholder
+    // (the line stands at the top of the body, 270 down)
+    row("u1q29 on the text", 1, 29, 1, Gesture::RightClick, {290, 290}, none, true);
+    row("u1q29 just right of the text", 1, 29, 1, Gesture::RightClick, {420, 290}, none, true);
+    row("u1q29 at the placeholder's right", 1, 29, 1, Gesture::RightClick, {650, 290}, none, true);
+    row("u1q29 on the title", 1, 29, 1, Gesture::RightClick, {450, 228}, none, false);
+    row("u1q29 below the lines", 1, 29, 1, Gesture::RightClick, {450, 410}, none, false);
+    // the master's title (its placeholder 242,198, 420 x 60) and its
+    // first level of text
+    row("u6q1 title's left", 6, 1, 3, Gesture::RightClick, {262, 228}, none, true);
+    row("u6q1 title's middle", 6, 1, 3, Gesture::RightClick, {452, 220}, none, true);
+    row("u6q1 title's right", 6, 1, 3, Gesture::RightClick, {640, 240}, none, true);
+    row("u6q1 on the text below", 6, 1, 3, Gesture::RightClick, {452, 330}, none, false);
+    row("u6q2 first level's start", 6, 2, 3, Gesture::RightClick, {270, 290}, none, true);
+    row("u6q2 first level's end", 6, 2, 3, Gesture::RightClick, {420, 290}, none, true);
+    row("u6q2 right of it", 6, 2, 3, Gesture::RightClick, {640, 290}, none, true);
+    row("u6q2 on the title", 6, 2, 3, Gesture::RightClick, {452, 228}, none, false);
+    row("u6q2 the lower levels", 6, 2, 3, Gesture::RightClick, {330, 400}, none, false);
+}
+
+void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
+{
+    // The window is on the step as a candidate meets it; the gesture is
+    // made where a candidate who reads the task makes it. A taken one moves
+    // the question on by one step, a refused one leaves the screen as it
+    // was (and opens no menu of the window's own that takes a pick).
+    QFETCH(int, unit);
+    QFETCH(int, question);
+    QFETCH(int, step);
+    QFETCH(Gesture, gesture);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, taken);
+    m_form = exercisefixture::openInstalledStep(m_dir.path(), unit, question, step);
+    QVERIFY(m_form);
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    const QPoint at = onWindow(from);
+    hands.checkReachable(at);
+    const quint64 generation = m_form->layoutGeneration();
+    democheck::Hands keys(m_form);
+    keys.watchMenus([](QMenu *menu) {
+        menu->close();
+        return true;
+    });
+    switch (gesture) {
+    case Gesture::RightClick:
+        hands.hoverAt(at);
+        hands.clickAt(at, Qt::RightButton);
+        break;
+    case Gesture::LeftClick:
+        hands.hoverAt(at);
+        hands.clickAt(at);
+        break;
+    case Gesture::Drag: {
+        const QPoint end = onWindow(to);
+        hands.checkReachable(end);
+        hands.hoverAt(at);
+        hands.pressAt(at);
+        // a hand passes every few pixels on its way
+        const QPoint d = end - at;
+        const int moves = qMax(3, qMax(qAbs(d.x()), qAbs(d.y())) / 8);
+        for (int i = 1; i <= moves; ++i)
+            QTest::mouseEvent(QTest::MouseMove, hands.win(), Qt::NoButton, {}, at + d * i / moves);
+        hands.releaseAt(end);
+        break;
+    }
+    }
+    keys.stopMenuPick();
+    const bool moved = m_form->layoutGeneration() != generation;
+    QCOMPARE(moved, taken);
+    if (taken)
+        QCOMPARE(app().ex.CurStep, step + 1);
+}
+
+QTEST_MAIN(TstCandidateNatural)
+#include "tst_candidate_natural.moc"
