@@ -371,6 +371,8 @@ void TstExamWindows::logonByEnter()
         QTest::keyClick(f->window()->windowHandle(), Qt::Key(key), keypad);
     } else {
         QVERIFY(QTest::qWaitForWindowExposed(f, testwait::FarAboveLoadMs));
+        // the page arrives in the program's window, which then has the keys
+        QVERIFY(QTest::qWaitForWindowActive(f->window(), testwait::FarAboveLoadMs));
         QTRY_VERIFY_WITH_TIMEOUT(f->Picture1->isVisible(), testwait::FarAboveLoadMs);
         QLineEdit *box = where == "seat" ? f->TxtZwh : f->TxtSFZ;
         click(box);

@@ -5653,7 +5653,17 @@ void TstSampleBank::everyScreenAfterARibbonPickShowsIt()
                 int again = 0;
                 if (j > i + 1 && pickOf(q, j - 1, &again) == tool)
                     break;
+                // a step whose target jumps past the next one ends this way
+                // through the question: the steps after it in the file are
+                // another way, taken where the candidate chose another order
+                const QString jump = StepRecord(q.records[j - 1]).targetJump().trimmed();
+                if (j > i + 1 && !jump.isEmpty() && jump != QStringLiteral("0") &&
+                    jump != QString(RecordBuilder::jumpChar(j + 1)))
+                    break;
                 const Scene *later = b.scene(shownOnStep(q.records, j).screen);
+                // a slide show covers the window: there is no ribbon to show it
+                if (later && later->slideShow)
+                    continue;
                 const StepRecord r(q.records[j]);
                 const QString step = QString("%1 step %2").arg(names[n]).arg(j + 1);
                 if (!later || art::ribbonState(later, tool) != now)

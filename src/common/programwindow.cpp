@@ -216,6 +216,12 @@ void ProgramWindow::pageShown(QWidget *page)
         // The program's window appears: it takes the keyboard as a window
         // shown does, unless the candidate has turned to another program.
         keyboardowner::show(this);
+    } else if (arriving) {
+        // A page arriving in the window shown takes the keyboard as a
+        // window shown would, where nothing holds it: a dialog of the
+        // program that closed left no window active. Whatever has it keeps
+        // it (the window itself, another program turned to, a dialog).
+        keyboardowner::take(this);
     }
     // The keys go where the page had its focus, as a window shown would
     // give it; a page shown again keeps the focus it has.
