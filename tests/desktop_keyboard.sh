@@ -93,11 +93,25 @@ export HOME=$work XDG_CONFIG_HOME=$work/config
 # shows before the window manager starts, which takes it over as it starts:
 # a window mapped while the manager is still starting may be left to
 # itself.
-xev -name other -geometry 300x50+0+730 >"$work/xev.log" 2>&1 &
-started+=($!)
+start_other() {
+    xev -name other -geometry 300x50+0+730 >>"$work/xev.log" 2>&1 &
+    xev_pid=$!
+    started+=($xev_pid)
+}
+start_other
 other_window() { xdotool search --name '^other$' 2>/dev/null | head -1; }
 other_shown() { [ -n "$(other_window)" ]; }
-wait_for "the other program's window" other_shown || exit 1
+# On a loaded machine the other program now and then ends before its
+# window shows (its log keeps why): started once more, it shows.
+other_shown_or_restarted() {
+    other_shown && return 0
+    if ! kill -0 "$xev_pid" 2>/dev/null; then
+        echo "the other program ended before its window showed; starting it again" >&2
+        start_other
+    fi
+    return 1
+}
+wait_for "the other program's window" other_shown_or_restarted || { cat "$work/xev.log" >&2; exit 1; }
 other=$(other_window)
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 started+=($!)

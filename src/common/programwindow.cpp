@@ -50,8 +50,27 @@ ProgramWindow::ProgramWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
 void ProgramWindow::placeHost(const QRect &pageRect)
 {
     const QPoint at = pageRect.topLeft();
-    m_host->setGeometry(QRect(-at, QSize(qMax(0, at.x()) + pageRect.width(),
-                                         qMax(0, at.y()) + pageRect.height())));
+    const QPoint shift(qMax(0, -at.x()), qMax(0, -at.y()));
+    const QPoint inHost = at + shift;
+    m_host->setGeometry(QRect(-inHost, QSize(inHost.x() + pageRect.width(),
+                                             inHost.y() + pageRect.height())));
+    QWidget *page = m_current;
+    if (!page)
+        return;
+    m_shifted = page;
+    m_shift = shift;
+    if (page->geometry() != QRect(inHost, pageRect.size())) {
+        const bool syncing = m_syncing;
+        m_syncing = true;
+        page->setGeometry(QRect(inHost, pageRect.size()));
+        m_syncing = syncing;
+    }
+}
+
+QRect ProgramWindow::placeOf(QWidget *page) const
+{
+    const QRect rect = page->geometry();
+    return page == m_shifted.data() ? rect.translated(-m_shift) : rect;
 }
 
 void ProgramWindow::adopt(QWidget *page)
@@ -63,7 +82,7 @@ void ProgramWindow::adopt(QWidget *page)
     setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     setWindowIcon(page->windowIcon());
     const Qt::WindowStates state = stateOf(page);
-    const QRect rect = page->geometry();
+    const QRect rect = placeOf(page);
     if (!(state & PlacedByWindowSystem)) {
         // Coming back from a state the window system placed the window in,
         // it puts the window where it stood before: the page's own place
@@ -73,7 +92,7 @@ void ProgramWindow::adopt(QWidget *page)
     }
     if (stateOf(this) != state)
         setWindowState(state);
-    placeHost(page->geometry());
+    placeHost(rect);
     m_syncing = false;
 }
 
@@ -95,7 +114,6 @@ void ProgramWindow::followWindow()
     m_syncing = true;
     const QRect rect(pos(), size());
     placeHost(rect);
-    page->setGeometry(rect);
     m_syncing = false;
 }
 
@@ -172,6 +190,8 @@ bool ProgramWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         if (!(stateOf(page) & PlacedByWindowSystem)) {
             m_syncing = true;
+            // the page moved itself: its geometry is its place again
+            m_shifted = nullptr;
             m_restoreTo = QRect();
             setGeometry(page->geometry());
             placeHost(page->geometry());

@@ -53,6 +53,9 @@ private:
     void followWindow();
     // The host shifts so that the page at its place stands at the origin.
     void placeHost(const QRect &pageRect);
+    // The place on the screen of a page: its geometry, less the shift of a
+    // page that stands partly left of or above the screen's origin.
+    QRect placeOf(QWidget *page) const;
     // The page shown on top among those left, or nullptr.
     QWidget *topPage() const;
     void hideWhenNoPageLeft();
@@ -65,4 +68,9 @@ private:
     // Where a page in the normal state stands once the window system has
     // taken the window out of a state it placed it in.
     QRect m_restoreTo;
+    // A page whose place lies partly left of or above the screen's origin
+    // stands that far right and down in the host, whose children show only
+    // at coordinates of zero and more.
+    QPointer<QWidget> m_shifted;
+    QPoint m_shift;
 };
