@@ -46,7 +46,6 @@ QStringList ruleBreaks(const QList<PaperQuestion> &questions, const QList<QStrin
         pointsOfArea[q.area].insert(pointOf(q));
         frequency.insert(pointOf(q), q.frequency);
     }
-    QSet<QString> asked;
     QStringList faults;
     QSet<QString> set, seen;
     for (int p = 0; p < papers.size(); ++p) {
@@ -71,7 +70,6 @@ QStringList ruleBreaks(const QList<PaperQuestion> &questions, const QList<QStrin
             unitsIn.insert(unitOf(code));
             ++pointsIn[pointOf(byCode[code])];
             ++areasIn[byCode[code].area];
-            asked.insert(pointOf(byCode[code]));
         }
         // every area, each with its share of the paper by its points, each
         // weighed by how often real papers ask it; a paper of as many
@@ -113,13 +111,34 @@ QStringList ruleBreaks(const QList<PaperQuestion> &questions, const QList<QStrin
                     frequency[out] == samplebank::papers::Often)
                     faults << name + in + QStringLiteral(" asked before ") + out;
     }
-    // Every question of a point the papers ask, and of a point real papers
-    // ask often, is set in some paper.
-    QStringList never;
+    // The papers take a point's questions in turn: a point asked in k
+    // papers sets k of its questions, or all where it has fewer, so every
+    // question is set where its point's places allow. Not every question
+    // can be: the points asked often fill most of each paper, and the rest
+    // of an area's share goes round its other points, which may have more
+    // questions than places in eight papers of forty. A point real papers
+    // ask often is in every paper, so each of its questions is set where
+    // there are as many papers.
+    QHash<QString, QSet<QString>> setOfPoint;
+    QHash<QString, int> papersOfPoint, questionsOfPoint;
+    for (const QStringList &paper : papers)
+        for (const QString &code : paper)
+            if (byCode.contains(code)) {
+                ++papersOfPoint[pointOf(byCode[code])];
+                setOfPoint[pointOf(byCode[code])].insert(code);
+            }
     for (const PaperQuestion &q : questions)
-        if (!set.contains(q.code) &&
-            (asked.contains(pointOf(q)) || q.frequency == samplebank::papers::Often))
+        ++questionsOfPoint[pointOf(q)];
+    QStringList never;
+    for (const PaperQuestion &q : questions) {
+        const QString point = pointOf(q);
+        const int n = questionsOfPoint[point];
+        const int due = q.frequency == samplebank::papers::Often
+                            ? std::min<int>(n, papers.size())
+                            : std::min(n, papersOfPoint.value(point));
+        if (!set.contains(q.code) && setOfPoint.value(point).size() < due)
             never << q.code;
+    }
     if (!never.isEmpty())
         faults << QStringLiteral("in no paper: ") + never.join(u' ');
     return faults;

@@ -13,6 +13,7 @@
 #include "common/hotspot.h"
 #include "common/safefile.h"
 #include "common/vemobutton.h"
+#include "engine/steprecord.h"
 #include "exercise/frmchengji.h"
 #include "exercise/frmend.h"
 #include "exercise/frmlogon.h"
@@ -32,9 +33,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,6 +96,30 @@ QList<int> firstPaper(const QString &prog)
     for (int k = 0; k + 4 <= list.value(2).size() && codes.size() < 40; k += 4)
         codes.append(list.value(2).mid(k, 4).toInt());
     return codes;
+}
+
+// The paper begun at its first question the candidate answers by clicks
+// alone (the cases answer question 1 so), the ones before it last; empty
+// when it has none.
+QList<int> fromFirstAnsweredByClicks(const QString &prog, const QList<int> &paper)
+{
+    QSet<int> byClicks;
+    for (const exercisefixture::SampleQuestion &q : exercisefixture::installedQuestions(prog)) {
+        const bool clicks = !q.records.isEmpty() &&
+                            std::all_of(q.records.cbegin(), q.records.cend(), [](const QString &r) {
+                                const QString action = StepRecord(r).actionCode();
+                                // a click, a step that goes on alone, the end
+                                return action == QLatin1String("0001") ||
+                                       action == QLatin1String("8888") ||
+                                       action == QLatin1String("9999");
+                            });
+        if (clicks)
+            byClicks.insert(q.unit * 100 + q.number);
+    }
+    for (int k = 0; k < paper.size(); ++k)
+        if (byClicks.contains(paper[k]))
+            return paper.mid(k) + paper.mid(0, k);
+    return {};
 }
 
 // What the candidate recorded before the waiting change: a bookmark of
@@ -274,8 +301,8 @@ QList<int> rotated(const QList<int> &codes, int by)
 }
 
 // Three saved random papers, each with its latest exam (a wrong-question
-// file) and its result in its slot: the bank's first paper in three
-// orders, the middle one as the bank has it (question 1 is code 0001).
+// file) and its result in its slot: a paper in three orders, the middle
+// one as given.
 struct SavedPapers
 {
     QList<int> first;
@@ -489,7 +516,8 @@ private:
 
     QTemporaryDir m_bank; // the sample bank, read only
     QList<int> m_units;
-    QList<int> m_paper;
+    QList<int> m_paper; // the bank's first paper
+    QList<int> m_saved; // that paper begun at a question answered by clicks
     std::map<Waiting, Model> m_waiting;
     std::unique_ptr<PaperModel> m_papers;
     std::optional<killsteps::KillCase> m_case;
@@ -503,7 +531,12 @@ void TstWaitingChangeExercise::initTestCase()
     m_units = unitSizes(m_bank.path());
     m_paper = firstPaper(m_bank.path());
     QVERIFY(m_units.size() >= 2 && m_units[0] >= 7);
-    QVERIFY(m_paper.size() == 40 && m_paper[0] == 1);
+    QVERIFY(m_paper.size() == 40 && !m_paper.contains(0));
+    // The saved papers hold the first paper in other orders: its question
+    // 1 is one the candidate answers by clicks, whichever the bank sets
+    // first.
+    m_saved = fromFirstAnsweredByClicks(m_bank.path(), m_paper);
+    QVERIFY(m_saved.size() == 40);
 }
 
 EarlierChange TstWaitingChangeExercise::waitingChange(Waiting waiting) const
@@ -531,10 +564,10 @@ const TstWaitingChangeExercise::PaperModel *TstWaitingChangeExercise::paperModel
     if (m_papers)
         return m_papers.get();
     auto m = std::make_unique<PaperModel>();
-    m->saved = savedPapers(m_paper);
+    m->saved = savedPapers(m_saved);
     m->ours = m->saved.papers[1];
     m->change = {[saved = m->saved](const QString &prog) { writeSavedPapers(prog, saved); },
-                 [paper = paperText(rotated(m_paper, 9))](const QString &prog) {
+                 [paper = paperText(rotated(m_saved, 9))](const QString &prog) {
                      saveNewPaper(prog, paper);
                  }};
     m->kills =

@@ -527,6 +527,28 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
                 break;
             take(i);
         }
+        // A unit's question may have brought in a point its area asks less
+        // often than another of the area still out, or a point asked rarely
+        // while one asked often is out: those asked more come in first.
+        const auto owed = [&](int a) {
+            const int next = best([&](int j) { return areaOfQuestion[j] == a; });
+            if (next < 0 || pointTaken[pointOfQuestion[next]] > 0)
+                return -1;
+            for (int j : std::as_const(paper))
+                if ((areaOfQuestion[j] == a &&
+                     frequencyOfQuestion[j] < frequencyOfQuestion[next]) ||
+                    (frequencyOfQuestion[j] == Rarely && frequencyOfQuestion[next] == Often))
+                    return next;
+            return -1;
+        };
+        while (paper.size() < size) {
+            int next = -1;
+            for (int a = 0; a < areaCount && next < 0; ++a)
+                next = owed(a);
+            if (next < 0)
+                break;
+            take(next);
+        }
         // Then the area furthest below its share (its weight among the
         // module's), each paper starting the areas one further on where
         // the shares are even.

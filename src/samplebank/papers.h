@@ -41,11 +41,15 @@ QList<PaperQuestion> paperQuestions(const QStringList &codes);
 // of its questions by its points, each weighed by how often real papers
 // ask it, and takes no point twice while a point of the module is left out
 // of it. Within an area a paper asks the points real papers ask most
-// before those they ask less: a point asked rarely gets a place only where
-// every point of its area asked more often has one. Across the papers,
-// each takes first the questions no paper took before, then the points
-// taken least, so that the papers differ and every question of a point the
-// papers ask is set in some paper. A paper runs through the areas in
+// before those they ask less, even where a unit's only question in it is
+// of a point its area asks less: a point asked rarely gets a place only
+// where every point of its area asked more often has one. Across the
+// papers, each takes first the questions no paper took before, then the
+// points taken least, so that the papers differ and the questions of a
+// point take its places in turn: a point the papers ask in k papers has k
+// of its questions set, or all of them where it has fewer. (Not every
+// question can be set: the points asked often fill most of each paper.) A
+// paper runs through the areas in
 // order; no question comes twice in a paper. A paper is shorter than
 // `size` only where the bank has fewer questions.
 QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount, int size);
