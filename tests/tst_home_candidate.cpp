@@ -80,7 +80,9 @@ private:
     platform::FakeShell m_shell;
     platform::FakePrompt m_prompt;
     std::unique_ptr<platform::ScopedServices> m_services;
-    FrmFengmian *m_page = nullptr;
+    // The home page is unloaded while an exercise runs: a pointer that
+    // outlives it reads null, never a freed page.
+    QPointer<FrmFengmian> m_page;
     QStringList m_answered;
     // Watches every window the candidate meets, from the splash on.
     OpeningGestureWatch m_openings;
@@ -213,13 +215,26 @@ void TstHomeCandidate::goesThroughThePanels()
     click(m_page->ClickBotn[52]); // third unit
     QCOMPARE(m_page->CurUnit, 2);
     QVERIFY(m_page->LblUnitDQCAP[1]->text().startsWith("第3单元 "));
+    // A page holds ten units' rows; the bank's eleventh and later units lie
+    // on the second page, behind its tab.
+    const int last = samplebank::UnitCount - 1;
+    QVERIFY(last >= 10);
+    QVERIFY(m_page->ClickBotn[59]->isVisible());
+    QVERIFY(!m_page->ClickBotn[60]->isVisible());
+    click(m_page->ClickBotn[48]); // the second page's tab
+    // The page opens on its first unit, its rows in place of the first
+    // page's, and no row past the bank's last unit.
+    QCOMPARE(m_page->CurUnit, 10);
+    QVERIFY(m_page->LblUnitDQCAP[1]->text().startsWith("第11单元 "));
+    QVERIFY(!m_page->ClickBotn[50]->isVisible());
+    QVERIFY(m_page->ClickBotn[50 + last]->isVisible());
+    QVERIFY(!m_page->ClickBotn[50 + last + 1]->isVisible());
+    saveShot("units-second-page");
     // Every unit of the bank has its row, the last one too: named as the
     // bank names it, with as many questions as its task file holds, none
     // of them learned yet.
-    const int last = samplebank::UnitCount - 1;
-    QVERIFY(m_page->ClickBotn[50 + last]->isVisible());
-    QVERIFY(!m_page->ClickBotn[50 + last + 1]->isVisible());
-    click(m_page->ClickBotn[50 + last]);
+    if (last != 10)
+        click(m_page->ClickBotn[50 + last]);
     QCOMPARE(m_page->CurUnit, last);
     QCOMPARE(m_page->LblUnitDQCAP[1]->text(),
              QString("第%1单元 %2").arg(last + 1).arg(samplebank::units().value(last).title));
@@ -229,6 +244,11 @@ void TstHomeCandidate::goesThroughThePanels()
     QCOMPARE(m_page->LblUnitDQCAP[2]->text(), QString("%1题").arg(tasks.size()));
     QCOMPARE(m_page->LblUnitDQCAP[3]->text(), QString("0题"));
     saveShot("units-last");
+    // Back to the first page with its own tab.
+    click(m_page->ClickBotn[47]);
+    QCOMPARE(m_page->CurUnit, 0);
+    QVERIFY(m_page->ClickBotn[52]->isVisible());
+    QVERIFY(!m_page->ClickBotn[50 + last]->isVisible());
     click(m_page->ClickBotn[49]); // overview
     QCOMPARE(m_page->LblUnitDQCAP[1]->text(), QString("所有题库中题目"));
     // Start with no unit chosen: the program's own box says what to do.
@@ -329,7 +349,7 @@ void TstHomeCandidate::takeExam(bool answerFirst)
     FrmTm *bar = Forms::peek<FrmTm>();
     QVERIFY(bar->CmdGN[8]->isVisible()); // the exam's button set
     if (answerFirst)
-        QVERIFY(exercisefixture::answerByClicks());
+        QVERIFY(exercisefixture::answerAsCandidate());
     whenShown<FrmEnd1>(this, [this](FrmEnd1 *d) {
         whenShown<FrmEnd2>(this, [](FrmEnd2 *d2) { exercisefixture::click(d2->Command1); });
         exercisefixture::click(d->Command1);
@@ -359,7 +379,7 @@ void TstHomeCandidate::practisesAUnitAndComesBack()
     FrmTm *bar = Forms::peek<FrmTm>();
     QVERIFY(exercisefixture::click(bar->CmdGN[3]));
     QCOMPARE(app().ex.QuestionState[1] & 2, 2);
-    QVERIFY(exercisefixture::answerByClicks());
+    QVERIFY(exercisefixture::answerAsCandidate());
     endPractice();
     // Back on the units panel, unit 1 chosen again (most of it is open):
     // one question learned now.
@@ -372,11 +392,14 @@ void TstHomeCandidate::practisesAUnitAndComesBack()
 
 void TstHomeCandidate::takesAFixedPaperAndComesBack()
 {
+    QVERIFY(m_page);
     click(m_page->ClickBotn[17]);
     QVERIFY(m_page->ImgShiJuan[0]->isVisible());
     QCOMPARE(m_page->LblShiJuanTime[0]->text(), QString("最后考试时间：您还未考试！"));
     click(m_page->ClickBotn[70]);
     takeExam(true);
+    if (QTest::currentTestFailed())
+        return;
     // Back on the papers panel with the paper's new figures.
     QVERIFY(m_page->PicKaCH->isVisible());
     QVERIFY(m_page->ImgShiJuan[0]->isVisible());
@@ -388,6 +411,7 @@ void TstHomeCandidate::takesAFixedPaperAndComesBack()
 
 void TstHomeCandidate::reviewsThePapersWrongQuestions()
 {
+    QVERIFY(m_page);
     click(m_page->LblShiJuanCCC[0]);
     waitForBar();
     QCOMPARE(app().ex.ExerciseMode, 2);
@@ -406,10 +430,13 @@ void TstHomeCandidate::reviewsThePapersWrongQuestions()
 
 void TstHomeCandidate::takesANewRandomPaperAndDeletesIt()
 {
+    QVERIFY(m_page);
     click(m_page->ClickBotn[5]);
     click(m_page->ClickBotn[30]);
     click(m_page->ClickBotn[21]);
     takeExam(false);
+    if (QTest::currentTestFailed())
+        return;
     click(m_page->ClickBotn[31]);
     QVERIFY(m_page->ImgShiJuan[20]->isVisible());
     QVERIFY(!m_page->ImgShiJuan[21]->isVisible());
@@ -430,13 +457,14 @@ void TstHomeCandidate::takesANewRandomPaperAndDeletesIt()
 
 void TstHomeCandidate::practisesBookmarkedQuestions()
 {
+    QVERIFY(m_page);
     click(m_page->ClickBotn[18]);
     const int before = m_page->LblBiaoZhiWei->text().toInt();
     QVERIFY(before >= 1); // question 1 of unit 1, marked in the unit practice
     click(m_page->ClickBotn[22]);
     waitForBar();
     QCOMPARE(app().ex.ExerciseMode, 10);
-    QVERIFY(exercisefixture::answerByClicks());
+    QVERIFY(exercisefixture::answerAsCandidate());
     endPractice();
     // Back on the bookmarks panel: the practised question is reviewed.
     QVERIFY(m_page->PicBiaoZhi->isVisible());
@@ -446,6 +474,7 @@ void TstHomeCandidate::practisesBookmarkedQuestions()
 
 void TstHomeCandidate::reviewsWrongQuestions()
 {
+    QVERIFY(m_page);
     click(m_page->ClickBotn[19]);
     QVERIFY(m_page->LblCuoTiWei->text().toInt() >= 39);
     const int before = m_page->LblCuoTiWei->text().toInt();
@@ -460,7 +489,7 @@ void TstHomeCandidate::reviewsWrongQuestions()
         QTRY_VERIFY_WITH_TIMEOUT(exercisefixture::settled(), testwait::FarAboveLoadMs);
     }
     QCOMPARE(app().ex.QuestionCode[app().ex.CurQuestion], 8);
-    QVERIFY(exercisefixture::answerByClicks());
+    QVERIFY(exercisefixture::answerAsCandidate());
     endPractice();
     QVERIFY(m_page->PicCuoTi->isVisible());
     QCOMPARE(m_page->LblCuoTiYI->text(), QString("1"));

@@ -46,6 +46,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <memory>
 
@@ -2844,9 +2845,21 @@ void TstSampleBank::syllabusNamesTheBanksUnits()
     QFile page(data("l38182"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = gbk::decode(page.readAll());
-    const QString numerals = "零一二三四五六七八九";
-    QVERIFY2(html.contains(QString("分为%1个单元").arg(numerals[units.size()])), qPrintable(html));
-    static const QRegularExpression counted("分为(.)个单元");
+    // Counts in Chinese numerals: the tens by 十 after their digit (none
+    // for one ten), the units' digit after it (none for a round ten).
+    const auto numeral = [](int n) {
+        const QString digits = "零一二三四五六七八九";
+        if (n < 10)
+            return QString(digits[n]);
+        return (n / 10 > 1 ? QString(digits[n / 10]) : QString()) + "十" +
+               (n % 10 ? QString(digits[n % 10]) : QString());
+    };
+    for (const auto &[n, text] : {std::pair{3, "三"}, {10, "十"}, {11, "十一"}, {20, "二十"},
+                                  {47, "四十七"}})
+        QCOMPARE(numeral(n), QString(text));
+    QVERIFY2(html.contains(QString("分为%1个单元").arg(numeral(int(units.size())))),
+             qPrintable(html));
+    static const QRegularExpression counted("分为([^个]+)个单元");
     QCOMPARE(html.count(counted), 1);
     static const QRegularExpression item("<li>([^<：]+)：");
     QStringList listed;

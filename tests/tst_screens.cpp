@@ -34,6 +34,7 @@
 #include "home/frmupdata.h"
 #include "home/homestate.h"
 #include "platform/fakes.h"
+#include "samplebank/bank.h"
 #include "samplebank/skins.h"
 #include "testwait.h"
 
@@ -244,8 +245,13 @@ void TstScreens::unitChartShowsEveryBar()
                                 .arg(panel.pixelColor(column, y).name(), bar.name())));
         QVERIFY2(panel.pixelColor(ground, y) != bar, qPrintable(QString::number(y)));
     }
-    // The page tab of a bank of three units: one page, no second tab.
-    QVERIFY(page->ClickBotn[48]->isHidden());
+    // The sample bank holds more units than the ten rows of a page: the
+    // second page's tab shows beside the first, named by its units.
+    QVERIFY(samplebank::UnitCount > 10);
+    QVERIFY(page->ClickBotn[48]->isVisible());
+    QCOMPARE(page->ClickBotn[48]->Caption(),
+             QStringLiteral("11-%1单元").arg(samplebank::UnitCount));
+    QCOMPARE(page->ClickBotn[47]->Caption(), QStringLiteral("1-10单元"));
 }
 
 void TstScreens::noticeWrapsIntoEvenLines()

@@ -4,6 +4,8 @@
 // nothing written (status 2); a tool that fails at what it was asked says so
 // in one line (status 1), so that a script tells the one from the other.
 
+#include "samplebank/bank.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -209,8 +211,11 @@ void TstTools::refusedInOneLine_data()
     QTest::newRow("samplebank --preview, no such question")
         << "samplebank" << QStringList{"--preview", bank, "0", "999", "1", "out.png"}
         << "no question 999";
+    // Units count from 0: the bank's unit count is one past its last unit.
+    const QString pastLast = QString::number(samplebank::UnitCount);
     QTest::newRow("samplebank --shot, no such unit")
-        << "samplebank" << QStringList{"--shot", bank, "9", "1", "1", "out.png"} << "unit 9";
+        << "samplebank" << QStringList{"--shot", bank, pastLast, "1", "1", "out.png"}
+        << "no question 1 of unit " + pastLast + " in";
     QTest::newRow("demobench --check, no such question")
         << "demobench" << QStringList{"--check", bank, "--only", "u9q99"} << "no question u9q99";
     QTest::newRow("demobench, no such question")

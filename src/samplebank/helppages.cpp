@@ -9,14 +9,28 @@ namespace samplebank::help {
 
 namespace {
 
+// A count as the syllabus's prose writes it, in Chinese numerals: 三, 十,
+// 十一, 二十, 九十九. A count past 99 is no bank's and keeps its digits.
+QString chineseCount(qsizetype n)
+{
+    static const QString digits = QStringLiteral("零一二三四五六七八九");
+    if (n < 0 || n > 99)
+        return QString::number(n);
+    if (n < 10)
+        return QString(digits[n]);
+    QString text = n >= 20 ? QString(digits[n / 10]) : QString();
+    text += QStringLiteral("十");
+    if (n % 10 != 0)
+        text += digits[n % 10];
+    return text;
+}
+
 // The syllabus's list of units: the bank's own units, by their titles.
 QString syllabusUnits()
 {
-    static const QString numerals = QStringLiteral("零一二三四五六七八九十");
     const QList<Unit> all = units();
-    const qsizetype n = all.size();
     QString html = QStringLiteral("<p>本模块考查演示文稿编辑器的基本操作，分为%1个单元：</p><ol>")
-                       .arg(n < numerals.size() ? QString(numerals[n]) : QString::number(n));
+                       .arg(chineseCount(all.size()));
     for (const Unit &u : all)
         html += QStringLiteral("<li>%1：%2</li>").arg(u.title, u.summary);
     return html + QStringLiteral("</ol>");

@@ -1,4 +1,5 @@
 #include "exercisefixture.h"
+#include "candidate.h"
 
 #include "common/appstate.h"
 #include "common/forms.h"
@@ -18,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -386,6 +388,45 @@ bool answerByClicks()
         const quint64 generation = f->layoutGeneration();
         if (!click(f->Label1) ||
             !QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); },
+                             testwait::FarAboveLoadMs))
+            return false;
+    }
+    return QTest::qWaitFor(done, testwait::FarAboveLoadMs) &&
+           QTest::qWaitFor(settled, testwait::FarAboveLoadMs);
+}
+
+bool answerAsCandidate()
+{
+    auto &ex = app().ex;
+    const int q = ex.CurQuestion;
+    const auto done = [q] { return app().ex.QuestionState[q] >= 4; };
+    FrmMain *f = Forms::peek<FrmMain>();
+    if (!f)
+        return false;
+    candidate::Candidate hands(f);
+    QHash<int, int> visits;
+    for (int guard = 0; guard < 40 && !done(); ++guard) {
+        if (!QTest::qWaitFor(settled, testwait::FarAboveLoadMs))
+            return false;
+        if (done())
+            break;
+        const StepRecord rec = f->record();
+        const int step = ex.CurStep;
+        const QList<candidate::Route> routes = candidate::routesOf(rec);
+        if (routes.isEmpty()) {
+            qWarning("step %d of question %d (action %s) has no way to answer", step, q,
+                     qPrintable(rec.actionCode()));
+            return false;
+        }
+        const candidate::Route route = routes[visits[step]++ % int(routes.size())];
+        const quint64 generation = f->layoutGeneration();
+        QString why;
+        if (!hands.perform(route, rec, &why) || QTest::currentTestFailed()) {
+            qWarning("step %d of question %d (action %s): %s", step, q,
+                     qPrintable(rec.actionCode()), qPrintable(why));
+            return false;
+        }
+        if (!QTest::qWaitFor([&] { return f->layoutGeneration() != generation || done(); },
                              testwait::FarAboveLoadMs))
             return false;
     }

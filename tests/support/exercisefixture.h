@@ -106,4 +106,11 @@ bool clickAsCandidate(QWidget *w, QPoint at);
 // question is not completed within the usual wait.
 bool answerByClicks();
 
+// Answers the current question step by step the way the scripted candidate
+// does, whatever each step wants (a click, a key, typing, a drag, a ribbon
+// pick ...), its usual way first; a step it comes back to is answered
+// another way. False (said in a warning) when a step cannot be answered or
+// the question is not completed within the usual wait.
+bool answerAsCandidate();
+
 } // namespace exercisefixture
