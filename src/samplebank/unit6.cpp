@@ -407,7 +407,6 @@ void pageSetupA4Portrait(BankBuilder &b)
 // ---- 声音、持续时间与换片方式 ----------------------------------------------
 
 constexpr int SoundTool = 413;
-constexpr int DurationTool = 414;
 constexpr int ApplyToAllTool = 415;
 constexpr int OnClickTool = 416;
 constexpr int AfterTool = 417;
