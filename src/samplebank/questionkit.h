@@ -121,6 +121,14 @@ QString livePreview(BankBuilder &b, int tool, const QString &current, int pictur
 // Ctrl held, which copies the shape.
 int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
 
+// An effect added to the selected object: 添加动画 clicked on the animation
+// tab shown by s, its gallery dropped over the ribbon's foot (a picture with
+// a target over each cell: the window's layout has no rows for it), and the
+// cell of `kind` (进入, 强调, 退出) named `name` clicked. The gallery's step
+// lays no strip over the screen, whose own ribbon lies under the gallery.
+QList<RecordBuilder> addEffect(BankBuilder &b, const Scene &s, const QString &kind,
+                               const QString &name);
+
 // The main tabs, by their place among the headers.
 inline constexpr int HomeTab = 1;
 inline constexpr int InsertTab = 2;

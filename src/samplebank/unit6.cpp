@@ -566,7 +566,6 @@ void applyTimingToAll(BankBuilder &b)
 // ---- 添加动画: 强调与退出 ----------------------------------------------------
 
 constexpr int PreviewTool = 601;
-constexpr int AddAnimation = 13;
 
 const QRect PhotoPx(420, 300, 180, 110);
 
@@ -585,119 +584,6 @@ Scene animatedPhoto(const QStringList &tags)
         s.marks.append(Mark{
             Mark::Tag, QRect(PhotoPx.topLeft() + QPoint(-18, i * 16), QSize(14, 14)), tags[i]});
     return s;
-}
-
-// 添加动画 drops its gallery down under it: the effects by kind (进入 green,
-// 强调 yellow, 退出 red), a star over each name, the further effects' entries
-// below. The window's layout has no rows for it: the gallery is a picture
-// and the effect asked for a target over its cell.
-struct EffectGallery
-{
-    static constexpr int CellWidth = 66;
-    static constexpr int CellHeight = 52;
-    static constexpr int HeadHeight = 20;
-    QPoint at;
-    QImage image;
-    QStringList captions;
-    QList<std::pair<QString, QRect>> cells; // "kind/name", window pixels
-    QRect cell(const QString &kind, const QString &name) const
-    {
-        for (const auto &[key, r] : cells)
-            if (key == kind + u'/' + name)
-                return r;
-        Q_ASSERT(false);
-        return {};
-    }
-};
-
-EffectGallery effectGallery()
-{
-    const QList<std::pair<QString, QStringList>> kinds = {
-        {QStringLiteral("进入"),
-         {QStringLiteral("出现"), QStringLiteral("淡出"), QStringLiteral("飞入"),
-          QStringLiteral("浮入"), QStringLiteral("劈裂")}},
-        {QStringLiteral("强调"),
-         {QStringLiteral("脉冲"), QStringLiteral("彩色脉冲"), QStringLiteral("跷跷板"),
-          QStringLiteral("陀螺旋"), QStringLiteral("放大/缩小")}},
-        {QStringLiteral("退出"),
-         {QStringLiteral("消失"), QStringLiteral("淡出"), QStringLiteral("飞出"),
-          QStringLiteral("浮出"), QStringLiteral("劈裂")}}};
-    const QStringList more = {QStringLiteral("更多进入效果..."), QStringLiteral("更多强调效果..."),
-                              QStringLiteral("更多退出效果..."), QStringLiteral("其他动作路径...")};
-    const QColor stars[] = {QColor(0x3a, 0xa5, 0x4a), QColor(0xe8, 0xb0, 0x20),
-                            QColor(0xd0, 0x3a, 0x30)};
-    EffectGallery g;
-    const QRect button = ribbonPx(AnimationsTab, AddAnimation);
-    g.at = QPoint(button.left(), button.bottom() + 1);
-    const int width = 5 * EffectGallery::CellWidth + 12;
-    const int height =
-        3 * (EffectGallery::HeadHeight + EffectGallery::CellHeight) + 8 + int(more.size()) * 24;
-    g.image = QImage(width, height, QImage::Format_RGB32);
-    g.image.fill(Qt::white);
-    QPainter p(&g.image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(0xa0, 0xa0, 0xa0));
-    p.drawRect(g.image.rect().adjusted(0, 0, -1, -1));
-    const art::Captions collect(&g.captions);
-    int y = 2;
-    for (int k = 0; k < kinds.size(); ++k) {
-        p.fillRect(QRect(1, y, width - 2, EffectGallery::HeadHeight), QColor(0xee, 0xee, 0xee));
-        p.setPen(art::TextColour);
-        p.setFont(art::uiFont(11, true));
-        art::drawCaption(p, QRect(8, y, 200, EffectGallery::HeadHeight),
-                         Qt::AlignVCenter | Qt::AlignLeft, kinds[k].first);
-        y += EffectGallery::HeadHeight;
-        for (int i = 0; i < kinds[k].second.size(); ++i) {
-            const QRect cell(6 + i * EffectGallery::CellWidth, y, EffectGallery::CellWidth,
-                             EffectGallery::CellHeight);
-            QPainterPath star;
-            const QPointF c(cell.center().x(), cell.top() + 16);
-            for (int j = 0; j < 10; ++j) {
-                const qreal r = j % 2 ? 5.0 : 12.0;
-                const qreal a = -M_PI / 2 + j * M_PI / 5;
-                const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-                j == 0 ? star.moveTo(pt) : star.lineTo(pt);
-            }
-            star.closeSubpath();
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(stars[k].darker(130));
-            p.setBrush(stars[k]);
-            p.drawPath(star);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(art::TextColour);
-            p.setFont(art::uiFont(11));
-            art::drawCaption(p, QRect(cell.left(), cell.top() + 30, cell.width(), 18),
-                             Qt::AlignCenter, kinds[k].second[i]);
-            g.cells.append({kinds[k].first + u'/' + kinds[k].second[i], cell.translated(g.at)});
-        }
-        y += EffectGallery::CellHeight;
-    }
-    y += 4;
-    p.setPen(QColor(0xd0, 0xd0, 0xd0));
-    p.drawLine(4, y, width - 5, y);
-    y += 4;
-    for (const QString &entry : more) {
-        p.setPen(art::TextColour);
-        p.setFont(art::uiFont(11));
-        art::drawCaption(p, QRect(30, y, width - 40, 24), Qt::AlignVCenter | Qt::AlignLeft, entry);
-        y += 24;
-    }
-    return g;
-}
-
-// The picture's added effect: 添加动画 clicked, its gallery shown, the cell
-// of `kind`'s `name` clicked.
-QList<RecordBuilder> addEffect(BankBuilder &b, const Scene &s, const QString &kind,
-                               const QString &name)
-{
-    const EffectGallery g = effectGallery();
-    return {clickOn(b, s, QStringLiteral("单击“添加动画”"), ribbonPx(AnimationsTab, AddAnimation)),
-            // the gallery drops over the ribbon's foot: the step lays no
-            // strip over the screen, whose own ribbon lies under the gallery
-            step(b, s, QStringLiteral("在“%1”中选择“%2”").arg(kind, name))
-                .action(QStringLiteral("0001"))
-                .image(1, g.at.x() * 15, g.at.y() * 15, b.pictureId(g.image, g.captions))
-                .target(tw(g.cell(kind, name)))};
 }
 
 void emphasisGrowShrink(BankBuilder &b)
