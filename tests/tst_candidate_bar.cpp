@@ -225,7 +225,7 @@ void TstCandidateBar::everyUnitThroughTheBar()
         QVERIFY(!Forms::loaded<FrmMain>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    samplebank::BankBuilder b;
+    samplebank::BankBuilder b(samplebank::BankBuilder::Pictures::Skipped);
     samplebank::addSampleQuestions(b);
     QCOMPARE(answered, int(b.questions().size()));
 }

@@ -108,7 +108,7 @@ void TstCandidateDrags::initTestCase()
 {
     QVERIFY(exercisefixture::setUpSampleInstallation(m_dir));
     // The bank as the installation holds it, with what each screen shows.
-    m_bank = std::make_unique<samplebank::BankBuilder>();
+    m_bank = std::make_unique<samplebank::BankBuilder>(samplebank::BankBuilder::Pictures::Skipped);
     samplebank::addSampleQuestions(*m_bank);
 }
 

@@ -83,7 +83,7 @@ void TstDemobench::menuPictureShowsTheMenu()
     const QTemporaryDir &dir = *m_dir;
 
     // The first question that picks an entry of a plain list of a menu.
-    samplebank::BankBuilder b;
+    samplebank::BankBuilder b(samplebank::BankBuilder::Pictures::Skipped);
     samplebank::addSampleQuestions(b);
     QList<int> perUnit(samplebank::UnitCount, 0);
     int unit = -1;

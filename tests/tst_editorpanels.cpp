@@ -156,7 +156,7 @@ QRect TstEditorPanels::inWindow(const QWidget *w) const
 const samplebank::BankBuilder &TstEditorPanels::bank()
 {
     if (!m_bank) {
-        m_bank = std::make_unique<samplebank::BankBuilder>();
+        m_bank = std::make_unique<samplebank::BankBuilder>(samplebank::BankBuilder::Pictures::Skipped);
         samplebank::addSampleQuestions(*m_bank);
     }
     return *m_bank;

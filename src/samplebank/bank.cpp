@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -45,25 +44,28 @@ QByteArray png(const QImage &image)
 }
 
 // What a picture's file is made of, as a short key: its size, density,
-// texts, colours and pixels.
+// texts, colours and pixels. Two 64-bit hashes of different seeds: most
+// screens are drawn again by later steps, and hashing every one of them
+// with a cryptographic hash took a quarter of the bank's building time.
 QByteArray pixelKey(const QImage &image)
 {
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const QString head = QStringLiteral("%1x%2 %3 %4 %5")
-                             .arg(image.width())
-                             .arg(image.height())
-                             .arg(int(image.format()))
-                             .arg(image.devicePixelRatio())
-                             .arg(image.text());
-    hash.addData(head.toUtf8());
+    const QByteArray head = QStringLiteral("%1x%2 %3 %4 %5")
+                                .arg(image.width())
+                                .arg(image.height())
+                                .arg(int(image.format()))
+                                .arg(image.devicePixelRatio())
+                                .arg(image.text())
+                                .toUtf8();
     const QList<QRgb> colours = image.colorTable();
-    hash.addData(QByteArrayView(reinterpret_cast<const char *>(colours.constData()),
-                                colours.size() * qsizetype(sizeof(QRgb))));
     const qsizetype lineBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(
-            QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes));
-    return hash.result();
+    size_t hashes[2] = {0x9e3779b97f4a7c15u, 0xc2b2ae3d27d4eb4fu};
+    for (size_t &h : hashes) {
+        h = qHashBits(head.constData(), size_t(head.size()), h);
+        h = qHashBits(colours.constData(), size_t(colours.size()) * sizeof(QRgb), h);
+        for (int y = 0; y < image.height(); ++y)
+            h = qHashBits(image.constScanLine(y), size_t(lineBytes), h);
+    }
+    return QByteArray(reinterpret_cast<const char *>(hashes), sizeof(hashes));
 }
 
 QString twoDigits(int v)
@@ -84,7 +86,8 @@ constexpr int TabPitch = 76 * 15;
 
 } // namespace
 
-BankBuilder::BankBuilder()
+BankBuilder::BankBuilder(Pictures pictures)
+    : m_encodePictures(pictures == Pictures::Encoded)
 {
     m_tabLines.reserve(21);
 }
@@ -110,7 +113,8 @@ QString BankBuilder::store(const QImage &image, int &counter)
         return it.value();
     const QString id = QString::number(counter++);
     m_byContent.insert(key, id);
-    m_pictures.insert(id, png(image));
+    if (m_encodePictures)
+        m_pictures.insert(id, png(image));
     return id;
 }
 
@@ -156,7 +160,8 @@ QString BankBuilder::pictureId(const QImage &image, const QStringList &captions)
 
 void BankBuilder::examPicture(const QString &name, const QImage &image)
 {
-    m_examPictures.insert(name, png(image));
+    if (m_encodePictures)
+        m_examPictures.insert(name, png(image));
 }
 
 int BankBuilder::cursor(const QByteArray &file)

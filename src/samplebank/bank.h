@@ -39,7 +39,12 @@ struct BankQuestion
 class BankBuilder
 {
 public:
-    BankBuilder();
+    // Whether the pictures are compressed into files (pictures(),
+    // examPictures()). A reader of the questions' records alone skips it:
+    // the pictures are still drawn, told apart and numbered the same, but
+    // the compression, most of the building time, is spared.
+    enum class Pictures { Encoded, Skipped };
+    explicit BankBuilder(Pictures pictures = Pictures::Encoded);
 
     // Step text line number of text (the same text gets the same line).
     int text(const QString &t);
@@ -91,6 +96,7 @@ private:
     QStringList m_tabLines;
     int m_nextScreen = 300001;
     int m_nextPicture = 500001;
+    bool m_encodePictures = true;
 };
 
 // The bank's units in order (UnitCount of them): the title the home page

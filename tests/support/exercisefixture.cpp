@@ -175,7 +175,7 @@ FrmMain *openInstalledStep(const QString &programDir, int unit, int number, int 
 
 QList<SampleQuestion> sampleQuestions()
 {
-    samplebank::BankBuilder b;
+    samplebank::BankBuilder b(samplebank::BankBuilder::Pictures::Skipped);
     samplebank::addSampleQuestions(b);
     QList<int> perUnit(samplebank::UnitCount, 0);
     QList<SampleQuestion> out;
