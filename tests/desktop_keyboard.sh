@@ -793,19 +793,36 @@ row_turn_after_home_start() {
     done
 }
 
-# The other program clicked while the splash shows: the home page that
-# replaces the splash leaves it the keys.
+# A turn to the other program (a click, the system's switch) while the
+# splash shows, held 2 s for the turn to come before the home page: the
+# home page that replaces the splash leaves it the keys.
 home_page_shown() {
     xwininfo -id "$(window 'Nordevik练习系统')" 2>/dev/null | grep -q 'Width: 800$'
 }
+# The program never asks for the keyboard back: a window manager that
+# refuses a request marks the window as asking for attention instead.
+program_asked_for_keys() {
+    local w
+    for w in $(xdotool search --all --pid "$program" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q DEMANDS_ATTENTION && return 0
+    done
+    return 1
+}
 row_turn_during_splash() {
-    start_program &&
-        wait_for "the splash" shown 'Nordevik练习系统' &&
-        { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
-        sleep 0.1 &&
-        turn_by click &&
-        wait_for "the home page" home_page_shown &&
-        other_keeps_keys
+    local how
+    for how in click alt_tab; do
+        stop_program
+        start_program EXAMSIM_SPLASH_MS=2000 &&
+            wait_for "the splash" shown 'Nordevik练习系统' &&
+            { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
+            turn_by "$how" &&
+            wait_for "the other program to have the keyboard" focus_on "$other" &&
+            { ! home_page_shown || { echo "FAIL: the splash was gone before the turn" >&2; false; }; } &&
+            wait_for "the home page" home_page_shown &&
+            other_keeps_keys &&
+            { ! program_asked_for_keys || { echo "FAIL: the program asked for the keyboard back" >&2; false; }; } ||
+            { echo "FAIL: by $how" >&2; return 1; }
+    done
 }
 
 # Enter held 0.3 s on 不建议您立即看答案 answers 是 once: the

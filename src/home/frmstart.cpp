@@ -284,6 +284,13 @@ void FrmStart::formLoad()
     Timer1.switchOn();
 }
 
+int FrmStart::splashMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("EXAMSIM_SPLASH_MS", &ok);
+    return ok && ms >= 1 && ms <= 10000 ? ms : 100;
+}
+
 void FrmStart::Timer1_Timer()
 {
     if (!StartPending)
