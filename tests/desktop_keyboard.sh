@@ -797,7 +797,10 @@ row_turn_after_home_start() {
 # splash shows, held 2 s for the turn to come before the home page: the
 # home page that replaces the splash leaves it the keys.
 home_page_shown() {
-    xwininfo -id "$(window 'Nordevik练习系统')" 2>/dev/null | grep -q 'Width: 800$'
+    local w
+    # (xwininfo without a window waits for a click on one)
+    w=$(window 'Nordevik练习系统') && [ -n "$w" ] &&
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 800$'
 }
 # The program never asks for the keyboard back: a window manager that
 # refuses a request marks the window as asking for attention instead.
@@ -981,6 +984,19 @@ row_click_blocked_window() {
             wait_for "the dialog to have the keyboard after a click on $target" focus_in '.*模块' ||
             return 1
     done
+}
+
+# The window manager's close (Alt+F4) on the splash, held 2 s: it stays,
+# with the keyboard, and the home page comes after it with the keyboard.
+row_splash_closed() {
+    start_program EXAMSIM_SPLASH_MS=2000 &&
+        wait_for "the splash to have the keyboard" focus_in 'Nordevik练习系统' &&
+        { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
+        xdotool key alt+F4 &&
+        sleep 0.5 &&
+        { home_page_shown || focus_in 'Nordevik练习系统' ||
+            { echo "FAIL: the splash closed, the keyboard at $(keys_at)" >&2; false; }; } &&
+        wait_for "the home page to have the keyboard" home_page_has_keyboard
 }
 
 # --- Dragging a window ------------------------------------------------------
