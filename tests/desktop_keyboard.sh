@@ -793,19 +793,39 @@ row_turn_after_home_start() {
     done
 }
 
-# The other program clicked while the splash shows: the home page that
-# replaces the splash leaves it the keys.
+# A turn to the other program (a click, the system's switch) while the
+# splash shows, held 2 s for the turn to come before the home page: the
+# home page that replaces the splash leaves it the keys.
 home_page_shown() {
-    xwininfo -id "$(window 'Nordevik练习系统')" 2>/dev/null | grep -q 'Width: 800$'
+    local w
+    # (xwininfo without a window waits for a click on one)
+    w=$(window 'Nordevik练习系统') && [ -n "$w" ] &&
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 800$'
+}
+# The program never asks for the keyboard back: a window manager that
+# refuses a request marks the window as asking for attention instead.
+program_asked_for_keys() {
+    local w
+    for w in $(xdotool search --all --pid "$program" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q DEMANDS_ATTENTION && return 0
+    done
+    return 1
 }
 row_turn_during_splash() {
-    start_program &&
-        wait_for "the splash" shown 'Nordevik练习系统' &&
-        { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
-        sleep 0.1 &&
-        turn_by click &&
-        wait_for "the home page" home_page_shown &&
-        other_keeps_keys
+    local how
+    for how in click alt_tab; do
+        stop_program
+        start_program EXAMSIM_SPLASH_MS=2000 &&
+            wait_for "the splash" shown 'Nordevik练习系统' &&
+            { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
+            turn_by "$how" &&
+            wait_for "the other program to have the keyboard" focus_on "$other" &&
+            { ! home_page_shown || { echo "FAIL: the splash was gone before the turn" >&2; false; }; } &&
+            wait_for "the home page" home_page_shown &&
+            other_keeps_keys &&
+            { ! program_asked_for_keys || { echo "FAIL: the program asked for the keyboard back" >&2; false; }; } ||
+            { echo "FAIL: by $how" >&2; return 1; }
+    done
 }
 
 # Enter held 0.3 s on 不建议您立即看答案 answers 是 once: the
@@ -843,6 +863,140 @@ row_minimised_exercise() {
         xdotool windowminimize "$(window 模拟考试窗口)" &&
         wait_for "the exercise minimised" gone 模拟考试窗口 &&
         wait_for "the question bar to go with it" gone 试题
+}
+
+# --- Roads between pages and dialogs ------------------------------------------
+
+# The home page's 模拟考试, then the first paper's 开始考试: the log-on.
+start_exam_from_home() {
+    local home before
+    start_program &&
+        wait_for "the home page to have the keyboard" home_page_has_keyboard &&
+        home=$(xdotool getwindowfocus) &&
+        before=$(window_picture 'Nordevik练习系统') &&
+        click_at "$home" 535 275 &&
+        wait_for "the papers" window_picture_changed "$before" 'Nordevik练习系统' &&
+        click_at "$home" 434 175
+}
+# The log-on's 座位号 box (the log-on fills the screen, its page at the
+# top left).
+seat_box() { grab '.*模块' | convert - -crop 211x20+341+298 +repage rgb:- 2>/dev/null | md5sum; }
+seat_box_is() { [ "$(seat_box)" = "$1" ]; }
+# The box once it has lost the keyboard: the same over more than a blink of
+# a text cursor.
+settled_seat_box() {
+    local a b c
+    for _ in $(seq 1 "$limit"); do
+        a=$(seat_box) && sleep 0.4 && b=$(seat_box) && sleep 0.4 && c=$(seat_box)
+        [ "$a" = "$b" ] && [ "$b" = "$c" ] && { echo "$a"; return 0; }
+    done
+    return 1
+}
+
+# 开始考试 with a digit typed at once (at once, and a little later): the
+# digit lands in the 座位号 box after its "18". The box is seen once the
+# candidate has clicked into the next box (身份证号), then typed again as
+# the candidate would have it, "185" over all its text (Ctrl+A): it looks
+# the same.
+row_logon_typing() {
+    local pause seen logon
+    for pause in 0 0 0.3; do
+        stop_program
+        start_exam_from_home &&
+            sleep "$pause" && xdotool type 5 &&
+            wait_for "the log-on to have the keyboard" focus_in '.*模块' &&
+            logon=$(window '.*模块') &&
+            click_at "$logon" 500 339 &&
+            seen=$(settled_seat_box) &&
+            click_at "$logon" 500 308 &&
+            xdotool key ctrl+a && xdotool type --delay 30 185 &&
+            click_at "$logon" 500 339 &&
+            wait_for "the 座位号 box to read as 185 typed into it" seat_box_is "$seen" &&
+            nothing_to_other 5 || { echo "FAIL: 5 typed ${pause} s after 开始考试" >&2; return 1; }
+    done
+}
+
+# The windows that had the keyboard, as the window manager told them
+# (xprop -spy), in hexadecimal.
+active_windows() { sed -n 's/.*window id # //p' "$1"; }
+
+# A mock exam handed in: 交卷, 确定交卷 on 重要提示 and on the question
+# after it, and a digit typed at once. The window manager's active window
+# is followed the whole way: never the other program; the digit does not
+# land there; the score report shows with the keyboard.
+row_exam_to_report() {
+    local first second at watch=$work/active.log spy status
+    open_question 21 9 1 0 3 &&
+        bar_click end &&
+        wait_for "重要提示" focus_in 重要提示 || return 1
+    first=$(window 重要提示)
+    at=$(window_x 重要提示),$(window_y 重要提示)
+    xprop -root -spy _NET_ACTIVE_WINDOW >"$watch" 2>&1 &
+    spy=$!
+    started+=($spy)
+    wait_for "the active window watched" grep -q 'window id' "$watch" &&
+        # 确定交卷
+        click_at "$first" 84 158 &&
+        wait_for "the second question" window_changed 重要提示 "$first" &&
+        wait_for "the second question to have the keyboard" focus_in 重要提示 &&
+        second=$(window 重要提示) &&
+        # Its 确定交卷 where the first one's was, under the pointer (a
+        # move to where the pointer is would wait for a move that never
+        # comes: moved a pixel), clicked once the first click can no longer
+        # make a double click with it; or elsewhere.
+        if [ "$(window_x 重要提示),$(window_y 重要提示)" = "$at" ]; then
+            sleep 1 && timeout "$limit" xdotool mousemove_relative --sync 1 1 click 1
+        else
+            click_at "$second" 84 158
+        fi &&
+        xdotool type 5 &&
+        wait_for "the score report to have the keyboard" focus_in '.*模块' &&
+        sleep 0.5
+    status=$?
+    kill "$spy" 2>/dev/null
+    ((status == 0)) || return 1
+    if active_windows "$watch" | grep -qix "$(printf '0x%x' "$other")"; then
+        echo "FAIL: the other program was active on the way: $(active_windows "$watch" | tr '\n' ' ')" >&2
+        return 1
+    fi
+    nothing_to_other 5
+}
+# window_changed TITLE ID: a window of that title shown, other than ID.
+window_changed() { local w; w=$(window "$1") && [ -n "$w" ] && [ "$w" != "$2" ]; }
+
+# A click on a window that a modal dialog blocks brings the dialog to the
+# front with the keyboard, after a turn to the other program: the
+# input-method dialog over a mock exam, the candidate clicks the question
+# bar (which never takes the keyboard; it stands folded beside the dialog)
+# and then the simulated window.
+row_click_blocked_window() {
+    local target x y
+    open_question 21 9 1 0 3 &&
+        bar_click ime &&
+        wait_for "the input-method dialog to have the keyboard" focus_in '.*模块' || return 1
+    for target in 试题 模拟考试窗口; do
+        case $target in
+        试题) x=27 y=35 ;;
+        *) x=60 y=300 ;;
+        esac
+        turn_to_other &&
+            click_at "$(window "$target")" $x $y &&
+            wait_for "the dialog to have the keyboard after a click on $target" focus_in '.*模块' ||
+            return 1
+    done
+}
+
+# The window manager's close (Alt+F4) on the splash, held 2 s: it stays,
+# with the keyboard, and the home page comes after it with the keyboard.
+row_splash_closed() {
+    start_program EXAMSIM_SPLASH_MS=2000 &&
+        wait_for "the splash to have the keyboard" focus_in 'Nordevik练习系统' &&
+        { ! home_page_shown || { echo "FAIL: no splash seen" >&2; false; }; } &&
+        xdotool key alt+F4 &&
+        sleep 0.5 &&
+        { home_page_shown || focus_in 'Nordevik练习系统' ||
+            { echo "FAIL: the splash closed, the keyboard at $(keys_at)" >&2; false; }; } &&
+        wait_for "the home page to have the keyboard" home_page_has_keyboard
 }
 
 # --- Dragging a window ------------------------------------------------------

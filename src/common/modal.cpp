@@ -1,6 +1,7 @@
 #include "common/modal.h"
 
 #include "common/keyboardowner.h"
+#include "platform/windowpresses.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,6 +62,29 @@ void bringBack(QWidget *w)
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+// A press on a window of the program that a modal window blocks: the
+// window system's own answer to such a click (the blocked window
+// activated, and the modal window then brought forward) comes only for a
+// window that takes the keyboard. The question bar and the picture window
+// take none, and the press reaches no widget of theirs: the modal window
+// comes to the front with the keyboard all the same.
+void pressedOnWindow(WId id)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || QApplication::activePopupWidget())
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool blocked = std::any_of(windows.begin(), windows.end(), [modal, id](QWidget *t) {
+        return t != modal && t->isVisible() && t->internalWinId() == id &&
+               !modal->isAncestorOf(t);
+    });
+    if (blocked)
+        QTimer::singleShot(0, modal, [m = QPointer<QWidget>(modal)] {
+            if (m)
+                bringBack(m);
+        });
 }
 
 class ModalKeeper : public QObject
@@ -197,6 +221,7 @@ void keepModalsUp()
         return;
     keeper = new ModalKeeper(qApp);
     qApp->installEventFilter(keeper);
+    platform::watchWindowPresses(pressedOnWindow);
 }
 
 void showModal(QWidget *w)

@@ -29,7 +29,9 @@ bool isCandidateInput(const QEvent *event);
 // Keeps every modal window of the program within reach: one the window
 // manager minimises comes back at once (nothing else on the screen could
 // bring it back while it blocks the rest), and a window it blocks that is
-// activated (clicked, or switched to) brings it to the front instead.
+// activated (clicked, or switched to) or clicked (one that never takes the
+// keyboard, as the question bar) brings it to the front with the keyboard
+// instead.
 // Installed once for the application; every modal road calls it.
 void keepModalsUp();
 

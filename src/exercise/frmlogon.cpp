@@ -64,6 +64,11 @@ FrmLogon::FrmLogon() : SimForm(SimForm::Page)
     TxtSFZ->setContextMenuPolicy(Qt::NoContextMenu);
     TxtSFZ->setAcceptDrops(false);
     TxtSFZ->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The keys typed as the page arrives go into the seat-number box, as
+    // into the first box of a window that opens: the page arrives in the
+    // program window, which has the keyboard already, and gives it to the
+    // page itself.
+    setFocusProxy(TxtZwh);
     CmdLog = new HotSpot(Picture1);
     CmdExit = new HotSpot(Picture1);
     for (HotSpot *h : {CmdLog, CmdExit})

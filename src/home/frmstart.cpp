@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -284,6 +285,13 @@ void FrmStart::formLoad()
     Timer1.switchOn();
 }
 
+int FrmStart::splashMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("EXAMSIM_SPLASH_MS", &ok);
+    return ok && ms >= 1 && ms <= 10000 ? ms : 100;
+}
+
 void FrmStart::Timer1_Timer()
 {
     if (!StartPending)
@@ -305,6 +313,15 @@ void FrmStart::UpdataExe()
     FrmUpdata::fetchAdvert();
     // The splash stays until the page has the keyboard.
     Forms::unload<FrmStart>();
+}
+
+void FrmStart::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system (Alt+F4): the splash has no way out of
+    // its own and hands over to the home page in a moment. Gone before
+    // that, it would leave the program without a window meanwhile, and
+    // the keys typed then to whatever the window manager chose.
+    event->ignore();
 }
 
 void FrmStart::paintEvent(QPaintEvent *event)

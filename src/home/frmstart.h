@@ -43,12 +43,17 @@ public:
 
     void Timer1_Timer();
     void UpdataExe();
+    // How long the splash shows before the home page: 100 ms, or
+    // EXAMSIM_SPLASH_MS (1 to 10000), so that a check of what happens
+    // while it shows has the time to act.
+    static int splashMs();
 
     QLabel *Label1 = nullptr;
-    VbTimer Timer1{100};
+    VbTimer Timer1{splashMs()};
     bool StartPending = false;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -88,7 +88,7 @@ void type(QWidget *w, const QString &keys)
 
 } // namespace
 
-class TstGivingWay : public QObject
+class TstWindowFamily : public QObject
 {
     Q_OBJECT
 private slots:
@@ -126,7 +126,7 @@ protected:
 // One page replacing another is no change of the window that has the
 // keyboard: the program window stays, takes the arriving page's place,
 // size and title, and the keys typed next reach that page.
-void TstGivingWay::pageReplacingAnotherKeepsTheWindow()
+void TstWindowFamily::pageReplacingAnotherKeepsTheWindow()
 {
     auto *leaving = new KeyPage(QStringLiteral("leaving"), QRect(40, 30, 300, 200));
     KeyPage arriving(QStringLiteral("arriving"), QRect(100, 80, 420, 260));
@@ -180,7 +180,7 @@ void TstGivingWay::pageReplacingAnotherKeepsTheWindow()
 // Every other window of the program belongs to the program window: the
 // window system keeps it above that window and with it, never above other
 // programs.
-void TstGivingWay::dialogsBelongToTheProgramWindow()
+void TstWindowFamily::dialogsBelongToTheProgramWindow()
 {
     KeyPage page(QStringLiteral("page"), QRect(40, 30, 300, 200));
     page.show();
@@ -196,7 +196,7 @@ void TstGivingWay::dialogsBelongToTheProgramWindow()
 // The time-up notice while the candidate works in another program: it
 // shows without the keyboard and blocks nothing; the other program keeps
 // the keyboard, and the notice waits for the candidate's own answer.
-void TstGivingWay::noticeLeavesTheKeyboardToTheProgramTurnedTo()
+void TstWindowFamily::noticeLeavesTheKeyboardToTheProgramTurnedTo()
 {
     KeyWindow exercise(QStringLiteral("exercise"));
     QVERIFY(showWithKeyboard(&exercise));
@@ -231,7 +231,7 @@ void TstGivingWay::noticeLeavesTheKeyboardToTheProgramTurnedTo()
 
 // While the candidate works in the program, the notice is modal and takes
 // the keyboard, as ever.
-void TstGivingWay::noticeTakesTheKeyboardOtherwise()
+void TstWindowFamily::noticeTakesTheKeyboardOtherwise()
 {
     KeyWindow exercise(QStringLiteral("exercise"));
     QVERIFY(showWithKeyboard(&exercise));
@@ -254,7 +254,7 @@ void TstGivingWay::noticeTakesTheKeyboardOtherwise()
     QVERIFY(keys);
 }
 
-void TstGivingWay::dialogsLeaveTheKeyboardToTheProgramTurnedTo_data()
+void TstWindowFamily::dialogsLeaveTheKeyboardToTheProgramTurnedTo_data()
 {
     QTest::addColumn<std::function<QWidget *()>>("dialog");
     QTest::addColumn<bool>("away");
@@ -274,7 +274,7 @@ void TstGivingWay::dialogsLeaveTheKeyboardToTheProgramTurnedTo_data()
 // The program's small windows answer Enter and Esc, so they take the
 // keyboard as they show; while the candidate works in another program, that
 // one keeps it.
-void TstGivingWay::dialogsLeaveTheKeyboardToTheProgramTurnedTo()
+void TstWindowFamily::dialogsLeaveTheKeyboardToTheProgramTurnedTo()
 {
     QFETCH(std::function<QWidget *()>, dialog);
     QFETCH(bool, away);
@@ -298,5 +298,5 @@ void TstGivingWay::dialogsLeaveTheKeyboardToTheProgramTurnedTo()
     }
 }
 
-QTEST_MAIN(TstGivingWay)
-#include "tst_giving_way.moc"
+QTEST_MAIN(TstWindowFamily)
+#include "tst_window_family.moc"
