@@ -118,6 +118,20 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u6q2 right of it", 6, 2, 3, Gesture::RightClick, {640, 290}, none, true);
     row("u6q2 on the title", 6, 2, 3, Gesture::RightClick, {452, 228}, none, false);
     row("u6q2 the lower levels", 6, 2, 3, Gesture::RightClick, {330, 400}, none, false);
+    // "单击窗格中的第2张幻灯片" and "右键单击窗格中的第3张幻灯片": each row of
+    // the 重用幻灯片 pane (722,160 on the window) above the question bar,
+    // its miniature, its name and the blank right of it (rows 240, 278 and
+    // 316 down, 36 high)
+    row("u10q22 on the miniature", 10, 22, 6, Gesture::LeftClick, {760, 290}, none, true);
+    row("u10q22 on its name", 10, 22, 6, Gesture::LeftClick, {850, 292}, none, true);
+    row("u10q22 at the row's right", 10, 22, 6, Gesture::LeftClick, {990, 296}, none, true);
+    row("u10q22 the first slide", 10, 22, 6, Gesture::LeftClick, {850, 252}, none, false);
+    row("u10q23 on the miniature", 10, 23, 6, Gesture::RightClick, {760, 328}, none, true);
+    row("u10q23 on its name", 10, 23, 6, Gesture::RightClick, {850, 330}, none, true);
+    row("u10q23 at the row's right", 10, 23, 6, Gesture::RightClick, {990, 334}, none, true);
+    row("u10q23 the second slide", 10, 23, 6, Gesture::RightClick, {850, 290}, none, false);
+    row("u10q23 a left click inserts nothing yet", 10, 23, 6, Gesture::LeftClick, {850, 330},
+        none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()

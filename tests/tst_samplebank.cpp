@@ -1539,6 +1539,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {17, 4, {"press the dialog's default button"}},
         {18, 3, {"delete"}},
         {19, 2, {"delete"}},
+        {22, 5, {"press the dialog's default button"}},
+        {23, 5, {"press the dialog's default button"}},
     };
     for (const auto &row : viewsShows)
         rows.append({viewsShowsQuestion(row.question), row.step, row.commands});
@@ -4264,6 +4266,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("年度工作汇报.pptx 属性"), QStringLiteral("确定")},
         {QStringLiteral("加密文档"), QStringLiteral("确定")},
         {QStringLiteral("确认密码"), QStringLiteral("确定")},
+        {QStringLiteral("浏览"), QStringLiteral("打开")},
         {art::editorName(), QStringLiteral("确定")},
     };
     QStringList wrong;

@@ -39,6 +39,7 @@ constexpr PointArea PointAreas[] = {
     {u"隐藏幻灯片", Slides, Sometimes},
     {u"大纲视图", Slides, Sometimes},
     {u"备注页", Slides, Sometimes},
+    {u"重用幻灯片", Slides, Sometimes},
     {u"输入文本", Text, Sometimes},
     {u"备注", Text, Sometimes},
     {u"选择文本", Text, Rarely},
@@ -344,6 +345,8 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1019", u"删除动画"},
     {u"1020", u"强调和退出动画"},
     {u"1021", u"强调和退出动画"},
+    {u"1022", u"重用幻灯片"},
+    {u"1023", u"重用幻灯片"},
 };
 
 // A unit whose points the table does not know: its own area where the unit

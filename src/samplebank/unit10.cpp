@@ -8,6 +8,7 @@
 
 #include "artkit.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -1350,6 +1351,311 @@ void exitFade(BankBuilder &b)
           steps);
 }
 
+// ---- 重用幻灯片 --------------------------------------------------------------
+
+// 新建幻灯片's lower half (its list) on the 开始 tab.
+constexpr int NewSlideList = 117;
+
+// The 重用幻灯片 pane docks at the window's right under the ribbon, over
+// the grey right of the canvas the slide leaves free; its slides stand
+// above the question bar, which docks at the window's lower right and
+// covers the pane's foot.
+const QRect ReusePanePx(QPoint(722, 160), QPoint(1019, 379));
+
+// Its places, in the pane: the source box with its arrow, 浏览 (a button
+// with a menu) beside them, the slides of the source one under the other,
+// and 保留源格式 at its foot.
+const QRect SourceBox(10, 48, 170, 24);
+const QRect BrowseButton(214, 48, 72, 24);
+constexpr int ReuseRowTop = 80;
+constexpr int ReuseRowHeight = 38;
+const QRect KeepFormatTick(10, 196, 200, 20);
+
+const QString SourceFile = QStringLiteral("产品介绍.pptx");
+const QString SourcePath = QStringLiteral("D:\\资料\\产品介绍.pptx");
+
+// The source's slides: each title, and the lines under it.
+const QStringList &sourceTitles()
+{
+    static const QStringList t = {QStringLiteral("产品介绍"), QStringLiteral("产品特点"),
+                                  QStringLiteral("联系我们")};
+    return t;
+}
+
+QStringList sourceBody(int i)
+{
+    if (i == 1)
+        return {QStringLiteral("性能稳定"), QStringLiteral("操作简便"), QStringLiteral("价格实惠")};
+    if (i == 2)
+        return {QStringLiteral("电话：010-12345678"), QStringLiteral("邮箱：sales@example.com")};
+    return {QStringLiteral("新品发布")};
+}
+
+// Row i (from 0) of the source's slides, in the pane: its miniature and its
+// number and title beside it, all of which a click takes.
+QRect reuseRow(int i)
+{
+    return QRect(6, ReuseRowTop + i * ReuseRowHeight, ReusePanePx.width() - 12, ReuseRowHeight - 2);
+}
+
+// A miniature of the source's slide i, in its own design: a green band at
+// its top under the title, the lines below.
+void drawSourceMiniature(QPainter &p, const QRect &r, int i)
+{
+    p.fillRect(r, Qt::white);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 10), QColor(0x38, 0x8e, 0x3c));
+    p.setPen(Qt::white);
+    p.setFont(art::uiFont(7));
+    p.drawText(QRect(r.left(), r.top(), r.width(), 10), Qt::AlignCenter, sourceTitles()[i]);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setFont(art::uiFont(5));
+    const QStringList body = sourceBody(i);
+    for (int k = 0; k < body.size(); ++k)
+        p.drawText(QRect(r.left() + 4, r.top() + 12 + k * 6, r.width() - 6, 6),
+                   Qt::AlignLeft | Qt::AlignVCenter, body[k]);
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+struct ReusePane
+{
+    bool opened = false;     // the source's slides listed
+    bool browseMenu = false; // 浏览's menu dropped down
+    int hovered = -1;        // a slide right-clicked, its menu open
+    bool keepFormat = false;
+};
+
+const QStringList &browseEntries()
+{
+    static const QStringList e = {QStringLiteral("浏览幻灯片库"), QStringLiteral("浏览文件...")};
+    return e;
+}
+
+const QStringList &slideMenuEntries()
+{
+    static const QStringList e = {QStringLiteral("插入幻灯片"), QStringLiteral("插入所有幻灯片"),
+                                  QStringLiteral("-"), QStringLiteral("将主题应用于所有幻灯片"),
+                                  QStringLiteral("将主题应用于选定的幻灯片")};
+    return e;
+}
+
+// The menus, in the pane: 浏览's under the button, the slide's at the
+// right-click on row `row`.
+Mark browseMenu()
+{
+    return drawnMenu(QPoint(BrowseButton.right() - 140, BrowseButton.bottom() + 1), 140,
+                     browseEntries());
+}
+
+Mark slideMenu(int row)
+{
+    // it opens upwards from where the click was, the pane's foot being too
+    // near below for it
+    const QPoint click = reuseRow(row).topLeft() + QPoint(60, 17);
+    return drawnMenu(click - QPoint(0, art::menuHeight(slideMenuEntries())), 200,
+                     slideMenuEntries());
+}
+
+QImage reusePane(const ReusePane &v, QStringList *captions)
+{
+    QImage image(ReusePanePx.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QStringList drawn;
+    auto label = [&](const QRect &r, const QString &text, int points = 12, bool bold = false) {
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.setFont(art::uiFont(points, bold));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        drawn << text;
+    };
+    p.setPen(QColor(0xc0, 0xc0, 0xc0));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    label(QRect(10, 2, 200, 24), QStringLiteral("重用幻灯片"), 15, true);
+    label(QRect(image.width() - 24, 2, 16, 24), QStringLiteral("×"), 15);
+    label(QRect(10, 26, 260, 20), QStringLiteral("从以下源插入幻灯片："));
+    art::drawMark(p, Mark{Mark::Box, SourceBox, v.opened ? SourcePath : QString()});
+    art::drawMark(p, Mark{Mark::Button, QRect(SourceBox.right() + 4, SourceBox.top(), 24, 24),
+                          QStringLiteral("→")});
+    art::drawMark(p, Mark{Mark::Button, BrowseButton, QStringLiteral("浏览 ▾")});
+    if (v.opened) {
+        drawn << SourcePath;
+        for (int i = 0; i < 3; ++i) {
+            const QRect row = reuseRow(i);
+            drawSourceMiniature(p, QRect(row.left() + 3, row.top() + 2, 58, 32), i);
+            // the miniature shows the slide's title, as its name does
+            drawn << sourceTitles()[i];
+            label(QRect(row.left() + 70, row.top(), row.width() - 70, row.height()),
+                  QStringLiteral("%1. %2").arg(i + 1).arg(sourceTitles()[i]));
+            if (i == v.hovered) {
+                p.setPen(QColor(0x44, 0x72, 0xc4));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(row.adjusted(0, 0, -1, -1));
+            }
+        }
+    } else {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setFont(art::uiFont(12));
+        const QString empty = QStringLiteral("打开演示文稿文件以查看幻灯片列表。");
+        p.drawText(QRect(10, 88, image.width() - 20, 60), Qt::AlignLeft | Qt::TextWordWrap, empty);
+        drawn << empty;
+    }
+    label(KeepFormatTick, (v.keepFormat ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
+                              QStringLiteral("保留源格式"));
+    for (const Mark &menu :
+         {v.browseMenu ? browseMenu() : Mark(), v.hovered >= 0 ? slideMenu(v.hovered) : Mark()}) {
+        if (menu.kind != Mark::Menu)
+            continue;
+        art::drawMark(p, menu);
+        for (const QString &entry : menu.text.split(u'|'))
+            if (entry != u'-')
+                drawn << entry;
+    }
+    if (captions)
+        *captions = drawn;
+    return image;
+}
+
+// r with the pane laid over its screen (overlay 4, above the slide).
+RecordBuilder withReusePane(BankBuilder &b, RecordBuilder r, const ReusePane &v)
+{
+    QStringList captions;
+    const QImage pane = reusePane(v, &captions);
+    r.image(4, ReusePanePx.left() * 15, ReusePanePx.top() * 15, b.pictureId(pane, captions));
+    return r;
+}
+
+// A click on `place` of the pane (pane pixels) while s shows it as v.
+RecordBuilder paneClick(BankBuilder &b, const Scene &s, const ReusePane &v, const QString &hintText,
+                        const QRect &place)
+{
+    return withReusePane(b, clickOn(b, s, hintText, place.translated(ReusePanePx.topLeft())), v);
+}
+
+// The 浏览 dialog, standing left of the pane: the folder's presentations,
+// `chosen` picked; 打开 its default button.
+const QPoint BrowseDialogAt(150, 120);
+const QRect BrowseFileList(96, 70, 300, 120);
+const QStringList &browseFiles()
+{
+    static const QStringList f = {SourceFile, QStringLiteral("年度工作汇报.pptx")};
+    return f;
+}
+
+art::Dialog browseDialog(const QString &chosen)
+{
+    QStringList entries;
+    for (const QString &f : browseFiles())
+        entries << (f == chosen ? u'*' + f : f);
+    return art::Dialog{QStringLiteral("浏览"),
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(16, 36, 80, 24), QStringLiteral("查找范围：")},
+                        Mark{Mark::Box, QRect(96, 36, 300, 24), QStringLiteral("资料")},
+                        Mark{Mark::List, BrowseFileList, entries.join(u'|')},
+                        Mark{Mark::Label, QRect(16, 204, 80, 24), QStringLiteral("文件名：")},
+                        Mark{Mark::Box, QRect(96, 204, 300, 24), chosen},
+                        Mark{Mark::Label, QRect(16, 236, 80, 24), QStringLiteral("文件类型：")},
+                        Mark{Mark::Box, QRect(96, 236, 300, 24), QStringLiteral("所有演示文稿")}},
+                       QSize(420, 310),
+                       {QStringLiteral("打开"), QStringLiteral("取消")}};
+}
+
+QRect browseFileRow(int i)
+{
+    const int h = QFontMetrics(art::uiFont(12)).height();
+    return QRect(BrowseFileList.left(), BrowseFileList.top() + i * h, BrowseFileList.width(), h);
+}
+
+// The steps from the ribbon to the source's slides listed in the pane: the
+// list's 重用幻灯片..., 浏览 → 浏览文件..., the file picked and opened (a
+// double-click on it opens it too).
+QList<RecordBuilder> openSource(BankBuilder &b, const Scene &s)
+{
+    const int reuse = art::itemNamed(NewSlideList, layoutsource::level1Items(NewSlideList),
+                                     QStringLiteral("重用幻灯片..."));
+    const ReusePane empty;
+    ReusePane menu;
+    menu.browseMenu = true;
+    RecordBuilder ok =
+        dialogDefaultButton(b, s, BrowseDialogAt, browseDialog(SourceFile),
+                            art::dialogButton(browseDialog(SourceFile), 0), QStringLiteral("打开"));
+    ok.secondTarget(tw(browseFileRow(0).translated(BrowseDialogAt)), RecordBuilder::jumpChar(6));
+    return {
+        ribbonPick(b, s, QStringLiteral("单击“新建幻灯片”的下半部分，选择“重用幻灯片...”"),
+                   NewSlideList, reuse),
+        paneClick(b, s, empty, QStringLiteral("单击窗格中的“浏览”"), BrowseButton),
+        paneClick(b, s, menu, QStringLiteral("单击“浏览文件...”"),
+                  drawnMenuEntry(browseMenu(), QStringLiteral("浏览文件..."))),
+        withReusePane(b,
+                      dialogClick(b, s, BrowseDialogAt, browseDialog({}), browseFileRow(0),
+                                  QStringLiteral("单击“%1”").arg(SourceFile)),
+                      empty),
+        withReusePane(b, ok, empty),
+    };
+}
+
+// The presentation once source slide i is inserted after slide `after`:
+// it stands there in this presentation's design and is the current slide.
+Scene reusedAt(int after, int i)
+{
+    Scene e;
+    e.slideCount = 5;
+    e.currentSlide = after + 1;
+    e.order = {1, 2, 3, 4};
+    e.order.insert(after, 0);
+    e.title = sourceTitles()[i];
+    e.body = sourceBody(i);
+    return e;
+}
+
+void reuseSlideByClick(BankBuilder &b)
+{
+    // A click on a slide of the pane inserts it after the current slide,
+    // in this presentation's design (保留源格式 left clear).
+    const Scene s = art::slideScene(1);
+    ReusePane opened;
+    opened.opened = true;
+    QList<RecordBuilder> steps = openSource(b, s);
+    steps << paneClick(b, s, opened, QStringLiteral("单击第2张幻灯片“产品特点”"), reuseRow(1))
+          << withReusePane(b, endStep(b, reusedAt(1, 1)), opened);
+    b.add(ViewsShowsUnit,
+          QStringLiteral("ribbon list pick + drawn pane + file dialog + pane click"),
+          QStringLiteral("在“开始”选项卡中单击“新建幻灯片”的下半部分，选择“重用幻灯片...”，在"
+                         "“重用幻灯片”窗格中单击“浏览”，选择“浏览文件...”，打开“资料”文件夹中的"
+                         "“产品介绍.pptx”，然后单击窗格中的第2张幻灯片“产品特点”，将它插入到第1张"
+                         "幻灯片之后。"),
+          steps);
+}
+
+void reuseSlideFromMenu(BankBuilder &b)
+{
+    // A right-click on a slide of the pane opens its menu; 插入幻灯片
+    // inserts that slide after the current one.
+    const Scene s = art::slideScene(3);
+    ReusePane opened;
+    opened.opened = true;
+    ReusePane menu = opened;
+    menu.hovered = 2;
+    QList<RecordBuilder> steps = openSource(b, s);
+    steps << withReusePane(b,
+                           step(b, s, QStringLiteral("右键单击第3张幻灯片“联系我们”"))
+                               .mainTab(s.ribbonTab)
+                               .action(QStringLiteral("9002"))
+                               .target(tw(reuseRow(2).translated(ReusePanePx.topLeft()))),
+                           opened)
+          << paneClick(b, s, menu, QStringLiteral("单击“插入幻灯片”"),
+                       drawnMenuEntry(slideMenu(2), QStringLiteral("插入幻灯片")))
+          << withReusePane(b, endStep(b, reusedAt(3, 2)), opened);
+    b.add(ViewsShowsUnit,
+          QStringLiteral("ribbon list pick + drawn pane + file dialog + pane right-click menu"),
+          QStringLiteral("第3张幻灯片已选中。用“开始”选项卡中“新建幻灯片”下半部分的“重用幻灯片...”"
+                         "打开“资料”文件夹中的“产品介绍.pptx”，然后右键单击窗格中的第3张幻灯片"
+                         "“联系我们”，选择“插入幻灯片”，将它插入到第3张幻灯片之后。"),
+          steps);
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 // The unit's questions in order; their numbers are the candidate's record
@@ -1377,6 +1683,8 @@ const QuestionFn Questions[] = {
     deleteAnimationByItsNumber,
     emphasisPulse,            // 强调和退出动画
     exitFade,
+    reuseSlideByClick,        // 重用幻灯片
+    reuseSlideFromMenu,
 };
 // clang-format on
 

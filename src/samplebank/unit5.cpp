@@ -3,7 +3,7 @@
 // video), and what makes a slide lead somewhere else (hyperlinks and
 // actions).
 
-#include "questionkit.h"
+#include "objectkit.h"
 #include "ribbonnames.h"
 
 #include <QFontMetrics>
@@ -37,37 +37,6 @@ constexpr int CtrlK = 6275;
 constexpr int ChartDesignTab = 15;
 constexpr int GraphicDesignTab = 17;
 
-// Where a dialog of this unit stands: left of the question bar, which docks
-// at the window's lower right, its foot above the hint in the notes pane.
-inline constexpr QPoint DialogAt(150, 96);
-
-QString radio(bool on, const QString &text)
-{
-    return (on ? QStringLiteral("● ") : QStringLiteral("○ ")) + text;
-}
-
-// The height of a row of a list drawn in a dialog (Mark::List), which
-// draws its entries one under the other in the editor's face.
-int listRow()
-{
-    return QFontMetrics(art::uiFont(12)).height();
-}
-
-// The row of entry i (from 0) of a list mark standing at list.
-QRect listEntry(const QRect &list, int i)
-{
-    return QRect(list.left(), list.top() + i * listRow(), list.width(), listRow());
-}
-
-// A list mark's text: the entries, the one named chosen marked.
-QString listText(const QStringList &entries, const QString &chosen)
-{
-    QStringList out;
-    for (const QString &e : entries)
-        out << (e == chosen ? u'*' + e : e);
-    return out.join(u'|');
-}
-
 Scene insertTab(Scene s)
 {
     return onTab(s, InsertTab);
@@ -80,28 +49,14 @@ RecordBuilder insertPick(BankBuilder &b, const Scene &s, const QString &hintText
     return ribbonPick(b, insertTab(s), hintText, tool, item1, item2);
 }
 
-RecordBuilder dialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
-{
-    return dialogDefaultButton(b, s, DialogAt, d, art::dialogButton(d, 0), d.foot.first());
-}
-
 // An insert dialog's OK step that a double-click on the list entry chosen
 // answers too, as the editor inserts on one: the click before it chose the
 // entry, and the second click of the double-click, on `entry` (in the
 // dialog) now, goes on to step `inserted`.
 RecordBuilder orDoubleClick(RecordBuilder ok, const QRect &entry, int inserted)
 {
-    ok.secondTarget(tw(entry.translated(DialogAt)), RecordBuilder::jumpChar(inserted));
+    ok.secondTarget(tw(entry.translated(ObjectDialogAt)), RecordBuilder::jumpChar(inserted));
     return ok;
-}
-
-// r with picture laid over the screen at `at` (design pixels) as its
-// overlay k.
-RecordBuilder withPicture(BankBuilder &b, RecordBuilder r, int k, QPoint at, const QImage &picture,
-                          const QStringList &captions = {})
-{
-    r.image(k, at.x() * 15, at.y() * 15, b.pictureId(picture, captions));
-    return r;
 }
 
 // The slide the objects are put on: a new slide of the title-only kind,
@@ -116,237 +71,11 @@ Scene objectSlide()
     return s;
 }
 
-// The frame with handles the editor draws round a selected object, drawn
-// as its own picture round an object of `size` (its handles reach 4 pixels
-// out, so the picture stands 4 pixels up and left of the object).
-QImage selectionFrame(QSize size)
-{
-    QImage image(size + QSize(8, 8), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(QRect(QPoint(4, 4), size).adjusted(0, 0, -1, -1));
-    p.setBrush(Qt::white);
-    const int w = size.width(), h = size.height();
-    for (const QPoint c : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w, 0), QPoint(0, h / 2),
-                           QPoint(w, h / 2), QPoint(0, h), QPoint(w / 2, h), QPoint(w, h)})
-        p.drawRect(QRect(c + QPoint(4, 4) - QPoint(3, 3), QSize(6, 6)));
-    return image;
-}
-
-// An object drawn on a white ground, with the selection frame round it when
-// selected: the picture laid over the slide at place.topLeft() less 4.
-QImage objectPicture(const QImage &object, bool selected)
-{
-    QImage image = selectionFrame(object.size());
-    if (!selected)
-        image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.drawImage(4, 4, object);
-    return image;
-}
-
-// s with `object` standing on its slide at px. The window lays the object
-// over the canvas as a picture of its own (with its selection frame), so the
-// canvas leaves it out; the slide's miniature draws it where it stands.
-Scene onSlide(Scene s, const QRect &px, const QImage &object)
-{
-    Mark m{Mark::Photo, QRect(px.topLeft(), object.size()), {}};
-    m.picture = object;
-    m.lifted = true;
-    s.marks += m;
-    return s;
-}
-
-// Makes the closing step of a question from the screen it shows.
-auto closing(BankBuilder &b)
-{
-    return [&b](const Scene &on) { return endStep(b, on); };
-}
-
 // ---- 图表 ------------------------------------------------------------------
 
-const QRect ChartPx(236, 262, 280, 168);
 // The chart's data sheet, the small sheet the editor opens beside a new
 // chart, above the question bar.
 const QPoint DataSheetAt(520, 196);
-
-const QStringList &chartCategories()
-{
-    static const QStringList c = QStringLiteral("最近|模板|柱形图|折线图|饼图|条形图|面积图|"
-                                                "XY散点图|股价图|曲面图|雷达图|组合")
-                                     .split(u'|');
-    return c;
-}
-
-QStringList chartTypes(const QString &category)
-{
-    if (category == QStringLiteral("折线图"))
-        return QStringLiteral("折线图|堆积折线图|百分比堆积折线图|带数据标记的折线图|"
-                              "带数据标记的堆积折线图|带数据标记的百分比堆积折线图|三维折线图")
-            .split(u'|');
-    return QStringLiteral("簇状柱形图|堆积柱形图|百分比堆积柱形图|三维簇状柱形图|"
-                          "三维堆积柱形图|三维百分比堆积柱形图|三维柱形图")
-        .split(u'|');
-}
-
-const QRect ChartCategoryList(16, 40, 120, 220);
-const QRect ChartTypeList(152, 40, 260, 140);
-
-art::Dialog chartDialog(const QString &category, const QString &type)
-{
-    return art::Dialog{QStringLiteral("插入图表"),
-                       {},
-                       0,
-                       {Mark{Mark::List, ChartCategoryList, listText(chartCategories(), category)},
-                        Mark{Mark::List, ChartTypeList, listText(chartTypes(category), type)},
-                        Mark{Mark::Label, QRect(152, 190, 260, 24), type}},
-                       QSize(430, 320)};
-}
-
-QRect chartCategory(const QString &name)
-{
-    return listEntry(ChartCategoryList, int(chartCategories().indexOf(name)));
-}
-
-QRect chartType(const QString &category, const QString &name)
-{
-    return listEntry(ChartTypeList, int(chartTypes(category).indexOf(name)));
-}
-
-// The chart as the editor draws it: three series over four categories,
-// bars or lines with their markers, in the colours of palette `colours`
-// (1 the theme's own, 3 the third coloured palette) and the look of style
-// `style` (1 plain, 3 a dark ground).
-QImage chart(bool lines, int style, int colours, QStringList *captions)
-{
-    QImage image(ChartPx.size(), QImage::Format_RGB32);
-    const bool dark = style == 3;
-    image.fill(dark ? QColor(0x40, 0x40, 0x40) : Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = dark ? Qt::white : QColor(0x59, 0x59, 0x59);
-    static const QColor themeColours[] = {QColor(0x44, 0x72, 0xc4), QColor(0xed, 0x7d, 0x31),
-                                          QColor(0xa5, 0xa5, 0xa5)};
-    static const QColor thirdPalette[] = {QColor(0xa5, 0xa5, 0xa5), QColor(0xff, 0xc0, 0x00),
-                                          QColor(0x5b, 0x9b, 0xd5)};
-    const QColor *series = colours == 3 ? thirdPalette : themeColours;
-    p.setPen(ink);
-    p.setFont(art::uiFont(13));
-    const QString title = QStringLiteral("图表标题");
-    p.drawText(QRect(0, 4, image.width(), 20), Qt::AlignCenter, title);
-    const QRect plot(34, 30, image.width() - 46, image.height() - 70);
-    p.setFont(art::uiFont(9));
-    p.setPen(QColor(0xd9, 0xd9, 0xd9));
-    for (int i = 0; i <= 5; ++i) {
-        const int y = plot.bottom() - plot.height() * i / 5;
-        p.drawLine(plot.left(), y, plot.right(), y);
-        p.setPen(ink);
-        p.drawText(QRect(0, y - 7, plot.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(i));
-        p.setPen(QColor(0xd9, 0xd9, 0xd9));
-    }
-    static const double values[3][4] = {
-        {4.3, 2.5, 3.5, 4.5}, {2.4, 4.4, 1.8, 2.8}, {2.0, 2.0, 3.0, 5.0}};
-    const qreal band = plot.width() / 4.0;
-    auto yOf = [&](double v) { return plot.bottom() - plot.height() * v / 5.0; };
-    QStringList drawn{title};
-    for (int c = 0; c < 4; ++c) {
-        p.setPen(ink);
-        const QString name = QStringLiteral("类别 %1").arg(c + 1);
-        p.drawText(QRectF(plot.left() + c * band, plot.bottom() + 2, band, 14), Qt::AlignCenter,
-                   name);
-        drawn << name;
-    }
-    for (int s = 0; s < 3; ++s) {
-        if (lines) {
-            QPainterPath path;
-            for (int c = 0; c < 4; ++c) {
-                const QPointF pt(plot.left() + (c + 0.5) * band, yOf(values[s][c]));
-                c ? path.lineTo(pt) : path.moveTo(pt);
-            }
-            p.setPen(QPen(series[s], 2.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(path);
-            p.setBrush(series[s]);
-            for (int c = 0; c < 4; ++c)
-                p.drawEllipse(QPointF(plot.left() + (c + 0.5) * band, yOf(values[s][c])), 3, 3);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(series[s]);
-            const qreal w = band / 5;
-            for (int c = 0; c < 4; ++c)
-                p.drawRect(QRectF(plot.left() + c * band + w * (s + 1), yOf(values[s][c]), w,
-                                  plot.bottom() - yOf(values[s][c])));
-        }
-    }
-    // the legend under the plot
-    for (int s = 0; s < 3; ++s) {
-        const qreal x = image.width() / 2.0 - 100 + s * 70;
-        const qreal y = image.height() - 16;
-        p.setPen(Qt::NoPen);
-        p.setBrush(series[s]);
-        p.drawRect(QRectF(x, y + 3, 8, 8));
-        p.setPen(ink);
-        const QString name = QStringLiteral("系列 %1").arg(s + 1);
-        p.drawText(QRectF(x + 11, y, 56, 14), Qt::AlignVCenter | Qt::AlignLeft, name);
-        drawn << name;
-    }
-    if (captions)
-        *captions = drawn;
-    return image;
-}
-
-// The step made by `make` from s with the chart on its slide.
-template <typename Make>
-RecordBuilder withChart(BankBuilder &b, const Scene &s, Make make, bool lines, int style,
-                        int colours)
-{
-    QStringList captions;
-    const QImage c = chart(lines, style, colours, &captions);
-    return withPicture(b, make(onSlide(s, ChartPx, c)), 2, ChartPx.topLeft() - QPoint(4, 4),
-                       objectPicture(c, true), captions);
-}
-
-// The data sheet: the chart's numbers in a small sheet of its own.
-QImage dataSheet(QStringList *captions)
-{
-    QImage image(170, 118, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.fillRect(QRect(0, 0, image.width(), 22), QColor(0x21, 0x73, 0x46));
-    p.setPen(Qt::white);
-    p.setFont(art::uiFont(12));
-    const QString title = QStringLiteral("图表中的数据");
-    p.drawText(QRect(6, 0, image.width() - 12, 22), Qt::AlignVCenter | Qt::AlignLeft, title);
-    p.drawText(QRect(image.width() - 20, 0, 16, 22), Qt::AlignCenter, QStringLiteral("×"));
-    QStringList drawn{title, QStringLiteral("×")};
-    p.setFont(art::uiFont(9));
-    const int cw = 42, rh = 19;
-    const QStringList head = {QString(), QStringLiteral("系列 1"), QStringLiteral("系列 2"),
-                              QStringLiteral("系列 3")};
-    static const char16_t *const rows[4][4] = {{u"类别 1", u"4.3", u"2.4", u"2"},
-                                               {u"类别 2", u"2.5", u"4.4", u"2"},
-                                               {u"类别 3", u"3.5", u"1.8", u"3"},
-                                               {u"类别 4", u"4.5", u"2.8", u"5"}};
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QRect cell(c * cw + 1, 23 + r * rh, cw, rh);
-            p.setPen(QColor(0xd4, 0xd4, 0xd4));
-            p.drawRect(cell.adjusted(0, 0, -1, -1));
-            p.setPen(QColor(0x20, 0x20, 0x20));
-            const QString t = r == 0 ? head[c] : QString::fromUtf16(rows[r - 1][c]);
-            p.drawText(cell.adjusted(2, 0, -3, 0),
-                       Qt::AlignVCenter | (c && r ? Qt::AlignRight : Qt::AlignLeft), t);
-            if (!t.isEmpty())
-                drawn << t;
-        }
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    if (captions)
-        *captions = drawn;
-    return image;
-}
 
 Scene chartDesign()
 {
@@ -364,20 +93,24 @@ void chartInsert(BankBuilder &b)
     const QString lineCategory = QStringLiteral("折线图");
     const QString marked = QStringLiteral("带数据标记的折线图");
     const Scene inDialog = insertTab(s);
-    RecordBuilder end = withChart(b, chartDesign(), closing(b), true, 1, 1);
+    auto insertChart = [](const QString &category, const QString &type) {
+        return chartDialog(QStringLiteral("插入图表"), category, type);
+    };
+    RecordBuilder end =
+        withChart(b, chartDesign(), closing(b), ChartLook{.lines = true, .markers = true});
     QStringList sheetCaptions;
-    const QImage sheet = dataSheet(&sheetCaptions);
+    const QImage sheet = dataSheet(QStringLiteral("2.5"), 0, 0, &sheetCaptions);
     end = withPicture(b, end, 3, DataSheetAt, sheet, sheetCaptions);
     b.add(ObjectsUnit, QStringLiteral("ribbon command + dialog lists + OK"),
           QStringLiteral("单击“插入”选项卡中的“图表”，在“插入图表”对话框中选择“折线图”中的"
                          "“带数据标记的折线图”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“图表”"), ChartTool),
-           dialogClick(b, inDialog, DialogAt,
-                       chartDialog(QStringLiteral("柱形图"), QStringLiteral("簇状柱形图")),
+           dialogClick(b, inDialog, ObjectDialogAt,
+                       insertChart(QStringLiteral("柱形图"), QStringLiteral("簇状柱形图")),
                        chartCategory(lineCategory), QStringLiteral("单击“折线图”")),
-           dialogClick(b, inDialog, DialogAt, chartDialog(lineCategory, lineCategory),
+           dialogClick(b, inDialog, ObjectDialogAt, insertChart(lineCategory, lineCategory),
                        chartType(lineCategory, marked), QStringLiteral("单击“带数据标记的折线图”")),
-           orDoubleClick(dialogOk(b, inDialog, chartDialog(lineCategory, marked)),
+           orDoubleClick(objectDialogOk(b, inDialog, insertChart(lineCategory, marked)),
                          chartType(lineCategory, marked), 5),
            end});
 }
@@ -402,7 +135,7 @@ void chartStyleAndColours(BankBuilder &b)
                        .action(QStringLiteral("7000"))
                        .descriptor(1, desc(style3));
                },
-               false, 1, 1),
+               ChartLook{}),
            withChart(
                b, s,
                [&](const Scene &on) {
@@ -411,8 +144,8 @@ void chartStyleAndColours(BankBuilder &b)
                        .action(QStringLiteral("7000"))
                        .descriptor(1, desc(changeColours, palette3));
                },
-               false, 3, 1),
-           withChart(b, s, closing(b), false, 3, 3)});
+               ChartLook{.style = 3}),
+           withChart(b, s, closing(b), ChartLook{.style = 3, .colours = 3})});
 }
 
 // ---- 智能图形 --------------------------------------------------------------
@@ -462,45 +195,16 @@ QImage basicProcess(bool colourful, bool strong, QStringList *captions)
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    static const QColor accents[] = {QColor(0x44, 0x72, 0xc4), QColor(0xed, 0x7d, 0x31),
-                                     QColor(0xa5, 0xa5, 0xa5)};
     const int w = 100, h = 64, gap = 48;
     const int top = (image.height() - h) / 2;
     QStringList drawn;
     for (int i = 0; i < 3; ++i) {
         const QRect box(i * (w + gap) + 2, top, w, h);
-        const QColor fill = colourful ? accents[i] : accents[0];
-        if (strong) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 90));
-            p.drawRoundedRect(box.translated(4, 4), 6, 6);
-        }
-        QLinearGradient g(box.topLeft(), box.bottomLeft());
-        g.setColorAt(0, strong ? fill.lighter(125) : fill);
-        g.setColorAt(1, fill);
-        p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(g);
-        p.drawRoundedRect(box, 6, 6);
-        p.setPen(Qt::white);
-        p.setFont(art::uiFont(13));
         const QString text = QStringLiteral("[文本]");
-        p.drawText(box, Qt::AlignCenter, text);
+        drawProcessBox(p, box, accentColour(colourful ? i : 0), strong, text, 13);
         drawn << text;
-        if (i < 2) {
-            const QRectF arrow(box.right() + 10, top + h / 2 - 10, gap - 20, 20);
-            QPainterPath path;
-            path.moveTo(arrow.left(), arrow.top() + 5);
-            path.lineTo(arrow.center().x(), arrow.top() + 5);
-            path.lineTo(arrow.center().x(), arrow.top());
-            path.lineTo(arrow.right(), arrow.center().y());
-            path.lineTo(arrow.center().x(), arrow.bottom());
-            path.lineTo(arrow.center().x(), arrow.bottom() - 5);
-            path.lineTo(arrow.left(), arrow.bottom() - 5);
-            path.closeSubpath();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xb4, 0xc7, 0xe7));
-            p.drawPath(path);
-        }
+        if (i < 2)
+            drawProcessArrow(p, QRectF(box.right() + 10, top + h / 2 - 10, gap - 20, 20), 5);
     }
     if (captions)
         *captions = drawn;
@@ -512,8 +216,7 @@ RecordBuilder withGraphic(BankBuilder &b, const Scene &s, Make make, bool colour
 {
     QStringList captions;
     const QImage g = basicProcess(colourful, strong, &captions);
-    return withPicture(b, make(onSlide(s, GraphicPx, g)), 2, GraphicPx.topLeft() - QPoint(4, 4),
-                       objectPicture(g, true), captions);
+    return withObject(b, s, make, GraphicPx, g, captions);
 }
 
 Scene graphicDesign()
@@ -536,9 +239,9 @@ void graphicInsert(BankBuilder &b)
           QStringLiteral("单击“插入”选项卡中的“智能图形”，在“选择智能图形”对话框中选择“流程”中"
                          "的“基本流程”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“智能图形”"), SmartGraphicTool),
-           dialogClick(b, inDialog, DialogAt, graphicDialog(QStringLiteral("全部")),
+           dialogClick(b, inDialog, ObjectDialogAt, graphicDialog(QStringLiteral("全部")),
                        listEntry(GraphicCategoryList, 2), QStringLiteral("单击“流程”")),
-           orDoubleClick(dialogOk(b, inDialog, process), listEntry(GraphicLayoutList, 0), 4),
+           orDoubleClick(objectDialogOk(b, inDialog, process), listEntry(GraphicLayoutList, 0), 4),
            withGraphic(b, graphicDesign(), closing(b), false, false)});
 }
 
@@ -822,9 +525,9 @@ void mediaInsert(BankBuilder &b, const MediaInsert &m)
               .arg(kind, title, file),
           {insertPick(b, s, QStringLiteral("单击“%1”下半部分，选择“PC 上的%1...”").arg(kind),
                       m.tool, 1),
-           dialogClick(b, inDialog, DialogAt, none, listEntry(FileList, 0),
+           dialogClick(b, inDialog, ObjectDialogAt, none, listEntry(FileList, 0),
                        QStringLiteral("单击“%1”").arg(file)),
-           orDoubleClick(dialogOk(b, inDialog, chosen), listEntry(FileList, 0), 4),
+           orDoubleClick(objectDialogOk(b, inDialog, chosen), listEntry(FileList, 0), 4),
            withMedia(b, insertTab(s), m.px, m.object())});
 }
 
@@ -857,62 +560,6 @@ void videoInsert(BankBuilder &b)
 
 // ---- 超链接 ----------------------------------------------------------------
 
-// The hyperlink dialog: what it links to in a column at its left, and the
-// page of that choice beside it.
-const QStringList &linkKinds()
-{
-    static const QStringList k = {QStringLiteral("现有文件或网页"),
-                                  QStringLiteral("本文档中的位置"), QStringLiteral("新建文档"),
-                                  QStringLiteral("电子邮件地址")};
-    return k;
-}
-
-const QRect LinkKindList(16, 58, 110, 120);
-const QRect AddressBox(200, 240, 300, 24);
-
-// 要显示的文字: the text selected, or, for an object, greyed words saying
-// so.
-Mark shownText(const QString &shown)
-{
-    Mark m{Mark::Box, QRect(240, 34, 260, 22), shown};
-    m.disabled = shown.startsWith(u'<');
-    return m;
-}
-const QRect PlaceList(140, 86, 260, 150);
-const QRect LinkFileList(140, 66, 360, 150);
-
-const QStringList &linkPlaces()
-{
-    static const QStringList p = {
-        QStringLiteral("第一张幻灯片"),    QStringLiteral("最后一张幻灯片"),
-        QStringLiteral("下一张幻灯片"),    QStringLiteral("上一张幻灯片"),
-        QStringLiteral("1. 年度工作汇报"), QStringLiteral("2. 第1部分"),
-        QStringLiteral("3. 第2部分"),      QStringLiteral("4. 谢谢观看")};
-    return p;
-}
-
-// kind: the page in front, as the 链接到 column chooses it (0 现有文件或网页,
-// 1 本文档中的位置); the dialog draws no tab strip for it, its pages differ
-// as a dialog's tabs do.
-art::Dialog linkDialog(int kind, const QString &shown, const QString &place = {},
-                       const QString &address = {})
-{
-    QList<Mark> marks{Mark{Mark::Label, QRect(16, 34, 100, 22), QStringLiteral("链接到：")},
-                      Mark{Mark::List, LinkKindList, listText(linkKinds(), linkKinds()[kind])},
-                      Mark{Mark::Label, QRect(140, 34, 100, 22), QStringLiteral("要显示的文字：")},
-                      shownText(shown)};
-    if (kind == 1) {
-        marks += Mark{Mark::Label, QRect(140, 62, 300, 22), QStringLiteral("请选择文档中的位置")};
-        marks += Mark{Mark::List, PlaceList, listText(linkPlaces(), place)};
-    } else {
-        marks += Mark{Mark::List, LinkFileList,
-                      QStringLiteral("年度工作汇报.pptx|销售数据.xlsx|产品介绍.mp4")};
-        marks += Mark{Mark::Label, QRect(140, 240, 60, 24), QStringLiteral("地址：")};
-        marks += Mark{Mark::Box, AddressBox, address};
-    }
-    return art::Dialog{QStringLiteral("插入超链接"), {}, kind + 1, marks, QSize(520, 310)};
-}
-
 // The end of a link from the selected text: the text underlined in the
 // link's colour, where it stands.
 RecordBuilder linkedEnd(BankBuilder &b, const Scene &s)
@@ -938,11 +585,11 @@ void linkToSlide(BankBuilder &b)
                          "“3. 第2部分”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“超链接”或按Ctrl+K"), HyperlinkTool)
                .keySlot(1, CtrlK),
-           dialogClick(b, inDialog, DialogAt, linkDialog(0, s.selectedText),
+           dialogClick(b, inDialog, ObjectDialogAt, linkDialog(0, s.selectedText),
                        listEntry(LinkKindList, 1), QStringLiteral("单击“本文档中的位置”")),
-           dialogClick(b, inDialog, DialogAt, linkDialog(1, s.selectedText),
+           dialogClick(b, inDialog, ObjectDialogAt, linkDialog(1, s.selectedText),
                        listEntry(PlaceList, 6), QStringLiteral("选择“3. 第2部分”")),
-           dialogOk(b, inDialog, linkDialog(1, s.selectedText, third)),
+           objectDialogOk(b, inDialog, linkDialog(1, s.selectedText, third)),
            linkedEnd(b, insertTab(s))});
 }
 
@@ -970,56 +617,13 @@ void linkFromPicture(BankBuilder &b)
                .action(QStringLiteral("7000"))
                .secondTarget(tw(photoPx))
                .descriptor(1, desc(2303, linkEntry)),
-           dialogTypedThenOk(b, selected, DialogAt,
+           dialogTypedThenOk(b, selected, ObjectDialogAt,
                              linkDialog(0, QStringLiteral("<<文档中的选定内容>>")), AddressBox,
                              address, either),
            endStep(b, selected)});
 }
 
 // ---- 动作和动作按钮 ----------------------------------------------------------
-
-// The action dialog (操作设置): its 单击鼠标 page, the action of a click
-// on the object.
-const QRect NoAction(24, 86, 200, 24);
-const QRect LinkChoice(24, 112, 200, 24);
-const QRect LinkBox(48, 138, 260, 24);
-
-const QStringList &actionTargets()
-{
-    static const QStringList t = {
-        QStringLiteral("下一张幻灯片"),     QStringLiteral("上一张幻灯片"),
-        QStringLiteral("第一张幻灯片"),     QStringLiteral("最后一张幻灯片"),
-        QStringLiteral("最近观看的幻灯片"), QStringLiteral("结束放映"),
-        QStringLiteral("幻灯片...")};
-    return t;
-}
-
-// linked: 超链接到 chosen; target what its box shows; listOpen: its list
-// dropped down under the box.
-art::Dialog actionDialog(bool linked, const QString &target, bool listOpen = false, int tab = 1)
-{
-    Mark box{Mark::Box, LinkBox, linked ? target : QString()};
-    box.disabled = !linked;
-    QList<Mark> marks{
-        Mark{Mark::Label, QRect(16, 60, 200, 22),
-             tab == 1 ? QStringLiteral("单击鼠标时的动作") : QStringLiteral("鼠标移过时的动作")},
-        Mark{Mark::Label, NoAction, radio(!linked, QStringLiteral("无动作"))},
-        Mark{Mark::Label, LinkChoice, radio(linked, QStringLiteral("超链接到："))},
-        box,
-        Mark{Mark::Label, QRect(LinkBox.right() - 17, LinkBox.top(), 16, LinkBox.height()),
-             QStringLiteral("▾")},
-        Mark{Mark::Label, QRect(24, 170, 200, 24), radio(false, QStringLiteral("运行程序："))},
-        Mark{Mark::Label, QRect(24, 196, 200, 24), radio(false, QStringLiteral("运行宏："))},
-        Mark{Mark::Label, QRect(24, 222, 200, 24), radio(false, QStringLiteral("对象动作："))},
-        Mark{Mark::Label, QRect(24, 254, 200, 24), QStringLiteral("□ 播放声音：")}};
-    if (listOpen)
-        marks += drawnMenu(LinkBox.bottomLeft() + QPoint(0, 1), LinkBox.width(), actionTargets());
-    return art::Dialog{QStringLiteral("操作设置"),
-                       {QStringLiteral("单击鼠标"), QStringLiteral("鼠标悬停")},
-                       tab,
-                       marks,
-                       QSize(340, 330)};
-}
 
 void actionToFirstSlide(BankBuilder &b)
 {
@@ -1033,13 +637,13 @@ void actionToFirstSlide(BankBuilder &b)
           QStringLiteral("矩形已选中。单击“插入”选项卡中的“动作”，在“操作设置”对话框中选择"
                          "“超链接到”，在其下拉列表中选择“第一张幻灯片”，然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“动作”"), ActionTool),
-           dialogClick(b, inDialog, DialogAt, actionDialog(false, {}), LinkChoice,
+           dialogClick(b, inDialog, ObjectDialogAt, actionDialog(false, {}), LinkChoice,
                        QStringLiteral("单击“超链接到”")),
-           dialogClick(b, inDialog, DialogAt, actionDialog(true, next), LinkBox,
+           dialogClick(b, inDialog, ObjectDialogAt, actionDialog(true, next), LinkBox,
                        QStringLiteral("单击“超链接到”下面的框")),
-           dialogClick(b, inDialog, DialogAt, open, drawnMenuEntry(open.marks.last(), first),
+           dialogClick(b, inDialog, ObjectDialogAt, open, drawnMenuEntry(open.marks.last(), first),
                        QStringLiteral("选择“第一张幻灯片”")),
-           dialogOk(b, inDialog, actionDialog(true, first)), endStep(b, insertTab(s))});
+           objectDialogOk(b, inDialog, actionDialog(true, first)), endStep(b, insertTab(s))});
 }
 
 void actionOnHover(BankBuilder &b)
@@ -1055,10 +659,12 @@ void actionOnHover(BankBuilder &b)
           QStringLiteral("圆形已选中。单击“插入”选项卡中的“动作”，在“操作设置”对话框的“鼠标悬停”"
                          "选项卡中选择“超链接到”（下一张幻灯片），然后单击“确定”。"),
           {insertPick(b, s, QStringLiteral("单击“动作”"), ActionTool),
-           dialogClick(b, inDialog, DialogAt, actionDialog(false, {}), art::dialogTab(hover, 2),
-                       QStringLiteral("单击“鼠标悬停”选项卡")),
-           dialogClick(b, inDialog, DialogAt, hover, LinkChoice, QStringLiteral("单击“超链接到”")),
-           dialogOk(b, inDialog, actionDialog(true, next, false, 2)), endStep(b, insertTab(s))});
+           dialogClick(b, inDialog, ObjectDialogAt, actionDialog(false, {}),
+                       art::dialogTab(hover, 2), QStringLiteral("单击“鼠标悬停”选项卡")),
+           dialogClick(b, inDialog, ObjectDialogAt, hover, LinkChoice,
+                       QStringLiteral("单击“超链接到”")),
+           objectDialogOk(b, inDialog, actionDialog(true, next, false, 2)),
+           endStep(b, insertTab(s))});
 }
 
 using QuestionFn = void (*)(BankBuilder &);

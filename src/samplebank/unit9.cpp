@@ -3,7 +3,7 @@
 // gives every slide (the theme's colours and fonts, the background's
 // graphics).
 
-#include "questionkit.h"
+#include "objectkit.h"
 #include "ribbonnames.h"
 
 #include "common/picturefile.h"
@@ -38,35 +38,6 @@ constexpr int ChangeTypeTool = ChartDesignTab * 100 + 22;
 constexpr int AddShapeList = GraphicDesignTab * 100 + 2;
 constexpr int TextPaneTool = GraphicDesignTab * 100 + 4;
 
-// Where a dialog of this unit stands: left of the question bar, which docks
-// at the window's lower right, its foot above the hint in the notes pane.
-inline constexpr QPoint DialogAt(150, 96);
-
-// The height of a row of a list drawn in a dialog (Mark::List), which
-// draws its entries one under the other in the editor's face.
-int listRow()
-{
-    return QFontMetrics(art::uiFont(12)).height();
-}
-
-QRect listEntry(const QRect &list, int i)
-{
-    return QRect(list.left(), list.top() + i * listRow(), list.width(), listRow());
-}
-
-QString listText(const QStringList &entries, const QString &chosen)
-{
-    QStringList out;
-    for (const QString &e : entries)
-        out << (e == chosen ? u'*' + e : e);
-    return out.join(u'|');
-}
-
-RecordBuilder dialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
-{
-    return dialogDefaultButton(b, s, DialogAt, d, art::dialogButton(d, 0), d.foot.first());
-}
-
 // The dialog of a step whose object (a chart, a button just drawn) lies
 // over the screen as a picture of its own: the dialog opens in front of
 // it, in the last of the overlays.
@@ -77,8 +48,8 @@ RecordBuilder frontDialogClick(BankBuilder &b, const Scene &s, const art::Dialog
 {
     return step(b, s, hintText)
         .action(QStringLiteral("0001"))
-        .image(DialogInFront, DialogAt.x() * 15, DialogAt.y() * 15, b.dialogId(d))
-        .target(tw(place.translated(DialogAt)));
+        .image(DialogInFront, ObjectDialogAt.x() * 15, ObjectDialogAt.y() * 15, b.dialogId(d))
+        .target(tw(place.translated(ObjectDialogAt)));
 }
 
 // Its default button, the first of its foot, which Enter presses too.
@@ -87,15 +58,6 @@ RecordBuilder frontDialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d
     return frontDialogClick(b, s, d, art::dialogButton(d, 0),
                             QStringLiteral("单击“%1”按钮").arg(d.foot.first()))
         .keySlot(EnterSlot, EnterKey);
-}
-
-// r with picture laid over the screen at `at` (design pixels) as its
-// overlay k.
-RecordBuilder withPicture(BankBuilder &b, RecordBuilder r, int k, QPoint at, const QImage &picture,
-                          const QStringList &captions = {})
-{
-    r.image(k, at.x() * 15, at.y() * 15, b.pictureId(picture, captions));
-    return r;
 }
 
 // A step showing s, on contextual tab `tab` (11..18), that picks tool (and
@@ -121,170 +83,7 @@ Scene objectSlide(const QString &title)
     return s;
 }
 
-// The frame with handles the editor draws round a selected object, round
-// an object of `size` (its handles reach 4 pixels out, so the picture
-// stands 4 pixels up and left of the object), the object drawn inside.
-QImage framedObject(const QImage &object, bool selected)
-{
-    QImage image(object.size() + QSize(8, 8), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.drawImage(4, 4, object);
-    if (!selected)
-        return image;
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(4, 4), object.size()).adjusted(0, 0, -1, -1));
-    p.setBrush(Qt::white);
-    const int w = object.width(), h = object.height();
-    for (const QPoint c : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w, 0), QPoint(0, h / 2),
-                           QPoint(w, h / 2), QPoint(0, h), QPoint(w / 2, h), QPoint(w, h)})
-        p.drawRect(QRect(c + QPoint(4, 4) - QPoint(3, 3), QSize(6, 6)));
-    return image;
-}
-
-// s with `object` on its slide at px: the window lays the object over the
-// canvas as a picture of its own (with its frame), so the canvas leaves it
-// out; the slide's miniature draws it where it stands.
-Scene onSlide(Scene s, const QRect &px, const QImage &object)
-{
-    Mark m{Mark::Photo, QRect(px.topLeft(), object.size()), {}};
-    m.picture = object;
-    m.lifted = true;
-    s.marks += m;
-    return s;
-}
-
-// Makes the closing step of a question from the screen it shows.
-auto closing(BankBuilder &b)
-{
-    return [&b](const Scene &on) { return endStep(b, on); };
-}
-
 // ---- 图表 ------------------------------------------------------------------
-
-const QRect ChartPx(236, 262, 280, 168);
-
-// What the chart shows: bars or lines, which of its elements, and the
-// number the data sheet holds for 系列 1 of 类别 2.
-struct ChartLook
-{
-    bool lines = false;
-    bool title = true;
-    bool legend = true;
-    bool labels = false;
-    double changed = 2.5;
-};
-
-const QColor SeriesColours[] = {QColor(0x44, 0x72, 0xc4), QColor(0xed, 0x7d, 0x31),
-                                QColor(0xa5, 0xa5, 0xa5)};
-
-QString number(double v)
-{
-    return QString::number(v, 'g', 3);
-}
-
-// The chart as the editor draws it: three series over four categories.
-QImage chart(const ChartLook &look, QStringList *captions)
-{
-    QImage image(ChartPx.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(0x59, 0x59, 0x59);
-    QStringList drawn;
-    p.setPen(ink);
-    if (look.title) {
-        p.setFont(art::uiFont(13));
-        const QString title = QStringLiteral("图表标题");
-        p.drawText(QRect(0, 4, image.width(), 20), Qt::AlignCenter, title);
-        drawn << title;
-    }
-    const int top = look.title ? 30 : 12;
-    const int foot = look.legend ? 40 : 22;
-    const QRect plot(34, top, image.width() - 46, image.height() - top - foot);
-    p.setFont(art::uiFont(9));
-    for (int i = 0; i <= 5; ++i) {
-        const int y = plot.bottom() - plot.height() * i / 5;
-        p.setPen(QColor(0xd9, 0xd9, 0xd9));
-        p.drawLine(plot.left(), y, plot.right(), y);
-        p.setPen(ink);
-        p.drawText(QRect(0, y - 7, plot.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(i));
-    }
-    double values[3][4] = {{4.3, 2.5, 3.5, 4.5}, {2.4, 4.4, 1.8, 2.8}, {2.0, 2.0, 3.0, 5.0}};
-    values[0][1] = look.changed;
-    const qreal band = plot.width() / 4.0;
-    auto yOf = [&](double v) { return plot.bottom() - plot.height() * v / 5.0; };
-    for (int c = 0; c < 4; ++c) {
-        p.setPen(ink);
-        const QString name = QStringLiteral("类别 %1").arg(c + 1);
-        p.drawText(QRectF(plot.left() + c * band, plot.bottom() + 2, band, 14), Qt::AlignCenter,
-                   name);
-        drawn << name;
-    }
-    // where each value stands, for its label
-    QList<QPair<QPointF, double>> points;
-    for (int s = 0; s < 3; ++s) {
-        if (look.lines) {
-            QPainterPath path;
-            for (int c = 0; c < 4; ++c) {
-                const QPointF pt(plot.left() + (c + 0.5) * band, yOf(values[s][c]));
-                c ? path.lineTo(pt) : path.moveTo(pt);
-                points.append({pt, values[s][c]});
-            }
-            p.setPen(QPen(SeriesColours[s], 2.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(path);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(SeriesColours[s]);
-            const qreal w = band / 5;
-            for (int c = 0; c < 4; ++c) {
-                const QRectF bar(plot.left() + c * band + w * (s + 1), yOf(values[s][c]), w,
-                                 plot.bottom() - yOf(values[s][c]));
-                p.drawRect(bar);
-                points.append({QPointF(bar.center().x(), bar.top()), values[s][c]});
-            }
-        }
-    }
-    if (look.labels) {
-        p.setFont(art::uiFont(8));
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        for (const auto &[at, v] : points) {
-            const QString t = number(v);
-            p.drawText(QRectF(at.x() - 12, at.y() - 12, 24, 11), Qt::AlignCenter, t);
-            if (!drawn.contains(t))
-                drawn << t;
-        }
-    }
-    if (look.legend) {
-        for (int s = 0; s < 3; ++s) {
-            const qreal x = image.width() / 2.0 - 100 + s * 70;
-            const qreal y = image.height() - 16;
-            p.setPen(Qt::NoPen);
-            p.setBrush(SeriesColours[s]);
-            p.drawRect(QRectF(x, y + 3, 8, 8));
-            p.setPen(ink);
-            const QString name = QStringLiteral("系列 %1").arg(s + 1);
-            p.drawText(QRectF(x + 11, y, 56, 14), Qt::AlignVCenter | Qt::AlignLeft, name);
-            drawn << name;
-        }
-    }
-    if (captions)
-        *captions = drawn;
-    return image;
-}
-
-// The step made by `make` from s with the chart on its slide, selected.
-template <typename Make>
-RecordBuilder withChart(BankBuilder &b, const Scene &s, Make make, const ChartLook &look)
-{
-    QStringList captions;
-    const QImage c = chart(look, &captions);
-    return withPicture(b, make(onSlide(s, ChartPx, c)), 2, ChartPx.topLeft() - QPoint(4, 4),
-                       framedObject(c, true), captions);
-}
 
 Scene chartDesign()
 {
@@ -293,39 +92,9 @@ Scene chartDesign()
     return s;
 }
 
-const QStringList &chartCategories()
-{
-    static const QStringList c = QStringLiteral("最近|模板|柱形图|折线图|饼图|条形图|面积图|"
-                                                "XY散点图|股价图|曲面图|雷达图|组合")
-                                     .split(u'|');
-    return c;
-}
-
-QStringList chartTypes(const QString &category)
-{
-    if (category == QStringLiteral("折线图"))
-        return QStringLiteral("折线图|堆积折线图|百分比堆积折线图|带数据标记的折线图|"
-                              "带数据标记的堆积折线图|带数据标记的百分比堆积折线图|三维折线图")
-            .split(u'|');
-    return QStringLiteral("簇状柱形图|堆积柱形图|百分比堆积柱形图|三维簇状柱形图|"
-                          "三维堆积柱形图|三维百分比堆积柱形图|三维柱形图")
-        .split(u'|');
-}
-
-const QRect ChartCategoryList(16, 40, 120, 220);
-const QRect ChartTypeList(152, 40, 260, 140);
-
-// 更改图表类型: the categories at the left, the types of the one chosen
-// beside them, the type chosen named under them.
 art::Dialog changeTypeDialog(const QString &category, const QString &type)
 {
-    return art::Dialog{QStringLiteral("更改图表类型"),
-                       {},
-                       0,
-                       {Mark{Mark::List, ChartCategoryList, listText(chartCategories(), category)},
-                        Mark{Mark::List, ChartTypeList, listText(chartTypes(category), type)},
-                        Mark{Mark::Label, QRect(152, 190, 260, 24), type}},
-                       QSize(430, 320)};
+    return chartDialog(QStringLiteral("更改图表类型"), category, type);
 }
 
 void chartChangeType(BankBuilder &b)
@@ -335,97 +104,37 @@ void chartChangeType(BankBuilder &b)
     // bars into lines.
     const Scene s = chartDesign();
     const QString lines = QStringLiteral("折线图");
-    const int lineRow = int(chartCategories().indexOf(lines));
     ChartLook changed;
     changed.lines = true;
     b.add(DepthUnit, QStringLiteral("contextual tab command + dialog list + OK"),
           QStringLiteral("幻灯片上的图表已选中。在图表的“设计”选项卡中单击“更改图表类型”，在对话框"
                          "中选择“折线图”，然后单击“确定”。"),
-          {withChart(
-               b, s,
-               [&](const Scene &on) {
-                   return contextPick(b, on, QStringLiteral("单击“更改图表类型”"), ChartDesignTab,
-                                      ChangeTypeTool);
-               },
-               {}),
-           withChart(
-               b, s,
-               [&](const Scene &on) {
-                   return frontDialogClick(
-                       b, on,
-                       changeTypeDialog(QStringLiteral("柱形图"), QStringLiteral("簇状柱形图")),
-                       listEntry(ChartCategoryList, lineRow), QStringLiteral("单击“折线图”"));
-               },
-               {}),
-           withChart(
-               b, s,
-               [&](const Scene &on) {
-                   return frontDialogOk(b, on, changeTypeDialog(lines, lines));
-               },
-               {}),
+          {withChart(b, s,
+                     [&](const Scene &on) {
+                         return contextPick(b, on, QStringLiteral("单击“更改图表类型”"),
+                                            ChartDesignTab, ChangeTypeTool);
+                     },
+                     {}),
+           withChart(b, s,
+                     [&](const Scene &on) {
+                         return frontDialogClick(b, on,
+                                                 changeTypeDialog(QStringLiteral("柱形图"),
+                                                                  QStringLiteral("簇状柱形图")),
+                                                 chartCategory(lines),
+                                                 QStringLiteral("单击“折线图”"));
+                     },
+                     {}),
+           withChart(b, s,
+                     [&](const Scene &on) {
+                         return frontDialogOk(b, on, changeTypeDialog(lines, lines));
+                     },
+                     {}),
            withChart(b, s, closing(b), changed)});
 }
 
-// The data sheet (图表中的数据): the chart's numbers in a small sheet of
-// its own, standing right of the slide above the question bar; `changed`
-// the number of
-// 系列 1 for 类别 2.
+// The data sheet (图表中的数据) stands right of the slide above the
+// question bar.
 const QPoint DataSheetAt(700, 170);
-constexpr int SheetColumn = 42;
-constexpr int SheetRow = 19;
-
-// Cell (column, row) of the sheet, the heads in column and row 0, in the
-// sheet.
-QRect sheetCell(int column, int row)
-{
-    return QRect(column * SheetColumn + 1, 23 + row * SheetRow, SheetColumn, SheetRow);
-}
-
-QImage dataSheet(const QString &changed, int selectedColumn, int selectedRow,
-                 QStringList *captions)
-{
-    QImage image(170, 118, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.fillRect(QRect(0, 0, image.width(), 22), QColor(0x21, 0x73, 0x46));
-    p.setPen(Qt::white);
-    p.setFont(art::uiFont(12));
-    const QString title = QStringLiteral("图表中的数据");
-    p.drawText(QRect(6, 0, image.width() - 12, 22), Qt::AlignVCenter | Qt::AlignLeft, title);
-    p.drawText(QRect(image.width() - 20, 0, 16, 22), Qt::AlignCenter, QStringLiteral("×"));
-    QStringList drawn{title, QStringLiteral("×")};
-    p.setFont(art::uiFont(9));
-    const QStringList head = {QString(), QStringLiteral("系列 1"), QStringLiteral("系列 2"),
-                              QStringLiteral("系列 3")};
-    QStringList rows[4] = {{QStringLiteral("类别 1"), "4.3", "2.4", "2"},
-                           {QStringLiteral("类别 2"), changed, "4.4", "2"},
-                           {QStringLiteral("类别 3"), "3.5", "1.8", "3"},
-                           {QStringLiteral("类别 4"), "4.5", "2.8", "5"}};
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QRect cell = sheetCell(c, r);
-            p.setPen(QColor(0xd4, 0xd4, 0xd4));
-            p.drawRect(cell.adjusted(0, 0, -1, -1));
-            p.setPen(QColor(0x20, 0x20, 0x20));
-            const QString t = r == 0 ? head[c] : rows[r - 1][c];
-            p.drawText(cell.adjusted(2, 0, -3, 0),
-                       Qt::AlignVCenter | (c && r ? Qt::AlignRight : Qt::AlignLeft), t);
-            if (!t.isEmpty())
-                drawn << t;
-        }
-    if (selectedColumn > 0) {
-        // the cell selected: a thick green frame, as the sheet marks it
-        p.setPen(QPen(QColor(0x21, 0x73, 0x46), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(sheetCell(selectedColumn, selectedRow).adjusted(1, 1, -1, -1));
-    }
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    if (captions)
-        *captions = drawn;
-    return image;
-}
-
 RecordBuilder withSheet(BankBuilder &b, RecordBuilder r, const QString &changed, int column = 0,
                         int row = 0)
 {
@@ -666,7 +375,6 @@ QImage basicProcess(const QStringList &texts, int selected, QStringList *caption
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor accent(0x44, 0x72, 0xc4);
     const int n = int(texts.size());
     const qreal gap = n > 3 ? 22 : 30;
     const qreal w = (image.width() - 4 - gap * (n - 1)) / n;
@@ -675,33 +383,15 @@ QImage basicProcess(const QStringList &texts, int selected, QStringList *caption
     QStringList drawn;
     for (int i = 0; i < n; ++i) {
         const QRectF box(2 + i * (w + gap), top, w, h);
-        p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(accent);
-        p.drawRoundedRect(box, 6, 6);
-        p.setPen(Qt::white);
-        p.setFont(art::uiFont(n > 3 ? 12 : 13));
-        p.drawText(box, Qt::AlignCenter, texts[i]);
+        drawProcessBox(p, box, accentColour(0), false, texts[i], n > 3 ? 12 : 13);
         drawn << texts[i];
         if (i == selected) {
             p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
             p.drawRect(box.adjusted(-2, -2, 2, 2));
         }
-        if (i < n - 1) {
-            const QRectF arrow(box.right() + 5, top + h / 2 - 8, gap - 10, 16);
-            QPainterPath path;
-            path.moveTo(arrow.left(), arrow.top() + 4);
-            path.lineTo(arrow.center().x(), arrow.top() + 4);
-            path.lineTo(arrow.center().x(), arrow.top());
-            path.lineTo(arrow.right(), arrow.center().y());
-            path.lineTo(arrow.center().x(), arrow.bottom());
-            path.lineTo(arrow.center().x(), arrow.bottom() - 4);
-            path.lineTo(arrow.left(), arrow.bottom() - 4);
-            path.closeSubpath();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xb4, 0xc7, 0xe7));
-            p.drawPath(path);
-        }
+        if (i < n - 1)
+            drawProcessArrow(p, QRectF(box.right() + 5, top + h / 2 - 8, gap - 10, 16), 4);
     }
     if (captions)
         *captions = drawn;
@@ -714,8 +404,7 @@ RecordBuilder withGraphic(BankBuilder &b, const Scene &s, Make make, const QStri
 {
     QStringList captions;
     const QImage g = basicProcess(texts, selected, &captions);
-    return withPicture(b, make(onSlide(s, GraphicPx, g)), 2, GraphicPx.topLeft() - QPoint(4, 4),
-                       framedObject(g, true), captions);
+    return withObject(b, s, make, GraphicPx, g, captions);
 }
 
 Scene graphicDesign()
@@ -895,8 +584,7 @@ template <typename Make>
 RecordBuilder withWordArt(BankBuilder &b, const Scene &s, Make make, WordArtEffect effect)
 {
     const QImage art = wordArt(WordArtText, effect);
-    return withPicture(b, make(onSlide(s, WordArtPx, art)), 2, WordArtPx.topLeft() - QPoint(4, 4),
-                       framedObject(art, true), {WordArtText});
+    return withObject(b, s, make, WordArtPx, art, {WordArtText});
 }
 
 Scene wordArtFormat()
@@ -1101,62 +789,6 @@ constexpr int CtrlK = 6275;
 constexpr int EditLinkEntry = 4924;
 constexpr int RemoveLinkEntry = 4927;
 
-const QStringList &linkKinds()
-{
-    static const QStringList k = {QStringLiteral("现有文件或网页"),
-                                  QStringLiteral("本文档中的位置"), QStringLiteral("新建文档"),
-                                  QStringLiteral("电子邮件地址")};
-    return k;
-}
-
-const QRect LinkKindList(16, 58, 110, 120);
-const QRect PlaceList(140, 86, 260, 150);
-const QRect MailAddressBox(140, 86, 360, 24);
-
-const QStringList &linkPlaces()
-{
-    static const QStringList p = {
-        QStringLiteral("第一张幻灯片"),    QStringLiteral("最后一张幻灯片"),
-        QStringLiteral("下一张幻灯片"),    QStringLiteral("上一张幻灯片"),
-        QStringLiteral("1. 年度工作汇报"), QStringLiteral("2. 第1部分"),
-        QStringLiteral("3. 第2部分"),      QStringLiteral("4. 谢谢观看")};
-    return p;
-}
-
-// The hyperlink dialog with the page of kind (0 现有文件或网页, 1 本文档中
-// 的位置, 3 电子邮件地址) beside the 链接到 column: its title 插入超链接, or 编辑超链接 for
-// a link there is, which offers 删除链接 beside 确定 and 取消.
-art::Dialog linkDialog(int kind, const QString &shown, const QString &place = {},
-                       const QString &address = {}, bool editing = false)
-{
-    QList<Mark> marks{Mark{Mark::Label, QRect(16, 34, 100, 22), QStringLiteral("链接到：")},
-                      Mark{Mark::List, LinkKindList, listText(linkKinds(), linkKinds()[kind])},
-                      Mark{Mark::Label, QRect(140, 34, 100, 22), QStringLiteral("要显示的文字：")},
-                      Mark{Mark::Box, QRect(240, 34, 260, 22), shown}};
-    if (kind == 1) {
-        marks += Mark{Mark::Label, QRect(140, 62, 300, 22), QStringLiteral("请选择文档中的位置")};
-        marks += Mark{Mark::List, PlaceList, listText(linkPlaces(), place)};
-    } else if (kind == 0) {
-        marks += Mark{Mark::List, QRect(140, 66, 360, 150),
-                      QStringLiteral("年度工作汇报.pptx|销售数据.xlsx|产品介绍.mp4")};
-        marks += Mark{Mark::Label, QRect(140, 240, 60, 24), QStringLiteral("地址：")};
-        marks += Mark{Mark::Box, QRect(200, 240, 300, 24), address};
-    } else {
-        marks += Mark{Mark::Label, QRect(140, 62, 300, 22), QStringLiteral("电子邮件地址：")};
-        marks += Mark{Mark::Box, MailAddressBox, address};
-        marks += Mark{Mark::Label, QRect(140, 118, 300, 22), QStringLiteral("主题：")};
-        marks += Mark{Mark::Box, QRect(140, 142, 360, 24), {}};
-    }
-    art::Dialog d{editing ? QStringLiteral("编辑超链接") : QStringLiteral("插入超链接"),
-                  {},
-                  0,
-                  marks,
-                  QSize(520, 310)};
-    if (editing)
-        d.foot = {QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("删除链接")};
-    return d;
-}
-
 // The body's words that carry the link in these questions.
 const QString LinkedWords = QStringLiteral("重点项目进展");
 
@@ -1179,18 +811,18 @@ void linkToMail(BankBuilder &b)
     s.selectedText = LinkedWords;
     const Scene inDialog = onTab(s, InsertTab);
     const QString address = QStringLiteral("info@example.com");
-    b.add(DepthUnit, QStringLiteral("ribbon command or Ctrl+K + dialog list + typed address + OK"),
-          QStringLiteral("正文中的“重点项目进展”已选中。单击“插入”选项卡中的“超链接”（或按Ctrl+K），"
-                         "在“插入超链接”对话框中单击“电子邮件地址”，在“电子邮件地址”框中输入"
-                         "info@example.com，然后单击“确定”。"),
-          {ribbonPick(b, onTab(s, InsertTab), QStringLiteral("单击“超链接”或按Ctrl+K"),
-                      HyperlinkTool)
-               .keySlot(1, CtrlK),
-           dialogClick(b, inDialog, DialogAt, linkDialog(0, LinkedWords),
-                       listEntry(LinkKindList, 3), QStringLiteral("单击“电子邮件地址”")),
-           dialogTypedThenOk(b, inDialog, DialogAt, linkDialog(3, LinkedWords), MailAddressBox,
-                             address, address),
-           withLinkLine(b, endStep(b, inDialog), inDialog)});
+    b.add(
+        DepthUnit, QStringLiteral("ribbon command or Ctrl+K + dialog list + typed address + OK"),
+        QStringLiteral("正文中的“重点项目进展”已选中。单击“插入”选项卡中的“超链接”（或按Ctrl+K），"
+                       "在“插入超链接”对话框中单击“电子邮件地址”，在“电子邮件地址”框中输入"
+                       "info@example.com，然后单击“确定”。"),
+        {ribbonPick(b, onTab(s, InsertTab), QStringLiteral("单击“超链接”或按Ctrl+K"), HyperlinkTool)
+             .keySlot(1, CtrlK),
+         dialogClick(b, inDialog, ObjectDialogAt, linkDialog(0, LinkedWords),
+                     listEntry(LinkKindList, 3), QStringLiteral("单击“电子邮件地址”")),
+         dialogTypedThenOk(b, inDialog, ObjectDialogAt, linkDialog(3, LinkedWords), MailAddressBox,
+                           address, address),
+         withLinkLine(b, endStep(b, inDialog), inDialog)});
 }
 
 // The linked words' place on the slide, where a right-click opens their
@@ -1228,17 +860,18 @@ void linkEdit(BankBuilder &b)
     const Scene s = clickedIntoLink();
     const QString now = QStringLiteral("3. 第2部分");
     const QString last = QStringLiteral("4. 谢谢观看");
-    b.add(DepthUnit, QStringLiteral("context-menu pick on linked text + dialog list + OK"),
-          QStringLiteral("正文中的“重点项目进展”带有链接到第3张幻灯片的超链接。右键单击这几个字，选择"
-                         "“编辑超链接...”，在对话框中将链接改为“4. 谢谢观看”，然后单击“确定”。"),
-          {linkMenuPick(b, start, QStringLiteral("右键单击“重点项目进展”，选择“编辑超链接...”"),
-                        EditLinkEntry),
-           // (the dialog covers the words)
-           dialogClick(b, s, DialogAt, linkDialog(1, LinkedWords, now, {}, true),
-                       listEntry(PlaceList, int(linkPlaces().indexOf(last))),
-                       QStringLiteral("选择“4. 谢谢观看”")),
-           dialogOk(b, s, linkDialog(1, LinkedWords, last, {}, true)),
-           withLinkLine(b, endStep(b, s), s)});
+    b.add(
+        DepthUnit, QStringLiteral("context-menu pick on linked text + dialog list + OK"),
+        QStringLiteral("正文中的“重点项目进展”带有链接到第3张幻灯片的超链接。右键单击这几个字，选择"
+                       "“编辑超链接...”，在对话框中将链接改为“4. 谢谢观看”，然后单击“确定”。"),
+        {linkMenuPick(b, start, QStringLiteral("右键单击“重点项目进展”，选择“编辑超链接...”"),
+                      EditLinkEntry),
+         // (the dialog covers the words)
+         dialogClick(b, s, ObjectDialogAt, linkDialog(1, LinkedWords, now, {}, true),
+                     listEntry(PlaceList, int(linkPlaces().indexOf(last))),
+                     QStringLiteral("选择“4. 谢谢观看”")),
+         objectDialogOk(b, s, linkDialog(1, LinkedWords, last, {}, true)),
+         withLinkLine(b, endStep(b, s), s)});
 }
 
 void linkRemove(BankBuilder &b)
@@ -1257,51 +890,6 @@ void linkRemove(BankBuilder &b)
 // ---- 动作按钮 ----------------------------------------------------------------
 
 constexpr int ShapesTool = 207;
-
-// The action dialog (操作设置) on its 单击鼠标 page: 无动作 or 超链接到
-// with its box (a drop-down list of places), and the other actions the
-// editor offers.
-const QRect LinkChoice(24, 112, 200, 24);
-const QRect LinkBox(48, 138, 260, 24);
-
-QString radio(bool on, const QString &text)
-{
-    return (on ? QStringLiteral("● ") : QStringLiteral("○ ")) + text;
-}
-
-const QStringList &actionTargets()
-{
-    static const QStringList t = {
-        QStringLiteral("下一张幻灯片"),     QStringLiteral("上一张幻灯片"),
-        QStringLiteral("第一张幻灯片"),     QStringLiteral("最后一张幻灯片"),
-        QStringLiteral("最近观看的幻灯片"), QStringLiteral("结束放映"),
-        QStringLiteral("幻灯片...")};
-    return t;
-}
-
-art::Dialog actionDialog(bool linked, const QString &target, bool listOpen = false)
-{
-    Mark box{Mark::Box, LinkBox, linked ? target : QString()};
-    box.disabled = !linked;
-    QList<Mark> marks{
-        Mark{Mark::Label, QRect(16, 60, 200, 22), QStringLiteral("单击鼠标时的动作")},
-        Mark{Mark::Label, QRect(24, 86, 200, 24), radio(!linked, QStringLiteral("无动作"))},
-        Mark{Mark::Label, LinkChoice, radio(linked, QStringLiteral("超链接到："))},
-        box,
-        Mark{Mark::Label, QRect(LinkBox.right() - 17, LinkBox.top(), 16, LinkBox.height()),
-             QStringLiteral("▾")},
-        Mark{Mark::Label, QRect(24, 170, 200, 24), radio(false, QStringLiteral("运行程序："))},
-        Mark{Mark::Label, QRect(24, 196, 200, 24), radio(false, QStringLiteral("运行宏："))},
-        Mark{Mark::Label, QRect(24, 222, 200, 24), radio(false, QStringLiteral("对象动作："))},
-        Mark{Mark::Label, QRect(24, 254, 200, 24), QStringLiteral("□ 播放声音：")}};
-    if (listOpen)
-        marks += drawnMenu(LinkBox.bottomLeft() + QPoint(0, 1), LinkBox.width(), actionTargets());
-    return art::Dialog{QStringLiteral("操作设置"),
-                       {QStringLiteral("单击鼠标"), QStringLiteral("鼠标悬停")},
-                       1,
-                       marks,
-                       QSize(340, 330)};
-}
 
 // Where the button is drawn: pressed in the blank at the slide's lower
 // left, under the title and clear of the body's text, and let go down and
@@ -1362,8 +950,7 @@ template <typename Make>
 RecordBuilder withButton(BankBuilder &b, const Scene &s, Make make, bool next)
 {
     const QImage button = actionButton(next);
-    return withPicture(b, make(onSlide(s, ButtonPx, button)), 2, ButtonPx.topLeft() - QPoint(4, 4),
-                       framedObject(button, true));
+    return withObject(b, s, make, ButtonPx, button, {});
 }
 
 // The shape gallery holds more cells than a step's pick can name: its
