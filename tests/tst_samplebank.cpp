@@ -100,6 +100,14 @@ QString viewsShowsQuestion(int n)
     return QString("u%1q%2").arg(ViewsShowsUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of pictures, and the name a table keys its question n by.
+constexpr int PicturesUnit = 11;
+
+QString picturesQuestion(int n)
+{
+    return QString("u%1q%2").arg(PicturesUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -1542,6 +1550,18 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     };
     for (const auto &row : viewsShows)
         rows.append({viewsShowsQuestion(row.question), row.step, row.commands});
+    const struct
+    {
+        int question;
+        int step;
+        QStringList commands;
+    } pictures[] = {
+        {1, 4, {"press the dialog's default button"}},
+        {2, 3, {"press the dialog's default button"}},
+        {8, 2, {"apply what the ribbon's box holds"}},
+    };
+    for (const auto &row : pictures)
+        rows.append({picturesQuestion(row.question), row.step, row.commands});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -4161,6 +4181,13 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
         for (const Mark &m : screen->marks)
             if (m.kind == Mark::Box)
                 places << boxPlace(screen->marks, m, QPoint(), middle);
+        // a box of a tab drawn as a picture of its own, named where the
+        // pointer rests on it, inside its frame
+        for (const auto &[id, at] : shown.pictures)
+            if (!b.dialog(id))
+                for (const picturefile::NamedCell &c :
+                     picturefile::namedCells(QImage::fromData(b.pictures().value(id))))
+                    places << c.rect.adjusted(1, 1, -1, -1).translated(at);
         // a text box drawn on the slide, inside its frame
         for (const Mark &m : screen->marks)
             if (m.kind == Mark::TextFrame)
@@ -4253,6 +4280,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("选择智能图形"), QStringLiteral("确定")},
         {QStringLiteral("插入音频"), QStringLiteral("插入")},
         {QStringLiteral("插入视频文件"), QStringLiteral("插入")},
+        {QStringLiteral("插入图片"), QStringLiteral("插入")},
         {QStringLiteral("插入超链接"), QStringLiteral("确定")},
         {QStringLiteral("编辑超链接"), QStringLiteral("确定")},
         {QStringLiteral("更改图表类型"), QStringLiteral("确定")},

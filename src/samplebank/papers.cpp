@@ -80,6 +80,10 @@ constexpr PointArea PointAreas[] = {
     {u"艺术字", Objects, Often},
     {u"音频和视频", Objects, Often},
     {u"超链接", Objects, Often},
+    {u"插入图片", Objects, Often},
+    {u"图片样式和颜色", Objects, Often},
+    {u"裁剪图片", Objects, Sometimes},
+    {u"图片大小和重设", Objects, Sometimes},
     {u"动作", Objects, Sometimes},
     {u"主题", Design, Often},
     {u"背景", Design, Often},
@@ -344,6 +348,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1019", u"删除动画"},
     {u"1020", u"强调和退出动画"},
     {u"1021", u"强调和退出动画"},
+    // 图片的插入与格式
+    {u"1101", u"插入图片"},
+    {u"1102", u"插入图片"},
+    {u"1103", u"图片样式和颜色"},
+    {u"1104", u"图片样式和颜色"},
+    {u"1105", u"图片样式和颜色"},
+    {u"1106", u"裁剪图片"},
+    {u"1107", u"裁剪图片"},
+    {u"1108", u"图片大小和重设"},
+    {u"1109", u"图片大小和重设"},
+    {u"1110", u"图片大小和重设"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
