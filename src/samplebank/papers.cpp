@@ -81,6 +81,7 @@ constexpr PointArea PointAreas[] = {
     {u"音频和视频", Objects, Often},
     {u"超链接", Objects, Often},
     {u"插入图片", Objects, Often},
+    {u"绘制形状", Objects, Often},
     {u"图片样式和颜色", Objects, Often},
     {u"裁剪图片", Objects, Sometimes},
     {u"图片大小和重设", Objects, Sometimes},
@@ -295,6 +296,8 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0708", u"组合"},
     {u"0709", u"形状轮廓"},
     {u"0710", u"排列"},
+    {u"0711", u"绘制形状"},
+    {u"0712", u"绘制形状"},
     // 文本格式与表格
     {u"0801", u"字体颜色"},
     {u"0802", u"字体颜色"},
