@@ -256,6 +256,7 @@ private slots:
     void listsOpenOnTheStepThatClicksTheirBox();
     void fontDialogSizeIsASpinBox();
     void typingBoxesCoverTheirPlace();
+    void namedCellPicksTargetTheirCell();
     void defaultButtonsTakeEnter();
     void homeTabBoxesShowTheSelectedTitlesFormat();
     void homeTabTogglesShowTheSelectionsFormat();
@@ -4243,6 +4244,45 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
     });
     QVERIFY2(listedNone(wrong), "typing boxes smaller than their place (listed above)");
     QVERIFY(typed >= 10);
+}
+
+// A step whose hint picks a cell that a picture it shows names where the
+// pointer rests (选择“灰度”) takes the click on that cell: its target
+// stands on the cell, not on a neighbour drawn beside it.
+void TstSampleBank::namedCellPicksTargetTheirCell()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    static const QRegularExpression quoted(QStringLiteral("“([^”]+)”$"));
+    QStringList wrong;
+    int picks = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord rec(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        if (rec.actionCode() != QLatin1String("0001") || rec.hintTextLine() == "000")
+            return;
+        const QString hint = b.stepTexts().value(ValInt(rec.hintTextLine()) - 1);
+        const QRegularExpressionMatch m = quoted.match(hint);
+        if (!m.hasMatch())
+            return;
+        const QString name = m.captured(1);
+        QList<QRect> cells;
+        for (const auto &[id, at] : shownOnStep(q.records, i).pictures)
+            for (const picturefile::NamedCell &c :
+                 picturefile::namedCells(QImage::fromData(b.pictures().value(id))))
+                if (c.name == name)
+                    cells << c.rect.translated(at);
+        if (cells.isEmpty())
+            return;
+        ++picks;
+        const QPoint middle =
+            QRect(r.targetRect().topLeft() / 15, r.targetRect().size() / 15).center();
+        if (std::none_of(cells.begin(), cells.end(),
+                         [&middle](const QRect &c) { return c.contains(middle); }))
+            wrong << QString("%1: the target stands off the cell “%2”").arg(where, name);
+    });
+    QVERIFY2(listedNone(wrong), "picks of named cells that miss them (listed above)");
+    QVERIFY(picks >= 5);
 }
 
 // A dialog's default button is pressed by Enter as well as by a click, in
