@@ -100,6 +100,14 @@ QString viewsShowsQuestion(int n)
     return QString("u%1q%2").arg(ViewsShowsUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of pictures, and the name a table keys its question n by.
+constexpr int PicturesUnit = 11;
+
+QString picturesQuestion(int n)
+{
+    return QString("u%1q%2").arg(PicturesUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -248,6 +256,7 @@ private slots:
     void listsOpenOnTheStepThatClicksTheirBox();
     void fontDialogSizeIsASpinBox();
     void typingBoxesCoverTheirPlace();
+    void namedCellPicksTargetTheirCell();
     void defaultButtonsTakeEnter();
     void homeTabBoxesShowTheSelectedTitlesFormat();
     void homeTabTogglesShowTheSelectionsFormat();
@@ -1544,6 +1553,18 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     };
     for (const auto &row : viewsShows)
         rows.append({viewsShowsQuestion(row.question), row.step, row.commands});
+    const struct
+    {
+        int question;
+        int step;
+        QStringList commands;
+    } pictures[] = {
+        {1, 4, {"press the dialog's default button"}},
+        {2, 3, {"press the dialog's default button"}},
+        {8, 2, {"apply what the ribbon's box holds"}},
+    };
+    for (const auto &row : pictures)
+        rows.append({picturesQuestion(row.question), row.step, row.commands});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -4163,6 +4184,13 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
         for (const Mark &m : screen->marks)
             if (m.kind == Mark::Box)
                 places << boxPlace(screen->marks, m, QPoint(), middle);
+        // a box of a tab drawn as a picture of its own, named where the
+        // pointer rests on it, inside its frame
+        for (const auto &[id, at] : shown.pictures)
+            if (!b.dialog(id))
+                for (const picturefile::NamedCell &c :
+                     picturefile::namedCells(QImage::fromData(b.pictures().value(id))))
+                    places << c.rect.adjusted(1, 1, -1, -1).translated(at);
         // a text box drawn on the slide, inside its frame
         for (const Mark &m : screen->marks)
             if (m.kind == Mark::TextFrame)
@@ -4220,6 +4248,45 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
     QVERIFY(typed >= 10);
 }
 
+// A step whose hint picks a cell that a picture it shows names where the
+// pointer rests (选择“灰度”) takes the click on that cell: its target
+// stands on the cell, not on a neighbour drawn beside it.
+void TstSampleBank::namedCellPicksTargetTheirCell()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    static const QRegularExpression quoted(QStringLiteral("“([^”]+)”$"));
+    QStringList wrong;
+    int picks = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord rec(q.records[i]);
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        if (rec.actionCode() != QLatin1String("0001") || rec.hintTextLine() == "000")
+            return;
+        const QString hint = b.stepTexts().value(ValInt(rec.hintTextLine()) - 1);
+        const QRegularExpressionMatch m = quoted.match(hint);
+        if (!m.hasMatch())
+            return;
+        const QString name = m.captured(1);
+        QList<QRect> cells;
+        for (const auto &[id, at] : shownOnStep(q.records, i).pictures)
+            for (const picturefile::NamedCell &c :
+                 picturefile::namedCells(QImage::fromData(b.pictures().value(id))))
+                if (c.name == name)
+                    cells << c.rect.translated(at);
+        if (cells.isEmpty())
+            return;
+        ++picks;
+        const QPoint middle =
+            QRect(r.targetRect().topLeft() / 15, r.targetRect().size() / 15).center();
+        if (std::none_of(cells.begin(), cells.end(),
+                         [&middle](const QRect &c) { return c.contains(middle); }))
+            wrong << QString("%1: the target stands off the cell “%2”").arg(where, name);
+    });
+    QVERIFY2(listedNone(wrong), "picks of named cells that miss them (listed above)");
+    QVERIFY(picks >= 5);
+}
+
 // A dialog's default button is pressed by Enter as well as by a click, in
 // the editor, and no other button is: a step whose answer is a click on the
 // default button takes Enter too (a key slot, or Enter in the box typed
@@ -4255,6 +4322,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("选择智能图形"), QStringLiteral("确定")},
         {QStringLiteral("插入音频"), QStringLiteral("插入")},
         {QStringLiteral("插入视频文件"), QStringLiteral("插入")},
+        {QStringLiteral("插入图片"), QStringLiteral("插入")},
         {QStringLiteral("插入超链接"), QStringLiteral("确定")},
         {QStringLiteral("编辑超链接"), QStringLiteral("确定")},
         {QStringLiteral("更改图表类型"), QStringLiteral("确定")},

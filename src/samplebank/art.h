@@ -225,4 +225,23 @@ QImage photo(QSize size, int variant);
 // ellipse, 星 a five-pointed star, anything else a rectangle), filling r.
 QPainterPath shapeOutline(const QString &name, const QRectF &r);
 
+// A contextual tab the window's layout places no hot spot on, drawn in
+// front as the editor shows it: its header `header` after the main tabs,
+// its groups with their buttons (design pixels; a button 78 high is drawn
+// large, others small). A question's targets stand over the buttons it
+// asks for, and what the tab shows besides its buttons (a gallery's cells,
+// a box's value) the question paints over the strip.
+struct OwnTabButton
+{
+    QString name;
+    QRect px;
+};
+struct OwnTabGroup
+{
+    QString name;
+    QList<OwnTabButton> buttons;
+};
+QImage ownTabStrip(const QString &header, const QList<OwnTabGroup> &groups,
+                   QStringList *captions = nullptr);
+
 } // namespace samplebank::art

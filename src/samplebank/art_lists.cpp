@@ -1145,12 +1145,17 @@ QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringLi
                 cells.append({px(e.spot.twips).toAlignedRect(), paletteName(e.ordinal)});
         image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
     } else if (names::cellKind(key, false) == names::Cell::Shape) {
-        // the action buttons are told apart by their tips, as in the editor
+        // the action buttons and the shapes a question names are told apart
+        // by their tips, as in the editor: what the tips show is the
+        // picture's too
         QList<picturefile::NamedCell> cells;
         for (const Entry &e : entriesOf(shown, key))
-            if (e.cell && !names::cellText(key, false, e.ordinal).isEmpty())
+            if (e.cell && !names::cellText(key, false, e.ordinal).isEmpty()) {
                 cells.append(
                     {px(e.spot.twips).toAlignedRect(), names::cellText(key, false, e.ordinal)});
+                if (s_captions)
+                    s_captions->append(cells.last().name);
+            }
         if (!cells.isEmpty())
             image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
     }

@@ -1084,4 +1084,40 @@ QRect transitionDurationBox(bool upArrow, bool downArrow)
     return {};
 }
 
+QImage ownTabStrip(const QString &header, const QList<OwnTabGroup> &groups, QStringList *captions)
+{
+    const Captions collect(captions);
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    image.fill(RibbonBack);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawWindowTop(p, 0);
+    const QRectF tab = geo::contextualHeader();
+    p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
+    p.setPen(Qt::white);
+    drawTabHeader(p, tab, header, true, 0);
+    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
+    p.setPen(Frame);
+    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
+    p.setPen(TextColour);
+    p.setFont(uiFont(13, true));
+    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    int seed = 9500;
+    for (const OwnTabGroup &g : groups) {
+        int left = WindowWidth;
+        int right = 0;
+        for (const OwnTabButton &b : g.buttons) {
+            left = std::min(left, b.px.left());
+            right = std::max(right, b.px.left() + b.px.width());
+            drawRibbonButton(p, QRectF(b.px), ++seed, 0, b.name);
+        }
+        p.setPen(Frame);
+        p.drawLine(QPointF(right + 4, 60), QPointF(right + 4, 150));
+        p.setPen(QColor(0x60, 0x60, 0x60));
+        p.setFont(uiFont(10));
+        drawCaption(p, QRectF(left, 139, right - left, 14), Qt::AlignCenter, g.name);
+    }
+    return image;
+}
+
 } // namespace samplebank::art

@@ -81,6 +81,11 @@ constexpr PointArea PointAreas[] = {
     {u"艺术字", Objects, Often},
     {u"音频和视频", Objects, Often},
     {u"超链接", Objects, Often},
+    {u"插入图片", Objects, Often},
+    {u"绘制形状", Objects, Often},
+    {u"图片样式和颜色", Objects, Often},
+    {u"裁剪图片", Objects, Sometimes},
+    {u"图片大小和重设", Objects, Sometimes},
     {u"动作", Objects, Sometimes},
     {u"主题", Design, Often},
     {u"背景", Design, Often},
@@ -292,6 +297,8 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0708", u"组合"},
     {u"0709", u"形状轮廓"},
     {u"0710", u"排列"},
+    {u"0711", u"绘制形状"},
+    {u"0712", u"绘制形状"},
     // 文本格式与表格
     {u"0801", u"字体颜色"},
     {u"0802", u"字体颜色"},
@@ -347,6 +354,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1021", u"强调和退出动画"},
     {u"1022", u"重用幻灯片"},
     {u"1023", u"重用幻灯片"},
+    // 图片的插入与格式
+    {u"1101", u"插入图片"},
+    {u"1102", u"插入图片"},
+    {u"1103", u"图片样式和颜色"},
+    {u"1104", u"图片样式和颜色"},
+    {u"1105", u"图片样式和颜色"},
+    {u"1106", u"裁剪图片"},
+    {u"1107", u"裁剪图片"},
+    {u"1108", u"图片大小和重设"},
+    {u"1109", u"图片大小和重设"},
+    {u"1110", u"图片大小和重设"},
 };
 
 // A unit whose points the table does not know: its own area where the unit

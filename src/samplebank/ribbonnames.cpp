@@ -149,6 +149,10 @@ const QStringList &transitionNames()
 QStringList shapeGalleryNames()
 {
     QStringList n(ShapeGalleryActionButtons, QString());
+    // The shapes a slide is most often given, named where the pointer
+    // rests on them in 基本形状.
+    n[29] = QStringLiteral("矩形");
+    n[31] = QStringLiteral("椭圆");
     n += splitBar(u"动作按钮: 后退或前一项|动作按钮: 前进或下一项|动作按钮: 转到开头|"
                   u"动作按钮: 转到结尾|动作按钮: 转到主页|动作按钮: 获取信息|"
                   u"动作按钮: 上一张|动作按钮: 视频|动作按钮: 文档|动作按钮: 声音|"

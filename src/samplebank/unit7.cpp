@@ -2,6 +2,7 @@
 // drawn on the slide (its fill and its style).
 
 #include "artkit.h"
+#include "layoutsource.h"
 #include "questionkit.h"
 
 #include <QPainter>
@@ -86,6 +87,25 @@ Scene formatTabOn(const QRect &px)
     return s;
 }
 
+// A pick on the tab s shows of `tool` (its entry or cell `item`): the
+// tool's tab is the shape format tab, contextual, or a main tab.
+RecordBuilder pick(BankBuilder &b, const Scene &s, const QString &hintText, int tool, int item = 0)
+{
+    RecordBuilder r = step(b, s, hintText);
+    if (tool / 100 > 10)
+        r.contextTab(tool / 100 - 10);
+    else
+        r.mainTab(tool / 100);
+    return r.action(QStringLiteral("7000")).descriptor(1, desc(tool, item));
+}
+
+// A question of one pick: s, then the pick, then e.
+void onePick(BankBuilder &b, const QString &family, const QString &task, const Scene &s,
+             const QString &hintText, int tool, int item, const Scene &e)
+{
+    b.add(PicturesUnit, family, task, {pick(b, s, hintText, tool, item), endStep(b, e)});
+}
+
 // ---- 形状填充与形状样式 ---------------------------------------------------
 
 void shapeFillRed(BankBuilder &b)
@@ -95,14 +115,11 @@ void shapeFillRed(BankBuilder &b)
     const Scene s = formatTabOn(Shape1Px);
     const Scene e = withShapeDrawn(
         s, 0, shapeFilled(QStringLiteral("矩形"), Shape1Px.size(), StandardRedColour));
-    b.add(PicturesUnit, QStringLiteral("contextual tab palette pick"),
-          QStringLiteral("矩形已选中。在“格式”选项卡的“形状样式”组中单击“形状填充”，将矩形的"
-                         "填充颜色设为“标准色”中的红色。"),
-          {step(b, s, QStringLiteral("单击“形状填充”，选择“标准色”中的红色"))
-               .contextTab(ShapeFormatTab - 10)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(ShapeFillTool, StandardRed)),
-           endStep(b, e)});
+    onePick(b, QStringLiteral("contextual tab palette pick"),
+            QStringLiteral("矩形已选中。在“格式”选项卡的“形状样式”组中单击“形状填充”，将矩形的"
+                           "填充颜色设为“标准色”中的红色。"),
+            s, QStringLiteral("单击“形状填充”，选择“标准色”中的红色"), ShapeFillTool, StandardRed,
+            e);
 }
 
 void shapeStyleGallery(BankBuilder &b)
@@ -125,10 +142,7 @@ void shapeStyleGallery(BankBuilder &b)
          step(b, header, QStringLiteral("单击“格式”选项卡"))
              .action(QStringLiteral("0001"))
              .target(tw(geo::contextualHeader())),
-         step(b, sel, QStringLiteral("单击“形状样式”库中的第2个样式"))
-             .contextTab(ShapeFormatTab - 10)
-             .action(QStringLiteral("7000"))
-             .descriptor(1, desc(FirstStyleTool + 1)),
+         pick(b, sel, QStringLiteral("单击“形状样式”库中的第2个样式"), FirstStyleTool + 1),
          endStep(b, e)});
 }
 
@@ -168,14 +182,10 @@ void rotateRight90(BankBuilder &b)
     e.marks[2].picture = turnedStar();
     e = withSelections(e, {TurnedStarPx});
     e.ribbonTab = ShapeFormatTab;
-    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
-          QStringLiteral("星形已选中。在“格式”选项卡的“排列”组中单击“旋转”，将星形向右旋转"
-                         "90°。"),
-          {step(b, s, QStringLiteral("单击“旋转”，选择“向右旋转 90°”"))
-               .contextTab(ShapeFormatTab - 10)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(RotateTool, RotateRight90)),
-           endStep(b, e)});
+    onePick(b, QStringLiteral("contextual tab level-1 pick"),
+            QStringLiteral("星形已选中。在“格式”选项卡的“排列”组中单击“旋转”，将星形向右旋转"
+                           "90°。"),
+            s, QStringLiteral("单击“旋转”，选择“向右旋转 90°”"), RotateTool, RotateRight90, e);
 }
 
 // An arrow that points right (pointing left once flipped), in its box.
@@ -234,10 +244,7 @@ void flipHorizontal(BankBuilder &b)
          step(b, header, QStringLiteral("单击“格式”选项卡"))
              .action(QStringLiteral("0001"))
              .target(tw(geo::contextualHeader())),
-         step(b, sel, QStringLiteral("单击“旋转”，选择“水平翻转”"))
-             .contextTab(ShapeFormatTab - 10)
-             .action(QStringLiteral("7000"))
-             .descriptor(1, desc(RotateTool, FlipHorizontal)),
+         pick(b, sel, QStringLiteral("单击“旋转”，选择“水平翻转”"), RotateTool, FlipHorizontal),
          endStep(b, e)});
 }
 
@@ -252,14 +259,11 @@ void outlineBlue(BankBuilder &b)
     e.marks[1].line = QColor(0x00, 0x70, 0xc0);
     // the blue of the standard colours, the eighth of their row
     constexpr int StandardBlue = 68;
-    b.add(PicturesUnit, QStringLiteral("contextual tab palette pick"),
-          QStringLiteral("圆形已选中。在“格式”选项卡中单击“形状轮廓”，将圆形的轮廓颜色设为"
-                         "“标准色”中的蓝色。"),
-          {step(b, s, QStringLiteral("单击“形状轮廓”，选择“标准色”中的蓝色"))
-               .contextTab(ShapeFormatTab - 10)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(ShapeOutlineTool, StandardBlue)),
-           endStep(b, e)});
+    onePick(b, QStringLiteral("contextual tab palette pick"),
+            QStringLiteral("圆形已选中。在“格式”选项卡中单击“形状轮廓”，将圆形的轮廓颜色设为"
+                           "“标准色”中的蓝色。"),
+            s, QStringLiteral("单击“形状轮廓”，选择“标准色”中的蓝色"), ShapeOutlineTool,
+            StandardBlue, e);
 }
 
 void sendToBack(BankBuilder &b)
@@ -277,14 +281,10 @@ void sendToBack(BankBuilder &b)
     s.contextualHeader = true;
     e = withSelections(e, {rect});
     e.contextualHeader = true;
-    b.add(PicturesUnit, QStringLiteral("ribbon level-1 pick"),
-          QStringLiteral("矩形已选中，它遮住了圆形的左侧。用“开始”选项卡中的“排列”按钮将矩形"
-                         "“置于底层”。"),
-          {step(b, s, QStringLiteral("单击“排列”，选择“置于底层”"))
-               .mainTab(HomeTab)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(ArrangeTool, SendToBack)),
-           endStep(b, e)});
+    onePick(b, QStringLiteral("ribbon level-1 pick"),
+            QStringLiteral("矩形已选中，它遮住了圆形的左侧。用“开始”选项卡中的“排列”按钮将矩形"
+                           "“置于底层”。"),
+            s, QStringLiteral("单击“排列”，选择“置于底层”"), ArrangeTool, SendToBack, e);
 }
 
 // ---- 对齐和分布 -------------------------------------------------------------
@@ -303,14 +303,10 @@ void alignTops(BankBuilder &b)
     e.marks[1].px = circle;
     e = withSelections(e, {rect, circle, Shape3Px});
     e.ribbonTab = ShapeFormatTab;
-    b.add(
-        PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
+    onePick(
+        b, QStringLiteral("contextual tab level-1 pick"),
         QStringLiteral("三个形状已选中。在“格式”选项卡的“排列”组中单击“对齐”，使它们“顶端对齐”。"),
-        {step(b, s, QStringLiteral("单击“对齐”，选择“顶端对齐”"))
-             .contextTab(ShapeFormatTab - 10)
-             .action(QStringLiteral("7000"))
-             .descriptor(1, desc(AlignTool, AlignTop)),
-         endStep(b, e)});
+        s, QStringLiteral("单击“对齐”，选择“顶端对齐”"), AlignTool, AlignTop, e);
 }
 
 void distributeHorizontally(BankBuilder &b)
@@ -324,14 +320,10 @@ void distributeHorizontally(BankBuilder &b)
     s.ribbonTab = ShapeFormatTab;
     Scene e = withSelections(shapesSlide(), {Shape1Px, Shape2Px, Shape3Px});
     e.ribbonTab = ShapeFormatTab;
-    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
-          QStringLiteral("三个形状已选中，它们之间的距离不等。在“格式”选项卡中用“对齐”按钮将它们"
-                         "“横向分布”。"),
-          {step(b, s, QStringLiteral("单击“对齐”，选择“横向分布”"))
-               .contextTab(ShapeFormatTab - 10)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(AlignTool, DistributeHorizontally)),
-           endStep(b, e)});
+    onePick(b, QStringLiteral("contextual tab level-1 pick"),
+            QStringLiteral("三个形状已选中，它们之间的距离不等。在“格式”选项卡中用“对齐”按钮将它们"
+                           "“横向分布”。"),
+            s, QStringLiteral("单击“对齐”，选择“横向分布”"), AlignTool, DistributeHorizontally, e);
 }
 
 // ---- 组合和取消组合 ---------------------------------------------------------
@@ -345,13 +337,9 @@ void groupShapes(BankBuilder &b)
     s.ribbonTab = ShapeFormatTab;
     Scene e = withSelections(shapesSlide(), {GroupPx});
     e.ribbonTab = ShapeFormatTab;
-    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
-          QStringLiteral("矩形和圆形已选中。在“格式”选项卡中单击“组合”，将它们组合为一个对象。"),
-          {step(b, s, QStringLiteral("单击“组合”，选择“组合”"))
-               .contextTab(ShapeFormatTab - 10)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(GroupTool, GroupItem)),
-           endStep(b, e)});
+    onePick(b, QStringLiteral("contextual tab level-1 pick"),
+            QStringLiteral("矩形和圆形已选中。在“格式”选项卡中单击“组合”，将它们组合为一个对象。"),
+            s, QStringLiteral("单击“组合”，选择“组合”"), GroupTool, GroupItem, e);
 }
 
 void ungroupShapes(BankBuilder &b)
@@ -360,14 +348,117 @@ void ungroupShapes(BankBuilder &b)
     s.ribbonTab = ShapeFormatTab;
     Scene e = withSelections(shapesSlide(), {Shape1Px, Shape2Px});
     e.ribbonTab = ShapeFormatTab;
-    b.add(PicturesUnit, QStringLiteral("contextual tab level-1 pick"),
-          QStringLiteral("矩形和圆形已组合为一个对象并被选中。在“格式”选项卡中用“组合”按钮"
-                         "取消它们的组合。"),
-          {step(b, s, QStringLiteral("单击“组合”，选择“取消组合”"))
-               .contextTab(ShapeFormatTab - 10)
-               .action(QStringLiteral("7000"))
-               .descriptor(1, desc(GroupTool, UngroupItem)),
+    onePick(b, QStringLiteral("contextual tab level-1 pick"),
+            QStringLiteral("矩形和圆形已组合为一个对象并被选中。在“格式”选项卡中用“组合”按钮"
+                           "取消它们的组合。"),
+            s, QStringLiteral("单击“组合”，选择“取消组合”"), GroupTool, UngroupItem, e);
+}
+
+// ---- 绘制形状 ---------------------------------------------------------------
+
+// The 插入 tab's 形状 drops down the gallery of every shape; the window's
+// layout offers its cells to no pick a step can name, so the question
+// clicks 形状 (a target over the button) and the gallery stands drawn as
+// the window draws it, under the button as far as the window lets it
+// reach, a target over the cell asked for.
+constexpr int ShapesTool = 207;
+
+QPoint shapeGalleryAt()
+{
+    const QRect button = ribbonPx(InsertTab, ShapesTool % 100);
+    return QPoint(button.left(),
+                  600 - 4 -
+                      art::level1Panel(ShapesTool, layoutsource::level1Items(ShapesTool)).height());
+}
+
+// The gallery's cell named `name`, in the window.
+QRect shapeGalleryCell(const QString &name)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(ShapesTool);
+    const int item = art::itemNamed(ShapesTool, items, name);
+    for (const auto &h : items)
+        if (h.index == item)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15)
+                .translated(shapeGalleryAt());
+    Q_ASSERT(false);
+    return {};
+}
+
+// Where a shape is drawn along the dashed outline: pressed about the
+// outline's upper left half, let go about its lower right half, as the
+// editor draws a shape from corner to corner of its box.
+struct DragHalves
+{
+    QRect from;
+    QRect to;
+};
+DragHalves dragHalves(const QRect &outline, int margin)
+{
+    const QRect round = outline.adjusted(-margin, -margin, margin, margin);
+    const int split = outline.center().x();
+    return {QRect(round.topLeft(), QPoint(split - 1, outline.bottom())),
+            QRect(QPoint(split, outline.top()), round.bottomRight())};
+}
+
+// 插入 → 形状, the shape `name` picked in the gallery, then a drag along
+// the dashed outline at `px` of s: the shape stands there, selected, and
+// the editor puts its format tab in front.
+void drawShape(BankBuilder &b, const Scene &s, const QString &name, const QRect &px,
+               const QString &where)
+{
+    const Scene ins = onTab(s, InsertTab);
+    Scene outlined = ins;
+    outlined.marks += Mark{Mark::Dashed, px, {}};
+    Scene e = s;
+    e.marks += shapeMark(name, px);
+    e = withSelections(e, {px});
+    e.ribbonTab = ShapeFormatTab;
+    QStringList captions;
+    const QImage gallery =
+        art::level1Panel(ShapesTool, layoutsource::level1Items(ShapesTool), &captions);
+    const QPoint at = shapeGalleryAt();
+    const DragHalves halves = dragHalves(px, 24);
+    const RecordBuilder pick =
+        step(b, ins, QStringLiteral("选择“基本形状”中的“%1”").arg(name))
+            .mainTab(InsertTab)
+            .action(QStringLiteral("0001"))
+            .image(1, at.x() * 15, at.y() * 15, b.pictureId(gallery, captions))
+            .target(tw(shapeGalleryCell(name)));
+    b.add(PicturesUnit, QStringLiteral("ribbon button + drawn gallery cell + drawing drag"),
+          QStringLiteral("在“插入”选项卡中单击“形状”，选择“基本形状”中的“%1”，然后在%2的虚线框处"
+                         "从左上角向右下角拖动鼠标，画出%1。")
+              .arg(name, where),
+          {clickOn(b, ins, QStringLiteral("单击“形状”"), ribbonPx(InsertTab, ShapesTool % 100)),
+           pick,
+           step(b, outlined, QStringLiteral("在虚线框处从左上角向右下角拖动鼠标"))
+               .noPressAdvance()
+               .action(QStringLiteral("0040"))
+               .target(tw(halves.to))
+               .secondTarget(tw(halves.from))
+               .pointer(u'M', 2),
            endStep(b, e)});
+}
+
+// A new slide, its title typed, that the shapes are drawn on.
+Scene drawingSlide()
+{
+    Scene s = emptySlide();
+    s.title = QStringLiteral("流程示意");
+    s.body = {QStringLiteral(" ")};
+    return s;
+}
+
+void drawRectangle(BankBuilder &b)
+{
+    const Scene s = drawingSlide();
+    drawShape(b, s, QStringLiteral("矩形"), QRect(262, 340, 130, 70), QStringLiteral("标题左下方"));
+}
+
+void drawEllipse(BankBuilder &b)
+{
+    const Scene s = drawingSlide();
+    drawShape(b, s, QStringLiteral("椭圆"), QRect(522, 334, 110, 80), QStringLiteral("标题右下方"));
 }
 
 using QuestionFn = void (*)(BankBuilder &);
@@ -384,6 +475,8 @@ const QuestionFn Unit7Questions[] = {
     ungroupShapes,            // 取消组合
     outlineBlue,              // 形状轮廓
     sendToBack,               // 置于底层
+    drawRectangle,            // 绘制形状
+    drawEllipse,
 };
 // clang-format on
 
