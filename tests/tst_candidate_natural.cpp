@@ -8,15 +8,21 @@
 #include "common/appstate.h"
 #include "common/forms.h"
 #include "common/picturebox.h"
+#include "common/textrules.h"
 #include "common/twips.h"
 #include "engine/frmmain.h"
+#include "engine/steprecord.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "candidate.h"
 #include "exercisefixture.h"
+
+using textrules::Mid;
+using textrules::ValInt;
 
 namespace {
 
@@ -38,6 +44,8 @@ private slots:
     void cleanup();
     void aGestureWhereTheTaskSaysIsTaken_data();
     void aGestureWhereTheTaskSaysIsTaken();
+    void anOpenListLeavesTheHintInSight_data();
+    void anOpenListLeavesTheHintInSight();
 
 private:
     // A point of the screen picture (design pixels) in the window's pixels.
@@ -132,6 +140,11 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u10q23 the second slide", 10, 23, 6, Gesture::RightClick, {850, 290}, none, false);
     row("u10q23 a left click inserts nothing yet", 10, 23, 6, Gesture::LeftClick, {850, 330},
         none, false);
+    // "单击窗格右上角的“▲”（或“动画”选项卡中的“向前移动”）": both reorder, the
+    // tab's 向后移动 beside it does not
+    row("u6q11 the pane's ▲", 6, 11, 3, Gesture::LeftClick, {962, 205}, none, true);
+    row("u6q11 the tab's 向前移动", 6, 11, 3, Gesture::LeftClick, {770, 69}, none, true);
+    row("u6q11 the tab's 向后移动", 6, 11, 3, Gesture::LeftClick, {770, 91}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
@@ -187,6 +200,75 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
     QCOMPARE(moved, taken);
     if (taken)
         QCOMPARE(app().ex.CurStep, step + 1);
+}
+
+void TstCandidateNatural::anOpenListLeavesTheHintInSight_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("tool");
+    // Each list of the bank's ribbon picks once, at the first step that
+    // picks from it.
+    QSet<int> seen;
+    for (const exercisefixture::SampleQuestion &q : exercisefixture::sampleQuestions())
+        for (int s = 0; s < q.records.size(); ++s) {
+            const StepRecord rec(q.records[s]);
+            const QString d = rec.descriptor(1);
+            const int tool = ValInt(Mid(d, 2, 4));
+            if (rec.actionCode() != QLatin1String("7000") || !d.startsWith(u'H') ||
+                ValInt(Mid(d, 6, 2)) == 0 || tool >= 2000 || seen.contains(tool))
+                continue;
+            seen.insert(tool);
+            QTest::newRow(qPrintable(QStringLiteral("u%1q%2 step %3, list %4")
+                                         .arg(q.unit)
+                                         .arg(q.number)
+                                         .arg(s + 1)
+                                         .arg(tool)))
+                << q.unit << q.number << s + 1 << tool;
+        }
+}
+
+void TstCandidateNatural::anOpenListLeavesTheHintInSight()
+{
+    // In guided mode the candidate opens the list the hint names: the hint
+    // line still shows beside it, and out from under the docked question bar.
+    QFETCH(int, unit);
+    QFETCH(int, question);
+    QFETCH(int, step);
+    QFETCH(int, tool);
+    m_form = exercisefixture::openInstalledStep(m_dir.path(), unit, question, step);
+    QVERIFY(m_form);
+    app().ex.ExamMode = 1;
+    m_form->setData();
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    QVERIFY(m_form->LHelp->isVisible());
+    int index = tool;
+    if (tool >= 100) {
+        if (tool / 100 != m_form->RibbonTab && tool / 100 <= 8)
+            hands.clickOn(m_form->LblZHU[60 + tool / 100]);
+        QCOMPARE(m_form->RibbonTab, tool / 100);
+        index = tool % 100;
+        // the items of these two are picked from their neighbour's list
+        if (tool == 137 || tool == 208)
+            --index;
+    }
+    hands.clickOn(m_form->LblZHU[index]);
+    QTRY_VERIFY(m_form->Pic1J->isVisible());
+    QVERIFY(m_form->LHelp->isVisible());
+    candidate::saveShot(m_form, QStringLiteral("u%1q%2-list%3").arg(unit).arg(question).arg(tool));
+    const QRect hint = m_form->LHelp->geometry();
+    QVERIFY2(!hint.intersects(m_form->Pic1J->geometry()),
+             qPrintable(QStringLiteral("the hint %1,%2 %3x%4 lies under the list")
+                            .arg(hint.x())
+                            .arg(hint.y())
+                            .arg(hint.width())
+                            .arg(hint.height())));
+    // the bar as it docks, at the window's lower right (its first area)
+    const QRect onWindow(m_form->LHelp->mapTo(m_form, QPoint(0, 0)), hint.size());
+    QVERIFY2(!onWindow.intersects(hands.barAreas().value(0)),
+             "the hint lies under the question bar");
 }
 
 QTEST_MAIN(TstCandidateNatural)

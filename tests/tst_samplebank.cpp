@@ -283,6 +283,7 @@ private slots:
     void logOnPagesKeepTheirTextInsideTheFrame();
     void dialogListsLieOverTheDialog();
     void everyScreenAfterARibbonPickShowsIt();
+    void picturesLeaveOutWhatTheEditorHasNot();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1094,9 +1095,20 @@ void TstSampleBank::menuEntriesShowWhatTheyOpen()
             if (m.kind != Mark::Menu)
                 continue;
             ++drawn;
-            const QList<art::CaptionLine> lines =
-                art::linesDrawnBy([scene] { art::screen(*scene); });
+            QList<art::CaptionLine> lines = art::linesDrawnBy([scene] { art::screen(*scene); });
             const QStringList texts = m.text.split(u'|');
+            // the menu is opaque: a text drawn before it where it stands is
+            // hidden under it, and no row of it reads that text
+            const QRectF menuRect(m.px);
+            qsizetype own = 0;
+            while (own < lines.size() &&
+                   !(menuRect.contains(lines[own].rect.center()) &&
+                     (texts.contains(lines[own].text) ||
+                      texts.contains(lines[own].text + QStringLiteral(" ▸")))))
+                ++own;
+            for (qsizetype i = own - 1; i >= 0; --i)
+                if (menuRect.contains(lines[i].rect.center()))
+                    lines.removeAt(i);
             const QString menu = QString("the menu screen %1 draws").arg(it.key());
             QList<Entry> entries;
             QSet<int> sizes;
@@ -3906,9 +3918,14 @@ void TstSampleBank::listStepsCloseTheListOnThePick()
         const QRect listPx = samplebank::RecordBuilder::fromText(step.before).textBoxRect();
         const QRect list(listPx.topLeft() / 15, listPx.size() / 15);
         const samplebank::RecordBuilder next = samplebank::RecordBuilder::fromText(step.record);
+        const samplebank::RecordBuilder listed = samplebank::RecordBuilder::fromText(step.before);
         for (int k = 1; k <= 6; ++k) {
             const QString id = next.imageId(k);
             if (ValInt(id) == 0 || id == "888888")
+                continue;
+            // a picture that stood there beside the open list (a view's
+            // pane) is none of the list's
+            if (listed.imageId(k) == id && listed.imagePos(k) == next.imagePos(k))
                 continue;
             const QImage overlay = picture(data(id));
             const QRect place(next.imagePos(k) / 15, overlay.size());
@@ -5469,6 +5486,38 @@ void TstSampleBank::picturesNameWhatTheEditorShows_data()
         << QStringList{"常规", "缩进", "间距", "左对齐", "悬挂缩进", "单倍行距"};
     QTest::newRow("u2q23 the animation tab's 开始 box")
         << "u2q23" << 1 << 0 << QStringList{"开始：", "单击时"};
+    QTest::newRow("u6q1 the master's five levels of text")
+        << "u6q01" << 3 << 0
+        << QStringList{"• 单击此处编辑母版文本样式", "– 第二级", "– 第三级", "– 第四级", "– 第五级"};
+    QTest::newRow("u6q1 the master view's tabs while the font dialog is open")
+        << "u6q01" << 5 << 1 << QStringList{"幻灯片母版", "开始", "插入", "关闭母版视图"};
+    QTest::newRow("u6q11 the animation tab's reorder buttons")
+        << "u6q11" << 3 << 0 << QStringList{"向前移动", "向后移动"};
+}
+
+// What the editor does not show is not drawn: the master view's headers
+// begin with its own tab and have no 设计 or 幻灯片放映; the design tab has
+// no page setup button (its page setup is 幻灯片大小's); the insert tab's
+// 音频 lists its inserts alone, how a sound plays being its playback tab's.
+void TstSampleBank::picturesLeaveOutWhatTheEditorHasNot()
+{
+    using namespace samplebank;
+    QStringList strip;
+    art::masterViewStrip(0, &strip);
+    QVERIFY(strip.contains("幻灯片母版"));
+    QVERIFY2(strip.indexOf("幻灯片母版") < strip.indexOf("开始"), qPrintable(strip.join(' ')));
+    QVERIFY(!strip.contains("设计"));
+    QVERIFY(!strip.contains("幻灯片放映"));
+    for (const art::CaptionLine &l : art::ribbonCaptionLines(3))
+        QVERIFY2(!l.text.contains("页面设置"), qPrintable(l.text));
+    for (int tool : {214, 215}) {
+        QStringList shown;
+        art::level1Panel(tool, layoutsource::level1Items(tool), &shown);
+        for (const char *entry : {"PC 上的音频...", "录制音频...", "联机音频..."})
+            QVERIFY2(shown.contains(entry), entry);
+        for (const char *entry : {"跨幻灯片播放", "循环播放", "放映时隐藏"})
+            QVERIFY2(!shown.contains(entry), entry);
+    }
 }
 
 void TstSampleBank::picturesNameWhatTheEditorShows()

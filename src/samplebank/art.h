@@ -139,6 +139,9 @@ inline constexpr int UnderlineBoxWidth = 512;
 // Drop-down panels sized around their items, and the item highlight.
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items,
                    QStringList *captions = nullptr);
+// The size of that panel's picture, from the layout alone (nothing drawn):
+// a panel cut short after its last entry is drawn no larger.
+QSize level1PanelSize(int key, const QList<layoutsource::HotSpot> &items);
 QImage level2Panel(int key, const QList<layoutsource::HotSpot> &items,
                    QStringList *captions = nullptr);
 // The picture the pointer shows on a panel entry: a cell framed (its colour

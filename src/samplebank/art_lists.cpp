@@ -1104,15 +1104,26 @@ int popupListWidth(int key)
     return key == UnderlineStyleList ? UnderlineBoxWidth : 0;
 }
 
+QSize level1PanelSize(int key, const QList<layoutsource::HotSpot> &items)
+{
+    int bottom = 0;
+    for (const auto &h : items) {
+        if (h.twips.width() <= 0 || h.twips.left() < 0 || h.twips.top() < 0)
+            continue;
+        bottom = std::max(bottom, h.twips.bottom() + 1);
+    }
+    return QSize(panelWidth(key, items), std::max(40, int(std::ceil((bottom + 30) / 15.0))));
+}
+
 QImage level1Panel(int key, const QList<layoutsource::HotSpot> &items, QStringList *captions)
 {
     const Captions collect(captions);
     // A drop-down of effect options lists what the effect offers and ends
-    // there, and so do the paste options: rows its layout has beyond them
-    // lie outside the panel.
+    // there, and so do the paste options and the insert tab's 音频 (its
+    // inserts): rows its layout has beyond them lie outside the panel.
     QList<layoutsource::HotSpot> shown = items;
     int cut = 0; // where the first row left out begins, in pixels (0: none)
-    if (key == 402 || key == 612 || key == 2006) {
+    if (key == 402 || key == 612 || key == 2006 || key == 214 || key == 215) {
         shown.clear();
         for (const Entry &e : entriesOf(items, key)) {
             if (e.cell || e.ordinal < names::listCount(key, false))

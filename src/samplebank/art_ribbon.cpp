@@ -726,7 +726,10 @@ void drawGroups(QPainter &p, int ribbonTab, const QList<layoutsource::HotSpot> &
 // none, and stays bare band.
 bool drawnOnStrip(int ribbonTab, int index)
 {
-    return !(ribbonTab == 4 && index == 3);
+    // The design tab's first hot spot is a page setup button the editor with
+    // 幻灯片大小 no longer has (its page setup is 幻灯片大小's last entry): the
+    // band stays bare there, as at the transition tab's third.
+    return !(ribbonTab == 4 && index == 3) && !(ribbonTab == 3 && index == 1);
 }
 
 } // namespace
@@ -736,6 +739,14 @@ QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab)
     QList<layoutsource::HotSpot> buttons = layoutsource::tabHotSpots(ribbonTab);
     buttons.removeIf(
         [ribbonTab](const layoutsource::HotSpot &h) { return !drawnOnStrip(ribbonTab, h.index); });
+    if (ribbonTab == 6) {
+        // The animation tab's 计时 group reorders the animation chosen, right
+        // of 开始, where its layout places nothing: drawn, and clicked where
+        // they are drawn (numbered past the layout's own hot spots).
+        buttons.append({17, QRect(736 * 15, 58 * 15, 84 * 15, 22 * 15)});
+        buttons.append({18, QRect(736 * 15, 80 * 15, 84 * 15, 22 * 15)});
+        return buttons;
+    }
     if (ribbonTab != 8)
         return buttons;
     // The view tab's buttons beside 幻灯片浏览 (8, 58, 74 x 22), in design
@@ -947,6 +958,27 @@ const QList<OwnGroup> &masterTab()
 
 constexpr auto MasterTabName = u"幻灯片母版";
 
+// The master view's headers: its own tab first, before 开始, then the main
+// tabs the view keeps (it has no 设计 and no 幻灯片放映: the master sets the
+// theme itself, and a show starts from the normal view), each as wide as
+// the main headers stand, the rest of the row left bare.
+void drawMasterViewHeaders(QPainter &p, int mainTabInFront)
+{
+    QRectF slot;
+    for (const layoutsource::HotSpot &h : layoutsource::fixedHotSpots())
+        if (h.index == 61)
+            slot = px(h.twips);
+    // the row of headers, under the quick-access row, right of 文件
+    p.fillRect(QRectF(46, slot.top() - 2, 890, slot.height() + 2), Accent);
+    constexpr int Gap = 5;
+    QRectF at(slot.left(), slot.top(), 84, slot.height());
+    drawTabHeader(p, at, QString::fromUtf16(MasterTabName), mainTabInFront == 0, 0);
+    for (const int tab : {1, 2, 4, 6, 7, 8}) {
+        at = QRectF(at.right() + Gap, slot.top(), slot.width(), slot.height());
+        drawTabHeader(p, at, tabName(tab), mainTabInFront == tab, 0);
+    }
+}
+
 } // namespace
 
 QImage masterViewStrip(int mainTabInFront, QStringList *captions)
@@ -956,13 +988,18 @@ QImage masterViewStrip(int mainTabInFront, QStringList *captions)
     image.fill(RibbonBack);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    drawWindowTop(p, mainTabInFront);
-    // the view's own tab stands after the main tabs, where a tab of what is
-    // selected stands
-    const QRectF header = geo::contextualHeader();
-    p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
-    p.setPen(Qt::white);
-    drawTabHeader(p, header, QString::fromUtf16(MasterTabName), mainTabInFront == 0, 0);
+    {
+        // the window's top without the normal view's headers, which the
+        // view's own row of headers paints over: only what shows is named
+        QStringList top;
+        const Captions collectTop(&top);
+        drawWindowTop(p, 0);
+        for (int tab = 1; tab <= 8; ++tab)
+            top.removeAll(tabName(tab));
+        if (captions)
+            *captions += top;
+    }
+    drawMasterViewHeaders(p, mainTabInFront);
     if (mainTabInFront != 0) {
         drawRibbonBody(p, mainTabInFront);
         return image;

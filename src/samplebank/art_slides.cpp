@@ -136,8 +136,9 @@ QString bodyLineText(const Scene &s, int i)
         for (int j = 0; j < i; ++j)
             n += bodyLevel(s, j) == bodyLevel(s, i) ? 1 : 0;
         mark = QString::number(n) + mark.mid(1);
-    } else if (bodyLevel(s, i) > 0 && mark == QStringLiteral("•")) {
-        // the theme's bullet of the second level
+    } else if (bodyLevel(s, i) > 0) {
+        // the theme's bullet of the lower levels: a bullet set on the first
+        // level's lines (the master's first level) leaves them theirs
         mark = QStringLiteral("–");
     }
     return mark + u' ' + s.body.value(i);

@@ -1,5 +1,6 @@
 #include "bank.h"
 #include "papers.h"
+#include "questionkit.h"
 
 #include <algorithm>
 
@@ -216,7 +217,7 @@ void BankBuilder::add(int unit, const QString &family, const QString &task,
     q.family = family;
     q.task = task;
     for (int i = 0; i < steps.size(); ++i)
-        q.records.append(steps[i].stepNumber(i + 1).text());
+        q.records.append(kit::hintClearOfDropDown(*this, steps[i].stepNumber(i + 1)).text());
     m_questions.append(q);
 }
 

@@ -846,3 +846,77 @@ QList<RecordBuilder> addEffect(BankBuilder &b, const Scene &s, const QString &ki
 }
 
 } // namespace samplebank::kit
+
+namespace samplebank::kit {
+
+namespace {
+
+// Where the list of a ribbon pick drops, in design pixels, as the window
+// opens it: under its button, kept inside the window at the right and
+// above the window's foot; the File menu under the File button.
+QRect dropDownPlace(int tool)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(tool);
+    if (items.isEmpty())
+        return {};
+    // its size from the layout alone: nothing is drawn while the steps are
+    // being built
+    const QSize size = art::level1PanelSize(tool, items);
+    if (tool == 86)
+        return QRect(QPoint(0, 26), size);
+    const QRect button =
+        tool % 100 > 60 ? ribbonPx(1, tool % 100) : ribbonPx(tool / 100, tool % 100);
+    if (button.isEmpty())
+        return {};
+    QPoint at(button.left(), button.bottom() + 1);
+    if (at.y() + size.height() > 600)
+        at.setY(598 - size.height());
+    if (at.x() + size.width() > 1024)
+        at.setX(1020 - size.width());
+    return QRect(at, size);
+}
+
+} // namespace
+
+RecordBuilder hintClearOfDropDown(const BankBuilder &b, RecordBuilder r)
+{
+    const QString d = r.descriptorAt(1);
+    if (r.actionCode() != QLatin1String("7000") || !d.startsWith(u'H') ||
+        d.mid(5, 2) == QLatin1String("00"))
+        return r;
+    const QString line = r.text();
+    const int left = line.mid(111, 5).toInt();
+    const int top = line.mid(116, 5).toInt();
+    const int textLine = line.mid(121, 3).toInt();
+    if ((left == 0 && top == 0) || textLine < 1 || textLine > b.stepTexts().size())
+        return r;
+    int tool = d.mid(1, 4).toInt();
+    // the items of these two are picked from their neighbour's list
+    if (tool == 137 || tool == 208)
+        tool -= 1;
+    const QRect list = dropDownPlace(tool);
+    // the hint line's width as the window sets it, in its bold face, with
+    // room to spare: a Chinese character or mark at most 14 pixels, a Latin
+    // one 8
+    int width = 16;
+    for (const QChar c : b.stepTexts().at(textLine - 1))
+        width += c.unicode() > 0x7f ? 14 : 8;
+    const QRect line1(left / 15, top / 15, width, 22);
+    if (list.isEmpty() || !list.intersects(line1))
+        return r;
+    // The open list stands over the hint line: the hint goes beside it, on
+    // the left where there is room, else on the right, raised above the
+    // question bar (3630 twips high at the window's lower right) where it
+    // would reach over it.
+    constexpr int BarTop = 600 - 3630 / 15;
+    int x = list.left() - 8 - line1.width();
+    int y = line1.top();
+    if (x < 4) {
+        x = list.right() + 8;
+        if (x + line1.width() > notesPane().right() && y + line1.height() > BarTop)
+            y = BarTop - 8 - line1.height();
+    }
+    return r.hint(x * 15, y * 15, textLine);
+}
+
+} // namespace samplebank::kit

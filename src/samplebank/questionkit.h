@@ -129,6 +129,11 @@ int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
 QList<RecordBuilder> addEffect(BankBuilder &b, const Scene &s, const QString &kind,
                                const QString &name);
 
+// r, its hint line moved beside the list r's ribbon pick drops, where the
+// open list would stand over it: the hint stays in sight while the list is
+// open. Every step of the bank passes here.
+RecordBuilder hintClearOfDropDown(const BankBuilder &b, RecordBuilder r);
+
 // The main tabs, by their place among the headers.
 inline constexpr int HomeTab = 1;
 inline constexpr int InsertTab = 2;

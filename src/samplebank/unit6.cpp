@@ -30,12 +30,14 @@ QString radio(bool on, const QString &text)
 constexpr int SlideMasterButton = 6;
 
 // The master as the master view shows it: its placeholders with the
-// editor's prompts, the body's first three levels.
+// editor's prompts, the body's five levels, each a step further in.
 Scene masterSlide()
 {
     Scene s;
     s.title = QStringLiteral("单击此处编辑母版标题样式");
-    s.body = {QStringLiteral("单击此处编辑母版文本样式")};
+    s.body = {QStringLiteral("单击此处编辑母版文本样式"), QStringLiteral("第二级"),
+              QStringLiteral("第三级"), QStringLiteral("第四级"), QStringLiteral("第五级")};
+    s.bodyLevels = {0, 1, 2, 3, 4};
     s.ribbonTab = ViewTab;
     return s;
 }
@@ -93,14 +95,12 @@ QImage masterStatus()
 // The master view's own pictures over the screen of master: its ribbon
 // with its tab in front, its pane and its status bar. Steps in the view
 // leave the window's strip hidden (they name no tab), so that these show.
-RecordBuilder inMasterView(BankBuilder &b, RecordBuilder r, const Scene &master,
-                           bool withPane = true)
+RecordBuilder inMasterView(BankBuilder &b, RecordBuilder r, const Scene &master)
 {
     QStringList stripCaptions;
     const QImage strip = art::masterViewStrip(0, &stripCaptions);
     r.image(1, 0, 0, b.pictureId(strip, stripCaptions));
-    if (withPane)
-        r.image(2, 0, 161 * 15, b.pictureId(masterPane(master)));
+    r.image(2, 0, 161 * 15, b.pictureId(masterPane(master)));
     r.image(3, 0, 578 * 15, b.pictureId(masterStatus(), {QStringLiteral("幻灯片母版")}));
     return r;
 }
@@ -117,8 +117,8 @@ RecordBuilder dialogInMasterView(BankBuilder &b, RecordBuilder r, const Scene &m
 {
     const QString dialog = r.imageId(1);
     r.image(4, at.x() * 15, at.y() * 15, dialog);
-    // the dialog's list drops over the pane: the pane stays the screen's
-    return inMasterView(b, r, master, false);
+    // the view's pane stays beside the dialog, which stands over it
+    return inMasterView(b, r, master);
 }
 
 // The master view opened from the view tab: its header, then 幻灯片母版.
@@ -684,24 +684,39 @@ Scene paneScene(const QStringList &order, bool open, int selected)
     return s;
 }
 
+// Where the animation tab draws its button `index` (the reorder buttons
+// stand where its layout places nothing), in design pixels.
+QRect animationTabButton(int index)
+{
+    for (const auto &h : art::ribbonButtons(AnimationsTab))
+        if (h.index == index)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15);
+    return {};
+}
+
+constexpr int MoveEarlierButton = 17; // 向前移动
+
 void paneMoveUp(BankBuilder &b)
 {
     // The picture's animation plays after the title's: chosen in the pane
-    // (or by a click on the picture), 上移 puts it first. The tab's own
-    // 向前移动 has no place among its tools: the task names the pane's ▲.
+    // (or by a click on the picture), 上移 puts it first, and so does the
+    // tab's 向前移动, which acts on the animation chosen.
     const QStringList order = {QStringLiteral("标题 1: 年度工作汇报"), QStringLiteral("图片 1")};
     const QStringList moved = {order[1], order[0]};
     b.add(MotionUnit, QStringLiteral("ribbon command + pane entry + pane button"),
           QStringLiteral("单击“动画”选项卡中的“动画窗格”，在动画窗格中单击图片的动画，然后单击"
-                         "窗格右上角的“▲”将其上移，使图片的动画先于标题的动画播放。"),
+                         "窗格右上角的“▲”（或“动画”选项卡中的“向前移动”）将其上移，使图片的"
+                         "动画先于标题的动画播放。"),
           {ribbonPick(b, paneScene(order, false, -1), QStringLiteral("单击“动画窗格”"),
                       AnimationPaneTool),
            // a click on the picture itself chooses its animation in the
            // pane too, as the editor does
            clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"), paneEntry(1))
                .secondTarget(tw(PhotoPx)),
-           clickOn(b, paneScene(order, true, 1), QStringLiteral("单击窗格右上角的“▲”（上移）"),
-                   MoveUpButton),
+           clickOn(b, paneScene(order, true, 1),
+                   QStringLiteral("单击窗格右上角的“▲”（上移）或“向前移动”"), MoveUpButton)
+               .secondTarget(tw(animationTabButton(MoveEarlierButton))),
            endStep(b, paneScene(moved, true, 0))});
 }
 
