@@ -118,6 +118,13 @@ constexpr PointArea PointAreas[] = {
     {u"编辑超链接", Objects, Sometimes},
     {u"动作按钮", Objects, Sometimes},
     {u"艺术字效果", Objects, Sometimes},
+    {u"格式刷", Text, Often},
+    {u"分栏", Text, Often},
+    // tables
+    {u"表格样式", Objects, Often},
+    {u"表格行和列", Objects, Often},
+    {u"合并单元格", Objects, Often},
+    {u"表格边框", Objects, Sometimes},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -302,6 +309,12 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0808", u"列表级别"},
     {u"0809", u"段落间距"},
     {u"0810", u"段落间距"},
+    {u"0811", u"格式刷"},
+    {u"0812", u"格式刷"},
+    {u"0813", u"分栏"},
+    {u"0814", u"分栏"},
+    {u"0815", u"项目符号和编号"},
+    {u"0816", u"项目符号和编号"},
     // 图表、智能图形与设计
     {u"0901", u"图表数据和类型"},
     {u"0902", u"图表数据和类型"},
@@ -344,6 +357,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1019", u"删除动画"},
     {u"1020", u"强调和退出动画"},
     {u"1021", u"强调和退出动画"},
+    // 表格
+    {u"1101", u"表格"},
+    {u"1102", u"表格样式"},
+    {u"1103", u"表格样式"},
+    {u"1104", u"表格样式"},
+    {u"1105", u"表格行和列"},
+    {u"1106", u"表格行和列"},
+    {u"1107", u"合并单元格"},
+    {u"1108", u"合并单元格"},
+    {u"1109", u"表格边框"},
+    {u"1110", u"表格边框"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -369,6 +393,8 @@ Area areaOfUnit(int unit)
         return Objects;
     case 10:
         return Shows;
+    case 11:
+        return Objects;
     default:
         return Shows;
     }
