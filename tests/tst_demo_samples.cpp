@@ -54,6 +54,8 @@ QString describe(const TwipsRect &r)
 // The one question whose step types into a cell of a table on its slide:
 // only there does a cell have a meaning.
 const QString TableCellQuestion = QStringLiteral("u3q28");
+// The questions of the unit of tables speak of a table's cells.
+const QString TablesUnit = QStringLiteral("u12q");
 
 bool typedCode(const QString &code)
 {
@@ -439,7 +441,8 @@ void TstDemoSamples::everyStepSpeaksOfWhatTheScreenShows()
     auto cellWords = [&](const QString &where, const QString &text) {
         for (const QString &word :
              {QStringLiteral("单元格"), QStringLiteral("编辑栏"), QStringLiteral("√")})
-            if ((name != TableCellQuestion || word != QStringLiteral("单元格")) &&
+            if ((!(name == TableCellQuestion || name.startsWith(TablesUnit)) ||
+                 word != QStringLiteral("单元格")) &&
                 text.contains(word))
                 wrong << QStringLiteral("%1 speaks of “%2”: %3").arg(where, word, text);
     };

@@ -236,6 +236,7 @@ private slots:
     void hoverPicturesShowTheirButton();
     void softEdgeIconsShowTheirSize();
     void slideTextIsDrawnInTheFaceChosen();
+    void bodyTextFillsOneColumnBeforeTheNext();
     void ribbonButtonsStandInTheirGroups();
     void ribbonCaptionsBreakBetweenWordsInsideTheirGroups();
     void thumbnailsShowWhatTheirSlideShows();
@@ -1452,6 +1453,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"u1q32", 5, {"press the dialog's default button"}},
         {"u1q34", 5, {"press the dialog's default button"}},
         {"u2q07", 3, {"press the dialog's default button"}},
+        {"u8q14", 2, {"press the dialog's default button"}},
+        {"u8q15", 3, {"press the dialog's default button"}},
+        {"u8q16", 3, {"press the dialog's default button"}},
+        {"u12q01", 4, {"press the dialog's default button"}},
         // as in u0q08
         {"u2q10", 1, {"show from the first slide", "show from the current slide"}},
         {"u2q13", 1, {"duplicate"}},
@@ -2400,6 +2405,29 @@ void TstSampleBank::softEdgeIconsShowTheirSize()
 // theme's face made bold or slanted, which reads as Ctrl+B or italics); the
 // theme's own face is a 宋体. Each face is installed, and a missing one is
 // named with its package rather than standing in another.
+void TstSampleBank::bodyTextFillsOneColumnBeforeTheNext()
+{
+    // Text in columns fills the first down to the placeholder's foot and
+    // goes on at the top of the next; a text that fits stays in the first.
+    using namespace samplebank;
+    Scene s;
+    s.body = QStringLiteral("甲一|乙二|丙三|丁四|戊五|己六").split(u'|');
+    const QRect box = geo::bodyBox();
+    const auto at = [&s](const char *line) { return geo::bodyText(s, QString::fromUtf8(line)); };
+    const QRect first = at("甲一");
+    const QRect lastInOne = at("己六");
+    s.bodyColumns = 2;
+    QCOMPARE(at("甲一"), first);
+    QVERIFY(at("戊五").bottom() <= box.bottom());
+    QCOMPARE(at("戊五").left(), first.left());
+    // the sixth line no longer fits under the fifth: the second column's top
+    QVERIFY(lastInOne.bottom() > box.bottom());
+    QCOMPARE(at("己六").top(), first.top());
+    QVERIFY(at("己六").left() >= box.center().x());
+    s.body = s.body.mid(0, 3);
+    QCOMPARE(at("丙三").left(), first.left());
+}
+
 void TstSampleBank::slideTextIsDrawnInTheFaceChosen()
 {
     using namespace samplebank;
@@ -3159,6 +3187,8 @@ void TstSampleBank::dialogsHaveTheEditorsButtons()
         {"段落", {"确定", "取消"}},
         {"显示比例", {"确定", "取消"}},
         {"插入表格", {"确定", "取消"}},
+        {"分栏", {"确定", "取消"}},
+        {"项目符号和编号", {"确定", "取消"}},
         {"网格和参考线", {"确定", "取消"}},
         {"页眉和页脚", {"全部应用", "应用", "取消"}},
         {"另存为", {"保存", "取消"}},
@@ -4326,6 +4356,8 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("设置背景格式"), QStringLiteral("关闭")},
         {QStringLiteral("网格和参考线"), QStringLiteral("确定")},
         {QStringLiteral("插入表格"), QStringLiteral("确定")},
+        {QStringLiteral("分栏"), QStringLiteral("确定")},
+        {QStringLiteral("项目符号和编号"), QStringLiteral("确定")},
         {QStringLiteral("设置放映方式"), QStringLiteral("确定")},
         {QStringLiteral("自定义放映"), QStringLiteral("关闭")},
         {QStringLiteral("定义自定义放映"), QStringLiteral("确定")},

@@ -69,6 +69,30 @@ QImage ribbonStrip(int ribbonTab, QStringList *captions = nullptr);
 // a question's target stands over the button it asks for.
 QImage masterViewStrip(int mainTabInFront, QStringList *captions = nullptr);
 QRect masterViewButton(const QString &name);
+// A table's tools: the window's contextual tab TableDesignTab (设计) and,
+// beside its header, the header of 布局, which the window's layout has no
+// rows for; the ribbon with 布局 in front, and where its buttons stand, in
+// window pixels (empty for a name it has none of): a question's target
+// stands over the button it asks for.
+inline constexpr int TableDesignTab = 13;
+QRect tableLayoutHeader();
+QImage tableLayoutStrip(QStringList *captions = nullptr);
+QRect tableLayoutButton(const QString &name);
+// The styles of the 表格样式 gallery by their place (0 the first, row by
+// row, seven to a row): the name its tip gives, the header row's colour and
+// the two colours of the banded rows under it. The ribbon shows the first
+// row; a table is inserted in the second of its styles (中度样式 2 - 强调 1).
+struct TableStyle
+{
+    QString name;
+    QColor header;
+    QColor band;
+    QColor otherBand;
+};
+inline constexpr int TableStyleCount = 28;
+TableStyle tableStyle(int place);
+// A small table in style `place`, as the gallery's cell shows it.
+void drawTableStyleCell(QPainter &p, const QRectF &r, int place);
 // A group of buttons on a tab's strip as drawn, in pixels: its caption is
 // centred under the span of its buttons, a separator follows it.
 struct GroupSpan

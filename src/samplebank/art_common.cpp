@@ -549,4 +549,62 @@ QFont titleFont(const Scene &s)
     return slideFont(s.titleFont, s.titleSize, s.titleBold);
 }
 
+TableStyle tableStyle(int place)
+{
+    // the theme's text colour, then its six accents
+    static const QColor accents[] = {QColor(0x40, 0x40, 0x40), QColor(0x44, 0x72, 0xc4),
+                                     QColor(0xed, 0x7d, 0x31), QColor(0xa5, 0xa5, 0xa5),
+                                     QColor(0xff, 0xc0, 0x00), QColor(0x5b, 0x9b, 0xd5),
+                                     QColor(0x70, 0xad, 0x47)};
+    static const char16_t *const series[] = {u"中度样式 2", u"浅色样式 1", u"中度样式 1",
+                                             u"深色样式 1"};
+    const int row = std::clamp(place, 0, TableStyleCount - 1) / 7;
+    const int k = std::clamp(place, 0, TableStyleCount - 1) % 7;
+    const QColor accent = accents[k];
+    auto tint = [&accent](qreal white) {
+        return QColor::fromRgbF(accent.redF() + (1 - accent.redF()) * white,
+                                accent.greenF() + (1 - accent.greenF()) * white,
+                                accent.blueF() + (1 - accent.blueF()) * white);
+    };
+    TableStyle t;
+    t.name = QString::fromUtf16(series[row]) +
+             (k == 0 ? QString() : QStringLiteral(" - 强调 %1").arg(k));
+    switch (row) {
+    case 0:
+        t = {t.name, accent, tint(0.6), tint(0.8)};
+        break;
+    case 1:
+        t = {t.name, tint(0.5), Qt::white, tint(0.85)};
+        break;
+    case 2:
+        t = {t.name, accent, tint(0.75), Qt::white};
+        break;
+    default:
+        t = {t.name, accent.darker(150), accent, accent.lighter(115)};
+        break;
+    }
+    return t;
+}
+
+void drawTableStyleCell(QPainter &p, const QRectF &r, int place)
+{
+    const TableStyle t = tableStyle(place);
+    const QRectF table = r.adjusted(5, 6, -5, -6);
+    const qreal h = table.height() / 5;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int row = 0; row < 5; ++row)
+        p.fillRect(QRectF(table.left(), table.top() + row * h, table.width(), h),
+                   row == 0 ? t.header : row % 2 ? t.band : t.otherBand);
+    p.setPen(QPen(Qt::white, 1));
+    for (int c = 1; c < 5; ++c) {
+        const qreal x = table.left() + c * table.width() / 5;
+        p.drawLine(QPointF(x, table.top()), QPointF(x, table.bottom()));
+    }
+    p.setPen(QColor(0xb0, 0xb0, 0xb0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(table);
+    p.restore();
+}
+
 } // namespace samplebank::art

@@ -599,6 +599,9 @@ void drawCell(QPainter &p, const QRectF &r, names::Cell kind, int n, const QStri
         p.drawRect(inner);
         break;
     }
+    case Cell::TableStyle:
+        drawTableStyleCell(p, r, n);
+        break;
     case Cell::TableGrid:
         p.setPen(QColor(0xa8, 0xa8, 0xa8));
         p.setBrush(Qt::white);

@@ -218,6 +218,9 @@ void drawBlankIcon(QPainter &p, const QRectF &r, int seed)
     p.restore();
 }
 
+// The table design tab's style gallery: its seven cells on the ribbon.
+constexpr int FirstTableStyleTool = TableDesignTab * 100 + 7;
+
 // How a ribbon button is drawn, by its place, size and name.
 enum class RibbonLook {
     ThemeCell,      // a cell of the design tab's theme gallery
@@ -226,6 +229,7 @@ enum class RibbonLook {
     Arrow,          // the arrow part of a split button
     StyleCell,      // a cell of the shape style gallery
     WordArtCell,    // a cell of the text style gallery: a letter in its style
+    TableStyleCell, // a cell of a table's style gallery: a small table in its style
     Large,          // pictogram above, caption below
     SplitHalf,      // upper or lower half of a split button
     FontBox,        // the Home tab's font name and size boxes
@@ -296,6 +300,8 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
         return RibbonLook::StyleCell;
     if (toolId >= 1404 && toolId <= 1406)
         return RibbonLook::WordArtCell;
+    if (toolId >= FirstTableStyleTool && toolId < FirstTableStyleTool + 7)
+        return RibbonLook::TableStyleCell;
     if (r.height() >= 60)
         return RibbonLook::Large;
     if (r.height() >= 36)
@@ -487,6 +493,10 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         drawCaption(p, cell, Qt::AlignCenter, QStringLiteral("Abc"));
         break;
     }
+    case RibbonLook::TableStyleCell:
+        // the gallery's first row, as its expanded grid starts
+        drawTableStyleCell(p, r, toolId - FirstTableStyleTool);
+        break;
     case RibbonLook::WordArtCell: {
         static const QColor inks[] = {QColor(0x26, 0x26, 0x26), QColor(0x44, 0x72, 0xc4),
                                       QColor(0xed, 0x7d, 0x31)};
@@ -604,6 +614,16 @@ void drawTabHeader(QPainter &p, const QRectF &r, const QString &name, bool curre
     p.restore();
 }
 
+// A table's tools have two tabs, 设计 (the window's contextual tab) and
+// 布局 beside it, under the one coloured band.
+void drawTableLayoutHeader(QPainter &p, bool current)
+{
+    const QRectF r = tableLayoutHeader();
+    p.fillRect(QRectF(r.left() - 2, 24, r.width() + 2, 4), QColor(0xf2, 0xc3, 0x3c));
+    p.setPen(Qt::white);
+    drawTabHeader(p, r, QStringLiteral("布局"), current, 0);
+}
+
 } // namespace
 
 // Title bar, quick-access row, window buttons and tab headers.
@@ -659,6 +679,8 @@ void drawWindowTop(QPainter &p, int ribbonTab, bool contextualHeader)
         p.setFont(uiFont(10));
         drawTabHeader(p, r, names::contextualHeaderName(ribbonTab), ribbonTab >= 11, 0);
     }
+    if (ribbonTab == TableDesignTab)
+        drawTableLayoutHeader(p, false);
 }
 
 namespace {
@@ -979,6 +1001,45 @@ void drawMasterViewHeaders(QPainter &p, int mainTabInFront)
     }
 }
 
+// One group of a tab of the bank's own drawing: its buttons, its name
+// centred under them, a separator after it.
+void drawOwnGroup(QPainter &p, const QString &name, const QList<std::pair<QRect, QString>> &buttons,
+                  int &seed)
+{
+    int left = WindowWidth;
+    int right = 0;
+    for (const auto &[r, label] : buttons) {
+        left = std::min(left, r.left());
+        right = std::max(right, r.left() + r.width());
+        drawRibbonButton(p, QRectF(r), ++seed, 0, label);
+    }
+    p.setPen(Frame);
+    p.drawLine(QPointF(right + 4, 60), QPointF(right + 4, 150));
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setFont(uiFont(10));
+    drawCaption(p, QRectF(left, 139, right - left, 14), Qt::AlignCenter, name);
+}
+
+// The buttons of a tab of the bank's own drawing, in their groups.
+void drawOwnGroups(QPainter &p, const QList<OwnGroup> &groups, int seed)
+{
+    for (const OwnGroup &g : groups) {
+        QList<std::pair<QRect, QString>> buttons;
+        for (const OwnButton &b : g.buttons)
+            buttons.append({QRect(b.left, b.top, b.width, b.height), QString::fromUtf16(b.name)});
+        drawOwnGroup(p, QString::fromUtf16(g.name), buttons, seed);
+    }
+}
+
+QRect ownButton(const QList<OwnGroup> &groups, const QString &name)
+{
+    for (const OwnGroup &g : groups)
+        for (const OwnButton &b : g.buttons)
+            if (name == QString::fromUtf16(b.name))
+                return QRect(b.left, b.top, b.width, b.height);
+    return {};
+}
+
 } // namespace
 
 QImage masterViewStrip(int mainTabInFront, QStringList *captions)
@@ -1010,33 +1071,13 @@ QImage masterViewStrip(int mainTabInFront, QStringList *captions)
     p.setPen(TextColour);
     p.setFont(uiFont(13, true));
     drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
-    int seed = 9000;
-    for (const OwnGroup &g : masterTab()) {
-        int left = WindowWidth;
-        int right = 0;
-        for (const OwnButton &b : g.buttons) {
-            const QRectF r(b.left, b.top, b.width, b.height);
-            left = std::min(left, b.left);
-            right = std::max(right, b.left + b.width);
-            drawRibbonButton(p, r, ++seed, 0, QString::fromUtf16(b.name));
-        }
-        p.setPen(Frame);
-        p.drawLine(QPointF(right + 4, 60), QPointF(right + 4, 150));
-        p.setPen(QColor(0x60, 0x60, 0x60));
-        p.setFont(uiFont(10));
-        drawCaption(p, QRectF(left, 139, right - left, 14), Qt::AlignCenter,
-                    QString::fromUtf16(g.name));
-    }
+    drawOwnGroups(p, masterTab(), 9000);
     return image;
 }
 
 QRect masterViewButton(const QString &name)
 {
-    for (const OwnGroup &g : masterTab())
-        for (const OwnButton &b : g.buttons)
-            if (name == QString::fromUtf16(b.name))
-                return QRect(b.left, b.top, b.width, b.height);
-    return {};
+    return ownButton(masterTab(), name);
 }
 
 QList<CaptionLine> ribbonCaptionLines(int ribbonTab)
@@ -1141,20 +1182,84 @@ QImage ownTabStrip(const QString &header, const QList<OwnTabGroup> &groups, QStr
     drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
     int seed = 9500;
     for (const OwnTabGroup &g : groups) {
-        int left = WindowWidth;
-        int right = 0;
-        for (const OwnTabButton &b : g.buttons) {
-            left = std::min(left, b.px.left());
-            right = std::max(right, b.px.left() + b.px.width());
-            drawRibbonButton(p, QRectF(b.px), ++seed, 0, b.name);
-        }
-        p.setPen(Frame);
-        p.drawLine(QPointF(right + 4, 60), QPointF(right + 4, 150));
-        p.setPen(QColor(0x60, 0x60, 0x60));
-        p.setFont(uiFont(10));
-        drawCaption(p, QRectF(left, 139, right - left, 14), Qt::AlignCenter, g.name);
+        QList<std::pair<QRect, QString>> buttons;
+        for (const OwnTabButton &b : g.buttons)
+            buttons.append({b.px, b.name});
+        drawOwnGroup(p, g.name, buttons, seed);
     }
     return image;
+}
+
+namespace {
+
+// The 布局 tab of a table's tools, as the editor shows it: the table, its
+// rows and columns, merging, the cells' size and alignment, the table's
+// size and its arrangement.
+const QList<OwnGroup> &tableLayoutTab()
+{
+    static const QList<OwnGroup> groups = {
+        {u"表", {{u"选择", 8, 58, 50, 78}, {u"查看网格线", 60, 58, 56, 78}}},
+        {u"行和列",
+         {{u"删除", 124, 58, 44, 78},
+          {u"在上方插入", 170, 58, 56, 78},
+          {u"在下方插入", 228, 58, 78, 22},
+          {u"在左侧插入", 228, 80, 78, 22},
+          {u"在右侧插入", 228, 102, 78, 22}}},
+        {u"合并", {{u"合并单元格", 314, 58, 56, 78}, {u"拆分单元格", 372, 58, 56, 78}}},
+        {u"单元格大小",
+         {{u"高度: 1.1 厘米", 436, 58, 112, 22},
+          {u"宽度: 4.2 厘米", 436, 80, 112, 22},
+          {u"分布行", 550, 58, 56, 22},
+          {u"分布列", 550, 80, 56, 22}}},
+        {u"对齐方式",
+         {{u"左对齐", 614, 58, 56, 22},
+          {u"居中", 614, 80, 56, 22},
+          {u"右对齐", 614, 102, 56, 22},
+          {u"文字方向", 672, 58, 56, 78}}},
+        {u"表格尺寸", {{u"高度: 3.4 厘米", 736, 58, 112, 22}, {u"宽度: 12.6 厘米", 736, 80, 112, 22}}},
+        {u"排列", {{u"上移一层", 856, 58, 64, 22}, {u"下移一层", 856, 80, 64, 22},
+                   {u"对齐", 922, 58, 56, 22}, {u"旋转", 922, 80, 56, 22}}},
+    };
+    return groups;
+}
+
+} // namespace
+
+QRect tableLayoutHeader()
+{
+    const QRect design = geo::contextualHeader();
+    return design.translated(design.width() + 2, 0);
+}
+
+QImage tableLayoutStrip(QStringList *captions)
+{
+    const Captions collect(captions);
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    image.fill(RibbonBack);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawWindowTop(p, 0, true);
+    // the window draws the 设计 header for the table's tab: 布局 in front
+    // of it now
+    p.fillRect(geo::contextualHeader(), Accent);
+    p.setPen(Qt::white);
+    p.setFont(uiFont(10));
+    drawTabHeader(p, geo::contextualHeader(), names::contextualHeaderName(TableDesignTab), false,
+                  0);
+    drawTableLayoutHeader(p, true);
+    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
+    p.setPen(Frame);
+    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
+    p.setPen(TextColour);
+    p.setFont(uiFont(13, true));
+    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    drawOwnGroups(p, tableLayoutTab(), 9100);
+    return image;
+}
+
+QRect tableLayoutButton(const QString &name)
+{
+    return ownButton(tableLayoutTab(), name);
 }
 
 } // namespace samplebank::art

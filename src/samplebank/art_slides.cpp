@@ -1,6 +1,7 @@
 #include "artkit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -144,27 +145,57 @@ QString bodyLineText(const Scene &s, int i)
     return mark + u' ' + s.body.value(i);
 }
 
+// The column of the body's text line i stands in, and its place in it:
+// each column holds as many lines as its height does.
+struct ColumnPlace
+{
+    int column = 0;
+    int row = 0;
+};
+ColumnPlace bodyColumnOf(const Scene &s, int i, qreal lineStep, qreal height)
+{
+    if (s.bodyColumns <= 1)
+        return {0, i};
+    const int perColumn = std::max(1, int(height / lineStep));
+    const int column = std::min(i / perColumn, s.bodyColumns - 1);
+    return {column, i - column * perColumn};
+}
+
 // Where line i of the body begins, in slide pixels: from the box's left
-// or centred in it, one line's height (28 pixels at single spacing)
-// times the spacing below the line before.
+// (its column's, where the text stands in columns) or centred in it, one
+// line's height (28 pixels at single spacing) times the spacing below the
+// line before.
 QPointF bodyLineStart(const Scene &s, int i)
 {
-    const QRectF inside = SlideBody.adjusted(16, 8, -16, 0);
+    QRectF inside = SlideBody.adjusted(16, 8, -16, 0);
+    // the space before and after each paragraph, in points (half a pixel)
+    const qreal spacing = (s.bodySpaceBefore + s.bodySpaceAfter) / 2.0;
+    const qreal lineStep = 28 * s.lineSpacing + spacing;
+    const ColumnPlace place = bodyColumnOf(s, i, lineStep, inside.height());
+    if (s.bodyColumns > 1) {
+        const qreal width = SlideBody.width() / s.bodyColumns;
+        inside = QRectF(SlideBody.left() + place.column * width, inside.top(), width,
+                        inside.height())
+                     .adjusted(16, 0, -16, 0);
+    }
     // each level a step of 24 pixels to the right
     qreal left = inside.left() + 24 * bodyLevel(s, i);
     if (s.bodyCentred)
         left = inside.center().x() -
                QFontMetricsF(bodyFont(s)).horizontalAdvance(bodyLineText(s, i)) / 2;
-    // the space before and after each paragraph, in points (half a pixel)
-    const qreal spacing = (s.bodySpaceBefore + s.bodySpaceAfter) / 2.0;
-    return QPointF(left,
-                   inside.top() + s.bodySpaceBefore / 2.0 + i * (28 * s.lineSpacing + spacing));
+    return QPointF(left, inside.top() + s.bodySpaceBefore / 2.0 + place.row * lineStep);
 }
 
 QRectF bodyLine(const Scene &s, int i)
 {
     const QPointF at = bodyLineStart(s, i);
-    return QRectF(at, QPointF(SlideBody.right(), SlideBody.bottom()));
+    const qreal columnRight =
+        s.bodyColumns > 1
+            ? SlideBody.left() +
+                  (std::floor((at.x() - SlideBody.left()) / (SlideBody.width() / s.bodyColumns)) +
+                   1) * SlideBody.width() / s.bodyColumns
+            : SlideBody.right();
+    return QRectF(at, QPointF(columnRight, SlideBody.bottom()));
 }
 
 // The red wave under a word the spelling check does not know, in a line

@@ -124,6 +124,13 @@ constexpr PointArea PointAreas[] = {
     {u"编辑超链接", Objects, Sometimes},
     {u"动作按钮", Objects, Sometimes},
     {u"艺术字效果", Objects, Sometimes},
+    {u"格式刷", Text, Often},
+    {u"分栏", Text, Often},
+    // tables
+    {u"表格样式", Objects, Often},
+    {u"表格行和列", Objects, Often},
+    {u"合并单元格", Objects, Often},
+    {u"表格边框", Objects, Sometimes},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -310,6 +317,12 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0808", u"列表级别"},
     {u"0809", u"段落间距"},
     {u"0810", u"段落间距"},
+    {u"0811", u"格式刷"},
+    {u"0812", u"格式刷"},
+    {u"0813", u"分栏"},
+    {u"0814", u"分栏"},
+    {u"0815", u"项目符号和编号"},
+    {u"0816", u"项目符号和编号"},
     // 图表、智能图形与设计
     {u"0901", u"图表数据和类型"},
     {u"0902", u"图表数据和类型"},
@@ -365,6 +378,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1108", u"图片大小和重设"},
     {u"1109", u"图片大小和重设"},
     {u"1110", u"图片大小和重设"},
+    // 表格
+    {u"1201", u"表格"},
+    {u"1202", u"表格样式"},
+    {u"1203", u"表格样式"},
+    {u"1204", u"表格样式"},
+    {u"1205", u"表格行和列"},
+    {u"1206", u"表格行和列"},
+    {u"1207", u"合并单元格"},
+    {u"1208", u"合并单元格"},
+    {u"1209", u"表格边框"},
+    {u"1210", u"表格边框"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -390,6 +414,10 @@ Area areaOfUnit(int unit)
         return Objects;
     case 10:
         return Shows;
+    case 11:
+        return Objects;
+    case 12:
+        return Objects;
     default:
         return Shows;
     }

@@ -373,6 +373,7 @@ void addUnit8(BankBuilder &b);
 void addUnit9(BankBuilder &b);
 void addUnit10(BankBuilder &b);
 void addUnit11(BankBuilder &b);
+void addUnit12(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

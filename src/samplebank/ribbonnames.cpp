@@ -1,5 +1,6 @@
 #include "ribbonnames.h"
 
+#include "art.h"
 #include "layoutsource.h"
 
 #include <QHash>
@@ -333,6 +334,14 @@ const QHash<int, Panel> &level1Panels()
         // the word art's text effects, each opening a gallery of its own
         list(1413, u"阴影|映像|发光|棱台|三维旋转|转换");
         cells(2099, Cell::Symbol);
+        // the table design tab's style gallery, expanded: its tips name the
+        // styles
+        {
+            QStringList styles;
+            for (int i = 0; i < art::TableStyleCount; ++i)
+                styles << art::tableStyle(i).name;
+            cells(1315, Cell::TableStyle, styles);
+        }
         // Panels of the contextual tabs no question shows
         // are drawn like their counterparts on the shape format tab.
         for (int key : {1317, 1412, 1811, 1812, 1821, 1823})

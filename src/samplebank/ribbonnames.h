@@ -33,6 +33,7 @@ enum class Cell {
     Texture,    // a texture fill
     TableGrid,  // the blank cells of the table picker
     Arrow,      // the arrow part of a split entry
+    TableStyle, // a small table in a table style (art::tableStyle)
 };
 
 // The shape galleries hold 173 cells, the action buttons the last twelve:

@@ -175,6 +175,9 @@ struct Scene
     int bodySpaceBefore = 0;
     int bodySpaceAfter = 0;
     int numberFrom = 1;
+    // The body's text in columns (分栏): the lines fill the first column down
+    // to the placeholder's foot, then go on at the top of the next.
+    int bodyColumns = 1;
     // The title's colour as the candidate set it (invalid: the theme's).
     QColor titleColor;
     // The theme's colours and fonts as 设计 → 颜色 and 字体 set them for

@@ -3,9 +3,15 @@
 // paragraphs, the bullets and numbering dialog, and the tables' styles,
 // rows, cells and borders.
 
+#include "artkit.h"
 #include "questionkit.h"
 
 #include "layoutsource.h"
+
+#include <QPainter>
+
+#include <functional>
+#include <utility>
 
 namespace samplebank {
 
@@ -62,18 +68,36 @@ Scene titleChosen()
     return s;
 }
 
-// ---- 字体颜色 --------------------------------------------------------------
+// ---- one pick in a drop-down ----------------------------------------------
 
-// A step showing s that drops the font colour's palette down and picks the
-// colour whose tip names it so, the hint saying where it stands (its
-// swatch carries no words: the tip names it); and the colour it gives.
-RecordBuilder fontColourPick(BankBuilder &b, const Scene &s, const QString &colour,
-                             const QString &where)
+// The entry named `name` of tool's drop-down: a level-1 item, or a cell of a
+// palette, whose swatch carries no words (its tip names it).
+int entryOf(int tool, const QString &name)
 {
-    const int cell = art::paletteItem(FontColourArrow, colour);
-    Q_ASSERT(cell > 0);
-    return ribbonPick(b, s, QStringLiteral("单击“A”右侧的箭头，选择") + where, FontColourArrow,
-                      cell);
+    const int cell = art::paletteItem(tool, name);
+    return cell > 0 ? cell : itemOf(tool, name);
+}
+
+// A question of one pick in a drop-down of the Home tab: the slide before
+// and after it, the tool and its entry by name, the hint and the task.
+struct OnePick
+{
+    Scene before;
+    Scene after;
+    int tool;
+    QString entry;
+    QString hint;
+    QString task;
+};
+
+void addOnePick(BankBuilder &b, const OnePick &q)
+{
+    b.add(FormatUnit,
+          q.tool == FontColourArrow ? QStringLiteral("ribbon split button palette pick")
+                                    : QStringLiteral("ribbon level-1 pick"),
+          q.task,
+          {ribbonPick(b, q.before, q.hint, q.tool, entryOf(q.tool, q.entry)),
+           endStep(b, q.after)});
 }
 
 QColor fontColour(const QString &colour)
@@ -81,85 +105,10 @@ QColor fontColour(const QString &colour)
     return art::paletteCellColour(FontColourArrow, art::paletteItem(FontColourArrow, colour));
 }
 
-void fontColourStandard(BankBuilder &b)
+// The text box right of the title slide's title, the caret in it: set
+// upright, it keeps its corner and stands as tall as its text.
+std::pair<Scene, Scene> textBoxTurned()
 {
-    // The palette takes effect at once: the body's lines turn red and stay
-    // selected.
-    const QString red = QStringLiteral("红色");
-    const Scene s = bodyChosen();
-    Scene e = s;
-    e.bodyColor = fontColour(red);
-    b.add(FormatUnit, QStringLiteral("ribbon split button palette pick"),
-          QStringLiteral("正文占位符已选中。单击“开始”选项卡“字体”组中“A”按钮（字体颜色）右侧的"
-                         "箭头，将正文的字体颜色设为“标准色”中的红色。"),
-          {fontColourPick(b, s, red, QStringLiteral("“标准色”中的红色")), endStep(b, e)});
-}
-
-void fontColourTheme(BankBuilder &b)
-{
-    // A theme colour is told by its place in the theme's row, and by its
-    // tip, the name the task gives it.
-    const QString accent = QStringLiteral("绿色，个性色 6");
-    const Scene s = titleChosen();
-    Scene e = s;
-    e.titleColor = fontColour(accent);
-    b.add(FormatUnit, QStringLiteral("ribbon split button palette pick"),
-          QStringLiteral("标题占位符已选中。单击“开始”选项卡中“A”按钮（字体颜色）右侧的箭头，将标题"
-                         "的字体颜色设为“主题颜色”第一行的最后一种颜色（绿色，个性色 6）。"),
-          {fontColourPick(b, s, accent, QStringLiteral("“主题颜色”第一行的最后一种颜色")),
-           endStep(b, e)});
-}
-
-// ---- 字符间距 --------------------------------------------------------------
-
-void spacingFromRibbon(BankBuilder &b)
-{
-    // 稀疏 spreads the characters by 3 points.
-    const Scene s = bodyChosen();
-    Scene e = s;
-    e.bodyLetterSpacing = 3;
-    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick"),
-          QStringLiteral("正文占位符已选中。单击“开始”选项卡“字体”组中的“AV”按钮（字符间距），"
-                         "选择“稀疏”，加宽正文的字符间距。"),
-          {ribbonPick(b, s, QStringLiteral("单击“AV”按钮，选择“稀疏”"), SpacingTool,
-                      itemOf(SpacingTool, QStringLiteral("稀疏"))),
-           endStep(b, e)});
-}
-
-void spacingCondensed(BankBuilder &b)
-{
-    // 紧密 draws the characters 1.5 points closer.
-    const Scene s = bodyChosen();
-    Scene e = s;
-    e.bodyLetterSpacing = -1.5;
-    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick"),
-          QStringLiteral("正文占位符已选中。单击“开始”选项卡“字体”组中的“AV”按钮（字符间距），"
-                         "选择“紧密”，紧缩正文的字符间距。"),
-          {ribbonPick(b, s, QStringLiteral("单击“AV”按钮，选择“紧密”"), SpacingTool,
-                      itemOf(SpacingTool, QStringLiteral("紧密"))),
-           endStep(b, e)});
-}
-
-// ---- 文字方向 --------------------------------------------------------------
-
-void directionOfBody(BankBuilder &b)
-{
-    // Upright, each line a column of characters, the first at the right.
-    const Scene s = bodyChosen();
-    Scene e = s;
-    e.bodyVertical = true;
-    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick"),
-          QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组中的“文字方向”按钮，选择"
-                         "“竖排”，将正文改为竖排。"),
-          {ribbonPick(b, s, QStringLiteral("单击“文字方向”按钮，选择“竖排”"), TextDirectionTool,
-                      itemOf(TextDirectionTool, QStringLiteral("竖排"))),
-           endStep(b, e)});
-}
-
-void directionOfTextBox(BankBuilder &b)
-{
-    // The text box right of the title slide's title, the caret in it: set
-    // upright, it keeps its corner and stands as tall as its text.
     Scene s = base();
     s.showBody = false;
     const QString text = QStringLiteral("内部资料");
@@ -173,12 +122,52 @@ void directionOfTextBox(BankBuilder &b)
     turned.vertical = true;
     e.marks += turned;
     e.marks += mark(Mark::Selection, upright);
-    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick"),
-          QStringLiteral("插入点位于标题右侧的文本框中。单击“开始”选项卡中的“文字方向”按钮，选择"
-                         "“竖排”，将文本框中的文字改为竖排。"),
-          {ribbonPick(b, before, QStringLiteral("单击“文字方向”按钮，选择“竖排”"),
-                      TextDirectionTool, itemOf(TextDirectionTool, QStringLiteral("竖排"))),
-           endStep(b, e)});
+    return {before, e};
+}
+
+// The unit's first questions, one pick each: the font's colour from the
+// palette (a standard colour, and a theme colour told by its place in the
+// theme's row and by its tip), the character spacing (稀疏 spreads the
+// characters by 3 points, 紧密 draws them 1.5 closer), and the text set
+// upright (each line a column of characters, the first at the right).
+QList<OnePick> onePicks()
+{
+    const Scene body = bodyChosen();
+    const Scene title = titleChosen();
+    const auto with = [](Scene s, const std::function<void(Scene &)> &set) {
+        set(s);
+        return s;
+    };
+    const QString red = QStringLiteral("红色");
+    const QString accent = QStringLiteral("绿色，个性色 6");
+    const auto [textBox, textBoxUpright] = textBoxTurned();
+    return {
+        {body, with(body, [&](Scene &e) { e.bodyColor = fontColour(red); }), FontColourArrow, red,
+         QStringLiteral("单击“A”右侧的箭头，选择“标准色”中的红色"),
+         QStringLiteral("正文占位符已选中。单击“开始”选项卡“字体”组中“A”按钮（字体颜色）右侧的"
+                        "箭头，将正文的字体颜色设为“标准色”中的红色。")},
+        {title, with(title, [&](Scene &e) { e.titleColor = fontColour(accent); }),
+         FontColourArrow, accent,
+         QStringLiteral("单击“A”右侧的箭头，选择“主题颜色”第一行的最后一种颜色"),
+         QStringLiteral("标题占位符已选中。单击“开始”选项卡中“A”按钮（字体颜色）右侧的箭头，将标题"
+                        "的字体颜色设为“主题颜色”第一行的最后一种颜色（绿色，个性色 6）。")},
+        {body, with(body, [](Scene &e) { e.bodyLetterSpacing = 3; }), SpacingTool,
+         QStringLiteral("稀疏"), QStringLiteral("单击“AV”按钮，选择“稀疏”"),
+         QStringLiteral("正文占位符已选中。单击“开始”选项卡“字体”组中的“AV”按钮（字符间距），"
+                        "选择“稀疏”，加宽正文的字符间距。")},
+        {body, with(body, [](Scene &e) { e.bodyLetterSpacing = -1.5; }), SpacingTool,
+         QStringLiteral("紧密"), QStringLiteral("单击“AV”按钮，选择“紧密”"),
+         QStringLiteral("正文占位符已选中。单击“开始”选项卡“字体”组中的“AV”按钮（字符间距），"
+                        "选择“紧密”，紧缩正文的字符间距。")},
+        {body, with(body, [](Scene &e) { e.bodyVertical = true; }), TextDirectionTool,
+         QStringLiteral("竖排"), QStringLiteral("单击“文字方向”按钮，选择“竖排”"),
+         QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组中的“文字方向”按钮，选择"
+                        "“竖排”，将正文改为竖排。")},
+        {textBox, textBoxUpright, TextDirectionTool, QStringLiteral("竖排"),
+         QStringLiteral("单击“文字方向”按钮，选择“竖排”"),
+         QStringLiteral("插入点位于标题右侧的文本框中。单击“开始”选项卡中的“文字方向”按钮，选择"
+                        "“竖排”，将文本框中的文字改为竖排。")},
+    };
 }
 
 // ---- 列表级别 --------------------------------------------------------------
@@ -272,13 +261,226 @@ void spaceAfter(BankBuilder &b)
     paragraphSpace(b, SpaceAfterBox, QStringLiteral("段后"), 18);
 }
 
+// ---- 格式刷 ----------------------------------------------------------------
+
+constexpr int FormatPainterTool = 105;
+
+// The rectangle's format, which the painter carries to the shapes it is
+// put on: an orange fill in a dark red outline three pixels wide.
+QImage paintedShape(const QString &name, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xa0, 0x20, 0x20), 3));
+    p.setBrush(QColor(0xf4, 0x8c, 0x2c));
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (name.contains(QStringLiteral("圆")))
+        p.drawEllipse(r);
+    else if (name.contains(QStringLiteral("星")))
+        p.drawPath(art::shapeOutline(name, r));
+    else
+        p.drawRect(r);
+    return image;
+}
+
+// The slide of shapes with the rectangle's format, and with it the shapes
+// k of `painted` (their places among the slide's marks), shape `selected`
+// selected, the Home tab in front.
+Scene paintedShapes(const QList<int> &painted, int selected)
+{
+    Scene s = shapesSlide();
+    for (int k : QList<int>{0} + painted) {
+        Mark &m = s.marks[k];
+        m.kind = Mark::Photo;
+        m.picture = paintedShape(m.text, m.px.size());
+    }
+    s.contextualHeader = true;
+    return withSelections(s, {s.marks[selected].px});
+}
+
+void painterOnce(BankBuilder &b)
+{
+    // One click on the painter carries the format to the one shape clicked
+    // next, which stays selected.
+    b.add(FormatUnit, QStringLiteral("ribbon command + click on the slide"),
+          QStringLiteral("矩形已选中。单击“开始”选项卡“剪贴板”组中的格式刷（刷子图标），然后单击圆形，将"
+                         "矩形的格式复制到圆形上。"),
+          {ribbonPick(b, paintedShapes({}, 0), QStringLiteral("单击格式刷（刷子图标）"), FormatPainterTool),
+           clickOn(b, paintedShapes({}, 0), QStringLiteral("单击圆形"), Shape2Px),
+           endStep(b, paintedShapes({1}, 1))});
+}
+
+void painterFromPainted(BankBuilder &b)
+{
+    // The circle carries the rectangle's format already: the painter takes
+    // it from the circle to the star.
+    b.add(FormatUnit, QStringLiteral("ribbon command + click on the slide"),
+          QStringLiteral("圆形已选中。使用“开始”选项卡中的格式刷（刷子图标），将圆形的格式复制到星形上。"),
+          {ribbonPick(b, paintedShapes({1}, 1), QStringLiteral("单击格式刷（刷子图标）"),
+                      FormatPainterTool),
+           clickOn(b, paintedShapes({1}, 1), QStringLiteral("单击星形"), Shape3Px),
+           endStep(b, paintedShapes({1, 2}, 2))});
+}
+
+// ---- 分栏 ------------------------------------------------------------------
+
+constexpr int ColumnsTool = 146;
+
+// The body listing the sales offices, more lines than its placeholder
+// holds in one column.
+Scene officesList(int columns)
+{
+    Scene s = bodyChosen();
+    s.title = QStringLiteral("销售网点");
+    s.body = {QStringLiteral("北京"), QStringLiteral("上海"), QStringLiteral("广州"),
+              QStringLiteral("深圳"), QStringLiteral("杭州"), QStringLiteral("成都")};
+    s.lineSpacing = 0.9;
+    s.bodyColumns = columns;
+    return s;
+}
+
+void columnsFromRibbon(BankBuilder &b)
+{
+    addOnePick(b, {officesList(1), officesList(2), ColumnsTool, QStringLiteral("两栏"),
+                   QStringLiteral("单击“分栏”，选择“两栏”"),
+                   QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组中的“分栏”按钮，"
+                                  "选择“两栏”，将正文分为两栏。")});
+}
+
+// The 分栏 dialog (更多栏...): the number of columns and the space between
+// them.
+const QRect ColumnCountBox(84, 44, 100, 24);
+constexpr QPoint ColumnsDialogAt(300, 200);
+
+art::Dialog columnsDialog(const QString &count)
+{
+    return art::Dialog{QStringLiteral("分栏"),
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(24, 44, 60, 24), QStringLiteral("数量(N)：")},
+                        Mark{Mark::Box, ColumnCountBox, count},
+                        Mark{Mark::Label, QRect(24, 78, 60, 24), QStringLiteral("间距(S)：")},
+                        Mark{Mark::Box, QRect(84, 78, 100, 24), QStringLiteral("0 厘米")}},
+                       QSize(260, 160)};
+}
+
+void columnsFromDialog(BankBuilder &b)
+{
+    const Scene s = officesList(1);
+    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick + dialog box"),
+          QStringLiteral("正文占位符已选中。单击“开始”选项卡中的“分栏”按钮，选择“更多栏...”，在"
+                         "“分栏”对话框中将数量设为2，然后单击“确定”。"),
+          {ribbonPick(b, s, QStringLiteral("单击“分栏”，选择“更多栏...”"), ColumnsTool,
+                      itemOf(ColumnsTool, QStringLiteral("更多栏..."))),
+           dialogTypedThenOk(b, s, ColumnsDialogAt, columnsDialog({}), ColumnCountBox,
+                             QStringLiteral("2"), QStringLiteral("2")),
+           endStep(b, officesList(2))});
+}
+
+// ---- 项目符号和编号 --------------------------------------------------------
+
+constexpr int BulletsArrow = 130;
+constexpr int NumberingArrow = 132;
+// Left of the question bar, which docks at the window's lower right and at
+// small scales reaches further over the window.
+constexpr QPoint BulletsDialogAt(40, 110);
+const QRect StartNumberBox(316, 244, 100, 24);
+
+// The kinds a page of the 项目符号和编号 dialog offers, four to a row.
+QStringList bulletKinds(bool numbering)
+{
+    return (numbering ? QStringLiteral("无|1. 2. 3.|1) 2) 3)|I. II. III.|A. B. C.|a) b) c)|"
+                                       "a. b. c.|i. ii. iii.")
+                      : QStringLiteral("无|•|○|■|□|◆|➢|✓"))
+        .split(u'|');
+}
+
+// The cell of kind i on the dialog's page.
+QRect bulletCell(int i)
+{
+    return QRect(24 + (i % 4) * 98, 68 + (i / 4) * 78, 90, 70);
+}
+
+// The dialog as it opens from the arrow of 项目符号 or 编号, on the page of
+// the bullets or the numbers, the kind `chosen` framed as the choice (none:
+// the body's own), and the start number's box showing `start`.
+art::Dialog bulletsDialog(bool numbering, const QString &chosen, const QString &start)
+{
+    art::Dialog d{QStringLiteral("项目符号和编号"), {}, 0, {}, QSize(440, 340)};
+    const QStringList kinds = bulletKinds(numbering);
+    for (int i = 0; i < kinds.size(); ++i) {
+        d.marks += mark(Mark::Box, bulletCell(i), kinds[i]);
+        if (kinds[i] == chosen)
+            d.marks += mark(Mark::Dashed, bulletCell(i).adjusted(-3, -3, 3, 3));
+    }
+    d.marks += mark(Mark::Label, QRect(24, 244, 60, 24), QStringLiteral("大小(S)："));
+    d.marks += mark(Mark::Box, QRect(84, 244, 110, 24), QStringLiteral("100 %字高"));
+    // the start number is the numbers' alone: greyed for bullets
+    d.marks += mark(Mark::Label, QRect(222, 244, 94, 24), QStringLiteral("起始编号(T)："));
+    Mark startBox = mark(Mark::Box, StartNumberBox, numbering ? start : QStringLiteral("1"));
+    startBox.disabled = !numbering;
+    d.marks += startBox;
+    return d;
+}
+
+QRect bulletCellOf(bool numbering, const QString &kind)
+{
+    return bulletCell(int(bulletKinds(numbering).indexOf(kind)));
+}
+
+void numberingStart(BankBuilder &b)
+{
+    // The dialog opens on 编号 from its arrow: the kind clicked, then the
+    // start typed in its box (emptied), then 确定 or Enter.
+    const QString kind = QStringLiteral("1. 2. 3.");
+    const Scene s = bodyChosen();
+    Scene e = s;
+    e.bullet = QStringLiteral("1.");
+    e.numberFrom = 5;
+    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick + dialog cell + typed value"),
+          QStringLiteral("正文占位符已选中。单击“开始”选项卡中“编号”按钮右侧的箭头，选择“项目符号"
+                         "和编号...”，在对话框中选择“1. 2. 3.”，将起始编号设为5，然后单击"
+                         "“确定”。"),
+          {ribbonPick(b, s, QStringLiteral("单击“编号”右侧的箭头，选择“项目符号和编号...”"),
+                      NumberingArrow,
+                      itemOf(NumberingArrow, QStringLiteral("项目符号和编号..."))),
+           dialogClick(b, s, BulletsDialogAt, bulletsDialog(true, {}, QStringLiteral("1")),
+                       bulletCellOf(true, kind), QStringLiteral("单击“1. 2. 3.”")),
+           dialogTypedThenOk(b, s, BulletsDialogAt, bulletsDialog(true, kind, {}), StartNumberBox,
+                             QStringLiteral("5"), QStringLiteral("5")),
+           endStep(b, e)});
+}
+
+void bulletFromDialog(BankBuilder &b)
+{
+    const QString kind = QStringLiteral("◆");
+    const Scene s = bodyChosen();
+    Scene e = s;
+    e.bullet = kind;
+    b.add(FormatUnit, QStringLiteral("ribbon level-1 pick + dialog cell + OK"),
+          QStringLiteral("正文占位符已选中。单击“开始”选项卡中“项目符号”按钮右侧的箭头，选择"
+                         "“项目符号和编号...”，在对话框中选择菱形项目符号“◆”，然后单击"
+                         "“确定”。"),
+          {ribbonPick(b, s, QStringLiteral("单击“项目符号”右侧的箭头，选择“项目符号和编号...”"),
+                      BulletsArrow, itemOf(BulletsArrow, QStringLiteral("项目符号和编号..."))),
+           dialogClick(b, s, BulletsDialogAt, bulletsDialog(false, {}, {}),
+                       bulletCellOf(false, kind), QStringLiteral("单击“◆”")),
+           dialogDefaultButton(b, s, BulletsDialogAt, bulletsDialog(false, kind, {}),
+                               art::dialogButton(bulletsDialog(false, kind, {}), 0),
+                               QStringLiteral("确定")),
+           endStep(b, e)});
+}
+
 } // namespace
 
 void kit::addUnit8(BankBuilder &b)
 {
-    for (auto add :
-         {fontColourStandard, fontColourTheme, spacingFromRibbon, spacingCondensed, directionOfBody,
-          directionOfTextBox, demoteLine, promoteLine, spaceBefore, spaceAfter})
+    for (const OnePick &q : onePicks())
+        addOnePick(b, q);
+    for (auto add : {demoteLine, promoteLine, spaceBefore, spaceAfter, painterOnce, painterFromPainted,
+                     columnsFromRibbon, columnsFromDialog, numberingStart, bulletFromDialog})
         add(b);
 }
 
