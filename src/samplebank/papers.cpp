@@ -118,6 +118,13 @@ constexpr PointArea PointAreas[] = {
     {u"编辑超链接", Objects, Sometimes},
     {u"动作按钮", Objects, Sometimes},
     {u"艺术字效果", Objects, Sometimes},
+    // animations in depth and media playback
+    {u"音频和视频的播放", Motion, Often},
+    {u"动作路径", Motion, Sometimes},
+    {u"效果选项和计时", Motion, Sometimes},
+    {u"触发器", Motion, Sometimes},
+    {u"动画刷", Motion, Sometimes},
+    {u"动画顺序", Motion, Sometimes},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -344,6 +351,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1019", u"删除动画"},
     {u"1020", u"强调和退出动画"},
     {u"1021", u"强调和退出动画"},
+    // 动画效果与媒体播放
+    {u"1101", u"音频和视频的播放"},
+    {u"1102", u"音频和视频的播放"},
+    {u"1103", u"动作路径"},
+    {u"1104", u"动作路径"},
+    {u"1105", u"效果选项和计时"},
+    {u"1106", u"触发器"},
+    {u"1107", u"动画刷"},
+    {u"1108", u"动画刷"},
+    {u"1109", u"动画顺序"},
+    {u"1110", u"动画顺序"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -369,6 +387,8 @@ Area areaOfUnit(int unit)
         return Objects;
     case 10:
         return Shows;
+    case 11:
+        return Motion;
     default:
         return Shows;
     }
