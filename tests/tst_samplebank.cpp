@@ -108,6 +108,15 @@ QString picturesQuestion(int n)
     return QString("u%1q%2").arg(PicturesUnit).arg(n, 2, 10, QChar('0'));
 }
 
+// The unit of animations in depth and media playback, and the name a table
+// keys its question n by.
+constexpr int AnimationMediaUnit = 13;
+
+QString animationMediaQuestion(int n)
+{
+    return QString("u%1q%2").arg(AnimationMediaUnit).arg(n, 2, 10, QChar('0'));
+}
+
 // Warns each of faults on a line of its own; true when there is none.
 bool listedNone(const QStringList &faults)
 {
@@ -1582,6 +1591,9 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     };
     for (const auto &row : pictures)
         rows.append({picturesQuestion(row.question), row.step, row.commands});
+    // the unit of animations and media: its dialogs' default buttons
+    rows.append({animationMediaQuestion(2), 4, {"press the dialog's default button"}});
+    rows.append({animationMediaQuestion(5), 10, {"press the dialog's default button"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -4379,6 +4391,8 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("幻灯片大小"), QStringLiteral("确定")},
         {QStringLiteral("重命名节"), QStringLiteral("重命名")},
         {QStringLiteral("打包成 CD"), QStringLiteral("复制到 CD")},
+        {QStringLiteral("剪裁视频"), QStringLiteral("确定")},
+        {QStringLiteral("飞入"), QStringLiteral("确定")},
         {QStringLiteral("复制到文件夹"), QStringLiteral("确定")},
         {QStringLiteral("年度工作汇报.pptx 属性"), QStringLiteral("确定")},
         {QStringLiteral("加密文档"), QStringLiteral("确定")},

@@ -24,7 +24,7 @@ inline constexpr char DataFolderName[] = "tkdata";
 // and two arrows; questions add their own after them.
 inline constexpr int ShippedCursors = 5;
 inline constexpr int ModuleNumber = 5;
-inline constexpr int UnitCount = 13;
+inline constexpr int UnitCount = 14;
 
 struct BankQuestion
 {

@@ -131,6 +131,13 @@ constexpr PointArea PointAreas[] = {
     {u"表格行和列", Objects, Often},
     {u"合并单元格", Objects, Often},
     {u"表格边框", Objects, Sometimes},
+    // animations in depth and media playback
+    {u"音频和视频的播放", Motion, Often},
+    {u"动作路径", Motion, Sometimes},
+    {u"效果选项和计时", Motion, Sometimes},
+    {u"触发器", Motion, Sometimes},
+    {u"动画刷", Motion, Sometimes},
+    {u"动画顺序", Motion, Sometimes},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -389,6 +396,17 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1208", u"合并单元格"},
     {u"1209", u"表格边框"},
     {u"1210", u"表格边框"},
+    // 动画效果与媒体播放
+    {u"1301", u"音频和视频的播放"},
+    {u"1302", u"音频和视频的播放"},
+    {u"1303", u"动作路径"},
+    {u"1304", u"动作路径"},
+    {u"1305", u"效果选项和计时"},
+    {u"1306", u"触发器"},
+    {u"1307", u"动画刷"},
+    {u"1308", u"动画刷"},
+    {u"1309", u"动画顺序"},
+    {u"1310", u"动画顺序"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
@@ -418,6 +436,8 @@ Area areaOfUnit(int unit)
         return Objects;
     case 12:
         return Objects;
+    case 13:
+        return Motion;
     default:
         return Shows;
     }

@@ -755,6 +755,53 @@ struct EffectGallery
     }
 };
 
+// A motion path's cell shows the path itself, dotted, from its green start
+// to its red end: a line, an arc, a turn, a shape or a loop, by i.
+void drawPathGlyph(QPainter &p, QPointF c, int i)
+{
+    QPainterPath path;
+    QPointF end;
+    switch (i) {
+    case 0:
+        path.moveTo(c + QPointF(-14, -8));
+        end = c + QPointF(14, 8);
+        path.lineTo(end);
+        break;
+    case 1:
+        path.moveTo(c + QPointF(-14, 8));
+        end = c + QPointF(14, 8);
+        path.quadTo(c + QPointF(0, -20), end);
+        break;
+    case 2:
+        path.moveTo(c + QPointF(-14, -10));
+        path.lineTo(c + QPointF(6, -10));
+        end = c + QPointF(6, 10);
+        path.quadTo(c + QPointF(14, -10), end);
+        break;
+    case 3:
+        path.addEllipse(c, 13, 10);
+        end = c + QPointF(13, 0);
+        break;
+    default:
+        path.moveTo(c + QPointF(-14, 8));
+        path.cubicTo(c + QPointF(4, -22), c + QPointF(18, 10), c + QPointF(-2, 8));
+        path.lineTo(c + QPointF(14, 8));
+        end = c + QPointF(14, 8);
+        break;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.4, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3a, 0xa5, 0x4a));
+    p.drawEllipse(path.pointAtPercent(0), 3, 3);
+    p.setBrush(QColor(0xd0, 0x3a, 0x30));
+    p.drawEllipse(end, 3, 3);
+    p.restore();
+}
+
 EffectGallery effectGallery()
 {
     const QList<std::pair<QString, QStringList>> kinds = {
@@ -766,7 +813,10 @@ EffectGallery effectGallery()
           QStringLiteral("陀螺旋"), QStringLiteral("放大/缩小")}},
         {QStringLiteral("退出"),
          {QStringLiteral("消失"), QStringLiteral("淡出"), QStringLiteral("飞出"),
-          QStringLiteral("浮出"), QStringLiteral("劈裂")}}};
+          QStringLiteral("浮出"), QStringLiteral("劈裂")}},
+        {QStringLiteral("动作路径"),
+         {QStringLiteral("直线"), QStringLiteral("弧形"), QStringLiteral("转弯"),
+          QStringLiteral("形状"), QStringLiteral("循环")}}};
     const QStringList more = {QStringLiteral("更多进入效果..."), QStringLiteral("更多强调效果..."),
                               QStringLiteral("更多退出效果..."), QStringLiteral("其他动作路径...")};
     const QColor stars[] = {QColor(0x3a, 0xa5, 0x4a), QColor(0xe8, 0xb0, 0x20),
@@ -775,8 +825,8 @@ EffectGallery effectGallery()
     const QRect button = ribbonPx(AnimationsTab, AddAnimation);
     g.at = QPoint(button.left(), button.bottom() + 1);
     const int width = 5 * EffectGallery::CellWidth + 12;
-    const int height =
-        3 * (EffectGallery::HeadHeight + EffectGallery::CellHeight) + 8 + int(more.size()) * 24;
+    const int height = int(kinds.size()) * (EffectGallery::HeadHeight + EffectGallery::CellHeight) +
+                       8 + int(more.size()) * 24;
     g.image = QImage(width, height, QImage::Format_RGB32);
     g.image.fill(Qt::white);
     QPainter p(&g.image);
@@ -795,8 +845,17 @@ EffectGallery effectGallery()
         for (int i = 0; i < kinds[k].second.size(); ++i) {
             const QRect cell(6 + i * EffectGallery::CellWidth, y, EffectGallery::CellWidth,
                              EffectGallery::CellHeight);
-            QPainterPath star;
             const QPointF c(cell.center().x(), cell.top() + 16);
+            if (k == 3) {
+                drawPathGlyph(p, c, i);
+                p.setPen(art::TextColour);
+                p.setFont(art::uiFont(11));
+                art::drawCaption(p, QRect(cell.left(), cell.top() + 30, cell.width(), 18),
+                                 Qt::AlignCenter, kinds[k].second[i]);
+                g.cells.append({kinds[k].first + u'/' + kinds[k].second[i], cell.translated(g.at)});
+                continue;
+            }
+            QPainterPath star;
             for (int j = 0; j < 10; ++j) {
                 const qreal r = j % 2 ? 5.0 : 12.0;
                 const qreal a = -M_PI / 2 + j * M_PI / 5;

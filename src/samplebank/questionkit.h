@@ -124,7 +124,7 @@ int shapeDragPointer(BankBuilder &b, const Mark &shape, bool copy = false);
 // An effect added to the selected object: 添加动画 clicked on the animation
 // tab shown by s, its gallery dropped over the ribbon's foot (a picture with
 // a target over each cell: the window's layout has no rows for it), and the
-// cell of `kind` (进入, 强调, 退出) named `name` clicked. The gallery's step
+// cell of `kind` (进入, 强调, 退出, 动作路径) named `name` clicked. The gallery's step
 // lays no strip over the screen, whose own ribbon lies under the gallery.
 QList<RecordBuilder> addEffect(BankBuilder &b, const Scene &s, const QString &kind,
                                const QString &name);
@@ -374,6 +374,7 @@ void addUnit9(BankBuilder &b);
 void addUnit10(BankBuilder &b);
 void addUnit11(BankBuilder &b);
 void addUnit12(BankBuilder &b);
+void addUnit13(BankBuilder &b);
 
 // A tab header's click, "H" + its index, gets no guided frame of its own:
 // the window frames a header only for a pick that lies on its tab. This

@@ -12,7 +12,7 @@ void addSampleQuestions(BankBuilder &b)
     using namespace kit;
     for (void (*addUnit)(BankBuilder &) :
          {addUnit0, addUnit1, addUnit2, addUnit3, addUnit4, addUnit5, addUnit6, addUnit7, addUnit8,
-          addUnit9, addUnit10, addUnit11, addUnit12})
+          addUnit9, addUnit10, addUnit11, addUnit12, addUnit13})
         addUnit(b);
 }
 
