@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -518,6 +519,7 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
             if (!std::exchange(seen[pointOfQuestion[i]], true))
                 weightOfArea[areaOfQuestion[i]] += frequencyOfQuestion[i];
     }
+    const int totalWeight = std::max(1, int(std::accumulate(weightOfArea.cbegin(), weightOfArea.cend(), 0)));
 
     // How often the papers before took each question and each point.
     QList<int> questionUse(count), pointUse(pointCount), lastPaper(count, -1);
@@ -621,15 +623,24 @@ QList<QStringList> compose(const QList<PaperQuestion> &questions, int paperCount
         // Then the area furthest below its share (its weight among the
         // module's), each paper starting the areas one further on where
         // the shares are even.
+        // An area still short of its whole share (its part of the paper by
+        // weight, rounded down) comes before one that has it: the lowest
+        // proportion alone can leave a heavy area a place short while the
+        // light ones round up.
         while (paper.size() < size) {
             int area = -1;
+            bool areaShort = false;
             for (int k = 0; k < areaCount; ++k) {
                 const int a = (p + k) % areaCount;
                 if (best([&](int j) { return areaOfQuestion[j] == a; }) < 0)
                     continue;
-                if (area < 0 ||
-                    areaTaken[a] * weightOfArea[area] < areaTaken[area] * weightOfArea[a])
+                const bool isShort = areaTaken[a] < size * weightOfArea[a] / totalWeight;
+                if (area < 0 || (isShort && !areaShort) ||
+                    (isShort == areaShort &&
+                     areaTaken[a] * weightOfArea[area] < areaTaken[area] * weightOfArea[a])) {
                     area = a;
+                    areaShort = isShort;
+                }
             }
             if (area < 0)
                 break; // fewer questions in the bank than a paper holds

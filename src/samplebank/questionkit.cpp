@@ -964,17 +964,16 @@ RecordBuilder hintClearOfDropDown(const BankBuilder &b, RecordBuilder r)
     if (list.isEmpty() || !list.intersects(line1))
         return r;
     // The open list stands over the hint line: the hint goes beside it, on
-    // the left where there is room, else on the right, raised above the
-    // question bar (3630 twips high at the window's lower right) where it
-    // would reach over it.
+    // the left where there is room, else on the right; either way raised
+    // above the question bar (3630 twips high at the window's lower right,
+    // right of the notes pane) where it would reach over it.
     constexpr int BarTop = 600 - 3630 / 15;
     int x = list.left() - 8 - line1.width();
     int y = line1.top();
-    if (x < 4) {
+    if (x < 4)
         x = list.right() + 8;
-        if (x + line1.width() > notesPane().right() && y + line1.height() > BarTop)
-            y = BarTop - 8 - line1.height();
-    }
+    if (x + line1.width() > notesPane().right() && y + line1.height() > BarTop)
+        y = BarTop - 8 - line1.height();
     return r.hint(x * 15, y * 15, textLine);
 }
 
