@@ -367,7 +367,7 @@ void styleFromExpandedGallery(BankBuilder &b)
                          "按钮（▼），展开样式库，选择第二行的") +
               name + QStringLiteral("。"),
           {designPick(b, tableSlide(t),
-                      QStringLiteral("单击样式库的其他按钮（▼），选择第二行第2种样式（%1）").arg(name),
+                      QStringLiteral("单击其他按钮（▼），选择第二行第2种样式（%1）").arg(name),
                       StyleGalleryArrow, place + 1),
            endStep(b, tableSlide(e))});
 }
