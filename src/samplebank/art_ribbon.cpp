@@ -1001,6 +1001,18 @@ void drawMasterViewHeaders(QPainter &p, int mainTabInFront)
     }
 }
 
+// A tab's body of the bank's own drawing, empty: the ribbon's ground and
+// foot line, and the help button at the right of the header row.
+void drawEmptyTabBody(QPainter &p)
+{
+    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
+    p.setPen(Frame);
+    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
+    p.setPen(TextColour);
+    p.setFont(uiFont(13, true));
+    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+}
+
 // One group of a tab of the bank's own drawing: its buttons, its name
 // centred under them, a separator after it.
 void drawOwnGroup(QPainter &p, const QString &name, const QList<std::pair<QRect, QString>> &buttons,
@@ -1065,12 +1077,7 @@ QImage masterViewStrip(int mainTabInFront, QStringList *captions)
         drawRibbonBody(p, mainTabInFront);
         return image;
     }
-    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
-    p.setPen(Frame);
-    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
-    p.setPen(TextColour);
-    p.setFont(uiFont(13, true));
-    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    drawEmptyTabBody(p);
     drawOwnGroups(p, masterTab(), 9000);
     return image;
 }
@@ -1174,12 +1181,7 @@ QImage ownTabStrip(const QString &header, const QList<OwnTabGroup> &groups, QStr
     p.fillRect(QRectF(522, 24, 68, 4), QColor(0xf2, 0xc3, 0x3c));
     p.setPen(Qt::white);
     drawTabHeader(p, tab, header, true, 0);
-    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
-    p.setPen(Frame);
-    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
-    p.setPen(TextColour);
-    p.setFont(uiFont(13, true));
-    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    drawEmptyTabBody(p);
     int seed = 9500;
     for (const OwnTabGroup &g : groups) {
         QList<std::pair<QRect, QString>> buttons;
@@ -1247,12 +1249,7 @@ QImage tableLayoutStrip(QStringList *captions)
     drawTabHeader(p, geo::contextualHeader(), names::contextualHeaderName(TableDesignTab), false,
                   0);
     drawTableLayoutHeader(p, true);
-    p.fillRect(QRect(0, 55, WindowWidth, StripHeight - 55), RibbonBack);
-    p.setPen(Frame);
-    p.drawLine(0, StripHeight - 1, WindowWidth, StripHeight - 1);
-    p.setPen(TextColour);
-    p.setFont(uiFont(13, true));
-    drawCaption(p, QRect(1002, 29, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+    drawEmptyTabBody(p);
     drawOwnGroups(p, tableLayoutTab(), 9100);
     return image;
 }

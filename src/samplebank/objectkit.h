@@ -165,4 +165,13 @@ inline const QRect LinkBox(48, 138, 260, 24);
 const QStringList &actionTargets();
 art::Dialog actionDialog(bool linked, const QString &target, bool listOpen = false, int tab = 1);
 
+// A sound and a film where the questions put them on a slide, and the play
+// bar the editor shows under a selected one: play, the time line, the time
+// and the volume.
+inline const QRect SpeakerPx(436, 300, 32, 32);
+inline const QRect FilmPx(292, 262, 240, 136);
+QImage speaker();
+QImage filmFrame();
+QImage playBar(int width, QStringList *captions = nullptr);
+
 } // namespace samplebank::kit

@@ -3,6 +3,7 @@
 // the effect options and timing of an animation, what sets it off, the
 // animation painter and the order the animations play in.
 
+#include "objectkit.h"
 #include "questionkit.h"
 
 #include "artkit.h"
@@ -267,60 +268,6 @@ RecordBuilder playClick(BankBuilder &b, const Scene &s, const PlayTab &tab, cons
     return withPlayStrip(
         b, step(b, s, hintText).action(QStringLiteral("0001")).target(tw(place)), tab, mainTab,
         menu);
-}
-
-// The play bar the editor shows under a selected sound or film: play, the
-// time line, the time and the volume.
-QImage playBar(int width)
-{
-    QImage image(width, 24, QImage::Format_RGB32);
-    image.fill(QColor(0x3c, 0x3c, 0x3c));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(8, 6), QPointF(17, 12), QPointF(8, 18)}));
-    p.setBrush(QColor(0x90, 0x90, 0x90));
-    p.drawRect(QRectF(26, 11, width - 110, 3));
-    p.setPen(Qt::white);
-    p.setFont(art::uiFont(10));
-    p.drawText(QRect(width - 80, 0, 56, 24), Qt::AlignCenter, QStringLiteral("00:00.00"));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPolygon(
-        QPolygonF({QPointF(width - 18, 9), QPointF(width - 14, 9), QPointF(width - 9, 5),
-                   QPointF(width - 9, 19), QPointF(width - 14, 15), QPointF(width - 18, 15)}));
-    return image;
-}
-
-const QRect SpeakerPx(436, 300, 32, 32);
-const QRect FilmPx(292, 262, 240, 136);
-
-QImage speaker()
-{
-    QImage image(SpeakerPx.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2b, 0x57, 0x9a));
-    p.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(11, 12), QPointF(19, 4), QPointF(19, 28),
-                             QPointF(11, 20), QPointF(4, 20)}));
-    p.setPen(QPen(QColor(0x2b, 0x57, 0x9a), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(14, 9, 10, 14), -50 * 16, 100 * 16);
-    p.drawArc(QRectF(14, 5, 16, 22), -50 * 16, 100 * 16);
-    return image;
-}
-
-QImage filmFrame()
-{
-    QImage image(FilmPx.size(), QImage::Format_RGB32);
-    image.fill(QColor(0x10, 0x10, 0x10));
-    QPainter p(&image);
-    p.drawImage(QRect(20, 10, image.width() - 40, image.height() - 20),
-                art::photo(QSize(image.width() - 40, image.height() - 20), 2));
-    return image;
 }
 
 // A slide holding the sound or the film, selected, its play bar under it;

@@ -422,53 +422,6 @@ art::Dialog insertFileDialog(const QString &title, const QString &folder, const 
                        {QStringLiteral("插入"), QStringLiteral("取消")}};
 }
 
-// The play bar the editor shows under a selected audio or video: play,
-// the time line, the time and the volume.
-QImage playBar(int width, QStringList *captions)
-{
-    QImage image(width, 24, QImage::Format_RGB32);
-    image.fill(QColor(0x3c, 0x3c, 0x3c));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(8, 6), QPointF(17, 12), QPointF(8, 18)}));
-    p.setBrush(QColor(0x90, 0x90, 0x90));
-    p.drawRect(QRectF(26, 11, width - 110, 3));
-    p.setPen(Qt::white);
-    p.setFont(art::uiFont(10));
-    const QString time = QStringLiteral("00:00.00");
-    p.drawText(QRect(width - 80, 0, 56, 24), Qt::AlignCenter, time);
-    // the volume: a small speaker
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPolygon(
-        QPolygonF({QPointF(width - 18, 9), QPointF(width - 14, 9), QPointF(width - 9, 5),
-                   QPointF(width - 9, 19), QPointF(width - 14, 15), QPointF(width - 18, 15)}));
-    if (captions)
-        *captions = {time};
-    return image;
-}
-
-const QRect SpeakerPx(436, 300, 32, 32);
-
-QImage speaker()
-{
-    QImage image(SpeakerPx.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2b, 0x57, 0x9a));
-    p.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(11, 12), QPointF(19, 4), QPointF(19, 28),
-                             QPointF(11, 20), QPointF(4, 20)}));
-    p.setPen(QPen(QColor(0x2b, 0x57, 0x9a), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(14, 9, 10, 14), -50 * 16, 100 * 16);
-    p.drawArc(QRectF(14, 5, 16, 22), -50 * 16, 100 * 16);
-    return image;
-}
-
 RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const QImage &object)
 {
     QStringList captions;
@@ -477,18 +430,6 @@ RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const Q
                                   px.topLeft() - QPoint(4, 4), objectPicture(object, true));
     const int left = px.center().x() - bar.width() / 2;
     return withPicture(b, r, 3, QPoint(left, px.bottom() + 8), bar, captions);
-}
-
-const QRect VideoPx(292, 262, 240, 136);
-
-QImage videoFrame()
-{
-    QImage image(VideoPx.size(), QImage::Format_RGB32);
-    image.fill(QColor(0x10, 0x10, 0x10));
-    QPainter p(&image);
-    p.drawImage(QRect(20, 10, image.width() - 40, image.height() - 20),
-                art::photo(QSize(image.width() - 40, image.height() - 20), 2));
-    return image;
 }
 
 // A sound or a film inserted from the computer: the lower half of its
@@ -554,8 +495,8 @@ void videoInsert(BankBuilder &b)
                     {QStringLiteral("产品介绍.mp4"), QStringLiteral("年会花絮.wmv")},
                     u"视频文件",
                     u"产品介绍",
-                    VideoPx,
-                    videoFrame});
+                    FilmPx,
+                    filmFrame});
 }
 
 // ---- 超链接 ----------------------------------------------------------------
