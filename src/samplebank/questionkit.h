@@ -388,4 +388,8 @@ QString headerFrame(int tab);
 // which no click answers.
 QString fixedButtonFrame(int index);
 
+// A stroke of the show's pen under a line of the slide, `width` slide
+// pixels long, drawn at `scale`.
+QImage inkStroke(int width, qreal scale);
+
 } // namespace samplebank::kit

@@ -685,26 +685,6 @@ void saveAsNamed(BankBuilder &b)
 constexpr qreal ShowScale = 1024.0 / 480.0;
 constexpr int ShowSlideTop = 12;
 
-// A pen stroke under a line of the slide: from `from`, `width` long, in
-// slide pixels (from the slide's upper left corner), drawn at `scale`.
-QImage inkStroke(int width, qreal scale)
-{
-    const int w = int(width * scale) + 8;
-    const int h = int(14 * scale) + 8;
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(
-        QPen(QColor(0xe0, 0x20, 0x20), std::max(2.0, 1.5 * scale), Qt::SolidLine, Qt::RoundCap));
-    QPainterPath path(QPointF(4, h * 0.6));
-    for (int i = 1; i <= 8; ++i)
-        path.quadTo(QPointF(4 + (i - 0.5) * (w - 8) / 8.0, i % 2 ? h - 4 : 4),
-                    QPointF(4 + i * (w - 8) / 8.0, h * 0.55));
-    p.drawPath(path);
-    return image;
-}
-
 // Where the stroke stands: under the first line of the body of slide 2.
 const QPoint InkOnSlide(30, 146);
 constexpr int InkWidth = 130;
