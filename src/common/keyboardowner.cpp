@@ -26,6 +26,24 @@ bool isOwnWindow(const QWindow *w)
                        [w](const QWidget *t) { return t->windowHandle() == w; });
 }
 
+// A window that never takes the keyboard (the question bar, the picture
+// window) goes on top of every program when it appears: a window manager
+// gives no keyboard to such a window, and raises it instead so that it is
+// seen. On a busy machine it can appear after the candidate's turn to
+// another program and before the program has heard of that turn: it would
+// then stand over the program turned to. Such windows go back behind, with
+// the window they belong to; the candidate's turn back to that window
+// brings them along, above it.
+void lowerKeylessWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *t : windows) {
+        if (t->isVisible() && t->parentWidget() &&
+            t->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            t->lower();
+    }
+}
+
 void focusMoved(QWindow *w)
 {
     if (w && isOwnWindow(w)) {
@@ -37,8 +55,10 @@ void focusMoved(QWindow *w)
     // closed itself is hidden before the window system tells of the
     // keyboard that went with it, wherever the window manager then put
     // it: only a window still shown was left by the candidate's own turn.
-    if (g_holder && g_holder->isVisible())
+    if (g_holder && g_holder->isVisible() && !g_turnedAway) {
         g_turnedAway = true;
+        lowerKeylessWindows();
+    }
     g_holder = nullptr;
 }
 
