@@ -82,9 +82,16 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<bool>("taken");
+    // the step a gesture taken leads to: the next, or the one a way of
+    // its own goes on from (a jump past the steps of another way)
+    QTest::addColumn<int>("next");
     const auto row = [](const char *name, int unit, int question, int step, Gesture g, QPoint from,
                         QPoint to, bool taken) {
-        QTest::newRow(name) << unit << question << step << g << from << to << taken;
+        QTest::newRow(name) << unit << question << step << g << from << to << taken << step + 1;
+    };
+    const auto jumpRow = [](const char *name, int unit, int question, int step, Gesture g,
+                            QPoint from, int next) {
+        QTest::newRow(name) << unit << question << step << g << from << QPoint() << true << next;
     };
     const QPoint none;
     // 横排文本框 "在标题下方的虚线框处从左上角向右下角拖动": the outline stands
@@ -145,6 +152,30 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u6q11 the pane's ▲", 6, 11, 3, Gesture::LeftClick, {962, 205}, none, true);
     row("u6q11 the tab's 向前移动", 6, 11, 3, Gesture::LeftClick, {770, 69}, none, true);
     row("u6q11 the tab's 向后移动", 6, 11, 3, Gesture::LeftClick, {770, 91}, none, false);
+    // the handout master's "每页幻灯片数量" (114,58, 64 x 78), not 讲义方向
+    // beside it
+    row("u6q12 每页幻灯片数量", 6, 12, 3, Gesture::LeftClick, {146, 97}, none, true);
+    row("u6q12 讲义方向", 6, 12, 3, Gesture::LeftClick, {34, 97}, none, false);
+    // the notes master's "取消勾选“页眉”和“日期”": either box first, not
+    // 页脚 under them
+    row("u6q13 页眉", 6, 13, 3, Gesture::LeftClick, {160, 69}, none, true);
+    jumpRow("u6q13 日期 first", 6, 13, 3, Gesture::LeftClick, {230, 69}, 5);
+    row("u6q13 页脚", 6, 13, 3, Gesture::LeftClick, {160, 113}, none, false);
+    // the picture placeholder "在新版式标题下方的虚线框处从左上角向右下角拖动":
+    // the outline stands at 302,281, 300 x 120
+    row("u6q15 corner to corner", 6, 15, 6, Gesture::Drag, {302, 281}, {601, 400}, true);
+    row("u6q15 from a little outside to a little past", 6, 15, 6, Gesture::Drag, {290, 270},
+        {615, 412}, true);
+    row("u6q15 the wrong way round", 6, 15, 6, Gesture::Drag, {601, 400}, {302, 281}, false);
+    row("u6q15 on the title", 6, 15, 6, Gesture::Drag, {300, 205}, {560, 250}, false);
+    // the 动画 tab's 持续时间 (its number, which goes on to the typing past
+    // the arrows' four steps, or its up arrow) and 延迟 (under it): each
+    // answers its own task only
+    jumpRow("u6q16 the duration's number", 6, 16, 1, Gesture::LeftClick, {908, 69}, 5);
+    row("u6q16 its up arrow", 6, 16, 1, Gesture::LeftClick, {947, 64}, none, true);
+    row("u6q16 the delay's number", 6, 16, 1, Gesture::LeftClick, {897, 91}, none, false);
+    jumpRow("u6q17 the delay's number", 6, 17, 2, Gesture::LeftClick, {897, 91}, 6);
+    row("u6q17 the duration's number", 6, 17, 2, Gesture::LeftClick, {908, 69}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
@@ -160,6 +191,7 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(bool, taken);
+    QFETCH(int, next);
     m_form = exercisefixture::openInstalledStep(m_dir.path(), unit, question, step);
     QVERIFY(m_form);
     candidate::Candidate hands(m_form);
@@ -199,7 +231,7 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
     const bool moved = m_form->layoutGeneration() != generation;
     QCOMPARE(moved, taken);
     if (taken)
-        QCOMPARE(app().ex.CurStep, step + 1);
+        QCOMPARE(app().ex.CurStep, next);
 }
 
 void TstCandidateNatural::anOpenListLeavesTheHintInSight_data()

@@ -266,6 +266,7 @@ private slots:
     void listsOpenOnTheStepThatClicksTheirBox();
     void fontDialogSizeIsASpinBox();
     void typingBoxesCoverTheirPlace();
+    void ribbonTypingFieldsAreItsBoxes();
     void namedCellPicksTargetTheirCell();
     void defaultButtonsTakeEnter();
     void homeTabBoxesShowTheSelectedTitlesFormat();
@@ -1538,6 +1539,10 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({motionQuestion(9), 3, {"apply what the ribbon's box holds"}});
     rows.append({motionQuestion(6), 4, {"apply what the ribbon's box holds"}});
     rows.append({motionQuestion(9), 6, {"apply what the ribbon's box holds"}});
+    // and the layout renamed, the 动画 tab's duration and delay
+    rows.append({motionQuestion(14), 5, {"press the dialog's default button"}});
+    rows.append({motionQuestion(16), 5, {"apply what the ribbon's box holds"}});
+    rows.append({motionQuestion(17), 6, {"apply what the ribbon's box holds"}});
     // the unit of text formatting: Tab and Shift+Tab in a list, and the
     // paragraph dialog's default button
     rows.append({formatQuestion(7), 1, {"demote the list level"}});
@@ -3311,9 +3316,9 @@ void TstSampleBank::endScreensShowTheirEffect()
     using namespace samplebank;
     const BankBuilder &b = builtBank();
     // A tick does not close its dialog: a question that ticks a box ends on
-    // the dialog with that box ticked.
+    // the dialog with that box ticked (取消勾选 takes a tick off instead).
     {
-        static const QRegularExpression tick(QStringLiteral("勾选“([^”]+)”"));
+        static const QRegularExpression tick(QStringLiteral("(?<!取消)勾选“([^”]+)”"));
         int ticks = 0;
         for (const BankQuestion &q : b.questions()) {
             const QRegularExpressionMatch m = tick.match(q.task);
@@ -4195,10 +4200,11 @@ void TstSampleBank::fontDialogSizeIsASpinBox()
 // and left of its arrows, a title placeholder inside its dashed frame and
 // the handles on it (a press there takes the placeholder, not its text),
 // the notes pane inside the margin it keeps round its notes, a table's cell
-// inside its lines, a comment card below its author's line, the text of the
-// Home tab's font and size boxes. A click anywhere there puts the caret in the
-// text; a box smaller than its place lets such a click take the keyboard
-// away, and what is typed after it is lost. What the question bar (docked
+// inside its lines, a comment card below its author's line, a box of the
+// ribbon that takes typing inside its frame and left of its arrows. A
+// click anywhere there puts the caret in the text; a box smaller than its
+// place lets such a click take the keyboard away, and what is typed after
+// it is lost. What the question bar (docked
 // at the lower right) covers of a place is out of reach and left out.
 void TstSampleBank::typingBoxesCoverTheirPlace()
 {
@@ -4274,20 +4280,9 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
                           .toAlignedRect()
                           .adjusted(1, 1, -1, -1);
         }
-        if (screen->ribbonTab == 1)
-            for (int index : {7, 8}) {
-                const QRect r = kit::ribbonPx(1, index);
-                places << QRect(QPoint(r.left() + 2, r.top() + 3),
-                                QPoint(r.right() - 12, r.bottom() - 3));
-            }
-        // the 切换 tab's time after which a slide moves on
-        if (screen->ribbonTab == 4) {
-            const QRect r = kit::ribbonPx(4, 18);
-            places << QRect(QPoint(r.left() + 2, r.top() + 3),
-                            QPoint(r.right() - 2, r.bottom() - 3));
-            // and the transition's duration, a number box left of its arrows
-            places << art::transitionDurationBox();
-        }
+        // the boxes of the ribbon the screen draws that take typing, as the
+        // strip draws them (a face, a size, a time, a number)
+        places << art::ribbonTypingFields(screen->ribbonTab);
         QRect place;
         for (const QRect &p : places)
             if (p.contains(middle) &&
@@ -4305,6 +4300,44 @@ void TstSampleBank::typingBoxesCoverTheirPlace()
     });
     QVERIFY2(listedNone(wrong), "typing boxes smaller than their place (listed above)");
     QVERIFY(typed >= 10);
+}
+
+// The places of the ribbon that take typing are its boxes as the strip
+// draws them, those the editor types in: the Home tab's face and size, the
+// 切换 tab's duration and time after which a slide moves on, the 动画
+// tab's duration and delay. Each lies in the button of its box, white up to
+// its edges and framed just outside them (the arrows at its right apart).
+void TstSampleBank::ribbonTypingFieldsAreItsBoxes()
+{
+    using namespace samplebank;
+    const QHash<int, QList<int>> typedIn = {{1, {7, 8}}, {4, {14, 18}}, {6, {19, 20}}};
+    const QRgb white = qRgb(255, 255, 255);
+    for (int tab = 1; tab <= 8; ++tab) {
+        const QImage strip = art::ribbonStrip(tab);
+        const QList<QRect> fields = art::ribbonTypingFields(tab);
+        const QString where = QString("tab %1").arg(tab);
+        QCOMPARE(fields.size(), typedIn.value(tab).size());
+        for (const int index : typedIn.value(tab)) {
+            QRect button;
+            for (const auto &h : art::ribbonButtons(tab))
+                if (h.index == index)
+                    button = QRect(h.twips.topLeft() / 15, h.twips.size() / 15);
+            const auto field = std::find_if(fields.begin(), fields.end(),
+                                            [&](const QRect &f) { return button.contains(f); });
+            QVERIFY2(field != fields.end(),
+                     qPrintable(where + QString(": no field in the box %1").arg(index)));
+            const QRect f = *field;
+            for (const QPoint inside : {f.topLeft(), f.topRight(), f.bottomLeft(), f.bottomRight()})
+                QVERIFY2(strip.pixel(inside) == white,
+                         qPrintable(where + QString(": box %1 is not white at its field's corner")
+                                                .arg(index)));
+            for (const QPoint outside : {QPoint(f.left() - 1, f.center().y()),
+                                         QPoint(f.center().x(), f.top() - 1),
+                                         QPoint(f.center().x(), f.bottom() + 1)})
+                QVERIFY2(strip.pixel(outside) != white,
+                         qPrintable(where + QString(": box %1 reaches past its field").arg(index)));
+        }
+    }
 }
 
 // A step whose hint picks a cell that a picture it shows names where the
@@ -4390,6 +4423,7 @@ void TstSampleBank::defaultButtonsTakeEnter()
         {QStringLiteral("操作设置"), QStringLiteral("确定")},
         {QStringLiteral("幻灯片大小"), QStringLiteral("确定")},
         {QStringLiteral("重命名节"), QStringLiteral("重命名")},
+        {QStringLiteral("重命名版式"), QStringLiteral("重命名")},
         {QStringLiteral("打包成 CD"), QStringLiteral("复制到 CD")},
         {QStringLiteral("剪裁视频"), QStringLiteral("确定")},
         {QStringLiteral("飞入"), QStringLiteral("确定")},

@@ -48,6 +48,13 @@ QString toolLabel(int toolId);
 // where its number is typed, or (up, down) one of its arrows, in design
 // pixels.
 QRect transitionDurationBox(bool upArrow = false, bool downArrow = false);
+// The same for any number box of the ribbon (the 切换 tab's 持续时间 414,
+// the 动画 tab's 持续时间 619 and 延迟 620); empty for another tool.
+QRect ribbonNumberBox(int toolId, bool upArrow = false, bool downArrow = false);
+// Where the strip of a tab, as drawn, takes typing: the boxes a face, a
+// size, a time or a number is typed in (inside their frames, left of their
+// arrows), in design pixels.
+QList<QRect> ribbonTypingFields(int ribbonTab);
 
 // Pictures are drawn with the texts a candidate reads on them: captions of
 // buttons and groups, entries, labels. Where a picture's function takes
@@ -69,6 +76,16 @@ QImage ribbonStrip(int ribbonTab, QStringList *captions = nullptr);
 // a question's target stands over the button it asks for.
 QImage masterViewStrip(int mainTabInFront, QStringList *captions = nullptr);
 QRect masterViewButton(const QString &name);
+// The handout and notes masters (视图 → 讲义母版, 备注母版): their own tab
+// in front of the main tabs their views keep, its placeholders' boxes
+// ticked but for those named in unticked, as the editor starts them all
+// ticked; and where a button (or box) of that tab stands, in window pixels
+// (empty for a name it has none of). The window's layout places no hot spot
+// on them: a question's target stands over the button it asks for.
+enum class PageMaster { Handout, Notes };
+QImage pageMasterStrip(PageMaster which, const QStringList &unticked = {},
+                       QStringList *captions = nullptr);
+QRect pageMasterButton(PageMaster which, const QString &name);
 // A table's tools: the window's contextual tab TableDesignTab (设计) and,
 // beside its header, the header of 布局, which the window's layout has no
 // rows for; the ribbon with 布局 in front, and where its buttons stand, in

@@ -276,6 +276,29 @@ constexpr int TransitionSoundBox = 413;
 constexpr int TransitionDurationBox = 414;
 const QString NoSound = QStringLiteral("[无声音]");
 const QString DefaultDuration = QStringLiteral("01.00");
+// The 动画 tab's 持续时间 and 延迟: number boxes beside their names, as
+// the editor starts them for an animation added.
+constexpr int AnimationDurationBox = 619;
+constexpr int AnimationDelayBox = 620;
+const QString DefaultAnimationDuration = QStringLiteral("00.50");
+const QString NoDelay = QStringLiteral("00.00");
+
+// A box of the ribbon that holds a number, typed or stepped by arrows.
+bool isNumberBox(int toolId)
+{
+    return toolId == TransitionDurationBox || toolId == AnimationDurationBox ||
+           toolId == AnimationDelayBox;
+}
+
+// Where the ribbon being drawn takes typing, while it is collected
+// (ribbonTypingFields): inside the frame of each box that takes it, left of
+// its arrows.
+QList<QRect> *s_typingFields = nullptr;
+void takesTyping(const QRectF &field)
+{
+    if (s_typingFields)
+        s_typingFields->append(field.toRect());
+}
 
 RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
 {
@@ -286,7 +309,7 @@ RibbonLook ribbonLook(const QRectF &r, int toolId, const QString &label)
         return RibbonLook::TickBox;
     if (toolId == AdvanceTimeBox)
         return RibbonLook::TimeBox;
-    if (toolId == TransitionSoundBox || toolId == TransitionDurationBox)
+    if (toolId == TransitionSoundBox || isNumberBox(toolId))
         return RibbonLook::NamedBox;
     if (toolId >= 303 && toolId <= 311)
         return RibbonLook::ThemeCell;
@@ -381,6 +404,28 @@ void drawNamedDropDown(QPainter &p, const QRectF &nameRect, const QString &name,
     drawDownArrow(p, down.center(), 2.5);
 }
 
+// A box to tick before its caption, in r.
+void drawTickBox(QPainter &p, const QRectF &r, bool ticked, const QString &label)
+{
+    const qreal side = std::min<qreal>(11, r.height() - 2);
+    const QRectF box(r.left() + 3, r.center().y() - side / 2, side, side);
+    p.setBrush(Qt::white);
+    p.setPen(QColor(0x70, 0x70, 0x70));
+    p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (ticked) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(TextColour, 1.6));
+        p.drawPolyline(QPolygonF({box.topLeft() + QPointF(side * 0.2, side * 0.5),
+                                  box.topLeft() + QPointF(side * 0.42, side * 0.75),
+                                  box.topLeft() + QPointF(side * 0.82, side * 0.22)}));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    p.setPen(TextColour);
+    p.setFont(uiFont(11));
+    drawCaption(p, QRectF(box.right() + 4, r.top(), r.right() - box.right() - 4, r.height()),
+                Qt::AlignVCenter | Qt::AlignLeft, label);
+}
+
 void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
                       const QString &shownLabel = QString())
 {
@@ -403,10 +448,12 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
     // a named box's shown label is its value; the editor starts with no
     // sound and a duration of a second
     QString value;
-    if (toolId == TransitionSoundBox || toolId == TransitionDurationBox) {
+    if (toolId == TransitionSoundBox || isNumberBox(toolId)) {
         value = !shownLabel.isEmpty() ? shownLabel
                 : toolId == TransitionSoundBox ? NoSound
-                                               : DefaultDuration;
+                : toolId == TransitionDurationBox ? DefaultDuration
+                : toolId == AnimationDurationBox ? DefaultAnimationDuration
+                                                 : NoDelay;
         label = toolLabel(toolId);
     }
     p.setPen(TextColour);
@@ -417,10 +464,12 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         const QString name = label + QStringLiteral(":");
         const QRectF box = namedBoxField(r, name);
         const qreal nameWidth = box.left() - r.left() - 2;
-        // the transition's duration is a number of seconds, typed or
-        // stepped by its arrows
+        // a duration or a delay is a number of seconds, typed or stepped
+        // by its arrows
         drawNamedDropDown(p, QRectF(r.left() + 2, r.top(), nameWidth, r.height()), name, box, value,
-                          BesideNameValue, toolId == TransitionDurationBox);
+                          BesideNameValue, isNumberBox(toolId));
+        if (isNumberBox(toolId))
+            takesTyping(box.adjusted(1, 1, -spinUpArrow(box).width() - 1, -1));
         break;
     }
     case RibbonLook::TimeBox:
@@ -430,27 +479,11 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setPen(TextColour);
         p.setFont(uiFont(11));
         drawCaption(p, r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+        takesTyping(r.adjusted(2, 3, -2, -3));
         break;
-    case RibbonLook::TickBox: {
-        const qreal side = std::min<qreal>(11, r.height() - 2);
-        const QRectF box(r.left() + 3, r.center().y() - side / 2, side, side);
-        p.setBrush(Qt::white);
-        p.setPen(QColor(0x70, 0x70, 0x70));
-        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        if (ticked) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(TextColour, 1.6));
-            p.drawPolyline(QPolygonF({box.topLeft() + QPointF(side * 0.2, side * 0.5),
-                                      box.topLeft() + QPointF(side * 0.42, side * 0.75),
-                                      box.topLeft() + QPointF(side * 0.82, side * 0.22)}));
-            p.setRenderHint(QPainter::Antialiasing, false);
-        }
-        p.setPen(TextColour);
-        p.setFont(uiFont(11));
-        drawCaption(p, QRectF(box.right() + 4, r.top(), r.right() - box.right() - 4, r.height()),
-                    Qt::AlignVCenter | Qt::AlignLeft, label);
+    case RibbonLook::TickBox:
+        drawTickBox(p, r, ticked, label);
         break;
-    }
     case RibbonLook::ThemeCell:
         // the design tab's theme gallery
         drawThemeCell(p, r.adjusted(2, 2, -2, -2), toolId - 303, label);
@@ -541,6 +574,8 @@ void drawRibbonButton(QPainter &p, const QRectF &r, int toolId, int state,
         p.setFont(uiFont(11));
         drawCaption(p, r.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
         drawDownArrow(p, QPointF(r.right() - 6, r.center().y()));
+        // a face or a size is typed in too, left of the arrow
+        takesTyping(r.adjusted(2, 3, -12, -3));
         break;
     case RibbonLook::TimingBox: {
         // its name over the box, which shows the start in force (the
@@ -767,6 +802,9 @@ QList<layoutsource::HotSpot> ribbonButtons(int ribbonTab)
         // they are drawn (numbered past the layout's own hot spots).
         buttons.append({17, QRect(736 * 15, 58 * 15, 84 * 15, 22 * 15)});
         buttons.append({18, QRect(736 * 15, 80 * 15, 84 * 15, 22 * 15)});
+        // and the animation's duration and delay, number boxes beside them
+        buttons.append({19, QRect(826 * 15, 58 * 15, 128 * 15, 22 * 15)});
+        buttons.append({20, QRect(826 * 15, 80 * 15, 128 * 15, 22 * 15)});
         return buttons;
     }
     if (ribbonTab != 8)
@@ -845,6 +883,10 @@ QString ribbonState(const Scene *s, int toolId)
         return shown(s ? s->transitionSound : QString(), NoSound);
     case TransitionDurationBox:
         return shown(s ? s->transitionDuration : QString(), DefaultDuration);
+    case AnimationDurationBox:
+        return shown(s ? s->animationDuration : QString(), DefaultAnimationDuration);
+    case AnimationDelayBox:
+        return shown(s ? s->animationDelay : QString(), NoDelay);
     case AnimationStartBox:
         return shown(s ? s->animationStart : QString(), names::listText(toolId, false, 0));
     case ViewRuler:
@@ -984,7 +1026,9 @@ constexpr auto MasterTabName = u"幻灯片母版";
 // tabs the view keeps (it has no 设计 and no 幻灯片放映: the master sets the
 // theme itself, and a show starts from the normal view), each as wide as
 // the main headers stand, the rest of the row left bare.
-void drawMasterViewHeaders(QPainter &p, int mainTabInFront)
+void drawMasterViewHeaders(QPainter &p, int mainTabInFront,
+                           const QString &ownTab = QString::fromUtf16(MasterTabName),
+                           const QList<int> &mainTabs = {1, 2, 4, 6, 7, 8})
 {
     QRectF slot;
     for (const layoutsource::HotSpot &h : layoutsource::fixedHotSpots())
@@ -994,8 +1038,8 @@ void drawMasterViewHeaders(QPainter &p, int mainTabInFront)
     p.fillRect(QRectF(46, slot.top() - 2, 890, slot.height() + 2), Accent);
     constexpr int Gap = 5;
     QRectF at(slot.left(), slot.top(), 84, slot.height());
-    drawTabHeader(p, at, QString::fromUtf16(MasterTabName), mainTabInFront == 0, 0);
-    for (const int tab : {1, 2, 4, 6, 7, 8}) {
+    drawTabHeader(p, at, ownTab, mainTabInFront == 0, 0);
+    for (const int tab : mainTabs) {
         at = QRectF(at.right() + Gap, slot.top(), slot.width(), slot.height());
         drawTabHeader(p, at, tabName(tab), mainTabInFront == tab, 0);
     }
@@ -1015,15 +1059,19 @@ void drawEmptyTabBody(QPainter &p)
 
 // One group of a tab of the bank's own drawing: its buttons, its name
 // centred under them, a separator after it.
+// A button that drawOwn draws (it says so) is drawn so and no other way.
 void drawOwnGroup(QPainter &p, const QString &name, const QList<std::pair<QRect, QString>> &buttons,
-                  int &seed)
+                  int &seed,
+                  const std::function<bool(const QRect &, const QString &)> &drawOwn = {})
 {
     int left = WindowWidth;
     int right = 0;
     for (const auto &[r, label] : buttons) {
         left = std::min(left, r.left());
         right = std::max(right, r.left() + r.width());
-        drawRibbonButton(p, QRectF(r), ++seed, 0, label);
+        ++seed;
+        if (!drawOwn || !drawOwn(r, label))
+            drawRibbonButton(p, QRectF(r), seed, 0, label);
     }
     p.setPen(Frame);
     p.drawLine(QPointF(right + 4, 60), QPointF(right + 4, 150));
@@ -1156,10 +1204,29 @@ QImage hotSpotPicture(int ribbonTab, int index, bool pressed)
 
 QRect transitionDurationBox(bool upArrow, bool downArrow)
 {
-    for (const auto &h : ribbonButtons(4)) {
-        if (400 + h.index != TransitionDurationBox)
+    return ribbonNumberBox(TransitionDurationBox, upArrow, downArrow);
+}
+
+QList<QRect> ribbonTypingFields(int ribbonTab)
+{
+    QList<QRect> fields;
+    QList<QRect> *const before = s_typingFields;
+    s_typingFields = &fields;
+    {
+        QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+        QPainter p(&image);
+        drawRibbonBody(p, ribbonTab);
+    }
+    s_typingFields = before;
+    return fields;
+}
+
+QRect ribbonNumberBox(int toolId, bool upArrow, bool downArrow)
+{
+    for (const auto &h : ribbonButtons(toolId / 100)) {
+        if (toolId / 100 * 100 + h.index != toolId || !isNumberBox(toolId))
             continue;
-        const QRectF box = namedBoxField(px(h.twips), toolLabel(TransitionDurationBox) + u':');
+        const QRectF box = namedBoxField(px(h.twips), toolLabel(toolId) + u':');
         if (upArrow)
             return spinUpArrow(box).toRect();
         if (downArrow)
@@ -1257,6 +1324,122 @@ QImage tableLayoutStrip(QStringList *captions)
 QRect tableLayoutButton(const QString &name)
 {
     return ownButton(tableLayoutTab(), name);
+}
+
+
+namespace {
+
+// The handout master's tab and the notes master's: how the page is set
+// up, which placeholders it shows (boxes to tick), its theme and
+// background, and the way back, as the editor groups them.
+const QList<OwnGroup> &handoutMasterTab()
+{
+    static const QList<OwnGroup> groups = {
+        {u"页面设置",
+         {{u"讲义方向", 8, 58, 53, 78},
+          {u"幻灯片大小", 61, 58, 53, 78},
+          {u"每页幻灯片数量", 114, 58, 64, 78}}},
+        {u"占位符",
+         {{u"页眉", 186, 58, 56, 22},
+          {u"页脚", 186, 80, 56, 22},
+          {u"日期", 246, 58, 56, 22},
+          {u"页码", 246, 80, 56, 22}}},
+        {u"编辑主题", {{u"主题", 310, 58, 53, 78}}},
+        {u"背景",
+         {{u"颜色", 371, 58, 60, 22},
+          {u"字体", 371, 80, 60, 22},
+          {u"效果", 371, 102, 60, 22},
+          {u"背景样式", 433, 58, 96, 22},
+          {u"隐藏背景图形", 433, 80, 96, 22}}},
+        {u"关闭", {{u"关闭母版视图", 537, 58, 60, 78}}},
+    };
+    return groups;
+}
+
+const QList<OwnGroup> &notesMasterTab()
+{
+    static const QList<OwnGroup> groups = {
+        {u"页面设置", {{u"备注页方向", 8, 58, 60, 78}, {u"幻灯片大小", 68, 58, 53, 78}}},
+        {u"占位符",
+         {{u"页眉", 129, 58, 74, 22},
+          {u"幻灯片图像", 129, 80, 74, 22},
+          {u"页脚", 129, 102, 74, 22},
+          {u"日期", 207, 58, 56, 22},
+          {u"正文", 207, 80, 56, 22},
+          {u"页码", 207, 102, 56, 22}}},
+        {u"编辑主题", {{u"主题", 271, 58, 53, 78}}},
+        {u"背景",
+         {{u"颜色", 332, 58, 60, 22},
+          {u"字体", 332, 80, 60, 22},
+          {u"效果", 332, 102, 60, 22},
+          {u"背景样式", 394, 58, 96, 22},
+          {u"隐藏背景图形", 394, 80, 96, 22}}},
+        {u"关闭", {{u"关闭母版视图", 498, 58, 60, 78}}},
+    };
+    return groups;
+}
+
+const QList<OwnGroup> &pageMasterTab(PageMaster which)
+{
+    return which == PageMaster::Handout ? handoutMasterTab() : notesMasterTab();
+}
+
+// The 占位符 group holds boxes to tick, one for each placeholder the page
+// shows.
+bool isPlaceholderTick(const QList<OwnGroup> &groups, const QString &name)
+{
+    for (const OwnButton &b : groups.value(1).buttons)
+        if (name == QString::fromUtf16(b.name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QImage pageMasterStrip(PageMaster which, const QStringList &unticked, QStringList *captions)
+{
+    const Captions collect(captions);
+    QImage image(WindowWidth, StripHeight, QImage::Format_RGB32);
+    image.fill(RibbonBack);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    {
+        // as in the slide master: only the headers that show are named
+        QStringList top;
+        const Captions collectTop(&top);
+        drawWindowTop(p, 0);
+        for (int tab = 1; tab <= 8; ++tab)
+            top.removeAll(tabName(tab));
+        if (captions)
+            *captions += top;
+    }
+    // these views keep fewer of the main tabs: nothing in them moves, and
+    // the page has no design of its own
+    drawMasterViewHeaders(p, 0,
+                          which == PageMaster::Handout ? QStringLiteral("讲义母版")
+                                                       : QStringLiteral("备注母版"),
+                          {1, 2, 7, 8});
+    drawEmptyTabBody(p);
+    const QList<OwnGroup> &groups = pageMasterTab(which);
+    int seed = 9200;
+    for (const OwnGroup &g : groups) {
+        QList<std::pair<QRect, QString>> buttons;
+        for (const OwnButton &b : g.buttons)
+            buttons.append({QRect(b.left, b.top, b.width, b.height), QString::fromUtf16(b.name)});
+        drawOwnGroup(p, QString::fromUtf16(g.name), buttons, seed,
+                     [&](const QRect &r, const QString &name) {
+                         if (!isPlaceholderTick(groups, name))
+                             return false;
+                         drawTickBox(p, QRectF(r), !unticked.contains(name), name);
+                         return true;
+                     });
+    }
+    return image;
+}
+
+QRect pageMasterButton(PageMaster which, const QString &name)
+{
+    return ownButton(pageMasterTab(which), name);
 }
 
 } // namespace samplebank::art

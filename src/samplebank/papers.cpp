@@ -139,6 +139,8 @@ constexpr PointArea PointAreas[] = {
     {u"触发器", Motion, Sometimes},
     {u"动画刷", Motion, Sometimes},
     {u"动画顺序", Motion, Sometimes},
+    // the printed pages' masters
+    {u"讲义母版和备注母版", Design, Rarely},
 };
 
 // The point each question of the bank practises, one row a question by its
@@ -301,6 +303,12 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0609", u"全部应用"},
     {u"0610", u"动画效果"},
     {u"0611", u"动画窗格"},
+    {u"0612", u"讲义母版和备注母版"},
+    {u"0613", u"讲义母版和备注母版"},
+    {u"0614", u"幻灯片母版"},
+    {u"0615", u"幻灯片母版"},
+    {u"0616", u"效果选项和计时"},
+    {u"0617", u"效果选项和计时"},
     // 图片与形状
     {u"0701", u"形状填充和样式"},
     {u"0702", u"形状填充和样式"},

@@ -138,6 +138,10 @@ struct Scene
     // What the 动画 tab's 开始 box shows for the animation chosen (empty:
     // 单击时, as an animation is added).
     QString animationStart;
+    // What its 持续时间 and 延迟 boxes show, in seconds (empty: the
+    // editor's own for an animation added, 00.50 and 00.00).
+    QString animationDuration;
+    QString animationDelay;
     // Slides (by their place) left out of the show: their miniatures drawn
     // dimmed, their numbers struck through.
     QList<int> hiddenSlides;

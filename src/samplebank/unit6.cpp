@@ -44,10 +44,21 @@ Scene masterSlide()
 
 // The master view's pane: the master's miniature, the layouts under it,
 // smaller and set in.
-QImage masterPane(const Scene &master)
+// A layout inserted (added) stands last, chosen, the pane scrolled down to
+// it; its thumbnail is the title's alone, with its other placeholders
+// (`boxes`, on the 480 x 270 slide) framed in it.
+struct AddedLayout
+{
+    QList<QRectF> boxes;
+};
+
+QImage masterPane(const Scene &master, const AddedLayout *added = nullptr)
 {
     const QRect pane(0, 161, 187, 417);
-    QImage image(pane.size(), QImage::Format_RGB32);
+    // the pane holds one more layout than it shows when one is added: it
+    // is drawn whole, then its foot kept
+    constexpr int Scrolled = 75;
+    QImage image(pane.size() + QSize(0, added ? Scrolled : 0), QImage::Format_RGB32);
     image.fill(QColor(0xf0, 0xf0, 0xf0));
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -58,8 +69,10 @@ QImage masterPane(const Scene &master)
     mini.ribbonTab = HomeTab;
     const QRect first = geo::thumbnail(1).translated(-pane.topLeft());
     p.drawImage(first.topLeft(), art::screen(mini).copy(geo::thumbnail(1)));
-    p.setPen(QPen(art::Accent, 2));
-    p.drawRect(first.adjusted(-1, -1, 1, 1));
+    if (!added) {
+        p.setPen(QPen(art::Accent, 2));
+        p.drawRect(first.adjusted(-1, -1, 1, 1));
+    }
     p.setPen(art::TextColour);
     p.setFont(art::uiFont(11));
     art::drawCaption(p, QRect(4, first.top(), 18, 16), Qt::AlignRight, QStringLiteral("1"));
@@ -73,13 +86,29 @@ QImage masterPane(const Scene &master)
                                                                Qt::SmoothTransformation));
         at.translate(0, at.height() + 12);
     }
+    if (added) {
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.drawLine(38, at.center().y(), at.left() - 2, at.center().y());
+        QImage thumb = art::slideLayoutThumbnail(QStringLiteral("仅标题"));
+        {
+            QPainter t(&thumb);
+            t.setPen(QColor(0x9a, 0x9a, 0x9a));
+            const qreal scale = thumb.width() / 480.0;
+            for (const QRectF &box : added->boxes)
+                t.drawRect(QRectF(box.topLeft() * scale, box.size() * scale));
+        }
+        p.drawImage(at, thumb.scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        p.setPen(QPen(art::Accent, 2));
+        p.drawRect(at.adjusted(-1, -1, 1, 1));
+        at.translate(0, at.height() + 12);
+    }
     p.setPen(QColor(0xa0, 0xa0, 0xa0));
     p.drawLine(38, first.bottom() + 2, 38, at.top() - at.height() / 2 - 12);
-    return image;
+    return added ? image.copy(QRect(QPoint(0, Scrolled), pane.size())) : image;
 }
 
 // The status bar names the view.
-QImage masterStatus()
+QImage masterStatus(const QString &view = QStringLiteral("幻灯片母版"))
 {
     QImage image(270, 22, QImage::Format_RGB32);
     image.fill(QColor(0xd6, 0xd6, 0xd6));
@@ -87,20 +116,20 @@ QImage masterStatus()
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(art::TextColour);
     p.setFont(art::uiFont(11));
-    art::drawCaption(p, QRect(8, 0, 260, 22), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("幻灯片母版"));
+    art::drawCaption(p, QRect(8, 0, 260, 22), Qt::AlignVCenter | Qt::AlignLeft, view);
     return image;
 }
 
 // The master view's own pictures over the screen of master: its ribbon
 // with its tab in front, its pane and its status bar. Steps in the view
 // leave the window's strip hidden (they name no tab), so that these show.
-RecordBuilder inMasterView(BankBuilder &b, RecordBuilder r, const Scene &master)
+RecordBuilder inMasterView(BankBuilder &b, RecordBuilder r, const Scene &master,
+                           const AddedLayout *added = nullptr)
 {
     QStringList stripCaptions;
     const QImage strip = art::masterViewStrip(0, &stripCaptions);
     r.image(1, 0, 0, b.pictureId(strip, stripCaptions));
-    r.image(2, 0, 161 * 15, b.pictureId(masterPane(master)));
+    r.image(2, 0, 161 * 15, b.pictureId(masterPane(master, added)));
     r.image(3, 0, 578 * 15, b.pictureId(masterStatus(), {QStringLiteral("幻灯片母版")}));
     return r;
 }
@@ -113,12 +142,13 @@ RecordBuilder masterStep(BankBuilder &b, Scene master, const QString &hintText)
 
 // A step of the kit that shows a dialog (as Image1) at `at`, moved over the
 // master view's pictures.
-RecordBuilder dialogInMasterView(BankBuilder &b, RecordBuilder r, const Scene &master, QPoint at)
+RecordBuilder dialogInMasterView(BankBuilder &b, RecordBuilder r, const Scene &master, QPoint at,
+                                 const AddedLayout *added = nullptr)
 {
     const QString dialog = r.imageId(1);
     r.image(4, at.x() * 15, at.y() * 15, dialog);
     // the view's pane stays beside the dialog, which stands over it
-    return inMasterView(b, r, master);
+    return inMasterView(b, r, master, added);
 }
 
 // The master view opened from the view tab: its header, then 幻灯片母版.
@@ -439,33 +469,48 @@ QString durationText(int quarterSeconds)
     return QStringLiteral("%1").arg(quarterSeconds / 4.0, 5, 'f', 2, u'0');
 }
 
-// The steps that set the transition's duration, step `first` of its
-// question onwards, from the editor's 01.00 to `quarters` quarter seconds,
-// s the screen before (the duration's box its own). A click on the box's
-// number leads to the step where the seconds are typed and Enter sets
-// them; a click on an arrow, the first step's second target, steps it by a
-// quarter second, so the arrows take as many steps as clicks, the last of
-// them jumping past the typing. Either way the step after them is
-// first + clicks + 1.
-QList<RecordBuilder> durationSteps(BankBuilder &b, const Scene &s, int first, int quarters)
+// A number box of the ribbon that holds seconds: its tool, its name, what
+// the editor starts it at (in quarter seconds, the step of its arrows) and
+// the part of the scene that it shows.
+struct SecondsBox
 {
-    constexpr int EditorDuration = 4;
-    const bool up = quarters > EditorDuration;
-    const int clicks = std::abs(quarters - EditorDuration);
+    int tool;
+    QString name;
+    int start;
+    QString Scene::*shown;
+};
+
+const SecondsBox TransitionDuration{414, QStringLiteral("持续时间"), 4,
+                                    &Scene::transitionDuration};
+
+// The steps that set a seconds box, step `first` of its question onwards,
+// from the editor's start to `quarters` quarter seconds, s the screen
+// before (the box its own). A click on the box's number leads to the step
+// where the seconds are typed and Enter sets them; a click on an arrow,
+// the first step's second target, steps it by a quarter second, so the
+// arrows take as many steps as clicks, the last of them jumping past the
+// typing. Either way the step after them is first + clicks + 1.
+QList<RecordBuilder> secondsSteps(BankBuilder &b, const SecondsBox &box, const Scene &s, int first,
+                                  int quarters)
+{
+    const bool up = quarters > box.start;
+    const int clicks = std::abs(quarters - box.start);
     const int typed = first + clicks;
     const int after = typed + 1;
     const QString wanted = durationText(quarters);
-    const QRect arrow = art::transitionDurationBox(up, !up);
-    const QRect number = art::transitionDurationBox();
-    const QString hintArrow = up ? QStringLiteral("单击“持续时间”框的向上箭头")
-                                 : QStringLiteral("单击“持续时间”框的向下箭头");
+    const QRect arrow = art::ribbonNumberBox(box.tool, up, !up);
+    const QRect number = art::ribbonNumberBox(box.tool);
+    const QString hintArrow = (up ? QStringLiteral("单击“%1”框的向上箭头")
+                                  : QStringLiteral("单击“%1”框的向下箭头"))
+                                  .arg(box.name);
     const auto shown = [&](int stepped) {
         Scene now = s;
-        now.transitionDuration = durationText(EditorDuration + (up ? stepped : -stepped));
+        now.*box.shown = durationText(box.start + (up ? stepped : -stepped));
         return now;
     };
     QList<RecordBuilder> steps;
-    steps << onDrawnRibbon(b, shown(0), QStringLiteral("单击“持续时间”框中的数字"), number)
+    steps << onDrawnRibbon(b, shown(0), QStringLiteral("单击“%1”框中的数字").arg(box.name),
+                           number)
                  .target(tw(number), RecordBuilder::jumpChar(typed))
                  .secondTarget(tw(arrow), RecordBuilder::jumpChar(clicks == 1 ? after : first + 1));
     for (int i = 1; i < clicks; ++i) {
@@ -479,6 +524,12 @@ QList<RecordBuilder> durationSteps(BankBuilder &b, const Scene &s, int first, in
                               .textBox(tw(number))
                               .expectedText(b.text(wanted)));
     return steps;
+}
+
+// The transition's duration, from the editor's 01.00.
+QList<RecordBuilder> durationSteps(BankBuilder &b, const Scene &s, int first, int quarters)
+{
+    return secondsSteps(b, TransitionDuration, s, first, quarters);
 }
 
 void transitionSoundAndDuration(BankBuilder &b)
@@ -720,6 +771,456 @@ void paneMoveUp(BankBuilder &b)
            endStep(b, paneScene(moved, true, 0))});
 }
 
+// ---- 讲义母版与备注母版 ------------------------------------------------------
+
+constexpr int HandoutMasterButton = 7;
+constexpr int NotesMasterButton = 8;
+
+// Both views show one printed page, upright, on the window's grey, in
+// place of the slide pane and the slide.
+const QRect PageViewArea(0, 161, 1024, 417);
+const QRect PagePx(378, 14, 270, 382); // in the view's picture
+
+// A placeholder of the page: dashed, its text inside.
+void drawPagePlaceholder(QPainter &p, const QRect &r, const QString &text, Qt::Alignment align)
+{
+    p.setPen(QPen(QColor(0x9a, 0x9a, 0x9a), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setPen(art::TextColour);
+    p.setFont(art::uiFont(10));
+    art::drawCaption(p, r.adjusted(4, 0, -4, 0), align | Qt::AlignVCenter, text);
+}
+
+// The page's four corners: header and date above, footer and number below,
+// each where its box on the tab is ticked.
+void drawPageCorners(QPainter &p, const QRect &page, const QStringList &unticked)
+{
+    const QSize size(104, 24);
+    const QPoint left(page.left() + 12, page.top() + 12);
+    const QPoint right(page.right() - 12 - size.width(), page.top() + 12);
+    const int low = page.bottom() - 12 - size.height();
+    const struct
+    {
+        QString name;
+        QRect at;
+        QString text;
+        Qt::Alignment align;
+    } corners[] = {
+        {QStringLiteral("页眉"), QRect(left, size), QStringLiteral("页眉"), Qt::AlignLeft},
+        {QStringLiteral("日期"), QRect(right, size), sampleDate(), Qt::AlignRight},
+        {QStringLiteral("页脚"), QRect(QPoint(left.x(), low), size), QStringLiteral("页脚"),
+         Qt::AlignLeft},
+        {QStringLiteral("页码"), QRect(QPoint(right.x(), low), size), QStringLiteral("‹#›"),
+         Qt::AlignRight},
+    };
+    for (const auto &c : corners)
+        if (!unticked.contains(c.name))
+            drawPagePlaceholder(p, c.at, c.text, c.align);
+}
+
+// The page on the window's grey, its shadow under it.
+void drawPage(QPainter &p)
+{
+    p.fillRect(QRect(QPoint(), PageViewArea.size()), QColor(0xe3, 0xe3, 0xe3));
+    p.fillRect(PagePx.translated(3, 3), QColor(0xc0, 0xc0, 0xc0));
+    p.fillRect(PagePx, Qt::white);
+    p.setPen(QColor(0xb0, 0xb0, 0xb0));
+    p.drawRect(PagePx);
+}
+
+// A slide's place on a printed page: its frame, a title bar and a few
+// lines in grey, as small as the page holds it.
+void drawSlideOnPage(QPainter &p, const QRect &r)
+{
+    p.setPen(QColor(0x90, 0x90, 0x90));
+    p.setBrush(QColor(0xf7, 0xf7, 0xf7));
+    p.drawRect(r);
+    p.fillRect(QRect(r.left() + r.width() / 6, r.top() + r.height() / 5, r.width() * 2 / 3,
+                     std::max(3, r.height() / 8)),
+               QColor(0xc8, 0xc8, 0xc8));
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRect(r.left() + r.width() / 6, r.top() + r.height() * (9 + 3 * i) / 20,
+                         r.width() / 2, std::max(1, r.height() / 24)),
+                   QColor(0xdc, 0xdc, 0xdc));
+}
+
+// The handout master: its page with `perPage` slides (six as the editor
+// starts it, three with ruled lines beside each for notes).
+QImage handoutPage(int perPage, QStringList *captions)
+{
+    QImage image(PageViewArea.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const art::Captions collect(captions);
+    drawPage(p);
+    drawPageCorners(p, PagePx, {});
+    const QRect slides(PagePx.left() + 20, PagePx.top() + 48, PagePx.width() - 40,
+                       PagePx.height() - 96);
+    if (perPage == 3) {
+        const QSize slide(104, 58);
+        const int gap = (slides.height() - 3 * slide.height()) / 4;
+        for (int i = 0; i < 3; ++i) {
+            const QRect r(QPoint(slides.left(), slides.top() + gap + i * (slide.height() + gap)),
+                          slide);
+            drawSlideOnPage(p, r);
+            p.setPen(QColor(0xa0, 0xa0, 0xa0));
+            for (int line = 0; line < 4; ++line) {
+                const int y = r.top() + 8 + line * 14;
+                p.drawLine(r.right() + 14, y, slides.right(), y);
+            }
+        }
+        return image;
+    }
+    const QSize slide(100, 56);
+    const int across = (slides.width() - 2 * slide.width()) / 3;
+    const int down = (slides.height() - 3 * slide.height()) / 4;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col)
+            drawSlideOnPage(p, QRect(QPoint(slides.left() + across + col * (slide.width() + across),
+                                            slides.top() + down + row * (slide.height() + down)),
+                                     slide));
+    return image;
+}
+
+// The notes master: its page with the slide's image over the notes' text,
+// the master's five levels, and the corners, those unticked left off.
+QImage notesPage(const QStringList &unticked, QStringList *captions)
+{
+    QImage image(PageViewArea.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const art::Captions collect(captions);
+    drawPage(p);
+    drawPageCorners(p, PagePx, unticked);
+    const QRect slide(PagePx.left() + 30, PagePx.top() + 48, PagePx.width() - 60,
+                      (PagePx.width() - 60) * 9 / 16);
+    drawSlideOnPage(p, slide);
+    const QRect text(PagePx.left() + 22, slide.bottom() + 14, PagePx.width() - 44, 146);
+    drawPagePlaceholder(p, text, QString(), Qt::AlignLeft);
+    const QStringList levels = {QStringLiteral("单击此处编辑母版文本样式"), QStringLiteral("第二级"),
+                                QStringLiteral("第三级"), QStringLiteral("第四级"),
+                                QStringLiteral("第五级")};
+    p.setFont(art::uiFont(10));
+    p.setPen(art::TextColour);
+    for (int i = 0; i < levels.size(); ++i)
+        art::drawCaption(p, QRect(text.left() + 8 + 12 * i, text.top() + 6 + 18 * i, 180, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("• ") + levels[i]);
+    return image;
+}
+
+// A step in a page master's view: the tab, the page and the status bar
+// over the screen of s, which they hide.
+RecordBuilder pageMasterStep(BankBuilder &b, art::PageMaster which, const QImage &page,
+                             const QStringList &pageCaptions, const QStringList &unticked,
+                             const QString &hintText)
+{
+    const Scene s = onTab(base(), ViewTab);
+    QStringList stripCaptions;
+    const QImage strip = art::pageMasterStrip(which, unticked, &stripCaptions);
+    const QString view = which == art::PageMaster::Handout ? QStringLiteral("讲义母版")
+                                                           : QStringLiteral("备注母版");
+    return step(b, s, hintText)
+        .image(1, 0, 0, b.pictureId(strip, stripCaptions))
+        .image(2, 0, PageViewArea.top() * 15, b.pictureId(page, pageCaptions))
+        .image(3, 0, 578 * 15, b.pictureId(masterStatus(view), {view}));
+}
+
+// The view tab's header, then its button of the page master.
+QList<RecordBuilder> openPageMaster(BankBuilder &b, int button, const QString &name)
+{
+    return {headerClick(b, base(), ViewTab, HomeTab),
+            step(b, onTab(base(), ViewTab), QStringLiteral("单击“%1”").arg(name))
+                .mainTab(ViewTab)
+                .action(QStringLiteral("0001"))
+                .target(tw(viewTabButton(button)))};
+}
+
+RecordBuilder closePageMaster(RecordBuilder r, art::PageMaster which)
+{
+    // the status bar's 普通 leaves the view too
+    return r.action(QStringLiteral("0001"))
+        .target(tw(art::pageMasterButton(which, QStringLiteral("关闭母版视图"))))
+        .secondTarget(tw(geo::viewButton(0)));
+}
+
+// A list that drops from a button of the ribbon, drawn as a picture of its
+// own over the view (its names the picture's captions).
+RecordBuilder withDroppedList(BankBuilder &b, RecordBuilder r, const Mark &list)
+{
+    QImage image(list.px.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStringList captions;
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const art::Captions collect(&captions);
+        p.translate(-list.px.topLeft());
+        art::drawMark(p, list);
+    }
+    return r.image(4, list.px.left() * 15, list.px.top() * 15, b.pictureId(image, captions));
+}
+
+void handoutThreePerPage(BankBuilder &b)
+{
+    // 每页幻灯片数量 drops down its list; the page then shows three slides,
+    // each with lines beside it for notes.
+    using art::PageMaster;
+    const QString three = QStringLiteral("3张幻灯片");
+    const QRect perPage = art::pageMasterButton(PageMaster::Handout, QStringLiteral("每页幻灯片数量"));
+    const Mark list = drawnMenu(QPoint(perPage.left(), perPage.bottom() + 2), 130,
+                                {QStringLiteral("1张幻灯片"), QStringLiteral("2张幻灯片"), three,
+                                 QStringLiteral("4张幻灯片"), QStringLiteral("6张幻灯片"),
+                                 QStringLiteral("9张幻灯片"), QStringLiteral("幻灯片大纲")});
+    QStringList sixCaptions;
+    const QImage six = handoutPage(6, &sixCaptions);
+    QStringList threeCaptions;
+    const QImage threeUp = handoutPage(3, &threeCaptions);
+    QList<RecordBuilder> steps =
+        openPageMaster(b, HandoutMasterButton, QStringLiteral("讲义母版"));
+    steps << pageMasterStep(b, PageMaster::Handout, six, sixCaptions, {},
+                            QStringLiteral("单击“每页幻灯片数量”"))
+                 .action(QStringLiteral("0001"))
+                 .target(tw(perPage))
+          << withDroppedList(b,
+                             pageMasterStep(b, PageMaster::Handout, six, sixCaptions, {},
+                                            QStringLiteral("选择“3张幻灯片”"))
+                                 .action(QStringLiteral("0001"))
+                                 .target(tw(drawnMenuEntry(list, three))),
+                             list)
+          << closePageMaster(pageMasterStep(b, PageMaster::Handout, threeUp, threeCaptions, {},
+                                            QStringLiteral("单击“关闭母版视图”")),
+                             PageMaster::Handout)
+          << endStep(b, onTab(base(), ViewTab));
+    b.add(MotionUnit, QStringLiteral("view tab button + page master + drawn list + close"),
+          QStringLiteral("在“视图”选项卡中单击“讲义母版”，将“每页幻灯片数量”设为“3张幻灯片”，"
+                         "然后单击“关闭母版视图”。"),
+          steps);
+}
+
+void notesMasterNoHeaderOrDate(BankBuilder &b)
+{
+    // The 占位符 group's boxes take the header and the date off the notes
+    // page, in either order: the header first goes on to the date (step 4),
+    // the date first to the header (step 5).
+    using art::PageMaster;
+    const QString header = QStringLiteral("页眉");
+    const QString date = QStringLiteral("日期");
+    const QRect headerBox = art::pageMasterButton(PageMaster::Notes, header);
+    const QRect dateBox = art::pageMasterButton(PageMaster::Notes, date);
+    const auto at = [&](const QStringList &unticked, const QString &hintText) {
+        QStringList captions;
+        const QImage page = notesPage(unticked, &captions);
+        return pageMasterStep(b, PageMaster::Notes, page, captions, unticked, hintText)
+            .action(QStringLiteral("0001"));
+    };
+    QList<RecordBuilder> steps =
+        openPageMaster(b, NotesMasterButton, QStringLiteral("备注母版"));
+    steps << at({}, QStringLiteral("取消勾选“页眉”"))
+                 .target(tw(headerBox))
+                 .secondTarget(tw(dateBox), RecordBuilder::jumpChar(5))
+          << at({header}, QStringLiteral("取消勾选“日期”"))
+                 .target(tw(dateBox), RecordBuilder::jumpChar(6))
+          << at({date}, QStringLiteral("取消勾选“页眉”")).target(tw(headerBox))
+          << closePageMaster(at({header, date}, QStringLiteral("单击“关闭母版视图”")),
+                             PageMaster::Notes)
+          << endStep(b, onTab(base(), ViewTab));
+    b.add(MotionUnit,
+          QStringLiteral("view tab button + page master + tick boxes, either order + close"),
+          QStringLiteral("在“视图”选项卡中单击“备注母版”，在“占位符”组中取消勾选“页眉”和“日期”，"
+                         "然后单击“关闭母版视图”。"),
+          steps);
+}
+
+// ---- 插入版式与插入占位符 ---------------------------------------------------
+
+// A layout inserted in the master view: the title's placeholder, and the
+// date, the footer and the number along the foot, as the editor makes it.
+Scene newLayout()
+{
+    Scene s = masterSlide();
+    s.body.clear();
+    s.bodyLevels.clear();
+    s.showBody = false;
+    const QRect slide = geo::slide();
+    const int top = slide.bottom() - 30;
+    s.marks = {Mark{Mark::Box, QRect(slide.left() + 30, top, 100, 18), sampleDate()},
+               Mark{Mark::Box, QRect(slide.center().x() - 80, top, 160, 18),
+                    QStringLiteral("页脚")},
+               Mark{Mark::Box, QRect(slide.right() - 130, top, 100, 18), QStringLiteral("‹#›")}};
+    return s;
+}
+
+// A step in the master view with a layout inserted, shown (its picture
+// placeholders `boxes` on the 480 x 270 slide in the pane's thumbnail).
+RecordBuilder layoutStep(BankBuilder &b, const Scene &layout, const QString &hintText,
+                         const QList<QRectF> &boxes = {})
+{
+    Scene shown = layout;
+    shown.ribbonTab = ViewTab;
+    const AddedLayout added{boxes};
+    return inMasterView(b, step(b, shown, hintText), masterSlide(), &added);
+}
+
+RecordBuilder insertLayout(BankBuilder &b)
+{
+    return masterStep(b, masterSlide(), QStringLiteral("单击“插入版式”"))
+        .action(QStringLiteral("0001"))
+        .target(tw(art::masterViewButton(QStringLiteral("插入版式"))));
+}
+
+// 重命名's dialog: the layout's name, typed over the one it has.
+art::Dialog renameLayoutDialog()
+{
+    art::Dialog d{QStringLiteral("重命名版式"),
+                  {},
+                  0,
+                  {Mark{Mark::Label, QRect(16, 34, 200, 22), QStringLiteral("版式名称：")},
+                   Mark{Mark::Box, QRect(16, 60, 300, 24), QString()}},
+                  QSize(332, 136)};
+    d.foot = {QStringLiteral("重命名"), QStringLiteral("取消")};
+    return d;
+}
+
+void insertAndRenameLayout(BankBuilder &b)
+{
+    // The layout inserted stands last in the pane, chosen; 重命名 names it
+    // in a dialog, whose 重命名 Enter presses too.
+    const art::Dialog rename = renameLayoutDialog();
+    const QPoint at(346, 220);
+    const QRect box = rename.marks[1].px;
+    const Scene layout = newLayout();
+    QList<RecordBuilder> steps = openMasterView(b);
+    steps << insertLayout(b)
+          << layoutStep(b, layout, QStringLiteral("单击“重命名”"))
+                 .action(QStringLiteral("0001"))
+                 .target(tw(art::masterViewButton(QStringLiteral("重命名"))));
+    Scene shown = layout;
+    shown.ribbonTab = ViewTab;
+    const AddedLayout added{};
+    steps << dialogInMasterView(b,
+                                dialogTypedThenButton(b, shown, at, rename,
+                                                      box.adjusted(1, 1, -1, -1),
+                                                      QStringLiteral("图片页"),
+                                                      QStringLiteral("图片页"),
+                                                      art::dialogButton(rename, 0),
+                                                      ConfirmedBy::EnterOrClick),
+                                masterSlide(), at, &added)
+          << inMasterView(b, closeMasterView(b, shown), masterSlide(), &added)
+          << endStep(b, onTab(base(), ViewTab));
+    b.add(MotionUnit,
+          QStringLiteral("view tab button + master view + own tab buttons + dialog typed + close"),
+          QStringLiteral("打开幻灯片母版视图，单击“插入版式”插入一个新版式，单击“重命名”将其命名为"
+                         "“图片页”，然后关闭母版视图。"),
+          steps);
+}
+
+// Where a drag draws a placeholder along a dashed outline: pressed about
+// the outline's upper left half, let go about its lower right half, as the
+// editor draws a box from corner to corner.
+std::pair<QRect, QRect> dragHalves(const QRect &outline, int margin)
+{
+    const QRect round = outline.adjusted(-margin, -margin, margin, margin);
+    const int split = outline.center().x();
+    return {QRect(round.topLeft(), QPoint(split - 1, outline.bottom())),
+            QRect(QPoint(split, outline.top()), round.bottomRight())};
+}
+
+void layoutPicturePlaceholder(BankBuilder &b)
+{
+    // 插入占位符 drops down the kinds of placeholder; the one picked is
+    // drawn by a drag on the layout, then stands there chosen.
+    const QRect place = art::masterViewButton(QStringLiteral("插入占位符"));
+    const QString picture = QStringLiteral("图片");
+    const Mark kinds = drawnMenu(
+        QPoint(place.left(), place.bottom() + 2), 120,
+        {QStringLiteral("内容"), QStringLiteral("内容(竖排)"), QStringLiteral("文本"),
+         QStringLiteral("文本(竖排)"), picture, QStringLiteral("图表"), QStringLiteral("表格"),
+         QStringLiteral("智能图形"), QStringLiteral("媒体"), QStringLiteral("联机图像")});
+    // under the title, clear of the foot's placeholders
+    const QRect outline(geo::slide().left() + 90, geo::titleBox().bottom() + 24, 300, 120);
+    const auto [from, to] = dragHalves(outline, 24);
+    // the placeholder as the thumbnail frames it, on the 480 x 270 slide
+    const QRect slide = geo::slide();
+    const qreal scale = 480.0 / slide.width();
+    const QList<QRectF> inThumbnail = {
+        QRectF((outline.topLeft() - slide.topLeft()) * scale, outline.size() * scale)};
+    const Scene layout = newLayout();
+    Scene outlined = layout;
+    outlined.marks += Mark{Mark::Dashed, outline, {}};
+    Scene placed = layout;
+    // its prompt at its upper left, inside its handles
+    placed.marks += {Mark{Mark::Label, QRect(outline.topLeft() + QPoint(12, 10), QSize(120, 20)),
+                          picture},
+                     Mark{Mark::Selection, outline, {}}};
+    QList<RecordBuilder> steps = openMasterView(b);
+    steps << insertLayout(b)
+          << layoutStep(b, layout, QStringLiteral("单击“插入占位符”"))
+                 .action(QStringLiteral("0001"))
+                 .target(tw(place))
+          << withDroppedList(b,
+                             layoutStep(b, layout, QStringLiteral("选择“图片”"))
+                                 .action(QStringLiteral("0001"))
+                                 .target(tw(drawnMenuEntry(kinds, picture))),
+                             kinds)
+          << layoutStep(b, outlined, QStringLiteral("在虚线框处从左上角向右下角拖动鼠标"))
+                 .noPressAdvance()
+                 .action(QStringLiteral("0040"))
+                 .target(tw(to))
+                 .secondTarget(tw(from))
+                 .pointer(u'M', 2);
+    {
+        const AddedLayout added{inThumbnail};
+        steps << inMasterView(b, closeMasterView(b, placed), masterSlide(), &added)
+              << endStep(b, onTab(base(), ViewTab));
+    }
+    b.add(MotionUnit,
+          QStringLiteral("view tab button + master view + drawn list + drawing drag + close"),
+          QStringLiteral("打开幻灯片母版视图，单击“插入版式”，再单击“插入占位符”选择“图片”，在新版式"
+                         "标题下方的虚线框处从左上角向右下角拖动鼠标画出图片占位符，然后关闭母版视图。"),
+          steps);
+}
+
+// ---- 动画的持续时间与延迟 ---------------------------------------------------
+
+const SecondsBox AnimationDuration{619, QStringLiteral("持续时间"), 2, &Scene::animationDuration};
+const SecondsBox AnimationDelay{620, QStringLiteral("延迟"), 0, &Scene::animationDelay};
+
+void animationDurationTyped(BankBuilder &b)
+{
+    // The animation chosen (the picture's, chosen with it) runs as long as
+    // its box says: typed, or stepped a quarter second a click.
+    const Scene s = animatedPhoto({QStringLiteral("1")});
+    Scene e = s;
+    e.animationDuration = QStringLiteral("01.50");
+    QList<RecordBuilder> steps = secondsSteps(b, AnimationDuration, s, 1, 6);
+    steps << endStep(b, e);
+    b.add(MotionUnit, QStringLiteral("number box on the drawn ribbon, typed or stepped"),
+          QStringLiteral("图片已有一个进入动画。在“动画”选项卡的“计时”组中将其持续时间设为"
+                         "“01.50”（在框中输入01.50后按回车键，或单击其框的向上箭头）。"),
+          steps);
+}
+
+void animationAfterPreviousDelayed(BankBuilder &b)
+{
+    // The animation starts by itself after the one before, a second later.
+    const Scene s = animatedPhoto({QStringLiteral("1")});
+    Scene after = s;
+    after.animationStart = QStringLiteral("上一动画之后");
+    Scene e = after;
+    e.animationDelay = QStringLiteral("01.00");
+    QList<RecordBuilder> steps{
+        ribbonPick(b, s, QStringLiteral("单击“计时”组中的“开始”，选择“上一动画之后”"), StartBox,
+                   entryOf(StartBox, QStringLiteral("上一动画之后")))};
+    steps += secondsSteps(b, AnimationDelay, after, 2, 4);
+    steps << endStep(b, e);
+    b.add(MotionUnit, QStringLiteral("ribbon timing pick + number box typed or stepped"),
+          QStringLiteral("图片已有一个进入动画。在“动画”选项卡的“计时”组中将其开始方式设为"
+                         "“上一动画之后”，再将延迟设为“01.00”（在框中输入01.00后按回车键，或单击"
+                         "其框的向上箭头）。"),
+          steps);
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 // The unit's questions in order; their numbers are the candidate's record
@@ -737,6 +1238,12 @@ const QuestionFn MotionQuestions[] = {
     applyTimingToAll,           // 全部应用
     entranceFadeWithPrevious,   // 进入效果与开始方式
     paneMoveUp,                 // 动画窗格与动画顺序
+    handoutThreePerPage,        // 讲义母版与备注母版
+    notesMasterNoHeaderOrDate,
+    insertAndRenameLayout,      // 插入版式与插入占位符
+    layoutPicturePlaceholder,
+    animationDurationTyped,     // 动画的持续时间与延迟
+    animationAfterPreviousDelayed,
 };
 // clang-format on
 
