@@ -1422,6 +1422,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"turn the show's screen white", {{87, 0}}},                 // W
         {"type the number of a slide in a show", {{51, 0}}},         // 3
         {"go to the next slide in a show", {{32, 0}, {78, 0}, {39, 0}}}, // space, N, →
+        // the format painter kept by a double-click
+        {"put the format painter down", {{27, 0}}}, // Esc
     };
     // The steps that take a key, and what each does.
     const struct
@@ -1544,6 +1546,12 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({formatQuestion(8), 1, {"promote the list level"}});
     rows.append({formatQuestion(9), 2, {"press the dialog's default button"}});
     rows.append({formatQuestion(10), 2, {"press the dialog's default button"}});
+    // the font dialog's 确定, the date typed in 页眉和页脚 (Enter in its box
+    // presses 全部应用), its 全部应用 after the ticks, and Esc that puts the
+    // painter down
+    for (const auto &[question, step] : {std::pair{18, 3}, {19, 4}, {20, 5}})
+        rows.append({formatQuestion(question), step, {"press the dialog's default button"}});
+    rows.append({formatQuestion(21), 4, {"put the format painter down"}});
     // the unit of charts, smart graphics and design: its dialogs' default
     // buttons, the chart's data sheet and Ctrl+K
     for (const auto &[question, step] : {std::pair{1, 3}, {11, 3}, {12, 3}, {14, 4}, {15, 7},
