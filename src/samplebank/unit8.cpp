@@ -510,6 +510,24 @@ void bulletFromDialog(BankBuilder &b)
            endStep(b, e)});
 }
 
+void numberingFromGallery(BankBuilder &b)
+{
+    // The gallery under 编号's arrow; the button itself sets the first of
+    // its kinds, 1. 2. 3., as well.
+    constexpr int NumberingButton = 131;
+    const QString kind = QStringLiteral("1. 2. 3.");
+    const Scene s = bodyChosen();
+    Scene e = s;
+    e.bullet = QStringLiteral("1.");
+    b.add(FormatUnit, QStringLiteral("ribbon gallery pick + split button's upper half"),
+          QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组中“编号”按钮右侧的箭头，选择"
+                         "“1. 2. 3.”，为正文各段添加编号。"),
+          {ribbonPick(b, s, QStringLiteral("单击“编号”右侧的箭头，选择“1. 2. 3.”"), NumberingArrow,
+                      itemOf(NumberingArrow, kind))
+               .descriptor(4, desc(NumberingButton)),
+           endStep(b, e)});
+}
+
 // ---- 更改大小写 ------------------------------------------------------------
 
 constexpr int ChangeCaseTool = 121;
@@ -650,7 +668,7 @@ void kit::addUnit8(BankBuilder &b)
     for (auto add : {demoteLine, promoteLine, spaceBefore, spaceAfter, painterOnce,
                      painterFromPainted, columnsFromRibbon, columnsFromDialog, numberingStart,
                      bulletFromDialog, capitaliseEachWord, wavyUnderline, fixedDateEverywhere,
-                     numbersOffTitleSlide, painterKept})
+                     numbersOffTitleSlide, painterKept, numberingFromGallery})
         add(b);
 }
 
