@@ -295,6 +295,7 @@ private slots:
     void dialogListsLieOverTheDialog();
     void everyScreenAfterARibbonPickShowsIt();
     void picturesLeaveOutWhatTheEditorHasNot();
+    void anUnderlineStandsUnderTheTitle();
 
 private:
     QString data(const QString &name) const { return m_bank + "/tkdata/" + name + ".mxy"; }
@@ -1423,6 +1424,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"turn the show's screen white", {{87, 0}}},                 // W
         {"type the number of a slide in a show", {{51, 0}}},         // 3
         {"go to the next slide in a show", {{32, 0}, {78, 0}, {39, 0}}}, // space, N, →
+        // the format painter kept by a double-click
+        {"put the format painter down", {{27, 0}}}, // Esc
     };
     // The steps that take a key, and what each does.
     const struct
@@ -1549,6 +1552,12 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     rows.append({formatQuestion(8), 1, {"promote the list level"}});
     rows.append({formatQuestion(9), 2, {"press the dialog's default button"}});
     rows.append({formatQuestion(10), 2, {"press the dialog's default button"}});
+    // the font dialog's 确定, the date typed in 页眉和页脚 (Enter in its box
+    // presses 全部应用), its 全部应用 after the ticks, and Esc that puts the
+    // painter down
+    for (const auto &[question, step] : {std::pair{18, 3}, {19, 4}, {20, 5}})
+        rows.append({formatQuestion(question), step, {"press the dialog's default button"}});
+    rows.append({formatQuestion(21), 4, {"put the format painter down"}});
     // the unit of charts, smart graphics and design: its dialogs' default
     // buttons, the chart's data sheet and Ctrl+K
     for (const auto &[question, step] : {std::pair{1, 3}, {11, 3}, {12, 3}, {14, 4}, {15, 7},
@@ -5573,6 +5582,17 @@ void TstSampleBank::picturesNameWhatTheEditorShows_data()
         << "u6q01" << 5 << 1 << QStringList{"幻灯片母版", "开始", "插入", "关闭母版视图"};
     QTest::newRow("u6q11 the animation tab's reorder buttons")
         << "u6q11" << 3 << 0 << QStringList{"向前移动", "向后移动"};
+    // each choice shown as it is made, and what it did once done
+    QTest::newRow("u8q17 the title with each word capitalised")
+        << "u8q17" << 2 << 0 << QStringList{"Annual Sales Report"};
+    QTest::newRow("u8q19 页眉和页脚 with the date ticked and 固定 chosen")
+        << "u8q19" << 4 << 1 << QStringList{"☑ 日期和时间(D)", "○ 自动更新(U)", "● 固定(X)"};
+    QTest::newRow("u8q19 the fixed date at the slide's foot")
+        << "u8q19" << 5 << 0 << QStringList{"2026年12月20日"};
+    QTest::newRow("u8q20 页眉和页脚 with both boxes ticked")
+        << "u8q20" << 5 << 1 << QStringList{"☑ 幻灯片编号(N)", "☑ 标题幻灯片中不显示(S)"};
+    QTest::newRow("u8q22 the body numbered")
+        << "u8q22" << 2 << 0 << QStringList{"1. 全年工作回顾", "2. 重点项目进展", "3. 明年工作计划"};
 }
 
 // What the editor does not show is not drawn: the master view's headers
@@ -5627,6 +5647,45 @@ void TstSampleBank::picturesNameWhatTheEditorShows()
     QVERIFY2(missing.isEmpty(),
              qPrintable(
                  QString("%1 lacks %2; it shows %3").arg(id, missing.join(' '), drawn.join(' '))));
+}
+
+// The underline set in the font dialog stands under the title's text once
+// the dialog is closed: the lower half of the title's box changes across
+// the text's width, and the text itself not at all.
+void TstSampleBank::anUnderlineStandsUnderTheTitle()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    const int n = int(questionNames(b).indexOf("u8q18"));
+    QVERIFY(n >= 0);
+    const QStringList &records = b.questions()[n].records;
+    const auto screen = [&](int step) {
+        return QImage::fromData(b.pictures().value(shownOnStep(records, step).screen))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = screen(0);
+    const QImage after = screen(int(records.size()) - 1);
+    QVERIFY(!before.isNull() && before.size() == after.size());
+    // inside the box's frame and its handles
+    const QRect box = geo::titleBox().adjusted(6, 6, -6, -6);
+    const int middle = box.center().y();
+    int textChanged = 0;
+    int columnsUnder = 0;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        bool under = false;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            if (y <= middle)
+                ++textChanged;
+            else
+                under = true;
+        }
+        columnsUnder += under ? 1 : 0;
+    }
+    QCOMPARE(textChanged, 0);
+    // six characters of the title's size
+    QVERIFY2(columnsUnder > 100, qPrintable(QString::number(columnsUnder)));
 }
 
 // The animation tab's 开始 is a box of its 计时 group, as in the editor:

@@ -154,6 +154,7 @@ QImage entryIcon(const QString &caption, int seed, int size);
 // body's italics), as the editor shows the selection's format.
 inline constexpr int HomeBoldButton = 14;
 inline constexpr int HomeItalicButton = 15;
+inline constexpr int HomeFormatPainterButton = 5;
 bool toggledOn(const Scene &s, int index);
 // What the Home tab's font box shows for s: the face chosen, or, where
 // none was, the theme's face as the editor names it in the box's list:

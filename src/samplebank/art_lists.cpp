@@ -886,13 +886,13 @@ void drawEntryIcon(QPainter &p, const QRectF &r, const QString &caption, int see
 
 } // namespace
 
-void drawUnderlineSample(QPainter &p, const QRectF &r, const QString &style)
+void drawUnderlineSample(QPainter &p, const QRectF &r, const QString &style, const QColor &colour)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const bool heavy = style.startsWith(u'粗');
     const QString kind = heavy ? style.mid(1) : style;
-    QPen pen(TextColour, heavy ? 2.5 : 1.2);
+    QPen pen(colour.isValid() ? colour : TextColour, heavy ? 2.5 : 1.2);
     pen.setCapStyle(Qt::FlatCap);
     // dots and dashes measured in pixels, so a heavy style keeps the
     // rhythm of its light one (a pen's pattern counts in its widths)

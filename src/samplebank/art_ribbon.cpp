@@ -853,6 +853,8 @@ bool toggledOn(const Scene &s, int index)
         return titleText && s.titleBold && !bodyText;
     if (index == HomeItalicButton)
         return bodyText && s.bodyItalic && !titleText;
+    if (index == HomeFormatPainterButton)
+        return s.formatPainterOn;
     return false;
 }
 

@@ -273,6 +273,15 @@ void drawWideSlide(QPainter &p, const QRectF &slide, const Scene &s, qreal scale
             const qreal left = title.center().x() - m.horizontalAdvance(s.title) / 2;
             markSelectedText(p, s.title, s.selectedText, QPointF(left, title.center().y()), m);
             drawCaption(p, title, Qt::AlignCenter, s.title);
+            if (!s.titleUnderline.isEmpty()) {
+                // below the characters' feet (Chinese characters reach
+                // under the baseline), as wide as the text
+                const qreal baseline = title.center().y() + (m.ascent() - m.descent()) / 2;
+                const qreal under = baseline + std::max(4.0, m.descent());
+                drawUnderlineSample(p,
+                                    QRectF(left - 2, under - 4, m.horizontalAdvance(s.title) + 8, 8),
+                                    s.titleUnderline, titleColour);
+            }
         }
         if ((s.titleSelected || s.titleEditing) && editing)
             drawSelectionFrame(p, title.toRect(), s.titleSelected ? Qt::SolidLine : Qt::DashLine);

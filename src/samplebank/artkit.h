@@ -87,8 +87,10 @@ void drawMenuEntry(QPainter &p, const QRectF &row, const QRectF &text, const QSt
                    qreal size, bool opensSubMenu);
 
 // The line of an underline style ("单线", "粗虚线", "波浪线", ...) across r,
-// at its middle, as the font dialog shows the style.
-void drawUnderlineSample(QPainter &p, const QRectF &r, const QString &style);
+// at its middle, as the font dialog shows the style; in `colour` where it
+// underlines text of that colour.
+void drawUnderlineSample(QPainter &p, const QRectF &r, const QString &style,
+                         const QColor &colour = {});
 
 // A rectangle of the layout, in twips, in pixels.
 QRectF px(const QRect &twips);

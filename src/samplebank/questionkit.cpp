@@ -651,16 +651,16 @@ art::Dialog headerFooterDialog(const HeaderFooterState &v)
         return m;
     };
     const QRect autoDate(64, 138, 200, 24);
-    const QRect fixedDate(64, 192, 200, 24);
     QList<Mark> marks{
         Mark{Mark::Label, QRect(16, 62, 200, 22), QStringLiteral("幻灯片包含内容")},
         Mark{Mark::Label, HeaderFooterDateTick, tick(v.date, QStringLiteral("日期和时间(D)"))},
-        Mark{Mark::Label, QRect(44, 112, 160, 24), radio(true, QStringLiteral("自动更新(U)"))},
-        box(autoDate, sampleDate(), v.date),
+        Mark{Mark::Label, QRect(44, 112, 160, 24),
+             radio(!v.fixedDate, QStringLiteral("自动更新(U)"))},
+        box(autoDate, sampleDate(), v.date && !v.fixedDate),
         Mark{Mark::Label, QRect(autoDate.right() - 15, autoDate.top(), 14, autoDate.height()),
              QStringLiteral("▾")},
-        Mark{Mark::Label, QRect(44, 166, 160, 24), radio(false, QStringLiteral("固定(X)"))},
-        box(fixedDate, sampleDate(), false),
+        Mark{Mark::Label, HeaderFooterFixedChoice, radio(v.fixedDate, QStringLiteral("固定(X)"))},
+        box(HeaderFooterFixedBox, v.fixedDate ? v.fixedText : sampleDate(), v.date && v.fixedDate),
         Mark{Mark::Label, HeaderFooterNumberTick, tick(v.number, QStringLiteral("幻灯片编号(N)"))},
         Mark{Mark::Label, HeaderFooterFooterTick, tick(v.footer, QStringLiteral("页脚(F)"))},
         box(HeaderFooterFooterBox, v.footerText, v.footer),

@@ -332,6 +332,10 @@ struct HeaderFooterState
     bool footer = false;
     QString footerText;
     bool notOnTitleSlide = false;
+    // The date fixed (固定) rather than updated by itself, and what its box
+    // holds then.
+    bool fixedDate = false;
+    QString fixedText;
 };
 art::Dialog headerFooterDialog(const HeaderFooterState &state);
 // Its places, in the dialog: the boxes to tick and the footer's text.
@@ -340,6 +344,9 @@ inline const QRect HeaderFooterNumberTick(24, 226, 200, 24);
 inline const QRect HeaderFooterFooterTick(24, 254, 200, 24);
 inline const QRect HeaderFooterFooterBox(44, 280, 240, 24);
 inline const QRect HeaderFooterNotOnTitleTick(24, 314, 240, 24);
+// The date's choice of 固定 and its box, where the date is typed.
+inline const QRect HeaderFooterFixedChoice(44, 166, 160, 24);
+inline const QRect HeaderFooterFixedBox(64, 192, 200, 24);
 // Where the dialog stands: left of the question bar docked at the lower
 // right, below the ribbon.
 inline constexpr QPoint HeaderFooterAt(230, 96);

@@ -86,6 +86,12 @@ struct Scene
     QString titleFont;
     int titleSize = 26;
     bool titleBold = false;
+    // The title's underline by its style's name in the font dialog ("单线",
+    // "波浪线", ...; empty: none), drawn in the title's colour.
+    QString titleUnderline;
+    // The format painter kept for one shape after another (double-clicked):
+    // its button shown pressed until it is put down.
+    bool formatPainterOn = false;
     QColor bodyColor;
     bool bodyItalic = false;
     // Design: the theme (0 the plain look, 1.. those of the design tab's

@@ -1,7 +1,8 @@
-// The unit of text formatting and tables: the font's colour and its
-// character spacing, the direction of text, list levels, the space around
-// paragraphs, the bullets and numbering dialog, and the tables' styles,
-// rows, cells and borders.
+// The unit of text formatting: the font's colour and its character
+// spacing, the direction of text, list levels, the space around
+// paragraphs, the format painter, columns, the bullets and numbering
+// dialog, the case of letters, the underline's style, and the date and the
+// slide numbers of the header and footer dialog.
 
 #include "artkit.h"
 #include "questionkit.h"
@@ -324,6 +325,42 @@ void painterFromPainted(BankBuilder &b)
            endStep(b, paintedShapes({1, 2}, 2))});
 }
 
+void painterKept(BankBuilder &b)
+{
+    // A double-click keeps the painter for one shape after another until
+    // Esc, or a click on the painter, puts it down. The double-click is
+    // taken on a target over the painter's button, which a single click
+    // leaves as it is. Its second release comes after the step has moved
+    // on: the shapes are taken as the press of the button on them (second
+    // targets), and the steps that wait for them have no target of their
+    // own to take that release.
+    const QRect painter = ribbonPx(HomeTab, FormatPainterTool % 100);
+    RecordBuilder kept =
+        clickOn(b, paintedShapes({}, 0), QStringLiteral("双击格式刷（刷子图标）"), painter);
+    kept.action(QStringLiteral("0002"));
+    // While it is kept the painter's button shows pressed: the screen's own
+    // ribbon, which the window's strip of the tab would cover.
+    const auto paint = [&](Scene s, const QString &hint, const QRect &shape) {
+        s.formatPainterOn = true;
+        return step(b, s, hint).action(QStringLiteral("0001")).secondTarget(tw(shape));
+    };
+    const Scene done = paintedShapes({1, 2}, 2);
+    Scene putDown = done;
+    putDown.formatPainterOn = true;
+    b.add(FormatUnit, QStringLiteral("double-click + second-target presses + key or click"),
+          QStringLiteral(
+              "矩形已选中。双击“开始”选项卡“剪贴板”组中的格式刷（刷子图标），依次单击圆形和"
+              "星形，将矩形的格式复制到这两个形状上，然后再次单击格式刷（或按Esc键）结束"
+              "格式刷。"),
+          {kept, paint(paintedShapes({}, 0), QStringLiteral("单击圆形"), Shape2Px),
+           paint(paintedShapes({1}, 1), QStringLiteral("单击星形"), Shape3Px),
+           step(b, putDown, QStringLiteral("单击格式刷或按Esc键"))
+               .action(QStringLiteral("0001"))
+               .target(tw(painter))
+               .keySlot(1, 6027),
+           endStep(b, done)});
+}
+
 // ---- 分栏 ------------------------------------------------------------------
 
 constexpr int ColumnsTool = 146;
@@ -473,14 +510,165 @@ void bulletFromDialog(BankBuilder &b)
            endStep(b, e)});
 }
 
+void numberingFromGallery(BankBuilder &b)
+{
+    // The gallery under 编号's arrow; the button itself sets the first of
+    // its kinds, 1. 2. 3., as well.
+    constexpr int NumberingButton = 131;
+    const QString kind = QStringLiteral("1. 2. 3.");
+    const Scene s = bodyChosen();
+    Scene e = s;
+    e.bullet = QStringLiteral("1.");
+    b.add(FormatUnit, QStringLiteral("ribbon gallery pick + split button's upper half"),
+          QStringLiteral("正文占位符已选中。单击“开始”选项卡“段落”组中“编号”按钮右侧的箭头，选择"
+                         "“1. 2. 3.”，为正文各段添加编号。"),
+          {ribbonPick(b, s, QStringLiteral("单击“编号”右侧的箭头，选择“1. 2. 3.”"), NumberingArrow,
+                      itemOf(NumberingArrow, kind))
+               .descriptor(4, desc(NumberingButton)),
+           endStep(b, e)});
+}
+
+// ---- 更改大小写 ------------------------------------------------------------
+
+constexpr int ChangeCaseTool = 121;
+
+void capitaliseEachWord(BankBuilder &b)
+{
+    Scene s = titleChosen();
+    s.title = QStringLiteral("annual sales report");
+    Scene e = s;
+    e.title = QStringLiteral("Annual Sales Report");
+    addOnePick(
+        b, {s, e, ChangeCaseTool, QStringLiteral("每个单词首字母大写"),
+            QStringLiteral("单击“Aa”，选择“每个单词首字母大写”"),
+            QStringLiteral("标题占位符已选中。单击“开始”选项卡“字体”组中的“Aa”按钮（更改大小写），"
+                           "选择“每个单词首字母大写”。")});
+}
+
+// ---- 下划线 ----------------------------------------------------------------
+
+constexpr int FontLauncher = 128;
+
+void wavyUnderline(BankBuilder &b)
+{
+    // The font dialog from its launcher; a click on the underline box drops
+    // its list of styles down under it (the pop-up of the styles, its own
+    // hot spots), the pick closes it; then 确定, or Enter.
+    const QString wave = QStringLiteral("波浪线");
+    const FontDialogState open;
+    FontDialogState picked = open;
+    picked.underline = wave;
+    Scene s = titleChosen();
+    s.title = QStringLiteral("年度工作总结");
+    Scene e = s;
+    e.titleUnderline = wave;
+    RecordBuilder list = step(b, s, QStringLiteral("单击“下划线线型”框，选择波浪线"));
+    list.noPressAdvance()
+        .action(QStringLiteral("7000"))
+        .image(1, FontDialogAt.x() * 15, FontDialogAt.y() * 15, b.dialogId(fontDialog(open)))
+        .secondTarget(tw(UnderlineBox.translated(FontDialogAt)))
+        .descriptor(1, desc(art::UnderlineStyleList, itemOf(art::UnderlineStyleList, wave)));
+    b.add(
+        FormatUnit, QStringLiteral("dialog launcher + screen pop-up panel + OK"),
+        QStringLiteral("标题占位符已选中。单击“开始”选项卡“字体”组右下角的按钮，打开“字体”对话框，"
+                       "将“下划线线型”设为波浪线，然后单击“确定”。"),
+        {ribbonPick(b, s, QStringLiteral("单击“字体”组右下角的按钮"), FontLauncher), list,
+         fontDialogOk(b, s, picked), endStep(b, e)});
+}
+
+// ---- 日期和时间, 幻灯片编号 ----------------------------------------------
+
+constexpr int HeaderFooterTool = 220;
+constexpr int DateTimeTool = 222;
+constexpr int SlideNumberTool = 228;
+
+// The first step of a question of the header and footer dialog: `tool`
+// as the task names it, or `other`, another of the buttons that open the
+// dialog outside text (页眉和页脚, 日期和时间, 幻灯片编号).
+RecordBuilder headerFooterOpen(BankBuilder &b, const Scene &s, int tool, int other)
+{
+    const QString name =
+        tool == SlideNumberTool ? QStringLiteral("幻灯片编号") : QStringLiteral("页眉和页脚");
+    return ribbonPick(b, s, QStringLiteral("单击“插入”选项卡中的“") + name + QStringLiteral("”"),
+                      tool)
+        .descriptor(4, desc(other));
+}
+
+void fixedDateEverywhere(BankBuilder &b)
+{
+    // 固定 offers its box once 日期和时间 is ticked; the date typed there
+    // stands on every slide as typed. Enter in the box presses 全部应用,
+    // the default button.
+    const Scene s = onTab(art::slideScene(2), InsertTab);
+    const QString date = QStringLiteral("2026年12月20日");
+    HeaderFooterState dated;
+    dated.date = true;
+    HeaderFooterState fixed = dated;
+    fixed.fixedDate = true;
+    const art::Dialog typing = headerFooterDialog(fixed);
+    Scene e = s;
+    e.footDate = date;
+    b.add(
+        FormatUnit,
+        QStringLiteral("ribbon command + dialog tick + choice + typed box + default button"),
+        QStringLiteral("单击“插入”选项卡中的“页眉和页脚”，在“页眉和页脚”对话框中勾选“日期和时间”，"
+                       "选择“固定”，在其下的框中输入“2026年12月20日”，然后单击“全部应用”。"),
+        {headerFooterOpen(b, s, HeaderFooterTool, DateTimeTool),
+         dialogClick(b, s, HeaderFooterAt, headerFooterDialog({}), HeaderFooterDateTick,
+                     QStringLiteral("勾选“日期和时间”")),
+         dialogClick(b, s, HeaderFooterAt, headerFooterDialog(dated), HeaderFooterFixedChoice,
+                     QStringLiteral("选择“固定”")),
+         dialogTypedThenButton(b, s, HeaderFooterAt, typing, boxText(HeaderFooterFixedBox), date,
+                               date, art::dialogButton(typing, 0), ConfirmedBy::EnterOrClick),
+         endStep(b, e)});
+}
+
+void numbersOffTitleSlide(BankBuilder &b)
+{
+    // The two boxes in either order: 标题幻灯片中不显示 first (step 2's
+    // second target) leads to step 4, which asks for the number's.
+    const Scene s = onTab(art::slideScene(3), InsertTab);
+    HeaderFooterState numbered;
+    numbered.number = true;
+    HeaderFooterState offTitle;
+    offTitle.notOnTitleSlide = true;
+    HeaderFooterState both = numbered;
+    both.notOnTitleSlide = true;
+    const art::Dialog done = headerFooterDialog(both);
+    const QRect offTitleTick = HeaderFooterNotOnTitleTick.translated(HeaderFooterAt);
+    Scene e = s;
+    e.footNumber = QStringLiteral("3");
+    e.footOffTitleSlide = true;
+    b.add(
+        FormatUnit,
+        QStringLiteral("ribbon command + dialog ticks in either order + default button"),
+        QStringLiteral("单击“插入”选项卡中的“幻灯片编号”，在“页眉和页脚”对话框中勾选“幻灯片编号”和"
+                       "“标题幻灯片中不显示”，然后单击“全部应用”，为除标题幻灯片外的所有幻灯片添加"
+                       "编号。"),
+        {headerFooterOpen(b, s, SlideNumberTool, HeaderFooterTool),
+         dialogClick(b, s, HeaderFooterAt, headerFooterDialog({}), HeaderFooterNumberTick,
+                     QStringLiteral("勾选“幻灯片编号”"))
+             .secondTarget(tw(offTitleTick), RecordBuilder::jumpChar(4)),
+         dialogClick(b, s, HeaderFooterAt, headerFooterDialog(numbered), HeaderFooterNotOnTitleTick,
+                     QStringLiteral("勾选“标题幻灯片中不显示”"))
+             .target(tw(offTitleTick), RecordBuilder::jumpChar(5)),
+         dialogClick(b, s, HeaderFooterAt, headerFooterDialog(offTitle), HeaderFooterNumberTick,
+                     QStringLiteral("勾选“幻灯片编号”")),
+         dialogDefaultButton(b, s, HeaderFooterAt, done, art::dialogButton(done, 0),
+                             QStringLiteral("全部应用")),
+         endStep(b, e)});
+}
+
 } // namespace
 
 void kit::addUnit8(BankBuilder &b)
 {
     for (const OnePick &q : onePicks())
         addOnePick(b, q);
-    for (auto add : {demoteLine, promoteLine, spaceBefore, spaceAfter, painterOnce, painterFromPainted,
-                     columnsFromRibbon, columnsFromDialog, numberingStart, bulletFromDialog})
+    for (auto add : {demoteLine, promoteLine, spaceBefore, spaceAfter, painterOnce,
+                     painterFromPainted, columnsFromRibbon, columnsFromDialog, numberingStart,
+                     bulletFromDialog, capitaliseEachWord, wavyUnderline, fixedDateEverywhere,
+                     numbersOffTitleSlide, painterKept, numberingFromGallery})
         add(b);
 }
 

@@ -945,6 +945,12 @@ void Candidate::tryWrong(const StepRecord &rec)
         hoverAt(harmlessPoint());
         unchanged();
         return;
+    case Route::DoubleClick:
+        // A single click is not a double-click: the step waits for the
+        // second.
+        clickOn(f->Label1);
+        unchanged();
+        return;
     default:
         break;
     }
