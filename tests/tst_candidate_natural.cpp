@@ -145,6 +145,20 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u6q11 the pane's ▲", 6, 11, 3, Gesture::LeftClick, {962, 205}, none, true);
     row("u6q11 the tab's 向前移动", 6, 11, 3, Gesture::LeftClick, {770, 69}, none, true);
     row("u6q11 the tab's 向后移动", 6, 11, 3, Gesture::LeftClick, {770, 91}, none, false);
+    // "右键单击矩形" with the rectangle and the circle selected (the
+    // rectangle at 262,300, 90 x 60): anywhere on it opens their menu
+    row("u7q16 the rectangle's left", 7, 16, 1, Gesture::RightClick, {270, 310}, none, true);
+    row("u7q16 the rectangle's lower right", 7, 16, 1, Gesture::RightClick, {345, 355}, none,
+        true);
+    row("u7q16 the blank slide", 7, 16, 1, Gesture::RightClick, {600, 420}, none, false);
+    row("u7q16 a left click opens no menu", 7, 16, 1, Gesture::LeftClick, {300, 330}, none,
+        false);
+    // "右键单击矩形" where the circle (382,296, 70 x 70) covers the right of
+    // the rectangle (330,302, 90 x 60): what shows of it
+    row("u7q17 the rectangle's left", 7, 17, 1, Gesture::RightClick, {336, 340}, none, true);
+    row("u7q17 its upper edge by the circle", 7, 17, 1, Gesture::RightClick, {376, 306}, none,
+        true);
+    row("u7q17 on the circle", 7, 17, 1, Gesture::RightClick, {430, 330}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()

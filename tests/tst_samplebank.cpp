@@ -1591,6 +1591,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     };
     for (const auto &row : pictures)
         rows.append({picturesQuestion(row.question), row.step, row.commands});
+    // the unit of shapes: the shape format dialog's 关闭, its one button
+    rows.append({QString("u7q18"), 5, {"press the dialog's default button"}});
     // the unit of animations and media: its dialogs' default buttons
     rows.append({animationMediaQuestion(2), 4, {"press the dialog's default button"}});
     rows.append({animationMediaQuestion(5), 10, {"press the dialog's default button"}});
