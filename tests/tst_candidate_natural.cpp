@@ -159,6 +159,25 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u7q17 its upper edge by the circle", 7, 17, 1, Gesture::RightClick, {376, 306}, none,
         true);
     row("u7q17 on the circle", 7, 17, 1, Gesture::RightClick, {430, 330}, none, false);
+    // "将图片右边中间的黑色裁剪控点向左拖到虚线处": the picture stands at
+    // 367,296, 170 x 113, its right edge's handle about 536,352; the dashed
+    // line runs down at 503
+    row("u11q11 the handle onto the line", 11, 11, 2, Gesture::Drag, {536, 352}, {503, 352},
+        true);
+    row("u11q11 from the handle's outer side, let go lower", 11, 11, 2, Gesture::Drag,
+        {541, 345}, {505, 390}, true);
+    row("u11q11 let go short of the line", 11, 11, 2, Gesture::Drag, {536, 352}, {522, 352},
+        false);
+    row("u11q11 outwards", 11, 11, 2, Gesture::Drag, {536, 352}, {580, 352}, false);
+    row("u11q11 from the picture's middle", 11, 11, 2, Gesture::Drag, {450, 352}, {503, 352},
+        false);
+    row("u11q11 from the corner handle", 11, 11, 2, Gesture::Drag, {536, 300}, {503, 300},
+        false);
+    // "单击图片左侧或右侧的幻灯片空白处" ends the crop; a click on the
+    // picture does not
+    row("u11q11 left of the picture", 11, 11, 3, Gesture::LeftClick, {260, 400}, none, true);
+    row("u11q11 right of the picture", 11, 11, 3, Gesture::LeftClick, {640, 300}, none, true);
+    row("u11q11 on the picture", 11, 11, 3, Gesture::LeftClick, {430, 350}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()

@@ -1391,6 +1391,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"show from the current slide", {{116, Shift}}},                 // Shift+F5
         {"end the slide show", {{27, 0}}},                               // Esc
         {"leave the reading view", {{27, 0}}},                           // Esc
+        {"end the crop", {{27, 0}}},                                     // Esc
         {"turn the reading view to the next slide", {{32, 0}, {39, 0}}}, // Space, →
         {"check the spelling", {{118, 0}}},                              // F7
         {"delete", {{46, 0}}},                                           // Delete
@@ -1588,6 +1589,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {1, 4, {"press the dialog's default button"}},
         {2, 3, {"press the dialog's default button"}},
         {8, 2, {"apply what the ribbon's box holds"}},
+        // the crop by the handles ends on Esc as on a click beside the picture
+        {11, 3, {"end the crop"}},
     };
     for (const auto &row : pictures)
         rows.append({picturesQuestion(row.question), row.step, row.commands});

@@ -392,6 +392,7 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1108", u"图片大小和重设"},
     {u"1109", u"图片大小和重设"},
     {u"1110", u"图片大小和重设"},
+    {u"1111", u"裁剪图片"},
     // 表格
     {u"1201", u"表格"},
     {u"1202", u"表格样式"},
