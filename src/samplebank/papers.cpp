@@ -320,6 +320,7 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0716", u"组合"},
     {u"0717", u"排列"},
     {u"0718", u"形状填充和样式"},
+    {u"0719", u"旋转和翻转"},
     // 文本格式与表格
     {u"0801", u"字体颜色"},
     {u"0802", u"字体颜色"},

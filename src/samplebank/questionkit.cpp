@@ -317,6 +317,10 @@ art::Dialog formatDialog(int front)
     // the rectangle's green, the shape the Home tab's button opens it on
     if (front == 1)
         d = withFillColour(d, QColor(0x6a, 0xb0, 0x4c));
+    // 大小's 旋转 box, the turn in force
+    if (front == 4)
+        d.marks += {Mark{Mark::Label, QRect(30, RotationBox.top(), 56, 24), QStringLiteral("旋转：")},
+                    Mark{Mark::Box, RotationBox, QStringLiteral("0°")}};
     return d;
 }
 

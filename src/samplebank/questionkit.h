@@ -160,6 +160,8 @@ art::Dialog formatDialog(int front);
 // d with `colour` shown on it, the shape's fill in force.
 inline const QRect FillColourButton(110, 178, 60, 24);
 art::Dialog withFillColour(art::Dialog d, const QColor &colour);
+// The 大小 page's 旋转 box, in the dialog.
+inline const QRect RotationBox(90, 178, 80, 24);
 // The same page once its box is ticked (锁定纵横比): a tick leaves the
 // dialog open.
 art::Dialog tickedFormatDialog(int front);

@@ -543,6 +543,46 @@ void fillFromMenuDialog(BankBuilder &b)
            endStep(b, red)});
 }
 
+void rotateFromMenuDialog(BankBuilder &b)
+{
+    // 设置形状格式... of the star's menu opens the dialog on its first tab,
+    // 填充; the 大小 tab's 旋转 box takes the turn typed (90, or 90°), and
+    // Enter (which presses 关闭, the dialog's one button) or 关闭 closes
+    // the dialog with the star turned a quarter to the right.
+    const QChar table = b.dialogTable(formatDialog, 4);
+    const Scene s = shapesSlide();
+    const Scene sel = homeTabOn(shapesSlide(), {Shape3Px});
+    const Mark menu = shapeMenu(Shape3Px.center());
+    Scene e = shapesSlide();
+    e.marks[2] = Mark{Mark::Photo, TurnedStarPx, {}};
+    e.marks[2].picture = turnedStar();
+    e = homeTabOn(e, {TurnedStarPx});
+    art::Dialog typing = formatDialog(4);
+    for (Mark &m : typing.marks)
+        if (m.px == RotationBox)
+            m.text.clear();
+    const QRect close = art::dialogButton(typing, 0);
+    b.add(PicturesUnit, QStringLiteral("right-click + drawn menu + dialog tab + typed box"),
+          QStringLiteral("右键单击星形，在快捷菜单中选择“设置形状格式...”，在对话框的“大小”选项卡中"
+                         "将“旋转”设为90°，然后按回车键（或单击“关闭”），将星形向右旋转90°。"),
+          {step(b, s, QStringLiteral("右键单击星形"))
+               .action(QStringLiteral("9002"))
+               .target(tw(Shape3Px)),
+           step(b, withMark(sel, menu), QStringLiteral("单击“设置形状格式...”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(menu, QStringLiteral("设置形状格式...")))),
+           step(b, sel, QStringLiteral("单击“大小”选项卡，再单击其中的旋转框"))
+               .action(QStringLiteral("0001"))
+               .image(1, FillDialogAt.x() * 15, FillDialogAt.y() * 15,
+                      b.dialogId(withFillColour(formatDialog(1), QColor(0xf0, 0xb4, 0x2a))))
+               .target(tw(boxText(RotationBox).translated(FillDialogAt)))
+               .dialogTabs(table, 1, 4, 1),
+           dialogTypedThenButton(b, sel, FillDialogAt, typing, boxText(RotationBox),
+                                 QStringLiteral("90°"), QStringLiteral("90°|90"), close,
+                                 ConfirmedBy::EnterOrClick),
+           endStep(b, e)});
+}
+
 // ---- 绘制形状 ---------------------------------------------------------------
 
 // The 插入 tab's 形状 drops down the gallery of every shape; the window's
@@ -672,6 +712,7 @@ const QuestionFn Unit7Questions[] = {
     groupFromMenu,            // 组合（快捷菜单）
     bringToFrontFromMenu,     // 置于顶层（快捷菜单）
     fillFromMenuDialog,       // 形状填充（快捷菜单与对话框）
+    rotateFromMenuDialog,     // 旋转（快捷菜单与对话框）
 };
 // clang-format on
 
