@@ -176,6 +176,39 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u6q16 the delay's number", 6, 16, 1, Gesture::LeftClick, {897, 91}, none, false);
     jumpRow("u6q17 the delay's number", 6, 17, 2, Gesture::LeftClick, {897, 91}, 6);
     row("u6q17 the duration's number", 6, 17, 2, Gesture::LeftClick, {908, 69}, none, false);
+    // "右键单击矩形" with the rectangle and the circle selected (the
+    // rectangle at 262,300, 90 x 60): anywhere on it opens their menu
+    row("u7q16 the rectangle's left", 7, 16, 1, Gesture::RightClick, {270, 310}, none, true);
+    row("u7q16 the rectangle's lower right", 7, 16, 1, Gesture::RightClick, {345, 355}, none,
+        true);
+    row("u7q16 the blank slide", 7, 16, 1, Gesture::RightClick, {600, 420}, none, false);
+    row("u7q16 a left click opens no menu", 7, 16, 1, Gesture::LeftClick, {300, 330}, none,
+        false);
+    // "右键单击矩形" where the circle (382,296, 70 x 70) covers the right of
+    // the rectangle (330,302, 90 x 60): what shows of it
+    row("u7q17 the rectangle's left", 7, 17, 1, Gesture::RightClick, {336, 340}, none, true);
+    row("u7q17 its upper edge by the circle", 7, 17, 1, Gesture::RightClick, {376, 306}, none,
+        true);
+    row("u7q17 on the circle", 7, 17, 1, Gesture::RightClick, {430, 330}, none, false);
+    // "将图片右边中间的黑色裁剪控点向左拖到虚线处": the picture stands at
+    // 367,296, 170 x 113, its right edge's handle about 536,352; the dashed
+    // line runs down at 503
+    row("u11q11 the handle onto the line", 11, 11, 2, Gesture::Drag, {536, 352}, {503, 352},
+        true);
+    row("u11q11 from the handle's outer side, let go lower", 11, 11, 2, Gesture::Drag,
+        {541, 345}, {505, 390}, true);
+    row("u11q11 let go short of the line", 11, 11, 2, Gesture::Drag, {536, 352}, {522, 352},
+        false);
+    row("u11q11 outwards", 11, 11, 2, Gesture::Drag, {536, 352}, {580, 352}, false);
+    row("u11q11 from the picture's middle", 11, 11, 2, Gesture::Drag, {450, 352}, {503, 352},
+        false);
+    row("u11q11 from the corner handle", 11, 11, 2, Gesture::Drag, {536, 300}, {503, 300},
+        false);
+    // "单击图片左侧或右侧的幻灯片空白处" ends the crop; a click on the
+    // picture does not
+    row("u11q11 left of the picture", 11, 11, 3, Gesture::LeftClick, {260, 400}, none, true);
+    row("u11q11 right of the picture", 11, 11, 3, Gesture::LeftClick, {640, 300}, none, true);
+    row("u11q11 on the picture", 11, 11, 3, Gesture::LeftClick, {430, 350}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()

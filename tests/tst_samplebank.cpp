@@ -225,6 +225,7 @@ private slots:
     void oneDialogHasOneLook();
     void dialogsHaveTheEditorsButtons();
     void dialogsOpenOnTheirFirstTab();
+    void dialogTabStepsTargetTheTabTheyAskFor();
     void targetsLieOutsideTheQuestionBar();
     void targetsCoverWhatTheTaskNames();
     void keySlotsAnswerWithTheEditorsKeys();
@@ -1393,6 +1394,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {"show from the current slide", {{116, Shift}}},                 // Shift+F5
         {"end the slide show", {{27, 0}}},                               // Esc
         {"leave the reading view", {{27, 0}}},                           // Esc
+        {"end the crop", {{27, 0}}},                                     // Esc
         {"turn the reading view to the next slide", {{32, 0}, {39, 0}}}, // Space, →
         {"check the spelling", {{118, 0}}},                              // F7
         {"delete", {{46, 0}}},                                           // Delete
@@ -1602,9 +1604,14 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
         {1, 4, {"press the dialog's default button"}},
         {2, 3, {"press the dialog's default button"}},
         {8, 2, {"apply what the ribbon's box holds"}},
+        // the crop by the handles ends on Esc as on a click beside the picture
+        {11, 3, {"end the crop"}},
     };
     for (const auto &row : pictures)
         rows.append({picturesQuestion(row.question), row.step, row.commands});
+    // the unit of shapes: the shape format dialog's 关闭, its one button
+    rows.append({QString("u7q18"), 5, {"press the dialog's default button"}});
+    rows.append({QString("u7q19"), 4, {"press the dialog's default button"}});
     // the unit of animations and media: its dialogs' default buttons
     rows.append({animationMediaQuestion(2), 4, {"press the dialog's default button"}});
     rows.append({animationMediaQuestion(5), 10, {"press the dialog's default button"}});
@@ -3301,6 +3308,47 @@ void TstSampleBank::dialogsOpenOnTheirFirstTab()
     });
     QVERIFY(opened >= 5);
     QVERIFY2(listedNone(wrong), "dialogs that open on another tab than their first (listed above)");
+}
+
+// A step that asks for a tab of a dialog first takes its click on that
+// tab's page: the target lies on a box or a line the page with that tab in
+// front draws, not on a blank of it (nor on another page's).
+void TstSampleBank::dialogTabStepsTargetTheTabTheyAskFor()
+{
+    using namespace samplebank;
+    const BankBuilder &b = builtBank();
+    QStringList wrong;
+    int asked = 0;
+    forEveryBankStep(b, [&](const QString &where, const BankQuestion &q, int i) {
+        const StepRecord record(q.records[i]);
+        if (!record.hasDialogTabs())
+            return;
+        const RecordBuilder r = RecordBuilder::fromText(q.records[i]);
+        const int table = record.tabTableLetter().at(0).unicode() - u'A';
+        QVERIFY2(table >= 0 && table < b.tabLines().size(), qPrintable(where));
+        // tab n's picture stands at characters 10n to 10n+5 of its line
+        const QString page = Mid(b.tabLines()[table], 10 * record.expectedTab(), 6);
+        const art::Dialog *d = b.dialog(page);
+        QVERIFY2(d, qPrintable(where + ": no page for tab " +
+                               QString::number(record.expectedTab())));
+        const QPoint at = r.imagePos(record.dialogImage()) / 15;
+        const QPoint aim = QRect(r.targetRect().topLeft() / 15, r.targetRect().size() / 15)
+                               .center() -
+                           at;
+        ++asked;
+        const bool onIt = std::any_of(d->marks.begin(), d->marks.end(), [&](const Mark &m) {
+            return (m.kind == Mark::Box || m.kind == Mark::Label) && m.px.contains(aim);
+        });
+        if (!onIt)
+            wrong << QString("%1: its target (%2, %3 in the dialog) is on nothing of the page of "
+                             "its tab “%4”")
+                         .arg(where)
+                         .arg(aim.x())
+                         .arg(aim.y())
+                         .arg(d->tabs.value(record.expectedTab() - 1));
+    });
+    QVERIFY(asked >= 3);
+    QVERIFY2(listedNone(wrong), "dialog tab steps that target another page (listed above)");
 }
 
 namespace {

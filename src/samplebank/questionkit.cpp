@@ -6,6 +6,7 @@
 #include "skins.h"
 #include "judge/picturejudge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -313,6 +314,39 @@ art::Dialog formatDialog(int front)
     };
     for (int i = 0; i < 3; ++i)
         d.marks.append(Mark{Mark::Label, QRect(30, 72 + i * 34, 240, 26), pages[front - 1][i]});
+    // the rectangle's green, the shape the Home tab's button opens it on
+    if (front == 1)
+        d = withFillColour(d, QColor(0x6a, 0xb0, 0x4c));
+    // 大小's 旋转 box, the turn in force
+    if (front == 4)
+        d.marks += {Mark{Mark::Label, QRect(30, RotationBox.top(), 56, 24), QStringLiteral("旋转：")},
+                    Mark{Mark::Box, RotationBox, QStringLiteral("0°")}};
+    return d;
+}
+
+art::Dialog withFillColour(art::Dialog d, const QColor &colour)
+{
+    // 纯色填充's 颜色 button: the colour in force on it, its arrow beside
+    d.marks.erase(std::remove_if(d.marks.begin(), d.marks.end(),
+                                 [](const Mark &m) {
+                                     return m.kind == Mark::Photo &&
+                                            FillColourButton.contains(m.px);
+                                 }),
+                  d.marks.end());
+    if (!std::any_of(d.marks.begin(), d.marks.end(),
+                     [](const Mark &m) { return m.px == FillColourButton; }))
+        d.marks += {Mark{Mark::Label, QRect(50, FillColourButton.top(), 56, 24),
+                         QStringLiteral("颜色：")},
+                    Mark{Mark::Box, FillColourButton, {}},
+                    Mark{Mark::Label,
+                         QRect(FillColourButton.right() - 15, FillColourButton.top(), 14,
+                               FillColourButton.height()),
+                         QStringLiteral("▾")}};
+    QImage swatch(QSize(36, 14), QImage::Format_RGB32);
+    swatch.fill(colour);
+    Mark chip{Mark::Photo, QRect(FillColourButton.topLeft() + QPoint(5, 5), swatch.size()), {}};
+    chip.picture = swatch;
+    d.marks += chip;
     return d;
 }
 

@@ -156,6 +156,12 @@ Scene shapesSlide();
 // shape's format, with tab front in front: 1 填充, 2 线条, 3 阴影, 4 大小.
 // What it sets takes effect at once: it closes with 关闭 alone.
 art::Dialog formatDialog(int front);
+// The 填充 page's 颜色 button (under 纯色填充, in the dialog), and the page
+// d with `colour` shown on it, the shape's fill in force.
+inline const QRect FillColourButton(110, 178, 60, 24);
+art::Dialog withFillColour(art::Dialog d, const QColor &colour);
+// The 大小 page's 旋转 box, in the dialog.
+inline const QRect RotationBox(90, 178, 80, 24);
 // The same page once its box is ticked (锁定纵横比): a tick leaves the
 // dialog open.
 art::Dialog tickedFormatDialog(int front);

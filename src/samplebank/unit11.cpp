@@ -4,6 +4,7 @@
 
 #include "artkit.h"
 #include "questionkit.h"
+#include "skins.h"
 
 #include "common/picturefile.h"
 
@@ -736,15 +737,18 @@ Mark aspectMenu(QPoint at)
 }
 
 // The picture while it is cropped to `kept` (in the picture): what the crop
-// leaves out shown pale, and the crop's black handles at the corners and
-// the middles of the edges of what it keeps.
+// leaves out shown grey and pale, and the crop's black handles at the
+// corners and the middles of the edges of what it keeps.
 QImage croppingTo(const QImage &picture, const QRect &kept)
 {
     QImage image = picture;
     QPainter p(&image);
+    const QImage grey = greyed(picture);
     const QRegion out = QRegion(image.rect()).subtracted(QRegion(kept));
-    for (const QRect &r : out)
-        p.fillRect(r, QColor(255, 255, 255, 150));
+    for (const QRect &r : out) {
+        p.drawImage(r.topLeft(), grey, r);
+        p.fillRect(r, QColor(255, 255, 255, 110));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     const QRect k = kept.adjusted(0, 0, -1, -1);
@@ -784,6 +788,85 @@ void cropToSquare(BankBuilder &b)
           QStringLiteral("图片已选中。在图片工具“格式”选项卡中单击“裁剪”下半部分的箭头，选择"
                          "“纵横比”中的“1:1”，将图片裁剪为正方形。"),
           steps);
+}
+
+// ---- 裁剪（拖动裁剪控点） -----------------------------------------------------
+
+// The pointer on the right edge's crop handle while it is dragged, as big
+// as the handle's place (the object on the move): the handle's black bar
+// upright at the hot spot, on the picture's edge, its stem pointing into
+// the picture, white-edged to show on any picture.
+QByteArray sideCropCursor()
+{
+    QImage image(17, 28, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        QPainterPath shape;
+        shape.addRect(QRectF(7, 1, 4, 25));
+        shape.addRect(QRectF(1, 11, 7, 4));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(Qt::black);
+        p.drawPath(shape.simplified());
+    }
+    return skins::cursorFile(image, QPoint(8, 13));
+}
+
+// 裁剪 (its upper half) puts the crop's black handles round the picture.
+// A handle dragged inward leaves out what it passes, shown grey while the
+// crop lasts; a click on the slide beside the picture, or Esc, ends the
+// crop, and the picture is then what it keeps.
+void cropByHandle(BankBuilder &b)
+{
+    // 2.4 厘米 off the right: 9.6 厘米 of the 12 kept, 136 of 170 pixels.
+    const QRect kept(0, 0, 136, PicturePx.height());
+    const QRect full(QPoint(0, 0), PicturePx.size());
+    const int line = PicturePx.left() + kept.width();
+    const Scene s = pictureSelected();
+    const Mark dashed{Mark::Dashed,
+                      QRect(line, PicturePx.top() - 14, 1, PicturePx.height() + 28), {}};
+    const Scene handles = withMark(
+        withPicture(pictureSlide(QStringLiteral("公司风采")), PicturePx,
+                    croppingTo(plainPhoto(), full), false),
+        dashed);
+    const Scene cropping = withPicture(pictureSlide(QStringLiteral("公司风采")), PicturePx,
+                                       croppingTo(plainPhoto(), kept), false);
+    const Scene e = pictureSelected(plainPhoto().copy(kept),
+                                    QRect(PicturePx.topLeft(), kept.size()));
+    // The handle in the middle of the right edge, with what a hand aiming
+    // at it may miss by; the drop anywhere the dashed line runs, a hand's
+    // width either side of it (the side handle crops across alone: how high
+    // it is let go does not matter, as far as the picture reaches).
+    const QRect handle(PicturePx.right() - 7, PicturePx.center().y() - 12, 15, 25);
+    const QRect drop(line - 6, PicturePx.top() - 14, 13, PicturePx.height() + 28);
+    // Beside the picture, left and right of it, the slide is blank.
+    const QRect slide = geo::slide();
+    const QRect leftOf(QPoint(slide.left(), slide.top()),
+                       QPoint(PicturePx.left() - 6, slide.bottom()));
+    const QRect rightOf(QPoint(PicturePx.right() + 6, slide.top()), slide.bottomRight());
+    const FormatTabState narrower{centimetres(8), centimetres(9.6)};
+    constexpr int EscKey = 6027;
+    b.add(PicturesUnit, QStringLiteral("picture tab button + handle drag + click or Esc"),
+          QStringLiteral("图片已选中。在图片工具“格式”选项卡中单击“裁剪”按钮（上半部分），将图片右边"
+                         "中间的黑色裁剪控点向左拖到虚线处，然后单击图片左侧或右侧的幻灯片空白处"
+                         "（或按Esc键）完成裁剪。"),
+          {formatTabClick(b, s, QStringLiteral("单击“裁剪”"), CropButton),
+           onFormatTab(b, step(b, handles, QStringLiteral("将右边中间的裁剪控点向左拖到虚线处"))
+                              .noPressAdvance()
+                              .action(QStringLiteral("0050"))
+                              .target(tw(drop))
+                              .secondTarget(tw(handle))
+                              .pointer(u'M', b.cursor(sideCropCursor()))),
+           onFormatTab(b,
+                       step(b, cropping,
+                            QStringLiteral("单击图片左侧或右侧的空白处（或按Esc键）"))
+                           .action(QStringLiteral("0001"))
+                           .target(tw(leftOf))
+                           .secondTarget(tw(rightOf), RecordBuilder::jumpChar(4))
+                           .keySlot(1, EscKey),
+                       narrower),
+           onFormatTab(b, endStep(b, e), narrower)});
 }
 
 // ---- 大小与重设 -------------------------------------------------------------
@@ -861,6 +944,7 @@ const QuestionFn Unit11Questions[] = {
     typeHeight,               // 高度
     resetPictureAndSize,      // 重设图片和大小
     resetPicture,             // 重设图片
+    cropByHandle,             // 裁剪（拖动控点）
 };
 // clang-format on
 

@@ -654,7 +654,8 @@ void rightButtonThenDrawnMenu(BankBuilder &b)
     Scene m = withMark(withSelections(shapesSlide(), {Shape3Px}), menu);
     // the shape format dialog, as the ribbon's button opens it (u2q08)
     RecordBuilder end = endStep(b, withSelections(shapesSlide(), {Shape3Px}));
-    end.image(1, 200 * 15, 150 * 15, b.dialogId(formatDialog(1)));
+    end.image(1, 200 * 15, 150 * 15,
+              b.dialogId(withFillColour(formatDialog(1), QColor(0xf0, 0xb4, 0x2a))));
     b.add(
         3, QStringLiteral("mouse-button code (right button) + drawn menu"),
         QStringLiteral("用鼠标右键单击星形，在弹出的菜单中选择“设置形状格式...”，打开“设置形状格式”"

@@ -40,14 +40,24 @@ constexpr int DistributeHorizontally = 7;
 constexpr int GroupTool = ShapeFormatTab * 100 + 21;
 constexpr int GroupItem = 1;
 constexpr int UngroupItem = 3;
-// The Home tab's 排列 drops down 置于顶层, 置于底层, ...
+// The Home tab's 排列 drops down 置于顶层, 置于底层, 上移一层, 下移一层,
+// 组合, 取消组合, 重新组合, 对齐 ▸ and 旋转 ▸ (whose lists open below the
+// question bar's top, out of a candidate's reach while it is docked).
 constexpr int ArrangeTool = 148;
 constexpr int SendToBack = 2;
+constexpr int ArrangeGroup = 5;
+// The Home tab's 绘图 group has its own 形状填充 and 形状轮廓, with the
+// same palette as the format tab's.
+constexpr int HomeShapeFillTool = 156;
+constexpr int HomeShapeOutlineTool = 152;
 
 // The red of the standard colours in the palette: the second of the row
 // under the theme colours' tints.
 constexpr int StandardRed = 62;
 const QColor StandardRedColour(0xff, 0x00, 0x00);
+// The blue of the standard colours, the eighth of their row.
+constexpr int StandardBlue = 68;
+const QColor StandardBlueColour(0x00, 0x70, 0xc0);
 
 // A shape of the slide as the editor draws it once its fill (and outline)
 // are set: the outline a shade of the fill unless given.
@@ -256,9 +266,7 @@ void outlineBlue(BankBuilder &b)
     // palette sets its outline at once.
     const Scene s = formatTabOn(Shape2Px);
     Scene e = s;
-    e.marks[1].line = QColor(0x00, 0x70, 0xc0);
-    // the blue of the standard colours, the eighth of their row
-    constexpr int StandardBlue = 68;
+    e.marks[1].line = StandardBlueColour;
     onePick(b, QStringLiteral("contextual tab palette pick"),
             QStringLiteral("圆形已选中。在“格式”选项卡中单击“形状轮廓”，将圆形的轮廓颜色设为"
                            "“标准色”中的蓝色。"),
@@ -352,6 +360,227 @@ void ungroupShapes(BankBuilder &b)
             QStringLiteral("矩形和圆形已组合为一个对象并被选中。在“格式”选项卡中用“组合”按钮"
                            "取消它们的组合。"),
             s, QStringLiteral("单击“组合”，选择“取消组合”"), GroupTool, UngroupItem, e);
+}
+
+// ---- 开始选项卡的“绘图”组与形状的快捷菜单 ---------------------------------
+
+// The slide of shapes with the shapes at px selected and the Home tab
+// still in front, the format tab's header beside it: the Home tab's 绘图
+// group works on the selection as the format tab does.
+Scene homeTabOn(Scene s, const QList<QRect> &px)
+{
+    s = withSelections(s, px);
+    s.contextualHeader = true;
+    return s;
+}
+
+// The star of shapesSlide filled with `fill`.
+QImage starFilled(const QColor &fill)
+{
+    QImage image(Shape3Px.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(fill.darker(140));
+    p.setBrush(fill);
+    p.drawPath(art::shapeOutline(QStringLiteral("星形"), QRectF(QPointF(0, 0), QSizeF(Shape3Px.size()))
+                                                         .adjusted(0.5, 0.5, -0.5, -0.5)));
+    return image;
+}
+
+void fillFromHomeTab(BankBuilder &b)
+{
+    const Scene s = homeTabOn(shapesSlide(), {Shape3Px});
+    const Scene e = homeTabOn(
+        withShapeDrawn(shapesSlide(), 2, starFilled(StandardRedColour)),
+        {Shape3Px});
+    onePick(b, QStringLiteral("ribbon palette pick"),
+            QStringLiteral("星形已选中。在“开始”选项卡的“绘图”组中单击“形状填充”，将星形的填充颜色"
+                           "设为“标准色”中的红色。"),
+            s, QStringLiteral("单击“形状填充”，选择“标准色”中的红色"), HomeShapeFillTool,
+            StandardRed, e);
+}
+
+void outlineFromHomeTab(BankBuilder &b)
+{
+    const Scene s = homeTabOn(shapesSlide(), {Shape1Px});
+    Scene e = s;
+    e.marks[0].line = StandardBlueColour;
+    onePick(b, QStringLiteral("ribbon palette pick"),
+            QStringLiteral("矩形已选中。在“开始”选项卡的“绘图”组中单击“形状轮廓”，将矩形的轮廓颜色"
+                           "设为“标准色”中的蓝色。"),
+            s, QStringLiteral("单击“形状轮廓”，选择“标准色”中的蓝色"), HomeShapeOutlineTool,
+            StandardBlue, e);
+}
+
+void groupFromHomeTab(BankBuilder &b)
+{
+    const Scene s = homeTabOn(shapesSlide(), {Shape2Px, Shape3Px});
+    const Scene e = homeTabOn(shapesSlide(), {Shape2Px.united(Shape3Px)});
+    onePick(b, QStringLiteral("ribbon level-1 pick"),
+            QStringLiteral("圆形和星形已选中。在“开始”选项卡的“绘图”组中单击“排列”，选择“组合”，"
+                           "将它们组合为一个对象。"),
+            s, QStringLiteral("单击“排列”，选择“组合”"), ArrangeTool, ArrangeGroup, e);
+}
+
+// The menu of the selected shapes, opened by a right-click on one of them,
+// its corner where the click lands; 组合, 置于顶层 and 置于底层 open their
+// own lists beside it.
+Mark shapeMenu(QPoint corner)
+{
+    return drawnMenu(corner, 160,
+                     QStringLiteral("剪切|复制|粘贴|-|编辑文字|-|组合 ▸|置于顶层 ▸|置于底层 ▸|-|"
+                                    "大小和位置...|设置形状格式...")
+                         .split(u'|'));
+}
+
+// The list `entry` of menu opens at its right, level with it.
+Mark shapeSubMenu(const Mark &menu, const QString &entry, const QStringList &items)
+{
+    const QRect row = drawnMenuEntry(menu, entry + QStringLiteral(" ▸"));
+    return drawnMenu(QPoint(menu.px.right() + 1, row.top() - 3), 110, items);
+}
+
+void groupFromMenu(BankBuilder &b)
+{
+    // A right-click on the rectangle keeps both shapes selected and opens
+    // their menu; 组合 ▸ → 组合.
+    const QList<QRect> both = {Shape1Px, Shape2Px};
+    const Scene s = homeTabOn(shapesSlide(), both);
+    const Mark menu = shapeMenu(Shape1Px.center());
+    const Mark group =
+        shapeSubMenu(menu, QStringLiteral("组合"),
+                     {QStringLiteral("组合"), QStringLiteral("重新组合"), QStringLiteral("取消组合")});
+    const Scene withMenu = withMark(s, menu);
+    b.add(PicturesUnit, QStringLiteral("right-click + drawn menu and sub-menu"),
+          QStringLiteral("矩形和圆形已选中。右键单击矩形，在快捷菜单中选择“组合”→“组合”，将它们"
+                         "组合为一个对象。"),
+          {step(b, s, QStringLiteral("右键单击矩形"))
+               .action(QStringLiteral("9002"))
+               .target(tw(Shape1Px)),
+           step(b, withMenu, QStringLiteral("单击“组合”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(menu, QStringLiteral("组合 ▸")))),
+           step(b, withMark(withMenu, group), QStringLiteral("单击“组合”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(group, QStringLiteral("组合")))),
+           endStep(b, homeTabOn(shapesSlide(), {GroupPx}))});
+}
+
+void bringToFrontFromMenu(BankBuilder &b)
+{
+    // The circle covers the right of the rectangle: a right-click on what
+    // shows of the rectangle selects it and opens its menu, whose 置于顶层
+    // brings it over the circle at once (its ▸ list holds 置于顶层 and
+    // 上移一层).
+    const QRect rect(330, 302, 90, 60);
+    Scene s = shapesSlide();
+    s.marks = {shapeMark(QStringLiteral("矩形"), rect), shapeMark(QStringLiteral("圆形"), Shape2Px),
+               shapeMark(QStringLiteral("星形"), Shape3Px)};
+    Scene e = s;
+    std::swap(e.marks[0], e.marks[1]);
+    const QRect shows(rect.topLeft(), QPoint(Shape2Px.left() - 1, rect.bottom()));
+    const Mark menu = shapeMenu(shows.center());
+    b.add(PicturesUnit, QStringLiteral("right-click + drawn menu"),
+          QStringLiteral("圆形遮住了矩形的右侧。右键单击矩形，在快捷菜单中选择“置于顶层”，使矩形"
+                         "位于圆形之上。"),
+          {step(b, s, QStringLiteral("右键单击矩形露出的部分"))
+               .action(QStringLiteral("9002"))
+               .target(tw(shows)),
+           step(b, withMark(homeTabOn(s, {rect}), menu), QStringLiteral("单击“置于顶层”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(menu, QStringLiteral("置于顶层 ▸")))),
+           endStep(b, homeTabOn(e, {rect}))});
+}
+
+// The shape format dialog where the Home tab's button opens it too; the
+// palette of its 颜色 button opens upwards, where the room below the
+// button is too short for it.
+constexpr QPoint FillDialogAt(200, 150);
+
+void fillFromMenuDialog(BankBuilder &b)
+{
+    // 设置形状格式... of the star's menu opens the dialog; 颜色 drops down
+    // the palette the ribbon's 形状填充 has, and a colour picked there
+    // fills the star at once; 关闭 closes the dialog.
+    const Scene s = shapesSlide();
+    const Scene sel = homeTabOn(shapesSlide(), {Shape3Px});
+    const Mark menu = shapeMenu(Shape3Px.center());
+    const Scene red = withShapeDrawn(sel, 2, starFilled(StandardRedColour));
+    // the star's own gold, as the slide draws it
+    const art::Dialog before = withFillColour(formatDialog(1), QColor(0xf0, 0xb4, 0x2a));
+    const art::Dialog after = withFillColour(formatDialog(1), StandardRedColour);
+    QStringList captions;
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(ShapeFillTool);
+    const QImage palette = art::level1Panel(ShapeFillTool, items, &captions);
+    const QPoint paletteAt =
+        FillDialogAt + FillColourButton.topLeft() - QPoint(0, palette.height() + 1);
+    QRect redCell;
+    for (const auto &h : items)
+        if (h.index == StandardRed)
+            redCell = QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                            h.twips.height() / 15)
+                          .translated(paletteAt);
+    Q_ASSERT(!redCell.isEmpty());
+    const QRect close = art::dialogButton(after, 0);
+    b.add(PicturesUnit, QStringLiteral("right-click + drawn menu + dialog palette"),
+          QStringLiteral("右键单击星形，在快捷菜单中选择“设置形状格式...”，在“填充”选项卡中单击"
+                         "“颜色”按钮，将星形的填充颜色设为“标准色”中的红色，然后关闭对话框。"),
+          {step(b, s, QStringLiteral("右键单击星形"))
+               .action(QStringLiteral("9002"))
+               .target(tw(Shape3Px)),
+           step(b, withMark(sel, menu), QStringLiteral("单击“设置形状格式...”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(menu, QStringLiteral("设置形状格式...")))),
+           dialogClick(b, sel, FillDialogAt, before, FillColourButton,
+                       QStringLiteral("单击“颜色”按钮")),
+           dialogClick(b, sel, FillDialogAt, before, FillColourButton,
+                       QStringLiteral("选择“标准色”中的红色"))
+               .image(2, paletteAt.x() * 15, paletteAt.y() * 15, b.pictureId(palette, captions))
+               .target(tw(redCell)),
+           // 关闭 is the dialog's one button, its default: Enter presses it too
+           dialogDefaultButton(b, red, FillDialogAt, after, close, QStringLiteral("关闭")),
+           endStep(b, red)});
+}
+
+void rotateFromMenuDialog(BankBuilder &b)
+{
+    // 设置形状格式... of the star's menu opens the dialog on its first tab,
+    // 填充; the 大小 tab's 旋转 box takes the turn typed (90, or 90°), and
+    // Enter (which presses 关闭, the dialog's one button) or 关闭 closes
+    // the dialog with the star turned a quarter to the right.
+    const QChar table = b.dialogTable(formatDialog, 4);
+    const Scene s = shapesSlide();
+    const Scene sel = homeTabOn(shapesSlide(), {Shape3Px});
+    const Mark menu = shapeMenu(Shape3Px.center());
+    Scene e = shapesSlide();
+    e.marks[2] = Mark{Mark::Photo, TurnedStarPx, {}};
+    e.marks[2].picture = turnedStar();
+    e = homeTabOn(e, {TurnedStarPx});
+    art::Dialog typing = formatDialog(4);
+    for (Mark &m : typing.marks)
+        if (m.px == RotationBox)
+            m.text.clear();
+    const QRect close = art::dialogButton(typing, 0);
+    b.add(PicturesUnit, QStringLiteral("right-click + drawn menu + dialog tab + typed box"),
+          QStringLiteral("右键单击星形，在快捷菜单中选择“设置形状格式...”，在对话框的“大小”选项卡中"
+                         "将“旋转”设为90°，然后按回车键（或单击“关闭”），将星形向右旋转90°。"),
+          {step(b, s, QStringLiteral("右键单击星形"))
+               .action(QStringLiteral("9002"))
+               .target(tw(Shape3Px)),
+           step(b, withMark(sel, menu), QStringLiteral("单击“设置形状格式...”"))
+               .action(QStringLiteral("0001"))
+               .target(tw(drawnMenuEntry(menu, QStringLiteral("设置形状格式...")))),
+           step(b, sel, QStringLiteral("单击“大小”选项卡，再单击其中的旋转框"))
+               .action(QStringLiteral("0001"))
+               .image(1, FillDialogAt.x() * 15, FillDialogAt.y() * 15,
+                      b.dialogId(withFillColour(formatDialog(1), QColor(0xf0, 0xb4, 0x2a))))
+               .target(tw(boxText(RotationBox).translated(FillDialogAt)))
+               .dialogTabs(table, 1, 4, 1),
+           dialogTypedThenButton(b, sel, FillDialogAt, typing, boxText(RotationBox),
+                                 QStringLiteral("90°"), QStringLiteral("90°|90"), close,
+                                 ConfirmedBy::EnterOrClick),
+           endStep(b, e)});
 }
 
 // ---- 绘制形状 ---------------------------------------------------------------
@@ -477,6 +706,13 @@ const QuestionFn Unit7Questions[] = {
     sendToBack,               // 置于底层
     drawRectangle,            // 绘制形状
     drawEllipse,
+    fillFromHomeTab,          // 形状填充（开始选项卡）
+    outlineFromHomeTab,       // 形状轮廓（开始选项卡）
+    groupFromHomeTab,         // 组合（开始选项卡）
+    groupFromMenu,            // 组合（快捷菜单）
+    bringToFrontFromMenu,     // 置于顶层（快捷菜单）
+    fillFromMenuDialog,       // 形状填充（快捷菜单与对话框）
+    rotateFromMenuDialog,     // 旋转（快捷菜单与对话框）
 };
 // clang-format on
 
