@@ -1594,6 +1594,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     // the unit of animations and media: its dialogs' default buttons
     rows.append({animationMediaQuestion(2), 4, {"press the dialog's default button"}});
     rows.append({animationMediaQuestion(5), 10, {"press the dialog's default button"}});
+    rows.append({animationMediaQuestion(11), 2, {"press the dialog's default button"}});
+    rows.append({animationMediaQuestion(13), 8, {"press the dialog's default button"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));

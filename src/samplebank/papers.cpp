@@ -410,6 +410,9 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1308", u"动画刷"},
     {u"1309", u"动画顺序"},
     {u"1310", u"动画顺序"},
+    {u"1311", u"音频和视频"},
+    {u"1312", u"音频和视频"},
+    {u"1313", u"触发器"},
 };
 
 // A unit whose points the table does not know: its own area where the unit
