@@ -1108,9 +1108,8 @@ void triggerFromTimingDialog(BankBuilder &b)
     b.add(AnimationMediaUnit,
           QStringLiteral("ribbon pane + drawn pane menu + dialog tab, choice and list + OK"),
           QStringLiteral("图片已有进入动画并已选中。单击“动画窗格”，单击窗格中图片动画右侧的下拉箭头，"
-                         "选择“效果选项...”，在对话框的“计时”选项卡中选择“单击下列对象时启动效果”，"
-                         "在其下的框中选择“内容占位符 2”，然后单击“确定”，使图片在单击正文"
-                         "时才出现。"),
+                         "选择“效果选项...”，在“计时”选项卡中选择“单击下列对象时启动效果”，在其下的"
+                         "框中选择“内容占位符 2”，然后单击“确定”。"),
           {ribbonPick(b, s, QStringLiteral("单击“动画窗格”"), AnimationPaneTool),
            clickOn(b, open, QStringLiteral("单击图片动画右侧的下拉箭头"), paneEntryArrow(0)),
            clickOn(b, withMark(open, menu), QStringLiteral("选择“效果选项...”"),
