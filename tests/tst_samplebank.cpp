@@ -1563,7 +1563,7 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     // the unit of charts, smart graphics and design: its dialogs' default
     // buttons, the chart's data sheet and Ctrl+K
     for (const auto &[question, step] : {std::pair{1, 3}, {11, 3}, {12, 3}, {14, 4}, {15, 7},
-                                         {17, 3}})
+                                         {17, 3}, {21, 6}})
         rows.append({depthQuestion(question), step, {"press the dialog's default button"}});
     rows.append({depthQuestion(2), 3, {"end the typing in a table cell"}});
     rows.append({depthQuestion(11), 1, {"insert a hyperlink"}});
@@ -1615,6 +1615,8 @@ void TstSampleBank::keySlotsAnswerWithTheEditorsKeys()
     // the unit of animations and media: its dialogs' default buttons
     rows.append({animationMediaQuestion(2), 4, {"press the dialog's default button"}});
     rows.append({animationMediaQuestion(5), 10, {"press the dialog's default button"}});
+    rows.append({animationMediaQuestion(11), 2, {"press the dialog's default button"}});
+    rows.append({animationMediaQuestion(13), 8, {"press the dialog's default button"}});
     for (const auto &row : rows) {
         for (const QString &command : row.commands)
             QVERIFY2(editor.contains(command), qPrintable(command));
@@ -3580,6 +3582,27 @@ void TstSampleBank::endScreensShowTheirEffect()
             between += distance(c, fill) > span / 10 && distance(c, around) > span / 10;
         }
         QVERIFY2(between >= 5, qPrintable(QString("%1 pixels of fade").arg(between)));
+    }
+    // A list converted to a smart graphic keeps its text: the end shows a
+    // shape for each line of the body, in the body's order, and the body's
+    // placeholder no more.
+    {
+        int converted = 0;
+        for (const BankQuestion &q : b.questions()) {
+            if (!q.task.contains(QStringLiteral("转换为智能图形")))
+                continue;
+            ++converted;
+            const RecordBuilder first = RecordBuilder::fromText(q.records.first());
+            const RecordBuilder last = RecordBuilder::fromText(q.records.last());
+            const Scene *before = b.scene(first.screenId());
+            const Scene *after = b.scene(last.screenId());
+            QVERIFY2(before && after, qPrintable(q.task));
+            QVERIFY2(before->showBody && !before->body.isEmpty(), qPrintable(q.task));
+            QVERIFY2(!after->showBody, qPrintable(q.task));
+            // the graphic lies over the slide as the end's selected object
+            QCOMPARE(b.captions(last.imageId(2)), before->body);
+        }
+        QVERIFY(converted > 0);
     }
 }
 

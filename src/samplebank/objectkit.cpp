@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace samplebank::kit {
 
 RecordBuilder objectDialogOk(BankBuilder &b, const Scene &s, const art::Dialog &d)
@@ -327,6 +329,41 @@ void drawProcessArrow(QPainter &p, const QRectF &arrow, qreal notch)
     p.drawPath(path);
 }
 
+const QStringList &graphicCategories()
+{
+    static const QStringList c =
+        QStringLiteral("全部|列表|流程|循环|层次结构|关系|矩阵|棱锥图|图片").split(u'|');
+    return c;
+}
+
+QStringList graphicLayouts(const QString &category)
+{
+    if (category == QStringLiteral("流程"))
+        return QStringLiteral("基本流程|步骤上移流程|交错流程|连续块状流程|重点流程|"
+                              "基本 V 形流程|升序图片重点流程")
+            .split(u'|');
+    if (category == QStringLiteral("列表"))
+        return QStringLiteral("基本列表|垂直项目符号列表|堆叠列表|水平项目符号列表|分组列表|"
+                              "表格列表|梯形列表")
+            .split(u'|');
+    return QStringLiteral("基本列表|垂直项目符号列表|基本流程|基本循环|组织结构图|"
+                          "基本维恩图|基本矩阵|基本棱锥图")
+        .split(u'|');
+}
+
+art::Dialog graphicDialog(const QString &category, const QString &chosen)
+{
+    const QString layout = chosen.isEmpty() ? graphicLayouts(category).first() : chosen;
+    return art::Dialog{
+        QStringLiteral("选择智能图形"),
+        {},
+        0,
+        {Mark{Mark::List, GraphicCategoryList, listText(graphicCategories(), category)},
+         Mark{Mark::List, GraphicLayoutList, listText(graphicLayouts(category), layout)},
+         Mark{Mark::Label, QRect(358, 40, 150, 24), layout}},
+        QSize(520, 270)};
+}
+
 // ---- 超链接 ----
 
 const QStringList &linkKinds()
@@ -468,6 +505,34 @@ QImage filmFrame()
     p.drawImage(QRect(20, 10, image.width() - 40, image.height() - 20),
                 art::photo(QSize(image.width() - 40, image.height() - 20), 2));
     return image;
+}
+
+
+art::Dialog insertFileDialog(const QString &title, const QString &folder, const QStringList &files,
+                             const QString &chosen, const QString &type)
+{
+    return art::Dialog{title,
+                       {},
+                       0,
+                       {Mark{Mark::Label, QRect(16, 36, 80, 24), QStringLiteral("查找范围：")},
+                        Mark{Mark::Box, QRect(96, 36, 300, 24), folder},
+                        Mark{Mark::List, FileList, listText(files, chosen)},
+                        Mark{Mark::Label, QRect(16, 204, 80, 24), QStringLiteral("文件名：")},
+                        Mark{Mark::Box, FileNameBox, chosen},
+                        Mark{Mark::Label, QRect(16, 236, 80, 24), QStringLiteral("文件类型：")},
+                        Mark{Mark::Box, QRect(96, 236, 300, 24), type}},
+                       QSize(420, 310),
+                       {QStringLiteral("插入"), QStringLiteral("取消")}};
+}
+
+RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const QImage &object)
+{
+    QStringList captions;
+    const QImage bar = playBar(std::max(200, px.width()), &captions);
+    RecordBuilder r = withPicture(b, endStep(b, onSlide(s, px, object)), 2,
+                                  px.topLeft() - QPoint(4, 4), objectPicture(object, true));
+    const int left = px.center().x() - bar.width() / 2;
+    return withPicture(b, r, 3, QPoint(left, px.bottom() + 8), bar, captions);
 }
 
 } // namespace samplebank::kit

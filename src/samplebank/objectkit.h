@@ -130,6 +130,16 @@ void drawProcessBox(QPainter &p, const QRectF &box, const QColor &fill, bool str
                     const QString &text, int points);
 void drawProcessArrow(QPainter &p, const QRectF &arrow, qreal notch);
 
+// The dialog that chooses a smart graphic's layout (选择智能图形): the
+// categories at the left, the layouts of the one chosen beside them, the
+// layout chosen named at the right. A category clicked shows its layouts
+// with the first chosen; `chosen` names another.
+const QStringList &graphicCategories();
+QStringList graphicLayouts(const QString &category);
+inline const QRect GraphicCategoryList(16, 40, 110, 170);
+inline const QRect GraphicLayoutList(142, 40, 200, 170);
+art::Dialog graphicDialog(const QString &category, const QString &chosen = {});
+
 // ---- 超链接 ----
 
 // The hyperlink dialog: what it links to in a column at its left (the
@@ -173,5 +183,17 @@ inline const QRect FilmPx(292, 262, 240, 136);
 QImage speaker();
 QImage filmFrame();
 QImage playBar(int width, QStringList *captions = nullptr);
+
+// The dialog a sound or a film is inserted from the computer with (插入音频,
+// 插入视频文件): the folder, its files in a list (`chosen` marked), the
+// file's name in its box and the files' type; 插入, its default button,
+// and 取消.
+inline const QRect FileList(96, 70, 300, 120);
+inline const QRect FileNameBox(96, 204, 300, 24);
+art::Dialog insertFileDialog(const QString &title, const QString &folder, const QStringList &files,
+                             const QString &chosen, const QString &type);
+// The end of a question that put a sound or a film on the slide of s at px:
+// the object selected there, its play bar under it.
+RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const QImage &object);
 
 } // namespace samplebank::kit

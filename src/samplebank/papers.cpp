@@ -372,6 +372,8 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"0917", u"背景填充"},
     {u"0918", u"艺术字效果"},
     {u"0919", u"艺术字效果"},
+    {u"0920", u"智能图形文本和形状"},
+    {u"0921", u"智能图形文本和形状"},
     // 视图、放映控制与输出
     {u"1001", u"荧光笔和橡皮擦"},
     {u"1002", u"荧光笔和橡皮擦"},
@@ -430,6 +432,9 @@ constexpr std::pair<const char16_t *, const char16_t *> QuestionPoints[] = {
     {u"1308", u"动画刷"},
     {u"1309", u"动画顺序"},
     {u"1310", u"动画顺序"},
+    {u"1311", u"音频和视频"},
+    {u"1312", u"音频和视频"},
+    {u"1313", u"触发器"},
 };
 
 // A unit whose points the table does not know: its own area where the unit

@@ -592,12 +592,21 @@ struct EffectOptions
     QString sound = QStringLiteral("[无声音]");
     QString delay = QStringLiteral("0");
     QString repeat = QStringLiteral("(无)");
+    // the object a click on which starts the effect (empty: the effect is
+    // part of the click sequence)
+    QString trigger;
 };
 
 inline constexpr QPoint EffectDialogAt(160, 100);
 const QRect SoundBox(120, 172, 180, 24);
 const QRect DelayBox(120, 98, 60, 24);
 const QRect RepeatBox(120, 162, 180, 24);
+// The 计时 page's 触发器 part, shown open under its button: the effect
+// starts as part of the click sequence, or on a click on the object its
+// box names (greyed until that choice is made).
+const QRect SequenceChoice(52, 250, 240, 24);
+const QRect OnClickChoice(52, 274, 240, 24);
+const QRect TriggerObjectBox(70, 298, 200, 24);
 
 QList<Mark> listBox(const QRect &box, const QString &shown)
 {
@@ -631,7 +640,18 @@ art::Dialog effectDialog(int front, const EffectOptions &v, const Mark &list = {
         marks += Mark{Mark::Label, QRect(36, 162, 84, 24), QStringLiteral("重复：")};
         marks += listBox(RepeatBox, v.repeat);
         marks += Mark{Mark::Label, QRect(36, 194, 200, 24), QStringLiteral("□ 播完后快退")};
-        marks += Mark{Mark::Label, QRect(36, 226, 200, 24), QStringLiteral("触发器(T) ▾")};
+        marks += Mark{Mark::Label, QRect(36, 226, 200, 24), QStringLiteral("触发器(T) ▴")};
+        const bool onClick = !v.trigger.isEmpty();
+        marks += {Mark{Mark::Label, SequenceChoice,
+                       radio(!onClick, QStringLiteral("部分单击序列动画"))},
+                  Mark{Mark::Label, OnClickChoice,
+                       radio(onClick, QStringLiteral("单击下列对象时启动效果："))}};
+        Mark box{Mark::Box, TriggerObjectBox, onClick ? v.trigger : QStringLiteral("标题 1")};
+        box.disabled = !onClick;
+        marks += {box, Mark{Mark::Label,
+                            QRect(TriggerObjectBox.right() - 17, TriggerObjectBox.top(), 16,
+                                  TriggerObjectBox.height()),
+                            QStringLiteral("▾")}};
     }
     if (!list.text.isEmpty())
         marks += list;
@@ -998,6 +1018,113 @@ void moveLaterInPane(BankBuilder &b)
            endStep(b, pane(twoAnimations(true), moved, 1))});
 }
 
+// ---- 插入音频和视频 ------------------------------------------------------------
+
+// The 插入 tab's 视频 and 音频, by the hot spots of their lower halves,
+// whose lists begin with PC 上的视频... and PC 上的音频....
+constexpr int VideoListTool = 212;
+constexpr int AudioListTool = 215;
+
+// A new slide of the title-only kind, its title typed, the 插入 tab in
+// front.
+Scene mediaInsertSlide(const QString &title)
+{
+    Scene s = emptySlide();
+    s.title = title;
+    s.showBody = false;
+    return onTab(s, InsertTab);
+}
+
+void audioByTypedName(BankBuilder &b)
+{
+    // The dialog opens with the caret in its 文件名 box: the name typed
+    // there and Enter (or 插入) insert the file, as a pick in the list does.
+    const Scene s = mediaInsertSlide(QStringLiteral("开场致辞"));
+    const QString title = QStringLiteral("插入音频");
+    const QString file = QStringLiteral("开场.wav");
+    const art::Dialog d = insertFileDialog(title, QStringLiteral("音乐"),
+                                           {QStringLiteral("背景音乐.mp3"), file,
+                                            QStringLiteral("掌声.wav")},
+                                           {}, QStringLiteral("音频文件"));
+    b.add(AnimationMediaUnit,
+          QStringLiteral("ribbon level-1 pick + file name typed + Enter or default button"),
+          QStringLiteral("单击“插入”选项卡中“音频”按钮的下半部分，选择“PC 上的音频...”，在“插入音频”"
+                         "对话框的“文件名”框中输入“开场.wav”，然后单击“插入”。"),
+          {ribbonPick(b, s, QStringLiteral("单击“音频”下半部分，选择“PC 上的音频...”"),
+                      AudioListTool, entryOf(AudioListTool, QStringLiteral("PC 上的音频..."))),
+           dialogTypedThenOk(b, s, ObjectDialogAt, d, FileNameBox, file, file),
+           withMedia(b, s, SpeakerPx, speaker())});
+}
+
+void videoByDoubleClick(BankBuilder &b)
+{
+    // A double-click on a file of the list inserts it at once.
+    const Scene s = mediaInsertSlide(QStringLiteral("年会回顾"));
+    const QStringList files = {QStringLiteral("产品介绍.mp4"), QStringLiteral("年会花絮.wmv"),
+                               QStringLiteral("客户访谈.mp4")};
+    const QString file = files[1];
+    const art::Dialog d = insertFileDialog(QStringLiteral("插入视频文件"), QStringLiteral("视频"),
+                                           files, {}, QStringLiteral("视频文件"));
+    b.add(AnimationMediaUnit, QStringLiteral("ribbon level-1 pick + double-click in a file dialog"),
+          QStringLiteral("单击“插入”选项卡中“视频”按钮的下半部分，选择“PC 上的视频...”，在“插入视频"
+                         "文件”对话框中双击“年会花絮.wmv”，将其插入幻灯片。"),
+          {ribbonPick(b, s, QStringLiteral("单击“视频”下半部分，选择“PC 上的视频...”"),
+                      VideoListTool, entryOf(VideoListTool, QStringLiteral("PC 上的视频..."))),
+           dialogClick(b, s, ObjectDialogAt, d, listEntry(FileList, 1),
+                       QStringLiteral("双击“%1”").arg(file))
+               .action(QStringLiteral("0002")),
+           withMedia(b, s, FilmPx, filmFrame())});
+}
+
+// ---- 触发器（计时对话框） ------------------------------------------------------
+
+void triggerFromTimingDialog(BankBuilder &b)
+{
+    // 效果选项... on the effect's menu opens its dialog (计时..., the entry
+    // under it, opens it on the 计时 page, but the menu drops it down under
+    // the question bar docked at the lower right). The 计时 page's 触发器
+    // part names what starts the effect: the choice of an object puts the
+    // first of the slide's objects in its box, and its list offers the
+    // others.
+    const QStringList entries = {QStringLiteral("图片 3")};
+    const Scene s = pictureSlide({QStringLiteral("1")}, false);
+    const Scene open = withPane(s, entries, 0);
+    const Mark menu = paneEntryMenu(0);
+    const QString body = QStringLiteral("内容占位符 2");
+    const Mark objects = listUnder(TriggerObjectBox, {QStringLiteral("标题 1"), body,
+                                                      QStringLiteral("图片 3")});
+    const auto at = [&](const art::Dialog &d, const QRect &place, const QString &hintText) {
+        return dialogClick(b, open, EffectDialogAt, d, place, hintText);
+    };
+    const EffectOptions v;
+    EffectOptions first = v;
+    first.trigger = QStringLiteral("标题 1");
+    EffectOptions chosen = v;
+    chosen.trigger = body;
+    const art::Dialog done = effectDialog(2, chosen);
+    Scene e = pictureSlide({}, false);
+    e.starred = {1};
+    e.marks += triggerSign(PhotoPx);
+    b.add(AnimationMediaUnit,
+          QStringLiteral("ribbon pane + drawn pane menu + dialog tab, choice and list + OK"),
+          QStringLiteral("图片已有进入动画并已选中。单击“动画窗格”，单击窗格中图片动画右侧的下拉箭头，"
+                         "选择“效果选项...”，在“计时”选项卡中选择“单击下列对象时启动效果”，在其下的"
+                         "框中选择“内容占位符 2”，然后单击“确定”。"),
+          {ribbonPick(b, s, QStringLiteral("单击“动画窗格”"), AnimationPaneTool),
+           clickOn(b, open, QStringLiteral("单击图片动画右侧的下拉箭头"), paneEntryArrow(0)),
+           clickOn(b, withMark(open, menu), QStringLiteral("选择“效果选项...”"),
+                   drawnMenuEntry(menu, QStringLiteral("效果选项..."))),
+           at(effectDialog(1, v), art::dialogTab(effectDialog(1, v), 2),
+              QStringLiteral("单击“计时”选项卡")),
+           at(effectDialog(2, v), OnClickChoice, QStringLiteral("单击“单击下列对象时启动效果”")),
+           at(effectDialog(2, first), TriggerObjectBox, QStringLiteral("单击其下的框")),
+           at(effectDialog(2, first, objects), drawnMenuEntry(objects, body),
+              QStringLiteral("选择“%1”").arg(body)),
+           dialogDefaultButton(b, open, EffectDialogAt, done, art::dialogButton(done, 0),
+                               QStringLiteral("确定")),
+           endStep(b, withPane(e, entries, 0))});
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 // The unit's questions in order; their numbers are the candidate's record
@@ -1014,6 +1141,9 @@ const QuestionFn AnimationMediaQuestions[] = {
     painterFromPicture,
     moveEarlierOnTab,      // 对动画重新排序
     moveLaterInPane,
+    audioByTypedName,      // 插入音频和视频
+    videoByDoubleClick,
+    triggerFromTimingDialog, // 触发器
 };
 // clang-format on
 

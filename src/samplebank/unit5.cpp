@@ -152,40 +152,6 @@ void chartStyleAndColours(BankBuilder &b)
 
 const QRect GraphicPx(246, 290, 396, 110);
 
-const QStringList &graphicCategories()
-{
-    static const QStringList c =
-        QStringLiteral("全部|列表|流程|循环|层次结构|关系|矩阵|棱锥图|图片").split(u'|');
-    return c;
-}
-
-QStringList graphicLayouts(const QString &category)
-{
-    if (category == QStringLiteral("流程"))
-        return QStringLiteral("基本流程|步骤上移流程|交错流程|连续块状流程|重点流程|"
-                              "基本 V 形流程|升序图片重点流程")
-            .split(u'|');
-    return QStringLiteral("基本列表|垂直项目符号列表|基本流程|基本循环|组织结构图|"
-                          "基本维恩图|基本矩阵|基本棱锥图")
-        .split(u'|');
-}
-
-const QRect GraphicCategoryList(16, 40, 110, 170);
-const QRect GraphicLayoutList(142, 40, 200, 170);
-
-art::Dialog graphicDialog(const QString &category)
-{
-    const QString chosen = graphicLayouts(category).first();
-    return art::Dialog{
-        QStringLiteral("选择智能图形"),
-        {},
-        0,
-        {Mark{Mark::List, GraphicCategoryList, listText(graphicCategories(), category)},
-         Mark{Mark::List, GraphicLayoutList, listText(graphicLayouts(category), chosen)},
-         Mark{Mark::Label, QRect(358, 40, 150, 24), chosen}},
-        QSize(520, 270)};
-}
-
 // The smart graphic's basic process: three boxes and two arrows between
 // them, in the colours `colourful` asks for and in the strong style's
 // shadow when `strong`.
@@ -401,36 +367,6 @@ void wordArtFill(BankBuilder &b)
 }
 
 // ---- 音频和视频 --------------------------------------------------------------
-
-const QRect FileList(96, 70, 300, 120);
-const QRect FileNameBox(96, 204, 300, 24);
-
-art::Dialog insertFileDialog(const QString &title, const QString &folder, const QStringList &files,
-                             const QString &chosen, const QString &type)
-{
-    return art::Dialog{title,
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(16, 36, 80, 24), QStringLiteral("查找范围：")},
-                        Mark{Mark::Box, QRect(96, 36, 300, 24), folder},
-                        Mark{Mark::List, FileList, listText(files, chosen)},
-                        Mark{Mark::Label, QRect(16, 204, 80, 24), QStringLiteral("文件名：")},
-                        Mark{Mark::Box, FileNameBox, chosen},
-                        Mark{Mark::Label, QRect(16, 236, 80, 24), QStringLiteral("文件类型：")},
-                        Mark{Mark::Box, QRect(96, 236, 300, 24), type}},
-                       QSize(420, 310),
-                       {QStringLiteral("插入"), QStringLiteral("取消")}};
-}
-
-RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const QImage &object)
-{
-    QStringList captions;
-    const QImage bar = playBar(std::max(200, px.width()), &captions);
-    RecordBuilder r = withPicture(b, endStep(b, onSlide(s, px, object)), 2,
-                                  px.topLeft() - QPoint(4, 4), objectPicture(object, true));
-    const int left = px.center().x() - bar.width() / 2;
-    return withPicture(b, r, 3, QPoint(left, px.bottom() + 8), bar, captions);
-}
 
 // A sound or a film inserted from the computer: the lower half of its
 // button, "PC 上的…", the file picked in the dialog, 插入; the slide then

@@ -3,6 +3,7 @@
 // gives every slide (the theme's colours and fonts, the background's
 // graphics).
 
+#include "artkit.h"
 #include "objectkit.h"
 #include "ribbonnames.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace samplebank {
 
@@ -1232,6 +1234,321 @@ void backgroundTexture(BankBuilder &b)
            endStep(b, here)});
 }
 
+// ---- 转换为智能图形 ----------------------------------------------------------
+
+// The layouts 转换为智能图形 offers at once, in its gallery's order, and the
+// entry under them that opens the dialog of them all.
+const QStringList &convertLayouts()
+{
+    static const QStringList l = QStringLiteral("垂直项目符号列表|基本列表|基本流程|交错流程|"
+                                                "基本循环|组织结构图|基本维恩图|基本矩阵")
+                                     .split(u'|');
+    return l;
+}
+const QString MoreGraphics = QStringLiteral("其他智能图形...");
+
+// The gallery: the layouts four to a row, each cell a small picture of
+// its layout named where the pointer rests, and 其他智能图形... under them.
+constexpr int ConvertCell = 48;
+constexpr int ConvertGap = 4;
+constexpr int ConvertColumns = 4;
+
+QRect convertCell(int i)
+{
+    return QRect(6 + (i % ConvertColumns) * (ConvertCell + ConvertGap),
+                 6 + (i / ConvertColumns) * (ConvertCell + ConvertGap), ConvertCell, ConvertCell);
+}
+
+QRect convertMoreRow()
+{
+    const int rows = int((convertLayouts().size() + ConvertColumns - 1) / ConvertColumns);
+    const int top = convertCell((rows - 1) * ConvertColumns).bottom() + 6;
+    return QRect(1, top, 6 + ConvertColumns * (ConvertCell + ConvertGap) - 1, 26);
+}
+
+// A layout's picture in its cell: boxes, bars, arrows or rings as the
+// layout sets its shapes.
+void drawLayoutIcon(QPainter &p, const QRectF &cell, const QString &name)
+{
+    const QRectF in = cell.adjusted(7, 9, -7, -9);
+    const QColor fill = accentColour(0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    const qreal w = in.width(), h = in.height();
+    if (name == QStringLiteral("垂直项目符号列表")) {
+        for (int i = 0; i < 2; ++i) {
+            const qreal top = in.top() + i * h / 2;
+            p.setBrush(fill);
+            p.drawRect(QRectF(in.left(), top, w, h / 5));
+            p.setBrush(QColor(0xb4, 0xc7, 0xe7));
+            p.drawRect(QRectF(in.left() + 4, top + h / 5 + 2, w - 8, h / 5));
+        }
+    } else if (name == QStringLiteral("基本列表")) {
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(in.left() + i * w / 3 + 1, in.top() + h / 4, w / 3 - 2, h / 2));
+    } else if (name == QStringLiteral("基本流程") || name == QStringLiteral("交错流程")) {
+        const bool zigzag = name == QStringLiteral("交错流程");
+        for (int i = 0; i < 3; ++i) {
+            const qreal top = zigzag ? in.top() + (i % 2) * h / 2 : in.top() + h / 3;
+            p.setBrush(fill);
+            p.drawRect(QRectF(in.left() + i * w / 3 + 1, top, w / 4, h / 3));
+            if (i < 2) {
+                p.setBrush(QColor(0xb4, 0xc7, 0xe7));
+                p.drawRect(QRectF(in.left() + i * w / 3 + w / 4 + 1, top + h / 9, w / 12, h / 9));
+            }
+        }
+    } else if (name == QStringLiteral("基本循环")) {
+        const QPointF c = in.center();
+        for (int i = 0; i < 5; ++i) {
+            const qreal a = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
+            p.drawEllipse(QPointF(c.x() + 11 * std::cos(a), c.y() + 11 * std::sin(a)), 4, 4);
+        }
+    } else if (name == QStringLiteral("组织结构图")) {
+        p.drawRect(QRectF(in.center().x() - 6, in.top(), 12, 8));
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(in.left() + i * w / 3 + 1, in.bottom() - 8, w / 3 - 3, 8));
+        p.setPen(QPen(fill, 1));
+        p.drawLine(QPointF(in.center().x(), in.top() + 8), QPointF(in.center().x(), in.bottom() - 8));
+        p.drawLine(QPointF(in.left() + w / 6, in.center().y() + 2),
+                   QPointF(in.right() - w / 6, in.center().y() + 2));
+    } else if (name == QStringLiteral("基本维恩图")) {
+        QColor light = fill;
+        light.setAlpha(150);
+        p.setBrush(light);
+        p.drawEllipse(QPointF(in.center().x() - 5, in.center().y() - 4), 8, 8);
+        p.drawEllipse(QPointF(in.center().x() + 5, in.center().y() - 4), 8, 8);
+        p.drawEllipse(QPointF(in.center().x(), in.center().y() + 5), 8, 8);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(in.center().x() - 12 + (i % 2) * 13, in.center().y() - 12 + (i / 2) * 13,
+                              11, 11));
+    }
+}
+
+QImage convertGallery(QStringList *captions)
+{
+    const QRect more = convertMoreRow();
+    QImage image(more.right() + 2, more.bottom() + 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QList<picturefile::NamedCell> cells;
+    for (int i = 0; i < convertLayouts().size(); ++i) {
+        const QRect cell = convertCell(i);
+        p.setPen(QColor(0xd8, 0xd8, 0xd8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+        drawLayoutIcon(p, cell, convertLayouts()[i]);
+        cells.append({cell, convertLayouts()[i]});
+    }
+    p.setPen(QColor(0xd8, 0xd8, 0xd8));
+    p.drawLine(more.left() + 4, more.top() - 3, more.right() - 4, more.top() - 3);
+    p.setPen(art::TextColour);
+    p.setFont(art::uiFont(12));
+    p.drawText(more.adjusted(30, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, MoreGraphics);
+    // the entry's own small picture, a graphic's three boxes
+    p.setPen(Qt::NoPen);
+    p.setBrush(accentColour(0));
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRect(more.left() + 8 + i * 6, more.top() + 9, 5, 8));
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.end();
+    image.setText(QLatin1String(picturefile::CellsKey), picturefile::cellsText(cells));
+    // each layout's name shows where the pointer rests on its cell
+    if (captions)
+        *captions = convertLayouts() + QStringList{MoreGraphics};
+    return image;
+}
+
+QRect convertLayoutCell(const QString &name)
+{
+    return convertCell(int(convertLayouts().indexOf(name)));
+}
+
+// The 开始 tab's 段落 group holds 转换为智能图形 under its last two columns
+// of small buttons (分栏; 文字方向, 对齐文本, 突出显示), above the group's
+// name: its picture, a graphic's three boxes, and its name. The window's
+// layout has no hot spot for it: the steps lay the tab drawn over the
+// screen, the button on it, and a target over the button.
+const QRect ConvertButton(548, 124, 71, 13);
+
+QImage homeStrip(const Scene &s, bool pressed, QStringList *captions)
+{
+    const art::Captions collect(captions);
+    QImage image(art::WindowWidth, art::StripHeight, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    art::drawWindowTop(p, HomeTab);
+    art::drawRibbonBody(p, HomeTab, &s);
+    if (pressed) {
+        p.setPen(art::PressLine);
+        p.setBrush(art::PressFill);
+        p.drawRect(ConvertButton.adjusted(0, 0, -1, -1));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(accentColour(0));
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRect(ConvertButton.left() + 2 + i * 4, ConvertButton.top() + 4, 3, 6));
+    p.setPen(art::TextColour);
+    p.setFont(art::uiFont(7));
+    art::drawCaption(p, ConvertButton.adjusted(15, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("转换为智能图形"));
+    return image;
+}
+
+// A click on `place` while s is shown under the drawn tab: the step names
+// no tab, whose strip the window would lay over the drawn one.
+RecordBuilder homeStripClick(BankBuilder &b, const Scene &s, bool pressed, const QString &hintText,
+                             const QRect &place)
+{
+    QStringList captions;
+    const QImage strip = homeStrip(s, pressed, &captions);
+    return step(b, s, hintText)
+        .action(QStringLiteral("0001"))
+        .target(tw(place))
+        .image(1, 0, 0, b.pictureId(strip, captions));
+}
+
+// Where the converted graphic stands: in the body's place, the body's
+// lines its shapes' text.
+const QRect ConvertedPx(262, 282, 380, 126);
+
+// 基本列表: a box for each line, side by side.
+QImage basicList(const QStringList &texts, QStringList *captions)
+{
+    QImage image(ConvertedPx.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int n = int(texts.size());
+    const qreal gap = 12;
+    const qreal w = (image.width() - 4 - gap * (n - 1)) / n;
+    const qreal h = w * 0.6;
+    const qreal top = (image.height() - h) / 2;
+    for (int i = 0; i < n; ++i)
+        drawProcessBox(p, QRectF(2 + i * (w + gap), top, w, h), accentColour(0), false, texts[i],
+                       13);
+    if (captions)
+        *captions = texts;
+    return image;
+}
+
+// 垂直项目符号列表: a bar for each line, one under the other.
+QImage verticalBulletList(const QStringList &texts, QStringList *captions)
+{
+    QImage image(ConvertedPx.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int n = int(texts.size());
+    const qreal gap = 6;
+    const qreal h = (image.height() - 4 - gap * (n - 1)) / n;
+    for (int i = 0; i < n; ++i) {
+        const QRectF bar(2, 2 + i * (h + gap), image.width() - 4, h);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(accentColour(0));
+        p.drawRoundedRect(bar, 6, 6);
+        p.setPen(Qt::white);
+        p.setFont(art::uiFont(14));
+        p.drawText(bar.adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+    }
+    if (captions)
+        *captions = texts;
+    return image;
+}
+
+// The slide once its body is a graphic: the graphic in the body's place,
+// selected, its design tab in front.
+RecordBuilder convertedEnd(BankBuilder &b, const QImage &graphic, const QStringList &captions)
+{
+    Scene e = base();
+    e.showBody = false;
+    e.ribbonTab = GraphicDesignTab;
+    return withObject(b, e, closing(b), ConvertedPx, graphic, captions);
+}
+
+void convertFromRibbon(BankBuilder &b)
+{
+    // The body's lines, selected, become the graphic's shapes, a line to a
+    // shape: the gallery's layout takes effect at once.
+    Scene s = base();
+    s.bodySelected = true;
+    QStringList captions;
+    const QImage gallery = convertGallery(&captions);
+    // under the ribbon, which the pictures of a step lie beneath
+    const QPoint at(ConvertButton.left(), art::StripHeight);
+    QStringList shapes;
+    const QImage graphic = basicList(base().body, &shapes);
+    b.add(DepthUnit, QStringLiteral("drawn ribbon button + drawn gallery cell"),
+          QStringLiteral("正文占位符已选中。在“开始”选项卡的“段落”组中单击“转换为智能图形”，选择"
+                         "“基本列表”，将正文转换为智能图形。"),
+          {homeStripClick(b, s, false, QStringLiteral("单击“段落”组中的“转换为智能图形”"),
+                          ConvertButton),
+           withPicture(b,
+                       homeStripClick(b, s, true, QStringLiteral("选择“基本列表”"),
+                                      convertLayoutCell(QStringLiteral("基本列表")).translated(at)),
+                       3, at, gallery, captions),
+           convertedEnd(b, graphic, shapes)});
+}
+
+void convertFromMenu(BankBuilder &b)
+{
+    // The text's menu offers the same gallery beside its entry; 其他智能图形...
+    // opens the dialog of every layout, on 全部. A category clicked shows its
+    // layouts, the first chosen; a double-click on a layout converts at once.
+    Scene s = base();
+    s.bodySelected = true;
+    const QRect line = geo::bodyText(s, s.body.first());
+    const QRect onLine(QPoint(line.left(), line.top() - 6),
+                       QPoint(geo::bodyBox().right(), line.bottom() + 6));
+    const QPoint corner(line.right() + 33, line.center().y());
+    const Mark menu = drawnMenu(corner, 170,
+                                QStringLiteral("剪切|复制|粘贴选项:|-|字体...|段落...|"
+                                               "项目符号 ▸|编号 ▸|转换为智能图形 ▸|-|超链接...")
+                                    .split(u'|'));
+    const QRect entry = drawnMenuEntry(menu, QStringLiteral("转换为智能图形 ▸"));
+    QStringList captions;
+    const QImage gallery = convertGallery(&captions);
+    // beside its entry on the left (on the right it would reach under the
+    // question bar), raised to end above the status bar
+    constexpr int StatusBarTop = 576;
+    const QPoint at(menu.px.left() - gallery.width(),
+                    std::min(entry.top() - 3, StatusBarTop - gallery.height()));
+    Scene withMenu = s;
+    withMenu.marks += menu;
+    const QString vertical = QStringLiteral("垂直项目符号列表");
+    const QString lists = QStringLiteral("列表");
+    const QRect layoutRow =
+        listEntry(GraphicLayoutList, int(graphicLayouts(lists).indexOf(vertical)));
+    QStringList shapes;
+    const QImage graphic = verticalBulletList(base().body, &shapes);
+    RecordBuilder galleryStep = withPicture(
+        b, clickOn(b, withMenu, QStringLiteral("选择“其他智能图形...”"), convertMoreRow().translated(at)),
+        3, at, gallery, captions);
+    // the gallery stands over the hint's place: the hint goes above it
+    galleryStep.hint(HintLeft, (at.y() - 30) * 15, b.text(QStringLiteral("选择“其他智能图形...”")));
+    b.add(DepthUnit,
+          QStringLiteral("right-click + drawn menu and gallery + dialog lists + OK or double-click"),
+          QStringLiteral("正文占位符已选中。右键单击正文第1行，在快捷菜单中选择“转换为智能图形”→"
+                         "“其他智能图形...”，在“选择智能图形”对话框中选择“列表”中的“垂直项目符号"
+                         "列表”，然后单击“确定”。"),
+          {step(b, s, QStringLiteral("右键单击正文第1行"))
+               .action(QStringLiteral("9002"))
+               .target(tw(onLine)),
+           clickOn(b, withMenu, QStringLiteral("单击“转换为智能图形”"), entry),
+           galleryStep,
+           dialogClick(b, s, ObjectDialogAt, graphicDialog(QStringLiteral("全部")),
+                       listEntry(GraphicCategoryList, int(graphicCategories().indexOf(lists))),
+                       QStringLiteral("单击“列表”")),
+           dialogClick(b, s, ObjectDialogAt, graphicDialog(lists), layoutRow,
+                       QStringLiteral("单击“%1”").arg(vertical)),
+           objectDialogOk(b, s, graphicDialog(lists, vertical))
+               .secondTarget(tw(layoutRow.translated(ObjectDialogAt)), RecordBuilder::jumpChar(7)),
+           convertedEnd(b, graphic, shapes)});
+}
+
 using QuestionFn = void (*)(BankBuilder &);
 
 // The unit's questions in order, two for each point; their numbers are the
@@ -1257,6 +1574,8 @@ const QuestionFn DepthQuestions[] = {
     backgroundTexture,
     wordArtShadow,            // 艺术字的文本效果
     wordArtTransform,
+    convertFromRibbon,        // 转换为智能图形
+    convertFromMenu,
 };
 // clang-format on
 
