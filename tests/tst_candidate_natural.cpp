@@ -145,6 +145,12 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u6q11 the pane's ▲", 6, 11, 3, Gesture::LeftClick, {962, 205}, none, true);
     row("u6q11 the tab's 向前移动", 6, 11, 3, Gesture::LeftClick, {770, 69}, none, true);
     row("u6q11 the tab's 向后移动", 6, 11, 3, Gesture::LeftClick, {770, 91}, none, false);
+    // "单击窗格右上角的“▼”（或“动画”选项卡中的“向后移动”）": both reorder the
+    // other way, the tab's 向前移动 above it does not
+    row("u13q10 the pane's ▼", 13, 10, 3, Gesture::LeftClick, {988, 205}, none, true);
+    row("u13q10 the tab's 向后移动", 13, 10, 3, Gesture::LeftClick, {770, 91}, none, true);
+    row("u13q10 the tab's 向前移动", 13, 10, 3, Gesture::LeftClick, {770, 69}, none, false);
+    row("u13q10 the pane's ▲", 13, 10, 3, Gesture::LeftClick, {962, 205}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()

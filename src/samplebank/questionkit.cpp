@@ -1024,6 +1024,15 @@ QRect animationPaneEntry(int i, const AnimationPaneLook &look)
     return QRect(704, look.playAll ? 224 : 200, 300, 24).translated(0, i * 26);
 }
 
+QRect animationTabButton(int index)
+{
+    for (const auto &h : art::ribbonButtons(AnimationsTab))
+        if (h.index == index)
+            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
+                         h.twips.height() / 15);
+    return {};
+}
+
 QRect animationPaneEntryArrow(int i, const AnimationPaneLook &look)
 {
     const QRect entry = animationPaneEntry(i, look);

@@ -413,6 +413,11 @@ struct AnimationPaneLook
 inline const QRect AnimationPaneMoveUp(950, 194, 24, 22);
 inline const QRect AnimationPaneMoveDown(976, 194, 24, 22);
 QRect animationPaneEntry(int i, const AnimationPaneLook &look);
+// Where the animation tab draws its button `index` (the reorder buttons
+// stand where its layout places nothing), in design pixels.
+QRect animationTabButton(int index);
+inline constexpr int AnimationTabMoveEarlier = 17; // 向前移动
+inline constexpr int AnimationTabMoveLater = 18;   // 向后移动
 QRect animationPaneEntryArrow(int i, const AnimationPaneLook &look);
 Scene withAnimationPane(Scene s, const QStringList &entries, int chosen,
                         const AnimationPaneLook &look);

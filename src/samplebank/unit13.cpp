@@ -954,7 +954,8 @@ void moveEarlierOnTab(BankBuilder &b)
 
 void moveLaterInPane(BankBuilder &b)
 {
-    // The pane's ▼ (下移) puts the chosen animation after the next one.
+    // The pane's ▼ (下移) puts the chosen animation after the next one, and
+    // so does the tab's 向后移动, which acts on the animation chosen.
     const QStringList order = {QStringLiteral("标题 1: 年度工作汇报"), QStringLiteral("图片 3")};
     const QStringList moved = {order[1], order[0]};
     const Scene s = twoAnimations(false);
@@ -964,13 +965,15 @@ void moveLaterInPane(BankBuilder &b)
     };
     b.add(AnimationMediaUnit, QStringLiteral("ribbon command + pane entry + pane button"),
           QStringLiteral("单击“动画”选项卡中的“动画窗格”，在窗格中单击标题的动画，然后单击窗格右上角"
-                         "的“▼”将其下移，使标题的动画在图片的动画之后播放。"),
+                         "的“▼”（或“动画”选项卡中的“向后移动”）将其下移，使标题的动画在图片的动画"
+                         "之后播放。"),
           {ribbonPick(b, s, QStringLiteral("单击“动画窗格”"), AnimationPaneTool),
            // a click on the title chooses its animation in the pane too
            clickOn(b, pane(s, order, -1), QStringLiteral("单击标题的动画"), animationPaneEntry(0, look))
                .secondTarget(tw(geo::titleBox())),
-           clickOn(b, pane(s, order, 0), QStringLiteral("单击窗格右上角的“▼”（下移）"),
-                   AnimationPaneMoveDown),
+           clickOn(b, pane(s, order, 0), QStringLiteral("单击窗格右上角的“▼”（下移）或“向后移动”"),
+                   AnimationPaneMoveDown)
+               .secondTarget(tw(animationTabButton(AnimationTabMoveLater))),
            endStep(b, pane(twoAnimations(true), moved, 1))});
 }
 

@@ -657,19 +657,6 @@ Scene paneScene(const QStringList &order, bool open, int selected)
     return open ? withAnimationPane(s, order, selected, ReorderPane) : s;
 }
 
-// Where the animation tab draws its button `index` (the reorder buttons
-// stand where its layout places nothing), in design pixels.
-QRect animationTabButton(int index)
-{
-    for (const auto &h : art::ribbonButtons(AnimationsTab))
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
-}
-
-constexpr int MoveEarlierButton = 17; // 向前移动
-
 void paneMoveUp(BankBuilder &b)
 {
     // The picture's animation plays after the title's: chosen in the pane
@@ -685,11 +672,12 @@ void paneMoveUp(BankBuilder &b)
                       AnimationPaneTool),
            // a click on the picture itself chooses its animation in the
            // pane too, as the editor does
-           clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"), animationPaneEntry(1, ReorderPane))
+           clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"),
+                   animationPaneEntry(1, ReorderPane))
                .secondTarget(tw(PhotoPx)),
            clickOn(b, paneScene(order, true, 1),
                    QStringLiteral("单击窗格右上角的“▲”（上移）或“向前移动”"), AnimationPaneMoveUp)
-               .secondTarget(tw(animationTabButton(MoveEarlierButton))),
+               .secondTarget(tw(animationTabButton(AnimationTabMoveEarlier))),
            endStep(b, paneScene(moved, true, 0))});
 }
 
