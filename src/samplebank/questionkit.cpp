@@ -143,13 +143,23 @@ RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText
         .descriptor(1, desc(tool, item1, item2));
 }
 
-QRect viewTabButton(int index)
+namespace {
+
+// Where tab `tab` draws its button `index`, in design pixels.
+QRect drawnTabButton(int tab, int index)
 {
-    for (const auto &h : art::ribbonButtons(ViewTab))
+    for (const auto &h : art::ribbonButtons(tab))
         if (h.index == index)
             return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
                          h.twips.height() / 15);
     return {};
+}
+
+} // namespace
+
+QRect viewTabButton(int index)
+{
+    return drawnTabButton(ViewTab, index);
 }
 
 RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place)
@@ -1026,11 +1036,7 @@ QRect animationPaneEntry(int i, const AnimationPaneLook &look)
 
 QRect animationTabButton(int index)
 {
-    for (const auto &h : art::ribbonButtons(AnimationsTab))
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
+    return drawnTabButton(AnimationsTab, index);
 }
 
 QRect animationPaneEntryArrow(int i, const AnimationPaneLook &look)
