@@ -963,6 +963,12 @@ void moveLaterInPane(BankBuilder &b)
     const auto pane = [&](const Scene &on, const QStringList &entries, int chosen) {
         return withAnimationPane(on, entries, chosen, look);
     };
+    // choosing the title's animation chooses the title on the slide too,
+    // and it stays chosen while its animation moves
+    const auto titleChosen = [](Scene on) {
+        on.titleSelected = true;
+        return on;
+    };
     b.add(AnimationMediaUnit, QStringLiteral("ribbon command + pane entry + pane button"),
           QStringLiteral("单击“动画”选项卡中的“动画窗格”，在窗格中单击标题的动画，然后单击窗格右上角"
                          "的“▼”（或“动画”选项卡中的“向后移动”）将其下移，使标题的动画在图片的动画"
@@ -971,10 +977,11 @@ void moveLaterInPane(BankBuilder &b)
            // a click on the title chooses its animation in the pane too
            clickOn(b, pane(s, order, -1), QStringLiteral("单击标题的动画"), animationPaneEntry(0, look))
                .secondTarget(tw(geo::titleBox())),
-           clickOn(b, pane(s, order, 0), QStringLiteral("单击窗格右上角的“▼”（下移）或“向后移动”"),
+           clickOn(b, pane(titleChosen(s), order, 0),
+                   QStringLiteral("单击窗格右上角的“▼”（下移）或“向后移动”"),
                    AnimationPaneMoveDown)
                .secondTarget(tw(animationTabButton(AnimationTabMoveLater))),
-           endStep(b, pane(twoAnimations(true), moved, 1))});
+           endStep(b, pane(titleChosen(twoAnimations(true)), moved, 1))});
 }
 
 using QuestionFn = void (*)(BankBuilder &);
