@@ -135,9 +135,11 @@ QImage tablePicture(const Table &t)
     }
     if (!t.borders.isEmpty())
         p.drawRect(whole.adjusted(0, 0, -1, -1));
-    // the cells selected, shaded; the caret after its cell's text
+    // the cells selected, under a grey veil as the editor lays it: it dims
+    // a light cell and pales a dark one (a style's header), so the choice
+    // shows on either; the caret after its cell's text
     if (!t.selected.isEmpty())
-        p.fillRect(cellsPx(t, t.selected).translated(-corner), QColor(0x30, 0x30, 0x30, 60));
+        p.fillRect(cellsPx(t, t.selected).translated(-corner), QColor(0xa0, 0xa0, 0xa0, 120));
     if (t.caret.x() >= 0) {
         const QRect r = cell(t.caret.x(), t.caret.y());
         const QString text = t.texts.value(t.caret.y() * t.columns + t.caret.x());
