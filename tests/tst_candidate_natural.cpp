@@ -44,6 +44,8 @@ private slots:
     void cleanup();
     void aGestureWhereTheTaskSaysIsTaken_data();
     void aGestureWhereTheTaskSaysIsTaken();
+    void keysAsTheEditorTakesThemAreTaken_data();
+    void keysAsTheEditorTakesThemAreTaken();
     void anOpenListLeavesTheHintInSight_data();
     void anOpenListLeavesTheHintInSight();
 
@@ -209,6 +211,12 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken_data()
     row("u11q11 left of the picture", 11, 11, 3, Gesture::LeftClick, {260, 400}, none, true);
     row("u11q11 right of the picture", 11, 11, 3, Gesture::LeftClick, {640, 300}, none, true);
     row("u11q11 on the picture", 11, 11, 3, Gesture::LeftClick, {430, 350}, none, false);
+    // "单击窗格右上角的“▼”（或“动画”选项卡中的“向后移动”）": both reorder the
+    // other way, the tab's 向前移动 above it does not
+    row("u13q10 the pane's ▼", 13, 10, 3, Gesture::LeftClick, {988, 205}, none, true);
+    row("u13q10 the tab's 向后移动", 13, 10, 3, Gesture::LeftClick, {770, 91}, none, true);
+    row("u13q10 the tab's 向前移动", 13, 10, 3, Gesture::LeftClick, {770, 69}, none, false);
+    row("u13q10 the pane's ▲", 13, 10, 3, Gesture::LeftClick, {962, 205}, none, false);
 }
 
 void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
@@ -265,6 +273,54 @@ void TstCandidateNatural::aGestureWhereTheTaskSaysIsTaken()
     QCOMPARE(moved, taken);
     if (taken)
         QCOMPARE(app().ex.CurStep, next);
+}
+
+void TstCandidateNatural::keysAsTheEditorTakesThemAreTaken_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("reached");
+    const auto row = [](const char *name, int unit, int question, int step, const QStringList &keys,
+                        int reached) {
+        QTest::newRow(name) << unit << question << step << keys << reached;
+    };
+    // "在对话框中将列数设为4、行数设为3，然后单击“确定”" (its steps: the columns
+    // at 3, the rows and 确定 at 4, done at 5): Tab moves on to the rows as
+    // the editor does, Enter presses 确定
+    const QString tab = QStringLiteral("\t");
+    const QString enter = QStringLiteral("\r");
+    row("u12q1 columns, Tab, rows, Enter", 12, 1, 3, {"4", tab, "3", enter}, 5);
+    row("u12q1 columns, Tab, rows", 12, 1, 3, {"4", tab, "3"}, 4);
+    row("u12q1 the rows typed first", 12, 1, 3, {"3", tab, "4", enter}, 3);
+}
+
+void TstCandidateNatural::keysAsTheEditorTakesThemAreTaken()
+{
+    // The window is on the step as a candidate meets it, its typing box
+    // with the keyboard; the keys go where the keyboard is, one by one.
+    QFETCH(int, unit);
+    QFETCH(int, question);
+    QFETCH(int, step);
+    QFETCH(QStringList, keys);
+    QFETCH(int, reached);
+    m_form = exercisefixture::openInstalledStep(m_dir.path(), unit, question, step);
+    QVERIFY(m_form);
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    for (const QString &k : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "nothing has the keyboard");
+        if (k == QLatin1String("\t"))
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else if (k == QLatin1String("\r"))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            hands.typeHere(k);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(app().ex.CurStep, reached);
 }
 
 void TstCandidateNatural::anOpenListLeavesTheHintInSight_data()

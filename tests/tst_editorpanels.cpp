@@ -53,6 +53,18 @@ bool isInk(const QColor &c)
 }
 
 // How many pixels of colour c the rectangle r of image holds.
+// How many pixels of the rectangle r differ between two pictures of the
+// window.
+int changedPixels(const QImage &a, const QImage &b, const QRect &r)
+{
+    int n = 0;
+    const QRect in = r.intersected(a.rect()).intersected(b.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
 // A widget as grabbed, one pixel a point whatever the screen's density, so
 // that the rows read the same places on every screen.
 QImage inPoints(const QPixmap &grabbed)
@@ -91,6 +103,8 @@ private slots:
     void theEntryUnderThePointerLights();
     void drawnMenusHaveNoBlankRow();
     void galleryCellsLightAndSayTheirNames();
+    void drawnGalleryCellsKeepTheirMiniatures_data();
+    void drawnGalleryCellsKeepTheirMiniatures();
     void aSubMenuWithPicturesIsAGallery_data();
     void aSubMenuWithPicturesIsAGallery();
     void aPictureOfTheGalleryIsItsEntrysPick_data();
@@ -552,6 +566,7 @@ void TstEditorPanels::galleryCellsLightAndSayTheirNames()
     const auto onWindow = [&gallery](const Cell &c) {
         return samplebank::art::shadowPresetCell(c.group, c.index).translated(gallery.topLeft());
     };
+    const QImage unlit = screen();
     for (const Cell &c : cells) {
         const QString name = QString::fromUtf16(c.name);
         const QRect cell = onWindow(c);
@@ -560,13 +575,13 @@ void TstEditorPanels::galleryCellsLightAndSayTheirNames()
         if (c.group == 1 && c.index == 0)
             candidate::saveShot(m_form, QStringLiteral("shadow-preset-lit"));
         const QImage shown = screen();
-        QVERIFY2(pixelsOf(shown, cell, HoverFill) > cell.width() * cell.height() / 4,
-                 qPrintable(name + QStringLiteral(" is not lit")));
         QVERIFY2(pixelsOf(shown, cell.adjusted(-1, -1, 1, 1), HoverLine, 24) > cell.width(),
                  qPrintable(name + QStringLiteral(" has no frame")));
+        QVERIFY2(changedPixels(unlit, shown, cell.adjusted(3, 3, -3, -5)) == 0,
+                 qPrintable(name + QStringLiteral(" is covered")));
         for (const Cell &other : cells)
             if (&other != &c)
-                QCOMPARE(pixelsOf(shown, onWindow(other), HoverFill), 0);
+                QCOMPARE(pixelsOf(shown, onWindow(other), HoverLine, 24), 0);
         // its name stands by the pointer, in the window, clear of the cell
         const QLabel *tip = m_form->drawnCellName;
         QVERIFY2(tip->isVisible(), qPrintable(name + QStringLiteral(" is not named")));
@@ -583,8 +598,57 @@ void TstEditorPanels::galleryCellsLightAndSayTheirNames()
          {gallery.topLeft() + QPoint(gallery.width() / 2, 8), gallery.topLeft() - QPoint(30, 30)}) {
         hands.hoverAt(off);
         hands.lookAtScreen();
-        QCOMPARE(pixelsOf(screen(), gallery, HoverFill), 0);
+        QCOMPARE(pixelsOf(screen(), gallery, HoverLine, 24), 0);
         QVERIFY(!m_form->drawnCellName->isVisible());
+    }
+}
+
+void TstEditorPanels::drawnGalleryCellsKeepTheirMiniatures_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("step");
+    // galleries of pictures laid over the screen: the shadow presets, the
+    // picture's 颜色 and 艺术效果 (each cell the picture as it would turn out)
+    QTest::newRow("u2q08 预设") << 2 << 8 << 3;
+    QTest::newRow("u11q04 颜色") << 11 << 4 << 2;
+    QTest::newRow("u11q05 艺术效果") << 11 << 5 << 2;
+}
+
+// Under the pointer a gallery's cell is framed, as the editor frames it,
+// and its miniature stays in full view: what the cell shows is the reason to
+// point at it.
+void TstEditorPanels::drawnGalleryCellsKeepTheirMiniatures()
+{
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    QFETCH(int, step);
+    openStep(unit, number, step);
+    if (QTest::currentTestFailed())
+        return;
+    candidate::Candidate hands(m_form);
+    hands.lookAtScreen();
+    const PictureBox *box = nullptr;
+    for (const PictureBox *b : {m_form->Image[2], m_form->Image[3]})
+        if (b->isVisible() && !b->namedCells().isEmpty())
+            box = b;
+    QVERIFY2(box, "no drawn gallery is open");
+    const QPoint corner = inWindow(box).topLeft();
+    const QImage unlit = screen();
+    const QList<picturefile::NamedCell> cells = box->namedCells();
+    for (const picturefile::NamedCell &c : cells) {
+        const QRect cell = c.rect.translated(corner);
+        hands.hoverAt(cell.center());
+        hands.lookAtScreen();
+        if (c.rect == cells.value(1).rect)
+            candidate::saveShot(m_form, QStringLiteral("drawn-gallery-lit-u%1q%2").arg(unit).arg(number));
+        const QImage shown = screen();
+        QVERIFY2(pixelsOf(shown, cell, HoverLine, 24) > cell.width(),
+                 qPrintable(c.name + QStringLiteral(" has no frame")));
+        // the tip stands under the pointer, over the cell's lower edge at most
+        QVERIFY2(changedPixels(unlit, shown, cell.adjusted(3, 3, -3, -5)) == 0,
+                 qPrintable(c.name + QStringLiteral(" is covered")));
+        QCOMPARE(pixelsOf(shown, cell, HoverFill, 3), pixelsOf(unlit, cell, HoverFill, 3));
     }
 }
 

@@ -243,6 +243,7 @@ private slots:
     void densePicturesHaveTheirOnePixelPicture();
     void aPictureIsStoredOncePerContent();
     void ribbonCaptionsFitTheirButtons();
+    void ribbonBoxesShowTheirWholeValue();
     void hoverPicturesShowTheirButton();
     void softEdgeIconsShowTheirSize();
     void slideTextIsDrawnInTheFaceChosen();
@@ -2341,6 +2342,24 @@ void TstSampleBank::ribbonCaptionsFitTheirButtons()
     }
     QVERIFY(checked > 100);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+// A box on the ribbon shows the setting the candidate picks whole: the 动画
+// tab's 开始 shows each start of its list to its last character (a value
+// cut short at the box's arrow reads as another word), so a screen showing
+// it differs from one showing it a character short.
+void TstSampleBank::ribbonBoxesShowTheirWholeValue()
+{
+    using namespace samplebank;
+    for (const QString &start : {QStringLiteral("单击时"), QStringLiteral("与上一动画同时"),
+                                 QStringLiteral("上一动画之后")}) {
+        Scene whole = kit::onTab(kit::base(), kit::AnimationsTab);
+        whole.animationStart = start;
+        Scene cut = whole;
+        cut.animationStart = start.chopped(1);
+        QVERIFY2(art::screen(whole) != art::screen(cut),
+                 qPrintable(start + QStringLiteral(" shows as ") + cut.animationStart));
+    }
 }
 
 // Pointing at a gallery cell lights it and keeps showing it: where the

@@ -134,4 +134,17 @@ QImage litDrawnMenuEntry(const QImage &screen, const QRect &row)
     return lit;
 }
 
+QImage litGalleryCell(const QImage &picture, const QRect &cell, qreal density)
+{
+    QImage lit = picture.copy(cell).convertToFormat(QImage::Format_RGB32);
+    lit.setDevicePixelRatio(density);
+    // the frame takes the cell's outer two points, the gallery's gap and
+    // the neighbours stay as they are
+    QPainter p(&lit);
+    p.setPen(QPen(LitLine, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(0, 0), QSizeF(lit.size()) / density).adjusted(1, 1, -1, -1));
+    return lit;
+}
+
 } // namespace judge

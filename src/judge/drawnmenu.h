@@ -29,4 +29,10 @@ QRect drawnMenuEntryAt(const QImage &screen, QPoint at);
 // darker frame, its caption kept.
 QImage litDrawnMenuEntry(const QImage &screen, const QRect &row);
 
+// The picture of `cell` of a drawn gallery lit as the editor lights a
+// gallery's cell under the pointer: a frame round it, its miniature kept in
+// full view. `density` is the picture's pixels to a point; the frame is two
+// points wide.
+QImage litGalleryCell(const QImage &picture, const QRect &cell, qreal density = 1);
+
 } // namespace judge

@@ -560,8 +560,7 @@ void FrmMainJudges::lightPicturePart(const QPixmap &picture, const QRect &points
     const QRect pixels(QPointF(QPointF(points.topLeft()) * density).toPoint(),
                        QSizeF(QSizeF(points.size()) * density).toSize());
     const QImage &image = pixelsOf(picture);
-    QImage lit = litDrawnMenuEntry(image, pixels.intersected(image.rect()));
-    lit.setDevicePixelRatio(density);
+    const QImage lit = litGalleryCell(image, pixels.intersected(image.rect()), density);
     placeDrawnMenuLight(lit, QPointF(corner + points.topLeft()));
 }
 

@@ -380,12 +380,16 @@ void drawNamedDropDown(QPainter &p, const QRectF &nameRect, const QString &name,
     p.setPen(Frame);
     p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     p.setPen(TextColour);
-    p.setFont(uiFont(look.size));
+    // the box shows its whole setting: one too long for it is set smaller
+    const QRectF place = box.adjusted(look.left, 0, -look.right, 0);
+    qreal size = look.size;
+    while (size > 8 && QFontMetricsF(uiFont(size)).horizontalAdvance(value) > place.width())
+        size -= 0.5;
+    p.setFont(uiFont(size));
     // what the box holds is no part of the button's name
     const CaptionLine named = s_drawingFor;
     s_drawingFor = CaptionLine();
-    drawCaption(p, box.adjusted(look.left, 0, -look.right, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                value);
+    drawCaption(p, place, Qt::AlignVCenter | Qt::AlignLeft, value);
     s_drawingFor = named;
     if (!spin) {
         drawDownArrow(p, QPointF(box.right() - look.arrow, box.center().y()));

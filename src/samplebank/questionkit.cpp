@@ -144,13 +144,23 @@ RecordBuilder ribbonPick(BankBuilder &b, const Scene &s, const QString &hintText
         .descriptor(1, desc(tool, item1, item2));
 }
 
-QRect viewTabButton(int index)
+namespace {
+
+// Where tab `tab` draws its button `index`, in design pixels.
+QRect drawnTabButton(int tab, int index)
 {
-    for (const auto &h : art::ribbonButtons(ViewTab))
+    for (const auto &h : art::ribbonButtons(tab))
         if (h.index == index)
             return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
                          h.twips.height() / 15);
     return {};
+}
+
+} // namespace
+
+QRect viewTabButton(int index)
+{
+    return drawnTabButton(ViewTab, index);
 }
 
 RecordBuilder clickOn(BankBuilder &b, const Scene &s, const QString &hintText, const QRect &place)
@@ -1027,6 +1037,65 @@ QImage inkStroke(int width, qreal scale)
                     QPointF(4 + i * (w - 8) / 8.0, h * 0.55));
     p.drawPath(path);
     return image;
+}
+
+} // namespace samplebank::kit
+
+namespace samplebank::kit {
+
+Scene animatedTitleAndPicture(const QRect &photo, const QStringList &entries)
+{
+    const QRect titleTag(geo::titleBox().topLeft() - QPoint(18, 0), QSize(14, 14));
+    const QRect photoTag(photo.topLeft() - QPoint(18, 0), QSize(14, 14));
+    Scene s = onTab(base(), AnimationsTab);
+    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
+    s.marks = {Mark{Mark::Photo, photo, QStringLiteral("1")}};
+    if (!entries.isEmpty())
+        s.starred = {1};
+    int onTitle = 0;
+    int onPhoto = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const bool isPhoto = entries[i].startsWith(QStringLiteral("图片"));
+        const QRect tag =
+            (isPhoto ? photoTag : titleTag).translated(0, 16 * (isPhoto ? onPhoto++ : onTitle++));
+        s.marks += Mark{Mark::Tag, tag, QString::number(i + 1)};
+    }
+    return s;
+}
+
+QRect animationPaneEntry(int i, const AnimationPaneLook &look)
+{
+    return QRect(704, look.playAll ? 224 : 200, 300, 24).translated(0, i * 26);
+}
+
+QRect animationTabButton(int index)
+{
+    return drawnTabButton(AnimationsTab, index);
+}
+
+QRect animationPaneEntryArrow(int i, const AnimationPaneLook &look)
+{
+    const QRect entry = animationPaneEntry(i, look);
+    return QRect(entry.right() - 21, entry.top() + 1, 20, entry.height() - 2);
+}
+
+Scene withAnimationPane(Scene s, const QStringList &entries, int chosen,
+                        const AnimationPaneLook &look)
+{
+    s.marks += {Mark{Mark::Box, QRect(700, 164, 322, 186), {}},
+                Mark{Mark::Label, QRect(712, 168, 200, 22), QStringLiteral("动画窗格")}};
+    if (look.playAll)
+        s.marks += Mark{Mark::Button, QRect(712, 194, 90, 22), QStringLiteral("▶ 全部播放")};
+    if (look.reorder)
+        s.marks += {Mark{Mark::Button, AnimationPaneMoveUp, QStringLiteral("▲")},
+                    Mark{Mark::Button, AnimationPaneMoveDown, QStringLiteral("▼")}};
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString text = QStringLiteral("%1  ★ %2").arg(i + 1).arg(entries[i]);
+        s.marks += Mark{i == chosen ? Mark::Box : Mark::Label, animationPaneEntry(i, look), text};
+        if (look.entryArrow && i == chosen)
+            s.marks += Mark{Mark::Label, animationPaneEntryArrow(i, look), QStringLiteral("▾")};
+    }
+    return s;
 }
 
 } // namespace samplebank::kit

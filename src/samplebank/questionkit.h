@@ -405,4 +405,34 @@ QString fixedButtonFrame(int index);
 // pixels long, drawn at `scale`.
 QImage inkStroke(int width, qreal scale);
 
+
+// The slide with its title and a picture at `photo`, the 动画 tab in front,
+// animated in the order of `entries` (what each animation moves, as the
+// animation pane names it; a picture's name starts "图片"): each object's
+// numbers beside it, one under the other.
+Scene animatedTitleAndPicture(const QRect &photo, const QStringList &entries);
+
+// The animation pane at the right, its entries in the order they play,
+// each its number, a star and what it moves; the entry chosen framed. What
+// the editor shows besides differs with what it is at: the 全部播放 button
+// under the name (the entries below it, else right under the name), 上移
+// and 下移 at the top right, the arrow that drops the chosen entry's menu.
+struct AnimationPaneLook
+{
+    bool playAll = true;
+    bool reorder = false;
+    bool entryArrow = false;
+};
+inline const QRect AnimationPaneMoveUp(950, 194, 24, 22);
+inline const QRect AnimationPaneMoveDown(976, 194, 24, 22);
+QRect animationPaneEntry(int i, const AnimationPaneLook &look);
+// Where the animation tab draws its button `index` (the reorder buttons
+// stand where its layout places nothing), in design pixels.
+QRect animationTabButton(int index);
+inline constexpr int AnimationTabMoveEarlier = 17; // 向前移动
+inline constexpr int AnimationTabMoveLater = 18;   // 向后移动
+QRect animationPaneEntryArrow(int i, const AnimationPaneLook &look);
+Scene withAnimationPane(Scene s, const QStringList &entries, int chosen,
+                        const AnimationPaneLook &look);
+
 } // namespace samplebank::kit

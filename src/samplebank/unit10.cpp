@@ -1218,44 +1218,17 @@ constexpr int AnimationPaneTool = 614;
 constexpr int KeyDelete = 6046;
 
 // The slide's title and picture, each with its animation; the animation
-// pane at the right lists them in the order they play, each its number, a
-// star and what it moves.
+// pane, its entries right under its name, lists them in the order they
+// play.
 const QRect AnimatedPhotoPx(420, 300, 180, 110);
-const QRect AnimationPaneBox(700, 164, 322, 186);
-const QRect FirstAnimationEntry(704, 200, 300, 24);
-
-QRect animationEntry(int i)
-{
-    return FirstAnimationEntry.translated(0, i * 26);
-}
+constexpr AnimationPaneLook PlainPane{.playAll = false};
 
 // entries: the pane's entries in order ("标题 1: ...", "图片 1"); the pane
 // open or not, and the entry chosen in it (-1 none).
 Scene animatedSlide(const QStringList &entries, bool paneOpen, int chosen)
 {
-    const QRect titleTag(geo::titleBox().topLeft() - QPoint(18, 0), QSize(14, 14));
-    const QRect photoTag(AnimatedPhotoPx.topLeft() - QPoint(18, 0), QSize(14, 14));
-    Scene s = onTab(base(), AnimationsTab);
-    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
-    s.marks = {Mark{Mark::Photo, AnimatedPhotoPx, QStringLiteral("1")}};
-    if (!entries.isEmpty())
-        s.starred = {1};
-    // an object's numbers stand one under the other beside it
-    int onTitle = 0;
-    int onPhoto = 0;
-    for (int i = 0; i < entries.size(); ++i) {
-        const bool photo = entries[i].startsWith(QStringLiteral("图片"));
-        const QRect tag = (photo ? photoTag : titleTag).translated(0, 16 * (photo ? onPhoto++ : onTitle++));
-        s.marks += Mark{Mark::Tag, tag, QString::number(i + 1)};
-    }
-    if (!paneOpen)
-        return s;
-    s.marks += {Mark{Mark::Box, AnimationPaneBox, {}},
-                Mark{Mark::Label, QRect(712, 168, 200, 22), QStringLiteral("动画窗格")}};
-    for (int i = 0; i < entries.size(); ++i)
-        s.marks += Mark{i == chosen ? Mark::Box : Mark::Label, animationEntry(i),
-                        QStringLiteral("%1  ★ %2").arg(i + 1).arg(entries[i])};
-    return s;
+    const Scene s = animatedTitleAndPicture(AnimatedPhotoPx, entries);
+    return paneOpen ? withAnimationPane(s, entries, chosen, PlainPane) : s;
 }
 
 const QString TitleEntry = QStringLiteral("标题 1: 年度工作汇报");
@@ -1272,7 +1245,7 @@ void deleteAnimationInPane(BankBuilder &b)
           {ribbonPick(b, animatedSlide(both, false, -1), QStringLiteral("单击“动画窗格”"),
                       AnimationPaneTool),
            clickOn(b, animatedSlide(both, true, -1), QStringLiteral("单击图片的动画"),
-                   animationEntry(1)),
+                   animationPaneEntry(1, PlainPane)),
            step(b, animatedSlide(both, true, 1), QStringLiteral("按Delete键"))
                .mainTab(AnimationsTab)
                .action(code(KeyDelete)),

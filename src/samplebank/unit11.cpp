@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace samplebank {
 
 namespace {
@@ -695,11 +698,23 @@ QImage cropShapes(QStringList *captions)
                               : name == QStringLiteral("六边形") ? 6
                               : name == QStringLiteral("八边形") ? 8
                                                                  : 4;
+                // The pentagon and the diamond stand on a point at the top;
+                // the hexagon and the octagon lie flat on their top and
+                // bottom sides and fill the cell's box, as the editor's
+                // shapes do, so the octagon reads apart from the ellipse.
                 QPolygonF poly;
+                const bool flat = n == 6 || n == 8;
+                const double turn = flat ? M_PI / n : 0;
+                const double reach = flat ? 1 / std::cos(M_PI / n) : 1;
                 for (int i = 0; i < n; ++i) {
-                    const double a = -M_PI / 2 + i * 2 * M_PI / n;
-                    poly << QPointF(in.center().x() + in.width() / 2 * std::cos(a),
-                                    in.center().y() + in.height() / 2 * std::sin(a));
+                    const double a = -M_PI / 2 + turn + i * 2 * M_PI / n;
+                    poly << QPointF(
+                        in.center().x() +
+                            std::clamp(in.width() / 2 * reach * std::cos(a), -in.width() / 2,
+                                       in.width() / 2),
+                        in.center().y() +
+                            std::clamp(in.height() / 2 * reach * std::sin(a), -in.height() / 2,
+                                       in.height() / 2));
                 }
                 path.addPolygon(poly);
                 path.closeSubpath();

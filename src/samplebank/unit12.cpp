@@ -135,9 +135,11 @@ QImage tablePicture(const Table &t)
     }
     if (!t.borders.isEmpty())
         p.drawRect(whole.adjusted(0, 0, -1, -1));
-    // the cells selected, shaded; the caret after its cell's text
+    // the cells selected, under a grey veil as the editor lays it: it dims
+    // a light cell and pales a dark one (a style's header), so the choice
+    // shows on either; the caret after its cell's text
     if (!t.selected.isEmpty())
-        p.fillRect(cellsPx(t, t.selected).translated(-corner), QColor(0x30, 0x30, 0x30, 60));
+        p.fillRect(cellsPx(t, t.selected).translated(-corner), QColor(0xa0, 0xa0, 0xa0, 120));
     if (t.caret.x() >= 0) {
         const QRect r = cell(t.caret.x(), t.caret.y());
         const QString text = t.texts.value(t.caret.y() * t.columns + t.caret.x());
@@ -282,9 +284,11 @@ art::Dialog insertTableDialog(const QString &columns, const QString &rows)
 
 void insertTableByDialog(BankBuilder &b)
 {
-    // The task names the dialog: 插入表格..., the columns typed, the rows'
-    // box clicked and the rows typed, then 确定 (or Enter). The grid's 4×3
-    // gives the same table at once and ends the question.
+    // The task names the dialog: 插入表格..., the columns typed, the rows
+    // typed, then 确定 (or Enter). The columns are taken as they are typed,
+    // so that the rows' box is reached however a hand goes there: Tab, as
+    // the editor moves on, or a click on the box. The grid's 4×3 gives the
+    // same table at once and ends the question.
     const Table inserted = [] {
         Table t;
         t.columns = 4;
@@ -309,9 +313,12 @@ void insertTableByDialog(BankBuilder &b)
                .action(QStringLiteral("7000"))
                .descriptor(1, desc(TableTool, InsertTableItem))
                .descriptor(4, desc(TableTool, grid, 0, RecordBuilder::jumpChar(5))),
-           dialogTypedThenButton(b, tab, InsertTableAt, insertTableDialog({}, QStringLiteral("2")),
-                                 boxText(ColumnsBox), QStringLiteral("4"), QStringLiteral("4"), RowsBox,
-                                 ConfirmedBy::ClickOnly),
+           inEditorFace(step(b, tab, QStringLiteral("4"))
+                            .action(QStringLiteral("0020"))
+                            .image(1, InsertTableAt.x() * 15, InsertTableAt.y() * 15,
+                                   b.dialogId(insertTableDialog({}, QStringLiteral("2"))))
+                            .textBox(tw(boxText(ColumnsBox).translated(InsertTableAt)))
+                            .expectedText(b.text(QStringLiteral("4")))),
            dialogTypedThenOk(b, tab, InsertTableAt, insertTableDialog(QStringLiteral("4"), {}),
                              RowsBox, QStringLiteral("3"), QStringLiteral("3")),
            endStep(b, e)});

@@ -533,35 +533,18 @@ void motionPathArcAfterPrevious(BankBuilder &b)
 
 constexpr int AnimationPaneTool = 614;
 
-// The animation pane at the right, its entries in the order they play,
-// each its number, a star and what it moves; the entry chosen shows the
-// arrow that drops its menu down.
-const QRect PaneBox(700, 164, 322, 186);
-const QRect FirstPaneEntry(704, 224, 300, 24);
-
-QRect paneEntry(int i)
-{
-    return FirstPaneEntry.translated(0, i * 26);
-}
+// The animation pane at the right; the entry chosen shows the arrow that
+// drops its menu down.
+constexpr AnimationPaneLook MenuPane{.entryArrow = true};
 
 QRect paneEntryArrow(int i)
 {
-    const QRect entry = paneEntry(i);
-    return QRect(entry.right() - 21, entry.top() + 1, 20, entry.height() - 2);
+    return animationPaneEntryArrow(i, MenuPane);
 }
 
 Scene withPane(Scene s, const QStringList &entries, int chosen)
 {
-    s.marks += {Mark{Mark::Box, PaneBox, {}},
-                Mark{Mark::Label, QRect(712, 168, 200, 22), QStringLiteral("动画窗格")},
-                Mark{Mark::Button, QRect(712, 194, 90, 22), QStringLiteral("▶ 全部播放")}};
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString text = QStringLiteral("%1  ★ %2").arg(i + 1).arg(entries[i]);
-        s.marks += Mark{i == chosen ? Mark::Box : Mark::Label, paneEntry(i), text};
-        if (i == chosen)
-            s.marks += Mark{Mark::Label, paneEntryArrow(i), QStringLiteral("▾")};
-    }
-    return s;
+    return withAnimationPane(std::move(s), entries, chosen, MenuPane);
 }
 
 // The menu of a pane entry's arrow, dropped under it to its left.
@@ -970,15 +953,10 @@ void painterFromPicture(BankBuilder &b)
 // play: the picture's first where pictureFirst.
 Scene twoAnimations(bool pictureFirst)
 {
-    Scene s = onTab(base(), AnimationsTab);
-    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
-    s.starred = {1};
-    s.marks = {Mark{Mark::Photo, PhotoPx, QStringLiteral("1")},
-               Mark{Mark::Tag, tagBeside(geo::titleBox(), 0),
-                    pictureFirst ? QStringLiteral("2") : QStringLiteral("1")},
-               Mark{Mark::Tag, tagBeside(PhotoPx, 0),
-                    pictureFirst ? QStringLiteral("1") : QStringLiteral("2")}};
-    return s;
+    const QString title = QStringLiteral("标题 1: 年度工作汇报");
+    const QString picture = QStringLiteral("图片 3");
+    return animatedTitleAndPicture(PhotoPx, pictureFirst ? QStringList{picture, title}
+                                                         : QStringList{title, picture});
 }
 
 void moveEarlierOnTab(BankBuilder &b)
@@ -996,26 +974,34 @@ void moveEarlierOnTab(BankBuilder &b)
 
 void moveLaterInPane(BankBuilder &b)
 {
-    // The pane's ▼ (下移) puts the chosen animation after the next one.
+    // The pane's ▼ (下移) puts the chosen animation after the next one, and
+    // so does the tab's 向后移动, which acts on the animation chosen.
     const QStringList order = {QStringLiteral("标题 1: 年度工作汇报"), QStringLiteral("图片 3")};
     const QStringList moved = {order[1], order[0]};
     const Scene s = twoAnimations(false);
-    const QRect moveDown(976, 194, 24, 22);
+    constexpr AnimationPaneLook look{.reorder = true, .entryArrow = true};
     const auto pane = [&](const Scene &on, const QStringList &entries, int chosen) {
-        Scene p = withPane(on, entries, chosen);
-        p.marks += {Mark{Mark::Button, moveDown.translated(-26, 0), QStringLiteral("▲")},
-                    Mark{Mark::Button, moveDown, QStringLiteral("▼")}};
-        return p;
+        return withAnimationPane(on, entries, chosen, look);
+    };
+    // choosing the title's animation chooses the title on the slide too,
+    // and it stays chosen while its animation moves
+    const auto titleChosen = [](Scene on) {
+        on.titleSelected = true;
+        return on;
     };
     b.add(AnimationMediaUnit, QStringLiteral("ribbon command + pane entry + pane button"),
           QStringLiteral("单击“动画”选项卡中的“动画窗格”，在窗格中单击标题的动画，然后单击窗格右上角"
-                         "的“▼”将其下移，使标题的动画在图片的动画之后播放。"),
+                         "的“▼”（或“动画”选项卡中的“向后移动”）将其下移，使标题的动画在图片的动画"
+                         "之后播放。"),
           {ribbonPick(b, s, QStringLiteral("单击“动画窗格”"), AnimationPaneTool),
            // a click on the title chooses its animation in the pane too
-           clickOn(b, pane(s, order, -1), QStringLiteral("单击标题的动画"), paneEntry(0))
+           clickOn(b, pane(s, order, -1), QStringLiteral("单击标题的动画"), animationPaneEntry(0, look))
                .secondTarget(tw(geo::titleBox())),
-           clickOn(b, pane(s, order, 0), QStringLiteral("单击窗格右上角的“▼”（下移）"), moveDown),
-           endStep(b, pane(twoAnimations(true), moved, 1))});
+           clickOn(b, pane(titleChosen(s), order, 0),
+                   QStringLiteral("单击窗格右上角的“▼”（下移）或“向后移动”"),
+                   AnimationPaneMoveDown)
+               .secondTarget(tw(animationTabButton(AnimationTabMoveLater))),
+           endStep(b, pane(titleChosen(twoAnimations(true)), moved, 1))});
 }
 
 // ---- 插入音频和视频 ------------------------------------------------------------

@@ -695,58 +695,18 @@ void entranceFadeWithPrevious(BankBuilder &b)
 
 constexpr int AnimationPaneTool = 614;
 
-// The animation pane at the right, its entries in the order they play:
-// each its number, a star and what it moves. 上移 and 下移 stand at the
-// pane's top right, as the editor has them.
-const QRect PaneBox(700, 164, 322, 186);
-const QRect FirstPaneEntry(704, 224, 300, 24);
-const QRect MoveUpButton(950, 194, 24, 22);
-
-QRect paneEntry(int i)
-{
-    return FirstPaneEntry.translated(0, i * 26);
-}
+// The animation pane with 上移 and 下移 at its top right, as the editor
+// has them.
+constexpr AnimationPaneLook ReorderPane{.reorder = true};
 
 // The slide's title and picture, both animated, in `order` (names of the
 // pane's entries); the pane open or not, and the entry chosen in it, from 0
 // (-1 none).
 Scene paneScene(const QStringList &order, bool open, int selected)
 {
-    const QRect titleTag(geo::titleBox().topLeft() - QPoint(18, 0), QSize(14, 14));
-    const QRect photoTag(PhotoPx.topLeft() - QPoint(18, 0), QSize(14, 14));
-    Scene s = onTab(base(), AnimationsTab);
-    s.body = {QStringLiteral("全年工作回顾"), QStringLiteral("重点项目进展")};
-    s.starred = {1};
-    s.marks = {Mark{Mark::Photo, PhotoPx, QStringLiteral("1")}};
-    for (int i = 0; i < order.size(); ++i)
-        s.marks += Mark{Mark::Tag, order[i] == QStringLiteral("图片 1") ? photoTag : titleTag,
-                        QString::number(i + 1)};
-    if (!open)
-        return s;
-    s.marks += {Mark{Mark::Box, PaneBox, {}},
-                Mark{Mark::Label, QRect(712, 168, 200, 22), QStringLiteral("动画窗格")},
-                Mark{Mark::Button, QRect(712, 194, 90, 22), QStringLiteral("▶ 全部播放")},
-                Mark{Mark::Button, MoveUpButton, QStringLiteral("▲")},
-                Mark{Mark::Button, MoveUpButton.translated(26, 0), QStringLiteral("▼")}};
-    for (int i = 0; i < order.size(); ++i) {
-        const QString text = QStringLiteral("%1  ★ %2").arg(i + 1).arg(order[i]);
-        s.marks += Mark{i == selected ? Mark::Box : Mark::Label, paneEntry(i), text};
-    }
-    return s;
+    const Scene s = animatedTitleAndPicture(PhotoPx, order);
+    return open ? withAnimationPane(s, order, selected, ReorderPane) : s;
 }
-
-// Where the animation tab draws its button `index` (the reorder buttons
-// stand where its layout places nothing), in design pixels.
-QRect animationTabButton(int index)
-{
-    for (const auto &h : art::ribbonButtons(AnimationsTab))
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
-}
-
-constexpr int MoveEarlierButton = 17; // 向前移动
 
 void paneMoveUp(BankBuilder &b)
 {
@@ -763,11 +723,12 @@ void paneMoveUp(BankBuilder &b)
                       AnimationPaneTool),
            // a click on the picture itself chooses its animation in the
            // pane too, as the editor does
-           clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"), paneEntry(1))
+           clickOn(b, paneScene(order, true, -1), QStringLiteral("单击图片的动画"),
+                   animationPaneEntry(1, ReorderPane))
                .secondTarget(tw(PhotoPx)),
            clickOn(b, paneScene(order, true, 1),
-                   QStringLiteral("单击窗格右上角的“▲”（上移）或“向前移动”"), MoveUpButton)
-               .secondTarget(tw(animationTabButton(MoveEarlierButton))),
+                   QStringLiteral("单击窗格右上角的“▲”（上移）或“向前移动”"), AnimationPaneMoveUp)
+               .secondTarget(tw(animationTabButton(AnimationTabMoveEarlier))),
            endStep(b, paneScene(moved, true, 0))});
 }
 
