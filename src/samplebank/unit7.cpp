@@ -274,17 +274,31 @@ void outlineBlue(BankBuilder &b)
             StandardBlue, e);
 }
 
+// The rectangle beside the circle, overlapping its left, where the order
+// questions put it.
+constexpr QRect OverlapRectPx(330, 302, 90, 60);
+
+// The three shapes with the rectangle over the circle or under it, and the
+// same after the order is turned round.
+std::pair<Scene, Scene> overlappingShapes(bool rectangleOnTop)
+{
+    const Mark rect = shapeMark(QStringLiteral("矩形"), OverlapRectPx);
+    const Mark circle = shapeMark(QStringLiteral("圆形"), Shape2Px);
+    Scene s = shapesSlide();
+    s.marks = {rectangleOnTop ? circle : rect, rectangleOnTop ? rect : circle,
+               shapeMark(QStringLiteral("星形"), Shape3Px)};
+    Scene e = s;
+    std::swap(e.marks[0], e.marks[1]);
+    return {s, e};
+}
+
 void sendToBack(BankBuilder &b)
 {
     // The rectangle lies over the left of the circle and is selected; the
     // Home tab stays in front (the format tab's header beside it). 排列's
     // 置于底层 puts it behind the circle.
-    const QRect rect(330, 302, 90, 60);
-    Scene s = shapesSlide();
-    s.marks = {shapeMark(QStringLiteral("圆形"), Shape2Px), shapeMark(QStringLiteral("矩形"), rect),
-               shapeMark(QStringLiteral("星形"), Shape3Px)};
-    Scene e = s;
-    std::swap(e.marks[0], e.marks[1]);
+    const QRect rect = OverlapRectPx;
+    auto [s, e] = overlappingShapes(true);
     s = withSelections(s, {rect});
     s.contextualHeader = true;
     e = withSelections(e, {rect});
@@ -473,12 +487,8 @@ void bringToFrontFromMenu(BankBuilder &b)
     // shows of the rectangle selects it and opens its menu, whose 置于顶层
     // brings it over the circle at once (its ▸ list holds 置于顶层 and
     // 上移一层).
-    const QRect rect(330, 302, 90, 60);
-    Scene s = shapesSlide();
-    s.marks = {shapeMark(QStringLiteral("矩形"), rect), shapeMark(QStringLiteral("圆形"), Shape2Px),
-               shapeMark(QStringLiteral("星形"), Shape3Px)};
-    Scene e = s;
-    std::swap(e.marks[0], e.marks[1]);
+    const QRect rect = OverlapRectPx;
+    const auto [s, e] = overlappingShapes(false);
     const QRect shows(rect.topLeft(), QPoint(Shape2Px.left() - 1, rect.bottom()));
     const Mark menu = shapeMenu(shows.center());
     b.add(PicturesUnit, QStringLiteral("right-click + drawn menu"),
