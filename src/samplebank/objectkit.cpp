@@ -509,7 +509,7 @@ QImage filmFrame()
 
 
 art::Dialog insertFileDialog(const QString &title, const QString &folder, const QStringList &files,
-                             const QString &chosen, const QString &type)
+                             const QString &chosen, const QString &type, const QString &confirm)
 {
     return art::Dialog{title,
                        {},
@@ -522,7 +522,7 @@ art::Dialog insertFileDialog(const QString &title, const QString &folder, const 
                         Mark{Mark::Label, QRect(16, 236, 80, 24), QStringLiteral("文件类型：")},
                         Mark{Mark::Box, QRect(96, 236, 300, 24), type}},
                        QSize(420, 310),
-                       {QStringLiteral("插入"), QStringLiteral("取消")}};
+                       {confirm, QStringLiteral("取消")}};
 }
 
 RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const QImage &object)

@@ -186,12 +186,13 @@ QImage playBar(int width, QStringList *captions = nullptr);
 
 // The dialog a sound or a film is inserted from the computer with (插入音频,
 // 插入视频文件): the folder, its files in a list (`chosen` marked), the
-// file's name in its box and the files' type; 插入, its default button,
-// and 取消.
+// file's name in its box and the files' type; `confirm` (插入, or 打开
+// for a file opened), its default button, and 取消.
 inline const QRect FileList(96, 70, 300, 120);
 inline const QRect FileNameBox(96, 204, 300, 24);
 art::Dialog insertFileDialog(const QString &title, const QString &folder, const QStringList &files,
-                             const QString &chosen, const QString &type);
+                             const QString &chosen, const QString &type,
+                             const QString &confirm = QStringLiteral("插入"));
 // The end of a question that put a sound or a film on the slide of s at px:
 // the object selected there, its play bar under it.
 RecordBuilder withMedia(BankBuilder &b, const Scene &s, const QRect &px, const QImage &object);

@@ -19,15 +19,19 @@ QRect tw(const QRect &px)
     return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
 }
 
-QRect ribbonPx(int tab, int index)
+QRect hotSpotPx(const QList<layoutsource::HotSpot> &rows, int index)
 {
-    const QList<layoutsource::HotSpot> rows =
-        index <= 60 ? layoutsource::tabHotSpots(tab) : layoutsource::fixedHotSpots();
     for (const auto &h : rows)
         if (h.index == index)
             return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
                          h.twips.height() / 15);
     return {};
+}
+
+QRect ribbonPx(int tab, int index)
+{
+    return hotSpotPx(index <= 60 ? layoutsource::tabHotSpots(tab) : layoutsource::fixedHotSpots(),
+                     index);
 }
 
 QRect ribbonBoxText(int index)
@@ -149,11 +153,7 @@ namespace {
 // Where tab `tab` draws its button `index`, in design pixels.
 QRect drawnTabButton(int tab, int index)
 {
-    for (const auto &h : art::ribbonButtons(tab))
-        if (h.index == index)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15);
-    return {};
+    return hotSpotPx(art::ribbonButtons(tab), index);
 }
 
 } // namespace
@@ -1096,6 +1096,42 @@ Scene withAnimationPane(Scene s, const QStringList &entries, int chosen,
             s.marks += Mark{Mark::Label, animationPaneEntryArrow(i, look), QStringLiteral("▾")};
     }
     return s;
+}
+
+QPoint shapeGalleryAt()
+{
+    const QRect button = ribbonPx(InsertTab, ShapesTool % 100);
+    return QPoint(button.left(),
+                  600 - 4 -
+                      art::level1Panel(ShapesTool, layoutsource::level1Items(ShapesTool)).height());
+}
+
+QRect shapeGalleryCell(const QString &name)
+{
+    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(ShapesTool);
+    const QRect cell = hotSpotPx(items, art::itemNamed(ShapesTool, items, name));
+    Q_ASSERT(!cell.isEmpty());
+    return cell.translated(shapeGalleryAt());
+}
+
+DragHalves dragHalves(const QRect &outline, int margin)
+{
+    const QRect round = outline.adjusted(-margin, -margin, margin, margin);
+    const int split = outline.center().x();
+    return {QRect(round.topLeft(), QPoint(split - 1, outline.bottom())),
+            QRect(QPoint(split, outline.top()), round.bottomRight())};
+}
+
+QImage menuPicture(const Mark &menu)
+{
+    QImage image(menu.px.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Mark at = menu;
+    at.px.moveTopLeft(QPoint(0, 0));
+    art::drawMark(p, at);
+    return image;
 }
 
 } // namespace samplebank::kit

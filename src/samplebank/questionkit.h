@@ -2,6 +2,7 @@
 
 #include "bank.h"
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QRect>
@@ -11,10 +12,17 @@
 // The pieces every question of the sample bank is built from: the sample
 // presentation's slides, the hint place, the first and last step, and the
 // ribbon picks. Shared by the files of the question table.
+namespace samplebank::layoutsource {
+struct HotSpot;
+}
+
 namespace samplebank::kit {
 
 // Design pixels to design twips.
 QRect tw(const QRect &px);
+// The place in design pixels of the hot spot numbered index among rows
+// (a tab's buttons, a panel's items); empty where none has that number.
+QRect hotSpotPx(const QList<layoutsource::HotSpot> &rows, int index);
 // Where ribbon hot spot index of tab (or a fixed hot spot above 60) lies,
 // in design pixels.
 QRect ribbonPx(int tab, int index);
@@ -308,6 +316,9 @@ RecordBuilder dialogDefaultButton(BankBuilder &b, const Scene &s, QPoint at, con
 // and the row of its entry named `entry`.
 Mark drawnMenu(QPoint corner, int width, const QStringList &entries);
 QRect drawnMenuEntry(const Mark &menu, const QString &entry);
+// A drawn menu as a picture of its own, to lay over a strip it drops down
+// from or a page that covers the screen it would be drawn on.
+QImage menuPicture(const Mark &menu);
 
 // A message of the editor under its own name that reports what was done:
 // an information box, its sign beside the text and 确定 alone, in front of
@@ -434,5 +445,23 @@ inline constexpr int AnimationTabMoveLater = 18;   // 向后移动
 QRect animationPaneEntryArrow(int i, const AnimationPaneLook &look);
 Scene withAnimationPane(Scene s, const QStringList &entries, int chosen,
                         const AnimationPaneLook &look);
+
+// The 插入 tab's 形状 gallery (tool 207), drawn as the window draws it:
+// under its button, as high as the window lets it reach above the foot.
+constexpr int ShapesTool = 207;
+QPoint shapeGalleryAt();
+// The gallery's cell named `name` (its caption), in the window.
+QRect shapeGalleryCell(const QString &name);
+
+// Where a box is drawn along a dashed outline: pressed about the
+// outline's upper left half, let go about its lower right half, as the
+// editor draws a shape or a placeholder from corner to corner; margin
+// widens both halves beyond the outline.
+struct DragHalves
+{
+    QRect from;
+    QRect to;
+};
+DragHalves dragHalves(const QRect &outline, int margin);
 
 } // namespace samplebank::kit

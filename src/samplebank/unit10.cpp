@@ -7,6 +7,7 @@
 #include "questionkit.h"
 
 #include "artkit.h"
+#include "objectkit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -840,20 +841,6 @@ QImage exportPage(const ExportPage &v, QStringList *captions)
     return pp.image;
 }
 
-// A drawn menu as a picture of its own, to lay over a page that covers the
-// screen it would be drawn on.
-QImage menuPicture(const Mark &menu)
-{
-    QImage image(menu.px.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Mark at = menu;
-    at.px.moveTopLeft(QPoint(0, 0));
-    art::drawMark(p, at);
-    return image;
-}
-
 // The 信息 page: 保护演示文稿 with what protects the presentation, and its
 // properties at the right.
 const QRect ProtectButton(170, 90, 110, 90);
@@ -1489,7 +1476,6 @@ RecordBuilder paneClick(BankBuilder &b, const Scene &s, const ReusePane &v, cons
 // The 浏览 dialog, standing left of the pane: the folder's presentations,
 // `chosen` picked; 打开 its default button.
 const QPoint BrowseDialogAt(150, 120);
-const QRect BrowseFileList(96, 70, 300, 120);
 const QStringList &browseFiles()
 {
     static const QStringList f = {SourceFile, QStringLiteral("年度工作汇报.pptx")};
@@ -1498,27 +1484,8 @@ const QStringList &browseFiles()
 
 art::Dialog browseDialog(const QString &chosen)
 {
-    QStringList entries;
-    for (const QString &f : browseFiles())
-        entries << (f == chosen ? u'*' + f : f);
-    return art::Dialog{QStringLiteral("浏览"),
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(16, 36, 80, 24), QStringLiteral("查找范围：")},
-                        Mark{Mark::Box, QRect(96, 36, 300, 24), QStringLiteral("资料")},
-                        Mark{Mark::List, BrowseFileList, entries.join(u'|')},
-                        Mark{Mark::Label, QRect(16, 204, 80, 24), QStringLiteral("文件名：")},
-                        Mark{Mark::Box, QRect(96, 204, 300, 24), chosen},
-                        Mark{Mark::Label, QRect(16, 236, 80, 24), QStringLiteral("文件类型：")},
-                        Mark{Mark::Box, QRect(96, 236, 300, 24), QStringLiteral("所有演示文稿")}},
-                       QSize(420, 310),
-                       {QStringLiteral("打开"), QStringLiteral("取消")}};
-}
-
-QRect browseFileRow(int i)
-{
-    const int h = QFontMetrics(art::uiFont(12)).height();
-    return QRect(BrowseFileList.left(), BrowseFileList.top() + i * h, BrowseFileList.width(), h);
+    return insertFileDialog(QStringLiteral("浏览"), QStringLiteral("资料"), browseFiles(), chosen,
+                            QStringLiteral("所有演示文稿"), QStringLiteral("打开"));
 }
 
 // The steps from the ribbon to the source's slides listed in the pane: the
@@ -1534,7 +1501,8 @@ QList<RecordBuilder> openSource(BankBuilder &b, const Scene &s)
     RecordBuilder ok =
         dialogDefaultButton(b, s, BrowseDialogAt, browseDialog(SourceFile),
                             art::dialogButton(browseDialog(SourceFile), 0), QStringLiteral("打开"));
-    ok.secondTarget(tw(browseFileRow(0).translated(BrowseDialogAt)), RecordBuilder::jumpChar(6));
+    ok.secondTarget(tw(listEntry(FileList, 0).translated(BrowseDialogAt)),
+                    RecordBuilder::jumpChar(6));
     return {
         ribbonPick(b, s, QStringLiteral("单击“新建幻灯片”的下半部分，选择“重用幻灯片...”"),
                    NewSlideList, reuse),
@@ -1542,7 +1510,7 @@ QList<RecordBuilder> openSource(BankBuilder &b, const Scene &s)
         paneClick(b, s, menu, QStringLiteral("单击“浏览文件...”"),
                   drawnMenuEntry(browseMenu(), QStringLiteral("浏览文件..."))),
         withReusePane(b,
-                      dialogClick(b, s, BrowseDialogAt, browseDialog({}), browseFileRow(0),
+                      dialogClick(b, s, BrowseDialogAt, browseDialog({}), listEntry(FileList, 0),
                                   QStringLiteral("单击“%1”").arg(SourceFile)),
                       empty),
         withReusePane(b, ok, empty),

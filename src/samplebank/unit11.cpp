@@ -3,6 +3,7 @@
 // and its reset).
 
 #include "artkit.h"
+#include "objectkit.h"
 #include "questionkit.h"
 #include "skins.h"
 
@@ -297,28 +298,6 @@ RecordBuilder formatTabClick(BankBuilder &b, const Scene &s, const QString &hint
                        state);
 }
 
-// r with `picture` (its captions) laid over the screen at `at` as overlay k.
-RecordBuilder withOverlay(BankBuilder &b, RecordBuilder r, int k, QPoint at, const QImage &picture,
-                          const QStringList &captions = {})
-{
-    r.image(k, at.x() * 15, at.y() * 15, b.pictureId(picture, captions));
-    return r;
-}
-
-// A drawn menu as a picture of its own, to lay over the strip it drops
-// down from.
-QImage menuPicture(const Mark &menu)
-{
-    QImage image(menu.px.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Mark at = menu;
-    at.px.moveTopLeft(QPoint(0, 0));
-    art::drawMark(p, at);
-    return image;
-}
-
 QStringList menuEntries(const Mark &menu)
 {
     QStringList out;
@@ -395,37 +374,11 @@ QRect galleryCell(const QImage &gallery, const QString &name)
 
 // ---- 插入图片 ----------------------------------------------------------------
 
-inline constexpr QPoint DialogAt(150, 96);
-const QRect FileList(96, 70, 300, 120);
-
-int listRow()
-{
-    return QFontMetrics(art::uiFont(12)).height();
-}
-
-QRect fileEntry(int i)
-{
-    return QRect(FileList.left(), FileList.top() + i * listRow(), FileList.width(), listRow());
-}
-
 art::Dialog insertPictureDialog(const QString &folder, const QStringList &files,
                                 const QString &chosen)
 {
-    QStringList entries;
-    for (const QString &f : files)
-        entries << (f == chosen ? u'*' + f : f);
-    return art::Dialog{QStringLiteral("插入图片"),
-                       {},
-                       0,
-                       {Mark{Mark::Label, QRect(16, 36, 80, 24), QStringLiteral("查找范围：")},
-                        Mark{Mark::Box, QRect(96, 36, 300, 24), folder},
-                        Mark{Mark::List, FileList, entries.join(u'|')},
-                        Mark{Mark::Label, QRect(16, 204, 80, 24), QStringLiteral("文件名：")},
-                        Mark{Mark::Box, QRect(96, 204, 300, 24), chosen},
-                        Mark{Mark::Label, QRect(16, 236, 80, 24), QStringLiteral("文件类型：")},
-                        Mark{Mark::Box, QRect(96, 236, 300, 24), QStringLiteral("所有图片")}},
-                       QSize(420, 310),
-                       {QStringLiteral("插入"), QStringLiteral("取消")}};
+    return insertFileDialog(QStringLiteral("插入图片"), folder, files, chosen,
+                            QStringLiteral("所有图片"));
 }
 
 // 插入 → 图片, the file picked in the dialog, then 插入, or a double-click
@@ -445,14 +398,14 @@ void insertPicture(BankBuilder &b, const QString &title, const QString &folder,
         steps << headerClick(b, s, InsertTab, HomeTab);
     const int pick = int(steps.size()) + 2;
     RecordBuilder insert = dialogDefaultButton(
-        b, inDialog, DialogAt, picked, art::dialogButton(picked, 0), QStringLiteral("插入"));
+        b, inDialog, ObjectDialogAt, picked, art::dialogButton(picked, 0), QStringLiteral("插入"));
     // the second click of a double-click on the file inserts it too
-    insert.secondTarget(tw(fileEntry(chosen).translated(DialogAt)),
+    insert.secondTarget(tw(listEntry(FileList, chosen).translated(ObjectDialogAt)),
                         RecordBuilder::jumpChar(pick + 2));
     // the picture's 格式 tab stands in front, laid over the 插入 tab
     const Scene e = withPicture(inDialog, PicturePx, plainPhoto());
     steps << ribbonPick(b, inDialog, QStringLiteral("单击“图片”"), PictureTool)
-          << dialogClick(b, inDialog, DialogAt, none, fileEntry(chosen),
+          << dialogClick(b, inDialog, ObjectDialogAt, none, listEntry(FileList, chosen),
                          QStringLiteral("单击“%1”").arg(file))
           << insert << onFormatTab(b, endStep(b, e));
     Q_ASSERT(steps.size() == pick + 2);
@@ -555,22 +508,32 @@ QImage colourGallery(QStringList *captions)
         captions);
 }
 
-void pictureGreyscale(BankBuilder &b)
+// A question of two clicks on the picture's format tab: its button
+// `button` (named in the hint), then the cell `cell` of the gallery it drops
+// down under itself; the picture then looks as `after` shows it.
+void galleryPick(BankBuilder &b, const QString &task, const QRect &button,
+                 const QString &buttonName, const QImage &gallery, const QStringList &captions,
+                 const QString &cell, const QString &cellHint, const QImage &after)
 {
     const Scene s = pictureSelected();
-    const Scene e = pictureSelected(greyed(plainPhoto()));
+    const QPoint at(button.left(), button.bottom() + 1);
+    b.add(PicturesUnit, QStringLiteral("picture tab button + drop-down gallery cell"), task,
+          {formatTabClick(b, s, QStringLiteral("单击“%1”").arg(buttonName), button),
+           kit::withPicture(
+               b, formatTabClick(b, s, cellHint, galleryCell(gallery, cell).translated(at)), 2, at,
+               gallery, captions),
+           onFormatTab(b, endStep(b, pictureSelected(after)))});
+}
+
+void pictureGreyscale(BankBuilder &b)
+{
     QStringList captions;
     const QImage gallery = colourGallery(&captions);
-    const QPoint at(ColourButton.left(), ColourButton.bottom() + 1);
-    b.add(PicturesUnit, QStringLiteral("picture tab button + drop-down gallery cell"),
-          QStringLiteral("图片已选中。在图片工具“格式”选项卡的“调整”组中单击“颜色”，将图片"
-                         "“重新着色”为“灰度”。"),
-          {formatTabClick(b, s, QStringLiteral("单击“颜色”"), ColourButton),
-           withOverlay(b,
-                       formatTabClick(b, s, QStringLiteral("选择“重新着色”中的“灰度”"),
-                                      galleryCell(gallery, QStringLiteral("灰度")).translated(at)),
-                       2, at, gallery, captions),
-           onFormatTab(b, endStep(b, e))});
+    galleryPick(b,
+                QStringLiteral("图片已选中。在图片工具“格式”选项卡的“调整”组中单击“颜色”，将图片"
+                               "“重新着色”为“灰度”。"),
+                ColourButton, QStringLiteral("颜色"), gallery, captions, QStringLiteral("灰度"),
+                QStringLiteral("选择“重新着色”中的“灰度”"), greyed(plainPhoto()));
 }
 
 // The picture as softly out of focus as 虚化 leaves it.
@@ -618,21 +581,14 @@ QImage artisticEffects(QStringList *captions)
 
 void pictureBlur(BankBuilder &b)
 {
-    const Scene s = pictureSelected();
-    const Scene e = pictureSelected(blurred(plainPhoto()));
     QStringList captions;
     const QImage gallery = artisticEffects(&captions);
-    const QRect button(146, 58, 52, 78);
-    const QPoint at(button.left(), button.bottom() + 1);
-    b.add(PicturesUnit, QStringLiteral("picture tab button + drop-down gallery cell"),
-          QStringLiteral("图片已选中。在图片工具“格式”选项卡的“调整”组中单击“艺术效果”，为图片应用"
-                         "“虚化”效果。"),
-          {formatTabClick(b, s, QStringLiteral("单击“艺术效果”"), button),
-           withOverlay(b,
-                       formatTabClick(b, s, QStringLiteral("选择“虚化”"),
-                                      galleryCell(gallery, QStringLiteral("虚化")).translated(at)),
-                       2, at, gallery, captions),
-           onFormatTab(b, endStep(b, e))});
+    galleryPick(
+        b,
+        QStringLiteral("图片已选中。在图片工具“格式”选项卡的“调整”组中单击“艺术效果”，为图片应用"
+                       "“虚化”效果。"),
+        QRect(146, 58, 52, 78), QStringLiteral("艺术效果"), gallery, captions,
+        QStringLiteral("虚化"), QStringLiteral("选择“虚化”"), blurred(plainPhoto()));
 }
 
 // ---- 裁剪 ---------------------------------------------------------------------
@@ -657,12 +613,13 @@ QList<RecordBuilder> cropSteps(BankBuilder &b, const Scene &s, const QString &en
     const QPoint subAt(menu.px.left() - sub.width(), row.top());
     QList<RecordBuilder> steps;
     steps << formatTabClick(b, s, QStringLiteral("单击“裁剪”下半部分的箭头"), CropArrow);
-    steps << withOverlay(b, formatTabClick(b, s, QStringLiteral("选择“%1”").arg(entry), row), 2,
-                         menu.px.topLeft(), menuImage, menuEntries(menu));
-    steps << withOverlay(b,
-                         withOverlay(b, formatTabClick(b, s, hint, place.translated(subAt)), 2,
-                                     menu.px.topLeft(), menuImage, menuEntries(menu)),
-                         3, subAt, sub, subCaptions);
+    steps << kit::withPicture(b, formatTabClick(b, s, QStringLiteral("选择“%1”").arg(entry), row),
+                              2, menu.px.topLeft(), menuImage, menuEntries(menu));
+    steps << kit::withPicture(b,
+                              kit::withPicture(b,
+                                               formatTabClick(b, s, hint, place.translated(subAt)),
+                                               2, menu.px.topLeft(), menuImage, menuEntries(menu)),
+                              3, subAt, sub, subCaptions);
     return steps;
 }
 
@@ -920,16 +877,16 @@ void resetPictureAndSize(BankBuilder &b)
     const FormatTabState small{centimetres(6), centimetres(9)};
     const Mark menu = drawnMenu(QPoint(ResetButton.left(), ResetArrow.bottom() + 1), 130,
                                 {QStringLiteral("重设图片"), QStringLiteral("重设图片和大小")});
-    b.add(
-        PicturesUnit, QStringLiteral("picture tab split button arrow + menu entry"),
-        QStringLiteral("图片已被缩小并设置了样式和颜色。在图片工具“格式”选项卡中单击“重设图片”"
-                       "右侧的箭头，选择“重设图片和大小”，使图片恢复原样。"),
-        {formatTabClick(b, s, QStringLiteral("单击“重设图片”右侧的箭头"), ResetArrow, small),
-         withOverlay(b,
-                     formatTabClick(b, s, QStringLiteral("选择“重设图片和大小”"),
-                                    drawnMenuEntry(menu, QStringLiteral("重设图片和大小")), small),
-                     2, menu.px.topLeft(), menuPicture(menu), menuEntries(menu)),
-         onFormatTab(b, endStep(b, e))});
+    b.add(PicturesUnit, QStringLiteral("picture tab split button arrow + menu entry"),
+          QStringLiteral("图片已被缩小并设置了样式和颜色。在图片工具“格式”选项卡中单击“重设图片”"
+                         "右侧的箭头，选择“重设图片和大小”，使图片恢复原样。"),
+          {formatTabClick(b, s, QStringLiteral("单击“重设图片”右侧的箭头"), ResetArrow, small),
+           kit::withPicture(b,
+                            formatTabClick(b, s, QStringLiteral("选择“重设图片和大小”"),
+                                           drawnMenuEntry(menu, QStringLiteral("重设图片和大小")),
+                                           small),
+                            2, menu.px.topLeft(), menuPicture(menu), menuEntries(menu)),
+           onFormatTab(b, endStep(b, e))});
 }
 
 void resetPicture(BankBuilder &b)

@@ -482,12 +482,7 @@ struct OpenGallery
     QPoint at;
     QRect entry(int item) const
     {
-        for (const auto &h : layoutsource::level1Items(314))
-            if (h.index == item)
-                return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                             h.twips.height() / 15)
-                    .translated(at);
-        return {};
+        return hotSpotPx(layoutsource::level1Items(314), item).translated(at);
     }
 };
 
@@ -682,13 +677,7 @@ struct EffectOptionsMenu
     QRect entry(const QString &name) const
     {
         const QList<layoutsource::HotSpot> items = flyInDirections();
-        const int item = art::itemNamed(612, items, name);
-        for (const auto &h : items)
-            if (h.index == item)
-                return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                             h.twips.height() / 15)
-                    .translated(at);
-        return {};
+        return hotSpotPx(items, art::itemNamed(612, items, name)).translated(at);
     }
 };
 

@@ -248,12 +248,7 @@ void masterBullets(BankBuilder &b)
     // the bullets open upwards from their entry, clear of the question bar
     // docked at the window's lower right
     const QPoint panelAt(menu.px.right() + 1, bulletsEntry.bottom() + 3 - panel.height());
-    QRect cell;
-    for (const auto &h : items)
-        if (h.index == item)
-            cell = QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15)
-                       .translated(panelAt);
+    const QRect cell = hotSpotPx(items, item).translated(panelAt);
     Scene editing = master;
     editing.bodyEditing = true;
     Scene menuOpen = withMark(editing, menu);
@@ -1074,17 +1069,6 @@ void insertAndRenameLayout(BankBuilder &b)
           QStringLiteral("打开幻灯片母版视图，单击“插入版式”插入一个新版式，单击“重命名”将其命名为"
                          "“图片页”，然后关闭母版视图。"),
           steps);
-}
-
-// Where a drag draws a placeholder along a dashed outline: pressed about
-// the outline's upper left half, let go about its lower right half, as the
-// editor draws a box from corner to corner.
-std::pair<QRect, QRect> dragHalves(const QRect &outline, int margin)
-{
-    const QRect round = outline.adjusted(-margin, -margin, margin, margin);
-    const int split = outline.center().x();
-    return {QRect(round.topLeft(), QPoint(split - 1, outline.bottom())),
-            QRect(QPoint(split, outline.top()), round.bottomRight())};
 }
 
 void layoutPicturePlaceholder(BankBuilder &b)

@@ -525,12 +525,7 @@ void fillFromMenuDialog(BankBuilder &b)
     const QImage palette = art::level1Panel(ShapeFillTool, items, &captions);
     const QPoint paletteAt =
         FillDialogAt + FillColourButton.topLeft() - QPoint(0, palette.height() + 1);
-    QRect redCell;
-    for (const auto &h : items)
-        if (h.index == StandardRed)
-            redCell = QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                            h.twips.height() / 15)
-                          .translated(paletteAt);
+    const QRect redCell = hotSpotPx(items, StandardRed).translated(paletteAt);
     Q_ASSERT(!redCell.isEmpty());
     const QRect close = art::dialogButton(after, 0);
     b.add(PicturesUnit, QStringLiteral("right-click + drawn menu + dialog palette"),
@@ -599,46 +594,7 @@ void rotateFromMenuDialog(BankBuilder &b)
 // layout offers its cells to no pick a step can name, so the question
 // clicks 形状 (a target over the button) and the gallery stands drawn as
 // the window draws it, under the button as far as the window lets it
-// reach, a target over the cell asked for.
-constexpr int ShapesTool = 207;
-
-QPoint shapeGalleryAt()
-{
-    const QRect button = ribbonPx(InsertTab, ShapesTool % 100);
-    return QPoint(button.left(),
-                  600 - 4 -
-                      art::level1Panel(ShapesTool, layoutsource::level1Items(ShapesTool)).height());
-}
-
-// The gallery's cell named `name`, in the window.
-QRect shapeGalleryCell(const QString &name)
-{
-    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(ShapesTool);
-    const int item = art::itemNamed(ShapesTool, items, name);
-    for (const auto &h : items)
-        if (h.index == item)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15)
-                .translated(shapeGalleryAt());
-    Q_ASSERT(false);
-    return {};
-}
-
-// Where a shape is drawn along the dashed outline: pressed about the
-// outline's upper left half, let go about its lower right half, as the
-// editor draws a shape from corner to corner of its box.
-struct DragHalves
-{
-    QRect from;
-    QRect to;
-};
-DragHalves dragHalves(const QRect &outline, int margin)
-{
-    const QRect round = outline.adjusted(-margin, -margin, margin, margin);
-    const int split = outline.center().x();
-    return {QRect(round.topLeft(), QPoint(split - 1, outline.bottom())),
-            QRect(QPoint(split, outline.top()), round.bottomRight())};
-}
+// reach, a target over the cell asked for (shapeGalleryAt, shapeGalleryCell).
 
 // 插入 → 形状, the shape `name` picked in the gallery, then a drag along
 // the dashed outline at `px` of s: the shape stands there, selected, and

@@ -621,13 +621,8 @@ QPoint textEffectsListAt()
 QRect textEffectsEntry(const QString &name)
 {
     const QList<layoutsource::HotSpot> items = layoutsource::level1Items(TextEffectsTool);
-    const int item = art::itemNamed(TextEffectsTool, items, name);
-    for (const auto &h : items)
-        if (h.index == item)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15)
-                .translated(textEffectsListAt());
-    return {};
+    return hotSpotPx(items, art::itemNamed(TextEffectsTool, items, name))
+        .translated(textEffectsListAt());
 }
 
 // 转换's gallery: 无转换, then the shapes 跟随路径 bends the text along and
@@ -891,8 +886,6 @@ void linkRemove(BankBuilder &b)
 
 // ---- 动作按钮 ----------------------------------------------------------------
 
-constexpr int ShapesTool = 207;
-
 // Where the button is drawn: pressed in the blank at the slide's lower
 // left, under the title and clear of the body's text, and let go down and
 // right of there.
@@ -957,27 +950,11 @@ RecordBuilder withButton(BankBuilder &b, const Scene &s, Make make, bool next)
 
 // The shape gallery holds more cells than a step's pick can name: its
 // action buttons stand past them. The question clicks 形状 (a target over
-// the button), and the gallery stands drawn as the window draws it, as
-// high as the window lets it reach under the button, the button to draw a
-// target over its cell.
-QPoint shapeGalleryAt()
-{
-    const QRect button = ribbonPx(InsertTab, 7);
-    return QPoint(button.left(), 600 - 4 - art::level1Panel(ShapesTool,
-                                                           layoutsource::level1Items(ShapesTool))
-                                           .height());
-}
-
+// the button), and the gallery stands drawn as the window draws it, the
+// button to draw a target over its cell.
 QRect galleryButton(const QString &name)
 {
-    const QList<layoutsource::HotSpot> items = layoutsource::level1Items(ShapesTool);
-    const int item = art::itemNamed(ShapesTool, items, QStringLiteral("动作按钮: ") + name);
-    for (const auto &h : items)
-        if (h.index == item)
-            return QRect(h.twips.x() / 15, h.twips.y() / 15, h.twips.width() / 15,
-                         h.twips.height() / 15)
-                .translated(shapeGalleryAt());
-    return {};
+    return shapeGalleryCell(QStringLiteral("动作按钮: ") + name);
 }
 
 // name: the button's name in the gallery; hint: where it stands there.
